@@ -1,0 +1,53 @@
+#include "platform/MessageBox.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/Text.h"
+
+namespace plat {
+namespace {
+
+SDL_Window* owner = nullptr;
+
+int to_stderr(BoxKind kind, const char* title, const char* text, bool yes) {
+    std::fprintf(stderr, "[%s] %s\n", title, cp1252_to_utf8(text).c_str());
+    std::fflush(stderr);
+    if (kind != BoxKind::ask) return 1;
+    return yes ? 1 : 0;
+}
+
+}  // namespace
+
+void set_box_owner(void* sdl_window) { owner = static_cast<SDL_Window*>(sdl_window); }
+
+int message_box(BoxKind kind, const char* title, const char* text) {
+    const char* mode = std::getenv("ZM_MSGBOX");
+    if (mode && std::strncmp(mode, "stderr", 6) == 0)
+        return to_stderr(kind, title, text, std::strcmp(mode, "stderr:yes") == 0);
+
+    std::string utf_title = cp1252_to_utf8(title);
+    std::string utf_text = cp1252_to_utf8(text);
+    SDL_MessageBoxButtonData ok = {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 1,
+                                   "OK"};
+    SDL_MessageBoxButtonData yes_no[2] = {{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
+                                          {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"}};
+    SDL_MessageBoxData box = {};
+    box.flags = kind == BoxKind::error ? SDL_MESSAGEBOX_ERROR
+                : kind == BoxKind::ask ? SDL_MESSAGEBOX_WARNING
+                                       : SDL_MESSAGEBOX_INFORMATION;
+    box.window = owner;
+    box.title = utf_title.c_str();
+    box.message = utf_text.c_str();
+    box.numbuttons = kind == BoxKind::ask ? 2 : 1;
+    box.buttons = kind == BoxKind::ask ? yes_no : &ok;
+    int pressed = -1;
+    if (SDL_ShowMessageBox(&box, &pressed) != 0) return to_stderr(kind, title, text, false);
+    return pressed == 1 ? 1 : 0;
+}
+
+}  // namespace plat

@@ -1,0 +1,22 @@
+// The sample data kit: every loader of the game adds a writer here for what it
+// reads, so that the game always starts on the kit's output.
+#pragma once
+#include <string>
+
+namespace kit {
+
+using Writer = void (*)(const std::string& out_dir);
+
+// A writer registers itself from its own file:
+//   static kit::Registration reg("dbase", 100, write_data, write_seeds);
+// Writers run in ascending order; either function may be null.
+struct Registration {
+    Registration(const char* name, int order, Writer data, Writer fuzz_seeds);
+};
+
+// Helpers shared by the writers.
+void make_dirs(const std::string& path);
+void write_bytes(const std::string& path, const void* data, size_t size);
+void write_bytes(const std::string& path, const std::string& data);
+
+}  // namespace kit

@@ -1,0 +1,69 @@
+// datakit OUTDIR                 writes the sample data folder
+// datakit --fuzz-seeds OUTDIR    writes the seed corpora of the fuzz targets
+#include "Kit.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <vector>
+
+namespace kit {
+namespace {
+struct Entry {
+    const char* name;
+    int order;
+    Writer data;
+    Writer seeds;
+};
+std::vector<Entry>& entries() {
+    static std::vector<Entry> list;
+    return list;
+}
+}  // namespace
+
+Registration::Registration(const char* name, int order, Writer data, Writer seeds) {
+    entries().push_back({name, order, data, seeds});
+}
+
+void make_dirs(const std::string& path) { std::filesystem::create_directories(path); }
+
+void write_bytes(const std::string& path, const void* data, size_t size) {
+    std::filesystem::path p(path);
+    if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path());
+    std::ofstream f(path, std::ios::binary | std::ios::trunc);
+    f.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+    if (!f) throw std::runtime_error("cannot write " + path);
+}
+
+void write_bytes(const std::string& path, const std::string& data) {
+    write_bytes(path, data.data(), data.size());
+}
+
+}  // namespace kit
+
+int main(int argc, char** argv) {
+    bool seeds = argc == 3 && std::strcmp(argv[1], "--fuzz-seeds") == 0;
+    if (!seeds && !(argc == 2 && argv[1][0] != '-')) {
+        std::fprintf(stderr, "usage: datakit OUTDIR | datakit --fuzz-seeds OUTDIR\n");
+        return 2;
+    }
+    std::string out = argv[argc - 1];
+    auto list = kit::entries();
+    std::stable_sort(list.begin(), list.end(),
+                     [](const auto& a, const auto& b) { return a.order < b.order; });
+    try {
+        kit::make_dirs(out);
+        for (const auto& e : list) {
+            kit::Writer w = seeds ? e.seeds : e.data;
+            if (w) w(seeds ? out + "/" + e.name : out);
+        }
+    } catch (const std::exception& ex) {
+        std::fprintf(stderr, "datakit: %s\n", ex.what());
+        return 1;
+    }
+    std::printf("datakit: wrote %s to %s\n", seeds ? "fuzz seeds" : "sample data", out.c_str());
+    return 0;
+}
