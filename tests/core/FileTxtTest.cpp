@@ -81,7 +81,7 @@ TEST_F(FileTxtTest, ReadTextLineRules) {
 }
 
 TEST_F(FileTxtTest, ReadTextNeverSplitsADoubleByteCharacter) {
-    set_code_page("", 932, 0, "");
+    set_code_page("Japanese_Japan.932", 0, 0, "");
     // Three double-byte characters; a 6-byte buffer stops after two.
     FileTxt f(write_file("d.txt", "\x82\xA0\x82\xA2\x82\xA4~").c_str());
     char buf[6];
