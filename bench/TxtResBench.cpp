@@ -41,7 +41,8 @@ BENCHMARK(find_by_id);
 
 void format_three_placeholders(benchmark::State& state) {
     for (auto _ : state)
-        benchmark::DoNotOptimize(TxtRes::format_text("%1d of %2,2d: %3q{none|one|many} left", 1234, 56789, 7));
+        benchmark::DoNotOptimize(
+            TxtRes::format_text("%1d of %2,2d: %3q{none|one|many} left", 1234, 56789, 7));
     state.counters["budget_ns"] = 20e6 / 300;
 }
 BENCHMARK(format_three_placeholders);

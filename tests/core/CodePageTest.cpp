@@ -9,7 +9,9 @@ namespace {
 
 using CodePageTest = TextTest;
 
-std::string bytes(const char* p, size_t n) { return std::string(p, n); }
+std::string bytes(const char* p, size_t n) {
+    return std::string(p, n);
+}
 
 TEST_F(CodePageTest, DefaultIsSingleByte) {
     EXPECT_EQ(get_code_page_mode(), 0);
@@ -36,7 +38,9 @@ TEST_F(CodePageTest, AcceptedLocaleGivesModeOneWhateverTheFileSays) {
 
     set_code_page("Japanese_Japan.932", 0, 0, "");
     EXPECT_EQ(get_code_page_number(), 932u);
-    CharPtr p("\x81\x40" "A\xE0");
+    CharPtr p(
+        "\x81\x40"
+        "A\xE0");
     EXPECT_EQ(p.get_char(), 0x8140u);
     EXPECT_EQ(p.length(), 3);  // a lead byte before the terminator stands alone
     std::setlocale(LC_ALL, "C");
@@ -47,8 +51,8 @@ TEST_F(CodePageTest, LocaleAndPageNames) {
         const char* locale;
         uint32_t page;
         uint32_t chosen;
-    } rows[] = {{"ja_JP.SJIS", 0, 932},   {"Korean_Korea.949", 0, 949}, {"zh_TW", 0, 950},
-                {"chs", 0, 936},          {"fr_FR.UTF-8", 936, 936},    {"xx", 1252, 1252}};
+    } rows[] = {{"ja_JP.SJIS", 0, 932}, {"Korean_Korea.949", 0, 949}, {"zh_TW", 0, 950},
+                {"chs", 0, 936},        {"fr_FR.UTF-8", 936, 936},    {"xx", 1252, 1252}};
     for (const Row& r : rows) {
         set_code_page(r.locale, r.page, 0, "");
         EXPECT_EQ(get_code_page_mode(), 1) << r.locale;
@@ -59,7 +63,8 @@ TEST_F(CodePageTest, LocaleAndPageNames) {
 TEST_F(CodePageTest, UnsupportedPageWarnsAndKeepsTheFilesMode) {
     testing::internal::CaptureStderr();
     set_code_page("fr_FR.UTF-8", 65001, 2, "");
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("Code Page 65001 not supported"), std::string::npos);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Code Page 65001 not supported"),
+              std::string::npos);
     EXPECT_EQ(get_code_page_mode(), 2);
     EXPECT_EQ(code_page_table.char_unit_size, 2);
     set_code_page("none", 1, 7, "");  // a mode outside 0 to 3 changes nothing
@@ -68,7 +73,9 @@ TEST_F(CodePageTest, UnsupportedPageWarnsAndKeepsTheFilesMode) {
 
 TEST_F(CodePageTest, ModeThreeLeadBytes) {
     set_code_page("none", 0, 3, "81-9F,E0-FC");
-    CharPtr p("\x81\x40" "A");
+    CharPtr p(
+        "\x81\x40"
+        "A");
     EXPECT_EQ(p.get_char(), 0x8140u);
     EXPECT_EQ(CharPtr(p).next().get(), p.get() + 2);
     CharPtr alone("\x81");
@@ -105,9 +112,13 @@ TEST_F(CodePageTest, ModeThreeCaseLeavesDoubleBytesAlone) {
     char text[] = "ab1";
     CharPtr(text).to_upper();
     EXPECT_STREQ(text, "AB1");
-    char mixed[] = "\x81\x41" "B";  // the trail byte 'A' is no letter
+    char mixed[] =
+        "\x81\x41"
+        "B";  // the trail byte 'A' is no letter
     CharPtr(mixed).to_lower();
-    EXPECT_STREQ(mixed, "\x81\x41" "b");
+    EXPECT_STREQ(mixed,
+                 "\x81\x41"
+                 "b");
     EXPECT_EQ(CharPtr("\x81\x41x").collate_nocase("\x81\x41X"), 0);
     EXPECT_EQ(CharPtr("abc").collate("abd"), 'c' - 'd');
 }
@@ -120,13 +131,21 @@ TEST_F(CodePageTest, CountedCopiesAndComparisons) {
 
     set_code_page("none", 0, 3, "81");
     std::memset(buf, 'z', sizeof buf);
-    CharPtr(buf).copy_text_chars("\x81\x40" "cd", 2);  // two characters and one terminator
-    EXPECT_EQ(bytes(buf, 5), std::string("\x81\x40" "c\0z", 5));
+    CharPtr(buf).copy_text_chars(
+        "\x81\x40"
+        "cd",
+        2);  // two characters and one terminator
+    EXPECT_EQ(bytes(buf, 5), std::string("\x81\x40"
+                                         "c\0z",
+                                         5));
     EXPECT_EQ(CharPtr("abX").compare_chars("abY", 2), 0);
     EXPECT_EQ(CharPtr("abX").compare_chars("abY", 3), 1);
     EXPECT_EQ(CharPtr("ab").compare_chars("ab", 9), 0);
     char app[8] = "x";
-    CharPtr(app).append_text_chars("\x81\x40" "yz", 2);
+    CharPtr(app).append_text_chars(
+        "\x81\x40"
+        "yz",
+        2);
     EXPECT_STREQ(app, "x\x81\x40y");
 
     set_code_page("ko", 0, 0, "");

@@ -23,10 +23,11 @@ TEST_F(DateTextTest, TimeTexts) {
         float minutes;
         int seconds, twelve;
         const char* expected;
-    } rows[] = {{750.5f, 1, 0, "12:30:30"}, {750.5f, 0, 1, "12:30 PM"}, {30.0f, 0, 1, "12:30 AM"},
+    } rows[] = {{750.5f, 1, 0, "12:30:30"}, {750.5f, 0, 1, "12:30 PM"},     {30.0f, 0, 1, "12:30 AM"},
                 {30.0f, 0, 0, "0:30"},      {1439.5f, 1, 1, "11:59:30 PM"}, {61.0f, 0, 0, "1:01"}};
     char out[32];
-    for (const Row& r : rows) EXPECT_STREQ(DateText::time_str(out, sizeof out, r.minutes, r.seconds, r.twelve), r.expected);
+    for (const Row& r : rows)
+        EXPECT_STREQ(DateText::time_str(out, sizeof out, r.minutes, r.seconds, r.twelve), r.expected);
     char small[5];
     EXPECT_STREQ(DateText::time_str(small, sizeof small, 750.5f, 1, 1), "12:3");  // cut to the buffer
     EXPECT_STREQ(DateText::time_str_hhmm(out, sizeof out, 545.0f), "0905");

@@ -53,7 +53,9 @@ TEST_F(FileTxtTest, FieldIsCutAndTheRestOfItsLineSkipped) {
 }
 
 TEST_F(FileTxtTest, EndMarkerInsideTheFileEndsTheText) {
-    FileTxt f(write_file("m.txt", std::string("ab 12.5\x1A" "cd\r\nef")).c_str());
+    FileTxt f(write_file("m.txt", std::string("ab 12.5\x1A"
+                                              "cd\r\nef"))
+                  .c_str());
     EXPECT_EQ(f.get_size(), 14);
     EXPECT_STREQ(f.read_token(1), "ab");
     EXPECT_DOUBLE_EQ(f.read_float(), 12.5);

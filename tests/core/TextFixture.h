@@ -11,10 +11,14 @@
 #include "core/CodePage.h"
 #include "core/Err.h"
 
-[[noreturn]] inline void throw_fatal_report(const char* text) { throw FatalReport{text}; }
+[[noreturn]] inline void throw_fatal_report(const char* text) {
+    throw FatalReport{text};
+}
 
 // Mode 0 again: an unsupported code page keeps the given mode.
-inline void reset_code_page() { set_code_page("none", 0, 0, ""); }
+inline void reset_code_page() {
+    set_code_page("none", 0, 0, "");
+}
 
 class TextTest : public ::testing::Test {
   protected:

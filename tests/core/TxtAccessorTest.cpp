@@ -20,9 +20,10 @@ const AccessorCall calls[] = {
 using TxtAccessorTest = TablesTest;
 
 TEST_F(TxtAccessorTest, TablesLoadInTheirOrderFromTheirFiles) {
-    const char* order[] = {"BASIC", "CKCONT", "MESS", "KQ", "INTER", "GAMEOP", "HELP", "HELP2", "HELP3",
-                           "IDETAIL", "CHEFIN", "BOTBAR", "RECIPE", "SANDB", "CUSTIN", "ADVENT", "PROGRE",
-                           "ERROR", "RESTIN", "CHEFAS", "CUST4", "WINLOS", "TIPSIN", "NEW", "NEW2"};
+    const char* order[] = {"BASIC",  "CKCONT", "MESS",    "KQ",     "INTER",  "GAMEOP", "HELP",
+                           "HELP2",  "HELP3",  "IDETAIL", "CHEFIN", "BOTBAR", "RECIPE", "SANDB",
+                           "CUSTIN", "ADVENT", "PROGRE",  "ERROR",  "RESTIN", "CHEFAS", "CUST4",
+                           "WINLOS", "TIPSIN", "NEW",     "NEW2"};
     for (int i = 0; i < 25; ++i) {
         EXPECT_EQ(std::string(txt_tables[i].path), std::string("RESOURCE\\T_") + order[i] + ".TXR");
         EXPECT_EQ(txt_tables[i].table->loaded, 1);
@@ -39,7 +40,9 @@ TEST_F(TxtAccessorTest, EveryAccessorFindsItsText) {
     }
 }
 
-std::string text_of(const char* category, int number) { return txt_basic.find_raw(category, number); }
+std::string text_of(const char* category, int number) {
+    return txt_basic.find_raw(category, number);
+}
 
 TEST_F(TxtAccessorTest, ThemesTipsGroupsAndMessages) {
     struct Row {
@@ -67,10 +70,14 @@ TEST_F(TxtAccessorTest, ThemesTipsGroupsAndMessages) {
 }
 
 TEST_F(TxtAccessorTest, DateForms) {
-    EXPECT_EQ(std::string(txt_basic.basic_date_form4(2, 1, 1)), TxtRes::format_text(text_of("DATE", 7).c_str(), 2));
-    EXPECT_EQ(std::string(txt_basic.basic_date_form4(2, 1, 0)), TxtRes::format_text(text_of("DATE", 3).c_str(), 2));
-    EXPECT_EQ(std::string(txt_basic.basic_date_form4(2, 0, 1)), TxtRes::format_text(text_of("DATE", 8).c_str(), 2));
-    EXPECT_EQ(std::string(txt_basic.basic_date_form4(2, 0, 0)), TxtRes::format_text(text_of("DATE", 4).c_str(), 2));
+    EXPECT_EQ(std::string(txt_basic.basic_date_form4(2, 1, 1)),
+              TxtRes::format_text(text_of("DATE", 7).c_str(), 2));
+    EXPECT_EQ(std::string(txt_basic.basic_date_form4(2, 1, 0)),
+              TxtRes::format_text(text_of("DATE", 3).c_str(), 2));
+    EXPECT_EQ(std::string(txt_basic.basic_date_form4(2, 0, 1)),
+              TxtRes::format_text(text_of("DATE", 8).c_str(), 2));
+    EXPECT_EQ(std::string(txt_basic.basic_date_form4(2, 0, 0)),
+              TxtRes::format_text(text_of("DATE", 4).c_str(), 2));
     EXPECT_STREQ(txt_basic.basic_date_form2(3, 1), "Wed");
     EXPECT_STREQ(txt_basic.basic_date_form2(3, 0), "Wednesday");
 }
@@ -83,9 +90,9 @@ TEST_F(TxtAccessorTest, TimeSpanRows) {
         int args;  // 3: h, m, s; 2: h, m; 1: m
     } rows[] = {
         {0, 0, 9, 1, 0, 0, "TSA", 1, 3}, {0, 5, 30, 1, 0, 0, "TSA", 2, 3}, {1, 0, 0, 1, 0, 0, "TSA", 3, 3},
-        {0, 5, 0, 1, 0, 1, "TSA", 4, 1}, {2, 5, 0, 1, 0, 1, "TSA", 3, 2}, {2, 5, 7, 0, 0, 0, "T-A", 1, 3},
-        {2, 5, 7, 0, 0, 1, "T-A", 1, 2}, {0, 0, 7, 1, 1, 0, "TS", 1, 3},  {0, 5, 7, 1, 1, 0, "TS", 2, 3},
-        {3, 5, 7, 1, 1, 0, "TS", 3, 3},  {0, 5, 7, 1, 1, 1, "TS", 2, 2},  {3, 5, 7, 1, 1, 1, "TS", 3, 2},
+        {0, 5, 0, 1, 0, 1, "TSA", 4, 1}, {2, 5, 0, 1, 0, 1, "TSA", 3, 2},  {2, 5, 7, 0, 0, 0, "T-A", 1, 3},
+        {2, 5, 7, 0, 0, 1, "T-A", 1, 2}, {0, 0, 7, 1, 1, 0, "TS", 1, 3},   {0, 5, 7, 1, 1, 0, "TS", 2, 3},
+        {3, 5, 7, 1, 1, 0, "TS", 3, 3},  {0, 5, 7, 1, 1, 1, "TS", 2, 2},   {3, 5, 7, 1, 1, 1, "TS", 3, 2},
         {3, 5, 7, 0, 1, 0, "T", 1, 3},   {3, 5, 7, 0, 1, 1, "T", 1, 2},
     };
     for (const Row& r : rows) {

@@ -12,7 +12,9 @@ struct Case {
     const char* expected;
 };
 
-std::string run(const Case& c) { return TxtRes::format(c.tmpl, c.args); }
+std::string run(const Case& c) {
+    return TxtRes::format(c.tmpl, c.args);
+}
 
 TEST(TxtFormat, TableOfCases) {
     const Case cases[] = {
@@ -50,21 +52,21 @@ TEST(TxtFormat, TableOfCases) {
         {"100%% sure", {}, "100% sure"},
         {"%1d% x", {5}, "5%x"},
         {"%1?yes", {1}, "yes"},
-        {"%1?{yes}", {0}, "{yes}"},            // no second alternative: braces copied
-        {"a%1?{b|c", {1}, "ab"},                // unclosed: ends with the template
+        {"%1?{yes}", {0}, "{yes}"},  // no second alternative: braces copied
+        {"a%1?{b|c", {1}, "ab"},     // unclosed: ends with the template
         {"a%1?{b|c", {0}, "ac"},
         {"%1j{x|y", {5}, "y"},
-        {"%1", {5}, ""},                        // the template ends inside a placeholder
+        {"%1", {5}, ""},  // the template ends inside a placeholder
         {"%1,", {5}, ""},
-        {"x%", {}, "x%"},                       // not formatted at all: no placeholder
-        {"%1x", {5}, ""},                       // unknown letter: dropped
+        {"x%", {}, "x%"},  // not formatted at all: no placeholder
+        {"%1x", {5}, ""},  // unknown letter: dropped
         {"%1s and %3s", {"tea", 0, "cake"}, "tea and cake"},
         {"%9d %9r", {1, 2, 3, 4, 5, 6, 7, 8, 9}, "9 "},
         {"[%10d][%0d]", {1}, "[][]"},
-        {"%12?{a|b}c", {1}, "c"},               // number above 9: choice skipped
-        {"%1?{%2d|no}", {1, 5}, "%2d"},         // alternatives are literal
-        {"%1d %2d", {7}, "7 0"},                // missing arguments are 0
-        {"%1d", {2.9}, "2"},                    // a real where an integer is wanted
+        {"%12?{a|b}c", {1}, "c"},        // number above 9: choice skipped
+        {"%1?{%2d|no}", {1, 5}, "%2d"},  // alternatives are literal
+        {"%1d %2d", {7}, "7 0"},         // missing arguments are 0
+        {"%1d", {2.9}, "2"},             // a real where an integer is wanted
         {"%1f", {3}, "3.00"},
     };
     for (const Case& c : cases) EXPECT_EQ(run(c), c.expected) << c.tmpl;
@@ -105,7 +107,9 @@ TEST_F(TxtFormatDoubleByte, TrailBytesAreNoSyntax) {
     set_code_page("Japanese_Japan.932", 0, 0, "");
     // 0x81 0x7C is one character whose trail byte is '|'; 0x81 0x25 holds '%'.
     EXPECT_EQ(std::string(TxtRes::format_text("%1?{\x81\x7C|b}", 1)), "\x81\x7C");
-    EXPECT_EQ(std::string(TxtRes::format_text("\x81\x25%1d", 3)), "\x81\x25" "3");
+    EXPECT_EQ(std::string(TxtRes::format_text("\x81\x25%1d", 3)),
+              "\x81\x25"
+              "3");
     // A cut never leaves half a character.
     std::string wide;
     for (int i = 0; i < 200; ++i) wide += "\x82\xA0";

@@ -19,18 +19,19 @@ class TxtResTest : public TextTest {
 };
 
 TEST_F(TxtResTest, EntryLinesAreSplitAndSqueezed) {
-    load("Texts\r\n4\r\nheader\r\n  # entries\r\n"
-         "12|REPORT|3|Total:   %1d\r\n"
-         "   13|REPORT|4|  a | b  \r\n"
-         "\r\n"
-         "14|Report|3|other case\n15|X|5|LF is no line end\r\n");
+    load(
+        "Texts\r\n4\r\nheader\r\n  # entries\r\n"
+        "12|REPORT|3|Total:   %1d\r\n"
+        "   13|REPORT|4|  a | b  \r\n"
+        "\r\n"
+        "14|Report|3|other case\n15|X|5|LF is no line end\r\n");
     ASSERT_EQ(table.get_count(), 3);
     const TxtEntry& e = table.get_entries()[0];
     EXPECT_EQ(e.id, 12);
     EXPECT_STREQ(e.category, "REPORT");
     EXPECT_EQ(e.number, 3);
     EXPECT_STREQ(e.text, "Total: %1d");
-    EXPECT_EQ(table.get_entries()[1].id, 13);          // leading blanks skipped
+    EXPECT_EQ(table.get_entries()[1].id, 13);                // leading blanks skipped
     EXPECT_STREQ(table.get_entries()[1].text, "  a | b  ");  // bars inside the text stay
     EXPECT_STREQ(table.get_entries()[2].text, "other case\n15|X|5|LF is no line end");
     EXPECT_EQ(table.loaded, 1);
@@ -82,8 +83,8 @@ TEST_F(TxtResTest, LineOf511LoadsAnd512IsFatal) {
 
 TEST_F(TxtResTest, LookupByCategoryAndNumber) {
     load("t\r\n4\r\n#\r\n1|A|1|first\r\n2|a|1|lower\r\n3|A|1|second\r\n4|A|2|n %1d\r\n");
-    EXPECT_STREQ(table.find_raw("A", 1), "first");  // first in file order
-    EXPECT_STREQ(table.find_raw("a", 1), "lower");  // case counts
+    EXPECT_STREQ(table.find_raw("A", 1), "first");          // first in file order
+    EXPECT_STREQ(table.find_raw("a", 1), "lower");          // case counts
     EXPECT_EQ(table.find("A", 1), table.find_raw("A", 1));  // no placeholder: the stored text itself
     EXPECT_STREQ(table.find("A", 2, 7), "n 7");
     EXPECT_STREQ(table.find_raw("B", 1), "");
@@ -103,16 +104,31 @@ TEST_F(TxtResTest, PoolSpansBlocksAndDeinitFreesEverything) {
     int32_t before = mem.get_count();
     std::string body = "t\r\n40\r\n#\r\n";
     for (int i = 1; i <= 40; ++i)
-        body += std::to_string(i) + "|P|" + std::to_string(i) + "|" + std::string(300, char('a' + i % 26)) + "\r\n";
+        body += std::to_string(i) + "|P|" + std::to_string(i) + "|" + std::string(300, char('a' + i % 26)) +
+                "\r\n";
     load(body);
     ASSERT_EQ(table.get_count(), 40);
-    for (int i = 1; i <= 40; ++i) EXPECT_EQ(std::string(table.find_raw("P", i)), std::string(300, char('a' + i % 26)));
+    for (int i = 1; i <= 40; ++i)
+        EXPECT_EQ(std::string(table.find_raw("P", i)), std::string(300, char('a' + i % 26)));
     EXPECT_GT(mem.get_count(), before + 3);  // entries and several pool blocks
     table.deinit();
     EXPECT_EQ(mem.get_count(), before);
     EXPECT_EQ(table.loaded, 0);
     load("t\r\n1\r\n#\r\n1|A|1|again\r\n");  // the pool goes on after a deinit
     EXPECT_STREQ(table.find_raw("A", 1), "again");
+}
+
+TEST_F(TxtResTest, RepeatedLoadsNeverExhaustThePool) {
+    std::string body = "t\r\n12\r\n#\r\n";
+    for (int i = 1; i <= 12; ++i)
+        body += std::to_string(i) + "|P|" + std::to_string(i) + "|" + std::string(500, 'p') + "\r\n";
+    std::string path = write_file("p.txr", body);
+    for (int round = 0; round < 300; ++round) {
+        table.load(path.c_str());
+        table.deinit();
+    }
+    table.load(path.c_str());
+    EXPECT_EQ(table.get_count(), 12);
 }
 
 }  // namespace

@@ -13,7 +13,9 @@
 
 namespace {
 
-[[noreturn]] void throw_report(const char* text) { throw FatalReport{text}; }
+[[noreturn]] void throw_report(const char* text) {
+    throw FatalReport{text};
+}
 
 const std::string& scratch_file() {
     static const std::string path = "/tmp/zm_txrfuzz_" + std::to_string(getpid()) + ".txr";
@@ -24,12 +26,12 @@ const std::string& scratch_file() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     err.set_exit_hook(throw_report);
-    // The first byte picks single-byte or double-byte stepping.
+    // The first byte's low bit picks single-byte or double-byte stepping.
     bool double_byte = size > 0 && (data[0] & 1);
     set_code_page(double_byte ? "ja_JP" : "", 0, 0, "");
     FILE* f = std::fopen(scratch_file().c_str(), "wb");
     if (!f) return 0;
-    if (size > 1) std::fwrite(data + 1, 1, size - 1, f);
+    if (size > 0) std::fwrite(data, 1, size, f);
     std::fclose(f);
 
     TxtRes table;
