@@ -171,7 +171,8 @@ bool replace_linked(const std::string& linked_path, const std::string& chosen_pa
     ::unlink(temp.c_str());
     if (!copy_to_new(chosen_path, temp)) return false;
     // Keep the old file; an "MVX_OLD.DLL" that is still there makes this fail.
-    if (::link(linked_path.c_str(), old.c_str()) != 0 && (errno == EEXIST || !copy_to_new(linked_path, old))) {
+    if (::link(linked_path.c_str(), old.c_str()) != 0 &&
+        (errno == EEXIST || !copy_to_new(linked_path, old))) {
         ::unlink(temp.c_str());
         return false;
     }

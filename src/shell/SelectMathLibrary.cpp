@@ -15,9 +15,13 @@ namespace {
 
 constexpr const char* program_name = "Zelmora";
 
-void tell(const char* text) { plat::message_box(plat::BoxKind::tell, program_name, text); }
+void tell(const char* text) {
+    plat::message_box(plat::BoxKind::tell, program_name, text);
+}
 
-int ask(const char* text) { return plat::message_box(plat::BoxKind::ask, program_name, text); }
+int ask(const char* text) {
+    return plat::message_box(plat::BoxKind::ask, program_name, text);
+}
 
 void fatal(const char* text) {
     plat::message_box(plat::BoxKind::error, program_name, text);
@@ -47,7 +51,9 @@ std::string find_loaded_math_library() {
     return path;
 }
 
-int select_math_library() { return select_math_library({find_loaded_math_library(), math_library::program_folder()}); }
+int select_math_library() {
+    return select_math_library({find_loaded_math_library(), math_library::program_folder()});
+}
 
 int select_math_library(const MathLibraryPlace& place) {
     using namespace math_library;

@@ -29,7 +29,9 @@ inline int32_t float_bits(float f) {
 
 // The SSE and 3DNow! builds compare a squared length with a threshold as
 // signed integers, which orders like the floats for values of zero and above.
-inline bool below(float value, float threshold) { return float_bits(value) < float_bits(threshold); }
+inline bool below(float value, float threshold) {
+    return float_bits(value) < float_bits(threshold);
+}
 
 // The 3DNow! reciprocal square root: an estimate good to 15 bits, refined by
 // one Newton-Raphson step in single precision. Zero and denormals (which the

@@ -24,7 +24,8 @@ int check_cpu_identity(BuildKind build, const CpuIdentity& id) {
         case BuildKind::sse:
             return (id.features & sse_bit) ? 1 : 0;
         case BuildKind::k3d:
-            return (id.features & mmx_bit) && id.highest_extended >= extended_base && (id.extended_features & k3d_bit)
+            return (id.features & mmx_bit) && id.highest_extended >= extended_base &&
+                           (id.extended_features & k3d_bit)
                        ? 1
                        : 0;
     }

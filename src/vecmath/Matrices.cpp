@@ -34,14 +34,17 @@ D3DMATRIX& matrix_multiply(D3DMATRIX& out, D3DMATRIX& a, D3DMATRIX& b) {
     for (int r = 0; r < 4; ++r) {
         float a0 = a.m[r][0], a1 = a.m[r][1], a2 = a.m[r][2], a3 = a.m[r][3];
         float row[4];
-        for (int c = 0; c < 4; ++c) row[c] = (a0 * b.m[0][c] + a1 * b.m[1][c]) + (a2 * b.m[2][c] + a3 * b.m[3][c]);
+        for (int c = 0; c < 4; ++c)
+            row[c] = (a0 * b.m[0][c] + a1 * b.m[1][c]) + (a2 * b.m[2][c] + a3 * b.m[3][c]);
         std::memcpy(out.m[r], row, sizeof row);
     }
 #endif
     return out;
 }
 
-D3DMATRIX& matrix_multiply(D3DMATRIX& a, D3DMATRIX& b) { return matrix_multiply(a, a, b); }
+D3DMATRIX& matrix_multiply(D3DMATRIX& a, D3DMATRIX& b) {
+    return matrix_multiply(a, a, b);
+}
 
 D3DMATRIX& matrix_transpose(D3DMATRIX& out, D3DMATRIX& m) {
 #if MVX_BUILD == MVX_BUILD_X87
@@ -122,4 +125,6 @@ D3DMATRIX& matrix_inverse(D3DMATRIX& out, D3DMATRIX& m) {
     return out;
 }
 
-D3DMATRIX& matrix_inverse(D3DMATRIX& m) { return matrix_inverse(m, m); }
+D3DMATRIX& matrix_inverse(D3DMATRIX& m) {
+    return matrix_inverse(m, m);
+}

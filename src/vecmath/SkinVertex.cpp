@@ -9,9 +9,13 @@ SkinVertex& SkinVertex::operator=(const SkinVertex& other) {
     return *this;
 }
 
-void SkinVertex::init() { count = 0; }
+void SkinVertex::init() {
+    count = 0;
+}
 
-void SkinVertex::deinit() { count = 0; }
+void SkinVertex::deinit() {
+    count = 0;
+}
 
 int SkinVertex::add_bone(int bone, D3DVECTOR& offset, D3DVECTOR& normal, float weight) {
     // Equal weights keep the older influence first.

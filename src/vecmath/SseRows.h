@@ -7,7 +7,9 @@
 
 namespace mvx {
 
-inline __m128 load3(const D3DVECTOR& v) { return _mm_set_ps(0.0f, v.z, v.y, v.x); }
+inline __m128 load3(const D3DVECTOR& v) {
+    return _mm_set_ps(0.0f, v.z, v.y, v.x);
+}
 
 inline void store3(D3DVECTOR& out, __m128 r) {
     alignas(16) float f[4];
@@ -28,6 +30,8 @@ inline __m128 linear(__m128 v, const D3DMATRIX& m) {
 }
 
 // The affine point transform: w is neither computed nor applied.
-inline __m128 affine(__m128 v, const D3DMATRIX& m) { return _mm_add_ps(linear(v, m), _mm_loadu_ps(m.m[3])); }
+inline __m128 affine(__m128 v, const D3DMATRIX& m) {
+    return _mm_add_ps(linear(v, m), _mm_loadu_ps(m.m[3]));
+}
 
 }  // namespace mvx

@@ -43,7 +43,8 @@ D3DVECTOR& point_transform(D3DVECTOR& v, D3DMATRIX& m) {
 D3DVECTOR& vector_transform(D3DVECTOR& out, D3DVECTOR& v, D3DMATRIX& m) {
 #if MVX_BUILD == MVX_BUILD_X87
     long double x = v.x, y = v.y, z = v.z;
-    out = {static_cast<float>(x * m._11 + y * m._21 + z * m._31), static_cast<float>(x * m._12 + y * m._22 + z * m._32),
+    out = {static_cast<float>(x * m._11 + y * m._21 + z * m._31),
+           static_cast<float>(x * m._12 + y * m._22 + z * m._32),
            static_cast<float>(x * m._13 + y * m._23 + z * m._33)};
 #elif MVX_BUILD == MVX_BUILD_SSE
     mvx::store3(out, mvx::linear(mvx::load3(v), m));
@@ -67,7 +68,8 @@ D3DXVECTOR4& v4d_transform(D3DXVECTOR4& out, D3DXVECTOR4& v, D3DMATRIX& m) {
     long double in[4] = {v.x, v.y, v.z, v.w};
     float r[4];
     for (int c = 0; c < 4; ++c)
-        r[c] = static_cast<float>(in[0] * m.m[0][c] + in[1] * m.m[1][c] + in[2] * m.m[2][c] + in[3] * m.m[3][c]);
+        r[c] =
+            static_cast<float>(in[0] * m.m[0][c] + in[1] * m.m[1][c] + in[2] * m.m[2][c] + in[3] * m.m[3][c]);
     out = {r[0], r[1], r[2], r[3]};
 #elif MVX_BUILD == MVX_BUILD_SSE
     __m128 r = _mm_add_ps(mvx::linear(_mm_set_ps(0.0f, v.z, v.y, v.x), m),

@@ -22,7 +22,9 @@ long double x87_length_sq(const D3DVECTOR& v) {
 #endif
 
 #if MVX_BUILD == MVX_BUILD_K3D
-float k3d_dot(const D3DVECTOR& a, const D3DVECTOR& b) { return (a.x * b.x + a.y * b.y) + a.z * b.z; }
+float k3d_dot(const D3DVECTOR& a, const D3DVECTOR& b) {
+    return (a.x * b.x + a.y * b.y) + a.z * b.z;
+}
 #endif
 
 #if MVX_BUILD == MVX_BUILD_SSE

@@ -26,7 +26,7 @@ inline std::string file_bytes(const std::string& path) {
 }
 
 class MathFolder {
-public:
+  public:
     MathFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "zm-math-XXXXXX").string();
         path = ::mkdtemp(pattern.data()) ? pattern : "";

@@ -12,10 +12,11 @@
 
 namespace {
 
-const char* const restart_box = "[Zelmora] Module optimized for CPU has been selected. Please restart Zelmora\n";
+const char* const restart_box =
+    "[Zelmora] Module optimized for CPU has been selected. Please restart Zelmora\n";
 
 class Selection : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ::setenv("ZM_MSGBOX", "stderr", 1); }
 
     // The selection as the game runs it with "MVX_87.DLL" loaded from the
@@ -53,7 +54,7 @@ TEST_F(Selection, FirstStartReplacesAndAsksForARestartThenRunsSilently) {
 
 TEST_F(Selection, TheRightBuildInPlaceChangesNothing) {
     struct Case {
-        const char* sse;    // what lies under the candidate names
+        const char* sse;  // what lies under the candidate names
         const char* k3d;
         const char* x87;
         const char* linked;

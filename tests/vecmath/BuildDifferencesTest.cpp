@@ -80,7 +80,8 @@ TEST(BuildDifferences, NormalisationThresholds) {
 
 TEST(BuildDifferences, PrecisionOfNormalisedVectors) {
     // SSE: about 12 bits; x87 and 3DNow!: single precision.
-    const std::pair<const char*, double> limits[] = {{"sse", 1.5 / 4096 + 1e-6}, {"x87", 3e-7}, {"k3d", 5e-7}};
+    const std::pair<const char*, double> limits[] = {
+        {"sse", 1.5 / 4096 + 1e-6}, {"x87", 3e-7}, {"k3d", 5e-7}};
     for (auto [name, limit] : limits) {
         double worst = 0;
         for (int i = 1; i < 2000; ++i) {

@@ -39,9 +39,10 @@ inline D3DMATRIX general_affine() {
     return m;
 }
 
-inline ::testing::AssertionResult near_vector(const D3DVECTOR& v, float x, float y, float z, float tolerance) {
+inline ::testing::AssertionResult near_vector(const D3DVECTOR& v, float x, float y, float z,
+                                              float tolerance) {
     if (std::fabs(v.x - x) <= tolerance && std::fabs(v.y - y) <= tolerance && std::fabs(v.z - z) <= tolerance)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << v.x << ", " << v.y << ", " << v.z << ") is not (" << x << ", " << y
-                                         << ", " << z << ") within " << tolerance;
+    return ::testing::AssertionFailure() << "(" << v.x << ", " << v.y << ", " << v.z << ") is not (" << x
+                                         << ", " << y << ", " << z << ") within " << tolerance;
 }

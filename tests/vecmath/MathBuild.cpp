@@ -34,7 +34,9 @@ const std::vector<std::string>& MathBuild::export_names() {
     return names;
 }
 
-std::string program_dir_file(const std::string& file) { return std::string(ZM_PROGRAM_DIR) + "/" + file; }
+std::string program_dir_file(const std::string& file) {
+    return std::string(ZM_PROGRAM_DIR) + "/" + file;
+}
 
 MathBuild::MathBuild(const std::string& name) : file(name) {
     std::string path = program_dir_file(name);

@@ -31,7 +31,8 @@ struct MathBuild {
     void (*normalize)(SkinVertex*);
     D3DVECTOR& (*point_transform)(D3DVECTOR&, D3DVECTOR&, D3DMATRIX&);
     D3DVECTOR& (*point_transform_in_place)(D3DVECTOR&, D3DMATRIX&);
-    void (*skin_deform)(int, D3DVECTOR*, unsigned, D3DVECTOR*, unsigned, SkinVertex*, unsigned, D3DMATRIX*, unsigned);
+    void (*skin_deform)(int, D3DVECTOR*, unsigned, D3DVECTOR*, unsigned, SkinVertex*, unsigned, D3DMATRIX*,
+                        unsigned);
     D3DXVECTOR4& (*v4d_transform)(D3DXVECTOR4&, D3DXVECTOR4&, D3DMATRIX&);
     D3DXVECTOR4& (*v4d_transform_in_place)(D3DXVECTOR4&, D3DMATRIX&);
     D3DVECTOR& (*vector_normalize)(D3DVECTOR&, D3DVECTOR&);

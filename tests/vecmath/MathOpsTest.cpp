@@ -11,7 +11,7 @@
 namespace {
 
 class EveryBuild : public ::testing::TestWithParam<const char*> {
-protected:
+  protected:
     void SetUp() override { lib = std::make_unique<MathBuild>(GetParam()); }
     std::unique_ptr<MathBuild> lib;
 };
@@ -57,7 +57,8 @@ TEST_P(EveryBuild, LengthsProductsAndCrossProduct) {
 
     D3DVECTOR a = {1, 2, 3}, b = {-4, 5, 0.5f}, c;
     EXPECT_FLOAT_EQ(lib->dot_product(a, b), -4 + 10 + 1.5f);
-    EXPECT_TRUE(near_vector(lib->cross_product(c, a, b), 2 * 0.5f - 3 * 5, 3 * -4 - 1 * 0.5f, 1 * 5 - 2 * -4, 1e-6f));
+    EXPECT_TRUE(
+        near_vector(lib->cross_product(c, a, b), 2 * 0.5f - 3 * 5, 3 * -4 - 1 * 0.5f, 1 * 5 - 2 * -4, 1e-6f));
 }
 
 TEST_P(EveryBuild, InverseUndoesTheMatrix) {
@@ -97,7 +98,8 @@ TEST_P(EveryBuild, FourVectorsUseAllFourComponents) {
     D3DXVECTOR4 v = {1, 2, 3, 2}, out;
     lib->v4d_transform(out, v, m);
     float expect[4];
-    for (int c = 0; c < 4; ++c) expect[c] = v.x * m.m[0][c] + v.y * m.m[1][c] + v.z * m.m[2][c] + v.w * m.m[3][c];
+    for (int c = 0; c < 4; ++c)
+        expect[c] = v.x * m.m[0][c] + v.y * m.m[1][c] + v.z * m.m[2][c] + v.w * m.m[3][c];
     EXPECT_NEAR(out.x, expect[0], 1e-5f);
     EXPECT_NEAR(out.y, expect[1], 1e-5f);
     EXPECT_NEAR(out.z, expect[2], 1e-5f);

@@ -11,7 +11,7 @@
 namespace {
 
 class Skin : public ::testing::TestWithParam<const char*> {
-protected:
+  protected:
     void SetUp() override {
         lib = std::make_unique<MathBuild>(GetParam());
         lib->init(&sv);
@@ -61,7 +61,8 @@ TEST_P(Skin, NormalizeMakesTheWeightsSumToOne) {
     struct Case {
         std::vector<float> in, out;
     };
-    const Case cases[] = {{{2, 2}, {0.5f, 0.5f}}, {{0, 0}, {0.5f, 0.5f}}, {{3, 1}, {0.75f, 0.25f}}, {{0.5f}, {1}}};
+    const Case cases[] = {
+        {{2, 2}, {0.5f, 0.5f}}, {{0, 0}, {0.5f, 0.5f}}, {{3, 1}, {0.75f, 0.25f}}, {{0.5f}, {1}}};
     for (const auto& c : cases) {
         lib->init(&sv);
         for (size_t i = 0; i < c.in.size(); ++i) add(int(i), c.in[i]);
@@ -125,8 +126,8 @@ TEST_P(Skin, DeformationByOneOrSeveralBones) {
 
     BufferVertex out[4];
     for (auto& v : out) v = {{-7, -7, -7}, {-7, -7, -7}, 0.125f, 0.875f, 0xCAFEF00Du};
-    lib->skin_deform(4, &out[0].position, sizeof(BufferVertex), &out[0].normal, sizeof(BufferVertex), skin, 132,
-                     &nodes[0].matrix, sizeof(Node));
+    lib->skin_deform(4, &out[0].position, sizeof(BufferVertex), &out[0].normal, sizeof(BufferVertex), skin,
+                     132, &nodes[0].matrix, sizeof(Node));
 
     EXPECT_TRUE(near_vector(out[0].position, 0, 1, 0, 1e-6f));
     EXPECT_TRUE(near_vector(out[0].normal, 0, 1, 0, 1e-6f));
