@@ -4,10 +4,9 @@
 #include <strings.h>
 #include <sys/stat.h>
 
-#include <cstdlib>
 #include <cstring>
 
-#include "platform/MessageBox.h"
+#include "core/Err.h"
 #include "shell/MathLibrary.h"
 #include "shell/MathLibraryText.h"
 
@@ -16,16 +15,16 @@ namespace {
 constexpr const char* program_name = "Zelmora";
 
 void tell(const char* text) {
-    plat::message_box(plat::BoxKind::tell, program_name, text);
+    MsgBox::tell(text);
 }
 
 int ask(const char* text) {
-    return plat::message_box(plat::BoxKind::ask, program_name, text);
+    return MsgBox::ask(text);
 }
 
+// As the file class does: a library file that cannot be opened is fatal.
 void fatal(const char* text) {
-    plat::message_box(plat::BoxKind::error, program_name, text);
-    std::exit(-2);
+    err.run("%s", text);
 }
 
 bool exists(const std::string& path) {

@@ -137,6 +137,14 @@ TEST_F(Selection, SameSizeOtherBytesIsReplacedAndAMissingFileIsCopied) {
     EXPECT_TRUE(dir.holds("MVX_87.DLL", "pass_b"));
 }
 
+TEST_F(Selection, ALibraryFileThatCannotBeOpenedIsFatal) {
+    // Missing, and the copy cannot be made: the temporary name is a folder.
+    dir.put("MVX_SSE.DLL", "pass_a");
+    dir.put_undeletable("MVX_NEW.DLL");
+    EXPECT_EXIT(select_math_library({dir.file("MVX_87.DLL"), dir.path}), ::testing::ExitedWithCode(254),
+                "\\[Zelmora\\] Error opening file .*/MVX_87.DLL\\.");
+}
+
 // The whole start as a program linking the library through $ORIGIN.
 TEST_F(Selection, AProgramLinkingTheLibraryRestartsOnceThenStarts) {
     install();
