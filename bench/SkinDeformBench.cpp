@@ -96,6 +96,7 @@ void skin_deform_build(benchmark::State& state, const char* file) {
 // Prints each build's rate and the SSE build's ratio to the x87 build.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
+    RatioReporter() : ConsoleReporter(::isatty(1) ? OO_Defaults : OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const auto& run : runs) {

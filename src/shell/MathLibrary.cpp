@@ -21,8 +21,9 @@ bool exists(const std::string& path) {
     return ::lstat(path.c_str(), &st) == 0;
 }
 
+// Always a path with a folder, so that loading it never searches.
 std::string join(const std::string& folder, const std::string& name) {
-    if (folder.empty()) return name;
+    if (folder.empty()) return "./" + name;
     return folder.back() == '/' ? folder + name : folder + "/" + name;
 }
 

@@ -160,6 +160,7 @@ TEST_F(Selection, AProgramLinkingTheLibraryRestartsOnceThenStarts) {
     std::string out;
     EXPECT_EQ(run_probe(out), 0);
     EXPECT_EQ(out, restart_box);
+    EXPECT_TRUE(dir.holds("MVX_87.DLL", "MVX_SSE.DLL"));  // the file beside the program
     EXPECT_EQ(run_probe(out), 3);
     EXPECT_EQ(out, "started, check 1\n");
     EXPECT_FALSE(dir.has("MVX_OLD.DLL"));
