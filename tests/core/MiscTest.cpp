@@ -105,16 +105,36 @@ TEST(MiscFormat, Floats) {
     for (const auto& c : cases) EXPECT_STREQ(Misc::format_float(c.value, c.type), c.want) << c.value;
 }
 
+namespace {
+
+// Makes a locale with a decimal comma current: an installed one, or one
+// compiled into a scratch folder with localedef.
+bool use_decimal_comma_locale(const std::string& scratch) {
+    if (std::setlocale(LC_ALL, "de_DE.UTF-8")) return true;
+    std::string cmd = "localedef -i de_DE -f UTF-8 '" + scratch + "/de_DE.UTF-8' >/dev/null 2>&1";
+    if (std::system(cmd.c_str()) != 0) return false;
+    setenv("LOCPATH", scratch.c_str(), 1);
+    return std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+}
+
+}  // namespace
+
 TEST(MiscFormat, IgnoresTheHostLocale) {
-    // A locale with ',' as the decimal point, when the machine has one.
-    const char* had = std::setlocale(LC_ALL, nullptr);
-    std::string saved = had ? had : "C";
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "fr_FR.UTF-8"))
-        GTEST_SKIP() << "no locale with a decimal comma installed";
-    EXPECT_STREQ(Misc::format_float(1.25, 1), "1.25");
-    Misc m;
-    EXPECT_DOUBLE_EQ(m.get_field_float("1.5   ", 6), 1.5);
-    std::setlocale(LC_ALL, saved.c_str());
+    char pattern[] = "/tmp/zm_locale_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string scratch = pattern;
+    const bool have = use_decimal_comma_locale(scratch);
+    if (have) {
+        ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+        EXPECT_STREQ(Misc::format_float(1234.5, 1), "1,234");
+        EXPECT_STREQ(Misc::format_float(1.25, 1), "1.25");
+        Misc m;
+        EXPECT_DOUBLE_EQ(m.get_field_float("1.5   ", 6), 1.5);
+        std::setlocale(LC_ALL, "C");
+        unsetenv("LOCPATH");
+    }
+    EXPECT_EQ(std::system(("rm -rf '" + scratch + "'").c_str()), 0);
+    if (!have) GTEST_SKIP() << "no locale with a decimal comma";
 }
 
 TEST(MiscFormat, Ordinals) {

@@ -128,7 +128,8 @@ TEST(Blob, OwnsItsBytes) {
         EXPECT_EQ(std::memcmp(a.get_ptr(), c.get_ptr(), 16), 0);
         c = Blob();
         EXPECT_EQ(c.get_ptr(), nullptr);
-        a = a;
+        Blob& same = a;
+        a = same;  // self-assignment keeps the bytes
         EXPECT_EQ(a.get_ptr()[15], 7);
     }
     EXPECT_EQ(mem.get_count(), before);
