@@ -1,4 +1,6 @@
 // Bitmaps laid on a 2:1 isometric diamond.
+#include <algorithm>
+
 #include "ui/Blit.h"
 #include "ui/Pixels.h"
 
@@ -13,8 +15,11 @@ void blit_iso(const PixelSurface& s, int x, int y, const uint8_t* bitmap, int co
     if (w <= 0 || h <= 0) return;
     int top = (h - 1) & ~1;
     // Inside the surface as well, in the same relative coordinates.
-    keep = keep.intersect(surface_rect(s, B).offset(-x, -y));
-    if (keep.is_empty()) return;
+    int64_t x1 = std::max<int64_t>(keep.x1, -int64_t(x)), y1 = std::max<int64_t>(keep.y1, -int64_t(y));
+    int64_t x2 = std::min<int64_t>(keep.x2, int64_t(s.clip_width(B)) - 1 - x);
+    int64_t y2 = std::min<int64_t>(keep.y2, int64_t(s.clip_height()) - 1 - y);
+    if (x1 > x2 || y1 > y2) return;
+    keep = {int(x1), int(y1), int(x2), int(y2)};
     const uint8_t* src = bitmap + bitmap_header_size;
     for (int v = 0; v < rows; v++) {
         int col0 = top - 2 * (v / 2), row0 = (v + 1) / 2;

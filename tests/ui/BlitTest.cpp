@@ -288,6 +288,8 @@ TEST(BlitTest, EmptyWindowsDrawNothing) {
     draw_bitmap<2>(s.s, -3, 0, bmp.data(), remap.data());
     draw_rle<2>(s.s, 0, 1000000, rle.data(), remap.data());
     draw_bitmap<2>(s.s, INT32_MIN, INT32_MAX, bmp.data(), remap.data());
+    draw_iso<2>(s.s, INT32_MIN, 0, bmp.data(), remap.data());
+    draw_iso_part<2>(s.s, INT32_MAX, INT32_MIN, bmp.data(), 0, 0, 9, 9, remap.data());
     EXPECT_EQ(s.pixels(), before);
     EXPECT_TRUE(s.guards_intact());
 }
