@@ -66,37 +66,53 @@ void write_pixel(const PixelSurface& s, int x, int y, uint32_t v) {
     store_pixel<B>(s.pixel_ptr(x, y, B), v);
 }
 
+// Steps along one axis of a line: the major coordinate moves every step, the
+// minor one when the error sum reaches the major distance.
+struct LineAxis {
+    int64_t major, minor;  // start
+    int64_t d_major, d_minor;
+    int s_major, s_minor;
+    int64_t size_major;  // pixels of the area along the major axis
+};
+
+template <class Plot>
+void walk_line(const LineAxis& a, Plot plot) {
+    // Start at the first step whose major coordinate lies inside the area, and
+    // stop once it has left it: no point before or after can be drawn. The
+    // minor coordinate after k steps is ⌊k × d_minor / d_major⌋ steps on.
+    int64_t k = 0;
+    if (a.s_major > 0 && a.major < 0) k = -a.major;
+    if (a.s_major < 0 && a.major >= a.size_major) k = a.major - (a.size_major - 1);
+    if (k > a.d_major) return;
+    __int128 travel = __int128(k) * a.d_minor;
+    int64_t e = a.d_major ? int64_t(travel % a.d_major) : 0;
+    int64_t major = a.major + a.s_major * k;
+    int64_t minor = a.minor + a.s_minor * (a.d_major ? int64_t(travel / a.d_major) : 0);
+    for (;;) {
+        if (major < 0 || major >= a.size_major) return;
+        plot(major, minor);
+        if (k++ == a.d_major) return;
+        major += a.s_major;
+        e += a.d_minor;
+        if (e >= a.d_major) {
+            e -= a.d_major;
+            minor += a.s_minor;
+        }
+    }
+}
+
 template <int B>
 void line(const PixelSurface& s, int x1, int y1, int x2, int y2, uint32_t value) {
     int w = s.clip_width(B), h = s.clip_height();
+    int64_t dx = std::llabs(int64_t(x2) - x1), dy = std::llabs(int64_t(y2) - y1);
+    int sx = x2 < x1 ? -1 : 1, sy = y2 < y1 ? -1 : 1;
     auto plot = [&](int64_t x, int64_t y) {
         if (x >= 0 && y >= 0 && x < w && y < h) write_pixel<B>(s, int(x), int(y), value);
     };
-    int64_t x = x1, y = y1;
-    int64_t dx = std::llabs(int64_t(x2) - x1), dy = std::llabs(int64_t(y2) - y1);
-    int sx = x2 < x1 ? -1 : 1, sy = y2 < y1 ? -1 : 1;
-    int64_t e = 0;
-    plot(x, y);
     if (dy < dx) {
-        for (int64_t i = 0; i < dx; i++) {
-            x += sx;
-            e += dy;
-            if (e >= dx) {
-                e -= dx;
-                y += sy;
-            }
-            plot(x, y);
-        }
+        walk_line({x1, y1, dx, dy, sx, sy, w}, plot);
     } else {
-        for (int64_t i = 0; i < dy; i++) {
-            y += sy;
-            e += dx;
-            if (e >= dy) {
-                e -= dy;
-                x += sx;
-            }
-            plot(x, y);
-        }
+        walk_line({y1, x1, dy, dx, sy, sx, h}, [&](int64_t y, int64_t x) { plot(x, y); });
     }
 }
 

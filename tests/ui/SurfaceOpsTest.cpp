@@ -297,6 +297,50 @@ TEST(SurfaceOpsTest, LinePoints) {
     EXPECT_TRUE(s.guards_intact());
 }
 
+// The line steps plainly, every point tested.
+std::set<std::pair<int, int>> reference_line(int w, int h, int x1, int y1, int x2, int y2) {
+    std::set<std::pair<int, int>> out;
+    int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1), sx = x2 < x1 ? -1 : 1, sy = y2 < y1 ? -1 : 1;
+    int x = x1, y = y1, e = 0;
+    auto plot = [&] {
+        if (x >= 0 && y >= 0 && x < w && y < h) out.insert({x, y});
+    };
+    plot();
+    for (int i = 0; i < std::max(dx, dy); i++) {
+        if (dy < dx) {
+            x += sx, e += dy;
+            if (e >= dx) e -= dx, y += sy;
+        } else {
+            y += sy, e += dx;
+            if (e >= dy) e -= dy, x += sx;
+        }
+        plot();
+    }
+    return out;
+}
+
+TEST(SurfaceOpsTest, LinesStartingOrEndingFarOutside) {
+    std::mt19937 rng(11);
+    for (int i = 0; i < 2000; i++) {
+        int c[4];
+        for (int& v : c) v = int(rng() % 61) - 30;
+        TestSurface s(10, 8, 2, 3);
+        draw_line(s.s, c[0], c[1], c[2], c[3], 0xFFFF, 2);
+        ASSERT_EQ(plotted(s), reference_line(10, 8, c[0], c[1], c[2], c[3]))
+            << c[0] << "," << c[1] << " to " << c[2] << "," << c[3];
+    }
+    // Far ends cost no time and still draw what lies inside.
+    TestSurface s(10, 8, 4, 7);
+    draw_line(s.s, INT32_MIN, 1, INT32_MAX, 1, 1, 4);
+    draw_line(s.s, -1000000000, -1000000000, 1000000000, 1000000000, 1, 4);
+    draw_line(s.s, 3, INT32_MAX, 3, INT32_MIN, 1, 4);
+    std::set<std::pair<int, int>> expect;
+    for (int x = 0; x < 10; x++) expect.insert({x, 1});
+    for (int i = 0; i < 8; i++) expect.insert({i, i}), expect.insert({3, i});
+    EXPECT_EQ(plotted(s), expect);
+    EXPECT_TRUE(s.guards_intact());
+}
+
 TEST(SurfaceOpsTest, RoutinesOfTheWrongSizeStayInsideTheRows) {
     // A 2-byte surface treated as 4 bytes a pixel: cut to what the pitch holds.
     select_pixel_format(7);
