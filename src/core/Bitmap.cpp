@@ -9,7 +9,7 @@ namespace {
 PackedSkip packed_skip = nullptr;
 
 template <class Kind>
-Kind* alloc_kind(int w, int h, int32_t size) {
+Kind* alloc_kind(int w, int h, int64_t size) {
     auto* kind = new (mem_add(uint32_t(size))) Kind;
     kind->init(w, h);
     return kind;
@@ -31,7 +31,7 @@ BitmapM* BitmapM::alloc(int w, int h) {
     return m;
 }
 
-int32_t BitmapM::get_size() const {
+int64_t BitmapM::get_size() const {
     return size_for(int16_t(head[0] | head[1] << 8), int16_t(head[2] | head[3] << 8));
 }
 

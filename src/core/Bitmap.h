@@ -14,8 +14,8 @@ class PlainBitmap {
 public:
     static constexpr int header_size = 4;
 
-    static int32_t size_for(int w, int h) { return PixelBytes * w * h + header_size; }
-    int32_t get_size() const { return size_for(get_width(), get_height()); }
+    static int64_t size_for(int w, int h) { return int64_t(PixelBytes) * w * h + header_size; }
+    int64_t get_size() const { return size_for(get_width(), get_height()); }
     void init(int w, int h) {
         head[0] = uint8_t(w);
         head[1] = uint8_t(w >> 8);
@@ -61,8 +61,8 @@ class BitmapM {
 public:
     static constexpr int header_size = 4;
     static BitmapM* alloc(int w, int h);
-    static int32_t size_for(int w, int h) { return (w * h + 7) / 8 + header_size; }
-    int32_t get_size() const;
+    static int64_t size_for(int w, int h) { return (int64_t(w) * h + 7) / 8 + header_size; }
+    int64_t get_size() const;
 
 private:
     uint8_t head[header_size];

@@ -173,7 +173,7 @@ int Database::get_field_type(const char* name) const {
 
 int Database::get_field_offset(const char* name) const {
     const uint8_t* d = find_field(name);
-    return d ? get_i32(d + at_field_position) - 1 : -1;
+    return d ? int(int64_t(get_i32(d + at_field_position)) - 1) : -1;
 }
 
 int Database::get_field_length(const char* name) const {
@@ -198,9 +198,10 @@ int Database::write_table(const char* file, const WritePlan& plan) {
     int new_length = plan.new_field ? descriptor_length(plan.new_field) : 0;
     int cut_at = 0, cut_length = 0;
     if (plan.skip_field) {
-        cut_at = get_i32(plan.skip_field + at_field_position) - 1;
+        int64_t at = int64_t(get_i32(plan.skip_field + at_field_position)) - 1;
         cut_length = descriptor_length(plan.skip_field);
-        if (cut_at < 0 || cut_at + cut_length > field_bytes) err.run("Cannot write DataBase");
+        if (at < 0 || at + cut_length > field_bytes) err.run("Cannot write DataBase");
+        cut_at = int(at);
     }
     int fields = field_count + (plan.new_field ? 1 : 0) - (plan.skip_field ? 1 : 0);
     int32_t count = get_rec_count() - (plan.skip_record ? 1 : 0) + (plan.extra_record ? 1 : 0);

@@ -22,6 +22,34 @@ void store_le32(uint8_t* p, uint32_t v) {
     p[3] = uint8_t(v >> 24);
 }
 
+// The packing writer: bits gather in a 64-bit word that is stored 32 bits
+// at a time. The bytes are those the word-wise `BitBuffer` writes.
+class PackWriter {
+public:
+    explicit PackWriter(uint8_t* out) : out(out) {}
+    void write_bits(uint32_t value, int n) {
+        bits |= uint64_t(value) << count;
+        count += n;
+        if (count >= 32) {
+            store_le32(out, uint32_t(bits));
+            out += 4;
+            bits >>= 32;
+            count -= 32;
+            position += 32;
+        }
+    }
+    uint32_t get_position() const { return position + uint32_t(count); }
+    void flush() {
+        for (int i = 0; i < count; i += 8) *out++ = uint8_t(bits >> i);
+    }
+
+private:
+    uint8_t* out;
+    uint64_t bits = 0;
+    int count = 0;
+    uint32_t position = 0;
+};
+
 }  // namespace
 
 uint32_t BitBuffer::read_bits(int n) {
@@ -51,6 +79,13 @@ void BitBuffer::write_bits(uint32_t value, int n) {
 Lzw::~Lzw() {
     if (table) mem_del(table);
     if (stack) mem_del(stack);
+    if (hash_keys) mem_del(hash_keys);
+    if (hash_codes) mem_del(hash_codes);
+}
+
+void Lzw::alloc_encoder() {
+    if (!hash_keys) hash_keys = static_cast<uint32_t*>(mem_add(hash_size * sizeof(uint32_t)));
+    if (!hash_codes) hash_codes = static_cast<uint16_t*>(mem_add(hash_size * sizeof(uint16_t)));
 }
 
 void Lzw::alloc_tables() {
@@ -64,33 +99,29 @@ void Lzw::reset() {
     width_limit = 511;
 }
 
-int Lzw::find_slot(int prefix, int character) const {
-    int index = ((character << 7) ^ prefix) & 0xFFFF;
-    int step = index == 0 ? 1 : table_size - index;
-    for (;;) {
-        const Slot& s = table[index];
-        if (s.code == -1 || (s.prefix == prefix && s.character == character)) return index;
-        index = index >= step ? index - step : index + table_size - step;
-    }
-}
-
 template <class Stream>
 int32_t Lzw::encode(const uint8_t* source, int32_t length, Stream& out) {
-    alloc_tables();
+    alloc_encoder();
+    uint32_t* keys = hash_keys;
+    uint16_t* codes = hash_codes;
     auto restart = [&] {
-        for (int i = 0; i < table_size; ++i) table[i].code = -1;
+        std::memset(keys, 0, hash_size * sizeof(uint32_t));
         reset();
     };
     restart();
-    int current = length > 0 ? int(source[0]) : int(code_end);
+    uint32_t current = length > 0 ? source[0] : uint32_t(code_end);
     for (int32_t i = 1; i < length; ++i) {
-        int c = source[i];
-        int index = find_slot(current, c);
-        if (table[index].code != -1) {
-            current = table[index].code;
+        uint32_t c = source[i];
+        uint32_t key = (current << 8 | c) + 1;  // 0 marks an empty slot
+        uint32_t h = (key * 0x9E3779B1u) >> 16;
+        uint32_t k;
+        while ((k = keys[h]) != key && k != 0) h = (h + 1) & (hash_size - 1);
+        if (k == key) {
+            current = codes[h];
             continue;
         }
-        table[index] = {int16_t(next_code), uint16_t(current), uint8_t(c)};
+        keys[h] = key;
+        codes[h] = next_code;
         ++next_code;
         out.write_bits(current, code_width);
         current = c;
@@ -114,9 +145,10 @@ int32_t Lzw::get_compressed_size(const void* source, int32_t length) {
 }
 
 int32_t Lzw::compress(const void* source, int32_t length, void* destination) {
-    // The writer touches whole words; the caller's buffer has the spare bytes.
-    BitBuffer out(static_cast<uint8_t*>(destination), UINT32_MAX);
-    return encode(static_cast<const uint8_t*>(source), length, out);
+    PackWriter out(static_cast<uint8_t*>(destination));
+    int32_t bits = encode(static_cast<const uint8_t*>(source), length, out);
+    out.flush();
+    return bits;
 }
 
 int32_t Lzw::expand(const void* source, int32_t length, void* destination, int32_t destination_size) {

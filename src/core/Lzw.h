@@ -76,13 +76,19 @@ private:
     };
 
     void alloc_tables();
+    void alloc_encoder();
     void reset();
-    int find_slot(int prefix, int character) const;
     template <class Stream>
     int32_t encode(const uint8_t* source, int32_t length, Stream& out);
 
+    // The decoder's table, indexed by code.
     Slot* table = nullptr;
     uint8_t* stack = nullptr;
+    // The encoder's (prefix, character) to code map: open addressing at no
+    // more than half load, so probes stay short up to the last code.
+    static constexpr uint32_t hash_size = 1u << 16;
+    uint32_t* hash_keys = nullptr;
+    uint16_t* hash_codes = nullptr;
     uint16_t next_code = 0;
     int32_t code_width = 0;
     uint16_t width_limit = 0;
