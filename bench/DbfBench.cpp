@@ -1,8 +1,8 @@
 // Every record of a 100,000-record table, read in cached mode (from the
 // file) and in memory mode (from an image), in records/s, beside the time of
 // a plain read of the same file's bytes.
-#include "core/Database.h"
 #include "core/DataWriters.h"
+#include "core/Database.h"
 #include "core/File.h"
 
 #include <benchmark/benchmark.h>
@@ -23,9 +23,11 @@ const std::string& table_path() {
         writers::DbfWriter w;
         w.field("NAME", 'C', 20).field("PRICE", 'N', 8, 2).field("QTY", 'N', 6).field("NOTE", 'C', 40);
         for (int i = 0; i < records; ++i)
-            w.row({"item " + std::to_string(i), std::to_string(i % 1000) + ".25", std::to_string(i % 77), "note"});
-        std::string p = (std::filesystem::temp_directory_path() / ("zm-dbfbench-" + std::to_string(getpid()) + ".dbf"))
-                            .string();
+            w.row({"item " + std::to_string(i), std::to_string(i % 1000) + ".25", std::to_string(i % 77),
+                   "note"});
+        std::string p =
+            (std::filesystem::temp_directory_path() / ("zm-dbfbench-" + std::to_string(getpid()) + ".dbf"))
+                .string();
         writers::save(p, w.bytes());
         return p;
     }();
@@ -56,7 +58,8 @@ void BM_CachedMode(benchmark::State& state) {
         Database t(table_path().c_str());
         benchmark::DoNotOptimize(read_all_records(t));
     }
-    state.counters["records/s"] = benchmark::Counter(double(records), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["records/s"] =
+        benchmark::Counter(double(records), benchmark::Counter::kIsIterationInvariantRate);
 }
 
 void BM_ReadAllMode(benchmark::State& state) {
@@ -64,7 +67,8 @@ void BM_ReadAllMode(benchmark::State& state) {
         Database t(table_path().c_str(), 1);
         benchmark::DoNotOptimize(read_all_records(t));
     }
-    state.counters["records/s"] = benchmark::Counter(double(records), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["records/s"] =
+        benchmark::Counter(double(records), benchmark::Counter::kIsIterationInvariantRate);
 }
 
 void BM_MemoryMode(benchmark::State& state) {
@@ -74,7 +78,8 @@ void BM_MemoryMode(benchmark::State& state) {
         t.open_memory(image.data(), int32_t(image.size()));
         benchmark::DoNotOptimize(read_all_records(t));
     }
-    state.counters["records/s"] = benchmark::Counter(double(records), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["records/s"] =
+        benchmark::Counter(double(records), benchmark::Counter::kIsIterationInvariantRate);
 }
 
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
@@ -88,7 +93,8 @@ double best_ms(F f) {
     for (int i = 0; i < 5; ++i) {
         auto t0 = std::chrono::steady_clock::now();
         f();
-        best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        best = std::min(
+            best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     }
     return best;
 }
@@ -106,7 +112,8 @@ void print_comparison() {
         t.open_memory(image.data(), int32_t(image.size()));
         sink = sink + read_all_records(t);
     });
-    std::printf("\n%d records, %.1f MB: plain read of the bytes %.2f ms\n", records, double(image.size()) / 1e6, plain);
+    std::printf("\n%d records, %.1f MB: plain read of the bytes %.2f ms\n", records,
+                double(image.size()) / 1e6, plain);
     std::printf("cached mode  %8.2f ms  %12.0f records/s  (%.1f x the plain read)\n", cached,
                 records / (cached / 1000), cached / plain);
     std::printf("memory mode  %8.2f ms  %12.0f records/s  (%.2f x the plain read)\n", memory,

@@ -4,9 +4,9 @@
 #include "core/Lzw.h"
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -26,8 +26,8 @@ Bytes mixed_data() {
     const size_t size = 4 << 20;
     Bytes b;
     b.reserve(size);
-    const char* words[] = {"restaurant ", "kitchen ", "tomato ", "the ", "guests ", "order ", "soup ",
-                           "of ", "chef ", "table ", "and ", "menu ", "price ", "a ", "wine "};
+    const char* words[] = {"restaurant ", "kitchen ", "tomato ", "the ",  "guests ", "order ", "soup ", "of ",
+                           "chef ",       "table ",   "and ",    "menu ", "price ",  "a ",     "wine "};
     uint32_t s = 2463534242u;
     auto next = [&] {
         s ^= s << 13;
@@ -42,7 +42,8 @@ Bytes mixed_data() {
         }
         for (int i = 0; i < 1000 && b.size() < size; ++i) {  // records of small numbers
             uint32_t r = next();
-            for (int k = 0; k < 8 && b.size() < size; ++k) b.push_back(k < 4 ? uint8_t(i >> (k * 2)) : uint8_t(r % 7));
+            for (int k = 0; k < 8 && b.size() < size; ++k)
+                b.push_back(k < 4 ? uint8_t(i >> (k * 2)) : uint8_t(r % 7));
         }
         for (int i = 0; i < 4000 && b.size() < size; ++i) b.push_back(uint8_t(next()));  // noise
     }
@@ -67,12 +68,14 @@ const Bytes& packed() {
 }
 
 std::string temp(const char* name) {
-    return (std::filesystem::temp_directory_path() / (std::string("zm-lzwbench-") + std::to_string(getpid()) + name))
+    return (std::filesystem::temp_directory_path() /
+            (std::string("zm-lzwbench-") + std::to_string(getpid()) + name))
         .string();
 }
 
 void write_file(const std::string& path, const Bytes& b) {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
 }
 
 // Runs `compress` with stdin and stdout redirected; seconds of wall time.
@@ -130,8 +133,8 @@ void BM_NcompressCompress(benchmark::State& state) {
         state.SetIterationTime(s);
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(data().size()));
-    state.counters["ratio"] = double(std::filesystem::exists(out) ? std::filesystem::file_size(out) : 0) /
-                              double(data().size());
+    state.counters["ratio"] =
+        double(std::filesystem::exists(out) ? std::filesystem::file_size(out) : 0) / double(data().size());
     std::filesystem::remove(in);
     std::filesystem::remove(out);
 }
@@ -167,7 +170,8 @@ double best_seconds(F run) {
     for (int i = 0; i < 5; ++i) {
         auto t0 = std::chrono::steady_clock::now();
         double manual = run();
-        double s = manual >= 0 ? manual : std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        double s = manual >= 0 ? manual
+                               : std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         if (manual < -0.5) return -1;
         best = std::min(best, s);
     }
@@ -190,13 +194,14 @@ void print_comparison() {
     write_file(in, data());
     double ref_c = best_seconds([&] { return run_compress({"compress", "-b16", "-c"}, in, z); });
     double ref_e = best_seconds([&] { return run_compress({"compress", "-d", "-c"}, z, o); });
-    double ref_ratio = std::filesystem::exists(z) ? double(std::filesystem::file_size(z)) / double(data().size()) : 0;
+    double ref_ratio =
+        std::filesystem::exists(z) ? double(std::filesystem::file_size(z)) / double(data().size()) : 0;
     for (const auto& f : {in, z, o}) std::filesystem::remove(f);
     std::printf("\n4 MB mixed: packed to %.3f of its size (compress -b16: %.3f)\n",
                 double(packed().size()) / double(data().size()), ref_ratio);
     if (ref_c <= 0 || ref_e <= 0) {
-        std::printf("compress command not available: Lzw::compress %.1f MB/s, Lzw::expand %.1f MB/s\n", mb / ours_c,
-                    mb / ours_e);
+        std::printf("compress command not available: Lzw::compress %.1f MB/s, Lzw::expand %.1f MB/s\n",
+                    mb / ours_c, mb / ours_e);
         return;
     }
     std::printf("Lzw::compress %7.1f MB/s   compress -b16 %7.1f MB/s   ratio %.2f (goal >= 1)\n", mb / ours_c,

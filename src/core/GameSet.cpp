@@ -9,6 +9,9 @@
 #include <cstdio>
 #include <string>
 
+// The source name of this file's blocks in the allocator's reports.
+constexpr const char* source_tag = "gameset";
+
 GameSet game_set;
 
 namespace {
@@ -31,7 +34,7 @@ void GameSet::deinit() {
 }
 
 void GameSet::free_list() {
-    if (set_list) mem_del(set_list);
+    if (set_list) mem.del(set_list, source_tag, __LINE__);
     set_list = nullptr;
     set_count = 0;
 }
@@ -42,7 +45,8 @@ void GameSet::scan_sets() {
     int found = files.read("RESOURCE\\*.SET", true);
     set_count = int16_t(found > 32767 ? 32767 : found);
     if (!set_count) return;
-    set_list = static_cast<SetInfo*>(mem_add_zeroed(uint32_t(sizeof(SetInfo)) * uint32_t(set_count)));
+    set_list = static_cast<SetInfo*>(
+        mem.add_zeroed(uint32_t(sizeof(SetInfo)) * uint32_t(set_count), source_tag, __LINE__));
     for (int i = 0; i < set_count; ++i) {
         std::string path = std::string("RESOURCE\\") + files.get(i + 1)->name;
         archive.open(path.c_str(), 0, 0);

@@ -9,6 +9,9 @@
 #include <cstring>
 #include <string>
 
+// The source name of this file's blocks in the allocator's reports.
+constexpr const char* source_tag = "lzw";
+
 namespace {
 
 uint32_t load_le32(const uint8_t* p) {
@@ -25,7 +28,7 @@ void store_le32(uint8_t* p, uint32_t v) {
 // The packing writer: bits gather in a 64-bit word that is stored 32 bits
 // at a time. The bytes are those the word-wise `BitBuffer` writes.
 class PackWriter {
-public:
+  public:
     explicit PackWriter(uint8_t* out) : out(out) {}
     void write_bits(uint32_t value, int n) {
         bits |= uint64_t(value) << count;
@@ -43,7 +46,7 @@ public:
         for (int i = 0; i < count; i += 8) *out++ = uint8_t(bits >> i);
     }
 
-private:
+  private:
     uint8_t* out;
     uint64_t bits = 0;
     int count = 0;
@@ -77,20 +80,22 @@ void BitBuffer::write_bits(uint32_t value, int n) {
 }
 
 Lzw::~Lzw() {
-    if (table) mem_del(table);
-    if (stack) mem_del(stack);
-    if (hash_keys) mem_del(hash_keys);
-    if (hash_codes) mem_del(hash_codes);
+    if (table) mem.del(table, source_tag, __LINE__);
+    if (stack) mem.del(stack, source_tag, __LINE__);
+    if (hash_keys) mem.del(hash_keys, source_tag, __LINE__);
+    if (hash_codes) mem.del(hash_codes, source_tag, __LINE__);
 }
 
 void Lzw::alloc_encoder() {
-    if (!hash_keys) hash_keys = static_cast<uint32_t*>(mem_add(hash_size * sizeof(uint32_t)));
-    if (!hash_codes) hash_codes = static_cast<uint16_t*>(mem_add(hash_size * sizeof(uint16_t)));
+    if (!hash_keys)
+        hash_keys = static_cast<uint32_t*>(mem.add(hash_size * sizeof(uint32_t), source_tag, __LINE__));
+    if (!hash_codes)
+        hash_codes = static_cast<uint16_t*>(mem.add(hash_size * sizeof(uint16_t), source_tag, __LINE__));
 }
 
 void Lzw::alloc_tables() {
-    if (!table) table = static_cast<Slot*>(mem_add(table_size * sizeof(Slot)));
-    if (!stack) stack = static_cast<uint8_t*>(mem_add(table_size));
+    if (!table) table = static_cast<Slot*>(mem.add(table_size * sizeof(Slot), source_tag, __LINE__));
+    if (!stack) stack = static_cast<uint8_t*>(mem.add(table_size, source_tag, __LINE__));
 }
 
 void Lzw::reset() {
@@ -238,10 +243,10 @@ uint8_t* read_whole(const char* name, int32_t& size, uint32_t pad) {
     f.open(name);
     size = f.size();
     if (size <= 0) return nullptr;
-    auto* data = static_cast<uint8_t*>(mem_add(uint32_t(size) + pad));
+    auto* data = static_cast<uint8_t*>(mem.add(uint32_t(size) + pad, source_tag, __LINE__));
     std::memset(data, 0, uint32_t(size) + pad);
     if (!f.read(data, uint32_t(size))) {
-        mem_del(data);
+        mem.del(data, source_tag, __LINE__);
         return nullptr;
     }
     return data;
@@ -267,11 +272,11 @@ int LzwFile::compress_file(const char* file_name) {
     if (!data) return 0;
     int32_t bits = lzw.get_compressed_size(data, size);
     int32_t bytes = (bits + 7) / 8;
-    auto* packed = static_cast<uint8_t*>(mem_add_zeroed(uint32_t(bytes) + 7));
+    auto* packed = static_cast<uint8_t*>(mem.add_zeroed(uint32_t(bytes) + 7, source_tag, __LINE__));
     lzw.compress(data, size, packed);
     int ok = write_whole((std::string(file_name) + ".lzw").c_str(), packed, bytes);
-    mem_del(packed);
-    mem_del(data);
+    mem.del(packed, source_tag, __LINE__);
+    mem.del(data, source_tag, __LINE__);
     return ok;
 }
 
@@ -289,10 +294,10 @@ int LzwFile::expand_file(const char* file_name) {
     int32_t n = lzw.expand(packed, size, nullptr);
     int ok = 0;
     if (n >= 0) {
-        auto* data = static_cast<uint8_t*>(mem_add(uint32_t(n) + 5));
+        auto* data = static_cast<uint8_t*>(mem.add(uint32_t(n) + 5, source_tag, __LINE__));
         if (lzw.expand(packed, size, data, n) == n) ok = write_whole(target.c_str(), data, n);
-        mem_del(data);
+        mem.del(data, source_tag, __LINE__);
     }
-    mem_del(packed);
+    mem.del(packed, source_tag, __LINE__);
     return ok;
 }

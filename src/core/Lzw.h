@@ -5,19 +5,19 @@
 
 // Bit streams: a running bit position over a caller's buffer, or a counter.
 class BitStream {
-public:
+  public:
     virtual ~BitStream() = default;
     virtual uint32_t read_bits(int n) = 0;
     virtual void write_bits(uint32_t value, int n) = 0;
     uint32_t get_position() const { return position; }
 
-protected:
+  protected:
     uint32_t position = 0;
 };
 
 // Only counts bits.
 class BitCounter final : public BitStream {
-public:
+  public:
     uint32_t read_bits(int n) override {
         position += n;
         return 0;
@@ -29,20 +29,20 @@ public:
 // bytes behind the last byte in use. Reading is bounded by `size`: bits past
 // the end read as zero and set `overrun`.
 class BitBuffer final : public BitStream {
-public:
+  public:
     BitBuffer(uint8_t* buffer, uint32_t size) : data(buffer), size(size) {}
     uint32_t read_bits(int n) override;
     void write_bits(uint32_t value, int n) override;
     bool has_overrun() const { return overrun; }
 
-private:
+  private:
     uint8_t* data;
     uint32_t size;
     bool overrun = false;
 };
 
 class Lzw {
-public:
+  public:
     enum : int {
         code_end = 256,
         code_widen = 257,
@@ -68,7 +68,7 @@ public:
     int32_t expand(const void* source, int32_t length, void* destination = nullptr,
                    int32_t destination_size = 0);
 
-private:
+  private:
     struct Slot {
         int16_t code;
         uint16_t prefix;
@@ -96,12 +96,12 @@ private:
 
 // Packs and unpacks whole files; the packed copy is "<name>.lzw".
 class LzwFile {
-public:
+  public:
     int compress_file(const char* file_name);
     // 1 when the expanded file was written; 0 when the packed file is missing,
     // damaged, or its name has no extension.
     int expand_file(const char* file_name);
 
-private:
+  private:
     Lzw lzw;
 };

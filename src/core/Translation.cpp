@@ -46,7 +46,8 @@ void Translate::load_image(const char* bytes, int32_t size) {
     std::memcpy(image, bytes, size_t(size));
     int32_t bars = 0;
     for (int32_t i = 0; i < size; ++i) bars += image[i] == '|';
-    entries = static_cast<TranslateEntry*>(mem_add_zeroed(uint32_t(sizeof(TranslateEntry)) * uint32_t(bars + 1)));
+    entries =
+        static_cast<TranslateEntry*>(mem_add_zeroed(uint32_t(sizeof(TranslateEntry)) * uint32_t(bars + 1)));
     int32_t filled = 0;
     TranslateEntry current{image, nullptr};
     for (int32_t i = 0; i < size && filled < bars; ++i) {

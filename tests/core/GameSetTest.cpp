@@ -19,11 +19,11 @@ Bytes table_of(const std::string& value) {
 }
 
 class GameSetTest : public TempFolder {
-protected:
+  protected:
     void put_set(const std::string& file, const std::string& name, const std::string& description = "") {
-        put("RESOURCE/" + file,
-            writers::make_data_set(name, description,
-                                   {{"ITEM", table_of(name + " item")}, {"ITEMCLAS", table_of(name + " class")}}));
+        put("RESOURCE/" + file, writers::make_data_set(name, description,
+                                                       {{"ITEM", table_of(name + " item")},
+                                                        {"ITEMCLAS", table_of(name + " class")}}));
     }
     static std::string value(Database* t, int n) {
         return std::string(reinterpret_cast<const char*>(t->read(n)), 12);
@@ -82,12 +82,14 @@ TEST_F(GameSetTest, TablesByNameFromTheOpenSet) {
 
 TEST_F(GameSetTest, DamagedSetsFail) {
     put("RESOURCE/NOHEAD.SET", writers::make_resx({{"ITEM", table_of("x")}}));
-    EXPECT_EXIT(sets.init(), ::testing::ExitedWithCode(254), "Error Loading HEADER \\(RESOURCE.NOHEAD\\.SET\\)");
+    EXPECT_EXIT(sets.init(), ::testing::ExitedWithCode(254),
+                "Error Loading HEADER \\(RESOURCE.NOHEAD\\.SET\\)");
     std::filesystem::remove("RESOURCE/NOHEAD.SET");
 
     put_set("ESCAPE.SET", "..\\STD");
     put("RESOURCE/TABLE.SET", writers::make_resx({{"HEADER", table_of("x")}}));  // HEADER too short
-    EXPECT_EXIT(sets.init(), ::testing::ExitedWithCode(254), "Error Loading HEADER \\(RESOURCE.TABLE\\.SET\\)");
+    EXPECT_EXIT(sets.init(), ::testing::ExitedWithCode(254),
+                "Error Loading HEADER \\(RESOURCE.TABLE\\.SET\\)");
     std::filesystem::remove("RESOURCE/TABLE.SET");
     plat::forget_path_cache();
     sets.init();

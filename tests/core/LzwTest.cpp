@@ -13,7 +13,9 @@ using writers::Bytes;
 
 namespace {
 
-Bytes pack(const Bytes& in) { return writers::lzw_pack(in.data(), in.size()); }
+Bytes pack(const Bytes& in) {
+    return writers::lzw_pack(in.data(), in.size());
+}
 
 Bytes unpack(const Bytes& packed, bool* ok = nullptr) {
     Lzw lzw;
@@ -54,7 +56,9 @@ Bytes mixed_bytes(size_t n) {
     return b;
 }
 
-Bytes text(const std::string& s) { return Bytes(s.begin(), s.end()); }
+Bytes text(const std::string& s) {
+    return Bytes(s.begin(), s.end());
+}
 
 }  // namespace
 
@@ -130,8 +134,15 @@ TEST(LzwTest, DamagedStreamsFail) {
         {"first code not a byte", stream({{300, 9}, {256, 9}})},
         {"first code widens", stream({{257, 9}, {65, 9}, {256, 9}})},
         {"code above the next code", stream({{65, 9}, {300, 9}, {256, 9}})},
-        {"width past 15",
-         stream({{65, 9}, {257, 9}, {257, 10}, {257, 11}, {257, 12}, {257, 13}, {257, 14}, {257, 15}, {256, 16}})},
+        {"width past 15", stream({{65, 9},
+                                  {257, 9},
+                                  {257, 10},
+                                  {257, 11},
+                                  {257, 12},
+                                  {257, 13},
+                                  {257, 14},
+                                  {257, 15},
+                                  {256, 16}})},
         {"no end code", stream({{65, 9}, {66, 9}})},
         {"empty input", {}},
     };
@@ -149,7 +160,8 @@ TEST(LzwTest, OutputPastTheDestinationFails) {
     Lzw lzw;
     Bytes out(in.size());
     EXPECT_EQ(lzw.expand(packed.data(), int32_t(packed.size()), out.data(), int32_t(in.size()) - 1), -1);
-    EXPECT_EQ(lzw.expand(packed.data(), int32_t(packed.size()), out.data(), int32_t(in.size())), int32_t(in.size()));
+    EXPECT_EQ(lzw.expand(packed.data(), int32_t(packed.size()), out.data(), int32_t(in.size())),
+              int32_t(in.size()));
 }
 
 using LzwFileTest = TempFolder;

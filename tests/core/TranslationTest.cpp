@@ -35,13 +35,14 @@ TEST_F(TranslateFileTest, LooksUpWholeTexts) {
     EXPECT_FALSE(t.is_loaded());
     EXPECT_STREQ(t.lookup("Cat"), "Cat");
 
-    put("RESOURCE/TRANSLAT.RES", std::string("Hello|Bonjour~ greeting\r\nCat|Chat~\r\nCar|Voiture~\nCart|x~\r\n"
-                                             "\xC9t\xE9|Summer~\r\nno bar here~\r\nDog|Chien"));
+    put("RESOURCE/TRANSLAT.RES",
+        std::string("Hello|Bonjour~ greeting\r\nCat|Chat~\r\nCar|Voiture~\nCart|x~\r\n"
+                    "\xC9t\xE9|Summer~\r\nno bar here~\r\nDog|Chien"));
     t.load();
     ASSERT_TRUE(t.is_loaded());
     EXPECT_EQ(t.get_count(), 5);
     const std::pair<const char*, const char*> cases[] = {
-        {"Hello", "Bonjour"}, {"Cat", "Chat"}, {"Car", "Voiture"}, {"Dog", "Chien"},
+        {"Hello", "Bonjour"}, {"Cat", "Chat"}, {"Car", "Voiture"},         {"Dog", "Chien"},
         {"Cow", "Cow"},       {"Ca", "Ca"},    {"\xC9t\xE9", "\xC9t\xE9"}, {"", ""},
     };
     for (const auto& [from, to] : cases) EXPECT_STREQ(t.lookup(from), to) << from;

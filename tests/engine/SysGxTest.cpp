@@ -1,8 +1,8 @@
 #include "engine/SysGx.h"
 
+#include "core/DataWriters.h"
 #include "core/ResourceIdx.h"
 #include "core/SharedBuffer.h"
-#include "core/DataWriters.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -11,7 +11,8 @@
 
 // The system object's buffer is the one shared archive reads land in.
 TEST(SysGxTest, OwnsTheSharedReadBuffer) {
-    std::string path = std::filesystem::temp_directory_path() / ("zm-sysgx-" + std::to_string(::getpid()) + ".res");
+    std::string path =
+        std::filesystem::temp_directory_path() / ("zm-sysgx-" + std::to_string(::getpid()) + ".res");
     writers::save(path, writers::make_resx({{"A", {1, 2, 3}}}));
     {
         SysGx sys;

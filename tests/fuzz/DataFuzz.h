@@ -12,7 +12,9 @@
 
 namespace fuzz {
 
-[[noreturn]] inline void throw_report(const char* text) { throw FatalReport{text}; }
+[[noreturn]] inline void throw_report(const char* text) {
+    throw FatalReport{text};
+}
 
 inline void refuse_by_exception() {
     static bool once = [] {
@@ -26,8 +28,8 @@ inline void refuse_by_exception() {
 // The input as a file of its own; the same path for every run of a process.
 inline const char* scratch_file(const char* name, const uint8_t* data, size_t size) {
     static std::string path;
-    path = (access("/dev/shm", W_OK) == 0 ? std::string("/dev/shm") : std::string("/tmp")) + "/zm_fuzz_" + name +
-           "_" + std::to_string(getpid());
+    path = (access("/dev/shm", W_OK) == 0 ? std::string("/dev/shm") : std::string("/tmp")) + "/zm_fuzz_" +
+           name + "_" + std::to_string(getpid());
     FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) std::abort();
     if (size) std::fwrite(data, 1, size, f);

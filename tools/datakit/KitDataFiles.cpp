@@ -27,7 +27,10 @@ Bytes sample_text() {
 
 std::vector<ArchiveEntry> sample_entries(bool long_names) {
     std::string tail = long_names ? "_WITH_A_LONGER_NAME" : "";
-    return {{"HEADER", sample_table()}, {"ITEM" + tail, Bytes(40, 7)}, {"AD", {}}, {"SOUND" + tail, sample_text()}};
+    return {{"HEADER", sample_table()},
+            {"ITEM" + tail, Bytes(40, 7)},
+            {"AD", {}},
+            {"SOUND" + tail, sample_text()}};
 }
 
 Bytes sample_animation() {
@@ -56,8 +59,10 @@ void write_data(const std::string& out) {
 
 void seeds_dbf(const std::string& dir) {
     writers::save(dir + "/table.dbf", sample_table());
-    writers::save(dir + "/no-end-marker.dbf", writers::DbfWriter().field("A", 'C', 3).row({"x"}).bytes(false));
-    writers::save(dir + "/padded.dbf", writers::DbfWriter().field("N", 'N', 4, 1).row({"1.5"}).bytes(true, 9));
+    writers::save(dir + "/no-end-marker.dbf",
+                  writers::DbfWriter().field("A", 'C', 3).row({"x"}).bytes(false));
+    writers::save(dir + "/padded.dbf",
+                  writers::DbfWriter().field("N", 'N', 4, 1).row({"1.5"}).bytes(true, 9));
 }
 
 void seeds_resx(const std::string& dir) {
@@ -72,7 +77,8 @@ void seeds_reslx(const std::string& dir) {
 }
 
 void seeds_resdb(const std::string& dir) {
-    writers::save(dir + "/items.res", writers::make_item_file({Bytes(4, 1), {}, sample_text(), sample_table()}));
+    writers::save(dir + "/items.res",
+                  writers::make_item_file({Bytes(4, 1), {}, sample_text(), sample_table()}));
 }
 
 void seeds_lzw(const std::string& dir) {
