@@ -1,16 +1,14 @@
 #include "core/Lzw.h"
 
-#include "core/File.h"
 #include "core/Mem.h"
-#include "platform/Path.h"
-
-#include <sys/stat.h>
 
 #include <cstring>
 #include <string>
 
 // The source name of this file's blocks in the allocator's reports.
+namespace {
 constexpr const char* source_tag = "lzw";
+}  // namespace
 
 namespace {
 
@@ -209,95 +207,4 @@ int32_t Lzw::expand(const void* source, int32_t length, void* destination, int32
             previous = code;
         }
     }
-}
-
-namespace {
-
-// The file-name part of a game path.
-const char* name_part(const char* path) {
-    const char* p = path;
-    for (const char* s = path; *s; ++s)
-        if (*s == '\\' || *s == '/') p = s + 1;
-    return p;
-}
-
-bool equals_no_case(const char* a, const char* b) {
-    for (; *a && *b; ++a, ++b) {
-        char x = (*a >= 'A' && *a <= 'Z') ? char(*a + 32) : *a;
-        char y = (*b >= 'A' && *b <= 'Z') ? char(*b + 32) : *b;
-        if (x != y) return false;
-    }
-    return *a == *b;
-}
-
-// 1: a file, 2: a folder, 0: nothing.
-int stat_kind(const char* name) {
-    struct stat st;
-    if (::stat(plat::resolve_path(name).c_str(), &st) != 0) return 0;
-    return S_ISDIR(st.st_mode) ? 2 : 1;
-}
-
-// Reads a whole file into a new block with `pad` spare bytes; null when empty.
-uint8_t* read_whole(const char* name, int32_t& size, uint32_t pad) {
-    File f;
-    f.open(name);
-    size = f.size();
-    if (size <= 0) return nullptr;
-    auto* data = static_cast<uint8_t*>(mem.add(uint32_t(size) + pad, source_tag, __LINE__));
-    std::memset(data, 0, uint32_t(size) + pad);
-    if (!f.read(data, uint32_t(size))) {
-        mem.del(data, source_tag, __LINE__);
-        return nullptr;
-    }
-    return data;
-}
-
-int write_whole(const char* name, const uint8_t* data, int32_t size) {
-    File f;
-    f.create(name);
-    int ok = size == 0 || f.write(data, uint32_t(size));
-    f.close();
-    return ok ? 1 : 0;
-}
-
-}  // namespace
-
-int LzwFile::compress_file(const char* file_name) {
-    if (!file_name || !*file_name || stat_kind(file_name) != 1) return 0;
-    const char* base = name_part(file_name);
-    const char* dot = std::strrchr(base, '.');
-    if ((dot && std::strcmp(dot, ".lzw") == 0) || equals_no_case(base, "compress.exe")) return 0;
-    int32_t size = 0;
-    uint8_t* data = read_whole(file_name, size, 0);
-    if (!data) return 0;
-    int32_t bits = lzw.get_compressed_size(data, size);
-    int32_t bytes = (bits + 7) / 8;
-    auto* packed = static_cast<uint8_t*>(mem.add_zeroed(uint32_t(bytes) + 7, source_tag, __LINE__));
-    lzw.compress(data, size, packed);
-    int ok = write_whole((std::string(file_name) + ".lzw").c_str(), packed, bytes);
-    mem.del(packed, source_tag, __LINE__);
-    mem.del(data, source_tag, __LINE__);
-    return ok;
-}
-
-int LzwFile::expand_file(const char* file_name) {
-    if (!file_name || !*file_name || stat_kind(file_name) != 1) return 0;
-    std::string target = file_name;
-    const char* base = name_part(file_name);
-    const char* last_dot = std::strrchr(base, '.');
-    if (!last_dot) return 0;
-    // With one extension the result replaces the packed file itself.
-    if (std::strchr(base, '.') != last_dot) target.resize(size_t(last_dot - file_name));
-    int32_t size = 0;
-    uint8_t* packed = read_whole(file_name, size, 5);
-    if (!packed) return 0;
-    int32_t n = lzw.expand(packed, size, nullptr);
-    int ok = 0;
-    if (n >= 0) {
-        auto* data = static_cast<uint8_t*>(mem.add(uint32_t(n) + 5, source_tag, __LINE__));
-        if (lzw.expand(packed, size, data, n) == n) ok = write_whole(target.c_str(), data, n);
-        mem.del(data, source_tag, __LINE__);
-    }
-    mem.del(packed, source_tag, __LINE__);
-    return ok;
 }

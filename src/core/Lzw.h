@@ -94,14 +94,45 @@ class Lzw {
     uint16_t width_limit = 0;
 };
 
-// Packs and unpacks whole files; the packed copy is "<name>.lzw".
+// Packs and unpacks whole files; the packed copy is "<name>.lzw". The
+// directory tools pack a folder tree into one archive (or each file beside
+// itself) and unpack such an archive below the current folder.
 class LzwFile {
   public:
+    // An entry of the tree archive: 158 bytes on disk.
+    struct TreeEntry {
+        char folder[100];  // relative, ending in '\\'; empty for the top folder
+        char name[50];
+        int32_t offset;
+        int32_t size;
+    };
+    enum : int { tree_entry_size = 158 };
+
+    LzwFile() = default;
+    ~LzwFile();
+    LzwFile(const LzwFile&) = delete;
+    LzwFile& operator=(const LzwFile&) = delete;
+
     int compress_file(const char* file_name);
     // 1 when the expanded file was written; 0 when the packed file is missing,
     // damaged, or its name has no extension.
     int expand_file(const char* file_name);
 
+    int count_files(const char* folder_prefix = "");
+    // Files packed into the archive, or -1 when a file could not be read.
+    int pack_tree(const char* archive_name);
+    int index_tree(const char* index_name);
+    // 1 done; 0 the archive cannot be opened or a folder cannot be made;
+    // -1 the archive is shorter than its entries say or holds a damaged file.
+    int unpack_tree(const char* archive_name);
+
+    int32_t get_entry_count() const { return entry_count; }
+    const TreeEntry* get_entry(int i) const { return i >= 0 && i < entry_count ? &entries[i] : nullptr; }
+
   private:
+    void set_entries(int32_t n);
+
+    int32_t entry_count = 0;
+    TreeEntry* entries = nullptr;
     Lzw lzw;
 };
