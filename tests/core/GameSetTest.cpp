@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 using writers::ArchiveEntry;
@@ -94,4 +95,22 @@ TEST_F(GameSetTest, DamagedSetsFail) {
     plat::forget_path_cache();
     sets.init();
     EXPECT_EXIT(sets.open_set(1), ::testing::ExitedWithCode(254), "Error Loading data set \\.\\..STD");
+}
+
+// The sample data kit's sets open as the start-up does it.
+TEST(GameSetSampleTest, KitSetsOpen) {
+    const char* dir = std::getenv("ZM_SAMPLE_DATA");
+    if (!dir) GTEST_SKIP() << "ZM_SAMPLE_DATA not set";
+    auto old = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+    plat::forget_path_cache();
+    GameSet sets;
+    sets.init();
+    EXPECT_GT(sets.find_set("STD"), 0);
+    EXPECT_GT(sets.find_set("INTERFAC"), 0);
+    sets.open_set(sets.find_set("STD"));
+    EXPECT_TRUE(sets.is_set_open());
+    sets.deinit();
+    std::filesystem::current_path(old);
+    plat::forget_path_cache();
 }

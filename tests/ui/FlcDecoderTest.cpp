@@ -277,3 +277,33 @@ TEST_F(FlcDecoderTest, PlayerDecodesThroughTheToolkit) {
     EXPECT_FALSE(flc.is_open());
     Flc::set_decoder(nullptr);
 }
+
+// An animation inside a larger file: rewinding goes back to its own start,
+// and the caller's stream stays open.
+TEST_F(FlcDecoderTest, StreamFromTheCallerStartsWhereItStands) {
+    FlcWriter fw(2, 1);
+    fw.frame().fli_copy({1, 2});
+    fw.frame().fli_copy({3, 4});
+    Bytes file(10, 0xAA);
+    Bytes anim = fw.bytes();
+    file.insert(file.end(), anim.begin(), anim.end());
+    std::string path =
+        std::filesystem::temp_directory_path() / ("zm-flch-" + std::to_string(::getpid()) + ".dat");
+    writers::save(path, file);
+    FILE* f = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    std::fseek(f, 10, SEEK_SET);
+    TFAnimation* a = TFAnimation_NewHandle(f);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(std::ftell(f), 10 + 128);
+    frame.assign(2, 0);
+    palette.assign(768, 0);
+    TFBuffers_Set(a, frame.data(), palette.data());
+    ASSERT_EQ(TFFrame_Seek(a, 2), 1);
+    EXPECT_EQ(frame, (Bytes{3, 4}));
+    ASSERT_EQ(TFFrame_Seek(a, 1), 1);
+    EXPECT_EQ(frame, (Bytes{1, 2}));
+    TFAnimation_Delete(a);
+    EXPECT_EQ(std::fclose(f), 0);  // still open: the decoder never closes it
+    std::filesystem::remove(path);
+}
