@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "core/Bitmap.h"
 #include "ui/PixelIo.h"
 
 namespace {
@@ -275,4 +276,8 @@ const uint8_t* skip_packed_pixels(const uint8_t* p, const uint8_t* end, int32_t 
         p += step;
     }
     return p < end ? p : end;
+}
+
+void install_pixel_routines() {
+    Bitmap::set_packed_skip(skip_packed_pixels);
 }

@@ -6,7 +6,7 @@
 //                 rgb_to_pixel, pixel_to_rgb, apply_pixel_effect<B>,
 //                 get_shade_mask, get_pixel_ops, build_brightness_tables,
 //                 brighten_pixel<B>, set_value_pair, get_value_pair,
-//                 use_surface_kind, skip_packed_pixels
+//                 use_surface_kind, skip_packed_pixels, install_pixel_routines
 //   Blit.h        draw_bitmap<B>, draw_bitmap_keyed<B>, draw_rle<B> (each with
 //                 _mirror, _part, _part_mirror), draw_rle_8bit, draw_rle_half*,
 //                 draw_alpha*, draw_alpha_halfstep*, draw_mask<B>,
@@ -27,6 +27,9 @@
 // Returns the byte at which pixel n (from the first) is coded, never past
 // `end`; `run_left` gets the transparent pixels of a run left there.
 const uint8_t* skip_packed_pixels(const uint8_t* packed, const uint8_t* end, int32_t n, int32_t* run_left);
+
+// Gives the core library's bitmaps the packed-picture skip.
+void install_pixel_routines();
 
 // Pixel kinds: 0 to 3 are 16-bit (5-5-5 or 5-6-5, red low or high), 4 and 5
 // are 24-bit, 6, 7 and 10 32-bit; any other kind is laid out like kind 7.
