@@ -32,3 +32,14 @@ inline int bitmap_height(const uint8_t* bitmap) {
     return int16_t(bitmap[2] | bitmap[3] << 8);
 }
 constexpr int bitmap_header_size = 4;
+
+// The first byte of a core library bitmap (Bitmap, BitmapW, BitmapT, BitmapD,
+// BitmapM), as the blitters take it.
+template <class T>
+const uint8_t* bitmap_bytes(const T* bitmap) {
+    return reinterpret_cast<const uint8_t*>(bitmap);
+}
+template <class T>
+uint8_t* bitmap_bytes(T* bitmap) {
+    return reinterpret_cast<uint8_t*>(bitmap);
+}

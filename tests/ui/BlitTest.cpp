@@ -3,8 +3,11 @@
 #include <random>
 
 #include "PixelTestSurface.h"
+#include "core/Bitmap.h"
+#include "core/Mem.h"
 #include "ui/Blit.h"
 #include "ui/Pixels.h"
+#include "ui/SurfaceOps.h"
 
 namespace {
 
@@ -388,6 +391,33 @@ TEST(BlitTest, IsometricDiamond) {
     EXPECT_EQ(cut.get(2, 0), remap[1]);     // (1,0) at column 3 - 1
     EXPECT_EQ(cut.get(0, 1), 0xEEEEEEEEu);  // row 1 is outside the window
     EXPECT_TRUE(cut.guards_intact());
+}
+
+// The cursor's path: a core Bitmap drawn keyed, then grabbed into a core
+// BitmapD and put back elsewhere.
+TEST(BlitTest, CoreBitmapsThroughTheBlitters) {
+    select_pixel_format(7);
+    auto remap = test_remap<4>();
+    Bitmap* shape = Bitmap::alloc(3, 2);
+    const uint8_t indices[] = {1, 0xFF, 2, 0xFF, 3, 0xFF};
+    std::memcpy(shape->get_pixel_ptr(0, 0), indices, sizeof indices);
+    TestSurface s(6, 4, 4, 7, 0);
+    draw_bitmap_keyed<4>(s.s, 1, 1, bitmap_bytes(shape), remap.data());
+    EXPECT_EQ(s.get(1, 1), remap[1]);
+    EXPECT_EQ(s.get(2, 1), 0u);
+    EXPECT_EQ(s.get(2, 2), remap[3]);
+
+    BitmapD* saved = BitmapD::alloc(3, 2);
+    grab_rect<4>(s.s, 1, 1, 3, 2, bitmap_bytes(saved));
+    EXPECT_EQ(saved->get_width(), 3);
+    EXPECT_EQ(saved->get_height(), 2);
+    put_image<4>(s.s, 3, 2, bitmap_bytes(saved));
+    EXPECT_EQ(s.get(3, 2), remap[1]);
+    EXPECT_EQ(s.get(5, 2), remap[2]);
+    EXPECT_EQ(s.get(4, 3), remap[3]);
+    EXPECT_TRUE(s.guards_intact());
+    mem_del(shape);
+    mem_del(saved);
 }
 
 }  // namespace
