@@ -1,4 +1,4 @@
-// Blitter and fill speed in megapixels a second at 2, 3 and 4 bytes a pixel,
+// Blitter and fill speed in gigapixels a second at 2, 3 and 4 bytes a pixel,
 // each printed beside its peer: memset for fills, memcpy of the same bytes
 // for blits (the bound a per-pixel loop is measured against).
 #include <benchmark/benchmark.h>
@@ -52,9 +52,9 @@ double peer_copy_seconds(size_t bytes) {
 }
 
 void report(benchmark::State& state, double pixels_per_run, double peer_seconds) {
-    state.counters["mpix_per_s"] =
-        benchmark::Counter(pixels_per_run * double(state.iterations()) / 1e6, benchmark::Counter::kIsRate);
-    state.counters["peer_memcpy_mpix_per_s"] = pixels_per_run / peer_seconds / 1e6;
+    state.counters["gpix_per_s"] =
+        benchmark::Counter(pixels_per_run * double(state.iterations()) / 1e9, benchmark::Counter::kIsRate);
+    state.counters["peer_memcpy_gpix_per_s"] = pixels_per_run / peer_seconds / 1e9;
 }
 
 template <int B>
@@ -71,9 +71,9 @@ void BM_FillRectScreen(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     double peer = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / 50;
-    state.counters["mpix_per_s"] = benchmark::Counter(
-        double(screen_w) * screen_h * double(state.iterations()) / 1e6, benchmark::Counter::kIsRate);
-    state.counters["peer_memset_mpix_per_s"] = double(screen_w) * screen_h / peer / 1e6;
+    state.counters["gpix_per_s"] = benchmark::Counter(
+        double(screen_w) * screen_h * double(state.iterations()) / 1e9, benchmark::Counter::kIsRate);
+    state.counters["peer_memset_gpix_per_s"] = double(screen_w) * screen_h / peer / 1e9;
 }
 BENCHMARK(BM_FillRectScreen<2>);
 BENCHMARK(BM_FillRectScreen<3>);
