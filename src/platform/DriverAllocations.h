@@ -4,19 +4,29 @@
 #pragma once
 
 #if defined(__SANITIZE_ADDRESS__)
+#define ZM_LEAK_CHECKS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZM_LEAK_CHECKS 1
+#endif
+#endif
+
+#if defined(ZM_LEAK_CHECKS)
 #include <sanitizer/lsan_interface.h>
 #endif
 
 namespace plat {
 
 struct DriverAllocations {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(ZM_LEAK_CHECKS)
     DriverAllocations() {
         __lsan_disable();
     }
     ~DriverAllocations() {
         __lsan_enable();
     }
+#else
+    DriverAllocations() = default;
 #endif
     DriverAllocations(const DriverAllocations&) = delete;
     DriverAllocations& operator=(const DriverAllocations&) = delete;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Kit.h"
+#include "core/DataWriters.h"
 
 namespace {
 
@@ -57,21 +58,11 @@ void put32(std::string& out, uint32_t v) {
     for (int i = 0; i < 4; ++i) out += char(v >> (8 * i));
 }
 
-// i16 count, (count + 1) x {name[9], i32 offset}, then the entries' data.
-std::string make_resx(const Entries& entries) {
-    std::string out;
-    out += char(entries.size() & 0xFF);
-    out += char(entries.size() >> 8);
-    uint32_t offset = uint32_t(2 + 13 * (entries.size() + 1));
-    for (size_t i = 0; i <= entries.size(); ++i) {
-        std::string name = i < entries.size() ? entries[i].first : "";
-        name.resize(9, '\0');
-        out += name;
-        put32(out, offset);
-        if (i < entries.size()) offset += uint32_t(entries[i].second.size());
-    }
-    for (const auto& e : entries) out += e.second;
-    return out;
+writers::Bytes resx_of(const Entries& texts) {
+    std::vector<writers::ArchiveEntry> entries;
+    for (const auto& [name, text] : texts)
+        entries.push_back({name, writers::Bytes(text.begin(), text.end())});
+    return writers::make_resx(entries);
 }
 
 void write_data(const std::string& out) {
@@ -80,7 +71,8 @@ void write_data(const std::string& out) {
     option += '\x01';
     option += '\x02';
     kit::write_bytes(out + "/OPTION.DAT", option);
-    kit::write_bytes(out + "/RESOURCE/GAMEPLAY.RES", make_resx(parameter_texts));
+    const writers::Bytes archive = resx_of(parameter_texts);
+    kit::write_bytes(out + "/RESOURCE/GAMEPLAY.RES", archive.data(), archive.size());
 }
 
 void write_seeds(const std::string& out) {
