@@ -2,15 +2,21 @@
 // every block (so records can grow between versions), and error reporting
 // that is fatal for writes and a retry question for reads.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 class File {
-public:
+  public:
+    // Longest name an open takes, without its terminator.
+    static constexpr int max_name = 260;
+
     File() = default;
     ~File();
     File(const File&) = delete;
     File& operator=(const File&) = delete;
 
+    // Names are game paths (resolved through plat::resolve_path). A name that
+    // cannot be opened or created is fatal whatever report_errors says.
     int open(const char* name, int report_errors = 1, int size_prefixes = 0);
     int open_update(const char* name, int report_errors = 1, int size_prefixes = 0);
     int create(const char* name, int report_errors = 1, int size_prefixes = 0);
@@ -39,8 +45,17 @@ public:
 
     const char* get_name() const { return name; }
 
-private:
-    char name[261] = {};
+  private:
+    int open_as(const char* name, int flags, const char* failure, int report_errors, int size_prefixes);
+    int64_t read_raw(void* buffer, size_t n);
+    bool write_raw(const void* buffer, size_t n);
+    int write_checked(const void* buffer, size_t n);
+    bool ask_retry();
+    bool read_with_retry(void* buffer, size_t n, int64_t from);
+    void skip(uint64_t n);
+    uint32_t get_number(int n);
+
+    char name[max_name + 1] = {};
     int handle = -1;
     int32_t report_errors = 1;
     uint8_t size_prefixes = 0;

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 class Mem {
-public:
+  public:
     // Block types in use (the caller's classification; Mem never reads it).
     enum : int {
         type_default = 0,
@@ -21,6 +21,13 @@ public:
         type_text = 202,
     };
 
+    // Bytes a block costs beyond its data: the header and the tail guard.
+    static constexpr uint32_t header_size = 48;
+    static constexpr uint32_t tail_size = 4;
+
+    // The destructor does nothing: blocks still live at exit are not reported.
+    ~Mem() {}
+
     void* add(uint32_t size, const char* file, int line, int type = 0);
     void* add_zeroed(uint32_t size, const char* file, int line, int type = 0);
     void* resize(void* p, uint32_t size, const char* file, int line, int type = 0);
@@ -30,8 +37,20 @@ public:
 
     int32_t get_count() const { return count; }
 
-private:
+    // The list from oldest to newest (tests and diagnostics).
+    const void* get_oldest() const;
+    const void* get_newest() const;
+    static const void* get_next(const void* p);
+    // The file and line recorded in block p's header.
+    static const char* get_file(const void* p);
+    static int get_line(const void* p);
+
     struct Header;
+
+  private:
+    Header* add_block(uint32_t size, const char* file, int line, int type);
+    void link_newest(Header* h);
+
     int32_t count = 0;
     Header* oldest = nullptr;
     Header* newest = nullptr;
