@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 
+#include "core/Color.h"
 #include "platform/gfx/Types.h"
 
 using FloatColor = gfx::ColorValue;
@@ -43,4 +44,36 @@ inline uint32_t color_multiply(uint32_t color, int n) {
 uint32_t color_scale(float x, uint32_t color);
 inline uint32_t color_scale(uint32_t color, float x) {
     return color_scale(x, color);
+}
+
+// The same operations on the program's colour record.
+inline Color color_of_value(uint32_t v) {
+    return Color().set(color_byte(v, 0), color_byte(v, 1), color_byte(v, 2), color_byte(v, 3));
+}
+inline FloatColor color_to_float(Color c) {
+    return color_to_float(c.get_value());
+}
+inline FloatColor color_to_float_scaled(Color c, float x) {
+    return color_to_float_scaled(c.get_value(), x);
+}
+inline uint32_t color_to_argb(Color c) {
+    return color_to_argb(c.get_value());
+}
+inline Color color_from_argb(uint32_t argb) {
+    return color_of_value(color_set_argb(argb));
+}
+inline Color color_from_device(uint32_t d3dcolor) {
+    return color_of_value(color_swap_rb(d3dcolor));
+}
+inline Color color_add(Color a, Color b) {
+    return color_of_value(color_add(a.get_value(), b.get_value()));
+}
+inline Color color_subtract(Color a, Color b) {
+    return color_of_value(color_subtract(a.get_value(), b.get_value()));
+}
+inline Color color_multiply(int n, Color c) {
+    return color_of_value(color_multiply(n, c.get_value()));
+}
+inline Color color_scale(float x, Color c) {
+    return color_of_value(color_scale(x, c.get_value()));
 }

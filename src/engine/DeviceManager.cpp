@@ -1,15 +1,13 @@
 #include "engine/DeviceManager.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstring>
 
 #include "core/Err.h"
 #include "core/File.h"
+#include "core/Misc.h"
 #include "engine/VertexShaderBuilder.h"
 #include "platform/Clock.h"
-#include "platform/Path.h"
 #include "platform/gfx/GlDevice.h"
 
 using namespace gfx;
@@ -18,10 +16,6 @@ DeviceManager device_manager;
 
 int equals(int a, int b) {
     return a == b ? 1 : 0;
-}
-
-static bool marker_exists(const char* name) {
-    return access(plat::resolve_path(name).c_str(), F_OK) == 0;
 }
 
 DeviceManager::DeviceManager() : factory(create_gl_direct3d) {}
@@ -76,8 +70,8 @@ int DeviceManager::create_device() {
     frames = 0;
 
     vertex_processing = 2;
-    if (marker_exists("MIXEDVP.SYS")) vertex_processing = 1;
-    if (marker_exists("SOFTVP.SYS")) vertex_processing = 0;
+    if (Misc::file_exists("MIXEDVP.SYS")) vertex_processing = 1;
+    if (Misc::file_exists("SOFTVP.SYS")) vertex_processing = 0;
 
     uint32_t adapter = 0, mode = 0;
     int chosen = mode_dialog ? mode_dialog(&adapter, &mode) : pick_default_mode(&adapter, &mode);

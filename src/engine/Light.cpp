@@ -18,12 +18,16 @@ void apply_ambient() {
 }
 }  // namespace
 
-uint32_t ambient_light_color() {
+Color ambient_light_color() {
     int sum[3] = {0, 0, 0};
-    for (int i = 0; i < ambient_count; ++i)
-        for (int c = 0; c < 3; ++c) sum[c] += color_byte(ambient_list[i]->settings.colour, c);
+    for (int i = 0; i < ambient_count; ++i) {
+        const Color& c = ambient_list[i]->settings.colour;
+        sum[0] += c.red;
+        sum[1] += c.green;
+        sum[2] += c.blue;
+    }
     auto cap = [](int v) { return uint8_t(v > 255 ? 255 : v); };
-    return color_value(cap(sum[0]), cap(sum[1]), cap(sum[2]), 255);
+    return Color().set(cap(sum[0]), cap(sum[1]), cap(sum[2]), 255);
 }
 
 int ambient_light_count() {
@@ -66,7 +70,7 @@ void Light::create(int k) {
     settings.cone_outer = 1.5707964f;
     settings.range = 10000.0f;
     settings.intensity = 1.0f;
-    settings.colour = color_value(240, 240, 240, 255);
+    settings.colour.set(240, 240, 240, 255);
     settings.position2 = settings.position;
     settings.range2 = settings.range;
     settings.attenuation[0] = 1.0f;

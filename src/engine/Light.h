@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "core/Color.h"
 #include "engine/Math3D.h"
 #include "engine/TransformNode.h"
 #include "platform/gfx/Types.h"
@@ -19,7 +20,7 @@ class Light {
         float cone_inner, cone_outer;
         float range;
         float intensity;
-        uint32_t colour;  // program colour value, red in the lowest byte
+        Color colour;
         Vector3 position2;
         float range2;
         float attenuation[3];
@@ -67,7 +68,7 @@ class Light {
 };
 
 // The sum of the enabled ambient lights' colours, each channel capped at 255,
-// alpha 255 (program colour value).
-uint32_t ambient_light_color();
+// alpha 255.
+Color ambient_light_color();
 // Enabled ambient lights (at most 16).
 int ambient_light_count();

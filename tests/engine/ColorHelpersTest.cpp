@@ -43,3 +43,14 @@ TEST(ColorHelpers, FloatConversions) {
     EXPECT_FLOAT_EQ(ds.b, 0.5f);
     EXPECT_FLOAT_EQ(ds.a, 1.0f);
 }
+
+TEST(ColorHelpers, ColourRecordForms) {
+    Color c = Color().set(1, 2, 3, 4);
+    EXPECT_EQ(color_to_argb(c), 0x04010203u);
+    EXPECT_EQ(color_from_argb(0x04010203u).get_value(), c.get_value());
+    Color sum = color_add(Color().set(200, 100, 0, 255), Color().set(100, 100, 0, 255));
+    EXPECT_EQ(sum.red, 44);
+    EXPECT_EQ(sum.alpha, 254);
+    EXPECT_EQ(color_from_device(0xFF0000FFu).blue, 255);  // opaque blue as a device colour
+    EXPECT_FLOAT_EQ(color_to_float_scaled(Color().set(255, 0, 0, 255), 2.0f).r, 2.0f);
+}

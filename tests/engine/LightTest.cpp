@@ -21,14 +21,14 @@ TEST_F(LightTest, AmbientLightsSumCappedAt255) {
     Light a, b;
     a.create(Light::AMBIENT);
     b.create(Light::AMBIENT);
-    a.settings.colour = color_value(200, 100, 0, 255);
-    b.settings.colour = color_value(100, 100, 100, 255);
+    a.settings.colour.set(200, 100, 0, 255);
+    b.settings.colour.set(100, 100, 100, 255);
     a.enable();
     b.enable();
-    EXPECT_EQ(ambient_light_color(), color_value(255, 200, 100, 255));
+    EXPECT_EQ(ambient_light_color().get_value(), color_value(255, 200, 100, 255));
     EXPECT_EQ(ambient_state(), 0xFFFFC864u);
     a.disable();
-    EXPECT_EQ(ambient_light_color(), color_value(100, 100, 100, 255));
+    EXPECT_EQ(ambient_light_color().get_value(), color_value(100, 100, 100, 255));
     EXPECT_EQ(ambient_state(), 0xFF646464u);
     b.disable();
     EXPECT_EQ(ambient_light_count(), 0);
@@ -39,11 +39,11 @@ TEST_F(LightTest, AmbientListHoldsSixteen) {
     Light lights[17];
     for (auto& l : lights) {
         l.create(Light::AMBIENT);
-        l.settings.colour = color_value(1, 0, 0, 255);
+        l.settings.colour.set(1, 0, 0, 255);
         l.enable();
     }
     EXPECT_EQ(ambient_light_count(), 16);
-    EXPECT_EQ(color_byte(ambient_light_color(), 0), 16);
+    EXPECT_EQ(ambient_light_color().red, 16);
     for (auto& l : lights) l.disable();
     EXPECT_EQ(ambient_light_count(), 0);
 }
@@ -58,7 +58,7 @@ TEST_F(LightTest, DefaultsAndActivity) {
     EXPECT_EQ(spot.settings.range2, 10000.0f);
     EXPECT_EQ(spot.settings.angle2, 1.5707964f);
     EXPECT_EQ(spot.settings.cone_outer, 1.5707964f);
-    EXPECT_EQ(spot.settings.colour, color_value(240, 240, 240, 255));
+    EXPECT_EQ(spot.settings.colour.get_value(), color_value(240, 240, 240, 255));
     EXPECT_TRUE(spot.is_active());
     EXPECT_TRUE(dir.is_active());
     spot.settings.baked = 1;
@@ -74,7 +74,7 @@ TEST_F(LightTest, UpdateRebuildsOnlyWhenChanged) {
     l.create(Light::POINT);
     l.settings.position = {10, 20, 30};
     l.settings.intensity = 2.0f;
-    l.settings.colour = color_value(255, 0, 51, 255);
+    l.settings.colour.set(255, 0, 51, 255);
     EXPECT_EQ(l.update(), 1);
     EXPECT_EQ(l.update(), 0);
     const Light8& r = l.get_record();

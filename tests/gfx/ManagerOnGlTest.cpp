@@ -120,10 +120,10 @@ TEST_F(ManagerOnGl, DirectionalLightAndAmbientLightAQuad) {
     dev->clear(0, nullptr, CLEAR_TARGET | CLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
     Light sun, sky;
     sun.create(Light::DIRECTIONAL);  // shines straight down -z by default
-    sun.settings.colour = 0xFF808080;
+    sun.settings.colour.set(0x80, 0x80, 0x80, 255);
     sun.enable();
     sky.create(Light::AMBIENT);
-    sky.settings.colour = 0xFF404040;
+    sky.settings.colour.set(0x40, 0x40, 0x40, 255);
     sky.enable();
     Material white{{1, 1, 1, 1}, {1, 1, 1, 1}, {0, 0, 0, 0}, {0, 0, 0, 0}, 0};
     dev->set_material(&white);
