@@ -1,4 +1,5 @@
 // Pixels drawn by the GL back end, read back from the frame.
+#include <algorithm>
 #include <cmath>
 
 #include "gfx/GlFixture.h"
@@ -256,4 +257,69 @@ TEST_F(GlTest, StencilCountsThenMasks) {
     EXPECT_EQ(rgb(px[8 * W + 4]), 0u);
     EXPECT_EQ(rgb(px[8 * W + 12]), 0xFF0000u);
     EXPECT_EQ(rgb(px[8 * W + 20]), 0u);
+}
+
+TEST_F(GlTest, CombinerOperationsMatchACpuReference) {
+    const uint32_t texel = 0xC0408020, diffuse = 0x60A05030;
+    auto ch = [](uint32_t c, int shift) { return float((c >> shift) & 0xFF) / 255.0f; };
+    struct Case {
+        uint32_t op;
+        float (*f)(float t, float d, float ta, float da);
+    } cases[] = {
+        {TOP_SELECTARG1, [](float t, float, float, float) { return t; }},
+        {TOP_SELECTARG2, [](float, float d, float, float) { return d; }},
+        {TOP_MODULATE, [](float t, float d, float, float) { return t * d; }},
+        {TOP_MODULATE2X, [](float t, float d, float, float) { return 2 * t * d; }},
+        {TOP_MODULATE4X, [](float t, float d, float, float) { return 4 * t * d; }},
+        {TOP_ADD, [](float t, float d, float, float) { return t + d; }},
+        {TOP_SUBTRACT, [](float t, float d, float, float) { return t - d; }},
+        {TOP_ADDSMOOTH, [](float t, float d, float, float) { return t + d - t * d; }},
+        {TOP_BLENDDIFFUSEALPHA, [](float t, float d, float, float da) { return t * da + d * (1 - da); }},
+        {TOP_BLENDTEXTUREALPHA, [](float t, float d, float ta, float) { return t * ta + d * (1 - ta); }},
+    };
+    Texture* tex = nullptr;
+    ASSERT_EQ(dev->create_texture(1, 1, 1, 0, FMT_A8R8G8B8, POOL_MANAGED, &tex), OK);
+    LockedRect lr;
+    tex->lock_rect(0, &lr, nullptr, 0);
+    std::memcpy(lr.bits, &texel, 4);
+    tex->unlock_rect(0);
+    dev->set_texture(0, tex);
+    dev->set_texture_stage_state(0, TSS_COLORARG1, TA_TEXTURE);
+    dev->set_texture_stage_state(0, TSS_COLORARG2, TA_DIFFUSE);
+    for (const Case& c : cases) {
+        dev->set_texture_stage_state(0, TSS_COLOROP, c.op);
+        dev->clear(0, nullptr, CLEAR_TARGET, 0xFF000000, 1.0f, 0);
+        quad(0, 0, 8, 8, diffuse);
+        uint32_t got = read_frame()[4 * W + 4];
+        for (int shift : {16, 8, 0}) {
+            float v = c.f(ch(texel, shift), ch(diffuse, shift), ch(texel, 24), ch(diffuse, 24));
+            int want = int(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+            EXPECT_NEAR(int((got >> shift) & 0xFF), want, 1) << "op " << c.op << " shift " << shift;
+        }
+    }
+    // Dot3 puts the same value in every channel.
+    dev->set_texture_stage_state(0, TSS_COLOROP, TOP_DOTPRODUCT3);
+    dev->clear(0, nullptr, CLEAR_TARGET, 0xFF000000, 1.0f, 0);
+    quad(0, 0, 8, 8, diffuse);
+    uint32_t got = read_frame()[4 * W + 4];
+    float dot = 0;
+    for (int shift : {16, 8, 0}) dot += (ch(texel, shift) - 0.5f) * 2 * (ch(diffuse, shift) - 0.5f) * 2;
+    int want = int(std::lround(std::clamp(dot, 0.0f, 1.0f) * 255.0f));
+    for (int shift : {16, 8, 0}) EXPECT_NEAR(int((got >> shift) & 0xFF), want, 1);
+    dev->set_texture(0, nullptr);
+    tex->release();
+}
+
+TEST_F(GlTest, PointSpritesTakeTheirSizeFromTheVertex) {
+    struct P {
+        float x, y, z, size;
+        uint32_t c;
+    } p = {0, 0, 0.5f, 4.0f, 0xFFFFFFFF};  // the centre of the frame in clip space
+    dev->set_vertex_shader(FVF_XYZ | FVF_PSIZE | FVF_DIFFUSE);
+    dev->clear(0, nullptr, CLEAR_TARGET, 0xFF000000, 1.0f, 0);
+    ASSERT_EQ(dev->draw_primitive_up(PT_POINTLIST, 1, &p, sizeof p), OK);
+    auto px = read_frame();
+    int lit = 0;
+    for (uint32_t v : px) lit += rgb(v) == 0xFFFFFFu;
+    EXPECT_EQ(lit, 16);
 }

@@ -583,14 +583,6 @@ class GlDeviceImpl : public Device {
         state_dirty = true;
         return Device::light_enable(i, e);
     }
-    Result set_stream_source(uint32_t n, VertexBuffer* vb, uint32_t stride) override {
-        layout_dirty = true;
-        return Device::set_stream_source(n, vb, stride);
-    }
-    Result set_indices(IndexBuffer* ib, uint32_t base) override {
-        layout_dirty = true;
-        return Device::set_indices(ib, base);
-    }
     Result set_vertex_shader(uint32_t handle) override {
         if (handle != shader) {
             layout_dirty = true;
@@ -1100,9 +1092,11 @@ class GlDeviceImpl : public Device {
 
 class GlDirect3D : public Direct3D {
   public:
+    // The same virtual list the display-mode chooser offers: 800 x 600 and
+    // 1024 x 768, at 16 and 32 bits, at refresh 0 and 60, in that order.
     GlDirect3D() {
-        for (Format f : {FMT_R5G6B5, FMT_X8R8G8B8})
-            for (uint32_t w : {640u, 800u, 1024u})
+        for (uint32_t w : {800u, 1024u})
+            for (Format f : {FMT_R5G6B5, FMT_X8R8G8B8})
                 for (uint32_t rate : {0u, 60u}) modes.push_back({w, w * 3 / 4, rate, f});
     }
     uint32_t get_adapter_count() override { return 1; }
