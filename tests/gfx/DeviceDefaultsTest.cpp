@@ -57,8 +57,10 @@ TEST(DeviceDefaults, RenderAndStageStates) {
     EXPECT_EQ(dev.stage_state(0, TSS_ALPHAOP), uint32_t(TOP_SELECTARG1));
     for (uint32_t s = 0; s < 4; ++s) {
         SCOPED_TRACE(s);
-        if (s) EXPECT_EQ(dev.stage_state(s, TSS_COLOROP), uint32_t(TOP_DISABLE));
-        if (s) EXPECT_EQ(dev.stage_state(s, TSS_ALPHAOP), uint32_t(TOP_DISABLE));
+        if (s) {
+            EXPECT_EQ(dev.stage_state(s, TSS_COLOROP), uint32_t(TOP_DISABLE));
+            EXPECT_EQ(dev.stage_state(s, TSS_ALPHAOP), uint32_t(TOP_DISABLE));
+        }
         EXPECT_EQ(dev.stage_state(s, TSS_COLORARG1), uint32_t(TA_TEXTURE));
         EXPECT_EQ(dev.stage_state(s, TSS_COLORARG2), uint32_t(TA_CURRENT));
         EXPECT_EQ(dev.stage_state(s, TSS_ALPHAARG1), uint32_t(TA_TEXTURE));
