@@ -145,7 +145,7 @@ TEST(Math3D, Planes) {
 }
 
 TEST(BoundBoxTest, EmptyBoxesAddAndMerge) {
-    BoundBox box, other;
+    BoundBox box;
     EXPECT_TRUE(box.is_empty());
     Vector3 v{1, 2, 3};
     box.add_point(&v);

@@ -115,6 +115,7 @@ class VertexBuffer : public Resource {
     uint32_t get_length() const { return uint32_t(data.size()); }
     uint32_t get_usage() const { return usage; }
     uint32_t get_fvf() const { return fvf; }
+    Pool get_pool() const { return pool; }
     const uint8_t* bytes() const { return data.data(); }
 
   protected:
@@ -140,6 +141,7 @@ class IndexBuffer : public Resource {
     uint32_t get_length() const { return uint32_t(data.size()); }
     uint32_t get_usage() const { return usage; }
     Format get_format() const { return format; }
+    Pool get_pool() const { return pool; }
     const uint8_t* bytes() const { return data.data(); }
 
   protected:
