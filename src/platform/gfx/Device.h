@@ -35,6 +35,11 @@ class Device : public Resource {
     virtual Result create_cube_texture(uint32_t edge, uint32_t levels, uint32_t usage, Format format,
                                        Pool pool, CubeTexture** out);
     virtual Result create_image_surface(uint32_t width, uint32_t height, Format format, Surface** out);
+    // Copies rectangles between surfaces of one format, without scaling: to
+    // the given points, or to the same places when there are none; without
+    // rectangles the whole source.
+    virtual Result copy_rects(Surface* source, const Rect* rects, uint32_t count, Surface* dest,
+                              const Point* points);
 
     // Frame.
     virtual Result begin_scene();
