@@ -377,3 +377,72 @@ TEST_F(GlTest, CopyRectsFromTheFrameIntoASurfaceAndATexture) {
     dev->set_texture(0, nullptr);
     tex->release();
 }
+
+TEST_F(GlTest, SourceAlphaBlendMatchesACpuReference) {
+    dev->clear(0, nullptr, CLEAR_TARGET, 0xFF2040C0, 1.0f, 0);
+    dev->set_render_state(RS_ALPHABLENDENABLE, 1);
+    dev->set_render_state(RS_SRCBLEND, BLEND_SRCALPHA);
+    dev->set_render_state(RS_DESTBLEND, BLEND_INVSRCALPHA);
+    dev->set_texture_stage_state(0, TSS_ALPHAOP, TOP_SELECTARG2);
+    dev->set_texture_stage_state(0, TSS_ALPHAARG2, TA_DIFFUSE);
+    quad(0, 0, 8, 8, 0x40F0A010);
+    uint32_t got = read_frame()[4 * W + 4];
+    const uint32_t src = 0xF0A010, dst = 0x2040C0;
+    const float a = float(0x40) / 255.0f;
+    for (int shift : {16, 8, 0}) {
+        float want = float((src >> shift) & 0xFF) * a + float((dst >> shift) & 0xFF) * (1 - a);
+        EXPECT_NEAR(int((got >> shift) & 0xFF), int(std::lround(want)), 1) << shift;
+    }
+}
+
+TEST_F(GlTest, CompressedAndCubeTextures) {
+    dev->set_texture_stage_state(0, TSS_COLOROP, TOP_SELECTARG1);
+    dev->set_texture_stage_state(0, TSS_COLORARG1, TA_TEXTURE);
+    // One DXT1 block: both end colours pure red, every texel index 0.
+    Texture* dxt = nullptr;
+    ASSERT_EQ(dev->create_texture(4, 4, 1, 0, FMT_DXT1, POOL_MANAGED, &dxt), OK);
+    LockedRect lr;
+    ASSERT_EQ(dxt->lock_rect(0, &lr, nullptr, 0), OK);
+    const uint8_t block[8] = {0x00, 0xF8, 0x00, 0xF8, 0, 0, 0, 0};
+    std::memcpy(lr.bits, block, 8);
+    dxt->unlock_rect(0);
+    dev->set_texture(0, dxt);
+    dev->clear(0, nullptr, CLEAR_TARGET, 0xFF000000, 1.0f, 0);
+    quad(0, 0, 8, 8, 0xFFFFFFFF);
+    EXPECT_EQ(rgb(read_frame()[4 * W + 4]), 0xFF0000u);
+    dev->set_texture(0, nullptr);
+    dxt->release();
+
+    // A cube of three-byte texels, one colour a face, read with a direction.
+    CubeTexture* cube = nullptr;
+    ASSERT_EQ(dev->create_cube_texture(1, 1, 0, FMT_R8G8B8, POOL_MANAGED, &cube), OK);
+    const uint8_t faces[6][3] = {{0, 0, 255},   {0, 255, 0},   {255, 0, 0},
+                                 {255, 255, 0}, {0, 255, 255}, {255, 0, 255}};
+    for (uint32_t f = 0; f < 6; ++f) {
+        ASSERT_EQ(cube->lock_rect(CubeFace(f), 0, &lr, nullptr, 0), OK);
+        std::memcpy(lr.bits, faces[f], 3);  // blue, green, red in memory
+        cube->unlock_rect(CubeFace(f), 0);
+    }
+    struct V {
+        float x, y, z, rhw;
+        uint32_t c;
+        float s, t, r;
+    };
+    dev->set_vertex_shader(FVF_XYZRHW | FVF_DIFFUSE | (1 << FVF_TEXCOUNT_SHIFT) | fvf_texcoord_size3(0));
+    dev->set_texture(0, cube);
+    struct {
+        float s, t, r;
+        uint32_t want;
+    } dirs[] = {{1, 0, 0, 0xFF0000}, {-1, 0, 0, 0x00FF00}, {0, 0, -1, 0xFF00FF}};
+    for (auto& d : dirs) {
+        V v[4] = {{0, 0, 0.5f, 1, 0xFFFFFFFF, d.s, d.t, d.r},
+                  {0, 8, 0.5f, 1, 0xFFFFFFFF, d.s, d.t, d.r},
+                  {8, 0, 0.5f, 1, 0xFFFFFFFF, d.s, d.t, d.r},
+                  {8, 8, 0.5f, 1, 0xFFFFFFFF, d.s, d.t, d.r}};
+        dev->clear(0, nullptr, CLEAR_TARGET, 0xFF000000, 1.0f, 0);
+        ASSERT_EQ(dev->draw_primitive_up(PT_TRIANGLESTRIP, 2, v, sizeof(V)), OK);
+        EXPECT_EQ(rgb(read_frame()[4 * W + 4]), d.want) << d.s << " " << d.t << " " << d.r;
+    }
+    dev->set_texture(0, nullptr);
+    cube->release();
+}

@@ -71,7 +71,8 @@ class Device : public Resource {
     // Geometry.
     virtual Result set_stream_source(uint32_t stream, VertexBuffer* vb, uint32_t stride);
     virtual Result set_indices(IndexBuffer* ib, uint32_t base_vertex);
-    // A handle below 0x10000 is a vertex format: the fixed-function path.
+    // An even handle is a vertex format (the fixed-function path); programmable
+    // shaders have odd handles.
     virtual Result set_vertex_shader(uint32_t handle);
     uint32_t get_vertex_shader() const { return shader; }
     virtual Result draw_primitive(PrimitiveType type, uint32_t start_vertex, uint32_t count);

@@ -770,7 +770,7 @@ class GlDeviceImpl : public Device {
     }
 
     bool prepare(GLuint buffer, uint32_t stride) {
-        if (shader >= 0x10000 || shader == 0) return false;  // no programmable shaders here
+        if ((shader & 1) || shader == 0) return false;  // no programmable shaders here
         glBindFramebuffer(GL_FRAMEBUFFER, fbo);
         glBindVertexArray(vao);
         glUseProgram(program);
