@@ -122,7 +122,7 @@ Window* Window::create(const WindowDesc& desc, WindowProc proc, void* user) {
     if (!init_video()) return nullptr;
     SDL_Window* sdl = nullptr;
     {
-        DriverAllocations driver;
+        [[maybe_unused]] DriverAllocations driver;
         sdl = SDL_CreateWindow(desc.title, desc.x, desc.y, desc.width, desc.height,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
     }
