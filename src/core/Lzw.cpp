@@ -82,7 +82,7 @@ int32_t Lzw::encode(const uint8_t* source, int32_t length, Stream& out) {
         reset();
     };
     restart();
-    int current = length > 0 ? source[0] : code_end;
+    int current = length > 0 ? int(source[0]) : int(code_end);
     for (int32_t i = 1; i < length; ++i) {
         int c = source[i];
         int index = find_slot(current, c);
