@@ -10,10 +10,7 @@ TEST(Crc8, KnownValues) {
         std::vector<uint8_t> bytes;
         uint32_t crc;
     } cases[] = {
-        {{}, 0x00},
-        {{0x00}, 0x00},
-        {{0x01}, 0x4B},
-        {{'1', '2', '3', '4', '5', '6', '7', '8', '9'}, 0x91},
+        {{}, 0x00},    {{0x00}, 0x00}, {{0x01}, 0x4B}, {{'1', '2', '3', '4', '5', '6', '7', '8', '9'}, 0x91},
         {{'a'}, 0x2F},
     };
     for (const auto& c : cases) EXPECT_EQ(crc8(c.bytes.data(), uint32_t(c.bytes.size())), c.crc);
