@@ -147,4 +147,13 @@ inline Files sample_files() {
                       sample_palette());
 }
 
+// One fuzz input: a 32-bit table size, the table, then the item file.
+inline writers::Bytes fuzz_input(const Files& f) {
+    uint32_t n = uint32_t(f.table.size());
+    writers::Bytes b = {uint8_t(n), uint8_t(n >> 8), uint8_t(n >> 16), uint8_t(n >> 24)};
+    b.insert(b.end(), f.table.begin(), f.table.end());
+    b.insert(b.end(), f.items.begin(), f.items.end());
+    return b;
+}
+
 }  // namespace cursor_data
