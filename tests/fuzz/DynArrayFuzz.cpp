@@ -1,6 +1,6 @@
 // Arbitrary bytes as a saved array. The first byte picks the form: bit 0 size
-// prefixes, bit 1 the slot-reuse array, bit 2 its object form. After a read
-// that succeeds, the array must stay usable.
+// prefixes, bit 1 the slot-reuse array, bit 2 its object form, bit 3 a plain
+// record run. After a read that succeeds, the array must stay usable.
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -49,7 +49,11 @@ void read_one(const char* path, uint8_t mode) {
     File f;
     f.open(path, 0, mode & 1);
     f.seek(1, -1);
-    if (mode & 4) {
+    if (mode & 8) {
+        uint8_t records[5 * 6];
+        while (f.read_records(records, 5, 6) && f.tell() < f.size()) {
+        }
+    } else if (mode & 4) {
         DynArrayB b(sizeof(void*), 4, 0);
         objects = &b;
         int ok = b.read_objects(&f, 12, create_object);
