@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "MouseTestEvents.h"
+#include "shell/DisplayMode.h"
 
 namespace {
 
@@ -317,7 +318,7 @@ CursorBounds vga_mode() {
 }
 
 TEST_F(MouseEvents, DiamondBoundsProjectThePosition) {
-    m.set_mode_bounds(vga_mode);
+    set_display_mode(0);  // 640 x 480
     struct Case {
         int x, y, want_x, want_y;
     } cases[] = {
@@ -336,6 +337,7 @@ TEST_F(MouseEvents, DiamondBoundsProjectThePosition) {
     m.set_bounds(200, 100, 200, 300, 1);
     EXPECT_EQ(m.x, 200);
     EXPECT_EQ(m.y, 100);
+    set_display_mode(1);
 }
 
 TEST_F(MouseEvents, SetBoundsStaysInsideTheModeAndALeftReleaseResetsThem) {
