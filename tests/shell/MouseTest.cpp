@@ -313,10 +313,6 @@ TEST_F(MouseEvents, WheelMovesZByNotchesOf120WithinItsBounds) {
     EXPECT_EQ(m.z, 100);
 }
 
-CursorBounds vga_mode() {
-    return {0, 0, 639, 479, 0, 100};
-}
-
 TEST_F(MouseEvents, DiamondBoundsProjectThePosition) {
     set_display_mode(0);  // 640 x 480
     struct Case {
