@@ -6,6 +6,7 @@
 #include "core/Err.h"
 #include "core/File.h"
 #include "core/Mem.h"
+#include "core/Misc.h"
 #include "platform/Cursor.h"
 #include "ui/Blit.h"
 
@@ -27,17 +28,6 @@ constexpr int record_bytes = 18;
 
 int32_t get_i32(const uint8_t* p) {
     return int32_t(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
-}
-
-// An integer text field of `width` characters: blanks, a sign, digits.
-int16_t get_field_int(const uint8_t* p, int width) {
-    int i = 0;
-    while (i < width && p[i] == ' ') ++i;
-    bool negative = i < width && p[i] == '-';
-    if (negative || (i < width && p[i] == '+')) ++i;
-    int v = 0;
-    for (; i < width && p[i] >= '0' && p[i] <= '9'; ++i) v = v * 10 + (p[i] - '0');
-    return int16_t(negative ? -v : v);
 }
 
 // The item holds its bitmap whole: a header and width x height pixels.
@@ -131,8 +121,8 @@ void MouseCursor::load_shapes() {
         const uint8_t* rec = table.read(i + 1);
         if (!rec) continue;
         CursorShape& s = shapes[i];
-        s.hot_x = get_field_int(rec + at_hot_x, 3);
-        s.hot_y = get_field_int(rec + at_hot_y, 3);
+        s.hot_x = int16_t(misc.get_field_int(reinterpret_cast<const char*>(rec) + at_hot_x, 3));
+        s.hot_y = int16_t(misc.get_field_int(reinterpret_cast<const char*>(rec) + at_hot_y, 3));
         if (std::memcmp(rec + at_offset, "    ", 4) == 0) continue;  // a record without a bitmap
         const uint8_t* item = item_file.read_by_offset(get_i32(rec + at_offset));
         if (item && is_whole_bitmap(item, get_i32(item - 4)))
