@@ -1,0 +1,168 @@
+// Pixels drawn by the GL back end, read back from the frame.
+#include <cmath>
+
+#include "gfx/GlFixture.h"
+
+using namespace gfx;
+using namespace gfxtest;
+
+TEST_F(GlTest, ClearFillsTheFrameAndOnlyTheViewport) {
+    dev->clear(0, nullptr, CLEAR_TARGET | CLEAR_ZBUFFER, 0xFF336699, 1.0f, 0);
+    auto px = read_frame();
+    for (uint32_t p : px) ASSERT_EQ(rgb(p), 0x336699u);
+
+    Viewport vp{8, 4, 16, 10, 0, 1};
+    ASSERT_EQ(dev->set_viewport(&vp), OK);
+    dev->clear(0, nullptr, CLEAR_TARGET, 0xFF00FF00, 1.0f, 0);
+    px = read_frame();
+    EXPECT_EQ(rgb(px[4 * W + 8]), 0x00FF00u);
+    EXPECT_EQ(rgb(px[13 * W + 23]), 0x00FF00u);
+    EXPECT_EQ(rgb(px[3 * W + 8]), 0x336699u);
+    EXPECT_EQ(rgb(px[14 * W + 23]), 0x336699u);
+    EXPECT_EQ(rgb(px[4 * W + 24]), 0x336699u);
+}
+
+TEST_F(GlTest, OnePixelQuadCoversExactlyThatPixel) {
+    dev->clear(0, nullptr, CLEAR_TARGET, 0xFF000000, 1.0f, 0);
+    // Screen-space corners half a pixel off the centre of pixel (10, 7).
+    quad(9.5f, 6.5f, 10.5f, 7.5f, 0xFFFFFFFF);
+    auto px = read_frame();
+    for (uint32_t y = 0; y < H; ++y)
+        for (uint32_t x = 0; x < W; ++x)
+            ASSERT_EQ(rgb(px[y * W + x]), (x == 10 && y == 7) ? 0xFFFFFFu : 0u) << x << "," << y;
+}
+
+TEST_F(GlTest, VertexColoursAreBlueFirstInMemory) {
+    dev->clear(0, nullptr, CLEAR_TARGET, 0xFF000000, 1.0f, 0);
+    quad(0, 0, 8, 8, 0xFFFF0000);   // red as 0xAARRGGBB
+    quad(8, 0, 16, 8, 0xFF0000FF);  // blue
+    auto px = read_frame();
+    EXPECT_EQ(rgb(px[2 * W + 2]), 0xFF0000u);
+    EXPECT_EQ(rgb(px[2 * W + 10]), 0x0000FFu);
+}
+
+TEST_F(GlTest, AlphaTestWithReference128DropsAlpha127) {
+    dev->clear(0, nullptr, CLEAR_TARGET, 0xFF000000, 1.0f, 0);
+    dev->set_render_state(RS_ALPHATESTENABLE, 1);
+    dev->set_render_state(RS_ALPHAFUNC, CMP_GREATEREQUAL);
+    dev->set_render_state(RS_ALPHAREF, 128);
+    dev->set_texture_stage_state(0, TSS_ALPHAOP, TOP_SELECTARG2);
+    dev->set_texture_stage_state(0, TSS_ALPHAARG2, TA_DIFFUSE);
+    quad(0, 0, 8, 8, 0x7FFFFFFF);
+    quad(8, 0, 16, 8, 0x80FFFFFF);
+    auto px = read_frame();
+    EXPECT_EQ(rgb(px[2 * W + 2]), 0u);
+    EXPECT_EQ(rgb(px[2 * W + 10]), 0xFFFFFFu);
+}
+
+TEST_F(GlTest, Modulate2xMatchesCpuReference) {
+    Texture* tex = nullptr;
+    ASSERT_EQ(dev->create_texture(2, 2, 1, 0, FMT_A8R8G8B8, POOL_MANAGED, &tex), OK);
+    LockedRect lr;
+    ASSERT_EQ(tex->lock_rect(0, &lr, nullptr, 0), OK);
+    const uint32_t texel = 0xFF40A0F0;
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x)
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(lr.bits) + y * lr.pitch)[x] = texel;
+    tex->unlock_rect(0);
+    dev->set_texture(0, tex);
+    dev->set_texture_stage_state(0, TSS_COLOROP, TOP_MODULATE2X);
+    dev->set_texture_stage_state(0, TSS_COLORARG1, TA_TEXTURE);
+    dev->set_texture_stage_state(0, TSS_COLORARG2, TA_DIFFUSE);
+    const uint32_t diffuse = 0xFF8060A0;
+    dev->clear(0, nullptr, CLEAR_TARGET, 0xFF000000, 1.0f, 0);
+    quad(0, 0, 16, 16, diffuse);
+    auto px = read_frame();
+    for (int shift : {16, 8, 0}) {
+        float t = float((texel >> shift) & 0xFF) / 255.0f, d = float((diffuse >> shift) & 0xFF) / 255.0f;
+        int want = int(std::lround(std::min(1.0f, 2.0f * t * d) * 255.0f));
+        int got = int((px[8 * W + 8] >> shift) & 0xFF);
+        EXPECT_NEAR(got, want, 1) << "channel shift " << shift;
+    }
+    dev->set_texture(0, nullptr);
+    tex->release();
+}
+
+TEST_F(GlTest, StageWithoutTextureReadsWhite) {
+    dev->clear(0, nullptr, CLEAR_TARGET, 0xFF000000, 1.0f, 0);
+    dev->set_texture_stage_state(0, TSS_COLOROP, TOP_SELECTARG1);
+    dev->set_texture_stage_state(0, TSS_COLORARG1, TA_TEXTURE);
+    quad(0, 0, 8, 8, 0xFF102030);
+    EXPECT_EQ(rgb(read_frame()[4 * W + 4]), 0xFFFFFFu);
+}
+
+TEST_F(GlTest, CullClockwiseDropsClockwiseTrianglesOnScreen) {
+    dev->clear(0, nullptr, CLEAR_TARGET, 0xFF000000, 1.0f, 0);
+    dev->set_render_state(RS_CULLMODE, CULL_CW);
+    // Screen y grows downwards: (0,0) (16,0) (0,16) turns clockwise.
+    ScreenVertex cw[3] = {{0, 0, 0.5f, 1, 0xFFFFFFFF, 0, 0},
+                          {16, 0, 0.5f, 1, 0xFFFFFFFF, 0, 0},
+                          {0, 16, 0.5f, 1, 0xFFFFFFFF, 0, 0}};
+    ScreenVertex ccw[3] = {{32, 0, 0.5f, 1, 0xFFFFFFFF, 0, 0},
+                           {32, 16, 0.5f, 1, 0xFFFFFFFF, 0, 0},
+                           {48, 0, 0.5f, 1, 0xFFFFFFFF, 0, 0}};
+    dev->draw_primitive_up(PT_TRIANGLELIST, 1, cw, sizeof(ScreenVertex));
+    dev->draw_primitive_up(PT_TRIANGLELIST, 1, ccw, sizeof(ScreenVertex));
+    auto px = read_frame();
+    EXPECT_EQ(rgb(px[2 * W + 2]), 0u);
+    EXPECT_EQ(rgb(px[2 * W + 34]), 0xFFFFFFu);
+}
+
+TEST_F(GlTest, DepthRunsFromZeroToOne) {
+    struct V {
+        float x, y, z;
+        uint32_t c;
+    };
+    dev->set_vertex_shader(FVF_XYZ | FVF_DIFFUSE);
+    dev->set_render_state(RS_ZENABLE, 1);
+    dev->set_render_state(RS_ZFUNC, CMP_LESSEQUAL);
+    dev->clear(0, nullptr, CLEAR_TARGET | CLEAR_ZBUFFER, 0xFF000000, 0.3f, 0);
+    // Identity transforms: clip z is the depth itself, and below 0 is clipped.
+    auto strip = [&](float x0, float x1, float z) {
+        V v[4] = {
+            {x0, -1, z, 0xFFFFFFFF}, {x1, -1, z, 0xFFFFFFFF}, {x0, 1, z, 0xFFFFFFFF}, {x1, 1, z, 0xFFFFFFFF}};
+        dev->draw_primitive_up(PT_TRIANGLESTRIP, 2, v, sizeof(V));
+    };
+    strip(-1.0f, -0.5f, 0.25f);  // nearer than the cleared 0.3
+    strip(-0.5f, 0.0f, 0.35f);   // farther
+    strip(0.0f, 0.5f, -0.1f);    // in front of the near plane
+    auto px = read_frame();
+    uint32_t row = H / 2 * W;
+    EXPECT_EQ(rgb(px[row + W / 8]), 0xFFFFFFu);
+    EXPECT_EQ(rgb(px[row + 3 * W / 8]), 0u);
+    EXPECT_EQ(rgb(px[row + 5 * W / 8]), 0u);
+}
+
+TEST_F(GlTest, IndexedDrawUsesBaseVertex) {
+    VertexBuffer* vb = nullptr;
+    IndexBuffer* ib = nullptr;
+    ASSERT_EQ(dev->create_vertex_buffer(8 * sizeof(ScreenVertex), USAGE_WRITEONLY | USAGE_DYNAMIC, SCREEN_FVF,
+                                        POOL_DEFAULT, &vb),
+              OK);
+    ASSERT_EQ(dev->create_index_buffer(12, USAGE_WRITEONLY | USAGE_DYNAMIC, FMT_INDEX16, POOL_DEFAULT, &ib),
+              OK);
+    uint8_t* p;
+    ASSERT_EQ(vb->lock(0, 0, &p, LOCK_DISCARD), OK);
+    auto* v = reinterpret_cast<ScreenVertex*>(p);
+    for (int i = 0; i < 4; ++i) v[i] = {0, 0, 0.5f, 1, 0xFFFF0000, 0, 0};  // unused red corner
+    v[4] = {20, 20, 0.5f, 1, 0xFF00FF00, 0, 0};
+    v[5] = {30, 20, 0.5f, 1, 0xFF00FF00, 0, 0};
+    v[6] = {20, 30, 0.5f, 1, 0xFF00FF00, 0, 0};
+    v[7] = {30, 30, 0.5f, 1, 0xFF00FF00, 0, 0};
+    vb->unlock();
+    ASSERT_EQ(ib->lock(0, 0, &p, LOCK_DISCARD), OK);
+    const uint16_t idx[6] = {0, 1, 2, 2, 1, 3};
+    std::memcpy(p, idx, sizeof idx);
+    ib->unlock();
+    dev->set_stream_source(0, vb, sizeof(ScreenVertex));
+    dev->set_indices(ib, 4);
+    dev->clear(0, nullptr, CLEAR_TARGET, 0xFF000000, 1.0f, 0);
+    ASSERT_EQ(dev->draw_indexed_primitive(PT_TRIANGLELIST, 0, 4, 0, 2), OK);
+    auto px = read_frame();
+    EXPECT_EQ(rgb(px[25 * W + 25]), 0x00FF00u);
+    EXPECT_EQ(rgb(px[0]), 0u);
+    dev->set_stream_source(0, nullptr, 0);
+    dev->set_indices(nullptr, 0);
+    vb->release();
+    ib->release();
+}
