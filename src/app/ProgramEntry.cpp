@@ -1,0 +1,77 @@
+#include "app/ProgramEntry.h"
+
+#include <strings.h>
+
+#include <cstdio>
+
+#include "app/GameHooks.h"
+#include "app/ToolModes.h"
+#include "core/Err.h"
+#include "core/Misc.h"
+#include "game/Game.h"
+#include "platform/InstanceLock.h"
+#include "platform/MessageBox.h"
+#include "shell/SelectMathLibrary.h"
+#include "shell/Settings.h"
+#include "shell/Sys.h"
+#include "unit/IntroTool.h"
+#include "unit/OpinionRes.h"
+#include "vecmath/VecMath.h"
+
+namespace {
+
+FILE* heap_report = nullptr;
+constexpr const char* heap_marker = "check_heap_memory.sys";
+
+void on_error_noop() {}
+
+// Around every error box: the display goes back to the desktop and returns
+// afterwards. The display buffers take part once the engine has them.
+void suspend_display() {}
+void resume_display() {}
+
+}  // namespace
+
+int run_tool_mode(int argc, char** argv) {
+    if (argc < 2) return -1;
+    const char* word = argv[1];
+    if (strcasecmp(word, "INTRO") == 0) {
+        run_intro_tool(argc - 2, argv + 2);
+        return 0;
+    }
+    if (strcasecmp(word, "OPINION") == 0) return OpinionRes::run_compiler_tool(argc, argv);
+    if (strcasecmp(word, "SCRIPT") == 0) return run_script_tool();
+    if (strcasecmp(word, "CHECKLOCALIZE") == 0) return run_check_localize_tool();
+    if (strcasecmp(word, "TESTSCRIPT") == 0) return run_test_script_tool();
+    return -1;
+}
+
+int zm_main(int argc, char** argv) {
+    if (!plat::take_instance_lock("RESTAURANT MUTEX")) return 0;
+
+    const int tool = run_tool_mode(argc, argv);
+    if (tool >= 0 || (argc >= 2 && strcasecmp(argv[1], "OPINION") == 0)) return tool;
+
+    if (select_math_library() != 0) return 0;
+    if (!vexalor_check_cpu()) {
+        plat::message_box(plat::BoxKind::tell, "Zelmora", "Mvx_87 invalid");
+        return 0;
+    }
+    if (Misc::file_exists(heap_marker)) heap_report = std::fopen("heap_memory.log", "w");
+
+    if (!display_options.read(option_file_name)) display_options.set_defaults();
+    if (!settings.read(config_file_name)) settings.set_defaults();
+
+    sys.set_hooks(&game_hooks);
+    if (!sys.init(nullptr)) return 0;
+    err.set_extra_handler(on_error_noop);
+    err.set_box_hooks(suspend_display, resume_display);
+    misc.randomize();
+    misc2.randomize();
+
+    game.run();
+    sys.deinit();
+
+    if (heap_report && Misc::file_exists(heap_marker)) std::fclose(heap_report);
+    return 1;
+}
