@@ -8,22 +8,31 @@ namespace {
 
 PackedSkip packed_skip = nullptr;
 
+// `tag` names the kind in the allocator's reports.
 template <class Kind>
-Kind* alloc_kind(int w, int h, int32_t size) {
-    auto* kind = new (mem_add(uint32_t(size))) Kind;
+Kind* alloc_kind(int w, int h, int64_t size, const char* tag) {
+    auto* kind = new (mem.add(uint32_t(size), tag, __LINE__)) Kind;
     kind->init(w, h);
     return kind;
 }
 
 }  // namespace
 
-Bitmap* Bitmap::alloc(int w, int h) { return alloc_kind<Bitmap>(w, h, size_for(w, h)); }
-BitmapW* BitmapW::alloc(int w, int h) { return alloc_kind<BitmapW>(w, h, size_for(w, h)); }
-BitmapT* BitmapT::alloc(int w, int h) { return alloc_kind<BitmapT>(w, h, size_for(w, h)); }
-BitmapD* BitmapD::alloc(int w, int h) { return alloc_kind<BitmapD>(w, h, size_for(w, h)); }
+Bitmap* Bitmap::alloc(int w, int h) {
+    return alloc_kind<Bitmap>(w, h, size_for(w, h), "bitmap");
+}
+BitmapW* BitmapW::alloc(int w, int h) {
+    return alloc_kind<BitmapW>(w, h, size_for(w, h), "Bitmapw");
+}
+BitmapT* BitmapT::alloc(int w, int h) {
+    return alloc_kind<BitmapT>(w, h, size_for(w, h), "bitmapt");
+}
+BitmapD* BitmapD::alloc(int w, int h) {
+    return alloc_kind<BitmapD>(w, h, size_for(w, h), "bitmapd");
+}
 
 BitmapM* BitmapM::alloc(int w, int h) {
-    auto* m = new (mem_add(uint32_t(size_for(w, h)))) BitmapM;
+    auto* m = new (mem.add(uint32_t(size_for(w, h)), "bitmapm", __LINE__)) BitmapM;
     m->head[0] = uint8_t(w);
     m->head[1] = uint8_t(w >> 8);
     m->head[2] = uint8_t(h);
@@ -31,11 +40,13 @@ BitmapM* BitmapM::alloc(int w, int h) {
     return m;
 }
 
-int32_t BitmapM::get_size() const {
+int64_t BitmapM::get_size() const {
     return size_for(int16_t(head[0] | head[1] << 8), int16_t(head[2] | head[3] << 8));
 }
 
-void Bitmap::set_packed_skip(PackedSkip skip) { packed_skip = skip; }
+void Bitmap::set_packed_skip(PackedSkip skip) {
+    packed_skip = skip;
+}
 
 int Bitmap::get_packed_pixel(int x, int y) const {
     const uint8_t* picture = head + header_size;

@@ -11,11 +11,11 @@ using PackedSkip = const uint8_t* (*)(const uint8_t* packed, const uint8_t* end,
 
 template <int PixelBytes>
 class PlainBitmap {
-public:
+  public:
     static constexpr int header_size = 4;
 
-    static int32_t size_for(int w, int h) { return PixelBytes * w * h + header_size; }
-    int32_t get_size() const { return size_for(get_width(), get_height()); }
+    static int64_t size_for(int w, int h) { return int64_t(PixelBytes) * w * h + header_size; }
+    int64_t get_size() const { return size_for(get_width(), get_height()); }
     void init(int w, int h) {
         head[0] = uint8_t(w);
         head[1] = uint8_t(w >> 8);
@@ -27,13 +27,13 @@ public:
     int get_pitch() const { return PixelBytes * get_width(); }
     uint8_t* get_pixel_ptr(int x, int y) { return head + header_size + PixelBytes * (y * get_width() + x); }
 
-protected:
+  protected:
     uint8_t head[header_size];
 };
 
 // 8-bit palette indices (mouse cursor shapes, display buffers).
 class Bitmap : public PlainBitmap<1> {
-public:
+  public:
     static Bitmap* alloc(int w, int h);
     // The pixel at (x, y) of a packed picture held in the pixel area; 255
     // inside a transparent run or past the end.
@@ -42,29 +42,29 @@ public:
 };
 
 class BitmapW : public PlainBitmap<2> {
-public:
+  public:
     static BitmapW* alloc(int w, int h);
 };
 
 class BitmapT : public PlainBitmap<3> {
-public:
+  public:
     static BitmapT* alloc(int w, int h);
 };
 
 class BitmapD : public PlainBitmap<4> {
-public:
+  public:
     static BitmapD* alloc(int w, int h);
 };
 
 // One bit a pixel; size only.
 class BitmapM {
-public:
+  public:
     static constexpr int header_size = 4;
     static BitmapM* alloc(int w, int h);
-    static int32_t size_for(int w, int h) { return (w * h + 7) / 8 + header_size; }
-    int32_t get_size() const;
+    static int64_t size_for(int w, int h) { return (int64_t(w) * h + 7) / 8 + header_size; }
+    int64_t get_size() const;
 
-private:
+  private:
     uint8_t head[header_size];
 };
 

@@ -15,7 +15,9 @@ namespace writers {
 
 namespace {
 
-void put8(Bytes& b, int v) { b.push_back(uint8_t(v)); }
+void put8(Bytes& b, int v) {
+    b.push_back(uint8_t(v));
+}
 void put16(Bytes& b, int v) {
     b.push_back(uint8_t(v));
     b.push_back(uint8_t(v >> 8));
@@ -26,7 +28,9 @@ void put32(Bytes& b, int64_t v) {
 void set32(Bytes& b, size_t at, int64_t v) {
     for (int i = 0; i < 4; ++i) b[at + i] = uint8_t(uint64_t(v) >> (8 * i));
 }
-void append(Bytes& b, const Bytes& more) { b.insert(b.end(), more.begin(), more.end()); }
+void append(Bytes& b, const Bytes& more) {
+    b.insert(b.end(), more.begin(), more.end());
+}
 
 Bytes make_indexed(const std::vector<ArchiveEntry>& entries, int count_size, int name_size) {
     Bytes b;
@@ -37,7 +41,8 @@ Bytes make_indexed(const std::vector<ArchiveEntry>& entries, int count_size, int
         put32(b, n);
     int64_t offset = count_size + int64_t(name_size + 4) * (n + 1);
     auto put_entry = [&](const std::string& name, int64_t at) {
-        for (int i = 0; i < name_size; ++i) put8(b, i < int(name.size()) && i < name_size - 1 ? name[size_t(i)] : 0);
+        for (int i = 0; i < name_size; ++i)
+            put8(b, i < int(name.size()) && i < name_size - 1 ? name[size_t(i)] : 0);
         put32(b, at);
     };
     for (const auto& e : entries) {
@@ -91,7 +96,8 @@ Bytes DbfWriter::bytes(bool end_marker, int header_padding) const {
     for (const auto& f : fields) {
         size_t at = b.size();
         b.resize(at + Database::descriptor_size, 0);
-        for (int i = 0; i < Database::name_size - 1 && i < int(f.name.size()); ++i) b[at + size_t(i)] = uint8_t(f.name[size_t(i)]);
+        for (int i = 0; i < Database::name_size - 1 && i < int(f.name.size()); ++i)
+            b[at + size_t(i)] = uint8_t(f.name[size_t(i)]);
         b[at + Database::at_field_type] = uint8_t(f.type);
         set32(b, at + Database::at_field_position, position);
         b[at + Database::at_field_length] = uint8_t(f.length);
@@ -177,9 +183,13 @@ FlcWriter& FlcWriter::color_64(const Bytes& rgb) {
     return chunk(11, d);
 }
 
-FlcWriter& FlcWriter::black() { return chunk(13, {}); }
+FlcWriter& FlcWriter::black() {
+    return chunk(13, {});
+}
 
-FlcWriter& FlcWriter::fli_copy(const Bytes& pixels) { return chunk(16, pixels); }
+FlcWriter& FlcWriter::fli_copy(const Bytes& pixels) {
+    return chunk(16, pixels);
+}
 
 // Runs of three or more equal bytes repeat, the rest is copied literally.
 FlcWriter& FlcWriter::byte_run(const Bytes& pixels) {
@@ -220,7 +230,8 @@ FlcWriter& FlcWriter::byte_run(const Bytes& pixels) {
 FlcWriter& FlcWriter::delta_fli(const Bytes& before, const Bytes& after) {
     int first = -1, last = -1;
     for (int y = 0; y < height; ++y)
-        if (!std::equal(before.begin() + y * width, before.begin() + (y + 1) * width, after.begin() + y * width)) {
+        if (!std::equal(before.begin() + y * width, before.begin() + (y + 1) * width,
+                        after.begin() + y * width)) {
             if (first < 0) first = y;
             last = y;
         }
@@ -248,7 +259,8 @@ FlcWriter& FlcWriter::delta_flc(const Bytes& before, const Bytes& after) {
     Bytes lines;
     int coded = 0, skip = 0;
     for (int y = 0; y < height; ++y) {
-        if (std::equal(before.begin() + y * width, before.begin() + (y + 1) * width, after.begin() + y * width)) {
+        if (std::equal(before.begin() + y * width, before.begin() + (y + 1) * width,
+                       after.begin() + y * width)) {
             ++skip;
             continue;
         }

@@ -14,7 +14,7 @@ using Bytes = std::vector<uint8_t>;
 // A dBASE III table. Character fields are blank-filled on the right, numeric
 // ('N') fields on the left; values longer than the field are cut.
 class DbfWriter {
-public:
+  public:
     DbfWriter& field(const std::string& name, char type, int length, int decimals = 0);
     DbfWriter& row(const std::vector<std::string>& values, char deletion = ' ');
     // The file; `end_marker` 0 leaves out the 0x1A, `header_padding` puts
@@ -22,7 +22,7 @@ public:
     Bytes bytes(bool end_marker = true, int header_padding = 0) const;
     int record_length() const;
 
-private:
+  private:
     struct Field {
         std::string name;
         char type;
@@ -54,9 +54,9 @@ Bytes lzw_pack(const void* data, size_t size);
 
 // An 8-bit FLIC animation; frames are added one after another.
 class FlcWriter {
-public:
+  public:
     FlcWriter(int width, int height);
-    FlcWriter& frame();  // starts a new frame chunk
+    FlcWriter& frame();                      // starts a new frame chunk
     FlcWriter& color_256(const Bytes& rgb);  // 768 bytes of 0..255, one packet of 256
     FlcWriter& color_64(const Bytes& rgb);   // 768 bytes of 0..63
     FlcWriter& byte_run(const Bytes& pixels);
@@ -64,12 +64,12 @@ public:
     FlcWriter& black();
     FlcWriter& delta_fli(const Bytes& before, const Bytes& after);
     FlcWriter& delta_flc(const Bytes& before, const Bytes& after);
-    FlcWriter& chunk(int type, const Bytes& data);  // any sub-chunk as given
+    FlcWriter& chunk(int type, const Bytes& data);        // any sub-chunk as given
     FlcWriter& other_chunk(int type, const Bytes& data);  // a frame-sequence chunk of another type
     // `frame_count` -1 writes the number of chunks added; `depth` the bits a pixel.
     Bytes bytes(int frame_count = -1, int depth = 8) const;
 
-private:
+  private:
     struct Chunk {
         int type;
         std::vector<std::pair<int, Bytes>> subs;

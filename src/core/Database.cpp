@@ -6,13 +6,18 @@
 #include <cstdio>
 #include <cstring>
 
+// The source name of this file's blocks in the allocator's reports.
+constexpr const char* source_tag = "db";
+
 namespace {
 
 int32_t get_i32(const uint8_t* p) {
     return int32_t(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
 }
 
-char lower(char c) { return (c >= 'A' && c <= 'Z') ? char(c + 32) : c; }
+char lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? char(c + 32) : c;
+}
 
 // A descriptor's name (at most 11 bytes, NUL-terminated when shorter)
 // against a text, without regard to case.
@@ -36,7 +41,9 @@ Database::Database(const char* name, int read_all, int read_fields) {
     if (name) open(name, read_all, read_fields);
 }
 
-Database::~Database() { close(); }
+Database::~Database() {
+    close();
+}
 
 void Database::set_u16(int at, int value) {
     header[at] = uint8_t(value);
@@ -47,7 +54,9 @@ void Database::set_i32(int at, int32_t value) {
     for (int i = 0; i < 4; ++i) header[at + i] = uint8_t(uint32_t(value) >> (8 * i));
 }
 
-void Database::fail(const char* reason) const { err.run("Damaged DataBase %s (%s)", label, reason); }
+void Database::fail(const char* reason) const {
+    err.run("Damaged DataBase %s (%s)", label, reason);
+}
 
 // The header against the bytes there are: records start at the header
 // length; the end-of-file marker behind the last record may be missing.
@@ -78,14 +87,14 @@ void Database::open(const char* name, int read_all, int read_fields) {
     check_layout(file_size);
     if (read_fields) {
         field_list_size = get_header_length() - header_size;
-        field_list = static_cast<uint8_t*>(mem_add_zeroed(uint32_t(field_list_size)));
+        field_list = static_cast<uint8_t*>(mem.add_zeroed(uint32_t(field_list_size), source_tag, __LINE__));
         File::read(field_list, uint32_t(field_list_size));
         count_fields();
     }
     uint32_t rec_length = get_u16(at_rec_length);
     if (read_all) {
         uint32_t bytes = uint32_t(get_rec_count()) * rec_length;
-        auto* block = static_cast<uint8_t*>(mem_add_zeroed(bytes ? bytes : 1));
+        auto* block = static_cast<uint8_t*>(mem.add_zeroed(bytes ? bytes : 1, source_tag, __LINE__));
         records = block;
         owns_records = 1;
         // The last byte read is the end marker, which may be missing.
@@ -96,7 +105,7 @@ void Database::open(const char* name, int read_all, int read_fields) {
         }
         File::close();
     } else {
-        rec_cache = static_cast<uint8_t*>(mem_add_zeroed(rec_length));
+        rec_cache = static_cast<uint8_t*>(mem.add_zeroed(rec_length, source_tag, __LINE__));
     }
     current_rec = 1;
     cached_rec = -1;
@@ -110,7 +119,7 @@ void Database::open_memory(const uint8_t* image, int32_t image_size, int read_fi
     check_layout(image_size);
     if (read_fields) {
         field_list_size = get_header_length() - header_size;
-        field_list = static_cast<uint8_t*>(mem_add(uint32_t(field_list_size)));
+        field_list = static_cast<uint8_t*>(mem.add(uint32_t(field_list_size), source_tag, __LINE__));
         std::memcpy(field_list, image + header_size, size_t(field_list_size));
         count_fields();
     }
@@ -121,21 +130,23 @@ void Database::open_memory(const uint8_t* image, int32_t image_size, int read_fi
 }
 
 void Database::close() {
-    if (rec_cache) mem_del(rec_cache);
+    if (rec_cache) mem.del(rec_cache, source_tag, __LINE__);
     rec_cache = nullptr;
     cached_rec = -1;
-    if (field_list) mem_del(field_list);
+    if (field_list) mem.del(field_list, source_tag, __LINE__);
     field_list = nullptr;
     field_count = 0;
     field_list_size = 0;
     if (owns_records) {
-        mem_del(const_cast<uint8_t*>(records));
+        mem.del(const_cast<uint8_t*>(records), source_tag, __LINE__);
         records = nullptr;
         owns_records = 0;
     }
 }
 
-int32_t Database::get_rec_count() const { return get_i32(header + at_rec_count); }
+int32_t Database::get_rec_count() const {
+    return get_i32(header + at_rec_count);
+}
 
 const uint8_t* Database::read(int32_t n) {
     if (n <= 0) n = current_rec;
@@ -173,7 +184,7 @@ int Database::get_field_type(const char* name) const {
 
 int Database::get_field_offset(const char* name) const {
     const uint8_t* d = find_field(name);
-    return d ? get_i32(d + at_field_position) - 1 : -1;
+    return d ? int(int64_t(get_i32(d + at_field_position)) - 1) : -1;
 }
 
 int Database::get_field_length(const char* name) const {
@@ -198,9 +209,10 @@ int Database::write_table(const char* file, const WritePlan& plan) {
     int new_length = plan.new_field ? descriptor_length(plan.new_field) : 0;
     int cut_at = 0, cut_length = 0;
     if (plan.skip_field) {
-        cut_at = get_i32(plan.skip_field + at_field_position) - 1;
+        int64_t at = int64_t(get_i32(plan.skip_field + at_field_position)) - 1;
         cut_length = descriptor_length(plan.skip_field);
-        if (cut_at < 0 || cut_at + cut_length > field_bytes) err.run("Cannot write DataBase");
+        if (at < 0 || at + cut_length > field_bytes) err.run("Cannot write DataBase");
+        cut_at = int(at);
     }
     int fields = field_count + (plan.new_field ? 1 : 0) - (plan.skip_field ? 1 : 0);
     int32_t count = get_rec_count() - (plan.skip_record ? 1 : 0) + (plan.extra_record ? 1 : 0);
@@ -229,7 +241,8 @@ int Database::write_table(const char* file, const WritePlan& plan) {
     auto put_record = [&](const uint8_t* bytes) {
         bool r = put(&blank, 1);
         if (plan.skip_field) {
-            r = r && put(bytes, cut_at) && put(bytes + cut_at + cut_length, field_bytes - cut_at - cut_length);
+            r = r && put(bytes, cut_at) &&
+                put(bytes + cut_at + cut_length, field_bytes - cut_at - cut_length);
         } else {
             r = r && put(bytes, field_bytes);
         }
@@ -247,7 +260,9 @@ int Database::write_table(const char* file, const WritePlan& plan) {
     return 1;
 }
 
-int Database::save(const char* file) { return write_table(file, {}); }
+int Database::save(const char* file) {
+    return write_table(file, {});
+}
 
 int Database::save_with_record(const uint8_t* record, const char* file) {
     WritePlan plan;

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 class Database : public File {
-public:
+  public:
     // The file layout, shared with the table writer of the data kit.
     enum : int {
         header_size = 32,
@@ -60,7 +60,7 @@ public:
     int add_field(const char* name, char type, int length, const char* file);
     int save_without_field(const char* name, const char* file);
 
-private:
+  private:
     struct WritePlan;
 
     int get_u16(int at) const { return header[at] | header[at + 1] << 8; }

@@ -19,11 +19,15 @@ namespace {
 // Windows' code for a missing file, which the results tell apart.
 constexpr int error_file_not_found = 2;
 
-int system_error() { return errno == ENOENT || errno == ENOTDIR ? error_file_not_found : (errno ? errno : 1); }
+int system_error() {
+    return errno == ENOENT || errno == ENOTDIR ? error_file_not_found : (errno ? errno : 1);
+}
 
 }  // namespace
 
-FileRequest::~FileRequest() { cancel(); }
+FileRequest::~FileRequest() {
+    cancel();
+}
 
 int FileRequest::set_file(const char* name) {
     std::snprintf(path, sizeof path, "%s", name ? name : "");
@@ -79,7 +83,9 @@ void FileRequest::set_done(uint8_t code) {
     done = 1;
 }
 
-FileReader::~FileReader() { stop(); }
+FileReader::~FileReader() {
+    stop();
+}
 
 void FileReader::signal(Event e) {
     {

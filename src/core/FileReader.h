@@ -39,7 +39,7 @@ struct FileRequest {
 };
 
 class FileReader {
-public:
+  public:
     FileReader() = default;
     ~FileReader();
     FileReader(const FileReader&) = delete;
@@ -57,7 +57,7 @@ public:
     FileRequest* get_head() const { return head; }
     bool is_started() const { return started != 0; }
 
-private:
+  private:
     enum Event { request_ready, request_finished, quit, worker_ended, event_count };
 
     void unlink(FileRequest* r);

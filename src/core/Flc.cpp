@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cstring>
 
+// The source name of this file's blocks in the allocator's reports.
+constexpr const char* source_tag = "Flc";
+
 namespace {
 
 FlcDecoderLink* decoder = nullptr;
@@ -22,7 +25,9 @@ void Flc::set_error_handler(FlcDecoderLink::ErrorHandler handler) {
     if (decoder) decoder->set_error_handler(handler);
 }
 
-Flc::~Flc() { close(); }
+Flc::~Flc() {
+    close();
+}
 
 int Flc::take(void* new_animation) {
     if (!new_animation) return 0;
@@ -34,8 +39,8 @@ int Flc::take(void* new_animation) {
     animation = new_animation;
     width = w;
     height = h;
-    frame_buffer = static_cast<uint8_t*>(mem_add_zeroed(uint32_t(w) * uint32_t(h)));
-    palette = static_cast<uint8_t*>(mem_add_zeroed(768));
+    frame_buffer = static_cast<uint8_t*>(mem.add_zeroed(uint32_t(w) * uint32_t(h), source_tag, __LINE__));
+    palette = static_cast<uint8_t*>(mem.add_zeroed(768, source_tag, __LINE__));
     decoder->set_buffers(animation, frame_buffer, palette);
     opened = 1;
     return 1;
@@ -55,15 +60,19 @@ void Flc::close() {
     if (!opened) return;
     decoder->destroy(animation);
     animation = nullptr;
-    mem_del(frame_buffer);
-    mem_del(palette);
+    mem.del(frame_buffer, source_tag, __LINE__);
+    mem.del(palette, source_tag, __LINE__);
     frame_buffer = palette = nullptr;
     opened = 0;
 }
 
-bool Flc::decode_frame() { return opened && decoder->decode(animation); }
+bool Flc::decode_frame() {
+    return opened && decoder->decode(animation);
+}
 
-bool Flc::rewind() { return opened && decoder->rewind(animation); }
+bool Flc::rewind() {
+    return opened && decoder->rewind(animation);
+}
 
 void Flc::copy_rect(uint8_t* destination, int x1, int y1, int x2, int y2) const {
     if (!opened) return;

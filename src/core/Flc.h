@@ -5,7 +5,7 @@
 #include <cstdint>
 
 class FlcDecoderLink {
-public:
+  public:
     using ErrorHandler = void (*)(const char* message);
     virtual ~FlcDecoderLink() = default;
     virtual void* new_file(const char* file_name) = 0;
@@ -19,7 +19,7 @@ public:
 };
 
 class Flc {
-public:
+  public:
     Flc() = default;
     ~Flc();
     Flc(const Flc&) = delete;
@@ -44,7 +44,7 @@ public:
     const uint8_t* get_palette() const { return palette; }
     bool is_open() const { return opened != 0; }
 
-private:
+  private:
     int take(void* new_animation);
 
     void* animation = nullptr;

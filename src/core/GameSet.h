@@ -7,7 +7,7 @@
 #include <cstdint>
 
 class GameSet {
-public:
+  public:
     struct SetInfo {
         char name[9];
         char description[61];
@@ -34,7 +34,7 @@ public:
     const SetInfo* get_set(int n) const;
     bool is_set_open() const { return set_open != 0; }
 
-private:
+  private:
     void free_list();
 
     uint8_t initialised = 0;

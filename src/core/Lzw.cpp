@@ -1,13 +1,14 @@
 #include "core/Lzw.h"
 
-#include "core/File.h"
 #include "core/Mem.h"
-#include "platform/Path.h"
-
-#include <sys/stat.h>
 
 #include <cstring>
 #include <string>
+
+// The source name of this file's blocks in the allocator's reports.
+namespace {
+constexpr const char* source_tag = "lzw";
+}  // namespace
 
 namespace {
 
@@ -21,6 +22,34 @@ void store_le32(uint8_t* p, uint32_t v) {
     p[2] = uint8_t(v >> 16);
     p[3] = uint8_t(v >> 24);
 }
+
+// The packing writer: bits gather in a 64-bit word that is stored 32 bits
+// at a time. The bytes are those the word-wise `BitBuffer` writes.
+class PackWriter {
+  public:
+    explicit PackWriter(uint8_t* out) : out(out) {}
+    void write_bits(uint32_t value, int n) {
+        bits |= uint64_t(value) << count;
+        count += n;
+        if (count >= 32) {
+            store_le32(out, uint32_t(bits));
+            out += 4;
+            bits >>= 32;
+            count -= 32;
+            position += 32;
+        }
+    }
+    uint32_t get_position() const { return position + uint32_t(count); }
+    void flush() {
+        for (int i = 0; i < count; i += 8) *out++ = uint8_t(bits >> i);
+    }
+
+  private:
+    uint8_t* out;
+    uint64_t bits = 0;
+    int count = 0;
+    uint32_t position = 0;
+};
 
 }  // namespace
 
@@ -49,13 +78,22 @@ void BitBuffer::write_bits(uint32_t value, int n) {
 }
 
 Lzw::~Lzw() {
-    if (table) mem_del(table);
-    if (stack) mem_del(stack);
+    if (table) mem.del(table, source_tag, __LINE__);
+    if (stack) mem.del(stack, source_tag, __LINE__);
+    if (hash_keys) mem.del(hash_keys, source_tag, __LINE__);
+    if (hash_codes) mem.del(hash_codes, source_tag, __LINE__);
+}
+
+void Lzw::alloc_encoder() {
+    if (!hash_keys)
+        hash_keys = static_cast<uint32_t*>(mem.add(hash_size * sizeof(uint32_t), source_tag, __LINE__));
+    if (!hash_codes)
+        hash_codes = static_cast<uint16_t*>(mem.add(hash_size * sizeof(uint16_t), source_tag, __LINE__));
 }
 
 void Lzw::alloc_tables() {
-    if (!table) table = static_cast<Slot*>(mem_add(table_size * sizeof(Slot)));
-    if (!stack) stack = static_cast<uint8_t*>(mem_add(table_size));
+    if (!table) table = static_cast<Slot*>(mem.add(table_size * sizeof(Slot), source_tag, __LINE__));
+    if (!stack) stack = static_cast<uint8_t*>(mem.add(table_size, source_tag, __LINE__));
 }
 
 void Lzw::reset() {
@@ -64,33 +102,29 @@ void Lzw::reset() {
     width_limit = 511;
 }
 
-int Lzw::find_slot(int prefix, int character) const {
-    int index = ((character << 7) ^ prefix) & 0xFFFF;
-    int step = index == 0 ? 1 : table_size - index;
-    for (;;) {
-        const Slot& s = table[index];
-        if (s.code == -1 || (s.prefix == prefix && s.character == character)) return index;
-        index = index >= step ? index - step : index + table_size - step;
-    }
-}
-
 template <class Stream>
 int32_t Lzw::encode(const uint8_t* source, int32_t length, Stream& out) {
-    alloc_tables();
+    alloc_encoder();
+    uint32_t* keys = hash_keys;
+    uint16_t* codes = hash_codes;
     auto restart = [&] {
-        for (int i = 0; i < table_size; ++i) table[i].code = -1;
+        std::memset(keys, 0, hash_size * sizeof(uint32_t));
         reset();
     };
     restart();
-    int current = length > 0 ? int(source[0]) : int(code_end);
+    uint32_t current = length > 0 ? source[0] : uint32_t(code_end);
     for (int32_t i = 1; i < length; ++i) {
-        int c = source[i];
-        int index = find_slot(current, c);
-        if (table[index].code != -1) {
-            current = table[index].code;
+        uint32_t c = source[i];
+        uint32_t key = (current << 8 | c) + 1;  // 0 marks an empty slot
+        uint32_t h = (key * 0x9E3779B1u) >> 16;
+        uint32_t k;
+        while ((k = keys[h]) != key && k != 0) h = (h + 1) & (hash_size - 1);
+        if (k == key) {
+            current = codes[h];
             continue;
         }
-        table[index] = {int16_t(next_code), uint16_t(current), uint8_t(c)};
+        keys[h] = key;
+        codes[h] = next_code;
         ++next_code;
         out.write_bits(current, code_width);
         current = c;
@@ -114,9 +148,10 @@ int32_t Lzw::get_compressed_size(const void* source, int32_t length) {
 }
 
 int32_t Lzw::compress(const void* source, int32_t length, void* destination) {
-    // The writer touches whole words; the caller's buffer has the spare bytes.
-    BitBuffer out(static_cast<uint8_t*>(destination), UINT32_MAX);
-    return encode(static_cast<const uint8_t*>(source), length, out);
+    PackWriter out(static_cast<uint8_t*>(destination));
+    int32_t bits = encode(static_cast<const uint8_t*>(source), length, out);
+    out.flush();
+    return bits;
 }
 
 int32_t Lzw::expand(const void* source, int32_t length, void* destination, int32_t destination_size) {
@@ -172,95 +207,4 @@ int32_t Lzw::expand(const void* source, int32_t length, void* destination, int32
             previous = code;
         }
     }
-}
-
-namespace {
-
-// The file-name part of a game path.
-const char* name_part(const char* path) {
-    const char* p = path;
-    for (const char* s = path; *s; ++s)
-        if (*s == '\\' || *s == '/') p = s + 1;
-    return p;
-}
-
-bool equals_no_case(const char* a, const char* b) {
-    for (; *a && *b; ++a, ++b) {
-        char x = (*a >= 'A' && *a <= 'Z') ? char(*a + 32) : *a;
-        char y = (*b >= 'A' && *b <= 'Z') ? char(*b + 32) : *b;
-        if (x != y) return false;
-    }
-    return *a == *b;
-}
-
-// 1: a file, 2: a folder, 0: nothing.
-int stat_kind(const char* name) {
-    struct stat st;
-    if (::stat(plat::resolve_path(name).c_str(), &st) != 0) return 0;
-    return S_ISDIR(st.st_mode) ? 2 : 1;
-}
-
-// Reads a whole file into a new block with `pad` spare bytes; null when empty.
-uint8_t* read_whole(const char* name, int32_t& size, uint32_t pad) {
-    File f;
-    f.open(name);
-    size = f.size();
-    if (size <= 0) return nullptr;
-    auto* data = static_cast<uint8_t*>(mem_add(uint32_t(size) + pad));
-    std::memset(data, 0, uint32_t(size) + pad);
-    if (!f.read(data, uint32_t(size))) {
-        mem_del(data);
-        return nullptr;
-    }
-    return data;
-}
-
-int write_whole(const char* name, const uint8_t* data, int32_t size) {
-    File f;
-    f.create(name);
-    int ok = size == 0 || f.write(data, uint32_t(size));
-    f.close();
-    return ok ? 1 : 0;
-}
-
-}  // namespace
-
-int LzwFile::compress_file(const char* file_name) {
-    if (!file_name || !*file_name || stat_kind(file_name) != 1) return 0;
-    const char* base = name_part(file_name);
-    const char* dot = std::strrchr(base, '.');
-    if ((dot && std::strcmp(dot, ".lzw") == 0) || equals_no_case(base, "compress.exe")) return 0;
-    int32_t size = 0;
-    uint8_t* data = read_whole(file_name, size, 0);
-    if (!data) return 0;
-    int32_t bits = lzw.get_compressed_size(data, size);
-    int32_t bytes = (bits + 7) / 8;
-    auto* packed = static_cast<uint8_t*>(mem_add_zeroed(uint32_t(bytes) + 7));
-    lzw.compress(data, size, packed);
-    int ok = write_whole((std::string(file_name) + ".lzw").c_str(), packed, bytes);
-    mem_del(packed);
-    mem_del(data);
-    return ok;
-}
-
-int LzwFile::expand_file(const char* file_name) {
-    if (!file_name || !*file_name || stat_kind(file_name) != 1) return 0;
-    std::string target = file_name;
-    const char* base = name_part(file_name);
-    const char* last_dot = std::strrchr(base, '.');
-    if (!last_dot) return 0;
-    // With one extension the result replaces the packed file itself.
-    if (std::strchr(base, '.') != last_dot) target.resize(size_t(last_dot - file_name));
-    int32_t size = 0;
-    uint8_t* packed = read_whole(file_name, size, 5);
-    if (!packed) return 0;
-    int32_t n = lzw.expand(packed, size, nullptr);
-    int ok = 0;
-    if (n >= 0) {
-        auto* data = static_cast<uint8_t*>(mem_add(uint32_t(n) + 5));
-        if (lzw.expand(packed, size, data, n) == n) ok = write_whole(target.c_str(), data, n);
-        mem_del(data);
-    }
-    mem_del(packed);
-    return ok;
 }

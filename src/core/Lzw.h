@@ -5,19 +5,19 @@
 
 // Bit streams: a running bit position over a caller's buffer, or a counter.
 class BitStream {
-public:
+  public:
     virtual ~BitStream() = default;
     virtual uint32_t read_bits(int n) = 0;
     virtual void write_bits(uint32_t value, int n) = 0;
     uint32_t get_position() const { return position; }
 
-protected:
+  protected:
     uint32_t position = 0;
 };
 
 // Only counts bits.
 class BitCounter final : public BitStream {
-public:
+  public:
     uint32_t read_bits(int n) override {
         position += n;
         return 0;
@@ -29,20 +29,20 @@ public:
 // bytes behind the last byte in use. Reading is bounded by `size`: bits past
 // the end read as zero and set `overrun`.
 class BitBuffer final : public BitStream {
-public:
+  public:
     BitBuffer(uint8_t* buffer, uint32_t size) : data(buffer), size(size) {}
     uint32_t read_bits(int n) override;
     void write_bits(uint32_t value, int n) override;
     bool has_overrun() const { return overrun; }
 
-private:
+  private:
     uint8_t* data;
     uint32_t size;
     bool overrun = false;
 };
 
 class Lzw {
-public:
+  public:
     enum : int {
         code_end = 256,
         code_widen = 257,
@@ -68,7 +68,7 @@ public:
     int32_t expand(const void* source, int32_t length, void* destination = nullptr,
                    int32_t destination_size = 0);
 
-private:
+  private:
     struct Slot {
         int16_t code;
         uint16_t prefix;
@@ -76,26 +76,63 @@ private:
     };
 
     void alloc_tables();
+    void alloc_encoder();
     void reset();
-    int find_slot(int prefix, int character) const;
     template <class Stream>
     int32_t encode(const uint8_t* source, int32_t length, Stream& out);
 
+    // The decoder's table, indexed by code.
     Slot* table = nullptr;
     uint8_t* stack = nullptr;
+    // The encoder's (prefix, character) to code map: open addressing at no
+    // more than half load, so probes stay short up to the last code.
+    static constexpr uint32_t hash_size = 1u << 16;
+    uint32_t* hash_keys = nullptr;
+    uint16_t* hash_codes = nullptr;
     uint16_t next_code = 0;
     int32_t code_width = 0;
     uint16_t width_limit = 0;
 };
 
-// Packs and unpacks whole files; the packed copy is "<name>.lzw".
+// Packs and unpacks whole files; the packed copy is "<name>.lzw". The
+// directory tools pack a folder tree into one archive (or each file beside
+// itself) and unpack such an archive below the current folder.
 class LzwFile {
-public:
+  public:
+    // An entry of the tree archive: 158 bytes on disk.
+    struct TreeEntry {
+        char folder[100];  // relative, ending in '\\'; empty for the top folder
+        char name[50];
+        int32_t offset;
+        int32_t size;
+    };
+    enum : int { tree_entry_size = 158 };
+
+    LzwFile() = default;
+    ~LzwFile();
+    LzwFile(const LzwFile&) = delete;
+    LzwFile& operator=(const LzwFile&) = delete;
+
     int compress_file(const char* file_name);
     // 1 when the expanded file was written; 0 when the packed file is missing,
     // damaged, or its name has no extension.
     int expand_file(const char* file_name);
 
-private:
+    int count_files(const char* folder_prefix = "");
+    // Files packed into the archive, or -1 when a file could not be read.
+    int pack_tree(const char* archive_name);
+    int index_tree(const char* index_name);
+    // 1 done; 0 the archive cannot be opened or a folder cannot be made;
+    // -1 the archive is shorter than its entries say or holds a damaged file.
+    int unpack_tree(const char* archive_name);
+
+    int32_t get_entry_count() const { return entry_count; }
+    const TreeEntry* get_entry(int i) const { return i >= 0 && i < entry_count ? &entries[i] : nullptr; }
+
+  private:
+    void set_entries(int32_t n);
+
+    int32_t entry_count = 0;
+    TreeEntry* entries = nullptr;
     Lzw lzw;
 };

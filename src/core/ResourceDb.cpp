@@ -8,6 +8,9 @@
 #include <cstdio>
 #include <cstring>
 
+// The source name of this file's blocks in the allocator's reports.
+constexpr const char* source_tag = "resdb";
+
 namespace {
 
 int32_t get_i32(const uint8_t* p) {
@@ -16,9 +19,13 @@ int32_t get_i32(const uint8_t* p) {
 
 }  // namespace
 
-ResourceDb::~ResourceDb() { close(); }
+ResourceDb::~ResourceDb() {
+    close();
+}
 
-void ResourceDb::fail(const char* reason) const { err.run("Damaged resource file %s (%s)", label, reason); }
+void ResourceDb::fail(const char* reason) const {
+    err.run("Damaged resource file %s (%s)", label, reason);
+}
 
 void ResourceDb::open(const char* name, int read_whole, int shared_mode) {
     close();
@@ -30,7 +37,7 @@ void ResourceDb::open(const char* name, int read_whole, int shared_mode) {
     if (read_whole) {
         whole = 1;
         shared = 0;
-        data = static_cast<uint8_t*>(mem_add_zeroed(uint32_t(file_size) + 1));
+        data = static_cast<uint8_t*>(mem.add_zeroed(uint32_t(file_size) + 1, source_tag, __LINE__));
         if (file_size > 0 && !File::read(data, uint32_t(file_size))) fail("unreadable");
         item_size = file_size;
         File::close();
@@ -49,7 +56,7 @@ void ResourceDb::open_indexed(const char* name, Database* table, int32_t positio
 }
 
 void ResourceDb::close() {
-    if (data && !shared) mem_del(data);
+    if (data && !shared) mem.del(data, source_tag, __LINE__);
     data = nullptr;
     capacity = 0;
     shared = 0;
@@ -77,7 +84,8 @@ const uint8_t* ResourceDb::read_item(int32_t offset) {
     if (shared && uint32_t(bytes) > SharedBuffer::size) fail("item larger than the shared read buffer");
     if (!shared && (bytes > capacity || !data)) {
         int32_t grown = bytes > 0 ? bytes : 1;
-        data = static_cast<uint8_t*>(data ? mem_resize(data, uint32_t(grown)) : mem_add(uint32_t(grown)));
+        data = static_cast<uint8_t*>(data ? mem.resize(data, uint32_t(grown), source_tag, __LINE__)
+                                          : mem.add(uint32_t(grown), source_tag, __LINE__));
         capacity = grown;
     }
     item_size = bytes;

@@ -9,7 +9,7 @@
 class Database;
 
 class ResourceDb : public File {
-public:
+  public:
     ResourceDb() = default;
     ~ResourceDb();
     ResourceDb(const ResourceDb&) = delete;
@@ -26,7 +26,7 @@ public:
     // The size of the last item read (the file size in read-whole mode).
     int32_t get_item_size() const { return item_size; }
 
-private:
+  private:
     [[noreturn]] void fail(const char* reason) const;
     const uint8_t* read_item(int32_t offset);
     bool get_record_offset(const uint8_t* record, int32_t& offset) const;

@@ -16,7 +16,9 @@ int32_t get_i32(const uint8_t* p) {
 
 }  // namespace
 
-ResourceIndexed::~ResourceIndexed() { close(); }
+ResourceIndexed::~ResourceIndexed() {
+    close();
+}
 
 void ResourceIndexed::fail(const char* reason) const {
     err.run("Damaged resource file %s (%s)", label, reason);
@@ -34,7 +36,7 @@ void ResourceIndexed::open(const char* name, int read_whole, int shared_mode) {
     shared = shared_mode && !read_whole ? 1 : 0;
     if (whole) {
         int32_t bytes = index[count].offset - index[0].offset;
-        data = static_cast<uint8_t*>(mem_add_zeroed(uint32_t(bytes) + 1));
+        data = static_cast<uint8_t*>(mem.add_zeroed(uint32_t(bytes) + 1, tag(), __LINE__));
         seek(index[0].offset, -1);
         if (bytes > 0 && !File::read(data, uint32_t(bytes))) fail("unreadable");
         File::close();
@@ -60,16 +62,17 @@ void ResourceIndexed::read_index(int32_t file_size) {
     int64_t index_end = count_bytes + int64_t(entry_bytes) * (int64_t(count) + 1);
     if (count < 0 || index_end > file_size) fail("index past the end");
     uint32_t raw_size = uint32_t(index_end - count_bytes);
-    auto* raw = static_cast<uint8_t*>(mem_add(raw_size));
+    auto* raw = static_cast<uint8_t*>(mem.add(raw_size, tag(), __LINE__));
     bool read_ok = File::read(raw, raw_size);
-    index = static_cast<Entry*>(mem_add_zeroed(uint32_t(sizeof(Entry)) * uint32_t(count + 1)));
+    index =
+        static_cast<Entry*>(mem.add_zeroed(uint32_t(sizeof(Entry)) * uint32_t(count + 1), tag(), __LINE__));
     for (int32_t i = 0; i <= count; ++i) {
         const uint8_t* r = raw + int64_t(i) * entry_bytes;
         std::memcpy(index[i].name, r, size_t(name_bytes));
         index[i].name[name_bytes] = 0;
         index[i].offset = get_i32(r + name_bytes);
     }
-    mem_del(raw);
+    mem.del(raw, tag(), __LINE__);
     if (!read_ok) fail("index unreadable");
     if (index[0].offset < index_end) fail("data inside the index");
     for (int32_t i = 0; i < count; ++i)
@@ -78,7 +81,7 @@ void ResourceIndexed::read_index(int32_t file_size) {
 }
 
 void ResourceIndexed::build_sorted() {
-    sorted = static_cast<Entry*>(mem_add(uint32_t(sizeof(Entry)) * uint32_t(count + 1)));
+    sorted = static_cast<Entry*>(mem.add(uint32_t(sizeof(Entry)) * uint32_t(count + 1), tag(), __LINE__));
     for (int32_t i = 0; i < count; ++i) {
         sorted[i] = index[i];
         sorted[i].offset = i;
@@ -88,9 +91,9 @@ void ResourceIndexed::build_sorted() {
 }
 
 void ResourceIndexed::close() {
-    if (sorted) mem_del(sorted);
-    if (index) mem_del(index);
-    if (data && !shared) mem_del(data);
+    if (sorted) mem.del(sorted, tag(), __LINE__);
+    if (index) mem.del(index, tag(), __LINE__);
+    if (data && !shared) mem.del(data, tag(), __LINE__);
     sorted = index = nullptr;
     data = nullptr;
     capacity = 0;
@@ -145,7 +148,8 @@ const uint8_t* ResourceIndexed::read_by_number(int n) {
     }
     if (capacity < bytes || !data) {
         int32_t grown = std::max(bytes, int32_t(1));
-        data = static_cast<uint8_t*>(data ? mem_resize(data, uint32_t(grown)) : mem_add(uint32_t(grown)));
+        data = static_cast<uint8_t*>(data ? mem.resize(data, uint32_t(grown), tag(), __LINE__)
+                                          : mem.add(uint32_t(grown), tag(), __LINE__));
         capacity = grown;
     }
     last_read = -1;
@@ -176,7 +180,9 @@ int32_t ResourceIndexed::get_size(int n) const {
     return index[n].offset - index[n - 1].offset;
 }
 
-int32_t ResourceIndexed::get_size_by_name(const char* name) const { return get_size(find(name)); }
+int32_t ResourceIndexed::get_size_by_name(const char* name) const {
+    return get_size(find(name));
+}
 
 File* ResourceIndexed::seek_by_number(int n, int32_t* size_out) {
     if (!opened || whole || n < 1 || n > count) return nullptr;

@@ -9,7 +9,7 @@
 // The reader both archive kinds share; they differ in the width of the count
 // and of the names.
 class ResourceIndexed : public File {
-public:
+  public:
     struct Entry {
         char name[35];
         int32_t offset;
@@ -37,11 +37,13 @@ public:
     File* seek_by_number(int n, int32_t* size);
     const Entry* get_entry(int n) const;
 
-protected:
+  protected:
     ResourceIndexed(int count_bytes, int name_bytes) : count_bytes(count_bytes), name_bytes(name_bytes) {}
 
-private:
+  private:
     [[noreturn]] void fail(const char* reason) const;
+    // The source name of the reader's blocks in the allocator's reports.
+    const char* tag() const { return count_bytes == 2 ? "resx" : "RESLX"; }
     void read_index(int32_t file_size);
     void build_sorted();
 
@@ -64,8 +66,10 @@ private:
 
 // Entry names of at most 8 characters, a 16-bit count.
 class ResourceIdx : public ResourceIndexed {
-public:
+  public:
     enum : int { count_size = 2, name_size = 9, entry_size = 13 };
     ResourceIdx() : ResourceIndexed(count_size, name_size) {}
-    ResourceIdx(const char* name, int read_whole, int shared) : ResourceIdx() { open(name, read_whole, shared); }
+    ResourceIdx(const char* name, int read_whole, int shared) : ResourceIdx() {
+        open(name, read_whole, shared);
+    }
 };

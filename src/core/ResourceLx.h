@@ -3,8 +3,10 @@
 #include "core/ResourceIdx.h"
 
 class ResourceLx : public ResourceIndexed {
-public:
+  public:
     enum : int { count_size = 4, name_size = 34, entry_size = 38 };
     ResourceLx() : ResourceIndexed(count_size, name_size) {}
-    ResourceLx(const char* name, int read_whole, int shared) : ResourceLx() { open(name, read_whole, shared); }
+    ResourceLx(const char* name, int read_whole, int shared) : ResourceLx() {
+        open(name, read_whole, shared);
+    }
 };

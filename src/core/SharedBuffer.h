@@ -5,11 +5,11 @@
 #include <cstdint>
 
 class SharedBuffer {
-public:
+  public:
     static constexpr uint32_t size = 65536;
     static uint8_t* get() { return buffer; }
     static void set(uint8_t* owned_buffer) { buffer = owned_buffer; }
 
-private:
+  private:
     static inline uint8_t* buffer = nullptr;
 };

@@ -9,7 +9,7 @@ struct TranslateEntry {
 };
 
 class Translate {
-public:
+  public:
     Translate() = default;
     ~Translate() { deinit(); }
     Translate(const Translate&) = delete;
@@ -25,7 +25,7 @@ public:
 
     static void map_high_chars(char* buffer, int length, uint8_t apply);
 
-private:
+  private:
     uint8_t loaded = 0;
     int32_t count = 0;
     char* image = nullptr;

@@ -5,9 +5,12 @@
 #include <cstring>
 #include <utility>
 
+// The source name of this file's blocks in the allocator's reports.
+constexpr const char* source_tag = "vqueue";
+
 VQueue::VQueue(int32_t initial) {
     if (initial > 0) {
-        data = static_cast<uint8_t*>(mem_add(uint32_t(initial)));
+        data = static_cast<uint8_t*>(mem.add(uint32_t(initial), source_tag, __LINE__));
         capacity = initial;
     }
 }
@@ -23,7 +26,9 @@ VQueue& VQueue::operator=(const VQueue& other) {
     return *this;
 }
 
-VQueue::~VQueue() { free(); }
+VQueue::~VQueue() {
+    free();
+}
 
 void VQueue::clear() {
     data = nullptr;
@@ -41,7 +46,7 @@ void VQueue::assign(const VQueue& other) {
 
 // Freed blocks are forgotten, so a second free or the destructor is harmless.
 void VQueue::free() {
-    if (data) mem_del(data);
+    if (data) mem.del(data, source_tag, __LINE__);
     clear();
 }
 
@@ -49,7 +54,8 @@ void VQueue::ensure_capacity(int32_t n) {
     if (capacity >= n) return;
     int32_t grown = (n / 4096 + 1) * 4096;
     intptr_t at = position ? position - data : -1;
-    data = static_cast<uint8_t*>(data ? mem_resize(data, uint32_t(grown)) : mem_add(uint32_t(grown)));
+    data = static_cast<uint8_t*>(data ? mem.resize(data, uint32_t(grown), source_tag, __LINE__)
+                                      : mem.add(uint32_t(grown), source_tag, __LINE__));
     capacity = grown;
     if (at >= 0) position = data + at;
 }

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 class VQueue {
-public:
+  public:
     explicit VQueue(int32_t capacity = 0);
     VQueue(const VQueue& other);
     VQueue& operator=(const VQueue& other);
@@ -24,7 +24,7 @@ public:
     uint8_t* get_data() const { return data; }
     uint8_t* position = nullptr;  // the owner's reading position
 
-private:
+  private:
     uint8_t* data = nullptr;
     int32_t capacity = 0;
     int32_t used = 0;

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 class SysGx {
-public:
+  public:
     SysGx();
     ~SysGx();
     SysGx(const SysGx&) = delete;
@@ -12,6 +12,6 @@ public:
 
     uint8_t* get_shared_buffer() const { return shared_buffer; }
 
-private:
+  private:
     uint8_t* shared_buffer = nullptr;
 };

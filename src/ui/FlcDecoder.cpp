@@ -47,7 +47,9 @@ int32_t get_i32(const uint8_t* p) {
     return int32_t(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
 }
 
-int get_u16(const uint8_t* p) { return p[0] | p[1] << 8; }
+int get_u16(const uint8_t* p) {
+    return p[0] | p[1] << 8;
+}
 
 // The frame buffer as a bounded target.
 struct Frame {
@@ -383,7 +385,9 @@ uint8_t TFAnimation_DeleteAll() {
     return 1;
 }
 
-TFAnimation* TFAnimation_First() { return list_head; }
+TFAnimation* TFAnimation_First() {
+    return list_head;
+}
 
 uint8_t TFAnimation_GetInfo(TFAnimation* a, TFAnimationInfo* info) {
     if (!a || !info) return 0;
@@ -412,7 +416,8 @@ uint8_t TFBuffers_Alloc(TFAnimation* a) {
         a->frame_buffer = nullptr;
         a->palette = nullptr;
     }
-    if (!a->frame_buffer) a->frame_buffer = static_cast<uint8_t*>(std::calloc(size_t(a->width) * a->height, 1));
+    if (!a->frame_buffer)
+        a->frame_buffer = static_cast<uint8_t*>(std::calloc(size_t(a->width) * a->height, 1));
     if (!a->palette) a->palette = static_cast<uint8_t*>(std::calloc(768, 1));
     a->caller_buffers = 0;
     if (!a->frame_buffer || !a->palette) {
@@ -497,7 +502,7 @@ namespace {
 
 // The core library's player drives the decoder through this link.
 class ToolkitLink final : public FlcDecoderLink {
-public:
+  public:
     void* new_file(const char* file_name) override { return TFAnimation_NewFile(file_name); }
     void* new_mem(const uint8_t* image, int32_t size) override { return TFAnimation_NewMem(image, size); }
     bool get_size(void* animation, int& width, int& height) override {
@@ -520,4 +525,6 @@ ToolkitLink toolkit_link;
 
 }  // namespace
 
-void install_flc_decoder() { Flc::set_decoder(&toolkit_link); }
+void install_flc_decoder() {
+    Flc::set_decoder(&toolkit_link);
+}

@@ -29,4 +29,6 @@ const uint8_t* skip_packed_pixels(const uint8_t* p, const uint8_t* end, int32_t 
     return p < end ? p : end;
 }
 
-void install_pixel_routines() { Bitmap::set_packed_skip(skip_packed_pixels); }
+void install_pixel_routines() {
+    Bitmap::set_packed_skip(skip_packed_pixels);
+}

@@ -27,7 +27,7 @@ std::string field(const uint8_t* record, int at, int length) {
 enum class Mode { cached, read_all, memory };
 
 class DatabaseTest : public TempFolder, public ::testing::WithParamInterface<Mode> {
-protected:
+  protected:
     // Opens the bytes as a table in the mode under test.
     Database& open(const Bytes& bytes, int read_fields = 0) {
         image = bytes;

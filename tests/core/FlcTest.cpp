@@ -9,7 +9,7 @@ namespace {
 
 // A decoder that logs what the player asks and fills frames with a pattern.
 class FakeDecoder : public FlcDecoderLink {
-public:
+  public:
     void* new_file(const char* name) override {
         log.push_back(std::string("new ") + name);
         return fail_open ? nullptr : &handle;

@@ -13,7 +13,9 @@ using writers::Bytes;
 
 namespace {
 
-Bytes pack(const Bytes& in) { return writers::lzw_pack(in.data(), in.size()); }
+Bytes pack(const Bytes& in) {
+    return writers::lzw_pack(in.data(), in.size());
+}
 
 Bytes unpack(const Bytes& packed, bool* ok = nullptr) {
     Lzw lzw;
@@ -54,7 +56,9 @@ Bytes mixed_bytes(size_t n) {
     return b;
 }
 
-Bytes text(const std::string& s) { return Bytes(s.begin(), s.end()); }
+Bytes text(const std::string& s) {
+    return Bytes(s.begin(), s.end());
+}
 
 }  // namespace
 
@@ -130,8 +134,15 @@ TEST(LzwTest, DamagedStreamsFail) {
         {"first code not a byte", stream({{300, 9}, {256, 9}})},
         {"first code widens", stream({{257, 9}, {65, 9}, {256, 9}})},
         {"code above the next code", stream({{65, 9}, {300, 9}, {256, 9}})},
-        {"width past 15",
-         stream({{65, 9}, {257, 9}, {257, 10}, {257, 11}, {257, 12}, {257, 13}, {257, 14}, {257, 15}, {256, 16}})},
+        {"width past 15", stream({{65, 9},
+                                  {257, 9},
+                                  {257, 10},
+                                  {257, 11},
+                                  {257, 12},
+                                  {257, 13},
+                                  {257, 14},
+                                  {257, 15},
+                                  {256, 16}})},
         {"no end code", stream({{65, 9}, {66, 9}})},
         {"empty input", {}},
     };
@@ -149,7 +160,8 @@ TEST(LzwTest, OutputPastTheDestinationFails) {
     Lzw lzw;
     Bytes out(in.size());
     EXPECT_EQ(lzw.expand(packed.data(), int32_t(packed.size()), out.data(), int32_t(in.size()) - 1), -1);
-    EXPECT_EQ(lzw.expand(packed.data(), int32_t(packed.size()), out.data(), int32_t(in.size())), int32_t(in.size()));
+    EXPECT_EQ(lzw.expand(packed.data(), int32_t(packed.size()), out.data(), int32_t(in.size())),
+              int32_t(in.size()));
 }
 
 using LzwFileTest = TempFolder;
@@ -195,4 +207,74 @@ TEST_F(LzwFileTest, DamagedPackedFileIsReportedAndKept) {
     EXPECT_EQ(lzw.expand_file("SAVE\\NONE.SAV"), 0);
     put("noext", pack(text("x")));
     EXPECT_EQ(lzw.expand_file("noext"), 0);
+}
+
+class LzwTreeTest : public TempFolder {
+  protected:
+    void SetUp() override {
+        TempFolder::SetUp();
+        std::filesystem::remove_all("RESOURCE");
+        put("tree/a.txt", mixed_bytes(5000));
+        put("tree/empty.dat", "");
+        put("tree/x.lzw", "packed");
+        put("tree/compress.exe", "tool");
+        put("tree/Sub/b.bin", mixed_bytes(300));
+        put("tree/Sub/COMPRESS.EXE", "tool");
+        put("tree/Sub/Deep/c.txt", text("deep file"));
+        std::filesystem::current_path(root / "tree");
+        plat::forget_path_cache();
+    }
+};
+
+TEST_F(LzwTreeTest, PacksATreeAndUnpacksItElsewhere) {
+    LzwFile lzw;
+    EXPECT_EQ(lzw.count_files(), 4);  // the name compress.exe is compared with case here
+    ASSERT_EQ(lzw.pack_tree("ARCH.PAK"), 4);
+    EXPECT_EQ(lzw.count_files(), 5);  // now with the archive
+    std::filesystem::create_directories(root / "out");
+    std::filesystem::current_path(root / "out");
+    LzwFile reader;
+    ASSERT_EQ(reader.unpack_tree("../tree/ARCH.PAK"), 1);
+    ASSERT_EQ(reader.get_entry_count(), 4);
+    EXPECT_STREQ(reader.get_entry(3)->folder, "Sub\\Deep\\");
+    EXPECT_STREQ(reader.get_entry(3)->name, "c.txt");
+    for (const char* f : {"a.txt", "Sub/b.bin", "Sub/COMPRESS.EXE", "Sub/Deep/c.txt"})
+        EXPECT_EQ(get(f), get((root / "tree" / f).string())) << f;
+    EXPECT_FALSE(exists("empty.dat"));
+}
+
+TEST_F(LzwTreeTest, IndexPacksEachFileBesideItself) {
+    LzwFile lzw;
+    ASSERT_EQ(lzw.index_tree("INDEX.IDX"), 3);  // COMPRESS.EXE is left out without case
+    EXPECT_EQ(get("Sub/Deep/c.txt.lzw"), pack(text("deep file")));
+    EXPECT_EQ(lzw.get_entry(0)->offset, 4 + 158 * 3);
+    EXPECT_EQ(lzw.get_entry(1)->offset, 4 + 158 * 3 + 5000);
+    EXPECT_EQ(lzw.get_entry(2)->size, 9);
+    EXPECT_EQ(get("INDEX.IDX").size(), size_t(4 + 158 * 3));
+}
+
+TEST_F(LzwTreeTest, UnpackStaysBelowTheCurrentFolder) {
+    auto entry = [](const std::string& folder, const std::string& name, const Bytes& packed) {
+        Bytes e(158, 0);
+        std::memcpy(e.data(), folder.data(), folder.size());
+        std::memcpy(e.data() + 100, name.data(), name.size());
+        for (int i = 0; i < 4; ++i) e[size_t(154 + i)] = uint8_t(packed.size() >> (8 * i));
+        return e;
+    };
+    Bytes body = pack(text("escape"));
+    Bytes archive = {2, 0, 0, 0};
+    for (const auto& e : {entry("..\\", "evil.txt", body), entry("Ok\\", "fine.txt", body)})
+        archive.insert(archive.end(), e.begin(), e.end());
+    archive.insert(archive.end(), body.begin(), body.end());
+    archive.insert(archive.end(), body.begin(), body.end());
+    put("EVIL.PAK", archive);
+    LzwFile lzw;
+    EXPECT_EQ(lzw.unpack_tree("EVIL.PAK"), 1);
+    EXPECT_FALSE(exists((root / "evil.txt").string()));
+    EXPECT_EQ(get("Ok/fine.txt"), text("escape"));
+
+    archive.resize(4 + 158);  // two entries said, one there
+    put("SHORT.PAK", archive);
+    EXPECT_EQ(lzw.unpack_tree("SHORT.PAK"), -1);
+    EXPECT_EQ(lzw.unpack_tree("NONE.PAK"), 0);
 }

@@ -26,7 +26,7 @@ Bytes filled(size_t n, uint8_t first) {
 
 std::vector<ArchiveEntry> sample_entries(bool long_names) {
     std::string tail = long_names ? "_WITH_A_NAME_OF_33_CHARACTERS" : "";
-    return {{"SOUND", filled(5, 1)},   {"ITEM", filled(100, 10)},   {"HEADER", filled(7, 50)},
+    return {{"SOUND", filled(5, 1)},      {"ITEM", filled(100, 10)},     {"HEADER", filled(7, 50)},
             {"ITEMCLAS", filled(20, 90)}, {"AD" + tail, filled(1, 200)}, {"Z", {}}};
 }
 
@@ -45,11 +45,12 @@ struct ArchiveCase {
 };
 
 class ArchiveTest : public TempFolder, public ::testing::WithParamInterface<ArchiveCase> {
-protected:
+  protected:
     ResourceIndexed& open(const std::vector<ArchiveEntry>& entries) {
         bool lx = GetParam().kind == Kind::reslx;
         put("A.RES", lx ? writers::make_reslx(entries) : writers::make_resx(entries));
-        archive = lx ? std::unique_ptr<ResourceIndexed>(new ResourceLx) : std::unique_ptr<ResourceIndexed>(new ResourceIdx);
+        archive = lx ? std::unique_ptr<ResourceIndexed>(new ResourceLx)
+                     : std::unique_ptr<ResourceIndexed>(new ResourceIdx);
         archive->open("A.RES", GetParam().read_whole, GetParam().shared);
         return *archive;
     }
@@ -186,7 +187,7 @@ TEST_F(ArchiveFileTest, SharedReadsStopAtTheSharedBufferSize) {
 namespace {
 
 class ItemFileTest : public TempFolder {
-protected:
+  protected:
     void SetUp() override {
         TempFolder::SetUp();
         items = {filled(4, 1), {}, filled(300, 2)};

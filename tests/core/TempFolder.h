@@ -12,7 +12,7 @@
 #include <string>
 
 class TempFolder : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         old = std::filesystem::current_path();
         root = std::filesystem::temp_directory_path() /
@@ -32,7 +32,9 @@ protected:
         writers::save(name, bytes);
         plat::forget_path_cache();
     }
-    void put(const std::string& name, const std::string& text) { put(name, writers::Bytes(text.begin(), text.end())); }
+    void put(const std::string& name, const std::string& text) {
+        put(name, writers::Bytes(text.begin(), text.end()));
+    }
     static writers::Bytes get(const std::string& name) {
         std::ifstream f(name, std::ios::binary);
         return writers::Bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());

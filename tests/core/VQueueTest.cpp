@@ -8,7 +8,8 @@ TEST(VQueueTest, CapacityGrowsToTheNextMultipleAbove) {
     struct Case {
         int first, second, capacity_after_first, capacity_after_second;
     };
-    const Case cases[] = {{10, 0, 4096, 4096}, {4096, 0, 8192, 8192}, {5000, 0, 8192, 8192}, {3000, 3000, 4096, 8192}};
+    const Case cases[] = {
+        {10, 0, 4096, 4096}, {4096, 0, 8192, 8192}, {5000, 0, 8192, 8192}, {3000, 3000, 4096, 8192}};
     for (const auto& c : cases) {
         VQueue q;
         q.clear();

@@ -18,12 +18,17 @@ namespace {
 std::vector<std::string> messages;
 int palette_calls = 0;
 
-void record_message(const char* m) { messages.push_back(m); }
-void count_palette(uint8_t*) { ++palette_calls; }
+void record_message(const char* m) {
+    messages.push_back(m);
+}
+void count_palette(uint8_t*) {
+    ++palette_calls;
+}
 
 Bytes picture(int w, int h, int seed) {
     Bytes b(size_t(w) * size_t(h));
-    for (size_t i = 0; i < b.size(); ++i) b[i] = uint8_t((i * 7 + size_t(seed) * 13 + (i / size_t(w)) * 3) % 251);
+    for (size_t i = 0; i < b.size(); ++i)
+        b[i] = uint8_t((i * 7 + size_t(seed) * 13 + (i / size_t(w)) * 3) % 251);
     for (size_t i = 0; i < b.size() / 3; ++i) b[i] = uint8_t(seed);  // some runs
     return b;
 }
@@ -36,7 +41,7 @@ Bytes grey_palette(int scale) {
 
 // An animation opened from memory with buffers of the test's own.
 class FlcDecoderTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         messages.clear();
         palette_calls = 0;
@@ -80,7 +85,8 @@ TEST_F(FlcDecoderTest, DecodesEachCodecFromMemoryAndFile) {
     }
     EXPECT_EQ(palette[3 * 255], 63);
 
-    std::string path = std::filesystem::temp_directory_path() / ("zm-flc-" + std::to_string(::getpid()) + ".flc");
+    std::string path =
+        std::filesystem::temp_directory_path() / ("zm-flc-" + std::to_string(::getpid()) + ".flc");
     writers::save(path, file);
     TFAnimation* f = TFAnimation_NewFile(path.c_str());
     ASSERT_NE(f, nullptr);
@@ -233,7 +239,8 @@ TEST_F(FlcDecoderTest, DamagedChunksFail) {
         {"copy shorter than the frame", frame_with(tf_fli_copy, Bytes(7, 1))},
         {"palette past 256 entries", frame_with(tf_color_64, {1, 0, 255, 2, 1, 1, 1, 1, 1, 1})},
         {"palette data cut short", frame_with(tf_color_256, {1, 0, 0, 0, 1, 2})},
-        {"line delta past the frame", frame_with(tf_delta_fli, {1, 0, 2, 0, 1, 0, 4, 1, 2, 3, 4, 1, 0, 4, 1, 2, 3, 4})},
+        {"line delta past the frame",
+         frame_with(tf_delta_fli, {1, 0, 2, 0, 1, 0, 4, 1, 2, 3, 4, 1, 0, 4, 1, 2, 3, 4})},
         {"word delta skip past the frame", frame_with(tf_delta_flc, {1, 0, 0xFE, 0xFF, 1, 0, 0, 1, 5, 5})},
     };
     for (const auto& [name, file] : cases) {
@@ -269,4 +276,34 @@ TEST_F(FlcDecoderTest, PlayerDecodesThroughTheToolkit) {
     EXPECT_EQ(flc.open_memory(bad.data(), int32_t(bad.size())), 0);
     EXPECT_FALSE(flc.is_open());
     Flc::set_decoder(nullptr);
+}
+
+// An animation inside a larger file: rewinding goes back to its own start,
+// and the caller's stream stays open.
+TEST_F(FlcDecoderTest, StreamFromTheCallerStartsWhereItStands) {
+    FlcWriter fw(2, 1);
+    fw.frame().fli_copy({1, 2});
+    fw.frame().fli_copy({3, 4});
+    Bytes file(10, 0xAA);
+    Bytes anim = fw.bytes();
+    file.insert(file.end(), anim.begin(), anim.end());
+    std::string path =
+        std::filesystem::temp_directory_path() / ("zm-flch-" + std::to_string(::getpid()) + ".dat");
+    writers::save(path, file);
+    FILE* f = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    std::fseek(f, 10, SEEK_SET);
+    TFAnimation* a = TFAnimation_NewHandle(f);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(std::ftell(f), 10 + 128);
+    frame.assign(2, 0);
+    palette.assign(768, 0);
+    TFBuffers_Set(a, frame.data(), palette.data());
+    ASSERT_EQ(TFFrame_Seek(a, 2), 1);
+    EXPECT_EQ(frame, (Bytes{3, 4}));
+    ASSERT_EQ(TFFrame_Seek(a, 1), 1);
+    EXPECT_EQ(frame, (Bytes{1, 2}));
+    TFAnimation_Delete(a);
+    EXPECT_EQ(std::fclose(f), 0);  // still open: the decoder never closes it
+    std::filesystem::remove(path);
 }
