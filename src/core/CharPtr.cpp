@@ -4,7 +4,9 @@
 
 namespace {
 
-bool in_set(CharPtr set, uint32_t ch) { return ch != 0 && set.find_char(ch).is_set(); }
+bool in_set(CharPtr set, uint32_t ch) {
+    return ch != 0 && set.find_char(ch).is_set();
+}
 
 }  // namespace
 

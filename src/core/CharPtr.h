@@ -6,7 +6,7 @@
 #include "core/CodePage.h"
 
 class CharPtr {
-public:
+  public:
     CharPtr() = default;
     CharPtr(char* text) : p(text) {}
     CharPtr(const char* text) : p(const_cast<char*>(text)) {}
@@ -27,8 +27,12 @@ public:
     int32_t length() const { return code_page_table.length(p); }
     int32_t byte_size() const { return code_page_table.byte_size(p); }
     CharPtr copy_text(CharPtr src) const { return code_page_table.copy_text(p, src.p); }
-    CharPtr copy_text_chars(CharPtr src, int32_t n) const { return code_page_table.copy_text_chars(p, src.p, n); }
-    CharPtr copy_text_bytes(CharPtr src, int32_t n) const { return code_page_table.copy_text_bytes(p, src.p, n); }
+    CharPtr copy_text_chars(CharPtr src, int32_t n) const {
+        return code_page_table.copy_text_chars(p, src.p, n);
+    }
+    CharPtr copy_text_bytes(CharPtr src, int32_t n) const {
+        return code_page_table.copy_text_bytes(p, src.p, n);
+    }
     CharPtr append_text(CharPtr src) const { return code_page_table.append_text(p, src.p); }
     CharPtr append_text_chars(CharPtr src, int32_t n) const {
         return code_page_table.append_text_chars(p, src.p, n);
@@ -83,6 +87,6 @@ public:
     // place, and moves past the delimiters after it (null at the end).
     CharPtr next_token(CharPtr delimiters);
 
-private:
+  private:
     char* p = nullptr;
 };

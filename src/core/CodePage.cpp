@@ -24,33 +24,59 @@ u8 mb_upper[256];
 int current_mode = 0;
 uint32_t current_page = 1252;
 
-inline u8 byte_at(const char* p, int i = 0) { return static_cast<u8>(p[i]); }
+inline u8 byte_at(const char* p, int i = 0) {
+    return static_cast<u8>(p[i]);
+}
 
-uint32_t ascii_lower(uint32_t ch) { return ch >= 'A' && ch <= 'Z' ? ch + 32 : ch; }
-uint32_t ascii_upper(uint32_t ch) { return ch >= 'a' && ch <= 'z' ? ch - 32 : ch; }
+uint32_t ascii_lower(uint32_t ch) {
+    return ch >= 'A' && ch <= 'Z' ? ch + 32 : ch;
+}
+uint32_t ascii_upper(uint32_t ch) {
+    return ch >= 'a' && ch <= 'z' ? ch - 32 : ch;
+}
 
 // ---------------------------------------------------------------- mode 0
 
-uint32_t sb_get_char(const char* p) { return byte_at(p); }
-char* sb_next(const char* p) { return const_cast<char*>(p + 1); }
+uint32_t sb_get_char(const char* p) {
+    return byte_at(p);
+}
+char* sb_next(const char* p) {
+    return const_cast<char*>(p + 1);
+}
 char* sb_put_char(char* p, uint32_t ch) {
     *p = static_cast<char>(ch & 0xFF);
     return p + 1;
 }
-int32_t sb_length(const char* p) { return static_cast<int32_t>(std::strlen(p)); }
-char* sb_copy(char* d, const char* s) { return std::strcpy(d, s); }
-char* sb_copy_n(char* d, const char* s, int32_t n) { return n > 0 ? std::strncpy(d, s, n) : d; }
-char* sb_append(char* d, const char* s) { return std::strcat(d, s); }
-char* sb_append_n(char* d, const char* s, int32_t n) { return n > 0 ? std::strncat(d, s, n) : d; }
+int32_t sb_length(const char* p) {
+    return static_cast<int32_t>(std::strlen(p));
+}
+char* sb_copy(char* d, const char* s) {
+    return std::strcpy(d, s);
+}
+char* sb_copy_n(char* d, const char* s, int32_t n) {
+    return n > 0 ? std::strncpy(d, s, n) : d;
+}
+char* sb_append(char* d, const char* s) {
+    return std::strcat(d, s);
+}
+char* sb_append_n(char* d, const char* s, int32_t n) {
+    return n > 0 ? std::strncat(d, s, n) : d;
+}
 char* sb_find_char(const char* p, uint32_t ch) {
     return ch > 255 ? nullptr : const_cast<char*>(std::strchr(p, static_cast<int>(ch)));
 }
 char* sb_find_last_char(const char* p, uint32_t ch) {
     return ch > 255 ? nullptr : const_cast<char*>(std::strrchr(p, static_cast<int>(ch)));
 }
-char* sb_find_text(const char* p, const char* t) { return const_cast<char*>(std::strstr(p, t)); }
-int sb_compare(const char* a, const char* b) { return std::strcmp(a, b); }
-int sb_compare_n(const char* a, const char* b, int32_t n) { return n > 0 ? std::strncmp(a, b, n) : 0; }
+char* sb_find_text(const char* p, const char* t) {
+    return const_cast<char*>(std::strstr(p, t));
+}
+int sb_compare(const char* a, const char* b) {
+    return std::strcmp(a, b);
+}
+int sb_compare_n(const char* a, const char* b, int32_t n) {
+    return n > 0 ? std::strncmp(a, b, n) : 0;
+}
 int sb_nocase_n(const char* a, const char* b, int32_t n) {
     for (int32_t i = 0; i < n; ++i) {
         int ca = static_cast<int>(ascii_lower(byte_at(a, i)));
@@ -59,7 +85,9 @@ int sb_nocase_n(const char* a, const char* b, int32_t n) {
     }
     return 0;
 }
-int sb_nocase(const char* a, const char* b) { return sb_nocase_n(a, b, INT32_MAX); }
+int sb_nocase(const char* a, const char* b) {
+    return sb_nocase_n(a, b, INT32_MAX);
+}
 char* sb_to_lower(char* p) {
     for (char* q = p; *q; ++q) *q = static_cast<char>(ascii_lower(byte_at(q)));
     return p;
@@ -154,19 +182,35 @@ int lb_same_n(const char* a, const char* b, int32_t n, const u8* map) {
 }
 
 // Mode 1 only: the platform's multibyte routines.
-int mb_compare(const char* a, const char* b) { return lb_order_n<mb_lead>(a, b, INT32_MAX, nullptr); }
-int mb_compare_n(const char* a, const char* b, int32_t n) { return lb_order_n<mb_lead>(a, b, n, nullptr); }
-int mb_nocase(const char* a, const char* b) { return lb_order_n<mb_lead>(a, b, INT32_MAX, mb_lower); }
-int mb_nocase_n(const char* a, const char* b, int32_t n) { return lb_order_n<mb_lead>(a, b, n, mb_lower); }
-uint32_t mb_tolower(uint32_t ch) { return ch < 256 ? mb_lower[ch] : ch; }
-uint32_t mb_toupper(uint32_t ch) { return ch < 256 ? mb_upper[ch] : ch; }
+int mb_compare(const char* a, const char* b) {
+    return lb_order_n<mb_lead>(a, b, INT32_MAX, nullptr);
+}
+int mb_compare_n(const char* a, const char* b, int32_t n) {
+    return lb_order_n<mb_lead>(a, b, n, nullptr);
+}
+int mb_nocase(const char* a, const char* b) {
+    return lb_order_n<mb_lead>(a, b, INT32_MAX, mb_lower);
+}
+int mb_nocase_n(const char* a, const char* b, int32_t n) {
+    return lb_order_n<mb_lead>(a, b, n, mb_lower);
+}
+uint32_t mb_tolower(uint32_t ch) {
+    return ch < 256 ? mb_lower[ch] : ch;
+}
+uint32_t mb_toupper(uint32_t ch) {
+    return ch < 256 ? mb_upper[ch] : ch;
+}
 char* mb_map(char* p, const u8* map) {
     for (char* q = p; *q; q = lb_next<mb_lead>(q))
         if (!is_double<mb_lead>(q)) *q = static_cast<char>(map[byte_at(q)]);
     return p;
 }
-char* mb_to_lower(char* p) { return mb_map(p, mb_lower); }
-char* mb_to_upper(char* p) { return mb_map(p, mb_upper); }
+char* mb_to_lower(char* p) {
+    return mb_map(p, mb_lower);
+}
+char* mb_to_upper(char* p) {
+    return mb_map(p, mb_upper);
+}
 // n characters; the rest of the n filled with zero bytes, no terminator when
 // n is reached.
 char* mb_copy_chars(char* d, const char* s, int32_t n) {
@@ -225,7 +269,9 @@ char* mb_find_text(const char* p, const char* t) {
 }
 
 // Mode 3 only: the listed lead bytes.
-int l3_compare_n(const char* a, const char* b, int32_t n) { return lb_same_n<lead_bytes>(a, b, n, nullptr); }
+int l3_compare_n(const char* a, const char* b, int32_t n) {
+    return lb_same_n<lead_bytes>(a, b, n, nullptr);
+}
 int l3_collate(const char* a, const char* b) {
     uint32_t ca, cb;
     lb_walk<lead_bytes>(a, b, INT32_MAX, nullptr, ca, cb);
@@ -286,8 +332,12 @@ char* l3_case(char* p, uint32_t (*map)(uint32_t)) {
     }
     return p;
 }
-char* l3_to_lower(char* p) { return l3_case(p, ascii_lower); }
-char* l3_to_upper(char* p) { return l3_case(p, ascii_upper); }
+char* l3_to_lower(char* p) {
+    return l3_case(p, ascii_lower);
+}
+char* l3_to_upper(char* p) {
+    return l3_case(p, ascii_upper);
+}
 
 // ------------------------------------------------ mode 2: 16-bit units
 
@@ -296,7 +346,9 @@ inline uint16_t unit_at(const char* p, int32_t i = 0) {
     std::memcpy(&u, p + 2 * i, 2);
     return u;
 }
-inline void set_unit(char* p, int32_t i, uint16_t u) { std::memcpy(p + 2 * i, &u, 2); }
+inline void set_unit(char* p, int32_t i, uint16_t u) {
+    std::memcpy(p + 2 * i, &u, 2);
+}
 uint32_t wide_lower(uint32_t ch) {
     if ((ch >= 'A' && ch <= 'Z') || (ch >= 0xC0 && ch <= 0xDE && ch != 0xD7)) return ch + 32;
     return ch;
@@ -305,8 +357,12 @@ uint32_t wide_upper(uint32_t ch) {
     if ((ch >= 'a' && ch <= 'z') || (ch >= 0xE0 && ch <= 0xFE && ch != 0xF7)) return ch - 32;
     return ch;
 }
-uint32_t w_get_char(const char* p) { return byte_at(p) * 256u + byte_at(p, 1); }
-char* w_next(const char* p) { return const_cast<char*>(p + 2); }
+uint32_t w_get_char(const char* p) {
+    return byte_at(p) * 256u + byte_at(p, 1);
+}
+char* w_next(const char* p) {
+    return const_cast<char*>(p + 2);
+}
 char* w_put_char(char* p, uint32_t ch) {
     p[0] = static_cast<char>((ch >> 8) & 0xFF);
     p[1] = static_cast<char>(ch & 0xFF);
@@ -317,7 +373,9 @@ int32_t w_length(const char* p) {
     while (unit_at(p, n)) ++n;
     return n;
 }
-int32_t w_byte_size(const char* p) { return 2 * w_length(p); }
+int32_t w_byte_size(const char* p) {
+    return 2 * w_length(p);
+}
 char* w_copy(char* d, const char* s) {
     std::memmove(d, s, 2 * (static_cast<size_t>(w_length(s)) + 1));
     return d;
@@ -328,7 +386,9 @@ char* w_copy_units(char* d, const char* s, int32_t n) {
     for (; i < n; ++i) set_unit(d, i, 0);
     return d;
 }
-char* w_copy_bytes(char* d, const char* s, int32_t n) { return w_copy_units(d, s, n / 2); }
+char* w_copy_bytes(char* d, const char* s, int32_t n) {
+    return w_copy_units(d, s, n / 2);
+}
 char* w_append(char* d, const char* s) {
     w_copy(d + 2 * w_length(d), s);
     return d;
@@ -340,7 +400,9 @@ char* w_append_units(char* d, const char* s, int32_t n) {
     set_unit(q, i, 0);
     return d;
 }
-char* w_append_bytes(char* d, const char* s, int32_t n) { return w_append_units(d, s, n / 2); }
+char* w_append_bytes(char* d, const char* s, int32_t n) {
+    return w_append_units(d, s, n / 2);
+}
 char* w_find_char(const char* p, uint32_t ch) {
     for (int32_t i = 0;; ++i) {
         uint16_t u = unit_at(p, i);
@@ -375,37 +437,98 @@ char* w_find_text(const char* p, const char* t) {
         if (unit_at(p, i) == 0) return nullptr;
     }
 }
-int w_compare(const char* a, const char* b) { return w_compare_units(a, b, INT32_MAX, false); }
-int w_compare_n(const char* a, const char* b, int32_t n) { return w_compare_units(a, b, n, false); }
-int w_compare_bytes(const char* a, const char* b, int32_t n) { return w_compare_units(a, b, n / 2, false); }
-int w_nocase(const char* a, const char* b) { return w_compare_units(a, b, INT32_MAX, true); }
-int w_nocase_n(const char* a, const char* b, int32_t n) { return w_compare_units(a, b, n, true); }
+int w_compare(const char* a, const char* b) {
+    return w_compare_units(a, b, INT32_MAX, false);
+}
+int w_compare_n(const char* a, const char* b, int32_t n) {
+    return w_compare_units(a, b, n, false);
+}
+int w_compare_bytes(const char* a, const char* b, int32_t n) {
+    return w_compare_units(a, b, n / 2, false);
+}
+int w_nocase(const char* a, const char* b) {
+    return w_compare_units(a, b, INT32_MAX, true);
+}
+int w_nocase_n(const char* a, const char* b, int32_t n) {
+    return w_compare_units(a, b, n, true);
+}
 char* w_case(char* p, uint32_t (*map)(uint32_t)) {
     for (int32_t i = 0; unit_at(p, i); ++i) set_unit(p, i, static_cast<uint16_t>(map(unit_at(p, i))));
     return p;
 }
-char* w_to_lower(char* p) { return w_case(p, wide_lower); }
-char* w_to_upper(char* p) { return w_case(p, wide_upper); }
+char* w_to_lower(char* p) {
+    return w_case(p, wide_lower);
+}
+char* w_to_upper(char* p) {
+    return w_case(p, wide_upper);
+}
 
 // ------------------------------------------------------------- the table
 
 const CodePageTable mode_tables[4] = {
-    {1, sb_get_char, sb_next, sb_put_char, sb_length, sb_length, sb_copy, sb_copy_n, sb_copy_n, sb_append,
-     sb_append_n, sb_append_n, sb_find_char, sb_find_last_char, sb_find_text, sb_compare, sb_compare_n,
-     sb_compare_n, sb_compare, sb_compare_n, sb_nocase, sb_nocase_n, ascii_lower, ascii_upper, sb_to_lower,
+    {1,           sb_get_char,  sb_next,      sb_put_char,       sb_length,
+     sb_length,   sb_copy,      sb_copy_n,    sb_copy_n,         sb_append,
+     sb_append_n, sb_append_n,  sb_find_char, sb_find_last_char, sb_find_text,
+     sb_compare,  sb_compare_n, sb_compare_n, sb_compare,        sb_compare_n,
+     sb_nocase,   sb_nocase_n,  ascii_lower,  ascii_upper,       sb_to_lower,
      sb_to_upper},
-    {1, lb_get_char<mb_lead>, lb_next<mb_lead>, lb_put_char, lb_length<mb_lead>, sb_length, sb_copy,
-     mb_copy_chars, mb_copy_bytes, sb_append, mb_append_chars, mb_append_bytes, lb_find_char<mb_lead>,
-     lb_find_last_char<mb_lead>, mb_find_text, mb_compare, mb_compare_n, sb_compare_n, mb_compare,
-     mb_compare_n, mb_nocase, mb_nocase_n, mb_tolower, mb_toupper, mb_to_lower, mb_to_upper},
-    {2, w_get_char, w_next, w_put_char, w_length, w_byte_size, w_copy, w_copy_units, w_copy_bytes, w_append,
-     w_append_units, w_append_bytes, w_find_char, w_find_last_char, w_find_text, w_compare, w_compare_n,
-     w_compare_bytes, w_compare, w_compare_n, w_nocase, w_nocase_n, wide_lower, wide_upper, w_to_lower,
-     w_to_upper},
-    {1, lb_get_char<lead_bytes>, lb_next<lead_bytes>, lb_put_char, lb_length<lead_bytes>, sb_length, sb_copy,
-     l3_copy_chars, sb_copy_n, sb_append, l3_append_chars, sb_append_n, lb_find_char<lead_bytes>,
-     lb_find_last_char<lead_bytes>, sb_find_text, sb_compare, l3_compare_n, sb_compare_n, l3_collate,
-     l3_compare_n, l3_nocase, l3_nocase_n, ascii_lower, ascii_upper, l3_to_lower, l3_to_upper},
+    {1,
+     lb_get_char<mb_lead>,
+     lb_next<mb_lead>,
+     lb_put_char,
+     lb_length<mb_lead>,
+     sb_length,
+     sb_copy,
+     mb_copy_chars,
+     mb_copy_bytes,
+     sb_append,
+     mb_append_chars,
+     mb_append_bytes,
+     lb_find_char<mb_lead>,
+     lb_find_last_char<mb_lead>,
+     mb_find_text,
+     mb_compare,
+     mb_compare_n,
+     sb_compare_n,
+     mb_compare,
+     mb_compare_n,
+     mb_nocase,
+     mb_nocase_n,
+     mb_tolower,
+     mb_toupper,
+     mb_to_lower,
+     mb_to_upper},
+    {2,           w_get_char,       w_next,       w_put_char, w_length,       w_byte_size,
+     w_copy,      w_copy_units,     w_copy_bytes, w_append,   w_append_units, w_append_bytes,
+     w_find_char, w_find_last_char, w_find_text,  w_compare,  w_compare_n,    w_compare_bytes,
+     w_compare,   w_compare_n,      w_nocase,     w_nocase_n, wide_lower,     wide_upper,
+     w_to_lower,  w_to_upper},
+    {1,
+     lb_get_char<lead_bytes>,
+     lb_next<lead_bytes>,
+     lb_put_char,
+     lb_length<lead_bytes>,
+     sb_length,
+     sb_copy,
+     l3_copy_chars,
+     sb_copy_n,
+     sb_append,
+     l3_append_chars,
+     sb_append_n,
+     lb_find_char<lead_bytes>,
+     lb_find_last_char<lead_bytes>,
+     sb_find_text,
+     sb_compare,
+     l3_compare_n,
+     sb_compare_n,
+     l3_collate,
+     l3_compare_n,
+     l3_nocase,
+     l3_nocase_n,
+     ascii_lower,
+     ascii_upper,
+     l3_to_lower,
+     l3_to_upper},
 };
 
 // ------------------------------------------- built-in multibyte code pages
@@ -435,18 +558,31 @@ uint32_t page_of_locale(const char* locale) {
     if (const char* dot = std::strrchr(locale, '.')) {
         char* end = nullptr;
         unsigned long n = std::strtoul(dot + 1, &end, 10);
-        if (end != dot + 1 && *end == 0 && find_page(static_cast<uint32_t>(n))) return static_cast<uint32_t>(n);
+        if (end != dot + 1 && *end == 0 && find_page(static_cast<uint32_t>(n)))
+            return static_cast<uint32_t>(n);
     }
     struct Name {
         const char* prefix;
         uint32_t page;
     };
     static const Name names[] = {
-        {"ja", 932},       {"japanese", 932},   {"zh_cn", 936},          {"zh_sg", 936},
-        {"chs", 936},      {"chinese-simplified", 936}, {"chinese (simplified)", 936},
-        {"ko", 949},       {"korean", 949},     {"zh_tw", 950},          {"zh_hk", 950},
-        {"cht", 950},      {"chinese-traditional", 950}, {"chinese (traditional)", 950},
-        {"c", 1252},       {"en", 1252},        {"english", 1252},
+        {"ja", 932},
+        {"japanese", 932},
+        {"zh_cn", 936},
+        {"zh_sg", 936},
+        {"chs", 936},
+        {"chinese-simplified", 936},
+        {"chinese (simplified)", 936},
+        {"ko", 949},
+        {"korean", 949},
+        {"zh_tw", 950},
+        {"zh_hk", 950},
+        {"cht", 950},
+        {"chinese-traditional", 950},
+        {"chinese (traditional)", 950},
+        {"c", 1252},
+        {"en", 1252},
+        {"english", 1252},
     };
     size_t len = std::strlen(locale);
     for (const auto& n : names) {
@@ -471,7 +607,8 @@ uint32_t cp1252_case(uint32_t ch, bool upper) {
 
 void choose_multibyte_page(const BuiltInPage& p) {
     for (int i = 0; i < 256; ++i) {
-        mb_lead[i] = (p.first1 && i >= p.first1 && i <= p.last1) || (p.first2 && i >= p.first2 && i <= p.last2);
+        mb_lead[i] =
+            (p.first1 && i >= p.first1 && i <= p.last1) || (p.first2 && i >= p.first2 && i <= p.last2);
         bool latin = p.page == 1252;
         mb_lower[i] = static_cast<u8>(latin ? cp1252_case(i, false) : ascii_lower(i));
         mb_upper[i] = static_cast<u8>(latin ? cp1252_case(i, true) : ascii_upper(i));
@@ -526,8 +663,12 @@ void set_code_page(const char* locale, uint32_t page, int mode, const char* lead
     if (mode == 3) read_lead_list(lead_list);
 }
 
-int get_code_page_mode() { return current_mode; }
-uint32_t get_code_page_number() { return current_page; }
+int get_code_page_mode() {
+    return current_mode;
+}
+uint32_t get_code_page_number() {
+    return current_page;
+}
 
 void load_code_page_file() {
     const char* name = "RESOURCE\\CODEPAGE.RES";

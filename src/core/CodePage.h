@@ -59,5 +59,9 @@ uint32_t get_code_page_number();
 // without the file mode 0 stays in force.
 void load_code_page_file();
 
-inline uint32_t code_page_tolower(uint32_t ch) { return code_page_table.tolower(ch); }
-inline uint32_t code_page_toupper(uint32_t ch) { return code_page_table.toupper(ch); }
+inline uint32_t code_page_tolower(uint32_t ch) {
+    return code_page_table.tolower(ch);
+}
+inline uint32_t code_page_toupper(uint32_t ch) {
+    return code_page_table.toupper(ch);
+}

@@ -12,7 +12,9 @@ constexpr char cr = 0x0D;
 constexpr char lf = 0x0A;
 constexpr char vt = 0x0B;
 
-bool is_separator(char c) { return c == ' ' || c == ',' || c == ':'; }
+bool is_separator(char c) {
+    return c == ' ' || c == ',' || c == ':';
+}
 bool ends_token(char c) {
     return c == cr || c == ' ' || c == ',' || c == ':' || c == '=' || c == FileTxt::end_marker;
 }
@@ -26,7 +28,9 @@ FileTxt::FileTxt(const char* name) {
     close();
 }
 
-FileTxt::FileTxt(File& from, int32_t n) { read_from(from, n); }
+FileTxt::FileTxt(File& from, int32_t n) {
+    read_from(from, n);
+}
 
 FileTxt::~FileTxt() {
     if (text) mem.del(text, "filetxt", __LINE__);
@@ -94,7 +98,8 @@ char* FileTxt::read_field(char* buffer, int32_t n) {
 }
 
 char* FileTxt::find(const char* what) {
-    char* end = static_cast<char*>(std::memchr(cursor, end_marker, static_cast<size_t>(text + size + 1 - cursor)));
+    char* end =
+        static_cast<char*>(std::memchr(cursor, end_marker, static_cast<size_t>(text + size + 1 - cursor)));
     size_t len = std::strlen(what);
     void* hit = memmem(cursor, static_cast<size_t>(end - cursor), what, len);
     if (!hit) {

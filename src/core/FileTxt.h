@@ -7,7 +7,7 @@
 #include "core/File.h"
 
 class FileTxt : public File {
-public:
+  public:
     // Reads the whole file; a missing file is fatal in File::open.
     explicit FileTxt(const char* name);
     // Reads size bytes from another open file at its position.
@@ -34,7 +34,7 @@ public:
     static constexpr char end_marker = 0x1A;
     static constexpr int token_size = 30;
 
-private:
+  private:
     void read_from(File& from, int32_t n);
     void skip_separators();
     void skip_line_ends();

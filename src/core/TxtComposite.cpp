@@ -57,18 +57,26 @@ const char* TxtRes::basic_time_span_between(double a, double b, int32_t flag_s, 
     return basic_time_span(hours, minutes, seconds, flag_s, flag_l, flag_m);
 }
 
-const char* TxtRes::error_openal(int32_t number, int32_t value) const { return find("OPENAL", number, value); }
+const char* TxtRes::error_openal(int32_t number, int32_t value) const {
+    return find("OPENAL", number, value);
+}
 
-const char* TxtRes::error_dmusic(int32_t number) const { return find("DMUSIC", number); }
+const char* TxtRes::error_dmusic(int32_t number) const {
+    return find("DMUSIC", number);
+}
 
 const char* TxtRes::kq_theme_name(int16_t type) const {
     int number = type >= -1 && type <= 5 ? type + 2 : 8;
     return find("THEME", number);
 }
 
-const char* TxtRes::kq_group_player(int32_t flag) const { return find("GROUP_P", flag ? 1 : 2); }
+const char* TxtRes::kq_group_player(int32_t flag) const {
+    return find("GROUP_P", flag ? 1 : 2);
+}
 
-const char* TxtRes::kq_group_ai(int32_t flag) const { return find("GROUP_AI", flag ? 1 : 2); }
+const char* TxtRes::kq_group_ai(int32_t flag) const {
+    return find("GROUP_AI", flag ? 1 : 2);
+}
 
 const char* TxtRes::tipsin_tip_text(int16_t type) const {
     return find("TIPSIN", type >= 1 && type <= 9 ? type : 10);

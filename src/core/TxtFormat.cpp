@@ -15,8 +15,12 @@ int text_ring_next = 0;
 char number_ring[TxtRes::ring_size][TxtRes::number_size];
 int number_ring_next = 0;
 
-bool is_digit(uint32_t c) { return c >= '0' && c <= '9'; }
-bool is_choice(uint32_t c) { return c == '?' || c == 'p' || c == 'q' || c == 'j'; }
+bool is_digit(uint32_t c) {
+    return c >= '0' && c <= '9';
+}
+bool is_choice(uint32_t c) {
+    return c == '?' || c == 'p' || c == 'q' || c == 'j';
+}
 
 // Reads decimal digits, held at a bound far above any valid number.
 int32_t read_number(CharPtr& p) {
@@ -80,7 +84,8 @@ void put_grouped(std::string_view digits, bool grouped, char* out, size_t& at, s
 }
 
 // Builds "(" "$" digits "." decimals "%" ")" into the next number buffer.
-const char* number_text(bool negative, int style, std::string_view digits, bool grouped, const char* decimals) {
+const char* number_text(bool negative, int style, std::string_view digits, bool grouped,
+                        const char* decimals) {
     char* out = next_number_buffer();
     const size_t room = TxtRes::number_size - 1;
     size_t at = 0;
@@ -146,10 +151,14 @@ const char* format_roman(int32_t value) {
 // Which alternative a choice letter wants (1-based); 0 for "the last".
 int wanted_alternative(uint32_t letter, int32_t v) {
     switch (letter) {
-        case '?': return v != 0 ? 1 : 2;
-        case 'p': return v == 0 || v == 1 ? 1 : 2;
-        case 'q': return v == 0 ? 1 : (v == 1 ? 2 : 3);
-        default: return v >= 1 ? v : 0;
+        case '?':
+            return v != 0 ? 1 : 2;
+        case 'p':
+            return v == 0 || v == 1 ? 1 : 2;
+        case 'q':
+            return v == 0 ? 1 : (v == 1 ? 2 : 3);
+        default:
+            return v >= 1 ? v : 0;
     }
 }
 
@@ -231,9 +240,13 @@ int32_t TxtArg::as_int() const {
     return kind == integer ? i : 0;
 }
 
-double TxtArg::as_real() const { return kind == real ? f : (kind == integer ? i : 0.0); }
+double TxtArg::as_real() const {
+    return kind == real ? f : (kind == integer ? i : 0.0);
+}
 
-const char* TxtArg::as_text() const { return kind == text && s ? s : ""; }
+const char* TxtArg::as_text() const {
+    return kind == text && s ? s : "";
+}
 
 const char* TxtRes::format(const char* tmpl, std::span<const TxtArg> args) {
     if (!tmpl) return "";
@@ -295,7 +308,8 @@ const char* TxtRes::format(const char* tmpl, std::span<const TxtArg> args) {
                 else if (p.get_char() == '{')
                     p = write_choice(out, p, letter, arg(n).as_int());
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     out.finish();

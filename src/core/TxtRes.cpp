@@ -24,7 +24,8 @@ char* allocate_block() {
 
 char* pool_take(int n) {
     if (pool_used + n >= TxtRes::block_size) {
-        if (++pool_current >= max_blocks) err.run("Text pool full (%d blocks).", max_blocks);
+        if (pool_current + 1 >= max_blocks) err.run("Text pool full (%d blocks).", max_blocks);
+        ++pool_current;
         pool_blocks[pool_current] = nullptr;
         pool_used = 0;
     }
@@ -34,11 +35,15 @@ char* pool_take(int n) {
     return p;
 }
 
+// Every text of every table goes with it, so filling starts over at the
+// first block (repeated load and free cycles never exhaust the pool).
 void free_pool() {
     for (char*& b : pool_blocks) {
         if (b) mem.del(b, __FILE__, __LINE__);
         b = nullptr;
     }
+    pool_current = 0;
+    pool_used = 0;
 }
 
 // Optional blanks and sign, then digits; anything after is ignored. Values
@@ -83,8 +88,8 @@ void split_entry(char* line, TxtEntry& e) {
 
 [[noreturn]] void report_long_line(const char* path, const char* line) {
     // Built as a String would hold it: cut at 400 characters.
-    std::string message = std::string("Text too long!\nText Resource File name : ") + path + "\nText : " +
-                          std::string(line, strnlen(line, TxtRes::max_line));
+    std::string message = std::string("Text too long!\nText Resource File name : ") + path +
+                          "\nText : " + std::string(line, strnlen(line, TxtRes::max_line));
     err.run("%.400s", message.c_str());
 }
 
@@ -101,8 +106,8 @@ void TxtRes::load(const char* path) {
     if (declared < 0) declared = 0;
     if (declared > file.get_size()) declared = file.get_size();
     if (declared > 0)
-        entries = static_cast<TxtEntry*>(
-            mem.add_zeroed(static_cast<uint32_t>(declared) * sizeof(TxtEntry), __FILE__, __LINE__, Mem::type_text));
+        entries = static_cast<TxtEntry*>(mem.add_zeroed(static_cast<uint32_t>(declared) * sizeof(TxtEntry),
+                                                        __FILE__, __LINE__, Mem::type_text));
     if (!pool_blocks[pool_current]) pool_blocks[pool_current] = allocate_block();
 
     while (!file.is_eof()) {

@@ -53,7 +53,9 @@ TEST_F(FileTxtTest, FieldIsCutAndTheRestOfItsLineSkipped) {
 }
 
 TEST_F(FileTxtTest, EndMarkerInsideTheFileEndsTheText) {
-    FileTxt f(write_file("m.txt", std::string("ab 12.5\x1A" "cd\r\nef")).c_str());
+    FileTxt f(write_file("m.txt", std::string("ab 12.5\x1A"
+                                              "cd\r\nef"))
+                  .c_str());
     EXPECT_EQ(f.get_size(), 14);
     EXPECT_STREQ(f.read_token(1), "ab");
     EXPECT_DOUBLE_EQ(f.read_float(), 12.5);
@@ -81,7 +83,7 @@ TEST_F(FileTxtTest, ReadTextLineRules) {
 }
 
 TEST_F(FileTxtTest, ReadTextNeverSplitsADoubleByteCharacter) {
-    set_code_page("", 932, 0, "");
+    set_code_page("Japanese_Japan.932", 0, 0, "");
     // Three double-byte characters; a 6-byte buffer stops after two.
     FileTxt f(write_file("d.txt", "\x82\xA0\x82\xA2\x82\xA4~").c_str());
     char buf[6];

@@ -12,7 +12,8 @@ std::string table_text(const TxtListTable& t) {
 }
 
 void write_tables(const std::string& out) {
-    for (const TxtListTable& t : txt_list) kit::write_bytes(out + "/RESOURCE/" + t.name + ".TXR", table_text(t));
+    for (const TxtListTable& t : txt_list)
+        kit::write_bytes(out + "/RESOURCE/" + t.name + ".TXR", table_text(t));
 }
 
 void write_txr_seeds(const std::string& dir) {
@@ -31,13 +32,18 @@ void write_txr_seeds(const std::string& dir) {
 void write_format_seeds(const std::string& dir) {
     kit::make_dirs(dir);
     const char* templates[] = {
-        "%1d items",       "%1,2d and %2,3d",         "%1,2f %2f %3,4f", "%1z%1?{Hz|}",
-        "%1p{item|items}", "%1q{none|one|many}",       "%1j{Mon|Tue|Wed}", "%1r and %9r",
-        "100%% sure",      "%1d% x",                   "%1?yes",          "%1s, %3s",
-        "%12d %0d %1",     "%1j{open|not closed",      "%1?{a}",          "\x81\x7C%1d\x81%",
+        "%1d items",        "%1,2d and %2,3d",
+        "%1,2f %2f %3,4f",  "%1z%1?{Hz|}",
+        "%1p{item|items}",  "%1q{none|one|many}",
+        "%1j{Mon|Tue|Wed}", "%1r and %9r",
+        "100%% sure",       "%1d% x",
+        "%1?yes",           "%1s, %3s",
+        "%12d %0d %1",      "%1j{open|not closed",
+        "%1?{a}",           "\x81\x7C%1d\x81%",
     };
     int i = 0;
-    for (const char* t : templates) kit::write_bytes(dir + "/seed" + std::to_string(i++) + ".txt", std::string(t));
+    for (const char* t : templates)
+        kit::write_bytes(dir + "/seed" + std::to_string(i++) + ".txt", std::string(t));
 }
 
 kit::Registration reg("texts", 20, write_tables, nullptr);
