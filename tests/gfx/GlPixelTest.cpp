@@ -166,3 +166,94 @@ TEST_F(GlTest, IndexedDrawUsesBaseVertex) {
     vb->release();
     ib->release();
 }
+
+TEST_F(GlTest, BackBufferWritesShowInTheFrame) {
+    dev->clear(0, nullptr, CLEAR_TARGET, 0xFF000000, 1.0f, 0);
+    Surface* bb = nullptr;
+    ASSERT_EQ(dev->get_back_buffer(0, &bb), OK);
+    LockedRect lr;
+    ASSERT_EQ(bb->lock_rect(&lr, nullptr, LOCK_NOSYSLOCK), OK);
+    reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(lr.bits) + 3 * lr.pitch)[5] =
+        0xFF123456;  // row 3 from the top
+    bb->unlock_rect();
+    bb->release();
+    // Drawing goes on over what was written.
+    quad(20, 20, 24, 24, 0xFFFFFFFF);
+    auto px = read_frame();
+    EXPECT_EQ(rgb(px[3 * W + 5]), 0x123456u);
+    EXPECT_EQ(rgb(px[22 * W + 22]), 0xFFFFFFu);
+    EXPECT_EQ(rgb(px[4 * W + 5]), 0u);
+}
+
+TEST_F(GlTest, FrontBufferHoldsThePresentedFrameWithoutTheCursor) {
+    Surface* cursor = nullptr;
+    ASSERT_EQ(dev->create_image_surface(32, 32, FMT_A8R8G8B8, &cursor), OK);
+    LockedRect lr;
+    cursor->lock_rect(&lr, nullptr, 0);
+    for (int i = 0; i < 32 * 32; ++i) static_cast<uint32_t*>(lr.bits)[i] = 0xFFFF00FF;
+    cursor->unlock_rect();
+    ASSERT_EQ(dev->set_cursor_properties(0, 0, cursor), OK);
+    cursor->release();
+    dev->set_cursor_position(0, 0, 0);
+    dev->show_cursor(1);
+    dev->clear(0, nullptr, CLEAR_TARGET, 0xFF00FF00, 1.0f, 0);
+    ASSERT_EQ(dev->present(), OK);
+    dev->clear(0, nullptr, CLEAR_TARGET, 0xFF0000FF, 1.0f, 0);
+    Surface* dump = nullptr;
+    ASSERT_EQ(dev->create_image_surface(W, H, FMT_A8R8G8B8, &dump), OK);
+    ASSERT_EQ(dev->get_front_buffer(dump), OK);
+    dump->lock_rect(&lr, nullptr, LOCK_READONLY);
+    EXPECT_EQ(static_cast<uint32_t*>(lr.bits)[0] & 0xFFFFFF, 0x00FF00u);
+    EXPECT_EQ(static_cast<uint32_t*>(lr.bits)[W * H - 1] & 0xFFFFFF, 0x00FF00u);
+    dump->unlock_rect();
+    dump->release();
+    dev->show_cursor(0);
+}
+
+TEST_F(GlTest, SixteenBitTexturesKeepTheirChannels) {
+    struct Case {
+        Format format;
+        uint16_t texel;
+        uint32_t rgb;
+    } cases[] = {
+        {FMT_R5G6B5, 0xF800, 0xFF0000},   {FMT_R5G6B5, 0x07E0, 0x00FF00},   {FMT_X1R5G5B5, 0x001F, 0x0000FF},
+        {FMT_A1R5G5B5, 0xFC00, 0xFF0000}, {FMT_A4R4G4B4, 0xF0F0, 0x00FF00}, {FMT_A4R4G4B4, 0xF00F, 0x0000FF},
+    };
+    dev->set_texture_stage_state(0, TSS_COLOROP, TOP_SELECTARG1);
+    dev->set_texture_stage_state(0, TSS_COLORARG1, TA_TEXTURE);
+    for (const Case& c : cases) {
+        Texture* tex = nullptr;
+        ASSERT_EQ(dev->create_texture(1, 1, 1, 0, c.format, POOL_MANAGED, &tex), OK);
+        LockedRect lr;
+        tex->lock_rect(0, &lr, nullptr, 0);
+        std::memcpy(lr.bits, &c.texel, 2);
+        tex->unlock_rect(0);
+        dev->set_texture(0, tex);
+        dev->clear(0, nullptr, CLEAR_TARGET, 0xFF000000, 1.0f, 0);
+        quad(0, 0, 8, 8, 0xFFFFFFFF);
+        EXPECT_EQ(rgb(read_frame()[4 * W + 4]), c.rgb) << c.format << " " << c.texel;
+        dev->set_texture(0, nullptr);
+        tex->release();
+    }
+}
+
+TEST_F(GlTest, StencilCountsThenMasks) {
+    dev->set_render_state(RS_STENCILENABLE, 1);
+    dev->clear(0, nullptr, CLEAR_TARGET | CLEAR_ZBUFFER | CLEAR_STENCIL, 0xFF000000, 1.0f, 0);
+    // Pass 1: count into the stencil buffer without touching the colours.
+    dev->set_render_state(RS_STENCILFUNC, CMP_ALWAYS);
+    dev->set_render_state(RS_STENCILPASS, STENCILOP_INCRSAT);
+    dev->set_render_state(RS_COLORWRITEENABLE, 0);
+    quad(0, 0, 16, 16, 0xFFFFFFFF);
+    quad(8, 0, 24, 16, 0xFFFFFFFF);
+    // Pass 2: draw where the count is 2.
+    dev->set_render_state(RS_COLORWRITEENABLE, 15);
+    dev->set_render_state(RS_STENCILFUNC, CMP_EQUAL);
+    dev->set_render_state(RS_STENCILREF, 2);
+    dev->set_render_state(RS_STENCILPASS, STENCILOP_KEEP);
+    quad(0, 0, 32, 16, 0xFFFF0000);
+    auto px = read_frame();
+    EXPECT_EQ(rgb(px[8 * W + 4]), 0u);
+    EXPECT_EQ(rgb(px[8 * W + 12]), 0xFF0000u);
+    EXPECT_EQ(rgb(px[8 * W + 20]), 0u);
+}

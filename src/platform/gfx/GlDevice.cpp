@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/gfx/GlShaders.h"
@@ -1158,6 +1159,15 @@ class GlDirect3D : public Direct3D {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 4);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 5);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+        // The window takes the mode's size; the frame is scaled to whatever
+        // the desktop gives a full-screen window.
+        if (!pp->windowed) {
+            const char* full = std::getenv("ZM_FULLSCREEN");
+            if (full && std::strcmp(full, "1") == 0)
+                SDL_SetWindowFullscreen(w, SDL_WINDOW_FULLSCREEN_DESKTOP);
+            else
+                SDL_SetWindowSize(w, int(pp->back_buffer_width), int(pp->back_buffer_height));
+        }
         SDL_GLContext ctx = SDL_GL_CreateContext(w);
         if (!ctx) return ERR_NOT_AVAILABLE;
         SDL_GL_MakeCurrent(w, ctx);

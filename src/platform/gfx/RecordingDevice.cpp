@@ -6,13 +6,12 @@
 namespace gfx {
 
 static std::string line(const char* name, std::initializer_list<uint64_t> args) {
-    std::string s = name;
-    char buf[24];
-    for (uint64_t a : args) {
-        std::snprintf(buf, sizeof buf, " %llu", static_cast<unsigned long long>(a));
-        s += buf;
-    }
-    return s;
+    char buf[160];
+    int n = std::snprintf(buf, sizeof buf, "%s", name);
+    for (uint64_t a : args)
+        if (n < int(sizeof buf))
+            n += std::snprintf(buf + n, sizeof buf - size_t(n), " %llu", static_cast<unsigned long long>(a));
+    return std::string(buf);
 }
 
 namespace {
