@@ -37,6 +37,7 @@ DeviceBuffer buffers[2];
 uint32_t next_sequence = 1;
 bool in_background = false;
 bool input_open = false;
+bool joysticks_open = false;
 
 DeviceBuffer& buffer_of(InputDevice d) {
     return buffers[d == InputDevice::mouse ? 0 : 1];
@@ -108,9 +109,11 @@ void on_window(const SDL_WindowEvent& w) {
 
 bool open_input() {
     if (!input_open) {
-        if (SDL_InitSubSystem(SDL_INIT_EVENTS | SDL_INIT_JOYSTICK) != 0) return false;
+        if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) return false;
+        // Without joystick support the game simply sees no controllers.
+        joysticks_open = SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0;
         // Joysticks are read as state images, so their events would only fill the queue.
-        SDL_JoystickEventState(SDL_IGNORE);
+        if (joysticks_open) SDL_JoystickEventState(SDL_IGNORE);
         input_open = true;
     }
     return true;
@@ -121,8 +124,9 @@ void close_input() {
     close_input_device(InputDevice::mouse);
     close_input_device(InputDevice::keyboard);
     for (int h = 0; h < joystick_max_open; ++h) close_joystick(h);
-    SDL_QuitSubSystem(SDL_INIT_EVENTS | SDL_INIT_JOYSTICK);
-    input_open = false;
+    if (joysticks_open) SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    input_open = joysticks_open = false;
 }
 
 bool open_input_device(InputDevice device, int buffer_size) {

@@ -68,6 +68,7 @@ void put_int32(uint8_t* p, int32_t v) {
 }  // namespace
 
 int count_joysticks() {
+    if (!SDL_WasInit(SDL_INIT_JOYSTICK)) return 0;
     int n = SDL_NumJoysticks();
     return n < 0 ? 0 : n;
 }

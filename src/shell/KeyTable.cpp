@@ -125,11 +125,12 @@ int32_t lower_case(int32_t c) {
 }  // namespace
 
 const KeyEntry& key_entry(int scan) {
-    return table.keys[scan & 0xFF];
+    return table.keys[scan >= 0 && scan < 256 ? scan : 0];
 }
 
 const KeyName* key_name(int scan) {
-    const KeyName& n = table.names[scan & 0xFF];
+    if (scan < 0 || scan >= 256) return nullptr;
+    const KeyName& n = table.names[scan];
     return n.name ? &n : nullptr;
 }
 

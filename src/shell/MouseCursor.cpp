@@ -28,11 +28,8 @@ int32_t get_i32(const uint8_t* p) {
     return int32_t(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
 }
 
-int bitmap_width(const uint8_t* b) {
-    return int16_t(b[0] | b[1] << 8);
-}
-int bitmap_height(const uint8_t* b) {
-    return int16_t(b[2] | b[3] << 8);
+const uint8_t* pixels_of(const Bitmap* b) {
+    return reinterpret_cast<const uint8_t*>(b) + Bitmap::header_size;
 }
 
 // An integer text field of `width` characters: blanks, a sign, digits.
@@ -48,9 +45,10 @@ int16_t get_field_int(const uint8_t* p, int width) {
 
 // The item holds its bitmap whole: a header and width x height pixels.
 bool is_whole_bitmap(const uint8_t* item, int32_t item_size) {
-    if (item_size < 4) return false;
-    int w = bitmap_width(item), h = bitmap_height(item);
-    return w >= 0 && h >= 0 && 4 + int64_t(w) * h <= item_size;
+    if (item_size < Bitmap::header_size) return false;
+    const Bitmap* b = reinterpret_cast<const Bitmap*>(item);
+    int w = b->get_width(), h = b->get_height();
+    return w >= 0 && h >= 0 && Bitmap::header_size + int64_t(w) * h <= item_size;
 }
 
 int32_t min32(int32_t a, int32_t b) {
@@ -142,7 +140,7 @@ void MouseCursor::load_shapes() {
         if (std::memcmp(rec + at_offset, "    ", 4) == 0) continue;  // a record without a bitmap
         const uint8_t* item = item_file.read_by_offset(get_i32(rec + at_offset));
         if (item && is_whole_bitmap(item, get_i32(item - 4)))
-            s.bitmap = item;
+            s.bitmap = reinterpret_cast<const Bitmap*>(item);
         else
             err.msg("Cursor shape %d in %s has a damaged bitmap", int(i + 1), item_name);
     }
@@ -175,11 +173,12 @@ void MouseCursor::show_system_cursor(bool has_color_cursor) {
     }
 }
 
-void MouseCursor::draw_bitmap(const uint8_t* bitmap) {
+// At the surface's origin, clipped to the surface.
+void MouseCursor::draw_bitmap(const Bitmap* bitmap) {
     std::memset(surface, 0, sizeof surface);
-    int w = min32(bitmap_width(bitmap), surface_size), h = min32(bitmap_height(bitmap), surface_size);
-    int pitch = bitmap_width(bitmap);
-    const uint8_t* pixels = bitmap + 4;
+    int w = min32(bitmap->get_width(), surface_size), h = min32(bitmap->get_height(), surface_size);
+    int pitch = bitmap->get_width();
+    const uint8_t* pixels = pixels_of(bitmap);
     for (int row = 0; row < h; ++row)
         for (int col = 0; col < w; ++col)
             surface[row * surface_size + col] = palette[pixels[row * pitch + col]];
@@ -187,7 +186,7 @@ void MouseCursor::draw_bitmap(const uint8_t* bitmap) {
 
 void MouseCursor::set_shape(int n) {
     if (!initialised) return;
-    const uint8_t* bitmap;
+    const Bitmap* bitmap;
     int32_t new_hot_x, new_hot_y;
     if (n == -1) {
         bitmap = custom_bitmap;
@@ -204,8 +203,8 @@ void MouseCursor::set_shape(int n) {
     top = top + hot_y - new_hot_y;
     hot_x = new_hot_x;
     hot_y = new_hot_y;
-    width = bitmap_width(bitmap);
-    height = bitmap_height(bitmap);
+    width = bitmap->get_width();
+    height = bitmap->get_height();
     right = left + width - 1;
     bottom = top + height - 1;
     current_shape = int16_t(n);
@@ -228,7 +227,7 @@ void MouseCursor::select_shape(int n) {
     set_shape(n);
 }
 
-void MouseCursor::set_custom(const uint8_t* bitmap, int32_t new_hot_x, int32_t new_hot_y) {
+void MouseCursor::set_custom(const Bitmap* bitmap, int32_t new_hot_x, int32_t new_hot_y) {
     custom_bitmap = bitmap;
     custom_hot_x = new_hot_x;
     custom_hot_y = new_hot_y;

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "core/Bitmap.h"
 #include "core/ResourceDb.h"
 
 // The device side of the cursor: an image with a hot spot, a position and
@@ -39,7 +40,7 @@ class CursorOverlay : public CursorDevice {
 
 struct CursorShape {
     int16_t hot_x, hot_y;
-    const uint8_t* bitmap;  // 16-bit width, 16-bit height, one palette index per pixel
+    const Bitmap* bitmap;  // inside the item file's memory image; null when damaged
 };
 
 class MouseCursor {
@@ -60,7 +61,7 @@ class MouseCursor {
     // shape. Other numbers are refused.
     void set_shape(int n);
     void select_shape(int n);
-    void set_custom(const uint8_t* bitmap, int32_t custom_hot_x, int32_t custom_hot_y);
+    void set_custom(const Bitmap* bitmap, int32_t custom_hot_x, int32_t custom_hot_y);
     void move(int32_t x, int32_t y);
 
     void enable_clip(bool flag);
@@ -84,20 +85,20 @@ class MouseCursor {
     int32_t hot_x = 0, hot_y = 0;
     int32_t width = 0, height = 0;
     uint8_t busy = 0;
-    const uint8_t* current_bitmap = nullptr;
+    const Bitmap* current_bitmap = nullptr;
 
     int16_t shape_count = 0;
     CursorShape* shapes = nullptr;
 
   private:
     void load_palette();
-    void draw_bitmap(const uint8_t* bitmap);
+    void draw_bitmap(const Bitmap* bitmap);
     void show_system_cursor(bool has_color_cursor);
     void clip_position(int32_t* x, int32_t* y);
 
     uint32_t surface[surface_size * surface_size] = {};
     uint32_t palette[256] = {};
-    const uint8_t* custom_bitmap = nullptr;
+    const Bitmap* custom_bitmap = nullptr;
     int32_t custom_hot_x = 0, custom_hot_y = 0;
 
     uint8_t clip_active = 0;

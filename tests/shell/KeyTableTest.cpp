@@ -53,6 +53,8 @@ TEST(KeyPressed, ModifierRulesAndTranslation) {
         // Codes outside the table.
         {0x00, 0, 0, 0xE200, 0},
         {0x56, 0, 0, 0xE200, 0},
+        {0x11E, 0, 0, 0xE200, 0},  // not a scan code: no alias of 0x1E
+        {-1, 0, 0, 0xE200, 0},
         {0x3B, 0, 0x3B00, 0, 0x3B00},
         {0xC8, 0, 0, 0, 0x4800},
     };
@@ -84,6 +86,7 @@ TEST(KeyPressed, ByName) {
         {0x1E, 0, "AA", 0, 0},  // no name
         {0x1E, 0, "", 0, 0},
         {0xDD, 0, "APP MENU", 0, 1},
+        {0x13B, 0, "F1", 0, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Mouse::key_pressed_named(c.scan, c.mods, c.text, c.mask), c.result)
