@@ -12,6 +12,8 @@
 #include "platform/InstanceLock.h"
 #include "platform/MessageBox.h"
 #include "shell/SelectMathLibrary.h"
+#include "ui/FlcDecoder.h"
+#include "ui/Pixels.h"
 #include "shell/Settings.h"
 #include "shell/Sys.h"
 #include "unit/IntroTool.h"
@@ -62,6 +64,8 @@ int zm_main(int argc, char** argv) {
     if (!display_options.read(option_file_name)) display_options.set_defaults();
     if (!settings.read(config_file_name)) settings.set_defaults();
 
+    install_flc_decoder();
+    install_pixel_routines();
     sys.set_hooks(&game_hooks);
     if (!sys.init(nullptr)) return 0;
     err.set_extra_handler(on_error_noop);

@@ -71,19 +71,27 @@ bool brackets_match(const std::vector<Token>& tokens, std::string& message) {
     return true;
 }
 
-// Which arguments of a dialogue call hold texts: 1 for the first argument
-// only, 2 for the second, 3 for a choice (2, then 3, 5, 7, ...).
-int dialog_kind(const std::string& function) {
+// Which arguments of a call hold dialogue texts: 1 for the first argument
+// only, 2 for the second, 3 for a choice (2, then 3, 5, 7, ...); 0 for none.
+int dialog_kind(const std::string& family, const std::string& function) {
     static const char* const second[] = {"add_dialog", "add_customer_dialog", "add_chef_dialog"};
     static const char* const choice[] = {"add_choice_dialog", "add_customer_choice_dialog",
                                          "add_chef_choice_dialog"};
+    if (strcasecmp(family.c_str(), "FUNC") == 0)
+        return strcasecmp(function.c_str(), "set_cinematics_dialog") == 0 ? 1 : 0;
     for (const char* n : second)
         if (strcasecmp(n, function.c_str()) == 0) return 2;
     for (const char* n : choice)
         if (strcasecmp(n, function.c_str()) == 0) return 3;
-    if (strcasecmp(function.c_str(), "localize_dialog") == 0) return 1;
-    if (strcasecmp(function.c_str(), "set_cinematics_dialog") == 0) return 1;
-    return 0;
+    return strcasecmp(function.c_str(), "localize_dialog") == 0 ? 1 : 0;
+}
+
+bool is_call_keyword(const Token& t) {
+    static const char* const families[] = {"FUNC", "DIALOG", "CAMERA", "ACTION", "PARA"};
+    if (t.kind != Token::name) return false;
+    for (const char* f : families)
+        if (t.value == f) return true;
+    return false;
 }
 
 // The arguments of the call whose "(" is at tokens[open]: each a run of tokens.
@@ -121,17 +129,28 @@ bool ScriptStatementCompile::compile(const char* source) {
         result_message = message;
         return false;
     }
-    for (size_t i = 0; i + 1 < tokens.size(); ++i) {
-        if (tokens[i].kind != Token::name || tokens[i + 1].value != "(") continue;
-        const int kind = dialog_kind(tokens[i].value);
-        if (!kind) continue;
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        if (!is_call_keyword(tokens[i])) continue;
+        const int line = tokens[i].line;
+        if (i + 1 >= tokens.size() || tokens[i + 1].value != "(") {
+            result_message = "Expecting ( after a function.\nLine number: " + std::to_string(line);
+            clear();
+            return false;
+        }
         const auto args = call_arguments(tokens, i + 1);
+        if (args.empty() || args[0].size() != 1 || args[0][0]->kind != Token::text) {
+            result_message = "Expecting a function name\nLine number: " + std::to_string(line);
+            clear();
+            return false;
+        }
+        // Arguments are numbered from 1 after the function name.
+        const int kind = dialog_kind(tokens[i].value, args[0][0]->value);
         if (kind == 1) {
-            if (!args.empty()) add_text(dialog_texts, args[0]);
-        } else {
-            if (args.size() >= 2) add_text(dialog_texts, args[1]);
+            if (args.size() > 1) add_text(dialog_texts, args[1]);
+        } else if (kind >= 2) {
+            if (args.size() > 2) add_text(dialog_texts, args[2]);
             if (kind == 3)
-                for (size_t a = 2; a < args.size(); a += 2) {
+                for (size_t a = 3; a < args.size(); a += 2) {
                     if (args[a].size() == 1 && args[a][0]->kind == Token::number) break;
                     add_text(dialog_texts, args[a]);
                 }

@@ -6,6 +6,8 @@
 #include "core/GameSet.h"
 #include "core/Misc.h"
 #include "core/TxtRes.h"
+#include "platform/Input.h"
+#include "platform/Window.h"
 #include "shell/Mouse.h"
 #include "shell/MouseCursor.h"
 #include "shell/ScopeProfiler.h"
@@ -55,6 +57,7 @@ int Sys::init(void* inst) {
     scope_profiler.init(22);
     pre_init();
     if (!AppWindow::init(inst)) return 0;
+    plat::set_input_event_handler(plat::handle_input_event);
     mouse.init();
     if (Misc::file_exists("RESOURCE\\CURSOR.RES")) mouse_cursor.init(1);
     mouse_cursor.set_shape(8);

@@ -64,7 +64,10 @@ class Sys : public AppWindow {
     virtual void pre_init() {}
     virtual void restore_device() {}
     virtual void present() {}
-    virtual void dump_screen() {}
+    // Writes the screen to the next free numbered bitmap; the display does
+    // the writing once it exists, until then requests are only counted.
+    virtual void dump_screen() { ++screen_dump_requests; }
+    int screen_dump_requests = 0;
 
     int load_resources();
     void free_resources();
