@@ -8,7 +8,8 @@
 
 namespace {
 
-// Room beyond the stored records that a header from a file may ask for.
+// Room beyond the stored records, and growth step, that a header from a file
+// may ask for.
 constexpr int64_t max_spare_bytes = 16 << 20;
 
 void put32(uint8_t* p, int32_t v) {
@@ -173,6 +174,7 @@ void DynArray::clear_free(const int32_t* offsets) {
 }
 
 int DynArray::find(const void* record) {
+    if (!record) return current = 0;
     for (int n = 1; n <= count; ++n)
         if (std::memcmp(slot(n), record, record_size) == 0) return current = n;
     return current = 0;
@@ -342,8 +344,11 @@ int DynArray::read(File* file) {
     int64_t buffer = int64_t{new_capacity} * record_size;
     if (new_record_size != record_size || new_step <= 0 || new_count < 0 || new_capacity < new_count ||
         new_sort_offset < -1 || new_sort_offset >= record_size || stored > left || buffer > INT32_MAX ||
-        buffer > stored + max_spare_bytes)
+        buffer > stored + max_spare_bytes || int64_t{new_step} * record_size > max_spare_bytes)
         return 0;
+    // Pointers in records from a file point nowhere: a file may not make an
+    // array follow them as sort keys unless its owner already does.
+    if (header[24] == 4 && sort_type != 4) return 0;
 
     capacity = new_capacity;
     step = new_step;

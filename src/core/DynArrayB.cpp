@@ -35,6 +35,13 @@ int DynArrayB::get_free(int i) const {
     return n;
 }
 
+bool DynArrayB::record_is_empty(int n) const {
+    const uint8_t* rec = slot(n);
+    for (int i = 0; i < record_size; ++i)
+        if (rec[i]) return false;
+    return true;
+}
+
 void DynArrayB::add(const void* record) {
     if (free_count >= 1) {
         current = get_free(free_count);
@@ -98,9 +105,12 @@ int DynArrayB::read_free_list(File* file) {
     }
     std::vector<uint8_t> bytes(static_cast<size_t>(stored) * free_entry_bytes);
     if (!file->read(bytes.data(), static_cast<uint32_t>(bytes.size()))) return 0;
+    // Each number names a distinct, empty record of this array.
+    std::vector<bool> seen(static_cast<size_t>(count) + 1);
     for (int i = 0; i < stored; ++i) {
         int32_t n = get32(&bytes[i * free_entry_bytes]);
-        if (n < 1 || n > count) return 0;
+        if (n < 1 || n > count || seen[n] || !record_is_empty(n)) return 0;
+        seen[n] = true;
     }
     free_list = static_cast<uint8_t*>(
         mem.resize(free_list, static_cast<uint32_t>(bytes.size()), __FILE__, __LINE__, Mem::type_array));

@@ -32,7 +32,8 @@ class DynArrayB : public DynArray {
     int get_number() const { return number; }
 
     int write_free_list(File* file) const;
-    // Refuses (returns 0) a count or record numbers that do not fit the array.
+    // Refuses (returns 0) a count that does not fit the array, and numbers
+    // out of range, repeated or naming a record that is not empty.
     int read_free_list(File* file);
     int write(File* file) const;
     int read(File* file);
@@ -47,6 +48,7 @@ class DynArrayB : public DynArray {
     int read_objects(File* file, int object_size, Create create);
 
   private:
+    bool record_is_empty(int n) const;
     int32_t* free_slot(int i) const {
         return reinterpret_cast<int32_t*>(free_list + int64_t{i} * free_entry_bytes);
     }

@@ -57,6 +57,10 @@ class DeviceManager {
     // Whether a mode of this display format gets a 16- or 32-bit back buffer
     // (the display-mode list offers only such modes).
     bool has_back_buffer_format(uint32_t adapter, gfx::Format display);
+    // The display format of a mode of the chooser's list (16 or 32 bits).
+    static gfx::Format display_format_of_bits(int bits) {
+        return bits == 16 ? gfx::FMT_R5G6B5 : gfx::FMT_X8R8G8B8;
+    }
     // The chooser used when no dialog is installed: the first 800 x 600 mode
     // with 4 bytes a pixel, else the first 800 x 600, else the first usable.
     int pick_default_mode(uint32_t* adapter, uint32_t* mode);

@@ -85,7 +85,7 @@ int Light::update() {
     record = Light8{};
     Matrix m;
     matrix_orientation(&m, settings.angle1, settings.angle2, 0.0f, settings.distance);
-    matrix_multiply_translation(&m, &settings.position);
+    matrix_multiply_translation(m, settings.position);
     const Matrix* frame = &m;
     if (node) {
         node->local = m;

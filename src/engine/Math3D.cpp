@@ -47,82 +47,13 @@ void vec3_cross(Vector3* out, const Vector3* a, const Vector3* b) {
 }
 
 void vec3_normalize_copy(Vector3* out, const Vector3* v) {
-    float len = vec3_length(v);
-    if (len == 0.0f) {
-        *out = {0, 0, 0};
-        return;
-    }
-    vec3_scale(out, v, 1.0f / len);
+    Vector3 copy = *v;
+    vector_normalize(*out, copy);
 }
 
 void matrix_identity(Matrix* out) {
     *out = Matrix{};
     for (int i = 0; i < 4; ++i) out->m[i][i] = 1.0f;
-}
-
-void matrix_multiply(Matrix* out, const Matrix* a, const Matrix* b) {
-    Matrix r;
-    for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j)
-            r.m[i][j] = a->m[i][0] * b->m[0][j] + a->m[i][1] * b->m[1][j] + a->m[i][2] * b->m[2][j] +
-                        a->m[i][3] * b->m[3][j];
-    *out = r;
-}
-
-bool matrix_inverse(Matrix* out, const Matrix* src) {
-    const float* m = &src->m[0][0];
-    float inv[16];
-    inv[0] = m[5] * m[10] * m[15] - m[5] * m[11] * m[14] - m[9] * m[6] * m[15] + m[9] * m[7] * m[14] +
-             m[13] * m[6] * m[11] - m[13] * m[7] * m[10];
-    inv[4] = -m[4] * m[10] * m[15] + m[4] * m[11] * m[14] + m[8] * m[6] * m[15] - m[8] * m[7] * m[14] -
-             m[12] * m[6] * m[11] + m[12] * m[7] * m[10];
-    inv[8] = m[4] * m[9] * m[15] - m[4] * m[11] * m[13] - m[8] * m[5] * m[15] + m[8] * m[7] * m[13] +
-             m[12] * m[5] * m[11] - m[12] * m[7] * m[9];
-    inv[12] = -m[4] * m[9] * m[14] + m[4] * m[10] * m[13] + m[8] * m[5] * m[14] - m[8] * m[6] * m[13] -
-              m[12] * m[5] * m[10] + m[12] * m[6] * m[9];
-    inv[1] = -m[1] * m[10] * m[15] + m[1] * m[11] * m[14] + m[9] * m[2] * m[15] - m[9] * m[3] * m[14] -
-             m[13] * m[2] * m[11] + m[13] * m[3] * m[10];
-    inv[5] = m[0] * m[10] * m[15] - m[0] * m[11] * m[14] - m[8] * m[2] * m[15] + m[8] * m[3] * m[14] +
-             m[12] * m[2] * m[11] - m[12] * m[3] * m[10];
-    inv[9] = -m[0] * m[9] * m[15] + m[0] * m[11] * m[13] + m[8] * m[1] * m[15] - m[8] * m[3] * m[13] -
-             m[12] * m[1] * m[11] + m[12] * m[3] * m[9];
-    inv[13] = m[0] * m[9] * m[14] - m[0] * m[10] * m[13] - m[8] * m[1] * m[14] + m[8] * m[2] * m[13] +
-              m[12] * m[1] * m[10] - m[12] * m[2] * m[9];
-    inv[2] = m[1] * m[6] * m[15] - m[1] * m[7] * m[14] - m[5] * m[2] * m[15] + m[5] * m[3] * m[14] +
-             m[13] * m[2] * m[7] - m[13] * m[3] * m[6];
-    inv[6] = -m[0] * m[6] * m[15] + m[0] * m[7] * m[14] + m[4] * m[2] * m[15] - m[4] * m[3] * m[14] -
-             m[12] * m[2] * m[7] + m[12] * m[3] * m[6];
-    inv[10] = m[0] * m[5] * m[15] - m[0] * m[7] * m[13] - m[4] * m[1] * m[15] + m[4] * m[3] * m[13] +
-              m[12] * m[1] * m[7] - m[12] * m[3] * m[5];
-    inv[14] = -m[0] * m[5] * m[14] + m[0] * m[6] * m[13] + m[4] * m[1] * m[14] - m[4] * m[2] * m[13] -
-              m[12] * m[1] * m[6] + m[12] * m[2] * m[5];
-    inv[3] = -m[1] * m[6] * m[11] + m[1] * m[7] * m[10] + m[5] * m[2] * m[11] - m[5] * m[3] * m[10] -
-             m[9] * m[2] * m[7] + m[9] * m[3] * m[6];
-    inv[7] = m[0] * m[6] * m[11] - m[0] * m[7] * m[10] - m[4] * m[2] * m[11] + m[4] * m[3] * m[10] +
-             m[8] * m[2] * m[7] - m[8] * m[3] * m[6];
-    inv[11] = -m[0] * m[5] * m[11] + m[0] * m[7] * m[9] + m[4] * m[1] * m[11] - m[4] * m[3] * m[9] -
-              m[8] * m[1] * m[7] + m[8] * m[3] * m[5];
-    inv[15] = m[0] * m[5] * m[10] - m[0] * m[6] * m[9] - m[4] * m[1] * m[10] + m[4] * m[2] * m[9] +
-              m[8] * m[1] * m[6] - m[8] * m[2] * m[5];
-    float det = m[0] * inv[0] + m[1] * inv[4] + m[2] * inv[8] + m[3] * inv[12];
-    if (det == 0.0f) return false;
-    float* o = &out->m[0][0];
-    for (int i = 0; i < 16; ++i) o[i] = inv[i] / det;
-    return true;
-}
-
-void matrix_multiply_translation(Matrix* m, const Vector3* v) {
-    m->m[3][0] += v->x;
-    m->m[3][1] += v->y;
-    m->m[3][2] += v->z;
-}
-
-void point_transform(Vector3* out, const Vector3* v, const Matrix* m) {
-    Vector3 r;
-    r.x = v->x * m->m[0][0] + v->y * m->m[1][0] + v->z * m->m[2][0] + m->m[3][0];
-    r.y = v->x * m->m[0][1] + v->y * m->m[1][1] + v->z * m->m[2][1] + m->m[3][1];
-    r.z = v->x * m->m[0][2] + v->y * m->m[1][2] + v->z * m->m[2][2] + m->m[3][2];
-    *out = r;
 }
 
 void matrix_translation(Matrix* out, const Vector3* v) {
@@ -183,21 +114,21 @@ void matrix_orientation(Matrix* out, float heading, float pitch, float roll, flo
     m.m[3][3] = 1.0f;
     Matrix r;
     matrix_rotation_z(&r, heading);
-    matrix_multiply(&m, &m, &r);
+    matrix_multiply(m, r);
     Vector3 axis;
     matrix_get_x_axis(&axis, &m);
     matrix_rotation_axis(&r, &axis, -pitch);
-    matrix_multiply(&m, &m, &r);
+    matrix_multiply(m, r);
     if (roll != 0.0f) {
         matrix_get_z_axis(&axis, &m);
         matrix_rotation_axis(&r, &axis, roll);
-        matrix_multiply(&m, &m, &r);
+        matrix_multiply(m, r);
     }
     if (distance != 0.0f) {
         Vector3 back;
         matrix_get_z_axis(&axis, &m);
         vec3_scale(&back, &axis, -distance);
-        matrix_multiply_translation(&m, &back);
+        matrix_multiply_translation(m, back);
     }
     *out = m;
 }

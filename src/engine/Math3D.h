@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/gfx/Types.h"
+#include "vecmath/VecMath.h"
 
 using Vector3 = gfx::Vector3;
 using Matrix = gfx::Matrix;
@@ -35,11 +36,9 @@ float vec3_length(const Vector3* v);
 float vec3_length_sq(const Vector3* v);
 
 // Matrices (an out matrix is always fully written).
+// Products, inverses, translations and point transforms are the math
+// library's (vecmath/VecMath.h).
 void matrix_identity(Matrix* out);
-void matrix_multiply(Matrix* out, const Matrix* a, const Matrix* b);  // a applied first
-bool matrix_inverse(Matrix* out, const Matrix* m);
-void matrix_multiply_translation(Matrix* m, const Vector3* v);
-void point_transform(Vector3* out, const Vector3* v, const Matrix* m);
 void matrix_translation(Matrix* out, const Vector3* v);
 void matrix_rotation_x(Matrix* out, float angle);
 void matrix_rotation_y(Matrix* out, float angle);

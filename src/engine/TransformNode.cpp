@@ -48,7 +48,7 @@ bool TransformNode::update() {
     if (parent && parent->update()) changed = 1;
     if (!changed) return false;
     if (parent)
-        matrix_multiply(&world, &local, &parent->world);
+        matrix_multiply(world, local, parent->world);
     else
         world = local;
     if (callback) callback(user_data);

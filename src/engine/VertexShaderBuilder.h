@@ -23,6 +23,7 @@ class VertexShaderBuilder {
     const float* get_constant(int index) const;
     // Drops the device's shaders; they are rebuilt on demand.
     void release_shaders();
+    gfx::Device* get_device() const { return device; }
 
   private:
     gfx::Device* device;

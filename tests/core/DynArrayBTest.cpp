@@ -149,15 +149,16 @@ TEST_F(DynArrayBFile, DamagedFreeListIsRefused) {
         const char* what;
         std::vector<int32_t> list;  // count, then the numbers
     };
-    const Case cases[] = {{"negative count", {-1}},
-                          {"count above size", {4, 1, 2, 3, 1}},
-                          {"count past the end", {2, 1}},
-                          {"number 0", {1, 0}},
-                          {"number above size", {2, 1, 4}}};
+    const Case cases[] = {{"negative count", {-1}},         {"count above size", {4, 1, 2, 1, 2}},
+                          {"count past the end", {2, 1}},   {"number 0", {1, 0}},
+                          {"number above size", {2, 1, 4}}, {"number twice", {2, 2, 2}},
+                          {"record in use", {1, 3}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         DynArrayB a(4, 5, 0);
         for (int i = 1; i <= 3; ++i) add_value(a, i);
+        a.remove(1);
+        a.remove(2);
         File f;
         f.create(name.c_str());
         static_cast<DynArray&>(a).write(f);

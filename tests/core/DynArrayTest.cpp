@@ -356,6 +356,7 @@ TEST_F(DynArrayFile, HeaderFieldsAreLittleEndian) {
 struct BadHeader {
     const char* what;
     int32_t capacity, step, size, record_size, sort_offset;
+    uint8_t sort_type = 0;
 };
 
 class DynArrayBadHeader : public DynArrayFile, public ::testing::WithParamInterface<BadHeader> {};
@@ -365,7 +366,7 @@ TEST_P(DynArrayBadHeader, IsRefusedAndChangesNothing) {
     File f;
     f.create(name.c_str());
     for (int32_t v : {h.capacity, h.step, 1, h.size, h.record_size, h.sort_offset}) f.put_long(v);
-    uint8_t tail[5] = {};
+    uint8_t tail[5] = {h.sort_type};
     f.write(tail, 5);
     std::vector<uint8_t> records(64, 0xAB);
     f.write(records.data(), 64);
@@ -386,10 +387,12 @@ INSTANTIATE_TEST_SUITE_P(Damaged, DynArrayBadHeader,
                                            BadHeader{"negative_size", 10, 5, -1, 8, -1},
                                            BadHeader{"negative_capacity", -2, 5, 0, 8, -1},
                                            BadHeader{"zero_step", 10, 0, 2, 8, -1},
+                                           BadHeader{"huge_step", 10, 0x5b000000, 2, 8, -1},
                                            BadHeader{"records_past_end", 20, 5, 9, 8, -1},
                                            BadHeader{"overflowing_capacity", 0x20000000, 5, 2, 8, -1},
                                            BadHeader{"huge_capacity", 0x0FFFFFFF, 5, 2, 8, -1},
-                                           BadHeader{"sort_offset", 10, 5, 2, 8, 8}),
+                                           BadHeader{"sort_offset", 10, 5, 2, 8, 8},
+                                           BadHeader{"pointer_sort_key", 10, 5, 2, 8, 0, 4}),
                          [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(DynArrayFile, TruncatedHeaderIsRefused) {

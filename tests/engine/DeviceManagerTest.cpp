@@ -124,6 +124,29 @@ TEST_F(ManagerTest, CreateFailureShowsTheErrorText) {
               std::string::npos);
 }
 
+namespace {
+Result RecordingScript::*failing_query;
+}  // namespace
+
+TEST_F(ManagerTest, DeviceQueriesThatFailStopTheStartWithAMessage) {
+    struct Case {
+        Result RecordingScript::*field;
+        const char* message;
+    } cases[] = {{&RecordingScript::caps_result, "Cannot retrieve device caps"},
+                 {&RecordingScript::back_buffer_result, "Cannot create surface"},
+                 {&RecordingScript::depth_result, "Cannot create z buffer"}};
+    for (const Case& c : cases) {
+        SetUp();
+        failing_query = c.field;
+        d3d->on_create = [](RecordingDevice* d) { d->script.*failing_query = ERR_INVALID_CALL; };
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(device_manager.init(), 0) << c.message;
+        std::string text = testing::internal::GetCapturedStderr();
+        EXPECT_NE(text.find(c.message), std::string::npos) << text;
+        TearDown();
+    }
+}
+
 TEST_F(ManagerTest, BackBufferFormatCandidatesInOrder) {
     struct Case {
         Format display;

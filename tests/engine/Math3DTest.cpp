@@ -69,26 +69,29 @@ TEST(Math3D, ByteAngleRotationsShareStoredMatrices) {
     EXPECT_EQ(matrix_rotation_z_angle(11), s);  // one shared matrix for the rest
 }
 
-TEST(Math3D, RotationsAndInverse) {
+TEST(Math3D, RotationsFollowTheRowVectorConvention) {
     Matrix rz, ra;
     Vector3 z{0, 0, 2};
     matrix_rotation_z(&rz, 0.7f);
     matrix_rotation_axis(&ra, &z, 0.7f);
     expect_matrix_near(rz, ra);
-    Matrix rx;
+    Matrix rx, ry;
     matrix_rotation_x(&rx, PI / 2);
-    Vector3 p{0, 1, 0}, out;
-    point_transform(&out, &p, &rx);
+    matrix_rotation_y(&ry, PI / 2);
+    Vector3 p{0, 1, 0}, q{0, 0, 1}, out;
+    point_transform(out, p, rx);
     EXPECT_NEAR(out.z, 1.0f, 1e-6);
-    Matrix m, inv, prod, id;
-    matrix_multiply(&m, &rz, &rx);
-    matrix_multiply_translation(&m, &z);
-    ASSERT_TRUE(matrix_inverse(&inv, &m));
-    matrix_multiply(&prod, &m, &inv);
-    matrix_identity(&id);
-    expect_matrix_near(prod, id);
-    Matrix zero{};
-    EXPECT_FALSE(matrix_inverse(&inv, &zero));
+    point_transform(out, q, ry);
+    EXPECT_NEAR(out.x, 1.0f, 1e-6);
+    Matrix flipped;
+    matrix_flip_y(&flipped, &rz);
+    EXPECT_EQ(flipped.m[1][0], -rz.m[1][0]);
+    EXPECT_EQ(flipped.m[0][0], rz.m[0][0]);
+    Matrix dst;
+    matrix_translation(&dst, &z);
+    matrix_copy_rotation(&dst, &rz);
+    EXPECT_EQ(dst.m[0][1], rz.m[0][1]);
+    EXPECT_EQ(dst.m[3][2], 2.0f);
 }
 
 TEST(Math3D, ProjectionsMapNearAndFarToZeroAndOne) {
@@ -142,7 +145,7 @@ TEST(Math3D, Planes) {
 }
 
 TEST(BoundBoxTest, EmptyBoxesAddAndMerge) {
-    BoundBox box, other;
+    BoundBox box;
     EXPECT_TRUE(box.is_empty());
     Vector3 v{1, 2, 3};
     box.add_point(&v);

@@ -22,7 +22,7 @@ TEST(TransformNodeTest, WorldIsLocalThenParent) {
     matrix_rotation_z(&rot, 3.14159265f / 2);
     child.local = rot;
     Vector3 t{1, 0, 0};
-    matrix_multiply_translation(&child.local, &t);
+    matrix_multiply_translation(child.local, t);
     child.set_parent(&root);
     child.set_changed();
     const Matrix* w = child.get_world_matrix();

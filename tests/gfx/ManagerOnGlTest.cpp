@@ -137,6 +137,29 @@ TEST_F(ManagerOnGl, DirectionalLightAndAmbientLightAQuad) {
     sky.disable();
 }
 
+TEST_F(ManagerOnGl, PointLightFallsOffAndStopsAtItsRange) {
+    Material white{{1, 1, 1, 1}, {1, 1, 1, 1}, {0, 0, 0, 0}, {0, 0, 0, 0}, 0};
+    dev->set_material(&white);
+    device_manager.set_render_mode(0);
+    device_manager.set_texture_mode(0);
+    struct Case {
+        float range;
+        int want;
+    } cases[] = {{10.0f, 88}, {1.1f, 0}};
+    for (const Case& c : cases) {
+        dev->clear(0, nullptr, CLEAR_TARGET | CLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
+        Light bulb;
+        bulb.create(Light::POINT);
+        bulb.settings.position = {0, 0, 1.5f};  // one unit above the quad's centre
+        bulb.settings.range = c.range;
+        // Lit at the corners, d = sqrt(1.5) away: 240 x N.L (1 / d) x 1 / (1 + 1 x d).
+        bulb.enable();
+        lit_quad(0xFFFFFFFF, 0.5f);
+        EXPECT_NEAR(int(pixel(400, 300) & 0xFF), c.want, 3) << c.range;
+        bulb.disable();
+    }
+}
+
 TEST_F(ManagerOnGl, FixedFogBlendsTowardsTheFogColour) {
     dev->clear(0, nullptr, CLEAR_TARGET | CLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
     Fog fog;

@@ -301,6 +301,7 @@ Result RecordingDirect3D::create_device(uint32_t adapter, DevType type, void*, u
     for (auto& m : modes)
         if (m.width == pp->back_buffer_width && m.height == pp->back_buffer_height) display = m.format;
     last_device = new RecordingDevice(*pp, caps, display);
+    if (on_create) on_create(last_device);
     *out = last_device;
     return OK;
 }

@@ -91,6 +91,8 @@ class RecordingDirect3D : public Direct3D {
     Result create_result = OK;
     std::vector<std::string> log;
     RecordingDevice* last_device = nullptr;
+    // Called with each device made, before the caller sees it.
+    void (*on_create)(RecordingDevice*) = nullptr;
 
     uint32_t get_adapter_count() override { return 1; }
     uint32_t get_adapter_mode_count(uint32_t adapter) override;

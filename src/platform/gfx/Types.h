@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "vecmath/D3DTypes.h"
+
 namespace gfx {
 
 using Result = uint32_t;
@@ -358,14 +360,10 @@ struct Viewport {
     float max_z = 1;
 };
 
-// Row-vector 4 x 4 matrix: a point is the row (x, y, z, 1) times the matrix.
-struct Matrix {
-    float m[4][4];
-};
-
-struct Vector3 {
-    float x, y, z;
-};
+// Row-vector 4 x 4 matrix (a point is the row (x, y, z, 1) times the
+// matrix) and vector: the types the math library shares with the device.
+using Matrix = ::D3DMATRIX;
+using Vector3 = ::D3DVECTOR;
 
 struct ColorValue {
     float r, g, b, a;
@@ -397,6 +395,10 @@ struct Light8 {
 
 struct Rect {
     int32_t left, top, right, bottom;
+};
+
+struct Point {
+    int32_t x, y;
 };
 
 struct SurfaceDesc {
