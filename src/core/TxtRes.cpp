@@ -1,5 +1,6 @@
 #include "core/TxtRes.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -102,9 +103,11 @@ void TxtRes::load(const char* path) {
     file.read_field(line, 10);
     file.read_field(line, 10);
     int32_t declared = parse_int(line, line + std::strlen(line));
-    // Every entry takes at least one byte of the file.
+    // Every entry line takes at least two bytes of the file (text and CR), and
+    // the entry array stays within what one block can hold.
+    const int32_t most = std::min<int64_t>(file.get_size() / 2 + 1, UINT32_MAX / sizeof(TxtEntry));
     if (declared < 0) declared = 0;
-    if (declared > file.get_size()) declared = file.get_size();
+    if (declared > most) declared = most;
     if (declared > 0)
         entries = static_cast<TxtEntry*>(mem.add_zeroed(static_cast<uint32_t>(declared) * sizeof(TxtEntry),
                                                         __FILE__, __LINE__, Mem::type_text));

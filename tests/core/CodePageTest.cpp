@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <clocale>
 #include <cstring>
 #include <string>
@@ -25,6 +27,35 @@ TEST_F(CodePageTest, DefaultIsSingleByte) {
 TEST_F(CodePageTest, WithoutTheFileModeZeroStays) {
     load_code_page_file();  // no RESOURCE\CODEPAGE.RES in the test folder
     EXPECT_EQ(get_code_page_mode(), 0);
+}
+
+// RESOURCE\CODEPAGE.RES in a scratch folder made current for the call.
+void load_file(ScratchDir& dir, const std::string& body) {
+    mkdir(dir.path("RESOURCE").c_str(), 0755);
+    FILE* f = std::fopen(dir.path("RESOURCE/CODEPAGE.RES").c_str(), "wb");
+    std::fwrite(body.data(), 1, body.size(), f);
+    std::fclose(f);
+    char here[4096];
+    ASSERT_NE(getcwd(here, sizeof here), nullptr);
+    ASSERT_EQ(chdir(dir.path("").c_str()), 0);
+    load_code_page_file();
+    ASSERT_EQ(chdir(here), 0);
+}
+
+TEST_F(CodePageTest, FileLinesChooseTheMode) {
+    load_file(scratch, "\r\n932\r\n3\r\n");  // an empty locale line is a line of its own
+    EXPECT_EQ(get_code_page_mode(), 1);
+    EXPECT_EQ(get_code_page_number(), 1252u);
+    load_file(scratch, "  Korean_Korea.949\r\n949\r\n0\r\n");
+    EXPECT_EQ(get_code_page_number(), 949u);
+    testing::internal::CaptureStderr();
+    load_file(scratch, "xx\r\n:, 1200\r\n3\r\n81-9F,E0-FC\r\nignored");
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Code Page 1200 not supported"), std::string::npos);
+    EXPECT_EQ(get_code_page_mode(), 3);
+    EXPECT_TRUE(lead_bytes[0x9F] && lead_bytes[0xE0] && !lead_bytes[0xA0]);
+    load_file(scratch, "xx\r\n1\r\n3");  // no list line: no lead bytes
+    EXPECT_EQ(get_code_page_mode(), 3);
+    EXPECT_FALSE(lead_bytes[0x81]);
 }
 
 TEST_F(CodePageTest, AcceptedLocaleGivesModeOneWhateverTheFileSays) {
