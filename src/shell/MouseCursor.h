@@ -74,7 +74,7 @@ class MouseCursor {
     // The device the cursor is shown on (the overlay when null).
     void set_device(CursorDevice* device);
     CursorDevice* get_device() const { return device; }
-    // The palette as A8R8G8B8 (index 0 transparent) and the drawn surface.
+    // The palette as opaque A8R8G8B8 (the remap table of the drawing) and the drawn surface.
     const uint32_t* get_palette() const { return palette; }
     const uint32_t* get_surface() const { return surface; }
 
