@@ -1,0 +1,1189 @@
+#include "platform/gfx/GlDevice.h"
+
+#include <SDL.h>
+#define GL_GLEXT_PROTOTYPES 1
+#include <GL/gl.h>
+#include <GL/glext.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/gfx/GlShaders.h"
+#include "platform/gfx/RecordingDevice.h"
+
+namespace gfx {
+
+namespace {
+
+float as_float(uint32_t u) {
+    float f;
+    std::memcpy(&f, &u, 4);
+    return f;
+}
+
+void colour_of(uint32_t argb, float out[4]) {
+    out[0] = float((argb >> 16) & 0xFF) / 255.0f;
+    out[1] = float((argb >> 8) & 0xFF) / 255.0f;
+    out[2] = float(argb & 0xFF) / 255.0f;
+    out[3] = float(argb >> 24) / 255.0f;
+}
+
+// How a texel format goes to GL.
+struct GlFormat {
+    GLenum internal = 0, format = 0, type = 0;
+    bool compressed = false;
+    GLint swizzle[4] = {GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA};
+};
+
+bool gl_format_of(Format f, GlFormat& g) {
+    g = GlFormat{};
+    switch (f) {
+        case FMT_A8R8G8B8:
+            g = {GL_RGBA8, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV};
+            break;
+        case FMT_X8R8G8B8:
+            g = {GL_RGB8, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV};
+            break;
+        case FMT_R8G8B8:
+            g = {GL_RGB8, GL_BGR, GL_UNSIGNED_BYTE};
+            break;
+        case FMT_R5G6B5:
+            g = {GL_RGB8, GL_RGB, GL_UNSIGNED_SHORT_5_6_5};
+            break;
+        case FMT_X1R5G5B5:
+            g = {GL_RGB5, GL_BGRA, GL_UNSIGNED_SHORT_1_5_5_5_REV};
+            break;
+        case FMT_A1R5G5B5:
+            g = {GL_RGB5_A1, GL_BGRA, GL_UNSIGNED_SHORT_1_5_5_5_REV};
+            break;
+        case FMT_A4R4G4B4:
+            g = {GL_RGBA4, GL_BGRA, GL_UNSIGNED_SHORT_4_4_4_4_REV};
+            break;
+        case FMT_X4R4G4B4:
+            g = {GL_RGB4, GL_BGRA, GL_UNSIGNED_SHORT_4_4_4_4_REV};
+            break;
+        case FMT_R3G3B2:
+            g = {GL_R3_G3_B2, GL_RGB, GL_UNSIGNED_BYTE_3_3_2};
+            break;
+        case FMT_A8:
+            g = {GL_R8, GL_RED, GL_UNSIGNED_BYTE, false, {GL_ZERO, GL_ZERO, GL_ZERO, GL_RED}};
+            break;
+        case FMT_L8:
+            g = {GL_R8, GL_RED, GL_UNSIGNED_BYTE, false, {GL_RED, GL_RED, GL_RED, GL_ONE}};
+            break;
+        case FMT_A8L8:
+            g = {GL_RG8, GL_RG, GL_UNSIGNED_BYTE, false, {GL_RED, GL_RED, GL_RED, GL_GREEN}};
+            break;
+        case FMT_DXT1:
+            g = {GL_COMPRESSED_RGBA_S3TC_DXT1_EXT, 0, 0, true};
+            break;
+        case FMT_DXT3:
+            g = {GL_COMPRESSED_RGBA_S3TC_DXT3_EXT, 0, 0, true};
+            break;
+        case FMT_DXT5:
+            g = {GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, 0, 0, true};
+            break;
+        default:
+            return false;
+    }
+    return true;
+}
+
+GLenum gl_blend(uint32_t b) {
+    switch (b) {
+        case BLEND_ZERO:
+            return GL_ZERO;
+        case BLEND_ONE:
+            return GL_ONE;
+        case BLEND_SRCCOLOR:
+            return GL_SRC_COLOR;
+        case BLEND_INVSRCCOLOR:
+            return GL_ONE_MINUS_SRC_COLOR;
+        case BLEND_SRCALPHA:
+            return GL_SRC_ALPHA;
+        case BLEND_INVSRCALPHA:
+            return GL_ONE_MINUS_SRC_ALPHA;
+        case BLEND_DESTALPHA:
+            return GL_DST_ALPHA;
+        case BLEND_INVDESTALPHA:
+            return GL_ONE_MINUS_DST_ALPHA;
+        case BLEND_DESTCOLOR:
+            return GL_DST_COLOR;
+        case BLEND_INVDESTCOLOR:
+            return GL_ONE_MINUS_DST_COLOR;
+        case BLEND_SRCALPHASAT:
+            return GL_SRC_ALPHA_SATURATE;
+        default:
+            return GL_ONE;
+    }
+}
+
+GLenum gl_cmp(uint32_t c) {
+    static const GLenum t[] = {GL_NEVER,   GL_NEVER,    GL_LESS,   GL_EQUAL, GL_LEQUAL,
+                               GL_GREATER, GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS};
+    return c <= 8 ? t[c] : GL_ALWAYS;
+}
+
+GLenum gl_stencil_op(uint32_t o) {
+    static const GLenum t[] = {GL_KEEP, GL_KEEP,   GL_ZERO,      GL_REPLACE,  GL_INCR,
+                               GL_DECR, GL_INVERT, GL_INCR_WRAP, GL_DECR_WRAP};
+    return o <= 8 ? t[o] : GL_KEEP;
+}
+
+GLenum gl_address(uint32_t a) {
+    switch (a) {
+        case TADDRESS_MIRROR:
+            return GL_MIRRORED_REPEAT;
+        case TADDRESS_CLAMP:
+            return GL_CLAMP_TO_EDGE;
+        case TADDRESS_BORDER:
+            return GL_CLAMP_TO_BORDER;
+        default:
+            return GL_REPEAT;
+    }
+}
+
+GLenum gl_primitive(PrimitiveType t) {
+    switch (t) {
+        case PT_POINTLIST:
+            return GL_POINTS;
+        case PT_LINELIST:
+            return GL_LINES;
+        case PT_LINESTRIP:
+            return GL_LINE_STRIP;
+        case PT_TRIANGLESTRIP:
+            return GL_TRIANGLE_STRIP;
+        case PT_TRIANGLEFAN:
+            return GL_TRIANGLE_FAN;
+        default:
+            return GL_TRIANGLES;
+    }
+}
+
+uint32_t vertices_of(PrimitiveType t, uint32_t count) {
+    switch (t) {
+        case PT_POINTLIST:
+            return count;
+        case PT_LINELIST:
+            return count * 2;
+        case PT_LINESTRIP:
+            return count + 1;
+        case PT_TRIANGLESTRIP:
+        case PT_TRIANGLEFAN:
+            return count + 2;
+        default:
+            return count * 3;
+    }
+}
+
+GLuint compile(GLenum kind, const char* source) {
+    GLuint s = glCreateShader(kind);
+    glShaderSource(s, 1, &source, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char buf[2048];
+        glGetShaderInfoLog(s, sizeof buf, nullptr, buf);
+        std::fprintf(stderr, "GL shader: %s\n", buf);
+    }
+    return s;
+}
+
+GLuint link(const char* vs, const char* fs) {
+    GLuint p = glCreateProgram();
+    GLuint v = compile(GL_VERTEX_SHADER, vs), f = compile(GL_FRAGMENT_SHADER, fs);
+    glAttachShader(p, v);
+    glAttachShader(p, f);
+    glLinkProgram(p);
+    glDeleteShader(v);
+    glDeleteShader(f);
+    GLint ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char buf[2048];
+        glGetProgramInfoLog(p, sizeof buf, nullptr, buf);
+        std::fprintf(stderr, "GL program: %s\n", buf);
+        glDeleteProgram(p);
+        return 0;
+    }
+    return p;
+}
+
+void multiply(const Matrix& a, const Matrix& b, Matrix& out) {
+    Matrix r;
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j) {
+            float s = 0;
+            for (int k = 0; k < 4; ++k) s += a.m[i][k] * b.m[k][j];
+            r.m[i][j] = s;
+        }
+    out = r;
+}
+
+// The normal matrix of row-vector world-view M, as a GL column-major mat3:
+// n' = n * inverse(M3)^T in row form, i.e. the GL matrix inverse(M3).
+void normal_matrix(const Matrix& m, float out[9]) {
+    float a = m.m[0][0], b = m.m[0][1], c = m.m[0][2];
+    float d = m.m[1][0], e = m.m[1][1], f = m.m[1][2];
+    float g = m.m[2][0], h = m.m[2][1], i = m.m[2][2];
+    float A = e * i - f * h, B = -(d * i - f * g), C = d * h - e * g;
+    float det = a * A + b * B + c * C;
+    if (std::fabs(det) < 1e-20f) det = 1.0f;
+    float inv[3][3] = {{A / det, -(b * i - c * h) / det, (b * f - c * e) / det},
+                       {B / det, (a * i - c * g) / det, -(a * f - c * d) / det},
+                       {C / det, -(a * h - b * g) / det, (a * e - b * d) / det}};
+    // Row form: n' = n * inv^T. Column form: n' = inv * n, stored column-major.
+    for (int col = 0; col < 3; ++col)
+        for (int row = 0; row < 3; ++row) out[col * 3 + row] = inv[row][col];
+}
+
+class GlDeviceImpl;
+
+class GlVertexBuffer : public VertexBuffer {
+  public:
+    GlVertexBuffer(uint32_t length, uint32_t usage, uint32_t fvf, Pool pool)
+        : VertexBuffer(length, usage, fvf, pool) {
+        glCreateBuffers(1, &name);
+        glNamedBufferData(name, length, nullptr, (usage & USAGE_DYNAMIC) ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
+    }
+    ~GlVertexBuffer() override { glDeleteBuffers(1, &name); }
+    GLuint name = 0;
+
+  protected:
+    void on_unlock(uint32_t offset, uint32_t size, uint32_t flags) override {
+        if (flags & LOCK_DISCARD) glInvalidateBufferData(name);
+        glNamedBufferSubData(name, offset, size, bytes() + offset);
+    }
+};
+
+class GlIndexBuffer : public IndexBuffer {
+  public:
+    GlIndexBuffer(uint32_t length, uint32_t usage, Format f, Pool pool)
+        : IndexBuffer(length, usage, f, pool) {
+        glCreateBuffers(1, &name);
+        glNamedBufferData(name, length, nullptr, (usage & USAGE_DYNAMIC) ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
+    }
+    ~GlIndexBuffer() override { glDeleteBuffers(1, &name); }
+    GLuint name = 0;
+
+  protected:
+    void on_unlock(uint32_t offset, uint32_t size, uint32_t flags) override {
+        if (flags & LOCK_DISCARD) glInvalidateBufferData(name);
+        glNamedBufferSubData(name, offset, size, bytes() + offset);
+    }
+};
+
+void upload_image(GLuint tex, GLenum target, GLint level, const Image& img, const GlFormat& g, GLint layer) {
+    if (g.compressed) {
+        GLsizei size = GLsizei(img.bits.size());
+        if (target == GL_TEXTURE_CUBE_MAP)
+            glCompressedTextureSubImage3D(tex, level, 0, 0, layer, img.width, img.height, 1, g.internal, size,
+                                          img.bits.data());
+        else
+            glCompressedTextureSubImage2D(tex, level, 0, 0, img.width, img.height, g.internal, size,
+                                          img.bits.data());
+        return;
+    }
+    int bpp = format_bytes(img.format);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, bpp ? GLint(img.pitch / bpp) : 0);
+    if (target == GL_TEXTURE_CUBE_MAP)
+        glTextureSubImage3D(tex, level, 0, 0, layer, img.width, img.height, 1, g.format, g.type,
+                            img.bits.data());
+    else
+        glTextureSubImage2D(tex, level, 0, 0, img.width, img.height, g.format, g.type, img.bits.data());
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+}
+
+class GlTexture : public Texture {
+  public:
+    GlTexture(uint32_t w, uint32_t h, uint32_t levels, Format f, uint32_t usage, Pool pool)
+        : Texture(w, h, levels, f, usage, pool) {
+        glCreateTextures(GL_TEXTURE_2D, 1, &name);
+        supported = gl_format_of(f, glf);
+        if (supported) {
+            glTextureStorage2D(name, get_level_count(), glf.internal, w, h);
+            glTextureParameteriv(name, GL_TEXTURE_SWIZZLE_RGBA, glf.swizzle);
+            glTextureParameteri(name, GL_TEXTURE_MAX_LEVEL, get_level_count() - 1);
+        }
+    }
+    ~GlTexture() override { glDeleteTextures(1, &name); }
+    void sync() {
+        if (!supported || uploaded == generation()) return;
+        for (uint32_t l = 0; l < get_level_count(); ++l)
+            upload_image(name, GL_TEXTURE_2D, l, level_image(l), glf, 0);
+        uploaded = generation();
+    }
+    GLuint name = 0;
+    bool supported = false;
+
+  private:
+    GlFormat glf;
+    uint32_t uploaded = 0;
+};
+
+class GlCubeTexture : public CubeTexture {
+  public:
+    GlCubeTexture(uint32_t edge, uint32_t levels, Format f, uint32_t usage, Pool pool)
+        : CubeTexture(edge, levels, f, usage, pool) {
+        glCreateTextures(GL_TEXTURE_CUBE_MAP, 1, &name);
+        supported = gl_format_of(f, glf);
+        if (supported) {
+            glTextureStorage2D(name, get_level_count(), glf.internal, edge, edge);
+            glTextureParameteriv(name, GL_TEXTURE_SWIZZLE_RGBA, glf.swizzle);
+            glTextureParameteri(name, GL_TEXTURE_MAX_LEVEL, get_level_count() - 1);
+        }
+    }
+    ~GlCubeTexture() override { glDeleteTextures(1, &name); }
+    void sync() {
+        if (!supported || uploaded == generation()) return;
+        for (uint32_t face = 0; face < 6; ++face)
+            for (uint32_t l = 0; l < get_level_count(); ++l)
+                upload_image(name, GL_TEXTURE_CUBE_MAP, l, face_image(CubeFace(face), l), glf, GLint(face));
+        uploaded = generation();
+    }
+    GLuint name = 0;
+    bool supported = false;
+
+  private:
+    GlFormat glf;
+    uint32_t uploaded = 0;
+};
+
+// The back buffer: a lock reads the frame into memory (rows top down), an
+// unlock writes it back.
+class GlBackBuffer : public Surface {
+  public:
+    GlBackBuffer(uint32_t w, uint32_t h, Format f, GLuint colour_)
+        : Surface(w, h, f, USAGE_RENDERTARGET, POOL_DEFAULT), colour(colour_) {}
+
+  protected:
+    void on_lock(uint32_t flags) override {
+        if (flags & LOCK_DISCARD) return;
+        read_frame(colour, image());
+    }
+    void on_unlock() override { write_frame(colour, image()); }
+
+  public:
+    // The frame's first row in memory is its top row, as on the device.
+    static void read_frame(GLuint tex, Image& img) {
+        GlFormat g;
+        if (!gl_format_of(img.format, g) || g.compressed) return;
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glGetTextureImage(tex, 0, g.format, g.type, GLsizei(img.bits.size()), img.bits.data());
+    }
+    static void write_frame(GLuint tex, const Image& img) {
+        GlFormat g;
+        if (!gl_format_of(img.format, g) || g.compressed) return;
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTextureSubImage2D(tex, 0, 0, 0, img.width, img.height, g.format, g.type, img.bits.data());
+    }
+
+  private:
+    GLuint colour;
+};
+
+struct Uniforms {
+    GLint pretransformed, world, view, proj, normal_matrix, viewport, has_normal, has_psize, point_size;
+    GLint lighting, color_vertex, has_diffuse, has_specular, diffuse_src, specular_src, ambient_src,
+        emissive_src;
+    GLint local_viewer, normalize, specular_enable, mat_diffuse, mat_ambient, mat_specular, mat_emissive,
+        mat_power;
+    GLint ambient, light_count, light_type, light_diffuse, light_specular, light_ambient, light_pos,
+        light_dir, light_att, light_spot, range_fog;
+    GLint stage_count, color_op, color_arg0, color_arg1, color_arg2, alpha_op, alpha_arg0, alpha_arg1,
+        alpha_arg2, result_arg, texcoord_index, tex_kind, tex2d, texcube, point_sprite, tfactor, alpha_test,
+        alpha_func, alpha_ref, specular_add, fog_mode, fog_colour, fog_params;
+};
+
+class GlDeviceImpl : public Device {
+  public:
+    GlDeviceImpl(SDL_Window* window_, SDL_GLContext context_, const PresentParameters& pp, const Caps& caps_,
+                 Format display)
+        : Device(pp, caps_, display), window(window_), context(context_) {
+        if (params.back_buffer_count == 0) params.back_buffer_count = 1;
+        program = link(fixed_vertex_shader, fixed_fragment_shader);
+        overlay = link(overlay_vertex_shader, overlay_fragment_shader);
+        find_uniforms();
+        glCreateVertexArrays(1, &vao);
+        glCreateVertexArrays(1, &overlay_vao);
+        glCreateBuffers(1, &scratch);
+        glCreateBuffers(1, &overlay_vbo);
+        const float quad[8] = {0, 0, 1, 0, 0, 1, 1, 1};
+        glNamedBufferData(overlay_vbo, sizeof quad, quad, GL_STATIC_DRAW);
+        glVertexArrayVertexBuffer(overlay_vao, 0, overlay_vbo, 0, 8);
+        glVertexArrayAttribFormat(overlay_vao, 0, 2, GL_FLOAT, GL_FALSE, 0);
+        glVertexArrayAttribBinding(overlay_vao, 0, 0);
+        glEnableVertexArrayAttrib(overlay_vao, 0);
+        glCreateTextures(GL_TEXTURE_2D, 1, &cursor_tex);
+        glTextureStorage2D(cursor_tex, 1, GL_RGBA8, 64, 64);
+        glTextureParameteri(cursor_tex, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTextureParameteri(cursor_tex, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        for (int i = 0; i < MAX_STAGES * 2; ++i) glCreateSamplers(1, &samplers[i]);
+        glEnable(GL_PROGRAM_POINT_SIZE);
+        // Row 0 of the frame is its top, as in the device's surfaces; depth
+        // runs from 0 to 1.
+        glClipControl(GL_UPPER_LEFT, GL_ZERO_TO_ONE);
+        glDisable(GL_DITHER);
+        make_swap_chain();
+        set_device_defaults();
+        state_dirty = true;
+    }
+
+    ~GlDeviceImpl() override {
+        for (auto& t : textures) safe_release(t);
+        safe_release(stream);
+        safe_release(indices);
+        safe_release(back_buffer);
+        safe_release(depth_surface);
+        safe_release(cursor_image);
+        free_frame();
+        glDeleteProgram(program);
+        glDeleteProgram(overlay);
+        glDeleteVertexArrays(1, &vao);
+        glDeleteVertexArrays(1, &overlay_vao);
+        glDeleteBuffers(1, &scratch);
+        glDeleteBuffers(1, &overlay_vbo);
+        glDeleteTextures(1, &cursor_tex);
+        glDeleteSamplers(MAX_STAGES * 2, samplers);
+        SDL_GL_DeleteContext(context);
+    }
+
+    Result forced = OK;
+
+    Result test_cooperative_level() override { return forced; }
+
+    Result reset(PresentParameters* pp) override {
+        forced = OK;
+        Result r = Device::reset(pp);
+        state_dirty = true;
+        return r;
+    }
+
+    Result get_front_buffer(Surface* dest) override {
+        if (!dest) return ERR_INVALID_CALL;
+        SurfaceDesc d;
+        dest->get_desc(&d);
+        if (d.format != FMT_A8R8G8B8 || d.width != params.back_buffer_width ||
+            d.height != params.back_buffer_height)
+            return ERR_INVALID_CALL;
+        GlBackBuffer::read_frame(front_tex, dest->image());
+        return OK;
+    }
+
+    Result clear(uint32_t count, const Rect* rects, uint32_t flags, uint32_t color, float z,
+                 uint32_t stencil) override {
+        Result r = Device::clear(count, rects, flags, color, z, stencil);
+        if (failed(r)) return r;
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glDepthMask(GL_TRUE);
+        glStencilMask(0xFF);
+        float c[4];
+        colour_of(color, c);
+        glClearColor(c[0], c[1], c[2], c[3]);
+        glClearDepth(z);
+        glClearStencil(GLint(stencil));
+        GLbitfield bits = 0;
+        if (flags & CLEAR_TARGET) bits |= GL_COLOR_BUFFER_BIT;
+        if (flags & CLEAR_ZBUFFER) bits |= GL_DEPTH_BUFFER_BIT;
+        if (flags & CLEAR_STENCIL) bits |= GL_STENCIL_BUFFER_BIT;
+        glEnable(GL_SCISSOR_TEST);
+        // A clear covers the viewport, or the given rectangles inside it.
+        auto clear_rect = [&](int32_t l, int32_t t, int32_t rr, int32_t b) {
+            l = std::max<int32_t>(l, viewport.x);
+            t = std::max<int32_t>(t, viewport.y);
+            rr = std::min<int32_t>(rr, viewport.x + viewport.width);
+            b = std::min<int32_t>(b, viewport.y + viewport.height);
+            if (l >= rr || t >= b) return;
+            glScissor(l, t, rr - l, b - t);
+            glClear(bits);
+        };
+        if (count == 0 || !rects)
+            clear_rect(viewport.x, viewport.y, viewport.x + viewport.width, viewport.y + viewport.height);
+        else
+            for (uint32_t i = 0; i < count; ++i)
+                clear_rect(rects[i].left, rects[i].top, rects[i].right, rects[i].bottom);
+        glDisable(GL_SCISSOR_TEST);
+        state_dirty = true;
+        return OK;
+    }
+
+    Result present() override {
+        int ww = 0, wh = 0;
+        SDL_GL_GetDrawableSize(window, &ww, &wh);
+        GLint w = GLint(params.back_buffer_width), h = GLint(params.back_buffer_height);
+        glCopyImageSubData(colour_tex, GL_TEXTURE_2D, 0, 0, 0, 0, front_tex, GL_TEXTURE_2D, 0, 0, 0, 0, w, h,
+                           1);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDisable(GL_SCISSOR_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glBlitNamedFramebuffer(fbo, 0, 0, 0, w, h, 0, wh, ww, 0, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        if (cursor_shown && cursor_image) draw_cursor(ww, wh);
+        SDL_GL_SetSwapInterval(params.full_screen_presentation_interval == PRESENT_INTERVAL_IMMEDIATE ? 0
+                                                                                                      : 1);
+        SDL_GL_SwapWindow(window);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        state_dirty = true;
+        return OK;
+    }
+
+    Result set_cursor_properties(uint32_t hot_x, uint32_t hot_y, Surface* image) override {
+        Result r = Device::set_cursor_properties(hot_x, hot_y, image);
+        if (failed(r)) return r;
+        // The image is copied now, as the cursor keeps no tie to the surface.
+        const Image& img = image->image();
+        std::vector<uint8_t> px(64 * 64 * 4, 0);
+        for (uint32_t y = 0; y < img.height; ++y)
+            std::memcpy(&px[(size_t(y) * 64) * 4], &img.bits[size_t(y) * img.pitch], img.width * 4);
+        glTextureSubImage2D(cursor_tex, 0, 0, 0, 64, 64, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, px.data());
+        cursor_w = img.width;
+        cursor_h = img.height;
+        return OK;
+    }
+
+    Result set_render_state(RenderState s, uint32_t v) override {
+        state_dirty = true;
+        return Device::set_render_state(s, v);
+    }
+    Result set_texture_stage_state(uint32_t stage, StageState s, uint32_t v) override {
+        state_dirty = true;
+        return Device::set_texture_stage_state(stage, s, v);
+    }
+    Result set_texture(uint32_t stage, BaseTexture* t) override {
+        state_dirty = true;
+        return Device::set_texture(stage, t);
+    }
+    Result set_transform(TransformType type, const Matrix* m) override {
+        state_dirty = true;
+        return Device::set_transform(type, m);
+    }
+    Result set_viewport(const Viewport* vp) override {
+        state_dirty = true;
+        return Device::set_viewport(vp);
+    }
+    Result set_material(const Material* m) override {
+        state_dirty = true;
+        return Device::set_material(m);
+    }
+    Result set_light(uint32_t i, const Light8* l) override {
+        state_dirty = true;
+        return Device::set_light(i, l);
+    }
+    Result light_enable(uint32_t i, int e) override {
+        state_dirty = true;
+        return Device::light_enable(i, e);
+    }
+    Result set_vertex_shader(uint32_t handle) override {
+        if (handle != shader) {
+            layout_dirty = true;
+            state_dirty = true;
+        }
+        return Device::set_vertex_shader(handle);
+    }
+
+    Result draw_primitive(PrimitiveType type, uint32_t start, uint32_t count) override {
+        Result r = Device::draw_primitive(type, start, count);
+        if (failed(r)) return r;
+        if (!prepare(static_cast<GlVertexBuffer*>(stream)->name, stream_stride)) return ERR_INVALID_CALL;
+        glDrawArrays(gl_primitive(type), GLint(start), GLsizei(vertices_of(type, count)));
+        return OK;
+    }
+
+    Result draw_indexed_primitive(PrimitiveType type, uint32_t min_index, uint32_t num_vertices,
+                                  uint32_t start_index, uint32_t count) override {
+        Result r = Device::draw_indexed_primitive(type, min_index, num_vertices, start_index, count);
+        if (failed(r)) return r;
+        if (!prepare(static_cast<GlVertexBuffer*>(stream)->name, stream_stride)) return ERR_INVALID_CALL;
+        bool wide = indices->get_format() == FMT_INDEX32;
+        glVertexArrayElementBuffer(vao, static_cast<GlIndexBuffer*>(indices)->name);
+        glDrawElementsBaseVertex(
+            gl_primitive(type), GLsizei(vertices_of(type, count)), wide ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT,
+            reinterpret_cast<const void*>(uintptr_t(start_index) * (wide ? 4 : 2)), GLint(base_vertex));
+        return OK;
+    }
+
+    Result draw_primitive_up(PrimitiveType type, uint32_t count, const void* data, uint32_t stride) override {
+        Result r = Device::draw_primitive_up(type, count, data, stride);
+        if (failed(r)) return r;
+        uint32_t n = vertices_of(type, count);
+        glNamedBufferData(scratch, GLsizeiptr(n) * stride, data, GL_STREAM_DRAW);
+        layout_dirty = true;
+        if (!prepare(scratch, stride)) return ERR_INVALID_CALL;
+        glDrawArrays(gl_primitive(type), 0, GLsizei(n));
+        layout_dirty = true;
+        return OK;
+    }
+
+  protected:
+    Surface* make_surface(uint32_t w, uint32_t h, Format f, uint32_t usage, Pool pool) override {
+        if (usage & USAGE_RENDERTARGET) return new GlBackBuffer(w, h, f, colour_tex);
+        return new Surface(w, h, f, usage, pool);
+    }
+    Texture* make_texture(uint32_t w, uint32_t h, uint32_t levels, Format f, uint32_t usage,
+                          Pool pool) override {
+        return new GlTexture(w, h, levels, f, usage, pool);
+    }
+    CubeTexture* make_cube_texture(uint32_t edge, uint32_t levels, Format f, uint32_t usage,
+                                   Pool pool) override {
+        return new GlCubeTexture(edge, levels, f, usage, pool);
+    }
+    VertexBuffer* make_vertex_buffer(uint32_t length, uint32_t usage, uint32_t fvf, Pool pool) override {
+        return new GlVertexBuffer(length, usage, fvf, pool);
+    }
+    IndexBuffer* make_index_buffer(uint32_t length, uint32_t usage, Format f, Pool pool) override {
+        return new GlIndexBuffer(length, usage, f, pool);
+    }
+
+    void make_swap_chain() override {
+        free_frame();
+        GLsizei w = GLsizei(params.back_buffer_width), h = GLsizei(params.back_buffer_height);
+        GlFormat g;
+        if (!gl_format_of(params.back_buffer_format, g)) gl_format_of(FMT_X8R8G8B8, g);
+        glCreateTextures(GL_TEXTURE_2D, 1, &colour_tex);
+        glTextureStorage2D(colour_tex, 1, GL_RGBA8, w, h);
+        glCreateTextures(GL_TEXTURE_2D, 1, &front_tex);
+        glTextureStorage2D(front_tex, 1, GL_RGBA8, w, h);
+        glCreateRenderbuffers(1, &depth_rb);
+        glNamedRenderbufferStorage(depth_rb, GL_DEPTH24_STENCIL8, w, h);
+        glCreateFramebuffers(1, &fbo);
+        glNamedFramebufferTexture(fbo, GL_COLOR_ATTACHMENT0, colour_tex, 0);
+        glNamedFramebufferRenderbuffer(fbo, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_rb);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        Device::make_swap_chain();
+    }
+
+  private:
+    void free_frame() {
+        if (fbo) glDeleteFramebuffers(1, &fbo);
+        if (colour_tex) glDeleteTextures(1, &colour_tex);
+        if (front_tex) glDeleteTextures(1, &front_tex);
+        if (depth_rb) glDeleteRenderbuffers(1, &depth_rb);
+        fbo = colour_tex = front_tex = depth_rb = 0;
+    }
+
+    void find_uniforms() {
+        auto u = [&](const char* n) { return glGetUniformLocation(program, n); };
+        U.pretransformed = u("u_pretransformed");
+        U.world = u("u_world");
+        U.view = u("u_view");
+        U.proj = u("u_proj");
+        U.normal_matrix = u("u_normal_matrix");
+        U.viewport = u("u_viewport");
+        U.has_normal = u("u_has_normal");
+        U.has_psize = u("u_has_psize");
+        U.point_size = u("u_point_size");
+        U.lighting = u("u_lighting");
+        U.color_vertex = u("u_color_vertex");
+        U.has_diffuse = u("u_has_diffuse");
+        U.has_specular = u("u_has_specular");
+        U.diffuse_src = u("u_diffuse_src");
+        U.specular_src = u("u_specular_src");
+        U.ambient_src = u("u_ambient_src");
+        U.emissive_src = u("u_emissive_src");
+        U.local_viewer = u("u_local_viewer");
+        U.normalize = u("u_normalize");
+        U.specular_enable = u("u_specular_enable");
+        U.mat_diffuse = u("u_mat_diffuse");
+        U.mat_ambient = u("u_mat_ambient");
+        U.mat_specular = u("u_mat_specular");
+        U.mat_emissive = u("u_mat_emissive");
+        U.mat_power = u("u_mat_power");
+        U.ambient = u("u_ambient");
+        U.light_count = u("u_light_count");
+        U.light_type = u("u_light_type");
+        U.light_diffuse = u("u_light_diffuse");
+        U.light_specular = u("u_light_specular");
+        U.light_ambient = u("u_light_ambient");
+        U.light_pos = u("u_light_pos");
+        U.light_dir = u("u_light_dir");
+        U.light_att = u("u_light_att");
+        U.light_spot = u("u_light_spot");
+        U.range_fog = u("u_range_fog");
+        U.stage_count = u("u_stage_count");
+        U.color_op = u("u_color_op");
+        U.color_arg0 = u("u_color_arg0");
+        U.color_arg1 = u("u_color_arg1");
+        U.color_arg2 = u("u_color_arg2");
+        U.alpha_op = u("u_alpha_op");
+        U.alpha_arg0 = u("u_alpha_arg0");
+        U.alpha_arg1 = u("u_alpha_arg1");
+        U.alpha_arg2 = u("u_alpha_arg2");
+        U.result_arg = u("u_result_arg");
+        U.texcoord_index = u("u_texcoord_index");
+        U.tex_kind = u("u_tex_kind");
+        U.tex2d = u("u_tex2d");
+        U.texcube = u("u_texcube");
+        U.point_sprite = u("u_point_sprite");
+        U.tfactor = u("u_tfactor");
+        U.alpha_test = u("u_alpha_test");
+        U.alpha_func = u("u_alpha_func");
+        U.alpha_ref = u("u_alpha_ref");
+        U.specular_add = u("u_specular_add");
+        U.fog_mode = u("u_fog_mode");
+        U.fog_colour = u("u_fog_colour");
+        U.fog_params = u("u_fog_params");
+        glUseProgram(program);
+        GLint units2d[4] = {0, 1, 2, 3}, unitscube[4] = {4, 5, 6, 7};
+        glUniform1iv(U.tex2d, 4, units2d);
+        glUniform1iv(U.texcube, 4, unitscube);
+    }
+
+    // Points the vertex array at the buffer in the current vertex format.
+    void set_layout(GLuint buffer, uint32_t stride) {
+        uint32_t fvf = shader;
+        glVertexArrayVertexBuffer(vao, 0, buffer, 0, GLsizei(stride));
+        GLuint off = 0;
+        auto attrib = [&](GLuint loc, GLint size, GLenum type, GLboolean norm, GLuint bytes) {
+            glVertexArrayAttribFormat(vao, loc, size, type, norm, off);
+            glVertexArrayAttribBinding(vao, loc, 0);
+            glEnableVertexArrayAttrib(vao, loc);
+            off += bytes;
+        };
+        for (GLuint loc = 0; loc < 9; ++loc) glDisableVertexArrayAttrib(vao, loc);
+        uint32_t pos = fvf & FVF_POSITION_MASK;
+        if (pos == FVF_XYZRHW)
+            attrib(0, 4, GL_FLOAT, GL_FALSE, 16);
+        else {
+            attrib(0, 3, GL_FLOAT, GL_FALSE, 12);
+            if (pos >= 6) off += 4 * ((pos - 4) / 2);
+        }
+        if (fvf & FVF_NORMAL) attrib(1, 3, GL_FLOAT, GL_FALSE, 12);
+        if (fvf & FVF_PSIZE) attrib(2, 1, GL_FLOAT, GL_FALSE, 4);
+        if (fvf & FVF_DIFFUSE) attrib(3, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, 4);
+        if (fvf & FVF_SPECULAR) attrib(4, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, 4);
+        int sets = int((fvf & FVF_TEXCOUNT_MASK) >> FVF_TEXCOUNT_SHIFT);
+        for (int i = 0; i < sets; ++i) {
+            int n = fvf_texcoord_floats(fvf, i);
+            if (i < 4)
+                attrib(5 + i, n, GL_FLOAT, GL_FALSE, 4 * n);
+            else
+                off += 4 * n;
+        }
+        glVertexAttrib4f(3, 1, 1, 1, 1);
+        glVertexAttrib4f(4, 0, 0, 0, 0);
+        for (GLuint i = 5; i < 9; ++i) glVertexAttrib4f(i, 0, 0, 0, 1);
+    }
+
+    bool prepare(GLuint buffer, uint32_t stride) {
+        if ((shader & 1) || shader == 0) return false;  // no programmable shaders here
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glBindVertexArray(vao);
+        glUseProgram(program);
+        if (layout_dirty || buffer != bound_buffer || stride != bound_stride) {
+            set_layout(buffer, stride);
+            bound_buffer = buffer;
+            bound_stride = stride;
+            layout_dirty = false;
+        }
+        bind_textures();
+        if (state_dirty) {
+            apply_fixed_state();
+            upload_uniforms();
+            state_dirty = false;
+        }
+        return true;
+    }
+
+    void bind_textures() {
+        for (int s = 0; s < 4; ++s) {
+            BaseTexture* t = textures[s];
+            int kind = 0;
+            if (t && t->get_type() == RTYPE_TEXTURE) {
+                auto* gt = static_cast<GlTexture*>(t);
+                gt->sync();
+                if (gt->supported) {
+                    glBindTextureUnit(s, gt->name);
+                    kind = 1;
+                }
+            } else if (t && t->get_type() == RTYPE_CUBETEXTURE) {
+                auto* gt = static_cast<GlCubeTexture*>(t);
+                gt->sync();
+                if (gt->supported) {
+                    glBindTextureUnit(4 + s, gt->name);
+                    kind = 2;
+                }
+            }
+            if (kind != tex_kind[s]) {
+                tex_kind[s] = kind;
+                state_dirty = true;
+            }
+            if (kind) {
+                GLuint smp = samplers[s * 2 + (kind == 2)];
+                const uint32_t* st = tss[s];
+                GLenum mag = st[TSS_MAGFILTER] == TEXF_POINT ? GL_NEAREST : GL_LINEAR;
+                GLenum min;
+                bool lin = st[TSS_MINFILTER] != TEXF_POINT;
+                uint32_t levels = t->get_level_count();
+                if (st[TSS_MIPFILTER] == TEXF_NONE || levels <= 1)
+                    min = lin ? GL_LINEAR : GL_NEAREST;
+                else if (st[TSS_MIPFILTER] == TEXF_POINT)
+                    min = lin ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
+                else
+                    min = lin ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_LINEAR;
+                glSamplerParameteri(smp, GL_TEXTURE_MAG_FILTER, mag);
+                glSamplerParameteri(smp, GL_TEXTURE_MIN_FILTER, min);
+                glSamplerParameteri(smp, GL_TEXTURE_WRAP_S, gl_address(st[TSS_ADDRESSU]));
+                glSamplerParameteri(smp, GL_TEXTURE_WRAP_T, gl_address(st[TSS_ADDRESSV]));
+                glSamplerParameteri(smp, GL_TEXTURE_WRAP_R, gl_address(st[TSS_ADDRESSW]));
+                float border[4];
+                colour_of(st[TSS_BORDERCOLOR], border);
+                glSamplerParameterfv(smp, GL_TEXTURE_BORDER_COLOR, border);
+                glBindSampler(kind == 2 ? 4 + s : s, smp);
+            }
+        }
+    }
+
+    void apply_fixed_state() {
+        glViewport(GLint(viewport.x), GLint(viewport.y), GLsizei(viewport.width), GLsizei(viewport.height));
+        glDepthRange(viewport.min_z, viewport.max_z);
+        if (rs[RS_ZENABLE]) {
+            glEnable(GL_DEPTH_TEST);
+            glDepthFunc(gl_cmp(rs[RS_ZFUNC]));
+        } else {
+            glDisable(GL_DEPTH_TEST);
+        }
+        glDepthMask(rs[RS_ZWRITEENABLE] ? GL_TRUE : GL_FALSE);
+        if (rs[RS_ALPHABLENDENABLE]) {
+            glEnable(GL_BLEND);
+            uint32_t src = rs[RS_SRCBLEND], dst = rs[RS_DESTBLEND];
+            if (src == 12) {  // both source alpha
+                src = BLEND_SRCALPHA;
+                dst = BLEND_INVSRCALPHA;
+            } else if (src == 13) {  // both inverse source alpha
+                src = BLEND_INVSRCALPHA;
+                dst = BLEND_SRCALPHA;
+            }
+            glBlendFunc(gl_blend(src), gl_blend(dst));
+            static const GLenum ops[] = {GL_FUNC_ADD, GL_FUNC_ADD, GL_FUNC_SUBTRACT, GL_FUNC_REVERSE_SUBTRACT,
+                                         GL_MIN,      GL_MAX};
+            glBlendEquation(rs[RS_BLENDOP] <= 5 ? ops[rs[RS_BLENDOP]] : GL_FUNC_ADD);
+        } else {
+            glDisable(GL_BLEND);
+        }
+        uint32_t cw = rs[RS_COLORWRITEENABLE];
+        glColorMask(cw & 1, (cw >> 1) & 1, (cw >> 2) & 1, (cw >> 3) & 1);
+        // Winding is judged on the upright picture, as the game sees it.
+        if (rs[RS_CULLMODE] == CULL_NONE) {
+            glDisable(GL_CULL_FACE);
+        } else {
+            glEnable(GL_CULL_FACE);
+            glCullFace(GL_BACK);
+            glFrontFace(rs[RS_CULLMODE] == CULL_CW ? GL_CCW : GL_CW);
+        }
+        if (rs[RS_STENCILENABLE]) {
+            glEnable(GL_STENCIL_TEST);
+            glStencilFunc(gl_cmp(rs[RS_STENCILFUNC]), GLint(rs[RS_STENCILREF]), rs[RS_STENCILMASK]);
+            glStencilOp(gl_stencil_op(rs[RS_STENCILFAIL]), gl_stencil_op(rs[RS_STENCILZFAIL]),
+                        gl_stencil_op(rs[RS_STENCILPASS]));
+            glStencilMask(rs[RS_STENCILWRITEMASK]);
+        } else {
+            glDisable(GL_STENCIL_TEST);
+        }
+        if (rs[RS_ZBIAS]) {
+            glEnable(GL_POLYGON_OFFSET_FILL);
+            glEnable(GL_POLYGON_OFFSET_LINE);
+            glPolygonOffset(0.0f, -float(rs[RS_ZBIAS]));
+        } else {
+            glDisable(GL_POLYGON_OFFSET_FILL);
+            glDisable(GL_POLYGON_OFFSET_LINE);
+        }
+        uint32_t fill = rs[RS_FILLMODE];
+        glPolygonMode(GL_FRONT_AND_BACK, fill == FILL_POINT       ? GL_POINT
+                                         : fill == FILL_WIREFRAME ? GL_LINE
+                                                                  : GL_FILL);
+    }
+
+    const Matrix& transform(uint32_t type) {
+        static Matrix id = [] {
+            Matrix m{};
+            for (int i = 0; i < 4; ++i) m.m[i][i] = 1;
+            return m;
+        }();
+        auto it = transforms.find(type);
+        return it == transforms.end() ? id : it->second;
+    }
+
+    void upload_uniforms() {
+        uint32_t fvf = shader;
+        bool pre = (fvf & FVF_POSITION_MASK) == FVF_XYZRHW;
+        glUniform1i(U.pretransformed, pre);
+        const Matrix& world = transform(TS_WORLD);
+        const Matrix& view = transform(TS_VIEW);
+        glUniformMatrix4fv(U.world, 1, GL_FALSE, &world.m[0][0]);
+        glUniformMatrix4fv(U.view, 1, GL_FALSE, &view.m[0][0]);
+        glUniformMatrix4fv(U.proj, 1, GL_FALSE, &transform(TS_PROJECTION).m[0][0]);
+        Matrix wv;
+        multiply(world, view, wv);
+        float nm[9];
+        normal_matrix(wv, nm);
+        glUniformMatrix3fv(U.normal_matrix, 1, GL_FALSE, nm);
+        glUniform4f(U.viewport, float(viewport.x), float(viewport.y), float(viewport.width),
+                    float(viewport.height));
+        glUniform1i(U.has_normal, (fvf & FVF_NORMAL) != 0);
+        glUniform1i(U.has_psize, (fvf & FVF_PSIZE) != 0);
+        glUniform1f(U.point_size, as_float(rs[RS_POINTSIZE]));
+        glUniform1i(U.lighting, rs[RS_LIGHTING] != 0);
+        glUniform1i(U.color_vertex, rs[RS_COLORVERTEX] != 0);
+        glUniform1i(U.has_diffuse, (fvf & FVF_DIFFUSE) != 0);
+        glUniform1i(U.has_specular, (fvf & FVF_SPECULAR) != 0);
+        glUniform1i(U.diffuse_src, GLint(rs[RS_DIFFUSEMATERIALSOURCE]));
+        glUniform1i(U.specular_src, GLint(rs[RS_SPECULARMATERIALSOURCE]));
+        glUniform1i(U.ambient_src, GLint(rs[RS_AMBIENTMATERIALSOURCE]));
+        glUniform1i(U.emissive_src, GLint(rs[RS_EMISSIVEMATERIALSOURCE]));
+        glUniform1i(U.local_viewer, rs[RS_LOCALVIEWER] != 0);
+        glUniform1i(U.normalize, rs[RS_NORMALIZENORMALS] != 0);
+        glUniform1i(U.specular_enable, rs[RS_SPECULARENABLE] != 0);
+        glUniform4fv(U.mat_diffuse, 1, &material.diffuse.r);
+        glUniform4fv(U.mat_ambient, 1, &material.ambient.r);
+        glUniform4fv(U.mat_specular, 1, &material.specular.r);
+        glUniform4fv(U.mat_emissive, 1, &material.emissive.r);
+        glUniform1f(U.mat_power, material.power);
+        float amb[4];
+        colour_of(rs[RS_AMBIENT], amb);
+        glUniform4fv(U.ambient, 1, amb);
+        upload_lights(view);
+        // Texture stages: the first disabled colour stage ends the chain.
+        GLint cop[4], c0[4], c1[4], c2[4], aop[4], a0[4], a1[4], a2[4], res[4], tci[4];
+        int count = 0;
+        for (int s = 0; s < 4; ++s) {
+            const uint32_t* t = tss[s];
+            cop[s] = GLint(t[TSS_COLOROP]);
+            c0[s] = GLint(t[TSS_COLORARG0]);
+            c1[s] = GLint(t[TSS_COLORARG1]);
+            c2[s] = GLint(t[TSS_COLORARG2]);
+            aop[s] = GLint(t[TSS_ALPHAOP]);
+            a0[s] = GLint(t[TSS_ALPHAARG0]);
+            a1[s] = GLint(t[TSS_ALPHAARG1]);
+            a2[s] = GLint(t[TSS_ALPHAARG2]);
+            res[s] = GLint(t[TSS_RESULTARG]);
+            tci[s] = GLint(std::min<uint32_t>(t[TSS_TEXCOORDINDEX] & 0xFFFF, 3));
+            if (count == s && cop[s] != TOP_DISABLE) count = s + 1;
+        }
+        glUniform1i(U.stage_count, count);
+        glUniform1iv(U.color_op, 4, cop);
+        glUniform1iv(U.color_arg0, 4, c0);
+        glUniform1iv(U.color_arg1, 4, c1);
+        glUniform1iv(U.color_arg2, 4, c2);
+        glUniform1iv(U.alpha_op, 4, aop);
+        glUniform1iv(U.alpha_arg0, 4, a0);
+        glUniform1iv(U.alpha_arg1, 4, a1);
+        glUniform1iv(U.alpha_arg2, 4, a2);
+        glUniform1iv(U.result_arg, 4, res);
+        glUniform1iv(U.texcoord_index, 4, tci);
+        glUniform1iv(U.tex_kind, 4, tex_kind);
+        glUniform1i(U.point_sprite, rs[RS_POINTSPRITEENABLE] != 0);
+        float tf[4];
+        colour_of(rs[RS_TEXTUREFACTOR], tf);
+        glUniform4fv(U.tfactor, 1, tf);
+        glUniform1i(U.alpha_test, rs[RS_ALPHATESTENABLE] != 0);
+        glUniform1i(U.alpha_func, GLint(rs[RS_ALPHAFUNC]));
+        glUniform1f(U.alpha_ref, float(rs[RS_ALPHAREF] & 0xFF));
+        glUniform1i(U.specular_add, rs[RS_SPECULARENABLE] != 0);
+        int fog = 0;
+        bool range = false;
+        if (rs[RS_FOGENABLE]) {
+            if (rs[RS_FOGTABLEMODE] != FOG_NONE)
+                fog = int(rs[RS_FOGTABLEMODE]);
+            else if (rs[RS_FOGVERTEXMODE] != FOG_NONE) {
+                fog = int(rs[RS_FOGVERTEXMODE]);
+                range = rs[RS_RANGEFOGENABLE] != 0;
+            } else
+                fog = 4;
+        }
+        glUniform1i(U.fog_mode, fog);
+        glUniform1i(U.range_fog, range);
+        float fc[4];
+        colour_of(rs[RS_FOGCOLOR], fc);
+        glUniform4fv(U.fog_colour, 1, fc);
+        glUniform3f(U.fog_params, as_float(rs[RS_FOGSTART]), as_float(rs[RS_FOGEND]),
+                    as_float(rs[RS_FOGDENSITY]));
+    }
+
+    void upload_lights(const Matrix& view) {
+        GLint type[8];
+        float dif[32], spe[32], amb[32], pos[24], dir[24], att[32], spot[24];
+        int n = 0;
+        for (uint32_t i = 0; i < MAX_LIGHT_SLOTS; ++i) {
+            if (!lights[i].enabled) continue;
+            const Light8& l = lights[i].light;
+            type[n] = GLint(l.type);
+            std::memcpy(&dif[n * 4], &l.diffuse, 16);
+            std::memcpy(&spe[n * 4], &l.specular, 16);
+            std::memcpy(&amb[n * 4], &l.ambient, 16);
+            // Lights are given in world space; lighting runs in eye space.
+            const float* p = &l.position.x;
+            const float* d = &l.direction.x;
+            float dl = 0;
+            for (int c = 0; c < 3; ++c) {
+                pos[n * 3 + c] =
+                    p[0] * view.m[0][c] + p[1] * view.m[1][c] + p[2] * view.m[2][c] + view.m[3][c];
+                dir[n * 3 + c] = d[0] * view.m[0][c] + d[1] * view.m[1][c] + d[2] * view.m[2][c];
+                dl += dir[n * 3 + c] * dir[n * 3 + c];
+            }
+            dl = dl > 0 ? 1.0f / std::sqrt(dl) : 0.0f;
+            for (int c = 0; c < 3; ++c) dir[n * 3 + c] *= dl;
+            att[n * 4 + 0] = l.attenuation0;
+            att[n * 4 + 1] = l.attenuation1;
+            att[n * 4 + 2] = l.attenuation2;
+            att[n * 4 + 3] = l.range;
+            spot[n * 3 + 0] = std::cos(l.theta * 0.5f);
+            spot[n * 3 + 1] = std::cos(l.phi * 0.5f);
+            spot[n * 3 + 2] = l.falloff;
+            ++n;
+        }
+        glUniform1i(U.light_count, n);
+        if (!n) return;
+        glUniform1iv(U.light_type, n, type);
+        glUniform4fv(U.light_diffuse, n, dif);
+        glUniform4fv(U.light_specular, n, spe);
+        glUniform4fv(U.light_ambient, n, amb);
+        glUniform3fv(U.light_pos, n, pos);
+        glUniform3fv(U.light_dir, n, dir);
+        glUniform4fv(U.light_att, n, att);
+        glUniform3fv(U.light_spot, n, spot);
+    }
+
+    void draw_cursor(int ww, int wh) {
+        float sx = float(ww) / float(params.back_buffer_width),
+              sy = float(wh) / float(params.back_buffer_height);
+        float x = (float(cursor_x) - float(cursor_hot_x)) * sx,
+              y = (float(cursor_y) - float(cursor_hot_y)) * sy;
+        float w = 64.0f * sx, h = 64.0f * sy;
+        glViewport(0, 0, ww, wh);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_STENCIL_TEST);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glUseProgram(overlay);
+        // The image's top row goes to the top of the window.
+        glUniform4f(glGetUniformLocation(overlay, "u_rect"), x / float(ww) * 2 - 1, 1 - y / float(wh) * 2,
+                    w / float(ww) * 2, -h / float(wh) * 2);
+        glBindTextureUnit(0, cursor_tex);
+        glBindSampler(0, 0);
+        glBindVertexArray(overlay_vao);
+        // The window's own frame keeps GL's bottom-up rows.
+        glClipControl(GL_LOWER_LEFT, GL_ZERO_TO_ONE);
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        glClipControl(GL_UPPER_LEFT, GL_ZERO_TO_ONE);
+        glBindVertexArray(vao);
+    }
+
+    SDL_Window* window;
+    SDL_GLContext context;
+    GLuint program = 0, overlay = 0, vao = 0, overlay_vao = 0, scratch = 0, overlay_vbo = 0;
+    GLuint fbo = 0, colour_tex = 0, front_tex = 0, depth_rb = 0, cursor_tex = 0;
+    GLuint samplers[MAX_STAGES * 2]{};
+    GLuint bound_buffer = 0;
+    uint32_t bound_stride = 0;
+    GLint tex_kind[4]{};
+    uint32_t cursor_w = 0, cursor_h = 0;
+    bool state_dirty = true, layout_dirty = true;
+    Uniforms U{};
+};
+
+class GlDirect3D : public Direct3D {
+  public:
+    // The same virtual list the display-mode chooser offers: 800 x 600 and
+    // 1024 x 768, at 16 and 32 bits, at refresh 0 and 60, in that order.
+    GlDirect3D() {
+        for (uint32_t w : {800u, 1024u})
+            for (Format f : {FMT_R5G6B5, FMT_X8R8G8B8})
+                for (uint32_t rate : {0u, 60u}) modes.push_back({w, w * 3 / 4, rate, f});
+    }
+    uint32_t get_adapter_count() override { return 1; }
+    uint32_t get_adapter_mode_count(uint32_t adapter) override {
+        return adapter == 0 ? uint32_t(modes.size()) : 0;
+    }
+    Result enum_adapter_modes(uint32_t adapter, uint32_t mode, DisplayMode* out) override {
+        if (adapter != 0 || mode >= modes.size() || !out) return ERR_INVALID_CALL;
+        *out = modes[mode];
+        return OK;
+    }
+    Result get_adapter_display_mode(uint32_t adapter, DisplayMode* out) override {
+        if (adapter != 0 || !out) return ERR_INVALID_CALL;
+        *out = {800, 600, 60, FMT_X8R8G8B8};
+        return OK;
+    }
+    Result get_adapter_description(uint32_t adapter, char* out, uint32_t size) override {
+        if (adapter != 0 || !out || size == 0) return ERR_INVALID_CALL;
+        std::snprintf(out, size, "%s", "OpenGL display");
+        return OK;
+    }
+    Result get_device_caps(uint32_t adapter, DevType, Caps* out) override {
+        if (adapter != 0 || !out) return ERR_INVALID_CALL;
+        *out = standard_caps();
+        return OK;
+    }
+    Result check_device_format(uint32_t adapter, DevType, Format, uint32_t usage, ResourceType,
+                               Format check) override {
+        if (adapter != 0) return ERR_INVALID_CALL;
+        if (usage & USAGE_DEPTHSTENCIL)
+            return check == FMT_D24S8 || check == FMT_D24X8 || check == FMT_D16 ? OK : ERR_NOT_AVAILABLE;
+        if (usage & USAGE_RENDERTARGET)
+            return check == FMT_X8R8G8B8 || check == FMT_A8R8G8B8 || check == FMT_R5G6B5 ? OK
+                                                                                         : ERR_NOT_AVAILABLE;
+        GlFormat g;
+        return gl_format_of(check, g) ? OK : ERR_NOT_AVAILABLE;
+    }
+    Result check_device_type(uint32_t adapter, DevType, Format display, Format back, int) override {
+        if (adapter != 0) return ERR_INVALID_CALL;
+        // The frame is always drawn in 32 bits and shown scaled; any listed
+        // display format takes a back buffer of its own depth or 32 bits.
+        if (back == display || back == FMT_X8R8G8B8 || back == FMT_A8R8G8B8) return OK;
+        return ERR_NOT_AVAILABLE;
+    }
+    Result check_depth_stencil_match(uint32_t adapter, DevType, Format, Format, Format depth) override {
+        if (adapter != 0) return ERR_INVALID_CALL;
+        return depth == FMT_D24S8 || depth == FMT_D24X8 || depth == FMT_D16 ? OK : ERR_NOT_AVAILABLE;
+    }
+    Result create_device(uint32_t adapter, DevType, void* window, uint32_t, PresentParameters* pp,
+                         Device** out) override {
+        if (adapter != 0 || !window || !pp || !out) return ERR_INVALID_CALL;
+        SDL_Window* w = static_cast<SDL_Window*>(window);
+        if (!(SDL_GetWindowFlags(w) & SDL_WINDOW_OPENGL)) return ERR_NOT_AVAILABLE;
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 4);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 5);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+        // The window takes the mode's size; the frame is scaled to whatever
+        // the desktop gives a full-screen window.
+        if (!pp->windowed) {
+            const char* full = std::getenv("ZM_FULLSCREEN");
+            if (full && std::strcmp(full, "1") == 0)
+                SDL_SetWindowFullscreen(w, SDL_WINDOW_FULLSCREEN_DESKTOP);
+            else
+                SDL_SetWindowSize(w, int(pp->back_buffer_width), int(pp->back_buffer_height));
+        }
+        SDL_GLContext ctx = SDL_GL_CreateContext(w);
+        if (!ctx) return ERR_NOT_AVAILABLE;
+        SDL_GL_MakeCurrent(w, ctx);
+        Format display = FMT_X8R8G8B8;
+        for (auto& m : modes)
+            if (m.width == pp->back_buffer_width && m.height == pp->back_buffer_height &&
+                m.refresh_rate == pp->full_screen_refresh_rate)
+                display = m.format;
+        auto* dev = new GlDeviceImpl(w, ctx, *pp, standard_caps(), display);
+        *out = dev;
+        return OK;
+    }
+
+  private:
+    std::vector<DisplayMode> modes;
+};
+
+}  // namespace
+
+Direct3D* create_gl_direct3d() {
+    return new GlDirect3D();
+}
+
+void gl_force_cooperative_level(Device* device, Result level) {
+    if (auto* d = dynamic_cast<GlDeviceImpl*>(device)) d->forced = level;
+}
+
+}  // namespace gfx

@@ -1,0 +1,18 @@
+// The OpenGL 4.5 back end. Only this back end's sources include GL and SDL.
+#pragma once
+#include "platform/gfx/Device.h"
+
+struct SDL_Window;
+
+namespace gfx {
+
+// The adapter object over an SDL window made with SDL_WINDOW_OPENGL: one
+// adapter, a fixed list of modes at 16 and 32 bits; the device renders into
+// an off-screen frame of the mode's size, scaled to the window at present.
+Direct3D* create_gl_direct3d();
+
+// Test and tool hook: the cooperative level the GL device reports until its
+// next reset (GL devices are never lost on their own).
+void gl_force_cooperative_level(Device* device, Result level);
+
+}  // namespace gfx

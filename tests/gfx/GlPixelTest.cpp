@@ -1,0 +1,448 @@
+// Pixels drawn by the GL back end, read back from the frame.
+#include <algorithm>
+#include <cmath>
+
+#include "gfx/GlFixture.h"
+
+using namespace gfx;
+using namespace gfxtest;
+
+TEST_F(GlTest, ClearFillsTheFrameAndOnlyTheViewport) {
+    dev->clear(0, nullptr, CLEAR_TARGET | CLEAR_ZBUFFER, 0xFF336699, 1.0f, 0);
+    auto px = read_frame();
+    for (uint32_t p : px) ASSERT_EQ(rgb(p), 0x336699u);
+
+    Viewport vp{8, 4, 16, 10, 0, 1};
+    ASSERT_EQ(dev->set_viewport(&vp), OK);
+    dev->clear(0, nullptr, CLEAR_TARGET, 0xFF00FF00, 1.0f, 0);
+    px = read_frame();
+    EXPECT_EQ(rgb(px[4 * W + 8]), 0x00FF00u);
+    EXPECT_EQ(rgb(px[13 * W + 23]), 0x00FF00u);
+    EXPECT_EQ(rgb(px[3 * W + 8]), 0x336699u);
+    EXPECT_EQ(rgb(px[14 * W + 23]), 0x336699u);
+    EXPECT_EQ(rgb(px[4 * W + 24]), 0x336699u);
+}
+
+TEST_F(GlTest, OnePixelQuadCoversExactlyThatPixel) {
+    dev->clear(0, nullptr, CLEAR_TARGET, 0xFF000000, 1.0f, 0);
+    // Screen-space corners half a pixel off the centre of pixel (10, 7).
+    quad(9.5f, 6.5f, 10.5f, 7.5f, 0xFFFFFFFF);
+    auto px = read_frame();
+    for (uint32_t y = 0; y < H; ++y)
+        for (uint32_t x = 0; x < W; ++x)
+            ASSERT_EQ(rgb(px[y * W + x]), (x == 10 && y == 7) ? 0xFFFFFFu : 0u) << x << "," << y;
+}
+
+TEST_F(GlTest, EdgesThroughPixelCentresKeepTheTopLeft) {
+    // Corners on pixel centres: the top and left rows are in, bottom and right out.
+    dev->clear(0, nullptr, CLEAR_TARGET, 0xFF000000, 1.0f, 0);
+    quad(4, 4, 8, 8, 0xFFFFFFFF);
+    auto px = read_frame();
+    for (uint32_t y = 0; y < 12; ++y)
+        for (uint32_t x = 0; x < 12; ++x)
+            ASSERT_EQ(rgb(px[y * W + x]), (x >= 4 && x < 8 && y >= 4 && y < 8) ? 0xFFFFFFu : 0u)
+                << x << "," << y;
+}
+
+TEST_F(GlTest, VertexColoursAreBlueFirstInMemory) {
+    dev->clear(0, nullptr, CLEAR_TARGET, 0xFF000000, 1.0f, 0);
+    quad(0, 0, 8, 8, 0xFFFF0000);   // red as 0xAARRGGBB
+    quad(8, 0, 16, 8, 0xFF0000FF);  // blue
+    auto px = read_frame();
+    EXPECT_EQ(rgb(px[2 * W + 2]), 0xFF0000u);
+    EXPECT_EQ(rgb(px[2 * W + 10]), 0x0000FFu);
+}
+
+TEST_F(GlTest, AlphaTestWithReference128DropsAlpha127) {
+    dev->clear(0, nullptr, CLEAR_TARGET, 0xFF000000, 1.0f, 0);
+    dev->set_render_state(RS_ALPHATESTENABLE, 1);
+    dev->set_render_state(RS_ALPHAFUNC, CMP_GREATEREQUAL);
+    dev->set_render_state(RS_ALPHAREF, 128);
+    dev->set_texture_stage_state(0, TSS_ALPHAOP, TOP_SELECTARG2);
+    dev->set_texture_stage_state(0, TSS_ALPHAARG2, TA_DIFFUSE);
+    quad(0, 0, 8, 8, 0x7FFFFFFF);
+    quad(8, 0, 16, 8, 0x80FFFFFF);
+    auto px = read_frame();
+    EXPECT_EQ(rgb(px[2 * W + 2]), 0u);
+    EXPECT_EQ(rgb(px[2 * W + 10]), 0xFFFFFFu);
+}
+
+TEST_F(GlTest, Modulate2xMatchesCpuReference) {
+    Texture* tex = nullptr;
+    ASSERT_EQ(dev->create_texture(2, 2, 1, 0, FMT_A8R8G8B8, POOL_MANAGED, &tex), OK);
+    LockedRect lr;
+    ASSERT_EQ(tex->lock_rect(0, &lr, nullptr, 0), OK);
+    const uint32_t texel = 0xFF40A0F0;
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x)
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(lr.bits) + y * lr.pitch)[x] = texel;
+    tex->unlock_rect(0);
+    dev->set_texture(0, tex);
+    dev->set_texture_stage_state(0, TSS_COLOROP, TOP_MODULATE2X);
+    dev->set_texture_stage_state(0, TSS_COLORARG1, TA_TEXTURE);
+    dev->set_texture_stage_state(0, TSS_COLORARG2, TA_DIFFUSE);
+    const uint32_t diffuse = 0xFF8060A0;
+    dev->clear(0, nullptr, CLEAR_TARGET, 0xFF000000, 1.0f, 0);
+    quad(0, 0, 16, 16, diffuse);
+    auto px = read_frame();
+    for (int shift : {16, 8, 0}) {
+        float t = float((texel >> shift) & 0xFF) / 255.0f, d = float((diffuse >> shift) & 0xFF) / 255.0f;
+        int want = int(std::lround(std::min(1.0f, 2.0f * t * d) * 255.0f));
+        int got = int((px[8 * W + 8] >> shift) & 0xFF);
+        EXPECT_NEAR(got, want, 1) << "channel shift " << shift;
+    }
+    dev->set_texture(0, nullptr);
+    tex->release();
+}
+
+TEST_F(GlTest, StageWithoutTextureReadsWhite) {
+    dev->clear(0, nullptr, CLEAR_TARGET, 0xFF000000, 1.0f, 0);
+    dev->set_texture_stage_state(0, TSS_COLOROP, TOP_SELECTARG1);
+    dev->set_texture_stage_state(0, TSS_COLORARG1, TA_TEXTURE);
+    quad(0, 0, 8, 8, 0xFF102030);
+    EXPECT_EQ(rgb(read_frame()[4 * W + 4]), 0xFFFFFFu);
+}
+
+TEST_F(GlTest, CullClockwiseDropsClockwiseTrianglesOnScreen) {
+    dev->clear(0, nullptr, CLEAR_TARGET, 0xFF000000, 1.0f, 0);
+    dev->set_render_state(RS_CULLMODE, CULL_CW);
+    // Screen y grows downwards: (0,0) (16,0) (0,16) turns clockwise.
+    ScreenVertex cw[3] = {{0, 0, 0.5f, 1, 0xFFFFFFFF, 0, 0},
+                          {16, 0, 0.5f, 1, 0xFFFFFFFF, 0, 0},
+                          {0, 16, 0.5f, 1, 0xFFFFFFFF, 0, 0}};
+    ScreenVertex ccw[3] = {{32, 0, 0.5f, 1, 0xFFFFFFFF, 0, 0},
+                           {32, 16, 0.5f, 1, 0xFFFFFFFF, 0, 0},
+                           {48, 0, 0.5f, 1, 0xFFFFFFFF, 0, 0}};
+    dev->draw_primitive_up(PT_TRIANGLELIST, 1, cw, sizeof(ScreenVertex));
+    dev->draw_primitive_up(PT_TRIANGLELIST, 1, ccw, sizeof(ScreenVertex));
+    auto px = read_frame();
+    EXPECT_EQ(rgb(px[2 * W + 2]), 0u);
+    EXPECT_EQ(rgb(px[2 * W + 34]), 0xFFFFFFu);
+}
+
+TEST_F(GlTest, DepthRunsFromZeroToOne) {
+    struct V {
+        float x, y, z;
+        uint32_t c;
+    };
+    dev->set_vertex_shader(FVF_XYZ | FVF_DIFFUSE);
+    dev->set_render_state(RS_ZENABLE, 1);
+    dev->set_render_state(RS_ZFUNC, CMP_LESSEQUAL);
+    dev->clear(0, nullptr, CLEAR_TARGET | CLEAR_ZBUFFER, 0xFF000000, 0.3f, 0);
+    // Identity transforms: clip z is the depth itself, and below 0 is clipped.
+    auto strip = [&](float x0, float x1, float z) {
+        V v[4] = {
+            {x0, -1, z, 0xFFFFFFFF}, {x1, -1, z, 0xFFFFFFFF}, {x0, 1, z, 0xFFFFFFFF}, {x1, 1, z, 0xFFFFFFFF}};
+        dev->draw_primitive_up(PT_TRIANGLESTRIP, 2, v, sizeof(V));
+    };
+    strip(-1.0f, -0.5f, 0.25f);  // nearer than the cleared 0.3
+    strip(-0.5f, 0.0f, 0.35f);   // farther
+    strip(0.0f, 0.5f, -0.1f);    // in front of the near plane
+    auto px = read_frame();
+    uint32_t row = H / 2 * W;
+    EXPECT_EQ(rgb(px[row + W / 8]), 0xFFFFFFu);
+    EXPECT_EQ(rgb(px[row + 3 * W / 8]), 0u);
+    EXPECT_EQ(rgb(px[row + 5 * W / 8]), 0u);
+}
+
+TEST_F(GlTest, IndexedDrawUsesBaseVertex) {
+    VertexBuffer* vb = nullptr;
+    IndexBuffer* ib = nullptr;
+    ASSERT_EQ(dev->create_vertex_buffer(8 * sizeof(ScreenVertex), USAGE_WRITEONLY | USAGE_DYNAMIC, SCREEN_FVF,
+                                        POOL_DEFAULT, &vb),
+              OK);
+    ASSERT_EQ(dev->create_index_buffer(12, USAGE_WRITEONLY | USAGE_DYNAMIC, FMT_INDEX16, POOL_DEFAULT, &ib),
+              OK);
+    uint8_t* p;
+    ASSERT_EQ(vb->lock(0, 0, &p, LOCK_DISCARD), OK);
+    auto* v = reinterpret_cast<ScreenVertex*>(p);
+    for (int i = 0; i < 4; ++i) v[i] = {0, 0, 0.5f, 1, 0xFFFF0000, 0, 0};  // unused red corner
+    v[4] = {20, 20, 0.5f, 1, 0xFF00FF00, 0, 0};
+    v[5] = {30, 20, 0.5f, 1, 0xFF00FF00, 0, 0};
+    v[6] = {20, 30, 0.5f, 1, 0xFF00FF00, 0, 0};
+    v[7] = {30, 30, 0.5f, 1, 0xFF00FF00, 0, 0};
+    vb->unlock();
+    ASSERT_EQ(ib->lock(0, 0, &p, LOCK_DISCARD), OK);
+    const uint16_t idx[6] = {0, 1, 2, 2, 1, 3};
+    std::memcpy(p, idx, sizeof idx);
+    ib->unlock();
+    dev->set_stream_source(0, vb, sizeof(ScreenVertex));
+    dev->set_indices(ib, 4);
+    dev->clear(0, nullptr, CLEAR_TARGET, 0xFF000000, 1.0f, 0);
+    ASSERT_EQ(dev->draw_indexed_primitive(PT_TRIANGLELIST, 0, 4, 0, 2), OK);
+    auto px = read_frame();
+    EXPECT_EQ(rgb(px[25 * W + 25]), 0x00FF00u);
+    EXPECT_EQ(rgb(px[0]), 0u);
+    dev->set_stream_source(0, nullptr, 0);
+    dev->set_indices(nullptr, 0);
+    vb->release();
+    ib->release();
+}
+
+TEST_F(GlTest, BackBufferWritesShowInTheFrame) {
+    dev->clear(0, nullptr, CLEAR_TARGET, 0xFF000000, 1.0f, 0);
+    Surface* bb = nullptr;
+    ASSERT_EQ(dev->get_back_buffer(0, &bb), OK);
+    LockedRect lr;
+    ASSERT_EQ(bb->lock_rect(&lr, nullptr, LOCK_NOSYSLOCK), OK);
+    reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(lr.bits) + 3 * lr.pitch)[5] =
+        0xFF123456;  // row 3 from the top
+    bb->unlock_rect();
+    bb->release();
+    // Drawing goes on over what was written.
+    quad(20, 20, 24, 24, 0xFFFFFFFF);
+    auto px = read_frame();
+    EXPECT_EQ(rgb(px[3 * W + 5]), 0x123456u);
+    EXPECT_EQ(rgb(px[22 * W + 22]), 0xFFFFFFu);
+    EXPECT_EQ(rgb(px[4 * W + 5]), 0u);
+}
+
+TEST_F(GlTest, FrontBufferHoldsThePresentedFrameWithoutTheCursor) {
+    Surface* cursor = nullptr;
+    ASSERT_EQ(dev->create_image_surface(32, 32, FMT_A8R8G8B8, &cursor), OK);
+    LockedRect lr;
+    cursor->lock_rect(&lr, nullptr, 0);
+    for (int i = 0; i < 32 * 32; ++i) static_cast<uint32_t*>(lr.bits)[i] = 0xFFFF00FF;
+    cursor->unlock_rect();
+    ASSERT_EQ(dev->set_cursor_properties(0, 0, cursor), OK);
+    cursor->release();
+    dev->set_cursor_position(0, 0, 0);
+    dev->show_cursor(1);
+    dev->clear(0, nullptr, CLEAR_TARGET, 0xFF00FF00, 1.0f, 0);
+    ASSERT_EQ(dev->present(), OK);
+    dev->clear(0, nullptr, CLEAR_TARGET, 0xFF0000FF, 1.0f, 0);
+    Surface* dump = nullptr;
+    ASSERT_EQ(dev->create_image_surface(W, H, FMT_A8R8G8B8, &dump), OK);
+    ASSERT_EQ(dev->get_front_buffer(dump), OK);
+    dump->lock_rect(&lr, nullptr, LOCK_READONLY);
+    EXPECT_EQ(static_cast<uint32_t*>(lr.bits)[0] & 0xFFFFFF, 0x00FF00u);
+    EXPECT_EQ(static_cast<uint32_t*>(lr.bits)[W * H - 1] & 0xFFFFFF, 0x00FF00u);
+    dump->unlock_rect();
+    dump->release();
+    dev->show_cursor(0);
+}
+
+TEST_F(GlTest, SixteenBitTexturesKeepTheirChannels) {
+    struct Case {
+        Format format;
+        uint16_t texel;
+        uint32_t rgb;
+    } cases[] = {
+        {FMT_R5G6B5, 0xF800, 0xFF0000},   {FMT_R5G6B5, 0x07E0, 0x00FF00},   {FMT_X1R5G5B5, 0x001F, 0x0000FF},
+        {FMT_A1R5G5B5, 0xFC00, 0xFF0000}, {FMT_A4R4G4B4, 0xF0F0, 0x00FF00}, {FMT_A4R4G4B4, 0xF00F, 0x0000FF},
+    };
+    dev->set_texture_stage_state(0, TSS_COLOROP, TOP_SELECTARG1);
+    dev->set_texture_stage_state(0, TSS_COLORARG1, TA_TEXTURE);
+    for (const Case& c : cases) {
+        Texture* tex = nullptr;
+        ASSERT_EQ(dev->create_texture(1, 1, 1, 0, c.format, POOL_MANAGED, &tex), OK);
+        LockedRect lr;
+        tex->lock_rect(0, &lr, nullptr, 0);
+        std::memcpy(lr.bits, &c.texel, 2);
+        tex->unlock_rect(0);
+        dev->set_texture(0, tex);
+        dev->clear(0, nullptr, CLEAR_TARGET, 0xFF000000, 1.0f, 0);
+        quad(0, 0, 8, 8, 0xFFFFFFFF);
+        EXPECT_EQ(rgb(read_frame()[4 * W + 4]), c.rgb) << c.format << " " << c.texel;
+        dev->set_texture(0, nullptr);
+        tex->release();
+    }
+}
+
+TEST_F(GlTest, StencilCountsThenMasks) {
+    dev->set_render_state(RS_STENCILENABLE, 1);
+    dev->clear(0, nullptr, CLEAR_TARGET | CLEAR_ZBUFFER | CLEAR_STENCIL, 0xFF000000, 1.0f, 0);
+    // Pass 1: count into the stencil buffer without touching the colours.
+    dev->set_render_state(RS_STENCILFUNC, CMP_ALWAYS);
+    dev->set_render_state(RS_STENCILPASS, STENCILOP_INCRSAT);
+    dev->set_render_state(RS_COLORWRITEENABLE, 0);
+    quad(0, 0, 16, 16, 0xFFFFFFFF);
+    quad(8, 0, 24, 16, 0xFFFFFFFF);
+    // Pass 2: draw where the count is 2.
+    dev->set_render_state(RS_COLORWRITEENABLE, 15);
+    dev->set_render_state(RS_STENCILFUNC, CMP_EQUAL);
+    dev->set_render_state(RS_STENCILREF, 2);
+    dev->set_render_state(RS_STENCILPASS, STENCILOP_KEEP);
+    quad(0, 0, 32, 16, 0xFFFF0000);
+    auto px = read_frame();
+    EXPECT_EQ(rgb(px[8 * W + 4]), 0u);
+    EXPECT_EQ(rgb(px[8 * W + 12]), 0xFF0000u);
+    EXPECT_EQ(rgb(px[8 * W + 20]), 0u);
+}
+
+TEST_F(GlTest, CombinerOperationsMatchACpuReference) {
+    const uint32_t texel = 0xC0408020, diffuse = 0x60A05030;
+    auto ch = [](uint32_t c, int shift) { return float((c >> shift) & 0xFF) / 255.0f; };
+    struct Case {
+        uint32_t op;
+        float (*f)(float t, float d, float ta, float da);
+    } cases[] = {
+        {TOP_SELECTARG1, [](float t, float, float, float) { return t; }},
+        {TOP_SELECTARG2, [](float, float d, float, float) { return d; }},
+        {TOP_MODULATE, [](float t, float d, float, float) { return t * d; }},
+        {TOP_MODULATE2X, [](float t, float d, float, float) { return 2 * t * d; }},
+        {TOP_MODULATE4X, [](float t, float d, float, float) { return 4 * t * d; }},
+        {TOP_ADD, [](float t, float d, float, float) { return t + d; }},
+        {TOP_SUBTRACT, [](float t, float d, float, float) { return t - d; }},
+        {TOP_ADDSMOOTH, [](float t, float d, float, float) { return t + d - t * d; }},
+        {TOP_BLENDDIFFUSEALPHA, [](float t, float d, float, float da) { return t * da + d * (1 - da); }},
+        {TOP_BLENDTEXTUREALPHA, [](float t, float d, float ta, float) { return t * ta + d * (1 - ta); }},
+    };
+    Texture* tex = nullptr;
+    ASSERT_EQ(dev->create_texture(1, 1, 1, 0, FMT_A8R8G8B8, POOL_MANAGED, &tex), OK);
+    LockedRect lr;
+    tex->lock_rect(0, &lr, nullptr, 0);
+    std::memcpy(lr.bits, &texel, 4);
+    tex->unlock_rect(0);
+    dev->set_texture(0, tex);
+    dev->set_texture_stage_state(0, TSS_COLORARG1, TA_TEXTURE);
+    dev->set_texture_stage_state(0, TSS_COLORARG2, TA_DIFFUSE);
+    for (const Case& c : cases) {
+        dev->set_texture_stage_state(0, TSS_COLOROP, c.op);
+        dev->clear(0, nullptr, CLEAR_TARGET, 0xFF000000, 1.0f, 0);
+        quad(0, 0, 8, 8, diffuse);
+        uint32_t got = read_frame()[4 * W + 4];
+        for (int shift : {16, 8, 0}) {
+            float v = c.f(ch(texel, shift), ch(diffuse, shift), ch(texel, 24), ch(diffuse, 24));
+            int want = int(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+            EXPECT_NEAR(int((got >> shift) & 0xFF), want, 1) << "op " << c.op << " shift " << shift;
+        }
+    }
+    // Dot3 puts the same value in every channel.
+    dev->set_texture_stage_state(0, TSS_COLOROP, TOP_DOTPRODUCT3);
+    dev->clear(0, nullptr, CLEAR_TARGET, 0xFF000000, 1.0f, 0);
+    quad(0, 0, 8, 8, diffuse);
+    uint32_t got = read_frame()[4 * W + 4];
+    float dot = 0;
+    for (int shift : {16, 8, 0}) dot += (ch(texel, shift) - 0.5f) * 2 * (ch(diffuse, shift) - 0.5f) * 2;
+    int want = int(std::lround(std::clamp(dot, 0.0f, 1.0f) * 255.0f));
+    for (int shift : {16, 8, 0}) EXPECT_NEAR(int((got >> shift) & 0xFF), want, 1);
+    dev->set_texture(0, nullptr);
+    tex->release();
+}
+
+TEST_F(GlTest, PointSpritesTakeTheirSizeFromTheVertex) {
+    struct P {
+        float x, y, z, size;
+        uint32_t c;
+    } p = {0, 0, 0.5f, 4.0f, 0xFFFFFFFF};  // the centre of the frame in clip space
+    dev->set_vertex_shader(FVF_XYZ | FVF_PSIZE | FVF_DIFFUSE);
+    dev->clear(0, nullptr, CLEAR_TARGET, 0xFF000000, 1.0f, 0);
+    ASSERT_EQ(dev->draw_primitive_up(PT_POINTLIST, 1, &p, sizeof p), OK);
+    auto px = read_frame();
+    int lit = 0;
+    for (uint32_t v : px) lit += rgb(v) == 0xFFFFFFu;
+    EXPECT_EQ(lit, 16);
+}
+
+TEST_F(GlTest, CopyRectsFromTheFrameIntoASurfaceAndATexture) {
+    dev->clear(0, nullptr, CLEAR_TARGET, 0xFF000000, 1.0f, 0);
+    quad(4, 4, 8, 8, 0xFF00C0FF);
+    Surface* bb = nullptr;
+    ASSERT_EQ(dev->get_back_buffer(0, &bb), OK);
+    Surface* copy = nullptr;
+    ASSERT_EQ(dev->create_image_surface(8, 8, FMT_X8R8G8B8, &copy), OK);
+    Rect r{4, 4, 8, 8};
+    Point at{2, 1};
+    ASSERT_EQ(dev->copy_rects(bb, &r, 1, copy, &at), OK);
+    LockedRect lr;
+    copy->lock_rect(&lr, nullptr, LOCK_READONLY);
+    auto texel = [&](int x, int y) {
+        return static_cast<uint32_t*>(static_cast<void*>(static_cast<uint8_t*>(lr.bits) + y * lr.pitch))[x] &
+               0xFFFFFF;
+    };
+    EXPECT_EQ(texel(2, 1), 0x00C0FFu);
+    EXPECT_EQ(texel(5, 4), 0x00C0FFu);
+    EXPECT_EQ(texel(1, 1), 0u);
+    copy->unlock_rect();
+    Rect outside{6, 6, 12, 12};
+    EXPECT_EQ(dev->copy_rects(bb, &outside, 1, copy, nullptr), ERR_INVALID_CALL);  // past the copy's edge
+    copy->release();
+
+    // Into a texture's top level, then drawn: the texture sees the new texels.
+    Texture* tex = nullptr;
+    ASSERT_EQ(dev->create_texture(4, 4, 1, 0, FMT_X8R8G8B8, POOL_MANAGED, &tex), OK);
+    Surface* level = nullptr;
+    ASSERT_EQ(tex->get_surface_level(0, &level), OK);
+    Rect src{4, 4, 8, 8};
+    Point origin{0, 0};
+    ASSERT_EQ(dev->copy_rects(bb, &src, 1, level, &origin), OK);
+    level->release();
+    bb->release();
+    dev->set_texture(0, tex);
+    dev->set_texture_stage_state(0, TSS_COLOROP, TOP_SELECTARG1);
+    dev->set_texture_stage_state(0, TSS_COLORARG1, TA_TEXTURE);
+    quad(20, 20, 28, 28, 0xFFFFFFFF);
+    EXPECT_EQ(rgb(read_frame()[24 * W + 24]), 0x00C0FFu);
+    dev->set_texture(0, nullptr);
+    tex->release();
+}
+
+TEST_F(GlTest, SourceAlphaBlendMatchesACpuReference) {
+    dev->clear(0, nullptr, CLEAR_TARGET, 0xFF2040C0, 1.0f, 0);
+    dev->set_render_state(RS_ALPHABLENDENABLE, 1);
+    dev->set_render_state(RS_SRCBLEND, BLEND_SRCALPHA);
+    dev->set_render_state(RS_DESTBLEND, BLEND_INVSRCALPHA);
+    dev->set_texture_stage_state(0, TSS_ALPHAOP, TOP_SELECTARG2);
+    dev->set_texture_stage_state(0, TSS_ALPHAARG2, TA_DIFFUSE);
+    quad(0, 0, 8, 8, 0x40F0A010);
+    uint32_t got = read_frame()[4 * W + 4];
+    const uint32_t src = 0xF0A010, dst = 0x2040C0;
+    const float a = float(0x40) / 255.0f;
+    for (int shift : {16, 8, 0}) {
+        float want = float((src >> shift) & 0xFF) * a + float((dst >> shift) & 0xFF) * (1 - a);
+        EXPECT_NEAR(int((got >> shift) & 0xFF), int(std::lround(want)), 1) << shift;
+    }
+}
+
+TEST_F(GlTest, CompressedAndCubeTextures) {
+    dev->set_texture_stage_state(0, TSS_COLOROP, TOP_SELECTARG1);
+    dev->set_texture_stage_state(0, TSS_COLORARG1, TA_TEXTURE);
+    // One DXT1 block: both end colours pure red, every texel index 0.
+    Texture* dxt = nullptr;
+    ASSERT_EQ(dev->create_texture(4, 4, 1, 0, FMT_DXT1, POOL_MANAGED, &dxt), OK);
+    LockedRect lr;
+    ASSERT_EQ(dxt->lock_rect(0, &lr, nullptr, 0), OK);
+    const uint8_t block[8] = {0x00, 0xF8, 0x00, 0xF8, 0, 0, 0, 0};
+    std::memcpy(lr.bits, block, 8);
+    dxt->unlock_rect(0);
+    dev->set_texture(0, dxt);
+    dev->clear(0, nullptr, CLEAR_TARGET, 0xFF000000, 1.0f, 0);
+    quad(0, 0, 8, 8, 0xFFFFFFFF);
+    EXPECT_EQ(rgb(read_frame()[4 * W + 4]), 0xFF0000u);
+    dev->set_texture(0, nullptr);
+    dxt->release();
+
+    // A cube of three-byte texels, one colour a face, read with a direction.
+    CubeTexture* cube = nullptr;
+    ASSERT_EQ(dev->create_cube_texture(1, 1, 0, FMT_R8G8B8, POOL_MANAGED, &cube), OK);
+    const uint8_t faces[6][3] = {{0, 0, 255},   {0, 255, 0},   {255, 0, 0},
+                                 {255, 255, 0}, {0, 255, 255}, {255, 0, 255}};
+    for (uint32_t f = 0; f < 6; ++f) {
+        ASSERT_EQ(cube->lock_rect(CubeFace(f), 0, &lr, nullptr, 0), OK);
+        std::memcpy(lr.bits, faces[f], 3);  // blue, green, red in memory
+        cube->unlock_rect(CubeFace(f), 0);
+    }
+    struct V {
+        float x, y, z, rhw;
+        uint32_t c;
+        float s, t, r;
+    };
+    dev->set_vertex_shader(FVF_XYZRHW | FVF_DIFFUSE | (1 << FVF_TEXCOUNT_SHIFT) | fvf_texcoord_size3(0));
+    dev->set_texture(0, cube);
+    struct {
+        float s, t, r;
+        uint32_t want;
+    } dirs[] = {{1, 0, 0, 0xFF0000}, {-1, 0, 0, 0x00FF00}, {0, 0, -1, 0xFF00FF}};
+    for (auto& d : dirs) {
+        V v[4] = {{0, 0, 0.5f, 1, 0xFFFFFFFF, d.s, d.t, d.r},
+                  {0, 8, 0.5f, 1, 0xFFFFFFFF, d.s, d.t, d.r},
+                  {8, 0, 0.5f, 1, 0xFFFFFFFF, d.s, d.t, d.r},
+                  {8, 8, 0.5f, 1, 0xFFFFFFFF, d.s, d.t, d.r}};
+        dev->clear(0, nullptr, CLEAR_TARGET, 0xFF000000, 1.0f, 0);
+        ASSERT_EQ(dev->draw_primitive_up(PT_TRIANGLESTRIP, 2, v, sizeof(V)), OK);
+        EXPECT_EQ(rgb(read_frame()[4 * W + 4]), d.want) << d.s << " " << d.t << " " << d.r;
+    }
+    dev->set_texture(0, nullptr);
+    cube->release();
+}
