@@ -9,25 +9,10 @@
 #include <deque>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
+#include "platform/DriverAllocations.h"
 
 namespace plat {
 namespace {
-
-// The GL driver keeps a little memory per window it never frees, in code
-// without frame pointers, so the leak checker cannot see it is theirs.
-struct DriverAllocations {
-#if defined(__SANITIZE_ADDRESS__)
-    DriverAllocations() {
-        __lsan_disable();
-    }
-    ~DriverAllocations() {
-        __lsan_enable();
-    }
-#endif
-};
 
 std::deque<Message> queue;
 std::vector<Window*> windows;
@@ -116,6 +101,9 @@ bool init_video() {
     if (SDL_WasInit(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == (SDL_INIT_VIDEO | SDL_INIT_EVENTS)) return true;
     // A closed window is handled by the game's own destroy protocol.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // Window surfaces (the mode chooser) stay plain memory, without a GL
+    // context behind them.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     return SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
 }
 
