@@ -1,5 +1,5 @@
-// What the game's loop asks of the sound manager and the music: the sound
-// manager plugs in here; until then the values are only kept.
+// What the game's loop asks of the sound manager and the music, passed on
+// to it; the last values and the events played are kept for a look back.
 #pragma once
 #include <cstdint>
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/GameHooks.h"
+#include "app/GameSoundHooks.h"
 #include "app/ToolModes.h"
 #include "core/Err.h"
 #include "core/Misc.h"
@@ -15,6 +16,7 @@
 #include "ui/FlcDecoder.h"
 #include "ui/Pixels.h"
 #include "shell/Settings.h"
+#include "shell/SoundMan.h"
 #include "shell/Sys.h"
 #include "unit/IntroTool.h"
 #include "unit/OpinionRes.h"
@@ -67,6 +69,7 @@ int zm_main(int argc, char** argv) {
     install_flc_decoder();
     install_pixel_routines();
     sys.set_hooks(&game_hooks);
+    sound_man.set_hooks(&game_sound_hooks);
     if (!sys.init(nullptr)) return 0;
     err.set_extra_handler(on_error_noop);
     err.set_box_hooks(suspend_display, resume_display);

@@ -3,6 +3,7 @@
 #include "core/GamePlayRes.h"
 #include "shell/MouseCursor.h"
 #include "shell/Settings.h"
+#include "shell/SoundMan.h"
 #include "shell/Sys.h"
 
 Game game;
@@ -37,12 +38,14 @@ int Game::load_resources() {
         game_play_res.load(game_play_res_path, 0);
         own_game_play_res = 1;
     }
+    sound_man.init();
     resources_loaded = 1;
     return 1;
 }
 
 void Game::free_resources() {
     if (!resources_loaded) return;
+    sound_man.deinit();
     if (own_game_play_res) game_play_res.deinit();
     own_game_play_res = 0;
     resources_loaded = 0;

@@ -4,14 +4,18 @@
 
 #include "core/CodePage.h"
 #include "core/GameSet.h"
+#include "core/Mem.h"
 #include "core/Misc.h"
 #include "core/TxtRes.h"
 #include "platform/Input.h"
 #include "platform/Window.h"
 #include "shell/Mouse.h"
+#include "shell/MusicPlayer.h"
+#include "shell/MusicScript.h"
 #include "shell/MouseCursor.h"
 #include "shell/ScopeProfiler.h"
 #include "shell/Settings.h"
+#include "shell/Sound3d.h"
 #include "ui/Font.h"
 #include "ui/Help.h"
 
@@ -64,8 +68,8 @@ int Sys::init(void* inst) {
     if (!load_resources()) return 0;
 
     std::strcpy(music_dir, "MUSIC\\");
-    // The music starts here once the music player exists; without the folder
-    // the game runs without music.
+    // Without the folder the game runs without music; failures are ignored.
+    music_player.start(music_dir);
 
     time_scale = 1.0f;
     speed = 1;
@@ -75,6 +79,7 @@ int Sys::init(void* inst) {
 }
 
 int Sys::load_resources() {
+    sound3d.init();
     load_code_page_file();
     for (const TxtTable& t : txt_tables) (t.table->*t.load)();
     for (const FontSpec& f : font_specs)
@@ -86,6 +91,7 @@ int Sys::load_resources() {
 }
 
 void Sys::free_resources() {
+    sound3d.deinit();
     game_set.deinit();
     help.free();
     for (Font* f : fonts_free_order) f->deinit();
@@ -94,6 +100,11 @@ void Sys::free_resources() {
 }
 
 void Sys::deinit() {
+    if (music_script) {
+        music_script->~MusicScript();
+        mem_del(music_script);
+        music_script = nullptr;
+    }
     if (!destroying) {
         close_window();
         return;
