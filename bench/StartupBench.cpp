@@ -75,8 +75,8 @@ int main(int argc, char** argv) {
     setenv("ZM_MSGBOX", "stderr", 0);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    std::printf("start-up to the first loop iteration: %.1f ms (limit %.0f ms, %.0f%% of it)\n", last_ms, limit_ms,
-                100.0 * last_ms / limit_ms);
+    std::printf("start-up to the first loop iteration: %.1f ms (limit %.0f ms, %.0f%% of it)\n", last_ms,
+                limit_ms, 100.0 * last_ms / limit_ms);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,8 +1,8 @@
 // The processing tick: a fixed order of the game model, every screen, the
 // resource tables, the sound, the music timers, the camera flight into a
 // place and the tips.
-#include "app/GameAudio.h"
 #include "app/GameTick.h"
+#include "app/GameAudio.h"
 #include "city/DecorInfoArray.h"
 #include "core/GamePlayRes.h"
 #include "firm/FirmTables.h"

@@ -9,15 +9,16 @@
 #include "app/ToolModes.h"
 #include "core/Err.h"
 #include "core/Misc.h"
+#include "engine/DeviceManager.h"
 #include "game/Game.h"
 #include "platform/InstanceLock.h"
 #include "platform/MessageBox.h"
 #include "shell/SelectMathLibrary.h"
-#include "ui/FlcDecoder.h"
-#include "ui/Pixels.h"
 #include "shell/Settings.h"
 #include "shell/SoundMan.h"
 #include "shell/Sys.h"
+#include "ui/FlcDecoder.h"
+#include "ui/Pixels.h"
 #include "unit/IntroTool.h"
 #include "unit/OpinionRes.h"
 #include "vecmath/VecMath.h"
@@ -29,10 +30,16 @@ constexpr const char* heap_marker = "check_heap_memory.sys";
 
 void on_error_noop() {}
 
-// Around every error box: the display goes back to the desktop and returns
-// afterwards. The display buffers take part once the engine has them.
-void suspend_display() {}
-void resume_display() {}
+// Around every error box the display goes back to the desktop, so that the
+// box can be seen, and returns afterwards. The render target's lock joins
+// in once the display buffers exist.
+void suspend_display() {
+    if (device_manager.get_state() >= 2) device_manager.flip_to_first();
+}
+
+void resume_display() {
+    if (device_manager.get_state() >= 2) device_manager.flip_all();
+}
 
 }  // namespace
 

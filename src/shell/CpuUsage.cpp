@@ -11,6 +11,7 @@
 #include "core/Err.h"
 #include "core/File.h"
 #include "core/Misc.h"
+#include "engine/DeviceManager.h"
 #include "shell/Sys.h"
 
 CpuUsage cpu_usage;
@@ -241,8 +242,8 @@ void CpuUsage::write_report(const char* file_name) {
         line("");
         char buf[160];
         for (int n = 1; n <= counter_count; ++n) {
-            std::snprintf(buf, sizeof buf, "%6.2f%%  [%6.2f ms] %-60s;  ", percent(average[n], average_frame_cycles),
-                          to_ms(average[n]), counter_name(n));
+            std::snprintf(buf, sizeof buf, "%6.2f%%  [%6.2f ms] %-60s;  ",
+                          percent(average[n], average_frame_cycles), to_ms(average[n]), counter_name(n));
             std::string l = buf;
             for (int s = 0; s < history_size; ++s) {
                 const size_t i = size_t(n) * history_size + s;
@@ -262,22 +263,23 @@ void CpuUsage::write_report(const char* file_name) {
         line("");
         line(std::string(40, '-'));
         line("");
-        const DeviceStats& d = device_stats;
-        const std::pair<const char*, double> rows[] = {
-            {"Triangle per frame: ", d.triangles},
-            {"DrawPrimitive calls per frame: ", d.draw_calls},
-            {"State change calls per frame: ", d.state_changes},
-            {"Switch vertex buffer per frame: ", d.vertex_buffer_switches},
-            {"Material/texture changes per frame: ", d.material_changes},
-            {"Grouped DrawPrimitive: ", d.grouped_draws},
-            {"Total Scene Sector Count: ", d.sector_count},
-            {"Scene Sector Tested: ", d.sectors_tested},
-            {"Scene Sector Rendered: ", d.sectors_rendered},
-            {"Scene Actor Tested: ", d.actors_tested},
-            {"Scene Actor Rendered: ", d.actors_rendered},
+        // The device's per-frame averages, in the order it keeps them.
+        static const char* const labels[DeviceManager::STAT_COUNT] = {
+            "Triangle per frame: ",
+            "DrawPrimitive calls per frame: ",
+            "State change calls per frame: ",
+            "Switch vertex buffer per frame: ",
+            "Material/texture changes per frame: ",
+            "Grouped DrawPrimitive: ",
+            "Total Scene Sector Count: ",
+            "Scene Sector Tested: ",
+            "Scene Sector Rendered: ",
+            "Scene Actor Tested: ",
+            "Scene Actor Rendered: ",
         };
-        for (const auto& [label, value] : rows) {
-            std::snprintf(buf, sizeof buf, "%s%.2f", label, value);
+        const uint32_t* averages = device_manager.get_average_stats();
+        for (int i = 0; i < DeviceManager::STAT_COUNT; ++i) {
+            std::snprintf(buf, sizeof buf, "%s%u", labels[i], unsigned(averages[i]));
             line(buf);
         }
         line("");

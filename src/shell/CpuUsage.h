@@ -28,13 +28,6 @@ class CpuUsage {
         uint64_t average = 0;
     };
 
-    // The per-frame figures of the device, shown at the end of the report.
-    struct DeviceStats {
-        double triangles = 0, draw_calls = 0, state_changes = 0, vertex_buffer_switches = 0;
-        double material_changes = 0, grouped_draws = 0, sector_count = 0, sectors_tested = 0;
-        double sectors_rendered = 0, actors_tested = 0, actors_rendered = 0;
-    };
-
     ~CpuUsage() { deinit(); }
 
     static const char* counter_name(int n);
@@ -72,7 +65,6 @@ class CpuUsage {
     std::vector<int32_t> history_uses;
     uint64_t cycles_per_second = 0;
     uint32_t window_start = 0;
-    DeviceStats device_stats;
 
   private:
     struct Link {

@@ -12,10 +12,10 @@ ScopeProfiler scope_profiler;
 namespace {
 
 const char* const names[ScopeProfiler::name_count] = {
-    "Unclassified", "Decor",          "Firm",           "Floor",         "Ingred",     "Item",
-    "Occupier",     "Recipe",         "Unit",           "Visitor",       "Actor",      "ActorDef",
-    "AnimDef",      "Plane",          "Plane materials", "Plane vertices", "Plane indices", "DynArray",
-    "Text Res",     "mem dummy1",     "mem dummy2",     "mem dummy3",    "mem dummy4",
+    "Unclassified",    "Decor",          "Firm",          "Floor",    "Ingred",   "Item",       "Occupier",
+    "Recipe",          "Unit",           "Visitor",       "Actor",    "ActorDef", "AnimDef",    "Plane",
+    "Plane materials", "Plane vertices", "Plane indices", "DynArray", "Text Res", "mem dummy1", "mem dummy2",
+    "mem dummy3",      "mem dummy4",
 };
 
 const char* const not_inited = "Not Inited";
@@ -65,7 +65,8 @@ void ScopeProfiler::enter(int id) {
             if (a->get_id() == id) err.run("Cannot profile recursive function");
         int32_t link = -1;
         for (size_t i = 0; i < links.size(); ++i)
-            if (current->id >= 0 && links[i].caller == current->id && links[i].callee == id) link = int32_t(i);
+            if (current->id >= 0 && links[i].caller == current->id && links[i].callee == id)
+                link = int32_t(i);
         if (link < 0) {
             links.push_back({current->id, id});
             link = int32_t(links.size()) - 1;

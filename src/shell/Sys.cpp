@@ -10,9 +10,9 @@
 #include "platform/Input.h"
 #include "platform/Window.h"
 #include "shell/Mouse.h"
+#include "shell/MouseCursor.h"
 #include "shell/MusicPlayer.h"
 #include "shell/MusicScript.h"
-#include "shell/MouseCursor.h"
 #include "shell/ScopeProfiler.h"
 #include "shell/Settings.h"
 #include "shell/Sound3d.h"
@@ -35,14 +35,14 @@ struct FontSpec {
 };
 
 const FontSpec font_specs[] = {
-    {&font_verdana, "font_verdana_10", 12, 12, 39},  {&font_zapf, "zapf chancery 20", 28, 28, 35},
-    {&font_square, "square721 14", 20, 20, 48},      {&font_bodoni, "poster bodoni 20", 28, 28, 35},
-    {&font_impact, "impact 20", 28, 28, 35},         {&font_glass, "glass gauge 14", 20, 20, 48},
+    {&font_verdana, "font_verdana_10", 12, 12, 39},    {&font_zapf, "zapf chancery 20", 28, 28, 35},
+    {&font_square, "square721 14", 20, 20, 48},        {&font_bodoni, "poster bodoni 20", 28, 28, 35},
+    {&font_impact, "impact 20", 28, 28, 35},           {&font_glass, "glass gauge 14", 20, 20, 48},
     {&font_blacklight, "blacklight d 20", 28, 28, 35}, {&font_baker, "baker signet 14", 20, 20, 48},
 };
 
 // Freed in another order than they were made.
-Font* const fonts_free_order[] = {&font_verdana, &font_zapf,  &font_bodoni, &font_impact,
+Font* const fonts_free_order[] = {&font_verdana,    &font_zapf,  &font_bodoni, &font_impact,
                                   &font_blacklight, &font_baker, &font_square, &font_glass};
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/GamePlayRes.h"
+#include "engine/DeviceManager.h"
 #include "platform/Clock.h"
 #include "platform/Cursor.h"
 #include "platform/Window.h"
@@ -126,7 +127,9 @@ void Sys::run_iteration() {
 }
 
 void Sys::render() {
+    device_manager.begin_frame_stats();
     if (view_mode == view_modes::city || view_mode == view_modes::place) hooks->render_view(view_mode);
+    device_manager.end_frame_stats();
 }
 
 void Sys::pre_render() {

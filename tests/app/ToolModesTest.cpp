@@ -80,7 +80,8 @@ TEST_F(ToolModes, ExtractionKeepsEachTextOnceNumberedWithoutGaps) {
     size_t entries = 0;
     for (size_t at = out.find("~\r\n"); at != std::string::npos; at = out.find("~\r\n", at + 1)) ++entries;
     EXPECT_EQ(entries, 4u) << out;
-    for (const char* n : {"001\r\n", "002\r\n", "003\r\n", "004\r\n"}) EXPECT_NE(out.find(n), std::string::npos) << n;
+    for (const char* n : {"001\r\n", "002\r\n", "003\r\n", "004\r\n"})
+        EXPECT_NE(out.find(n), std::string::npos) << n;
     EXPECT_EQ(out.find("005"), std::string::npos);
     EXPECT_NE(out.find("\r\n" + cut + "\r\n" + cut + "\r\n~\r\n"), std::string::npos);
     EXPECT_NE(out.find("\r\nhello\r\nhello\r\n~\r\n"), std::string::npos) << "texts are compared with case";

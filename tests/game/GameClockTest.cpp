@@ -13,11 +13,11 @@ TEST(GameClock, MovesWithSpeedAndRunsFourTimesAsFastBeforeSix) {
         int32_t expected_day;
     };
     const Case cases[] = {
-        {8 * 60, 1000, 0, 8 * 60, 1},           // paused
-        {8 * 60, 1000, 1, 8 * 60 + 1, 1},       // one game minute a second
-        {8 * 60, 1000, 3, 8 * 60 + 3, 1},       // speed scales it
-        {5 * 60, 1000, 1, 5 * 60 + 4, 1},       // before 6:00
-        {1439, 2000, 1, 1, 2},                  // over midnight
+        {8 * 60, 1000, 0, 8 * 60, 1},      // paused
+        {8 * 60, 1000, 1, 8 * 60 + 1, 1},  // one game minute a second
+        {8 * 60, 1000, 3, 8 * 60 + 3, 1},  // speed scales it
+        {5 * 60, 1000, 1, 5 * 60 + 4, 1},  // before 6:00
+        {1439, 2000, 1, 1, 2},             // over midnight
     };
     for (const Case& c : cases) {
         GameClock clock;

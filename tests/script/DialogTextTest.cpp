@@ -34,23 +34,23 @@ TEST(DlgRes, LoadFindAndMissingFile) {
 
 TEST(ScriptCompile, DialogueTextsByCallAndArgument) {
     ScriptStatementCompile s;
-    ASSERT_TRUE(s.compile(
-        "\"Test\"\n"
-        "INIT {\n"
-        "  DIALOG(\"Add_Dialog\", 1, \"one\")\n"
-        "  DIALOG(\"add_chef_choice_dialog\", 2, \"ask\", \"a\", 1, \"b\", 2, 9, 4, \"never\")\n"
-        "  DIALOG(\"localize_dialog\", \"two\")\n"
-        "  FUNC(\"set_cinematics_dialog\", \"three\")\n"
-        "  FUNC(\"add_dialog\", 1, \"not a dialogue call\")\n"
-        "  DIALOG(\"add_dialog\", 1, \"\")  // empty texts are skipped\n"
-        "}\n"));
+    ASSERT_TRUE(
+        s.compile("\"Test\"\n"
+                  "INIT {\n"
+                  "  DIALOG(\"Add_Dialog\", 1, \"one\")\n"
+                  "  DIALOG(\"add_chef_choice_dialog\", 2, \"ask\", \"a\", 1, \"b\", 2, 9, 4, \"never\")\n"
+                  "  DIALOG(\"localize_dialog\", \"two\")\n"
+                  "  FUNC(\"set_cinematics_dialog\", \"three\")\n"
+                  "  FUNC(\"add_dialog\", 1, \"not a dialogue call\")\n"
+                  "  DIALOG(\"add_dialog\", 1, \"\")  // empty texts are skipped\n"
+                  "}\n"));
     EXPECT_EQ(s.get_dialog_texts(), (std::vector<std::string>{"one", "ask", "a", "b", "two", "three"}));
     EXPECT_STREQ(s.get_result_message(), "0 error(s), you're good to go!");
 }
 
 TEST(ScriptCompile, BrokenScriptsFailAndLeaveNothing) {
-    for (const char* text : {"DIALOG(\"add_dialog\", 1, \"x\"", "INIT { }}", "DIALOG \"add_dialog\"", "FUNC(1)",
-                             "DIALOG(\"add_dialog\", 1, \"no end)"}) {
+    for (const char* text : {"DIALOG(\"add_dialog\", 1, \"x\"", "INIT { }}", "DIALOG \"add_dialog\"",
+                             "FUNC(1)", "DIALOG(\"add_dialog\", 1, \"no end)"}) {
         ScriptStatementCompile s;
         EXPECT_FALSE(s.compile(text)) << text;
         EXPECT_TRUE(s.get_dialog_texts().empty());

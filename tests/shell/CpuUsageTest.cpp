@@ -81,7 +81,8 @@ TEST_F(CpuUsageTest, CounterUnderTwoParentsHasTwoNodesAndOneTotal) {
     EXPECT_EQ(p.average[22], 400u) << "one per-counter line sums both places";
     const std::string r = report();
     size_t lines = 0;
-    for (size_t at = r.find("View3D::render "); at != std::string::npos; at = r.find("View3D::render ", at + 1))
+    for (size_t at = r.find("View3D::render "); at != std::string::npos;
+         at = r.find("View3D::render ", at + 1))
         ++lines;
     EXPECT_EQ(lines, 1u);
 }
@@ -133,7 +134,8 @@ TEST_F(CpuUsageTest, ReportShowsTheTreeAndTheCounters) {
     close_window();
     const std::string r = report();
     EXPECT_EQ(r.rfind("Date: ", 0), 0u);
-    EXPECT_NE(r.find("\r\n\r\n100.00% [10.00 ms] \"Grand total\"\r\n{\r\n"), std::string::npos) << r.substr(0, 300);
+    EXPECT_NE(r.find("\r\n\r\n100.00% [10.00 ms] \"Grand total\"\r\n{\r\n"), std::string::npos)
+        << r.substr(0, 300);
     EXPECT_NE(r.find(":  50.00% [5.00 ms] \"total disp frame\"\r\n:  {\r\n"), std::string::npos);
     EXPECT_NE(r.find(":  :  50.00% [2.50 ms] \"View3D::render\"\r\n:  }\r\n}\r\n"), std::string::npos);
     EXPECT_NE(r.find(" 50.00%  [  5.00 ms] total disp frame"), std::string::npos);

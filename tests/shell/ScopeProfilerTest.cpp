@@ -28,8 +28,8 @@ TEST(ScopeProfilerDormant, ReportTextSizes) {
         int size, count, result;
         const char* text;
     };
-    for (const Case& c : {Case{11, 1, 2, "untouched"}, Case{12, 1, 0, "Not Inited"}, Case{32, 0, 1, "Not Inited"},
-                          Case{32, -1, 1, "Not Inited"}}) {
+    for (const Case& c : {Case{11, 1, 2, "untouched"}, Case{12, 1, 0, "Not Inited"},
+                          Case{32, 0, 1, "Not Inited"}, Case{32, -1, 1, "Not Inited"}}) {
         EXPECT_EQ(p.get_report_text(buffer, c.size, c.count), c.result) << c.size << " " << c.count;
         EXPECT_STREQ(buffer, c.text);
     }

@@ -2,5 +2,5 @@
 #pragma once
 #include "screens/Screen.h"
 
-extern Screen recipe_menu_interface, food_menu_interface, beverage_panel, supplier_panel, buy_ingredients_panel,
-    offer_favor_food_panel;
+extern Screen recipe_menu_interface, food_menu_interface, beverage_panel, supplier_panel,
+    buy_ingredients_panel, offer_favor_food_panel;
