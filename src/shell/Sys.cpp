@@ -59,11 +59,8 @@ void Sys::set_hooks(SysGameHooks* h) {
 
 int Sys::init(void* inst) {
     scope_profiler.init(22);
-    pre_init();
-    if (!AppWindow::init(inst)) return 0;
     plat::set_input_event_handler(plat::handle_input_event);
-    mouse.init();
-    if (Misc::file_exists("RESOURCE\\CURSOR.RES")) mouse_cursor.init(1);
+    if (!SysGx::init(inst)) return 0;
     mouse_cursor.set_shape(8);
     if (!load_resources()) return 0;
 
@@ -113,14 +110,12 @@ void Sys::deinit() {
     quit = 1;
     hooks->shutdown_game();
     free_resources();
-    mouse_cursor.deinit();
-    mouse.deinit();
-    AppWindow::deinit();
+    SysGx::deinit();
     scope_profiler.deinit();
 }
 
 intptr_t Sys::window_proc(plat::Window* w, uint32_t message, uintptr_t wparam, intptr_t lparam) {
-    return AppWindow::window_proc(w, message, wparam, lparam);
+    return SysGx::window_proc(w, message, wparam, lparam);
 }
 
 int Sys::create_window() {
@@ -128,15 +123,13 @@ int Sys::create_window() {
 }
 
 void Sys::on_deactivate() {
-    AppWindow::on_deactivate();
-    mouse.unacquire();
+    SysGx::on_deactivate();
     hooks->stop_all_sounds(0, 1);
     hooks->set_music_volume(0);
 }
 
 void Sys::on_activate() {
-    AppWindow::on_activate();
-    mouse.acquire();
+    SysGx::on_activate();
 }
 
 void Sys::frame_step() {

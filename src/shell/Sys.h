@@ -46,10 +46,7 @@ class SysGameHooks {
     virtual void set_music_volume(int volume) { (void)volume; }
 };
 
-// The engine system object sits between the window base and Sys; until it
-// derives from AppWindow itself, Sys owns one for the shared read buffer and
-// carries the engine's per-frame slots (present, restore_device, dump_screen).
-class Sys : public AppWindow {
+class Sys : public SysGx {
   public:
     Sys();
     ~Sys() override;
@@ -58,15 +55,18 @@ class Sys : public AppWindow {
     void deinit() override;
     intptr_t window_proc(plat::Window* w, uint32_t message, uintptr_t wparam, intptr_t lparam) override;
     int create_window() override;
-    void close_window() override { AppWindow::close_window(); }
+    void close_window() override { SysGx::close_window(); }
     void on_deactivate() override;
     void on_activate() override;
-    virtual void pre_init() {}
-    virtual void restore_device() {}
-    virtual void present() {}
-    // Writes the screen to the next free numbered bitmap; the display does
-    // the writing once it exists, until then requests are only counted.
-    virtual void dump_screen() { ++screen_dump_requests; }
+    void pre_init() override { SysGx::pre_init(); }
+    int restore_device() override { return SysGx::restore_device(); }
+    // Presents the drawn frame (the loop's one way to the screen).
+    virtual void present_frame() { SysGx::present(); }
+    // The Alt+S screen dump; the requests are counted.
+    void dump_screen() {
+        ++screen_dump_requests;
+        SysGx::dump_screen();
+    }
     int screen_dump_requests = 0;
 
     int load_resources();
@@ -129,7 +129,6 @@ class Sys : public AppWindow {
     bool frame_drawn = false;
 
   private:
-    SysGx gx;
     SysGameHooks* hooks;
 };
 

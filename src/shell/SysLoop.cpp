@@ -5,6 +5,8 @@
 
 #include "core/GamePlayRes.h"
 #include "engine/DeviceManager.h"
+#include "engine/TextureArray.h"
+#include "engine/View3D.h"
 #include "platform/Clock.h"
 #include "platform/Cursor.h"
 #include "platform/Window.h"
@@ -13,6 +15,7 @@
 #include "shell/FrameGovernor.h"
 #include "shell/Mouse.h"
 #include "shell/Sys.h"
+#include "ui/View2D.h"
 
 void Sys::run(int resume) {
     if (!resume) {
@@ -120,7 +123,7 @@ void Sys::run_iteration() {
             frame_prepared = 0;
         }
 
-        if (active && !suspended && frame_drawn && present_hold == 0) present();
+        if (active && !suspended && frame_drawn && present_hold == 0) present_frame();
         if (present_hold > 0) --present_hold;
     }
     frame_governor.end_frame();
@@ -129,11 +132,18 @@ void Sys::run_iteration() {
 void Sys::render() {
     device_manager.begin_frame_stats();
     if (view_mode == view_modes::city || view_mode == view_modes::place) hooks->render_view(view_mode);
+    texture_array.purge_unused(2);
+    texture_array.process_loads();
+    if (view_mode == view_modes::test_scene) {
+        if (main_view.can_render()) main_view.render();
+        if (view_2d.can_render()) view_2d.render();
+    }
     device_manager.end_frame_stats();
 }
 
 void Sys::pre_render() {
     if (view_mode == view_modes::city || view_mode == view_modes::place) hooks->pre_render_view(view_mode);
+    if (view_mode == view_modes::test_scene && main_view.can_render()) main_view.update_render_order();
 }
 
 void Sys::poll_input() {

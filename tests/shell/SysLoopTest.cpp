@@ -45,7 +45,7 @@ class LoopSys : public Sys {
     void render() override { ++renders; }
     void pre_render() override { ++pre_renders; }
     void poll_input() override {}
-    void present() override { ++presents; }
+    void present_frame() override { ++presents; }
     int renders = 0, pre_renders = 0, presents = 0;
 };
 
