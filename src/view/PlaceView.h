@@ -7,8 +7,9 @@ class Place;
 
 class PlaceView {
   public:
-    void render() { ++render_count; }
-    void pre_render() { ++pre_render_count; }
+    // The place's 3D view: for now the engine's main view over an empty scene.
+    void render();
+    void pre_render();
     void process() { ++process_count; }
     void detect() { ++detect_count; }
     // Sets up the view; the next two loop iterations do not present.
