@@ -28,6 +28,15 @@ void write_data(const std::string& out) {
                      "  DIALOG(\"add_dialog\", 1, \"Never closed\"\r\n");
 }
 
-kit::Registration reg("game", 900, write_data, nullptr);
+void write_seeds(const std::string& out) {
+    kit::write_bytes(out + "/extracted", "001\r\nHello\r\nBonjour\r\n~\r\n002\nBye\n\nAu revoir~003\r\nEnd");
+    kit::write_bytes(out + "/script",
+                     "\"S\"\nINIT {\n DIALOG(\"add_choice_dialog\", 2, \"Q\", \"a\", 1, \"b\", 2)\n"
+                     " DIALOG(\"localize_dialog\", \"L\")\n FUNC(\"set_cinematics_dialog\", \"C\")\n}\n");
+    kit::write_bytes(out + "/broken", "DIALOG(\"add_dialog\", 1, \"open\n)}");
+    kit::write_bytes(out + "/empty", "");
+}
+
+kit::Registration reg("DialogTextFuzz", 900, write_data, write_seeds);
 
 }  // namespace
