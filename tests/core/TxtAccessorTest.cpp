@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -125,6 +126,27 @@ TEST_F(TxtAccessorTest, DateSpanRows) {
     EXPECT_STREQ(txt_basic.basic_date_span_between(2460000, 2460000, 1, 0), "0 days");
     EXPECT_STREQ(txt_basic.basic_date_span_between(2460000, 2460000, 1, 1), "0d");
     EXPECT_STREQ(txt_basic.basic_date_span_between(2460000, 2460000, 0, 1), "0/0/0");
+}
+
+}  // namespace
+
+namespace {
+
+// The kit's sample data holds the same 25 tables.
+TEST(TxtSampleData, KitWritesEveryTable) {
+    const char* data = std::getenv("ZM_SAMPLE_DATA");
+    if (!data) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
+    char here[4096];
+    ASSERT_NE(getcwd(here, sizeof here), nullptr);
+    ASSERT_EQ(chdir(data), 0);
+    for (int i = 0; i < 25; ++i) {
+        const TxtTable& t = txt_tables[i];
+        (t.table->*t.load)();
+        EXPECT_EQ(t.table->get_count(), static_cast<int32_t>(txt_list[i].count)) << txt_list[i].name;
+    }
+    EXPECT_NE(std::string(txt_kq.kq_id_13()), "");
+    for (const TxtTable& t : txt_tables) t.table->deinit();
+    ASSERT_EQ(chdir(here), 0);
 }
 
 }  // namespace
