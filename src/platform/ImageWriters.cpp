@@ -45,7 +45,8 @@ std::vector<uint8_t> make_bmp24(uint32_t width, uint32_t height, const std::vect
     return v;
 }
 
-std::vector<uint8_t> make_tga(uint32_t width, uint32_t height, const std::vector<uint32_t>& argb, bool alpha) {
+std::vector<uint8_t> make_tga(uint32_t width, uint32_t height, const std::vector<uint32_t>& argb,
+                              bool alpha) {
     std::vector<uint8_t> v = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     put16(v, width);
     put16(v, height);
@@ -65,8 +66,8 @@ std::vector<uint8_t> make_tga(uint32_t width, uint32_t height, const std::vector
 }
 
 DdsPixelFormat dds_four_cc(const char code[4]) {
-    uint32_t c = uint32_t(uint8_t(code[0])) | uint32_t(uint8_t(code[1])) << 8 | uint32_t(uint8_t(code[2])) << 16 |
-                 uint32_t(uint8_t(code[3])) << 24;
+    uint32_t c = uint32_t(uint8_t(code[0])) | uint32_t(uint8_t(code[1])) << 8 |
+                 uint32_t(uint8_t(code[2])) << 16 | uint32_t(uint8_t(code[3])) << 24;
     return {32, 4, c, 0, 0, 0, 0, 0};
 }
 
@@ -85,7 +86,8 @@ std::vector<uint8_t> make_dds(uint32_t width, uint32_t height, uint32_t levels, 
     put32(v, 0);
     put32(v, levels);
     for (int i = 0; i < 11; ++i) put32(v, 0);
-    for (uint32_t x : {pf.size, pf.flags, pf.four_cc, pf.bit_count, pf.r_mask, pf.g_mask, pf.b_mask, pf.a_mask})
+    for (uint32_t x :
+         {pf.size, pf.flags, pf.four_cc, pf.bit_count, pf.r_mask, pf.g_mask, pf.b_mask, pf.a_mask})
         put32(v, x);
     put32(v, 0x1000 | (levels > 1 ? 0x400008 : 0) | (cube ? 8 : 0));
     put32(v, cube ? 0xFE00 : 0);

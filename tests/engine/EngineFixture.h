@@ -32,7 +32,8 @@ class ScratchFolder {
     void write(const std::string& path, const std::vector<uint8_t>& bytes) const {
         std::filesystem::path p = root / path;
         std::filesystem::create_directories(p.parent_path());
-        std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        std::ofstream(p, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
         plat::forget_path_cache();
     }
     // Copies a folder tree into the scratch folder.

@@ -101,10 +101,14 @@ void decode_colour_block(const uint8_t* b, bool dxt1, uint32_t out[16]) {
         int ch[3];
         for (int i = 0; i < 3; ++i) {
             int a = expand(c0, i), bb = expand(c1, i);
-            if (k == 0) ch[i] = a;
-            else if (k == 1) ch[i] = bb;
-            else if (!dxt1 || c0 > c1) ch[i] = k == 2 ? (2 * a + bb) / 3 : (a + 2 * bb) / 3;
-            else ch[i] = k == 2 ? (a + bb) / 2 : 0;
+            if (k == 0)
+                ch[i] = a;
+            else if (k == 1)
+                ch[i] = bb;
+            else if (!dxt1 || c0 > c1)
+                ch[i] = k == 2 ? (2 * a + bb) / 3 : (a + 2 * bb) / 3;
+            else
+                ch[i] = k == 2 ? (a + bb) / 2 : 0;
         }
         uint32_t alpha = dxt1 && c0 <= c1 && k == 3 ? 0 : 0xFF;
         colours[k] = alpha << 24 | uint32_t(ch[0]) << 16 | uint32_t(ch[1]) << 8 | uint32_t(ch[2]);
@@ -119,11 +123,16 @@ void decode_dxt5_alpha(const uint8_t* b, uint32_t out[16]) {
     for (int i = 0; i < 6; ++i) idx |= uint64_t(b[2 + i]) << (8 * i);
     for (int p = 0; p < 16; ++p) {
         int k = int(idx >> (3 * p)) & 7, a;
-        if (k == 0) a = a0;
-        else if (k == 1) a = a1;
-        else if (a0 > a1) a = ((8 - k) * a0 + (k - 1) * a1) / 7;
-        else if (k < 6) a = ((6 - k) * a0 + (k - 1) * a1) / 5;
-        else a = k == 6 ? 0 : 255;
+        if (k == 0)
+            a = a0;
+        else if (k == 1)
+            a = a1;
+        else if (a0 > a1)
+            a = ((8 - k) * a0 + (k - 1) * a1) / 7;
+        else if (k < 6)
+            a = ((6 - k) * a0 + (k - 1) * a1) / 5;
+        else
+            a = k == 6 ? 0 : 255;
         out[p] = (out[p] & 0x00FFFFFF) | uint32_t(a) << 24;
     }
 }
@@ -172,9 +181,9 @@ std::vector<std::vector<uint8_t>> dxt_levels(bool dxt1, std::vector<std::vector<
     };
     std::vector<std::vector<uint8_t>> levels;
     const uint32_t mixed = 0xE4E4E4E4;  // indices 0, 1, 2, 3 in each row
-    std::vector<std::vector<uint8_t>> top = {block(red, white, 0, 255, 0, 0), block(green, white, 0, 255, 0, 0),
-                                             block(blue, white, 0, 128, 0, 0),
-                                             block(grey, white, mixed, 255, 0, 0x249249249249ull)};
+    std::vector<std::vector<uint8_t>> top = {
+        block(red, white, 0, 255, 0, 0), block(green, white, 0, 255, 0, 0), block(blue, white, 0, 128, 0, 0),
+        block(grey, white, mixed, 255, 0, 0x249249249249ull)};
     if (dxt1) top[3] = plat::dxt1_block(grey, white, mixed);  // c0 < c1: index 3 is transparent
     std::vector<uint8_t> l0;
     for (auto& b : top) l0.insert(l0.end(), b.begin(), b.end());
@@ -245,7 +254,8 @@ TEST(ImageDecodeTest, TruncatedFilesAreRefusedAndNeverReadPast) {
     std::vector<uint32_t> px(6 * 5);
     for (size_t i = 0; i < px.size(); ++i) px[i] = 0xFF000000u | uint32_t(i * 0x030507);
     std::vector<std::vector<uint8_t>> levels;
-    for (uint32_t e : {8u, 4u, 2u, 1u}) levels.push_back(std::vector<uint8_t>(std::max(1u, (e + 3) / 4) * std::max(1u, (e + 3) / 4) * 16, 7));
+    for (uint32_t e : {8u, 4u, 2u, 1u})
+        levels.push_back(std::vector<uint8_t>(std::max(1u, (e + 3) / 4) * std::max(1u, (e + 3) / 4) * 16, 7));
     const struct {
         const char* name;
         std::vector<uint8_t> bytes;
@@ -271,7 +281,8 @@ TEST(ImageDecodeTest, TruncatedFilesAreRefusedAndNeverReadPast) {
 
 TEST(ImageDecodeTest, UnknownLayoutsAndOversizedPicturesAreRefused) {
     plat::DecodedImage img;
-    auto odd = plat::make_dds(2, 2, 1, plat::dds_rgb(0x40, 8, 0xE0, 0x1C, 0x3, 0), false, {std::vector<uint8_t>(4)});
+    auto odd =
+        plat::make_dds(2, 2, 1, plat::dds_rgb(0x40, 8, 0xE0, 0x1C, 0x3, 0), false, {std::vector<uint8_t>(4)});
     EXPECT_FALSE(plat::decode_dds(odd.data(), odd.size(), &img));
     auto huge = plat::make_dds(1u << 20, 4, 1, plat::dds_four_cc("DXT1"), false, {});
     EXPECT_FALSE(plat::decode_dds(huge.data(), huge.size(), &img));

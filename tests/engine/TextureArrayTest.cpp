@@ -134,9 +134,9 @@ TEST_F(TextureArrayTest, FolderSearchOrder) {
         {0, 1, 2, "TILES", "USERDATA\\FLOOR_T\\TILES.BMP"},
         {1, 1, 2, "WALL", "TEXTURE\\DXT1\\WALL.DDS"},  // DXT3 lacks it
         {1, 1, 1, "WALL", "TEXTURE\\DXT1\\WALL.DDS"},
-        {1, 1, 0, "WALL", "TEXTURE\\WALL.TGA"},  // XCOM lacks it
+        {1, 1, 0, "WALL", "TEXTURE\\WALL.TGA"},        // XCOM lacks it
         {1, 2, 2, "WALL", "TEXTURE\\DXT1\\WALL.DDS"},  // no TEXTUREH
-        {1, 0, 2, "WALL", ""},                        // TEXTUREL only
+        {1, 0, 2, "WALL", ""},                         // TEXTUREL only
         {1, 3, 3, "WALL", "TEXTURE\\DXT1\\WALL.DDS"},  // counters above 2 find no folder
         {1, 1, 2, "NONE", ""},
     };
@@ -155,8 +155,10 @@ TEST_F(TextureArrayTest, FolderSearchOrder) {
 
 TEST_F(TextureArrayTest, AlphaKindFromTheFile) {
     dir.write("a/dxt1.dds", dxt1_file(4));
-    dir.write("a/dxt3.dds", plat::make_dds(4, 4, 1, plat::dds_four_cc("DXT3"), false, {std::vector<uint8_t>(16)}));
-    dir.write("a/dxt5.dds", plat::make_dds(4, 4, 1, plat::dds_four_cc("DXT5"), false, {std::vector<uint8_t>(16)}));
+    dir.write("a/dxt3.dds",
+              plat::make_dds(4, 4, 1, plat::dds_four_cc("DXT3"), false, {std::vector<uint8_t>(16)}));
+    dir.write("a/dxt5.dds",
+              plat::make_dds(4, 4, 1, plat::dds_four_cc("DXT5"), false, {std::vector<uint8_t>(16)}));
     dir.write("a/argb.dds", rgb_dds(plat::dds_rgb(0x41, 32, 0xFF0000, 0xFF00, 0xFF, 0xFF000000), 4, 0xFF));
     dir.write("a/a1.dds", rgb_dds(plat::dds_rgb(0x41, 16, 0x7C00, 0x3E0, 0x1F, 0x8000), 2, 0xFF));
     dir.write("a/a4.dds", rgb_dds(plat::dds_rgb(0x41, 16, 0xF00, 0xF0, 0xF, 0xF000), 2, 0xFF));
@@ -169,8 +171,8 @@ TEST_F(TextureArrayTest, AlphaKindFromTheFile) {
         int kind;
     } cases[] = {
         {"A\\NOFILE.TGA", 1},  // by the name alone
-        {"texture\\brick.bmp", 0}, {"A\\DXT1.DDS", 0},   {"A\\DXT3.DDS", 1}, {"A\\DXT5.DDS", 1},
-        {"A\\ARGB.DDS", 1},        {"A\\A1.DDS", 0},     {"A\\A4.DDS", 1},   {"A\\RGB.DDS", 0},
+        {"texture\\brick.bmp", 0}, {"A\\DXT1.DDS", 0},   {"A\\DXT3.DDS", 1},    {"A\\DXT5.DDS", 1},
+        {"A\\ARGB.DDS", 1},        {"A\\A1.DDS", 0},     {"A\\A4.DDS", 1},      {"A\\RGB.DDS", 0},
         {"A\\565.DDS", 0},         {"A\\XRGB.DDS", 255}, {"a\\short.dds", 255},
     };
     for (const auto& c : cases) EXPECT_EQ(TextureArray::read_file_alpha_kind(c.path), c.kind) << c.path;
@@ -202,7 +204,8 @@ TEST_F(TextureArrayTest, PixelScanOfTheTopLevel) {
         gfx::LockedRect lr;
         ASSERT_EQ(t->texture->lock_rect(0, &lr, nullptr, 0), gfx::OK);
         int bytes = gfx::format_bytes(t->texture->get_format());
-        for (int i = 0; i < 16; ++i) std::memcpy(static_cast<uint8_t*>(lr.bits) + i * bytes, &c.texel, size_t(bytes));
+        for (int i = 0; i < 16; ++i)
+            std::memcpy(static_cast<uint8_t*>(lr.bits) + i * bytes, &c.texel, size_t(bytes));
         t->texture->unlock_rect(0);
         EXPECT_EQ(t->get_alpha_kind(), c.expected) << c.pixel_kind << " " << std::hex << c.texel;
         t->release();
@@ -224,8 +227,8 @@ TEST_F(TextureArrayTest, TwoTexturesOfOneNameAreRemovedOneByOne) {
     a->set_name("TWIN");
     b->set_name("twin");
     ASSERT_EQ(texture_array.get_named().count, 3);
-    b->release();                     // kept by the cache
-    texture_array.purge_unused(0);    // and gone
+    b->release();                   // kept by the cache
+    texture_array.purge_unused(0);  // and gone
     ASSERT_EQ(texture_array.get_named().count, 2);
     EXPECT_EQ(texture_array.find_texture("twin"), a);
     a->release();

@@ -102,8 +102,8 @@ TEST_F(View3DTest, WorldToScreenAlongTheViewingAxis) {
         Vector3 point;
         bool visible;
     } cases[] = {
-        {{100, 0, 0}, true},     // centre of the viewport
-        {{9000, 0, 0}, false},   // behind the far plane, yet inside in x and y
+        {{100, 0, 0}, true},    // centre of the viewport
+        {{9000, 0, 0}, false},  // behind the far plane, yet inside in x and y
         {{8000, 0, 0}, true},
         {{100, 200, 0}, false},  // beside the frustum
     };
@@ -157,7 +157,7 @@ TEST_F(View3DTest, BoxesAndSpheresAgainstTheFrustum) {
     EXPECT_EQ(view.test_box(box(99, -1, -1, 101, 1, 1)), 2);
     EXPECT_EQ(view.test_box(box(0.5f, -0.1f, -0.1f, 1.5f, 0.1f, 0.1f)), 1);  // through the near plane
     EXPECT_EQ(view.test_box_no_near(box(0.5f, -0.1f, -0.1f, 1.5f, 0.1f, 0.1f)), 2);
-    EXPECT_EQ(view.test_box(box(-50, -1, -1, -40, 1, 1)), 0);  // behind the camera
+    EXPECT_EQ(view.test_box(box(-50, -1, -1, -40, 1, 1)), 0);    // behind the camera
     EXPECT_EQ(view.test_box(box(8000, -1, -1, 8300, 1, 1)), 1);  // through the far plane
     EXPECT_EQ(view.test_sphere({100, 0, 0}, 5), 2);
     EXPECT_EQ(view.test_sphere({100, 200, 0}, 5), 0);
