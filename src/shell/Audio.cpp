@@ -23,6 +23,7 @@ int32_t clamp_volume(int32_t v) {
 int Audio::init() {
     deinit();
     master_volume = 100;
+    midi_enabled = wave_enabled = cd_enabled = 1;
     if (al::open()) {
         wave_open = 1;
         if (Misc::file_exists(audio_wave_archive)) wave_archive.open(audio_wave_archive);
