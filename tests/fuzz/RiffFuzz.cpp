@@ -1,9 +1,7 @@
 // Arbitrary bytes as a WAV file: the RIFF reader over memory and over a
 // file, and, when the device is up, the load into a buffer.
 #include <cstdint>
-#include <cstdio>
 
-#include "core/Err.h"
 #include "platform/AudioDevice.h"
 #include "platform/AudioRiff.h"
 
@@ -25,8 +23,16 @@ bool read_span(void* context, uint32_t offset, void* out, uint32_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static bool device = plat::audio::open();
-    static uint32_t buffer = device ? plat::audio::new_buffer() : 0;
+    // One buffer for the whole run, given back at exit.
+    static struct Device {
+        Device() : buffer(plat::audio::open() ? plat::audio::new_buffer() : 0) {}
+        ~Device() {
+            plat::audio::delete_buffer(buffer);
+            plat::audio::close();
+        }
+        uint32_t buffer;
+    } device;
+    uint32_t buffer = device.buffer;
     plat::riff::WavInfo a, b;
     bool whole = plat::riff::parse_wav(data, size, &a);
     Span span{data, size};
