@@ -130,7 +130,7 @@ void SoundMan::release_finished() {
 void SoundMan::update_view(const SoundView& view, bool city) {
     release_finished();
     if (!view.has_world() || !sounds_allowed()) return;
-    ListenerCamera camera{};
+    CameraSetting camera;
     float near_distance = 0;
     if (view.get_camera(&camera, &near_distance)) {
         camera.distance -= near_distance;

@@ -27,6 +27,15 @@ inline writers::Bytes wav(int ms = 50, int loops = 0) {
     return plat::riff::make_wav(spec, writers::Bytes(size_t(11025 * ms / 1000) * 2, 0));
 }
 
+inline CameraSetting camera(float x, float y, float z, float heading, float pitch, float distance) {
+    CameraSetting c;
+    c.target = {x, y, z};
+    c.heading = heading;
+    c.pitch = pitch;
+    c.distance = distance;
+    return c;
+}
+
 inline SoundRow row(const std::string& name, const std::string& pattern, bool loop = false) {
     SoundRow r;
     r.name = name;

@@ -56,7 +56,7 @@ class FakeGame : public SoundManHooks {
 class FakeView : public SoundView {
   public:
     bool has_world() const override { return true; }
-    bool get_camera(ListenerCamera* c, float* near_distance) const override {
+    bool get_camera(CameraSetting* c, float* near_distance) const override {
         *c = camera;
         *near_distance = 1;
         return true;
@@ -65,7 +65,7 @@ class FakeView : public SoundView {
     SoundCar get_car(int n) const override { return cars[size_t(n - 1)]; }
     bool is_contest_active() const override { return contest; }
 
-    ListenerCamera camera{};
+    CameraSetting camera;
     std::vector<SoundCar> cars;
     bool contest = false;
 };
@@ -248,7 +248,7 @@ TEST_F(SoundManTest, TrafficGainFallsWithHeight) {
         float gain;
     } cases[] = {{300, 0.4f}, {100, 0.8f}, {50, 0.8f}, {500, 0}, {900, 0}};
     for (const auto& c : cases) {
-        view.camera = ListenerCamera{{0, 0, c.height + 1}, 0, float(M_PI / 2), 0};
+        view.camera = sound_test::camera(0, 0, c.height + 1, 0, float(M_PI / 2), 0);
         SoundSource* s = sound_man.get_ambient(SoundMan::ambient_car);
         for (int i = 0; i < 500 && s->get_buffers_queued() == 0; ++i) sound_man.update_sound_cityview(view);
         ASSERT_GT(s->get_buffers_queued(), 0) << "the traffic never started";
@@ -312,7 +312,7 @@ TEST_F(SoundManTest, FinishedEffectsAreReleasedByTheUpdate) {
 TEST_F(SoundManTest, VolumesAndTheListener) {
     sound_man.set_effects_volume(40);
     EXPECT_FLOAT_EQ(plat::audio::get_listener_gain(), 0.4f);
-    view.camera = ListenerCamera{{10, 20, 30}, 0, 0, 5};
+    view.camera = sound_test::camera(10, 20, 30, 0, 0, 5);
     sound_man.update_sound_cityview(view);
     float p[3];
     plat::audio::get_listener_position(p);

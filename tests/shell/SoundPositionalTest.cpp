@@ -92,7 +92,7 @@ TEST_F(SoundPositionalTest, ListenerFollowsTheCamera) {
     for (int i = 0; i < 6; ++i) EXPECT_NEAR(six[i], start[i], 1e-6) << i;
 
     // Looking along +y and 90 degrees down, from 10 back.
-    ListenerCamera c{{1, 2, 3}, float(M_PI / 2), float(M_PI / 2), 10};
+    CameraSetting c = sound_test::camera(1, 2, 3, float(M_PI / 2), float(M_PI / 2), 10);
     sound3d.get_listener()->set_from_camera(c);
     al::get_listener_orientation(six);
     const float turned[6] = {0, 0, -1, 0, 1, 0};
