@@ -15,30 +15,45 @@ ALCcontext* extra_context = nullptr;
 
 ALenum float_param(SourceFloat what) {
     switch (what) {
-        case SourceFloat::pitch: return AL_PITCH;
-        case SourceFloat::gain: return AL_GAIN;
-        case SourceFloat::min_gain: return AL_MIN_GAIN;
-        case SourceFloat::max_gain: return AL_MAX_GAIN;
-        case SourceFloat::cone_outer_gain: return AL_CONE_OUTER_GAIN;
-        case SourceFloat::cone_inner_angle: return AL_CONE_INNER_ANGLE;
-        case SourceFloat::cone_outer_angle: return AL_CONE_OUTER_ANGLE;
-        case SourceFloat::max_distance: return AL_MAX_DISTANCE;
-        case SourceFloat::reference_distance: return AL_REFERENCE_DISTANCE;
-        case SourceFloat::rolloff: return AL_ROLLOFF_FACTOR;
+        case SourceFloat::pitch:
+            return AL_PITCH;
+        case SourceFloat::gain:
+            return AL_GAIN;
+        case SourceFloat::min_gain:
+            return AL_MIN_GAIN;
+        case SourceFloat::max_gain:
+            return AL_MAX_GAIN;
+        case SourceFloat::cone_outer_gain:
+            return AL_CONE_OUTER_GAIN;
+        case SourceFloat::cone_inner_angle:
+            return AL_CONE_INNER_ANGLE;
+        case SourceFloat::cone_outer_angle:
+            return AL_CONE_OUTER_ANGLE;
+        case SourceFloat::max_distance:
+            return AL_MAX_DISTANCE;
+        case SourceFloat::reference_distance:
+            return AL_REFERENCE_DISTANCE;
+        case SourceFloat::rolloff:
+            return AL_ROLLOFF_FACTOR;
     }
     return AL_GAIN;
 }
 
 ALenum vector_param(SourceVector what) {
     switch (what) {
-        case SourceVector::position: return AL_POSITION;
-        case SourceVector::velocity: return AL_VELOCITY;
-        case SourceVector::direction: return AL_DIRECTION;
+        case SourceVector::position:
+            return AL_POSITION;
+        case SourceVector::velocity:
+            return AL_VELOCITY;
+        case SourceVector::direction:
+            return AL_DIRECTION;
     }
     return AL_POSITION;
 }
 
-ALenum flag_param(SourceFlag what) { return what == SourceFlag::looping ? AL_LOOPING : AL_SOURCE_RELATIVE; }
+ALenum flag_param(SourceFlag what) {
+    return what == SourceFlag::looping ? AL_LOOPING : AL_SOURCE_RELATIVE;
+}
 
 ALenum pcm_format(int channels, int bits) {
     if (channels == 1) return bits == 8 ? AL_FORMAT_MONO8 : AL_FORMAT_MONO16;
@@ -94,9 +109,13 @@ void close() {
     device_open = false;
 }
 
-bool is_open() { return device_open; }
+bool is_open() {
+    return device_open;
+}
 
-bool has_extension(const char* name) { return device_open && alIsExtensionPresent(name) == AL_TRUE; }
+bool has_extension(const char* name) {
+    return device_open && alIsExtensionPresent(name) == AL_TRUE;
+}
 
 uint32_t new_source() {
     if (!device_open) return 0;
@@ -169,8 +188,15 @@ void queue_buffers(uint32_t source, const uint32_t* buffers, int count) {
 int unqueue_buffers(uint32_t source, uint32_t* out, int count) {
     if (!device_open || !source || count <= 0) return 0;
     alGetError();
+    // OpenAL Soft keeps a looping source's buffers pending for ever: looping
+    // is cleared for the unqueue and set again after it.
+    ALint looping = AL_FALSE;
+    alGetSourcei(source, AL_LOOPING, &looping);
+    if (looping) alSourcei(source, AL_LOOPING, AL_FALSE);
     alSourceUnqueueBuffers(source, count, reinterpret_cast<ALuint*>(out));
-    return alGetError() == AL_NO_ERROR ? count : 0;
+    bool done = alGetError() == AL_NO_ERROR;
+    if (looping) alSourcei(source, AL_LOOPING, AL_TRUE);
+    return done ? count : 0;
 }
 
 void play(uint32_t source) {
@@ -191,10 +217,14 @@ int get_state(uint32_t source) {
     ALint v = 0;
     alGetSourcei(source, AL_SOURCE_STATE, &v);
     switch (v) {
-        case AL_INITIAL: return state_initial;
-        case AL_PLAYING: return state_playing;
-        case AL_PAUSED: return state_paused;
-        case AL_STOPPED: return state_stopped;
+        case AL_INITIAL:
+            return state_initial;
+        case AL_PLAYING:
+            return state_playing;
+        case AL_PAUSED:
+            return state_paused;
+        case AL_STOPPED:
+            return state_stopped;
     }
     return state_other;
 }
@@ -250,9 +280,12 @@ void set_distance_model(int model) {
 int get_distance_model() {
     if (!device_open) return -1;
     switch (alGetInteger(AL_DISTANCE_MODEL)) {
-        case AL_NONE: return model_none;
-        case AL_INVERSE_DISTANCE: return model_inverse;
-        case AL_INVERSE_DISTANCE_CLAMPED: return model_inverse_clamped;
+        case AL_NONE:
+            return model_none;
+        case AL_INVERSE_DISTANCE:
+            return model_inverse;
+        case AL_INVERSE_DISTANCE_CLAMPED:
+            return model_inverse_clamped;
     }
     return -1;
 }

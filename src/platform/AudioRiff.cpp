@@ -15,7 +15,9 @@ constexpr int rate_max = 384000;
 uint32_t get32(const uint8_t* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
-int get16(const uint8_t* p) { return p[0] | p[1] << 8; }
+int get16(const uint8_t* p) {
+    return p[0] | p[1] << 8;
+}
 
 bool read_format(ReadAt read, void* context, uint32_t offset, uint32_t size, WavInfo* info) {
     uint8_t f[format_min];
@@ -107,7 +109,9 @@ void put16(std::vector<uint8_t>& out, int v) {
     out.push_back(uint8_t(v));
     out.push_back(uint8_t(v >> 8));
 }
-void put_tag(std::vector<uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+void put_tag(std::vector<uint8_t>& out, const char* tag) {
+    out.insert(out.end(), tag, tag + 4);
+}
 
 }  // namespace
 

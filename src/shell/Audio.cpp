@@ -14,13 +14,16 @@ Audio audio;
 
 namespace {
 
-int32_t clamp_volume(int32_t v) { return v < -10000 ? -10000 : v > 0 ? 0 : v; }
+int32_t clamp_volume(int32_t v) {
+    return v < -10000 ? -10000 : v > 0 ? 0 : v;
+}
 
 }  // namespace
 
 int Audio::init() {
     deinit();
     master_volume = 100;
+    midi_enabled = wave_enabled = cd_enabled = 1;
     if (al::open()) {
         wave_open = 1;
         if (Misc::file_exists(audio_wave_archive)) wave_archive.open(audio_wave_archive);
@@ -56,14 +59,18 @@ bool Audio::open_cd() {
     return false;
 }
 
-void Audio::play_cd_track(int track) { (void)track; }
+void Audio::play_cd_track(int track) {
+    (void)track;
+}
 
 int Audio::next_handle() {
     handle_counter = handle_counter == INT_MAX ? 1 : handle_counter + 1;
     return handle_counter;
 }
 
-bool Audio::is_playing(const Voice& v) { return v.source && al::get_state(v.source) == al::state_playing; }
+bool Audio::is_playing(const Voice& v) {
+    return v.source && al::get_state(v.source) == al::state_playing;
+}
 
 void Audio::release(Voice& v) {
     if (v.source) {
@@ -119,7 +126,9 @@ void Audio::set_master_volume(int percent) {
     master_volume = percent;
 }
 
-int32_t Audio::percent_to_volume(int percent) const { return clamp_volume(int32_t(percent) * master_volume - 10000); }
+int32_t Audio::percent_to_volume(int percent) const {
+    return clamp_volume(int32_t(percent) * master_volume - 10000);
+}
 
 int Audio::volume_to_percent(int32_t volume) const {
     if (master_volume == 0) return 0;
@@ -143,7 +152,9 @@ void Audio::enable_cd(int on) {
     if (!on) stop_cd();
 }
 
-void Audio::enable_midi(int on) { midi_enabled = on ? 1 : 0; }
+void Audio::enable_midi(int on) {
+    midi_enabled = on ? 1 : 0;
+}
 
 int Audio::load_midi(const char* name) {
     // The MIDI archive is never opened, so there is nothing to load.

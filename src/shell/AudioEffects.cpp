@@ -36,7 +36,8 @@ int Audio::play_effect_memory(const uint8_t* image, uint32_t size, int32_t volum
     release(slot->voice);
     if (!start_voice(slot->voice, 0, 1, volume, pan)) return 0;
     uint32_t buffer = slot->voice.buffers[0];
-    if (!al::fill_buffer(buffer, info.channels, info.bits, image + info.data_offset, info.data_size, info.rate)) {
+    if (!al::fill_buffer(buffer, info.channels, info.bits, image + info.data_offset, info.data_size,
+                         info.rate)) {
         release(slot->voice);
         return 0;
     }

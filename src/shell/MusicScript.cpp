@@ -88,10 +88,18 @@ int32_t MusicScript::call_routine(const char* name) {
     for (int i = 0; i < r->count; ++i) {
         const Statement& s = r->statements[i];
         switch (s.op) {
-            case Op::play: music_player.play_track(s.file, false); break;
-            case Op::loop: music_player.play_track(s.file, true); break;
-            case Op::fade: music_player.fade_out(s.ms); break;
-            case Op::stop: music_player.stop_track(); break;
+            case Op::play:
+                music_player.play_track(s.file, false);
+                break;
+            case Op::loop:
+                music_player.play_track(s.file, true);
+                break;
+            case Op::fade:
+                music_player.fade_out(s.ms);
+                break;
+            case Op::stop:
+                music_player.stop_track();
+                break;
         }
     }
     return music_ok;

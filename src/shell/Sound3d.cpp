@@ -78,7 +78,7 @@ void Sound3d::init() {
     eax_level = plat::audio::has_extension("EAX2.0") ? 2 : plat::audio::has_extension("EAX") ? 1 : 0;
     listener = new_wrapper<SoundListener>();
     listener->set_gain(1.0f);
-    listener->set_from_camera(ListenerCamera{});
+    listener->set_from_camera(CameraSetting{});
     set_distance_model(plat::audio::model_inverse_clamped);
     set_doppler_factor(0.0f);
     set_doppler_velocity(343.0f);

@@ -33,12 +33,12 @@ void SoundListener::set_orientation(const float a[3], const float u[3]) {
     plat::audio::set_listener_orientation(six);
 }
 
-void SoundListener::set_from_camera(const ListenerCamera& c) {
-    float a = c.first_angle, b = c.second_angle;
+void SoundListener::set_from_camera(const CameraSetting& c) {
+    float a = c.heading, b = c.pitch;
     const float new_at[3] = {std::cos(b) * std::cos(a), std::cos(b) * std::sin(a), -std::sin(b)};
     const float new_up[3] = {std::sin(b) * std::cos(a), std::sin(b) * std::sin(a), std::cos(b)};
     set_orientation(new_at, new_up);
-    float p[3];
-    for (int i = 0; i < 3; ++i) p[i] = c.position[i] - c.distance * new_at[i];
+    const float p[3] = {c.target.x - c.distance * new_at[0], c.target.y - c.distance * new_at[1],
+                        c.target.z - c.distance * new_at[2]};
     set_position(p);
 }

@@ -11,7 +11,9 @@ namespace {
 SoundManHooks no_game;
 }
 
-void SoundMan::set_hooks(SoundManHooks* h) { hooks = h; }
+void SoundMan::set_hooks(SoundManHooks* h) {
+    hooks = h;
+}
 
 void SoundMan::init() {
     for (auto& s : ambient) s = sound3d.new_source();
@@ -107,8 +109,12 @@ void SoundMan::set_music_volume(int percent) {
     music_player.update();
 }
 
-void SoundMan::update_sound_cityview(const SoundView& view) { update_view(view, true); }
-void SoundMan::update_sound_placeview(const SoundView& view) { update_view(view, false); }
+void SoundMan::update_sound_cityview(const SoundView& view) {
+    update_view(view, true);
+}
+void SoundMan::update_sound_placeview(const SoundView& view) {
+    update_view(view, false);
+}
 
 void SoundMan::release_finished() {
     for (int i = 1; i <= channel_count; ++i) {
@@ -116,14 +122,15 @@ void SoundMan::release_finished() {
         if (s && !s->looping && s->get_buffers_queued() > 0 && s->get_state() == SoundSource::state_stopped)
             stop_channel(i);
     }
-    if (stream_source && stream_source->get_buffers_queued() > 0 && stream_source->get_state() == SoundSource::state_stopped)
+    if (stream_source && stream_source->get_buffers_queued() > 0 &&
+        stream_source->get_state() == SoundSource::state_stopped)
         stop_stream();
 }
 
 void SoundMan::update_view(const SoundView& view, bool city) {
     release_finished();
     if (!view.has_world() || !sounds_allowed()) return;
-    ListenerCamera camera{};
+    CameraSetting camera;
     float near_distance = 0;
     if (view.get_camera(&camera, &near_distance)) {
         camera.distance -= near_distance;

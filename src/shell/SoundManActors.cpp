@@ -13,9 +13,12 @@ char SoundMan::owner_sound_kind(int owner_kind) {
     switch (owner_kind) {
         case 2:
         case 8:
-        case 9: return 'I';
-        case 6: return 'U';
-        case 26: return 'W';
+        case 9:
+            return 'I';
+        case 6:
+            return 'U';
+        case 26:
+            return 'W';
     }
     return 0;
 }
@@ -56,10 +59,17 @@ void SoundMan::start_actor_sound(int record, int channel, const Actor* actor) {
         case 2:
         case 3:
         case 8:
-        case 9: b = r->get_buffer(1, 1); break;
-        case 6: b = r->random_buffer_for_unit(h->unit_gender(actor)); break;
-        case 26: b = r->random_buffer_for_body(h->body_gender(actor)); break;
-        default: (void)kind;
+        case 9:
+            b = r->get_buffer(1, 1);
+            break;
+        case 6:
+            b = r->random_buffer_for_unit(h->unit_gender(actor));
+            break;
+        case 26:
+            b = r->random_buffer_for_body(h->body_gender(actor));
+            break;
+        default:
+            (void)kind;
     }
     Channel& c = channels[channel - 1];
     if (!b || !c.source) return;

@@ -54,7 +54,7 @@ class SoundView {
     // The view shows a city (city view) or a place (place view).
     virtual bool has_world() const = 0;
     // False without a 3D view; else its camera and its near distance.
-    virtual bool get_camera(ListenerCamera* camera, float* near_distance) const = 0;
+    virtual bool get_camera(CameraSetting* camera, float* near_distance) const = 0;
     // City view: the city's cars, 1-based.
     virtual int get_car_count() const { return 0; }
     virtual SoundCar get_car(int n) const {

@@ -45,7 +45,9 @@ SoundBuffer* SoundRecord::random_buffer_for_unit(int unit_gender) {
     return get_buffer(variant, unit_gender == 1 ? 1 : 0);
 }
 
-SoundBuffer* SoundRecord::random_buffer_for_body(int body_gender) { return random_buffer_for_unit(body_gender); }
+SoundBuffer* SoundRecord::random_buffer_for_body(int body_gender) {
+    return random_buffer_for_unit(body_gender);
+}
 
 void SoundRecord::release_buffer(int variant, int set) {
     int i = slot_index(variant, set);

@@ -43,15 +43,24 @@ int compare_without_case(const char* a, const char* b) {
     }
 }
 
-int16_t to_int16(int32_t v) { return int16_t(std::clamp(v, int32_t(-32768), int32_t(32767))); }
+int16_t to_int16(int32_t v) {
+    return int16_t(std::clamp(v, int32_t(-32768), int32_t(32767)));
+}
 
 int16_t find_action(char kind, const char* name) {
     action_names::Table table;
     switch (kind) {
-        case 'I': table = action_names::item; break;
-        case 'U': table = action_names::unit; break;
-        case 'W': table = action_names::walker; break;
-        default: return 0;
+        case 'I':
+            table = action_names::item;
+            break;
+        case 'U':
+            table = action_names::unit;
+            break;
+        case 'W':
+            table = action_names::walker;
+            break;
+        default:
+            return 0;
     }
     int i = action_names::find(table, name);
     return int16_t(i > 0 ? i : 0);
@@ -84,7 +93,8 @@ void SoundRes::read_record(SoundRecord* r, const uint8_t* bytes) {
     r->time_from = to_int16(misc.get_field_int(f + at_time_from, 5));
     r->time_to = to_int16(misc.get_field_int(f + at_time_to, 5));
     int slots = r->variant_count * (1 + r->has_sets);
-    r->slots = static_cast<SoundBuffer**>(mem.add_zeroed(uint32_t(slots) * sizeof(SoundBuffer*), tag, __LINE__));
+    r->slots =
+        static_cast<SoundBuffer**>(mem.add_zeroed(uint32_t(slots) * sizeof(SoundBuffer*), tag, __LINE__));
 }
 
 void SoundRes::load() {
@@ -119,6 +129,7 @@ void SoundRes::deinit() {
     if (records) mem_del(records);
     records = nullptr;
     count = 0;
+    sweep_counter = 0;
 }
 
 SoundRecord* SoundRes::find(const char* name) const {

@@ -41,10 +41,18 @@ void SoundSource::unqueue_buffers(int n) {
     }
 }
 
-void SoundSource::play() { al::play(name); }
-void SoundSource::pause() { al::pause(name); }
-void SoundSource::stop() { al::stop(name); }
-void SoundSource::rewind() { al::rewind(name); }
+void SoundSource::play() {
+    al::play(name);
+}
+void SoundSource::pause() {
+    al::pause(name);
+}
+void SoundSource::stop() {
+    al::stop(name);
+}
+void SoundSource::rewind() {
+    al::rewind(name);
+}
 
 void SoundSource::release() {
     stop();
@@ -56,13 +64,19 @@ void SoundSource::release() {
     unqueue_buffers(get_buffers_queued());
 }
 
-void SoundSource::set_pitch(float v) { al::set_source(name, SourceFloat::pitch, pitch = v); }
+void SoundSource::set_pitch(float v) {
+    al::set_source(name, SourceFloat::pitch, pitch = v);
+}
 void SoundSource::set_gain(float v) {
     gain = v;
     al::set_source(name, SourceFloat::gain, muted ? 0.0f : v);
 }
-void SoundSource::set_min_gain(float v) { al::set_source(name, SourceFloat::min_gain, min_gain = v); }
-void SoundSource::set_max_gain(float v) { al::set_source(name, SourceFloat::max_gain, max_gain = v); }
+void SoundSource::set_min_gain(float v) {
+    al::set_source(name, SourceFloat::min_gain, min_gain = v);
+}
+void SoundSource::set_max_gain(float v) {
+    al::set_source(name, SourceFloat::max_gain, max_gain = v);
+}
 void SoundSource::set_cone_outer_gain(float v) {
     al::set_source(name, SourceFloat::cone_outer_gain, cone_outer_gain = v);
 }
@@ -74,11 +88,15 @@ void SoundSource::set_cone_outer_angle(float radians) {
     cone_outer_angle = radians;
     al::set_source(name, SourceFloat::cone_outer_angle, radians / degree);
 }
-void SoundSource::set_max_distance(float v) { al::set_source(name, SourceFloat::max_distance, max_distance = v); }
+void SoundSource::set_max_distance(float v) {
+    al::set_source(name, SourceFloat::max_distance, max_distance = v);
+}
 void SoundSource::set_reference_distance(float v) {
     al::set_source(name, SourceFloat::reference_distance, reference_distance = v);
 }
-void SoundSource::set_rolloff(float v) { al::set_source(name, SourceFloat::rolloff, rolloff = v); }
+void SoundSource::set_rolloff(float v) {
+    al::set_source(name, SourceFloat::rolloff, rolloff = v);
+}
 
 void SoundSource::set_muted(int on) {
     muted = on ? 1 : 0;
@@ -118,6 +136,12 @@ void SoundSource::set_direction(const float v[3]) {
     al::set_source(name, al::SourceVector::direction, direction);
 }
 
-int SoundSource::get_state() const { return al::get_state(name); }
-int SoundSource::get_buffers_queued() const { return al::get_buffers_queued(name); }
-int SoundSource::get_buffers_processed() const { return al::get_buffers_processed(name); }
+int SoundSource::get_state() const {
+    return al::get_state(name);
+}
+int SoundSource::get_buffers_queued() const {
+    return al::get_buffers_queued(name);
+}
+int SoundSource::get_buffers_processed() const {
+    return al::get_buffers_processed(name);
+}

@@ -6,7 +6,9 @@
 
 VolumePan::VolumePan(const PercentPan& p) : volume(p.percent * 100 - 10000), pan(p.pan) {}
 
-VolumePan VolumePan::through_audio(const PercentPan& p) { return VolumePan(audio.percent_to_volume(p.percent), p.pan); }
+VolumePan VolumePan::through_audio(const PercentPan& p) {
+    return VolumePan(audio.percent_to_volume(p.percent), p.pan);
+}
 
 PercentPan::PercentPan(const VolumePan& v) : percent((v.volume + 10000) / 100), pan(v.pan) {}
 
