@@ -13,6 +13,9 @@
 #include "game/Game.h"
 #include "platform/InstanceLock.h"
 #include "platform/MessageBox.h"
+#include "shell/DisplayMode.h"
+#include "shell/DisplayModeDialog.h"
+#include "shell/Mouse.h"
 #include "shell/SelectMathLibrary.h"
 #include "shell/Settings.h"
 #include "shell/SoundMan.h"
@@ -39,6 +42,38 @@ void suspend_display() {
 
 void resume_display() {
     if (device_manager.get_state() >= 2) device_manager.flip_all();
+}
+
+// The display-mode chooser of the device's start.
+int choose_display_mode(uint32_t* adapter, uint32_t* mode) {
+    DisplayModeDialog dialog;
+    int a = 0, m = 0;
+    if (!dialog.run(nullptr, sys.window, &a, &m)) return 0;
+    *adapter = uint32_t(a);
+    *mode = uint32_t(m);
+    return 1;
+}
+
+bool has_back_buffer_format(int adapter, const plat::VideoMode& mode) {
+    const gfx::Format display = mode.bits_per_pixel == 16 ? gfx::FMT_R5G6B5 : gfx::FMT_X8R8G8B8;
+    return device_manager.has_back_buffer_format(uint32_t(adapter), display);
+}
+
+bool game_is_busy() {
+    return game.busy != 0;
+}
+
+// What the engine and the shell ask of the program: the mode chooser, the
+// display-mode switch, the busy cursor rule and the sound manager's questions.
+void install_program_hooks() {
+    install_flc_decoder();
+    install_pixel_routines();
+    device_manager.set_mode_dialog(choose_display_mode);
+    device_manager.set_display_mode_setter(set_display_mode);
+    DisplayModeDialog::has_back_buffer_format = has_back_buffer_format;
+    mouse.set_busy_test(game_is_busy);
+    sys.set_hooks(&game_hooks);
+    sound_man.set_hooks(&game_sound_hooks);
 }
 
 }  // namespace
@@ -73,10 +108,7 @@ int zm_main(int argc, char** argv) {
     if (!display_options.read(option_file_name)) display_options.set_defaults();
     if (!settings.read(config_file_name)) settings.set_defaults();
 
-    install_flc_decoder();
-    install_pixel_routines();
-    sys.set_hooks(&game_hooks);
-    sound_man.set_hooks(&game_sound_hooks);
+    install_program_hooks();
     if (!sys.init(nullptr)) return 0;
     err.set_extra_handler(on_error_noop);
     err.set_box_hooks(suspend_display, resume_display);

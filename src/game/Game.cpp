@@ -4,6 +4,7 @@
 #include "shell/MouseCursor.h"
 #include "shell/Settings.h"
 #include "shell/SoundMan.h"
+#include "shell/SoundRes.h"
 #include "shell/Sys.h"
 
 Game game;
@@ -38,6 +39,7 @@ int Game::load_resources() {
         game_play_res.load(game_play_res_path, 0);
         own_game_play_res = 1;
     }
+    sound_res.init();
     sound_man.init();
     resources_loaded = 1;
     return 1;
@@ -45,6 +47,7 @@ int Game::load_resources() {
 
 void Game::free_resources() {
     if (!resources_loaded) return;
+    sound_res.deinit();
     sound_man.deinit();
     if (own_game_play_res) game_play_res.deinit();
     own_game_play_res = 0;
