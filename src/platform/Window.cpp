@@ -150,6 +150,10 @@ void Window::destroy() {
     delete this;
 }
 
+void Window::minimize() {
+    if (sdl) SDL_MinimizeWindow(sdl);
+}
+
 void Window::activate() {
     SDL_RaiseWindow(sdl);
     if (app_active) return;

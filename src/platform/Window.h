@@ -56,6 +56,9 @@ class Window {
     // is already active, sends the activation message.
     void activate();
 
+    // Minimises the window to the task bar.
+    void minimize();
+
     intptr_t send(uint32_t msg, uintptr_t wparam = 0, intptr_t lparam = 0);
 
     SDL_Window* sdl_window() const { return sdl; }
