@@ -14,8 +14,10 @@
 namespace plat {
 namespace {
 
-std::deque<Message> queue;
-std::vector<Window*> windows;
+// Never destroyed: a window may still be closed by a static destructor (the
+// system object's) after this file's statics would have gone.
+std::deque<Message>& queue = *new std::deque<Message>;
+std::vector<Window*>& windows = *new std::vector<Window*>;
 InputEventHandler input_handler = nullptr;
 bool app_active = false;
 
@@ -120,7 +122,7 @@ Window* Window::create(const WindowDesc& desc, WindowProc proc, void* user) {
     if (!init_video()) return nullptr;
     SDL_Window* sdl = nullptr;
     {
-        DriverAllocations driver;
+        [[maybe_unused]] DriverAllocations driver;
         sdl = SDL_CreateWindow(desc.title, desc.x, desc.y, desc.width, desc.height,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
     }

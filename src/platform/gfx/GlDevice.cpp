@@ -1,3 +1,4 @@
+#include "platform/VideoModes.h"
 #include "platform/gfx/GlDevice.h"
 
 #include <SDL.h>
@@ -1089,12 +1090,12 @@ class GlDeviceImpl : public Device {
 
 class GlDirect3D : public Direct3D {
   public:
-    // The same virtual list the display-mode chooser offers: 800 x 600 and
-    // 1024 x 768, at 16 and 32 bits, at refresh 0 and 60, in that order.
+    // The virtual list the display-mode chooser offers.
     GlDirect3D() {
-        for (uint32_t w : {800u, 1024u})
-            for (Format f : {FMT_R5G6B5, FMT_X8R8G8B8})
-                for (uint32_t rate : {0u, 60u}) modes.push_back({w, w * 3 / 4, rate, f});
+        const std::vector<plat::VideoAdapter> adapters = plat::get_video_adapters();
+        for (const plat::VideoMode& m : adapters.front().modes)
+            modes.push_back({uint32_t(m.width), uint32_t(m.height), uint32_t(m.refresh_rate),
+                             m.bits_per_pixel == 16 ? FMT_R5G6B5 : FMT_X8R8G8B8});
     }
     uint32_t get_adapter_count() override { return 1; }
     uint32_t get_adapter_mode_count(uint32_t adapter) override {
@@ -1112,7 +1113,7 @@ class GlDirect3D : public Direct3D {
     }
     Result get_adapter_description(uint32_t adapter, char* out, uint32_t size) override {
         if (adapter != 0 || !out || size == 0) return ERR_INVALID_CALL;
-        std::snprintf(out, size, "%s", "OpenGL display");
+        std::snprintf(out, size, "%s", plat::get_video_adapters().front().description.c_str());
         return OK;
     }
     Result get_device_caps(uint32_t adapter, DevType, Caps* out) override {
