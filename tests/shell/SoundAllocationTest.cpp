@@ -1,5 +1,5 @@
 // Playing effects allocates nothing once each sound has played the first
-// time: neither allocator blocks nor C++ heap objects.
+// time: no allocator blocks, and no heap blocks beyond OpenAL's own.
 #include <gtest/gtest.h>
 
 #include <atomic>

@@ -3,6 +3,7 @@
 // the music script and two short tracks. Also the RIFF reader's seeds.
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -49,32 +50,26 @@ Bytes wav(double hz, int ms, int loops = 0, int channels = 1, int bits = 16, int
 
 std::vector<sound_writers::SoundRow> sound_rows() {
     using sound_writers::SoundRow;
-    std::vector<SoundRow> rows;
-    SoundRow car{"AMB_CAR", "AMB_CAR"};
-    car.loop = true;
-    car.fast = true;
-    car.gain = "0.8";
-    car.pitch_min = "0.9";
-    car.pitch_max = "1.1";
-    rows.push_back(car);
-    SoundRow cc{"AMB_CC", "AMB_CC"};
-    cc.loop = true;
-    cc.gain = "0.6";
-    rows.push_back(cc);
-    rows.push_back(SoundRow{"CLICK", "CLICK"});
-    SoundRow cash{"CASH", "CASH%1"};
-    cash.variants = "2";
-    rows.push_back(cash);
-    SoundRow step{"STEP", "STEP%1_%2"};
-    step.variants = "2";
-    step.kind = "U";
-    step.action = "walk1";
-    step.time_from = "0";
-    step.time_to = "400";
-    step.reference_distance = "500";
-    step.max_distance = "5000";
-    rows.push_back(step);
-    return rows;
+    return {
+        SoundRow{.name = "AMB_CAR",
+                 .pattern = "AMB_CAR",
+                 .gain = "0.8",
+                 .pitch_min = "0.9",
+                 .pitch_max = "1.1",
+                 .loop = true,
+                 .fast = true},
+        SoundRow{.name = "AMB_CC", .pattern = "AMB_CC", .gain = "0.6", .loop = true},
+        SoundRow{.name = "CLICK", .pattern = "CLICK"},
+        SoundRow{.name = "CASH", .pattern = "CASH%1", .variants = "2"},
+        SoundRow{.name = "STEP",
+                 .pattern = "STEP%1_%2",
+                 .variants = "2",
+                 .reference_distance = "500",
+                 .max_distance = "5000",
+                 .kind = "U",
+                 .action = "walk1",
+                 .time_to = "400"},
+    };
 }
 
 std::vector<ArchiveEntry> wave_entries() {
@@ -96,8 +91,8 @@ std::vector<ArchiveEntry> read_resx(const std::string& path) {
         return size_t(p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24);
     };
     for (size_t i = 0; i < n; ++i) {
-        std::string name(reinterpret_cast<const char*>(&b[2 + i * 13]), 9);
-        name = name.c_str();
+        const char* field = reinterpret_cast<const char*>(&b[2 + i * 13]);
+        std::string name(field, strnlen(field, 9));
         size_t from = offset(i), to = offset(i + 1);
         if (from > to || to > b.size()) break;
         entries.push_back({name, Bytes(b.begin() + long(from), b.begin() + long(to))});
