@@ -174,6 +174,7 @@ void DynArray::clear_free(const int32_t* offsets) {
 }
 
 int DynArray::find(const void* record) {
+    if (!record) return current = 0;
     for (int n = 1; n <= count; ++n)
         if (std::memcmp(slot(n), record, record_size) == 0) return current = n;
     return current = 0;

@@ -98,8 +98,15 @@ bool File::read_with_retry(void* buffer, size_t n, int64_t from) {
     }
 }
 
+// Skipping beyond the end of the file stops at the end (sizes read from a
+// damaged file may be far larger than any file).
 void File::skip(uint64_t n) {
-    if (n) ::lseek(handle, static_cast<off_t>(n), SEEK_CUR);
+    if (!n) return;
+    int64_t at = ::lseek(handle, 0, SEEK_CUR);
+    struct stat st;
+    if (at < 0 || ::fstat(handle, &st) != 0) return;
+    uint64_t left = st.st_size > at ? static_cast<uint64_t>(st.st_size - at) : 0;
+    ::lseek(handle, static_cast<off_t>(at + static_cast<int64_t>(n < left ? n : left)), SEEK_SET);
 }
 
 int File::write(const void* buffer, uint32_t n) {

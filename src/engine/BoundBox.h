@@ -25,3 +25,10 @@ struct BoundBox {
 
 // The smallest signed distance of the box from the plane, and the corner that gives it.
 float plane_distance_near_corner(const Plane* p, const BoundBox* box, Vector3* corner);
+// The same two, under the names the engine's other parts use.
+inline float plane_box_nearest(const Plane* p, const BoundBox* box, Vector3* corner) {
+    return plane_distance_near_corner(p, box, corner);
+}
+inline void plane_box_extents(const Plane* p, const BoundBox* box, float* nearest, float* farthest) {
+    BoundBox::plane_range(p, box, nearest, farthest);
+}

@@ -9,7 +9,6 @@
 #include "core/FileReader.h"
 #include "core/Mem.h"
 #include "core/SharedBuffer.h"
-#include "engine/DeviceCursor.h"
 #include "engine/DeviceManager.h"
 #include "engine/Scene.h"
 #include "engine/TextureArray.h"
@@ -66,7 +65,9 @@ int SysGx::init_engine() {
     view_2d.init();
     MsgBox::set_display_hooks(VgaLock::release_for_dialog, VgaLock::restore_after_dialog);
     mouse.init();
-    mouse_cursor.set_device(&device_cursor);
+    delete cursor_device;
+    cursor_device = new DeviceCursor(device_manager.get_device());
+    mouse_cursor.set_device(cursor_device);
     mouse_cursor.init(int(device_manager.get_back_buffer_count()));
     mouse_cursor.set_shape(1);
     mouse_cursor.move(mouse.x, mouse.y);
@@ -90,7 +91,9 @@ void SysGx::deinit_engine() {
         target_buf.release();
         vga.deinit();
     }
-    device_cursor.release();
+    mouse_cursor.set_device(nullptr);
+    delete cursor_device;
+    cursor_device = nullptr;
     device_manager.deinit();
     engine_up = 0;
 }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/Clock.h"
+#include "platform/Window.h"
 
 namespace plat {
 namespace {
@@ -114,6 +115,7 @@ bool open_input() {
         joysticks_open = SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0;
         // Joysticks are read as state images, so their events would only fill the queue.
         if (joysticks_open) SDL_JoystickEventState(SDL_IGNORE);
+        set_input_event_handler(handle_input_event);
         input_open = true;
     }
     return true;
@@ -121,6 +123,7 @@ bool open_input() {
 
 void close_input() {
     if (!input_open) return;
+    set_input_event_handler(nullptr);
     close_input_device(InputDevice::mouse);
     close_input_device(InputDevice::keyboard);
     for (int h = 0; h < joystick_max_open; ++h) close_joystick(h);

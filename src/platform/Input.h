@@ -2,8 +2,8 @@
 // a relative mouse, a keyboard reporting set-1 scan codes (extended keys with
 // 0x80) and up to four joysticks read through a 272-byte state image.
 //
-// The window's event pump hands every SDL event to handle_input_event; the
-// devices buffer what concerns them while acquired. Time stamps come from
+// While the input is open, the window's event pump hands its input events to
+// handle_input_event; the devices buffer what concerns them while acquired. Time stamps come from
 // plat::ticks_ms, so click times follow the program's one clock. Nothing here
 // allocates after the devices are open.
 #pragma once
@@ -51,7 +51,8 @@ bool is_input_in_background();
 // Lock-key states as the system keeps them.
 enum : uint32_t { lock_num = 0x1, lock_caps = 0x2, lock_scroll = 0x4 };
 
-// Starts the event and joystick subsystems; false when SDL refuses.
+// Starts the event and joystick subsystems and takes the window pump's input
+// events; false when SDL refuses.
 bool open_input();
 void close_input();
 

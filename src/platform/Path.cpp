@@ -44,8 +44,10 @@ std::string find_in(const std::string& dir, const std::string& name) {
 
 std::string join(const std::string& dir, const std::string& name) {
     if (dir.empty()) return name;
-    if (dir == "/") return "/" + name;
-    return dir + "/" + name;
+    std::string out = dir;
+    if (out.back() != '/') out += '/';
+    out += name;
+    return out;
 }
 
 bool match_from(std::string_view p, std::string_view n) {
@@ -126,11 +128,11 @@ std::vector<std::string> list_matching(std::string_view pattern, bool with_dirs)
     for (char& c : p)
         if (c == '\\') c = '/';
     size_t slash = p.rfind('/');
-    std::string dir = slash == std::string::npos ? "" : p.substr(0, slash);
-    std::string mask = slash == std::string::npos ? p : p.substr(slash + 1);
+    std::string_view whole(p);
+    std::string_view dir = slash == std::string::npos ? std::string_view() : whole.substr(0, slash);
+    std::string_view mask = slash == std::string::npos ? whole : whole.substr(slash + 1);
     if (mask.empty()) mask = "*";
-    std::string host_dir = dir.empty() ? "" : resolve_path(dir);
-    if (slash == 0) host_dir = "/";
+    std::string host_dir = slash == 0 ? std::string(1, '/') : dir.empty() ? std::string() : resolve_path(dir);
     std::vector<std::string> out;
     for (const auto& n : read_listing(host_dir)) {
         if (!wildcard_match(mask, n)) continue;

@@ -9,28 +9,15 @@
 #include <deque>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
+#include "platform/DriverAllocations.h"
 
 namespace plat {
 namespace {
 
-// The GL driver keeps a little memory per window it never frees, in code
-// without frame pointers, so the leak checker cannot see it is theirs.
-struct DriverAllocations {
-#if defined(__SANITIZE_ADDRESS__)
-    DriverAllocations() {
-        __lsan_disable();
-    }
-    ~DriverAllocations() {
-        __lsan_enable();
-    }
-#endif
-};
-
-std::deque<Message> queue;
-std::vector<Window*> windows;
+// Never destroyed: a window may still be closed by a static destructor (the
+// system object's) after this file's statics would have gone.
+std::deque<Message>& queue = *new std::deque<Message>;
+std::vector<Window*>& windows = *new std::vector<Window*>;
 InputEventHandler input_handler = nullptr;
 bool app_active = false;
 
@@ -116,6 +103,9 @@ bool init_video() {
     if (SDL_WasInit(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == (SDL_INIT_VIDEO | SDL_INIT_EVENTS)) return true;
     // A closed window is handled by the game's own destroy protocol.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // Window surfaces (the mode chooser) stay plain memory, without a GL
+    // context behind them.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     return SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
 }
 
@@ -132,7 +122,7 @@ Window* Window::create(const WindowDesc& desc, WindowProc proc, void* user) {
     if (!init_video()) return nullptr;
     SDL_Window* sdl = nullptr;
     {
-        DriverAllocations driver;
+        [[maybe_unused]] DriverAllocations driver;
         sdl = SDL_CreateWindow(desc.title, desc.x, desc.y, desc.width, desc.height,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
     }

@@ -23,3 +23,10 @@ const DisplayMode* get_display_mode(int n) {
 void set_display_mode(int n) {
     if (const DisplayMode* m = get_display_mode(n)) display_mode = *m;
 }
+
+void set_display_mode_for(int width, int height, int bits_per_pixel) {
+    set_display_mode(1);
+    if (bits_per_pixel != 16 && bits_per_pixel != 32) return;
+    for (int n = 0; n <= 2; ++n)
+        if (modes[n].width == width && modes[n].height == height) set_display_mode(n);
+}

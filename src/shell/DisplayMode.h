@@ -29,3 +29,6 @@ extern DisplayMode display_mode;
 const DisplayMode* get_display_mode(int n);
 // Makes record n current for 0 <= n <= 2; otherwise nothing.
 void set_display_mode(int n);
+// After the device exists: record 1, then the record of the chosen mode's
+// size when its colour depth is 16 or 32 bits.
+void set_display_mode_for(int width, int height, int bits_per_pixel);

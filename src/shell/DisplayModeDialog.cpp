@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/Misc.h"
 #include "platform/Chooser.h"
 #include "platform/Window.h"
 #include "shell/Settings.h"
@@ -126,7 +127,7 @@ int DisplayModeDialog::run(void*, plat::Window* owner, int* adapter, int* mode) 
     if (adapter_count == 0) return 0;
     current_adapter = 0;
 
-    if (settings_file_exists(option_file_name)) {
+    if (Misc::file_exists(option_file_name)) {
         int stored = find_stored_mode();
         if (stored >= 0) {
             *adapter = 0;

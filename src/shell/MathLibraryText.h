@@ -1,5 +1,5 @@
-// The texts of the math library selection and of its file reading, in one
-// place until they come from the text tables.
+// The texts of the math library selection and of its file reading, filled
+// in by the text formatter.
 #pragma once
 #include <string>
 

@@ -40,7 +40,7 @@ struct MouseOrigin {
     int32_t x, y;
 };
 
-// The cursor bounds of a display mode: x 0 to width - 1, y 0 to height - 1, z 0 to 100.
+// The cursor bounds of a display mode (x 0 to width - 1, y 0 to height - 1, z 0 to 100).
 struct CursorBounds {
     int32_t x_min, y_min, x_max, y_max, z_min, z_max;
 };
@@ -72,10 +72,9 @@ class Mouse {
     static constexpr int mouse_buffer = 200;
     static constexpr int key_buffer = 16;
 
-    // Hooks filled by the program: the game object's busy flag (the cursor
-    // stays hidden while it is set) and the current display mode's bounds.
+    // Filled by the program: the game object's busy flag (the cursor stays
+    // hidden while it is set).
     using BusyTest = bool (*)();
-    using ModeBounds = CursorBounds (*)();
 
     Mouse();
     ~Mouse();
@@ -143,7 +142,6 @@ class Mouse {
     bool enum_joystick(int index);
 
     void set_busy_test(BusyTest test) { busy_test = test; }
-    void set_mode_bounds(ModeBounds source) { mode_bounds = source; }
 
     // ---- State (read by screens) ----
     uint8_t initialised = 0;
@@ -210,7 +208,6 @@ class Mouse {
 
     bool devices_open = false;
     BusyTest busy_test = nullptr;
-    ModeBounds mode_bounds = nullptr;
 };
 
 extern Mouse mouse;

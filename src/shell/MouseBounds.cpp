@@ -1,5 +1,6 @@
 // The cursor position: bounds (a rectangle or a diamond), clamping and the
 // origin that screens move.
+#include "shell/DisplayMode.h"
 #include "shell/Mouse.h"
 
 namespace {
@@ -14,12 +15,12 @@ int64_t clamp64(int64_t v, int64_t lo, int64_t hi) {
     return v < lo ? lo : v > hi ? hi : v;
 }
 
-constexpr CursorBounds default_mode_bounds = {0, 0, 799, 599, 0, 100};
-
 }  // namespace
 
+// The current display mode's cursor bounds.
 CursorBounds Mouse::read_mode_bounds() const {
-    return mode_bounds ? mode_bounds() : default_mode_bounds;
+    const DisplayMode& m = display_mode;
+    return {m.mouse_x1, m.mouse_y1, m.mouse_x2, m.mouse_y2, m.wheel_low, m.wheel_high};
 }
 
 void Mouse::clamp_x() {

@@ -6,7 +6,9 @@
 #include "core/Err.h"
 #include "core/File.h"
 #include "core/Mem.h"
+#include "core/Misc.h"
 #include "platform/Cursor.h"
+#include "ui/Blit.h"
 
 MouseCursor mouse_cursor;
 CursorOverlay cursor_overlay;
@@ -26,21 +28,6 @@ constexpr int record_bytes = 18;
 
 int32_t get_i32(const uint8_t* p) {
     return int32_t(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
-}
-
-const uint8_t* pixels_of(const Bitmap* b) {
-    return reinterpret_cast<const uint8_t*>(b) + Bitmap::header_size;
-}
-
-// An integer text field of `width` characters: blanks, a sign, digits.
-int16_t get_field_int(const uint8_t* p, int width) {
-    int i = 0;
-    while (i < width && p[i] == ' ') ++i;
-    bool negative = i < width && p[i] == '-';
-    if (negative || (i < width && p[i] == '+')) ++i;
-    int v = 0;
-    for (; i < width && p[i] >= '0' && p[i] <= '9'; ++i) v = v * 10 + (p[i] - '0');
-    return int16_t(negative ? -v : v);
 }
 
 // The item holds its bitmap whole: a header and width x height pixels.
@@ -117,8 +104,7 @@ void MouseCursor::load_palette() {
         err.run("Damaged palette file %s (%d bytes, %d expected)", palette_name, int(f.size()),
                 palette_offset + int(sizeof rgb));
     f.close();
-    palette[0] = 0;  // the transparent index
-    for (int i = 1; i < 256; ++i)
+    for (int i = 0; i < 256; ++i)
         palette[i] =
             0xFF000000u | uint32_t(rgb[3 * i]) << 16 | uint32_t(rgb[3 * i + 1]) << 8 | rgb[3 * i + 2];
 }
@@ -135,8 +121,8 @@ void MouseCursor::load_shapes() {
         const uint8_t* rec = table.read(i + 1);
         if (!rec) continue;
         CursorShape& s = shapes[i];
-        s.hot_x = get_field_int(rec + at_hot_x, 3);
-        s.hot_y = get_field_int(rec + at_hot_y, 3);
+        s.hot_x = int16_t(misc.get_field_int(reinterpret_cast<const char*>(rec) + at_hot_x, 3));
+        s.hot_y = int16_t(misc.get_field_int(reinterpret_cast<const char*>(rec) + at_hot_y, 3));
         if (std::memcmp(rec + at_offset, "    ", 4) == 0) continue;  // a record without a bitmap
         const uint8_t* item = item_file.read_by_offset(get_i32(rec + at_offset));
         if (item && is_whole_bitmap(item, get_i32(item - 4)))
@@ -173,15 +159,16 @@ void MouseCursor::show_system_cursor(bool has_color_cursor) {
     }
 }
 
-// At the surface's origin, clipped to the surface.
+// At the surface's origin with the display buffers' keyed drawing (index
+// 0xFF stays clear), clipped to the surface.
 void MouseCursor::draw_bitmap(const Bitmap* bitmap) {
     std::memset(surface, 0, sizeof surface);
-    int w = min32(bitmap->get_width(), surface_size), h = min32(bitmap->get_height(), surface_size);
-    int pitch = bitmap->get_width();
-    const uint8_t* pixels = pixels_of(bitmap);
-    for (int row = 0; row < h; ++row)
-        for (int col = 0; col < w; ++col)
-            surface[row * surface_size + col] = palette[pixels[row * pitch + col]];
+    PixelSurface s;
+    s.bits = reinterpret_cast<uint8_t*>(surface);
+    s.pitch = surface_size * 4;
+    s.width = s.height = surface_size;
+    s.kind = 7;
+    draw_bitmap_keyed<4>(s, 0, 0, reinterpret_cast<const uint8_t*>(bitmap), palette);
 }
 
 void MouseCursor::set_shape(int n) {

@@ -60,7 +60,7 @@ inline Files make_files(const std::vector<Shape>& shapes, const std::vector<std:
 
 // ---- The sample shapes --------------------------------------------------------
 
-enum : uint8_t { clear = 0, black = 1, grey = 7, white = 15, yellow = 14, red = 12 };
+enum : uint8_t { clear = 0xFF, black = 1, grey = 7, white = 15, yellow = 14, red = 12 };
 
 // The 16 colours of the old displays, then a grey ramp.
 inline writers::Bytes sample_palette() {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <string>
 
 #include "core/Err.h"
 #include "core/GamePlayRes.h"
+#include "core/Misc.h"
 #include "platform/Path.h"
 
 DisplayOptions display_options;
@@ -92,11 +92,6 @@ void clamp_to(T& v, int lo, int hi) {
 }
 
 }  // namespace
-
-bool settings_file_exists(const char* name) {
-    std::error_code ec;
-    return std::filesystem::exists(plat::resolve_path(name), ec);
-}
 
 void DisplayOptions::set_defaults() {
     *this = DisplayOptions();
@@ -232,7 +227,7 @@ void Settings::set_defaults() {
     short_7c = 100;
     wins = 0;
 
-    if (settings_file_exists(option_file_name)) {
+    if (Misc::file_exists(option_file_name)) {
         screen_width = display_options.width;
         screen_height = display_options.height;
         color_depth = display_options.depth;
@@ -251,7 +246,7 @@ int Settings::read(const char* name) {
         clamp_values();
     }
     byte_32 = byte_33 = byte_34 = 0;
-    if (settings_file_exists(option_file_name)) {
+    if (Misc::file_exists(option_file_name)) {
         screen_width = display_options.width;
         screen_height = display_options.height;
         color_depth = display_options.depth;

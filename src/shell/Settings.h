@@ -110,6 +110,3 @@ extern float detail_scale;
 
 inline constexpr const char* option_file_name = "OPTION.DAT";
 inline constexpr const char* config_file_name = "CONFIG.DAT";
-
-// Whether a settings file exists in the current folder.
-bool settings_file_exists(const char* name);

@@ -185,6 +185,23 @@ INSTANTIATE_TEST_SUITE_P(Runs, FileRecordRun,
                                            RunCase{0, 0, 3, 4},   // empty run, long header form
                                            RunCase{70000, 1, 4, 2}));
 
+TEST_F(FileTest, HugeStoredRunSkipsToTheEnd) {
+    File f;
+    f.create(path("huge.bin").c_str(), 1, 1);
+    f.put_word(0);
+    f.put_word(0);
+    f.put_long(-1);  // 4294967295 records
+    f.put_long(-1);  // of 4294967295 bytes
+    f.put_long(0x11223344);
+    f.close();
+
+    uint8_t got[8] = {};
+    f.open(path("huge.bin").c_str(), 1, 1);
+    EXPECT_TRUE(f.read_records(got, 2, 4));
+    EXPECT_EQ(f.tell(), f.size());
+    EXPECT_EQ(got[0], 0x44);
+}
+
 TEST_F(FileTest, OpenFailuresAreFatal) {
     File f;
     EXPECT_EQ(fatal_text([&] { f.open(path("missing.bin").c_str(), 0); }),

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "ResxFixture.h"
+#include "core/DataWriters.h"
 #include "core/Err.h"
 
 namespace {
@@ -142,22 +142,32 @@ TEST(GamePlayRes, DeinitFreesEverything) {
     EXPECT_EQ(value(t, "A", "k"), nullptr);
 }
 
+std::vector<writers::ArchiveEntry> texts(const std::vector<std::pair<std::string, std::string>>& list) {
+    std::vector<writers::ArchiveEntry> out;
+    for (const auto& [name, text] : list) out.push_back({name, writers::Bytes(text.begin(), text.end())});
+    return out;
+}
+
 TEST(GamePlayRes, LoadsEveryArchiveEntryEachParsedOnItsOwn) {
     auto dir = std::filesystem::temp_directory_path() / ("zm_gameplay_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
-    std::string path = (dir / "GAMEPLAY.RES").string();
-    {
-        std::ofstream f(path, std::ios::binary);
-        // A "~" ends only its own entry; the category goes on in the next one.
-        f << make_resx(
-            {{"FIRST", "{SYS}\n[FRIDURA]20\n~\n[lost]1\n"}, {"SECOND", "{SYS}\r\n[SKIPFRDU]250\r\n"}});
+    // A "~" ends only its own entry; the category goes on in the next one.
+    const auto entries = texts({{"FIRST", "{SYS}\n[FRIDURA]20\n~\n[lost]1\n"},
+                                {"SECOND", "{SYS}\r\n[SKIPFRDU]250\r\n"},
+                                {"THIRD", "{SOUND}\n[hornRand]200\n"}});
+    for (int kind : {0, 1}) {
+        const std::string path = (dir / ("GAMEPLAY" + std::to_string(kind) + ".RES")).string();
+        writers::save(path, kind == 0 ? writers::make_resx(entries) : writers::make_reslx(entries));
+        GamePlayRes t;
+        t.load(path.c_str(), kind);
+        EXPECT_EQ(t.category_count, 2) << kind;
+        EXPECT_EQ(t.get_int("SYS", "FRIDURA"), 20) << kind;
+        EXPECT_EQ(t.get_int("SYS", "SKIPFRDU"), 250) << kind;
+        EXPECT_EQ(t.get_int("SOUND", "hornRand"), 200) << kind;
+        EXPECT_EQ(value(t, "SYS", "lost"), nullptr) << kind;
+        t.load(path.c_str(), kind);  // loading again adds to the table
+        EXPECT_EQ(t.find_category("SYS")->entry_count, 4) << kind;
     }
-    GamePlayRes t;
-    t.load(path.c_str(), 0);
-    EXPECT_EQ(t.category_count, 1);
-    EXPECT_EQ(t.get_int("SYS", "FRIDURA"), 20);
-    EXPECT_EQ(t.get_int("SYS", "SKIPFRDU"), 250);
-    EXPECT_EQ(value(t, "SYS", "lost"), nullptr);
     std::filesystem::remove_all(dir);
 }
 

@@ -1,29 +1,16 @@
 // Arbitrary bytes as a saved array. The first byte picks the form: bit 0 size
-// prefixes, bit 1 the slot-reuse array, bit 2 its object form. After a read
-// that succeeds, the array must stay usable.
-#include <unistd.h>
-
+// prefixes, bit 1 the slot-reuse array, bit 2 its object form, bit 3 a plain
+// record run. After a read that succeeds, the array must stay usable.
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
 #include "core/DynArrayB.h"
-#include "core/Err.h"
+#include "DataFuzz.h"
 #include "core/File.h"
 #include "core/Mem.h"
 
 namespace {
-
-[[noreturn]] void throw_report(const char* text) {
-    throw FatalReport{text};
-}
-
-const std::string& scratch_file() {
-    static const std::string path =
-        (access("/dev/shm", W_OK) == 0 ? std::string("/dev/shm") : std::string("/tmp")) +
-        "/zm_fuzz_dynarray_" + std::to_string(getpid()) + ".bin";
-    return path;
-}
 
 void use(DynArray& a) {
     int64_t sum = 0;
@@ -58,11 +45,15 @@ void free_objects(DynArrayB& b) {
         if (void* p = b.get_ptr(n)) mem.del(p, __FILE__, __LINE__);
 }
 
-void read_one(uint8_t mode) {
+void read_one(const char* path, uint8_t mode) {
     File f;
-    f.open(scratch_file().c_str(), 0, mode & 1);
+    f.open(path, 0, mode & 1);
     f.seek(1, -1);
-    if (mode & 4) {
+    if (mode & 8) {
+        uint8_t records[5 * 6];
+        while (f.read_records(records, 5, 6) && f.tell() < f.size()) {
+        }
+    } else if (mode & 4) {
         DynArrayB b(sizeof(void*), 4, 0);
         objects = &b;
         int ok = b.read_objects(&f, 12, create_object);
@@ -81,17 +72,12 @@ void read_one(uint8_t mode) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    FILE* out = std::fopen(scratch_file().c_str(), "wb");
-    if (!out) return 0;
-    if (size) std::fwrite(data, 1, size, out);
-    std::fclose(out);
-
-    err.set_exit_hook(throw_report);
+    const char* path = fuzz::scratch_file("dynarray", data, size);
+    fuzz::refuse_by_exception();
     try {
-        read_one(size ? data[0] : 0);
+        read_one(path, size ? data[0] : 0);
     } catch (const FatalReport&) {
     }
-    err.set_exit_hook(nullptr);
-    std::remove(scratch_file().c_str());
+    std::remove(path);
     return 0;
 }

@@ -33,6 +33,17 @@ TEST_F(GlTest, OnePixelQuadCoversExactlyThatPixel) {
             ASSERT_EQ(rgb(px[y * W + x]), (x == 10 && y == 7) ? 0xFFFFFFu : 0u) << x << "," << y;
 }
 
+TEST_F(GlTest, EdgesThroughPixelCentresKeepTheTopLeft) {
+    // Corners on pixel centres: the top and left rows are in, bottom and right out.
+    dev->clear(0, nullptr, CLEAR_TARGET, 0xFF000000, 1.0f, 0);
+    quad(4, 4, 8, 8, 0xFFFFFFFF);
+    auto px = read_frame();
+    for (uint32_t y = 0; y < 12; ++y)
+        for (uint32_t x = 0; x < 12; ++x)
+            ASSERT_EQ(rgb(px[y * W + x]), (x >= 4 && x < 8 && y >= 4 && y < 8) ? 0xFFFFFFu : 0u)
+                << x << "," << y;
+}
+
 TEST_F(GlTest, VertexColoursAreBlueFirstInMemory) {
     dev->clear(0, nullptr, CLEAR_TARGET, 0xFF000000, 1.0f, 0);
     quad(0, 0, 8, 8, 0xFFFF0000);   // red as 0xAARRGGBB
@@ -322,4 +333,116 @@ TEST_F(GlTest, PointSpritesTakeTheirSizeFromTheVertex) {
     int lit = 0;
     for (uint32_t v : px) lit += rgb(v) == 0xFFFFFFu;
     EXPECT_EQ(lit, 16);
+}
+
+TEST_F(GlTest, CopyRectsFromTheFrameIntoASurfaceAndATexture) {
+    dev->clear(0, nullptr, CLEAR_TARGET, 0xFF000000, 1.0f, 0);
+    quad(4, 4, 8, 8, 0xFF00C0FF);
+    Surface* bb = nullptr;
+    ASSERT_EQ(dev->get_back_buffer(0, &bb), OK);
+    Surface* copy = nullptr;
+    ASSERT_EQ(dev->create_image_surface(8, 8, FMT_X8R8G8B8, &copy), OK);
+    Rect r{4, 4, 8, 8};
+    Point at{2, 1};
+    ASSERT_EQ(dev->copy_rects(bb, &r, 1, copy, &at), OK);
+    LockedRect lr;
+    copy->lock_rect(&lr, nullptr, LOCK_READONLY);
+    auto texel = [&](int x, int y) {
+        return static_cast<uint32_t*>(static_cast<void*>(static_cast<uint8_t*>(lr.bits) + y * lr.pitch))[x] &
+               0xFFFFFF;
+    };
+    EXPECT_EQ(texel(2, 1), 0x00C0FFu);
+    EXPECT_EQ(texel(5, 4), 0x00C0FFu);
+    EXPECT_EQ(texel(1, 1), 0u);
+    copy->unlock_rect();
+    Rect outside{6, 6, 12, 12};
+    EXPECT_EQ(dev->copy_rects(bb, &outside, 1, copy, nullptr), ERR_INVALID_CALL);  // past the copy's edge
+    copy->release();
+
+    // Into a texture's top level, then drawn: the texture sees the new texels.
+    Texture* tex = nullptr;
+    ASSERT_EQ(dev->create_texture(4, 4, 1, 0, FMT_X8R8G8B8, POOL_MANAGED, &tex), OK);
+    Surface* level = nullptr;
+    ASSERT_EQ(tex->get_surface_level(0, &level), OK);
+    Rect src{4, 4, 8, 8};
+    Point origin{0, 0};
+    ASSERT_EQ(dev->copy_rects(bb, &src, 1, level, &origin), OK);
+    level->release();
+    bb->release();
+    dev->set_texture(0, tex);
+    dev->set_texture_stage_state(0, TSS_COLOROP, TOP_SELECTARG1);
+    dev->set_texture_stage_state(0, TSS_COLORARG1, TA_TEXTURE);
+    quad(20, 20, 28, 28, 0xFFFFFFFF);
+    EXPECT_EQ(rgb(read_frame()[24 * W + 24]), 0x00C0FFu);
+    dev->set_texture(0, nullptr);
+    tex->release();
+}
+
+TEST_F(GlTest, SourceAlphaBlendMatchesACpuReference) {
+    dev->clear(0, nullptr, CLEAR_TARGET, 0xFF2040C0, 1.0f, 0);
+    dev->set_render_state(RS_ALPHABLENDENABLE, 1);
+    dev->set_render_state(RS_SRCBLEND, BLEND_SRCALPHA);
+    dev->set_render_state(RS_DESTBLEND, BLEND_INVSRCALPHA);
+    dev->set_texture_stage_state(0, TSS_ALPHAOP, TOP_SELECTARG2);
+    dev->set_texture_stage_state(0, TSS_ALPHAARG2, TA_DIFFUSE);
+    quad(0, 0, 8, 8, 0x40F0A010);
+    uint32_t got = read_frame()[4 * W + 4];
+    const uint32_t src = 0xF0A010, dst = 0x2040C0;
+    const float a = float(0x40) / 255.0f;
+    for (int shift : {16, 8, 0}) {
+        float want = float((src >> shift) & 0xFF) * a + float((dst >> shift) & 0xFF) * (1 - a);
+        EXPECT_NEAR(int((got >> shift) & 0xFF), int(std::lround(want)), 1) << shift;
+    }
+}
+
+TEST_F(GlTest, CompressedAndCubeTextures) {
+    dev->set_texture_stage_state(0, TSS_COLOROP, TOP_SELECTARG1);
+    dev->set_texture_stage_state(0, TSS_COLORARG1, TA_TEXTURE);
+    // One DXT1 block: both end colours pure red, every texel index 0.
+    Texture* dxt = nullptr;
+    ASSERT_EQ(dev->create_texture(4, 4, 1, 0, FMT_DXT1, POOL_MANAGED, &dxt), OK);
+    LockedRect lr;
+    ASSERT_EQ(dxt->lock_rect(0, &lr, nullptr, 0), OK);
+    const uint8_t block[8] = {0x00, 0xF8, 0x00, 0xF8, 0, 0, 0, 0};
+    std::memcpy(lr.bits, block, 8);
+    dxt->unlock_rect(0);
+    dev->set_texture(0, dxt);
+    dev->clear(0, nullptr, CLEAR_TARGET, 0xFF000000, 1.0f, 0);
+    quad(0, 0, 8, 8, 0xFFFFFFFF);
+    EXPECT_EQ(rgb(read_frame()[4 * W + 4]), 0xFF0000u);
+    dev->set_texture(0, nullptr);
+    dxt->release();
+
+    // A cube of three-byte texels, one colour a face, read with a direction.
+    CubeTexture* cube = nullptr;
+    ASSERT_EQ(dev->create_cube_texture(1, 1, 0, FMT_R8G8B8, POOL_MANAGED, &cube), OK);
+    const uint8_t faces[6][3] = {{0, 0, 255},   {0, 255, 0},   {255, 0, 0},
+                                 {255, 255, 0}, {0, 255, 255}, {255, 0, 255}};
+    for (uint32_t f = 0; f < 6; ++f) {
+        ASSERT_EQ(cube->lock_rect(CubeFace(f), 0, &lr, nullptr, 0), OK);
+        std::memcpy(lr.bits, faces[f], 3);  // blue, green, red in memory
+        cube->unlock_rect(CubeFace(f), 0);
+    }
+    struct V {
+        float x, y, z, rhw;
+        uint32_t c;
+        float s, t, r;
+    };
+    dev->set_vertex_shader(FVF_XYZRHW | FVF_DIFFUSE | (1 << FVF_TEXCOUNT_SHIFT) | fvf_texcoord_size3(0));
+    dev->set_texture(0, cube);
+    struct {
+        float s, t, r;
+        uint32_t want;
+    } dirs[] = {{1, 0, 0, 0xFF0000}, {-1, 0, 0, 0x00FF00}, {0, 0, -1, 0xFF00FF}};
+    for (auto& d : dirs) {
+        V v[4] = {{0, 0, 0.5f, 1, 0xFFFFFFFF, d.s, d.t, d.r},
+                  {0, 8, 0.5f, 1, 0xFFFFFFFF, d.s, d.t, d.r},
+                  {8, 0, 0.5f, 1, 0xFFFFFFFF, d.s, d.t, d.r},
+                  {8, 8, 0.5f, 1, 0xFFFFFFFF, d.s, d.t, d.r}};
+        dev->clear(0, nullptr, CLEAR_TARGET, 0xFF000000, 1.0f, 0);
+        ASSERT_EQ(dev->draw_primitive_up(PT_TRIANGLESTRIP, 2, v, sizeof(V)), OK);
+        EXPECT_EQ(rgb(read_frame()[4 * W + 4]), d.want) << d.s << " " << d.t << " " << d.r;
+    }
+    dev->set_texture(0, nullptr);
+    cube->release();
 }

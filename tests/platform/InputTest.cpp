@@ -101,7 +101,9 @@ TEST_F(InputDevices, MouseRecordsCarryDeltasButtonsAndWheelNotches) {
         EXPECT_EQ(r[i].offset, want[i].offset) << i;
         EXPECT_EQ(int32_t(r[i].data), want[i].data) << i;
         EXPECT_EQ(r[i].time, 5000u);
-        if (i) EXPECT_GT(r[i].sequence, r[i - 1].sequence);
+        if (i) {
+            EXPECT_GT(r[i].sequence, r[i - 1].sequence);
+        }
     }
     EXPECT_TRUE(read_all(plat::InputDevice::mouse).empty());
 }

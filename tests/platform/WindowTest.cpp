@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,24 @@ TEST(Window, QuitEventClosesTheWindowThenQuits) {
     ASSERT_TRUE(plat::peek_message(m));
     EXPECT_EQ(m.id, plat::msg_quit);
     EXPECT_EQ(m.window, nullptr);
+}
+
+TEST(Window, InterruptAndTerminateSignalsCloseTheWindow) {
+    for (int sig : {SIGINT, SIGTERM}) {
+        Log log;
+        plat::Window* w = make_window(log);
+        ASSERT_NE(w, nullptr);
+        drain();
+        std::raise(sig);
+        plat::Message m;
+        ASSERT_TRUE(plat::wait_message(1000)) << sig;
+        ASSERT_TRUE(plat::peek_message(m));
+        EXPECT_EQ(m.id, plat::msg_close) << sig;
+        EXPECT_EQ(m.window, w);
+        plat::dispatch_message(m);
+        EXPECT_EQ(log.messages.back(), plat::msg_destroy);
+        drain();
+    }
 }
 
 TEST(Window, DestroyDropsTheWindowsQueuedMessages) {

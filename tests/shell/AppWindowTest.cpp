@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/Window.h"
 
 namespace {
@@ -130,6 +132,17 @@ TEST(AppWindow, DestructorClosesALiveWindow) {
         ASSERT_EQ(w.init(nullptr), 1);
     }
     EXPECT_TRUE(drain_for_quit());
+}
+
+TEST(AppWindowDeath, WindowStillOpenAtExitClosesCleanly) {
+    // A fatal report ends the program with the system object's window open;
+    // its destructor then closes the window during static destruction.
+    EXPECT_EXIT(
+        {
+            static TestWindow w;
+            if (w.init(nullptr)) std::exit(3);
+        },
+        ::testing::ExitedWithCode(3), "");
 }
 
 }  // namespace

@@ -89,14 +89,17 @@ TEST_F(Cursor, SampleShapesLoadWithTheirHotSpots) {
     EXPECT_EQ(mouse_cursor.shapes[7].hot_x, 8);
     EXPECT_EQ(mouse_cursor.shapes[7].hot_y, 12);
     EXPECT_EQ(mouse_cursor.get_palette()[15], 0xFFFFFFFFu);
-    EXPECT_EQ(mouse_cursor.get_palette()[0], 0u) << "index 0 is transparent";
+    EXPECT_EQ(mouse_cursor.get_palette()[0], 0xFF000000u);
 }
 
 TEST_F(Cursor, ShapeIsDrawnAtTheOriginOfAClearedSurface) {
-    start({solid(3, 2, 0, 0, 12), solid(32, 32, 0, 0, 14)});
+    Shape keyed =
+        cursor_data::paint(3, 2, 0, 0, [](int x, int y) { return uint8_t(x == 1 && y == 0 ? 0xFF : 12); });
+    start({keyed, solid(32, 32, 0, 0, 14)});
     mouse_cursor.set_shape(2);
     mouse_cursor.set_shape(1);
     EXPECT_EQ(device.image[0], 0xFFFF5555u);
+    EXPECT_EQ(device.image[1], 0u) << "index 0xFF stays clear";
     EXPECT_EQ(device.image[32 + 2], 0xFFFF5555u);
     EXPECT_EQ(device.image[3], 0u) << "the previous shape was cleared";
     EXPECT_EQ(device.image[2 * 32], 0u);

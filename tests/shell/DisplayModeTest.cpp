@@ -42,6 +42,19 @@ TEST(DisplayMode, RecordsAndSelection) {
     set_display_mode(1);
 }
 
+TEST(DisplayMode, ChosenModeSelectsItsRecord) {
+    const struct {
+        int width, height, bits, expected;
+    } rows[] = {
+        {1024, 768, 32, 2}, {800, 600, 16, 1}, {1024, 768, 24, 1}, {1280, 1024, 32, 1}, {640, 480, 16, 0}};
+    for (const auto& r : rows) {
+        set_display_mode(0);
+        set_display_mode_for(r.width, r.height, r.bits);
+        EXPECT_EQ(display_mode.screen_mode, r.expected) << r.width << "x" << r.height << "x" << r.bits;
+    }
+    set_display_mode(1);
+}
+
 TEST(DisplayModeDialog, ModeIndexAndText) {
     EXPECT_EQ(DisplayModeDialog::mode_index(800, 600), 1);
     EXPECT_EQ(DisplayModeDialog::mode_index(1024, 768), 2);

@@ -136,7 +136,9 @@ TEST(KeyTable, NamesOfEveryNamedKey) {
         ASSERT_NE(n, nullptr) << std::hex << c.scan;
         EXPECT_STREQ(n->name, c.name);
         EXPECT_EQ(n->keypad, c.numlock_name != nullptr);
-        if (c.numlock_name) EXPECT_STREQ(n->numlock_name, c.numlock_name);
+        if (c.numlock_name) {
+            EXPECT_STREQ(n->numlock_name, c.numlock_name);
+        }
     }
 }
 
@@ -147,7 +149,9 @@ TEST(KeyTable, EveryNamedKeyIsReachableFromSdl) {
     for (int sdl = 0; sdl < SDL_NUM_SCANCODES; ++sdl) reachable[plat::scan_code_of(sdl)] = true;
     for (int s = 1; s < 256; ++s) {
         if (s == 0x91 || s == 0x92 || s == 0x93) continue;
-        if (key_entry(s).plain || key_name(s)) EXPECT_TRUE(reachable[s]) << std::hex << "scan " << s;
+        if (key_entry(s).plain || key_name(s)) {
+            EXPECT_TRUE(reachable[s]) << std::hex << "scan " << s;
+        }
     }
     // The keys the input object handles itself.
     for (int s : {0x1D, 0x9D, 0x2A, 0x36, 0x38, 0xB8, 0x3A, 0x45, 0x46, 0xD2})

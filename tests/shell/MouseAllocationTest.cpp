@@ -2,50 +2,38 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <cstdlib>
-#include <new>
 
 #include "MouseTestEvents.h"
 #include "core/Mem.h"
 #include "shell/Mouse.h"
 
-namespace {
-std::atomic<long> new_calls{0};
-}
+#if defined(__SANITIZE_ADDRESS__)
+#define ZM_MALLOC_HOOKS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZM_MALLOC_HOOKS 1
+#endif
+#endif
 
-// Counts every operator new of this test program.
-void* operator new(std::size_t n) {
-    ++new_calls;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) {
-    return operator new(n);
-}
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-    ++new_calls;
-    return std::malloc(n ? n : 1);
-}
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept {
-    ++new_calls;
-    return std::malloc(n ? n : 1);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#ifdef ZM_MALLOC_HOOKS
+// From the sanitizer runtime (its header is not always installed).
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, size_t),
+                                                         void (*free_hook)(const volatile void*));
+#endif
 
 namespace {
 
 using namespace test_input;
+
+// Every heap allocation of the process (malloc and operator new alike), seen
+// through the sanitizer's hooks.
+std::atomic<long> heap_allocations{0};
+#ifdef ZM_MALLOC_HOOKS
+void on_malloc(const volatile void*, size_t) {
+    ++heap_allocations;
+}
+void on_free(const volatile void*) {}
+#endif
 
 void run_frame(Mouse& m, int i) {
     now += 20;
@@ -65,15 +53,19 @@ void run_frame(Mouse& m, int i) {
 }
 
 TEST(MouseAllocation, NoneAfterStartUp) {
+#ifdef ZM_MALLOC_HOOKS
+    static bool hooked = __sanitizer_install_malloc_and_free_hooks(on_malloc, on_free) != 0;
+    EXPECT_TRUE(hooked);
+#endif
     plat::set_clock_source(fake_clock);
     static Mouse m;  // not on the heap, so the count sees only what the frames do
     m.init();
     run_frame(m, 0);
     int32_t blocks = mem.get_count();
-    long calls = new_calls.load();
+    long calls = heap_allocations.load();
     for (int i = 1; i < 500; ++i) run_frame(m, i);
     EXPECT_EQ(mem.get_count(), blocks);
-    EXPECT_EQ(new_calls.load(), calls);
+    EXPECT_EQ(heap_allocations.load(), calls);
     m.deinit();
     plat::set_clock_source(nullptr);
 }

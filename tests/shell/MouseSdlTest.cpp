@@ -1,9 +1,10 @@
-// Events pushed onto SDL's own queue, pumped as the window does it, reach the
-// input object through the platform layer.
+// Events pushed onto SDL's own queue reach the input object through the
+// window's message pump and the platform's input devices.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "MouseTestEvents.h"
+#include "platform/Window.h"
 #include "shell/Mouse.h"
 
 namespace {
@@ -11,12 +12,13 @@ namespace {
 using namespace test_input;
 
 void pump() {
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) plat::handle_input_event(e);
+    plat::Message m;
+    while (plat::peek_message(m)) {
+    }
 }
 
 TEST(MouseSdl, PushedEventsBecomeClicksKeysAndMotion) {
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    ASSERT_TRUE(plat::init_video()) << SDL_GetError();
     SDL_Window* window = SDL_CreateWindow("Zelmora", 0, 0, 800, 600, SDL_WINDOW_HIDDEN);
     ASSERT_NE(window, nullptr) << SDL_GetError();
     plat::set_clock_source(fake_clock);
@@ -54,6 +56,8 @@ TEST(MouseSdl, PushedEventsBecomeClicksKeysAndMotion) {
     EXPECT_EQ(m.next_event(), 0) << "SDL's repeat was dropped";
 
     m.deinit();
+    SDL_PushEvent(&events[1]);
+    pump();  // no handler now: nothing is buffered, nothing breaks
     plat::set_clock_source(nullptr);
     SDL_DestroyWindow(window);
     SDL_Quit();

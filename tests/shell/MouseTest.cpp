@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "MouseTestEvents.h"
+#include "shell/DisplayMode.h"
 
 namespace {
 
@@ -312,12 +313,8 @@ TEST_F(MouseEvents, WheelMovesZByNotchesOf120WithinItsBounds) {
     EXPECT_EQ(m.z, 100);
 }
 
-CursorBounds vga_mode() {
-    return {0, 0, 639, 479, 0, 100};
-}
-
 TEST_F(MouseEvents, DiamondBoundsProjectThePosition) {
-    m.set_mode_bounds(vga_mode);
+    set_display_mode(0);  // 640 x 480
     struct Case {
         int x, y, want_x, want_y;
     } cases[] = {
@@ -336,6 +333,7 @@ TEST_F(MouseEvents, DiamondBoundsProjectThePosition) {
     m.set_bounds(200, 100, 200, 300, 1);
     EXPECT_EQ(m.x, 200);
     EXPECT_EQ(m.y, 100);
+    set_display_mode(1);
 }
 
 TEST_F(MouseEvents, SetBoundsStaysInsideTheModeAndALeftReleaseResetsThem) {

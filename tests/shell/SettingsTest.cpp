@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ResxFixture.h"
+#include "core/DataWriters.h"
 #include "core/GamePlayRes.h"
 #include "platform/Path.h"
 
@@ -99,8 +99,9 @@ TEST_F(SettingsTest, DefaultsLayTheRecordOutByteForByte) {
 TEST_F(SettingsTest, DefaultsLoadAndFreeTheParameterTableWhenNotLoaded) {
     game_play_res.deinit();
     fs::create_directories("RESOURCE");
-    std::ofstream(fs::path("RESOURCE") / "GAMEPLAY.RES", std::ios::binary)
-        << make_resx({{"SOUND", "{SOUND}\n[musVol10]70\n"}});
+    const std::string text = "{SOUND}\n[musVol10]70\n";
+    writers::save("RESOURCE/GAMEPLAY.RES",
+                  writers::make_resx({{"SOUND", writers::Bytes(text.begin(), text.end())}}));
     plat::forget_path_cache();
     Settings s;
     s.set_defaults();

@@ -1,5 +1,6 @@
 // Seeds for the saved-array fuzz target: a form byte, then an array as the
-// game writes it (plain, with size prefixes, slot reuse, objects).
+// game writes it (plain, with size prefixes, slot reuse, objects), or runs of
+// records.
 #include <cstdint>
 #include <string>
 
@@ -9,7 +10,7 @@
 
 namespace {
 
-enum : uint8_t { prefixes = 1, slot_reuse = 2, objects = 4 };
+enum : uint8_t { prefixes = 1, slot_reuse = 2, objects = 4, record_run = 8 };
 
 void start(const std::string& path, uint8_t form, File& f) {
     kit::write_bytes(path, &form, 1);
@@ -55,6 +56,16 @@ void write_objects(const std::string& path, uint8_t form) {
     b.write_objects(&f, 12);
 }
 
+void write_runs(const std::string& path, uint8_t form) {
+    uint8_t records[64] = {};
+    for (size_t i = 0; i < sizeof records; ++i) records[i] = static_cast<uint8_t>(i * 7);
+    File f;
+    start(path, form, f);
+    f.write_records(records, 3, 12);
+    f.write_records(records, 2, 4);
+    f.write_records(records, 0, 0);
+}
+
 void write_seeds(const std::string& out) {
     kit::make_dirs(out);
     write_plain(out + "/plain.bin", 0, 5);
@@ -63,6 +74,7 @@ void write_seeds(const std::string& out) {
     write_reuse(out + "/reuse.bin", slot_reuse);
     write_reuse(out + "/reuse_prefixed.bin", slot_reuse | prefixes);
     write_objects(out + "/objects.bin", slot_reuse | objects | prefixes);
+    write_runs(out + "/runs.bin", record_run | prefixes);
 }
 
 kit::Registration reg("DynArrayFuzz", 900, nullptr, write_seeds);

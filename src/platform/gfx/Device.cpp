@@ -202,6 +202,51 @@ Result Device::create_image_surface(uint32_t width, uint32_t height, Format form
     return OK;
 }
 
+Result Device::copy_rects(Surface* source, const Rect* rects, uint32_t count, Surface* dest,
+                          const Point* points) {
+    if (!source || !dest || source == dest) return ERR_INVALID_CALL;
+    SurfaceDesc sd, dd;
+    source->get_desc(&sd);
+    dest->get_desc(&dd);
+    int bpp = format_bytes(sd.format);
+    if (sd.format != dd.format || bpp == 0) return ERR_INVALID_CALL;
+    Rect whole{0, 0, int32_t(sd.width), int32_t(sd.height)};
+    if (!rects) {
+        rects = &whole;
+        count = 1;
+    }
+    auto target = [&](uint32_t i) { return points ? points[i] : Point{rects[i].left, rects[i].top}; };
+    for (uint32_t i = 0; i < count; ++i) {
+        const Rect& r = rects[i];
+        Point p = target(i);
+        int32_t w = r.right - r.left, h = r.bottom - r.top;
+        if (r.left < 0 || r.top < 0 || w <= 0 || h <= 0 || r.right > int32_t(sd.width) ||
+            r.bottom > int32_t(sd.height) || p.x < 0 || p.y < 0 || p.x + w > int32_t(dd.width) ||
+            p.y + h > int32_t(dd.height))
+            return ERR_INVALID_CALL;
+    }
+    LockedRect from, to;
+    if (failed(source->lock_rect(&from, nullptr, LOCK_READONLY))) return ERR_INVALID_CALL;
+    if (failed(dest->lock_rect(&to, nullptr, 0))) {
+        source->unlock_rect();
+        return ERR_INVALID_CALL;
+    }
+    for (uint32_t i = 0; i < count; ++i) {
+        const Rect& r = rects[i];
+        Point p = target(i);
+        size_t row = size_t(r.right - r.left) * size_t(bpp);
+        for (int32_t y = 0; y < r.bottom - r.top; ++y)
+            std::memcpy(
+                static_cast<uint8_t*>(to.bits) + size_t(p.y + y) * size_t(to.pitch) + size_t(p.x) * bpp,
+                static_cast<const uint8_t*>(from.bits) + size_t(r.top + y) * size_t(from.pitch) +
+                    size_t(r.left) * bpp,
+                row);
+    }
+    dest->unlock_rect();
+    source->unlock_rect();
+    return OK;
+}
+
 Result Device::begin_scene() {
     if (in_scene) return ERR_INVALID_CALL;
     in_scene = true;

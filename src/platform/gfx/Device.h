@@ -35,6 +35,11 @@ class Device : public Resource {
     virtual Result create_cube_texture(uint32_t edge, uint32_t levels, uint32_t usage, Format format,
                                        Pool pool, CubeTexture** out);
     virtual Result create_image_surface(uint32_t width, uint32_t height, Format format, Surface** out);
+    // Copies rectangles between surfaces of one format, without scaling: to
+    // the given points, or to the same places when there are none; without
+    // rectangles the whole source.
+    virtual Result copy_rects(Surface* source, const Rect* rects, uint32_t count, Surface* dest,
+                              const Point* points);
 
     // Frame.
     virtual Result begin_scene();
@@ -66,7 +71,8 @@ class Device : public Resource {
     // Geometry.
     virtual Result set_stream_source(uint32_t stream, VertexBuffer* vb, uint32_t stride);
     virtual Result set_indices(IndexBuffer* ib, uint32_t base_vertex);
-    // A handle below 0x10000 is a vertex format: the fixed-function path.
+    // An even handle is a vertex format (the fixed-function path); programmable
+    // shaders have odd handles.
     virtual Result set_vertex_shader(uint32_t handle);
     uint32_t get_vertex_shader() const { return shader; }
     virtual Result draw_primitive(PrimitiveType type, uint32_t start_vertex, uint32_t count);

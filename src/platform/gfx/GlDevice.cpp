@@ -1,3 +1,4 @@
+#include "platform/VideoModes.h"
 #include "platform/gfx/GlDevice.h"
 
 #include <SDL.h>
@@ -369,25 +370,18 @@ class GlBackBuffer : public Surface {
     void on_unlock() override { write_frame(colour, image()); }
 
   public:
+    // The frame's first row in memory is its top row, as on the device.
     static void read_frame(GLuint tex, Image& img) {
         GlFormat g;
         if (!gl_format_of(img.format, g) || g.compressed) return;
-        std::vector<uint8_t> rows(img.bits.size());
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glGetTextureImage(tex, 0, g.format, g.type, GLsizei(rows.size()), rows.data());
-        for (uint32_t y = 0; y < img.height; ++y)
-            std::memcpy(&img.bits[size_t(y) * img.pitch], &rows[size_t(img.height - 1 - y) * img.pitch],
-                        img.pitch);
+        glGetTextureImage(tex, 0, g.format, g.type, GLsizei(img.bits.size()), img.bits.data());
     }
     static void write_frame(GLuint tex, const Image& img) {
         GlFormat g;
         if (!gl_format_of(img.format, g) || g.compressed) return;
-        std::vector<uint8_t> rows(img.bits.size());
-        for (uint32_t y = 0; y < img.height; ++y)
-            std::memcpy(&rows[size_t(img.height - 1 - y) * img.pitch], &img.bits[size_t(y) * img.pitch],
-                        img.pitch);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTextureSubImage2D(tex, 0, 0, 0, img.width, img.height, g.format, g.type, rows.data());
+        glTextureSubImage2D(tex, 0, 0, 0, img.width, img.height, g.format, g.type, img.bits.data());
     }
 
   private:
@@ -432,7 +426,9 @@ class GlDeviceImpl : public Device {
         glTextureParameteri(cursor_tex, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         for (int i = 0; i < MAX_STAGES * 2; ++i) glCreateSamplers(1, &samplers[i]);
         glEnable(GL_PROGRAM_POINT_SIZE);
-        glClipControl(GL_LOWER_LEFT, GL_ZERO_TO_ONE);
+        // Row 0 of the frame is its top, as in the device's surfaces; depth
+        // runs from 0 to 1.
+        glClipControl(GL_UPPER_LEFT, GL_ZERO_TO_ONE);
         glDisable(GL_DITHER);
         make_swap_chain();
         set_device_defaults();
@@ -505,7 +501,7 @@ class GlDeviceImpl : public Device {
             rr = std::min<int32_t>(rr, viewport.x + viewport.width);
             b = std::min<int32_t>(b, viewport.y + viewport.height);
             if (l >= rr || t >= b) return;
-            glScissor(l, int32_t(params.back_buffer_height) - b, rr - l, b - t);
+            glScissor(l, t, rr - l, b - t);
             glClear(bits);
         };
         if (count == 0 || !rects)
@@ -527,7 +523,7 @@ class GlDeviceImpl : public Device {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glDisable(GL_SCISSOR_TEST);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        glBlitNamedFramebuffer(fbo, 0, 0, 0, w, h, 0, 0, ww, wh, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glBlitNamedFramebuffer(fbo, 0, 0, 0, w, h, 0, wh, ww, 0, GL_COLOR_BUFFER_BIT, GL_LINEAR);
         if (cursor_shown && cursor_image) draw_cursor(ww, wh);
         SDL_GL_SetSwapInterval(params.full_screen_presentation_interval == PRESENT_INTERVAL_IMMEDIATE ? 0
                                                                                                       : 1);
@@ -775,7 +771,7 @@ class GlDeviceImpl : public Device {
     }
 
     bool prepare(GLuint buffer, uint32_t stride) {
-        if (shader >= 0x10000 || shader == 0) return false;  // no programmable shaders here
+        if ((shader & 1) || shader == 0) return false;  // no programmable shaders here
         glBindFramebuffer(GL_FRAMEBUFFER, fbo);
         glBindVertexArray(vao);
         glUseProgram(program);
@@ -844,8 +840,7 @@ class GlDeviceImpl : public Device {
     }
 
     void apply_fixed_state() {
-        GLint vy = GLint(params.back_buffer_height) - GLint(viewport.y + viewport.height);
-        glViewport(GLint(viewport.x), vy, GLsizei(viewport.width), GLsizei(viewport.height));
+        glViewport(GLint(viewport.x), GLint(viewport.y), GLsizei(viewport.width), GLsizei(viewport.height));
         glDepthRange(viewport.min_z, viewport.max_z);
         if (rs[RS_ZENABLE]) {
             glEnable(GL_DEPTH_TEST);
@@ -1073,7 +1068,10 @@ class GlDeviceImpl : public Device {
         glBindTextureUnit(0, cursor_tex);
         glBindSampler(0, 0);
         glBindVertexArray(overlay_vao);
+        // The window's own frame keeps GL's bottom-up rows.
+        glClipControl(GL_LOWER_LEFT, GL_ZERO_TO_ONE);
         glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        glClipControl(GL_UPPER_LEFT, GL_ZERO_TO_ONE);
         glBindVertexArray(vao);
     }
 
@@ -1092,12 +1090,12 @@ class GlDeviceImpl : public Device {
 
 class GlDirect3D : public Direct3D {
   public:
-    // The same virtual list the display-mode chooser offers: 800 x 600 and
-    // 1024 x 768, at 16 and 32 bits, at refresh 0 and 60, in that order.
+    // The virtual list the display-mode chooser offers.
     GlDirect3D() {
-        for (uint32_t w : {800u, 1024u})
-            for (Format f : {FMT_R5G6B5, FMT_X8R8G8B8})
-                for (uint32_t rate : {0u, 60u}) modes.push_back({w, w * 3 / 4, rate, f});
+        const std::vector<plat::VideoAdapter> adapters = plat::get_video_adapters();
+        for (const plat::VideoMode& m : adapters.front().modes)
+            modes.push_back({uint32_t(m.width), uint32_t(m.height), uint32_t(m.refresh_rate),
+                             m.bits_per_pixel == 16 ? FMT_R5G6B5 : FMT_X8R8G8B8});
     }
     uint32_t get_adapter_count() override { return 1; }
     uint32_t get_adapter_mode_count(uint32_t adapter) override {
@@ -1115,7 +1113,7 @@ class GlDirect3D : public Direct3D {
     }
     Result get_adapter_description(uint32_t adapter, char* out, uint32_t size) override {
         if (adapter != 0 || !out || size == 0) return ERR_INVALID_CALL;
-        std::snprintf(out, size, "%s", "OpenGL display");
+        std::snprintf(out, size, "%s", plat::get_video_adapters().front().description.c_str());
         return OK;
     }
     Result get_device_caps(uint32_t adapter, DevType, Caps* out) override {

@@ -79,9 +79,11 @@ void main() {
         eye_pos = p.xyz;
         gl_Position = u_proj * p;
     }
-    // Pixel centres lie on integer coordinates.
+    // Pixel centres lie on integer coordinates: half a pixel right and down.
+    // The last 1/256 pixel upwards makes an edge through a row of centres
+    // keep its top row and drop its bottom one, as columns do on the left.
     gl_Position.x += gl_Position.w / u_viewport.z;
-    gl_Position.y -= gl_Position.w / u_viewport.w;
+    gl_Position.y -= gl_Position.w * (1.0 - 1.0 / 128.0) / u_viewport.w;
 
     if (u_lighting != 0 && u_pretransformed == 0) {
         vec4 md = material_colour(u_diffuse_src, u_mat_diffuse);

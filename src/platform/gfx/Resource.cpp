@@ -112,26 +112,28 @@ static Result lock_image(Image& img, LockedRect* out, const Rect* rect) {
 }
 
 Surface::Surface(uint32_t width, uint32_t height, Format format, uint32_t usage_, Pool pool_)
-    : usage(usage_), pool(pool_) {
-    img.allocate(width, height, format);
+    : img(&own), usage(usage_), pool(pool_) {
+    own.allocate(width, height, format);
 }
+
+Surface::Surface(Image* texels, uint32_t usage_, Pool pool_) : img(texels), usage(usage_), pool(pool_) {}
 
 Result Surface::get_desc(SurfaceDesc* out) const {
     if (!out) return ERR_INVALID_CALL;
-    out->format = img.format;
+    out->format = img->format;
     out->type = RTYPE_SURFACE;
     out->usage = usage;
     out->pool = pool;
-    out->size = uint32_t(img.bits.size());
-    out->width = img.width;
-    out->height = img.height;
+    out->size = uint32_t(img->bits.size());
+    out->width = img->width;
+    out->height = img->height;
     return OK;
 }
 
 Result Surface::lock_rect(LockedRect* out, const Rect* rect, uint32_t flags) {
     if (locked) return ERR_INVALID_CALL;
     on_lock(flags);
-    Result r = lock_image(img, out, rect);
+    Result r = lock_image(*img, out, rect);
     if (r == OK) {
         locked = true;
         lock_flags = flags;
@@ -181,6 +183,29 @@ Texture::Texture(uint32_t width, uint32_t height, uint32_t levels_, Format forma
     }
     locked.assign(levels, 0);
     lock_flags.assign(levels, 0);
+}
+
+namespace {
+class LevelSurface : public Surface {
+  public:
+    LevelSurface(Texture* t, uint32_t level)
+        : Surface(&t->level_image(level), t->get_usage(), t->get_pool()), tex(t) {
+        tex->add_ref();
+    }
+    ~LevelSurface() override { tex->release(); }
+
+  protected:
+    void on_unlock() override { tex->touch(); }
+
+  private:
+    Texture* tex;
+};
+}  // namespace
+
+Result Texture::get_surface_level(uint32_t level, Surface** out) {
+    if (level >= levels || !out) return ERR_INVALID_CALL;
+    *out = new LevelSurface(this, level);
+    return OK;
 }
 
 Result Texture::get_level_desc(uint32_t level, SurfaceDesc* out) const {

@@ -38,16 +38,19 @@ class Surface : public Resource {
     Result lock_rect(LockedRect* out, const Rect* rect, uint32_t flags);
     Result unlock_rect();
     bool is_locked() const { return locked; }
-    Image& image() { return img; }
-    const Image& image() const { return img; }
+    Image& image() { return *img; }
+    const Image& image() const { return *img; }
 
   protected:
+    // A surface over another object's texels (a texture level).
+    Surface(Image* texels, uint32_t usage, Pool pool);
     // Called before the lock hands out the memory and after the unlock.
     virtual void on_lock(uint32_t /*flags*/) {}
     virtual void on_unlock() {}
 
   private:
-    Image img;
+    Image own;
+    Image* img;
     uint32_t usage;
     Pool pool;
     bool locked = false;
@@ -81,8 +84,11 @@ class Texture : public BaseTexture {
     Result lock_rect(uint32_t level, LockedRect* out, const Rect* rect, uint32_t flags);
     Result unlock_rect(uint32_t level);
     Image& level_image(uint32_t level) { return images[level]; }
+    // A surface over one level; it holds a reference to the texture.
+    Result get_surface_level(uint32_t level, Surface** out);
     // Bumped on every unlock that changes texels; back ends upload when it moves.
     uint32_t generation() const { return gen; }
+    void touch() { ++gen; }
 
   private:
     std::vector<Image> images;

@@ -397,6 +397,10 @@ struct Rect {
     int32_t left, top, right, bottom;
 };
 
+struct Point {
+    int32_t x, y;
+};
+
 struct SurfaceDesc {
     Format format = FMT_UNKNOWN;
     ResourceType type = RTYPE_SURFACE;

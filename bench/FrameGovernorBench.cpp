@@ -1,0 +1,54 @@
+// The governor's period on the real clock with no work: 500 iterations of
+// wait, update, end_frame, as the main loop runs them. Goal: 20 ms +- 0.5 ms.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include "platform/Clock.h"
+#include "platform/Window.h"
+#include "shell/FrameGovernor.h"
+
+namespace {
+
+void BM_GovernorPeriod(benchmark::State& state) {
+    plat::init_video();
+    const int iterations = 500;
+    for (auto _ : state) {
+        FrameGovernor g;
+        g.init(50, 50, 0, plat::ticks_ms());
+        std::vector<double> stamps;
+        stamps.reserve(iterations + 1);
+        using clock = std::chrono::steady_clock;
+        const auto origin = clock::now();
+        while (int(stamps.size()) <= iterations) {
+            plat::Message m;
+            while (plat::peek_message(m)) plat::dispatch_message(m);
+            if (plat::wait_message(g.wait_time(plat::ticks_ms()))) continue;
+            g.update(plat::ticks_ms());
+            stamps.push_back(std::chrono::duration<double, std::milli>(clock::now() - origin).count());
+            g.end_frame();
+        }
+        double low = 1e9, high = 0;
+        for (size_t i = 1; i < stamps.size(); ++i) {
+            double period = stamps[i] - stamps[i - 1];
+            low = std::min(low, period);
+            high = std::max(high, period);
+        }
+        const double mean = (stamps.back() - stamps.front()) / iterations;
+        state.counters["mean_ms"] = mean;
+        state.counters["jitter_ms"] = high - low;
+        state.counters["goal_ms"] = 20.0;
+        std::printf(
+            "governor period over %d iterations: mean %.3f ms (goal 20 +- 0.5 ms), jitter %.3f ms "
+            "(min %.3f, max %.3f)\n",
+            iterations, mean, high - low, low, high);
+    }
+}
+BENCHMARK(BM_GovernorPeriod)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
