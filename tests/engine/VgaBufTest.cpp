@@ -10,6 +10,8 @@
 #include "engine/RemapTables.h"
 #include "engine/Vga.h"
 #include "engine/VgaBuf.h"
+#include "engine/VgaLock.h"
+#include "platform/Cursor.h"
 #include "platform/gfx/Device.h"
 #include "ui/Pixels.h"
 
@@ -201,6 +203,34 @@ TEST_F(VgaBufTest, RefusedSurfaceLeavesTheBufferEmpty) {
     EXPECT_FALSE(b.is_initialized());
     b.lock();
     EXPECT_FALSE(b.is_locked());
+}
+
+TEST_F(VgaBufTest, DialogGuardUnlocksTheTargetAndLocksItAgain) {
+    target_buf.attach_surface(device_manager.get_back_buffer());
+    target_buf.lock();
+    int shown = plat::show_cursor(true);
+    plat::show_cursor(false);
+    {
+        VgaLock guard;
+        EXPECT_FALSE(target_buf.is_locked());
+        EXPECT_EQ(plat::show_cursor(true), shown + 1);  // the system cursor is up for the box
+        plat::show_cursor(false);
+    }
+    EXPECT_TRUE(target_buf.is_locked());
+    EXPECT_EQ(target_buf.get_lock_depth(), 0);
+    EXPECT_EQ(plat::show_cursor(true), shown);
+    plat::show_cursor(false);
+    target_buf.release();
+}
+
+TEST_F(VgaBufTest, UnknownDisplayFormatWarnsAndTakesKind3) {
+    testing::internal::CaptureStderr();
+    vga.init(nullptr);
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("Cannot determine the pixel format of this display mode."), std::string::npos)
+        << said;
+    EXPECT_EQ(vga.get_pixel_kind(), 3);
+    EXPECT_EQ(get_pixel_format(), 3);
 }
 
 }  // namespace
