@@ -233,4 +233,60 @@ TEST_F(VgaBufTest, UnknownDisplayFormatWarnsAndTakesKind3) {
     EXPECT_EQ(get_pixel_format(), 3);
 }
 
+// Each wrapper reaches its own blitter family: a 3 x 1 picture of indices
+// 1, 0xFF, 2 (A, C, B) drawn whole, mirrored and through the window 2..2.
+TEST_F(VgaBufTest, EveryBlitterWrapperDrawsItsFamily) {
+    using Draw =
+        void (VgaBuf::*)(int, int, const uint8_t*, const uint8_t*, int, VgaBuf::Table16, VgaBuf::Table32);
+    using DrawPart = void (VgaBuf::*)(int, int, const uint8_t*, int, int, int, int, const uint8_t*, int,
+                                      VgaBuf::Table16, VgaBuf::Table32);
+    const struct {
+        Draw whole;
+        DrawPart part;
+        const char* expected;  // Z marks an untouched pixel
+    } cases[] = {
+        {&VgaBuf::draw_bitmap, nullptr, "ACB"},
+        {&VgaBuf::draw_bitmap_mirror, nullptr, "BCA"},
+        {nullptr, &VgaBuf::draw_bitmap_part, "ZZB"},
+        {nullptr, &VgaBuf::draw_bitmap_part_mirror, "ZZA"},
+        {&VgaBuf::draw_cursor, nullptr, "AZB"},
+        {&VgaBuf::draw_keyed_mirror, nullptr, "BZA"},
+        {nullptr, &VgaBuf::draw_keyed_part, "ZZB"},
+        {nullptr, &VgaBuf::draw_keyed_part_mirror, "ZZA"},
+        {&VgaBuf::draw_rle, nullptr, "AZB"},  // 0xFF codes one transparent pixel
+        {&VgaBuf::draw_rle_mirror, nullptr, "BZA"},
+        {nullptr, &VgaBuf::draw_rle_part, "ZZB"},
+        {nullptr, &VgaBuf::draw_rle_part_mirror, "ZZA"},
+    };
+    const uint8_t bitmap[] = {3, 0, 1, 0, 1, 0xFF, 2};
+    for (int kind : {11, 3}) {
+        VgaBuf b;
+        b.create(3, 1, 0, kind);
+        b.lock();
+        uint32_t t32[256] = {};
+        uint16_t t16[256] = {};
+        const uint32_t colour[3] = {0x1111, 0x2222, 0x3333};  // A, B, C
+        t32[1] = t16[1] = uint16_t(colour[0]);
+        t32[2] = t16[2] = uint16_t(colour[1]);
+        t32[255] = t16[255] = uint16_t(colour[2]);
+        for (const auto& c : cases) {
+            b.fill_rect(0, 0, 2, 0, 0x7777);
+            if (c.whole)
+                (b.*c.whole)(0, 0, bitmap, nullptr, 0, t16, t32);
+            else
+                (b.*c.part)(0, 0, bitmap, 2, 0, 2, 0, nullptr, 0, t16, t32);
+            std::string got;
+            for (int x = 0; x < 3; ++x) {
+                uint32_t v = b.read_pixel(b.pixel_address(x, 0)) & 0xFFFF;
+                got += v == 0x7777      ? 'Z'
+                       : v == colour[0] ? 'A'
+                       : v == colour[1] ? 'B'
+                       : v == colour[2] ? 'C'
+                                        : '?';
+            }
+            EXPECT_EQ(got, c.expected) << "kind " << kind << " case " << (&c - cases);
+        }
+    }
+}
+
 }  // namespace
