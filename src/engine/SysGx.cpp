@@ -9,6 +9,7 @@
 #include "core/FileReader.h"
 #include "core/Mem.h"
 #include "core/SharedBuffer.h"
+#include "engine/DeviceCursor.h"
 #include "engine/DeviceManager.h"
 #include "engine/Scene.h"
 #include "engine/TextureArray.h"
@@ -65,9 +66,7 @@ int SysGx::init_engine() {
     view_2d.init();
     MsgBox::set_display_hooks(VgaLock::release_for_dialog, VgaLock::restore_after_dialog);
     mouse.init();
-    delete cursor_device;
-    cursor_device = new DeviceCursor(device_manager.get_device());
-    mouse_cursor.set_device(cursor_device);
+    mouse_cursor.set_device(&device_cursor);
     mouse_cursor.init(int(device_manager.get_back_buffer_count()));
     mouse_cursor.set_shape(1);
     mouse_cursor.move(mouse.x, mouse.y);
@@ -91,9 +90,7 @@ void SysGx::deinit_engine() {
         target_buf.release();
         vga.deinit();
     }
-    mouse_cursor.set_device(nullptr);
-    delete cursor_device;
-    cursor_device = nullptr;
+    device_cursor.release();
     device_manager.deinit();
     engine_up = 0;
 }

@@ -8,8 +8,6 @@
 
 #include "shell/AppWindow.h"
 
-class DeviceCursor;
-
 class SysGx : public AppWindow {
   public:
     // Window messages of the system menu and its monitor power-save command.
@@ -44,5 +42,4 @@ class SysGx : public AppWindow {
   private:
     uint8_t* shared_buffer = nullptr;
     uint8_t engine_up = 0;
-    DeviceCursor* cursor_device = nullptr;
 };

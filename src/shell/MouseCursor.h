@@ -38,29 +38,6 @@ class CursorOverlay : public CursorDevice {
     bool visible = false;
 };
 
-namespace gfx {
-class Device;
-class Surface;
-}  // namespace gfx
-
-// The render device's cursor, which the device draws over each presented frame.
-class DeviceCursor : public CursorDevice {
-  public:
-    explicit DeviceCursor(gfx::Device* device);
-    ~DeviceCursor() override;
-    DeviceCursor(const DeviceCursor&) = delete;
-    DeviceCursor& operator=(const DeviceCursor&) = delete;
-
-    bool has_color_cursor() const override;
-    void set_cursor_properties(int32_t hot_x, int32_t hot_y, const uint32_t* argb_32x32) override;
-    void set_cursor_position(int32_t x, int32_t y) override;
-    void show_device_cursor(bool show) override;
-
-  private:
-    gfx::Device* device;
-    gfx::Surface* image = nullptr;  // 32 x 32 A8R8G8B8, made on first use
-};
-
 struct CursorShape {
     int16_t hot_x, hot_y;
     const Bitmap* bitmap;  // inside the item file's memory image; null when damaged

@@ -1,6 +1,7 @@
 // Writers of the cursor files: the shape table, the item file of 8-bit
 // bitmaps and the palette. The sample data kit and the tests share them.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -150,9 +151,10 @@ inline Files sample_files() {
 // One fuzz input: a 32-bit table size, the table, then the item file.
 inline writers::Bytes fuzz_input(const Files& f) {
     uint32_t n = uint32_t(f.table.size());
-    writers::Bytes b = {uint8_t(n), uint8_t(n >> 8), uint8_t(n >> 16), uint8_t(n >> 24)};
-    b.insert(b.end(), f.table.begin(), f.table.end());
-    b.insert(b.end(), f.items.begin(), f.items.end());
+    writers::Bytes b(4 + f.table.size() + f.items.size());
+    for (int i = 0; i < 4; ++i) b[size_t(i)] = uint8_t(n >> (8 * i));
+    std::copy(f.table.begin(), f.table.end(), b.begin() + 4);
+    std::copy(f.items.begin(), f.items.end(), b.begin() + 4 + long(f.table.size()));
     return b;
 }
 

@@ -1,0 +1,82 @@
+// Start-up of the game program to its first main loop iteration on the
+// sample data (ZM_SAMPLE_DATA, or the folder given as the first argument),
+// headless; the limit is 500 ms.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/GameHooks.h"
+#include "game/Game.h"
+#include "screens/frontend/FrontEnd.h"
+#include "shell/Mouse.h"
+#include "shell/Settings.h"
+#include "shell/Sys.h"
+#include "view/PlaceView.h"
+
+namespace {
+
+constexpr double limit_ms = 500.0;
+double last_ms = 0;
+
+void startup_to_first_iteration(benchmark::State& state) {
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        if (!display_options.read(option_file_name)) display_options.set_defaults();
+        if (!settings.read(config_file_name)) settings.set_defaults();
+        sys.set_hooks(&game_hooks);
+        sys.quit = 0;
+        if (!sys.init(nullptr)) {
+            state.SkipWithError("the system object did not start");
+            break;
+        }
+        game.begin_busy();
+        game.init();
+        game.load_resources();
+        game.new_game();
+        game.end_busy();
+        place_view.open_place_by_name("Intro");
+        sys.set_view_mode(view_modes::place, true);
+        progress.finish();
+        mouse.flush();
+        sys.redraw = 1;
+        sys.begin_loop();
+        sys.run_iteration();
+        const auto t1 = std::chrono::steady_clock::now();
+        const double seconds = std::chrono::duration<double>(t1 - t0).count();
+        state.SetIterationTime(seconds);
+        last_ms = seconds * 1000.0;
+
+        game.deinit_ingame_data();
+        game.free_resources();
+        game.deinit();
+        sys.deinit();
+    }
+    state.counters["startup_ms"] = last_ms;
+    state.counters["limit_ms"] = limit_ms;
+    state.counters["ratio_to_limit"] = last_ms / limit_ms;
+}
+
+BENCHMARK(startup_to_first_iteration)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const char* data = argc > 1 && argv[1][0] != '-' ? argv[1] : std::getenv("ZM_SAMPLE_DATA");
+    if (!data || chdir(data) != 0) {
+        std::fprintf(stderr, "usage: bench_StartupBench SAMPLE_DATA_DIR (or set ZM_SAMPLE_DATA)\n");
+        return 2;
+    }
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    setenv("ZM_MSGBOX", "stderr", 0);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    std::printf("start-up to the first loop iteration: %.1f ms (limit %.0f ms, %.0f%% of it)\n", last_ms,
+                limit_ms, 100.0 * last_ms / limit_ms);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,123 @@
+#include "app/ProgramEntry.h"
+
+#include <strings.h>
+
+#include <cstdio>
+
+#include "app/GameHooks.h"
+#include "app/GameSoundHooks.h"
+#include "app/ToolModes.h"
+#include "core/Err.h"
+#include "core/Misc.h"
+#include "engine/DeviceManager.h"
+#include "game/Game.h"
+#include "platform/InstanceLock.h"
+#include "platform/MessageBox.h"
+#include "shell/DisplayMode.h"
+#include "shell/DisplayModeDialog.h"
+#include "shell/Mouse.h"
+#include "shell/SelectMathLibrary.h"
+#include "shell/Settings.h"
+#include "shell/SoundMan.h"
+#include "shell/Sys.h"
+#include "ui/FlcDecoder.h"
+#include "ui/Pixels.h"
+#include "unit/IntroTool.h"
+#include "unit/OpinionRes.h"
+#include "vecmath/VecMath.h"
+
+namespace {
+
+FILE* heap_report = nullptr;
+constexpr const char* heap_marker = "check_heap_memory.sys";
+
+void on_error_noop() {}
+
+// Around every error box the display goes back to the desktop, so that the
+// box can be seen, and returns afterwards. The render target's lock joins
+// in once the display buffers exist.
+void suspend_display() {
+    if (device_manager.get_state() >= 2) device_manager.flip_to_first();
+}
+
+void resume_display() {
+    if (device_manager.get_state() >= 2) device_manager.flip_all();
+}
+
+// The display-mode chooser of the device's start.
+int choose_display_mode(uint32_t* adapter, uint32_t* mode) {
+    DisplayModeDialog dialog;
+    int a = 0, m = 0;
+    if (!dialog.run(nullptr, sys.window, &a, &m)) return 0;
+    *adapter = uint32_t(a);
+    *mode = uint32_t(m);
+    return 1;
+}
+
+bool has_back_buffer_format(int adapter, const plat::VideoMode& mode) {
+    const gfx::Format display = mode.bits_per_pixel == 16 ? gfx::FMT_R5G6B5 : gfx::FMT_X8R8G8B8;
+    return device_manager.has_back_buffer_format(uint32_t(adapter), display);
+}
+
+bool game_is_busy() {
+    return game.busy != 0;
+}
+
+// What the engine and the shell ask of the program: the mode chooser, the
+// display-mode switch, the busy cursor rule and the sound manager's questions.
+void install_program_hooks() {
+    install_flc_decoder();
+    install_pixel_routines();
+    device_manager.set_mode_dialog(choose_display_mode);
+    device_manager.set_display_mode_setter(set_display_mode);
+    DisplayModeDialog::has_back_buffer_format = has_back_buffer_format;
+    mouse.set_busy_test(game_is_busy);
+    sys.set_hooks(&game_hooks);
+    sound_man.set_hooks(&game_sound_hooks);
+}
+
+}  // namespace
+
+int run_tool_mode(int argc, char** argv) {
+    if (argc < 2) return -1;
+    const char* word = argv[1];
+    if (strcasecmp(word, "INTRO") == 0) {
+        run_intro_tool(argc - 2, argv + 2);
+        return 0;
+    }
+    if (strcasecmp(word, "OPINION") == 0) return OpinionRes::run_compiler_tool(argc, argv);
+    if (strcasecmp(word, "SCRIPT") == 0) return run_script_tool();
+    if (strcasecmp(word, "CHECKLOCALIZE") == 0) return run_check_localize_tool();
+    if (strcasecmp(word, "TESTSCRIPT") == 0) return run_test_script_tool();
+    return -1;
+}
+
+int zm_main(int argc, char** argv) {
+    if (!plat::take_instance_lock("RESTAURANT MUTEX")) return 0;
+
+    const int tool = run_tool_mode(argc, argv);
+    if (tool >= 0 || (argc >= 2 && strcasecmp(argv[1], "OPINION") == 0)) return tool;
+
+    if (select_math_library() != 0) return 0;
+    if (!vexalor_check_cpu()) {
+        plat::message_box(plat::BoxKind::tell, "Zelmora", "Mvx_87 invalid");
+        return 0;
+    }
+    if (Misc::file_exists(heap_marker)) heap_report = std::fopen("heap_memory.log", "w");
+
+    if (!display_options.read(option_file_name)) display_options.set_defaults();
+    if (!settings.read(config_file_name)) settings.set_defaults();
+
+    install_program_hooks();
+    if (!sys.init(nullptr)) return 0;
+    err.set_extra_handler(on_error_noop);
+    err.set_box_hooks(suspend_display, resume_display);
+    misc.randomize();
+    misc2.randomize();
+
+    game.run();
+    sys.deinit();
+
+    if (heap_report && Misc::file_exists(heap_marker)) std::fclose(heap_report);
+    return 1;
+}

@@ -1,0 +1,91 @@
+#include "app/QuickSave.h"
+
+#include <cstdio>
+
+#include "app/GameAudio.h"
+#include "core/Err.h"
+#include "core/Misc.h"
+#include "core/TxtRes.h"
+#include "game/Game.h"
+#include "game/Tutorial.h"
+#include "platform/Path.h"
+#include "save/GameFile.h"
+#include "save/GameFileArray.h"
+#include "screens/frontend/FrontEnd.h"
+#include "screens/ingame/InGame.h"
+#include "script/DialogSystem.h"
+#include "shell/Sys.h"
+#include "view/PlaceView.h"
+
+namespace {
+
+bool set_up_screen_shown() {
+    return sand_box_panel.is_shown() || credits_screen.is_shown() || demo_screen.is_shown();
+}
+
+void delete_if_exists(const std::string& name) {
+    if (Misc::file_exists(name.c_str())) std::remove(plat::resolve_path(name).c_str());
+}
+
+}  // namespace
+
+bool quick_load_allowed() {
+    if (set_up_screen_shown() || game.game_over || end_of_month_report.is_shown()) return false;
+    return !(sys.view_mode == view_modes::place && place_view.is_intro_scene());
+}
+
+bool quick_save_allowed() {
+    if (!game_option_menu.saving_allowed || main_menu.is_shown() || tutorial.is_active()) return false;
+    if (set_up_screen_shown() || game.game_over || end_of_month_report.is_shown()) return false;
+    if (sys.view_mode == view_modes::place) return false;
+    return !(sys.view_mode == view_modes::city && dialog_system.get_dialog_count() > 0);
+}
+
+void quick_load() {
+    if (!quick_load_allowed()) return;
+    GameFile* file = game_file_array.find(quick_save_name);
+    if (!file) return;
+    // A file that cannot be read is refused before the running game is freed.
+    if (!file->verify()) {
+        err.msg("%s", file->get_error());
+        return;
+    }
+    game.begin_busy();
+    progress.start(2, 2);
+    progress.step("LoadGame");
+    if (main_menu.is_shown()) {
+        main_menu.hide();
+        game_audio.play_music_event(2);
+    } else {
+        game_audio.play_music_event(1);
+    }
+    game_audio.stop_all(1, 1);
+    sys.set_view_mode(view_modes::none, false);
+    game.deinit_ingame_data();
+    if (!file->load(0)) err.run("%s", file->get_error());
+    progress.step("LoadGame");
+    game.loaded = 1;
+    tutorial_panel.hide();
+    game_option_menu.hide();
+    progress.finish();
+    game.end_busy();
+}
+
+void quick_save() {
+    if (!quick_save_allowed()) return;
+    GameFile* file = game_file_array.find(quick_save_name);
+    if (!file) {
+        file = game_file_array.get(game_file_array.add_file(nullptr));
+        file->file_name = quick_save_name;
+    }
+    if (file->save(txt_kq.kq_id_13())) {
+        if (!file->save_screenshot()) delete_if_exists(file->get_bmp_name());
+    } else {
+        // The save went to a temporary file, so the earlier quick save is intact.
+        err.msg("%s", file->get_error());
+    }
+    game_file_array.scan(".\\", 1);
+    GameFile* again = game_file_array.find(quick_save_name);
+    game_option_menu.clear_selection();
+    game_option_menu.rebuild_file_list(again ? game_file_array.get_number(again) : 0);
+}

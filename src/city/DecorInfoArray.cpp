@@ -1,0 +1,3 @@
+#include "city/DecorInfoArray.h"
+
+DecorInfoArray decor_info_array;

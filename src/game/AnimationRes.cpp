@@ -1,0 +1,3 @@
+#include "game/AnimationRes.h"
+
+AnimationRes animation_res;

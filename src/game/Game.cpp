@@ -1,0 +1,95 @@
+#include "game/Game.h"
+
+#include "core/GamePlayRes.h"
+#include "shell/MouseCursor.h"
+#include "shell/Settings.h"
+#include "shell/SoundMan.h"
+#include "shell/SoundRes.h"
+#include "shell/Sys.h"
+
+Game game;
+
+void Game::run() {
+    begin_busy();
+    init();
+    load_resources();
+    new_game();
+    end_busy();
+    sys.run(0);
+    begin_busy();
+    deinit_ingame_data();
+    free_resources();
+    deinit();
+    end_busy();
+}
+
+void Game::init() {
+    busy = busy ? 1 : 0;
+    game_over = 0;
+    loaded = 0;
+    initialised = 1;
+}
+
+void Game::deinit() {
+    initialised = 0;
+}
+
+int Game::load_resources() {
+    if (!game_play_res.is_loaded()) {
+        game_play_res.load(game_play_res_path, 0);
+        own_game_play_res = 1;
+    }
+    sound_res.init();
+    sound_man.init();
+    resources_loaded = 1;
+    return 1;
+}
+
+void Game::free_resources() {
+    if (!resources_loaded) return;
+    sound_res.deinit();
+    sound_man.deinit();
+    if (own_game_play_res) game_play_res.deinit();
+    own_game_play_res = 0;
+    resources_loaded = 0;
+}
+
+void Game::new_game() {
+    ingame_data = 1;
+    game_over = 0;
+}
+
+void Game::deinit_ingame_data() {
+    ingame_data = 0;
+}
+
+void Game::begin_busy() {
+    kept_shape = mouse_cursor.current_shape;
+    kept_hidden = mouse_cursor.hidden;
+    mouse_cursor.select_shape(8);
+    mouse_cursor.hidden = 0;
+    busy = 1;
+}
+
+void Game::end_busy() {
+    busy = 0;
+    mouse_cursor.select_shape(kept_shape);
+    mouse_cursor.hidden = kept_hidden;
+    present_hold += 2;
+}
+
+void Game::process_script() {
+    script_step.mark();
+}
+
+void Game::process_animations() {
+    animation_step.mark();
+}
+
+void Game::free_scene_actors() {}
+
+void Game::load_test_scene() {}
+
+void Game::count_win() {
+    ++settings.wins;
+}

@@ -1,0 +1,44 @@
+// The game object: its start and shutdown around the system object's main
+// loop, the busy state around long work, and its per-frame steps.
+#pragma once
+#include <cstdint>
+
+#include "game/TickStep.h"
+
+class Game {
+  public:
+    void run();
+    void init();
+    void deinit();
+    int load_resources();
+    void free_resources();
+    void new_game();
+    void deinit_ingame_data();
+
+    void begin_busy();
+    void end_busy();
+
+    void process_script();
+    void process_animations();
+    void free_scene_actors();
+    void load_test_scene();
+    void count_win();
+
+    uint8_t busy = 0;
+    uint8_t game_over = 0;
+    uint8_t loaded = 0;
+    uint16_t reload_count = 0;
+    uint8_t initialised = 0;
+    uint8_t resources_loaded = 0;
+    uint8_t ingame_data = 0;
+
+    TickStep script_step;
+    TickStep animation_step;
+
+  private:
+    int kept_shape = 0;
+    uint8_t kept_hidden = 0;
+    uint8_t own_game_play_res = 0;
+};
+
+extern Game game;

@@ -1,0 +1,3 @@
+#include "game/ModelRes.h"
+
+ModelRes model_res;

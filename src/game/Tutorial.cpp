@@ -1,0 +1,3 @@
+#include "game/Tutorial.h"
+
+Tutorial tutorial;

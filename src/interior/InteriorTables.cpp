@@ -1,0 +1,4 @@
+#include "interior/InteriorTables.h"
+
+ItemRes item_res;
+PlaceRes place_res;

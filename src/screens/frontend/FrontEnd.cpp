@@ -1,0 +1,25 @@
+#include "screens/frontend/FrontEnd.h"
+
+Screen main_menu("main_menu");
+Screen win_lose_screen("win_lose_screen");
+Screen option_menu("option_menu");
+Screen sand_box_panel("sand_box_panel");
+Screen credits_screen("credits_screen");
+Screen demo_screen("demo_screen");
+GameOptionMenu game_option_menu("game_option_menu");
+Progress progress;
+
+void Progress::start(int t, int n) {
+    running = 1;
+    type = t;
+    steps = n;
+    done = 0;
+}
+
+void Progress::step(const char*) {
+    if (running) ++done;
+}
+
+void Progress::finish() {
+    running = 0;
+}

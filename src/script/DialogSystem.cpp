@@ -1,0 +1,3 @@
+#include "script/DialogSystem.h"
+
+DialogSystem dialog_system;

@@ -1,0 +1,85 @@
+#include "script/DlgRes.h"
+
+#include <strings.h>
+
+#include <cstring>
+
+#include "core/File.h"
+#include "core/Mem.h"
+#include "core/Misc.h"
+
+namespace {
+
+bool is_break(char c) {
+    return c == '\r' || c == '\n' || c == '~' || c == '\0';
+}
+
+}  // namespace
+
+int DlgRes::load(const char* path) {
+    free();
+    if (!Misc::file_exists(path)) return 0;
+    File f;
+    if (!f.open(path, 0)) return 0;
+    const int32_t n = f.size();
+    text = static_cast<char*>(mem_add(uint32_t(n > 0 ? n : 0) + 1));
+    if (n > 0 && !f.read(text, uint32_t(n))) {
+        f.close();
+        free();
+        return 0;
+    }
+    f.close();
+    text[n > 0 ? n : 0] = 0;
+    size = n > 0 ? n : 0;
+    entries = static_cast<DlgEntry*>(mem_add(sizeof(DlgEntry) * max_entries));
+    parse(text, size);
+    loaded = 1;
+    return 1;
+}
+
+void DlgRes::parse(const char* data, int32_t n) {
+    count = 0;
+    int32_t pos = 0;
+    // The next non-empty piece at or after pos; false at the end.
+    auto next_piece = [&](const char*& start, int16_t& length) {
+        while (pos < n && is_break(data[pos])) ++pos;
+        if (pos >= n) return false;
+        const int32_t from = pos;
+        while (pos < n && !is_break(data[pos])) ++pos;
+        start = data + from;
+        length = int16_t(pos - from > INT16_MAX ? INT16_MAX : pos - from);
+        return true;
+    };
+    while (count < max_entries) {
+        const char* number;
+        int16_t number_length;
+        DlgEntry e{};
+        if (!next_piece(number, number_length)) break;
+        if (!next_piece(e.name, e.name_length)) break;
+        if (!next_piece(e.text, e.text_length)) break;
+        entries[count++] = e;
+    }
+}
+
+void DlgRes::free() {
+    if (entries) mem_del(entries);
+    if (text) mem_del(text);
+    entries = nullptr;
+    text = nullptr;
+    size = 0;
+    count = 0;
+    loaded = 0;
+}
+
+int16_t DlgRes::find(const char* t) const {
+    if (!loaded) return 0;
+    const size_t len = std::strlen(t);
+    for (int16_t i = 0; i < count; ++i)
+        if (size_t(entries[i].name_length) == len && strncasecmp(entries[i].name, t, len) == 0)
+            return int16_t(i + 1);
+    return 0;
+}
+
+const DlgEntry* DlgRes::get_entry(int n) const {
+    return n >= 1 && n <= count ? &entries[n - 1] : nullptr;
+}

@@ -1,0 +1,11 @@
+#include "ui/PopUpWin.h"
+
+PopUpWin pop_up_win;
+
+int PopUpWin::detect() {
+    if (!open) return nothing;
+    const int r = pending;
+    pending = nothing;
+    if (r == ok_clicked || r == cancel_clicked) open = 0;
+    return r;
+}

@@ -1,0 +1,3 @@
+#include "ui/TextBox.h"
+
+TextBox* focused_text_box = nullptr;

@@ -1,0 +1,3 @@
+#include "unit/IntroTool.h"
+
+void run_intro_tool(int, char**) {}

@@ -1,0 +1,8 @@
+// The customers' opinion table; its compiler is the OPINION developer tool.
+#pragma once
+
+class OpinionRes {
+  public:
+    // The tool's result is the process exit code.
+    static int run_compiler_tool(int argc, char** argv);
+};

@@ -1,0 +1,25 @@
+#include "unit/UnitArray.h"
+
+UnitArray unit_array;
+
+Unit* UnitArray::add(int8_t kind, bool special_chef) {
+    auto u = std::make_unique<Unit>();
+    u->unit_number = size() + 1;
+    u->kind = kind;
+    u->special_chef = special_chef ? 1 : 0;
+    units.push_back(std::move(u));
+    return units.back().get();
+}
+
+void UnitArray::remove(int n) {
+    if (get(n)) units[size_t(n) - 1].reset();
+}
+
+int UnitArray::find_special_chef() const {
+    for (int n = 1; n <= size(); ++n) {
+        if (is_deleted(n)) continue;
+        const Unit* u = get(n);
+        if (u->kind == Unit::kind_chef && u->special_chef) return n;
+    }
+    return 0;
+}

@@ -1,0 +1,24 @@
+// The units in list order (1-based); deleted records keep their place.
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "unit/Unit.h"
+
+class UnitArray {
+  public:
+    int size() const { return int(units.size()); }
+    Unit* get(int n) const { return n >= 1 && n <= size() ? units[size_t(n) - 1].get() : nullptr; }
+    bool is_deleted(int n) const { return get(n) == nullptr; }
+    // Appends a unit and gives it its number.
+    Unit* add(int8_t kind, bool special_chef);
+    void remove(int n);
+    void clear() { units.clear(); }
+    // The number of the first live chef with the special-chef flag, 0 for none.
+    int find_special_chef() const;
+
+  private:
+    std::vector<std::unique_ptr<Unit>> units;
+};
+
+extern UnitArray unit_array;

@@ -1,0 +1,24 @@
+#include "view/CityView.h"
+
+#include "shell/Sys.h"
+
+CityView city_view;
+
+void CityView::save_clock() {
+    saved_game_time = sys.game_time;
+    saved_speed = sys.speed;
+    clock_saved = 1;
+}
+
+bool CityView::restore_clock() {
+    if (!clock_saved) return false;
+    clock_saved = 0;
+    sys.game_time = saved_game_time;
+    sys.set_speed(saved_speed, false);
+    return true;
+}
+
+void CityView::start_camera_transition(const CitySetting& target) {
+    transition_target = target;
+    transition_started = 1;
+}

@@ -1,0 +1,58 @@
+// The city view, as the shell's loop, frame step and tick use it.
+#pragma once
+#include <cstdint>
+
+class Firm;
+class Place;
+
+// The camera flight into a place building.
+struct CameraFlight {
+    uint8_t pending = 0;
+    uint8_t started = 0;
+    uint32_t start_time = 0;
+    Place* target = nullptr;  // the place of the target building
+    uint8_t registration_pending = 0;
+};
+
+// The camera values the flight lowers (distance) and hands to a transition.
+struct CitySetting {
+    float distance = 0;
+};
+
+class CityView {
+  public:
+    void render() { ++render_count; }
+    void pre_render() { ++pre_render_count; }
+    void process() { ++process_count; }
+    void detect() { ++detect_count; }
+    void activate() {}
+    void update_mode(int mode) { city_mode = mode; }
+
+    void save_clock();
+    bool restore_clock();
+
+    Firm* get_firm() const { return firm_under_selection; }
+    bool is_camera_moving() const { return camera_moving != 0; }
+    // Starts a transition from the current camera setting to the target.
+    void start_camera_transition(const CitySetting& target);
+
+    uint8_t camera_control = 0;
+    uint8_t camera_moving = 0;
+    CameraFlight flight;
+    CitySetting camera;
+    CitySetting transition_target;
+    uint8_t transition_started = 0;
+    Firm* firm_under_selection = nullptr;
+    Firm* selected_firm = nullptr;
+    uint32_t last_music_time = 0;
+    int city_mode = 0;
+
+    int render_count = 0, pre_render_count = 0, process_count = 0, detect_count = 0;
+
+  private:
+    uint8_t clock_saved = 0;
+    uint32_t saved_game_time = 0;
+    int16_t saved_speed = 0;
+};
+
+extern CityView city_view;

@@ -1,0 +1,32 @@
+// The place view, as the shell's loop, frame step and tick use it.
+#pragma once
+#include <cstdint>
+#include <string>
+
+class Place;
+
+class PlaceView {
+  public:
+    // The place's 3D view: for now the engine's main view over an empty scene.
+    void render();
+    void pre_render();
+    void process() { ++process_count; }
+    void detect() { ++detect_count; }
+    // Sets up the view; the next two loop iterations do not present.
+    void enter();
+    void leave() {}
+    // Opens the place building of that place name.
+    void open_place_by_name(const char* name);
+
+    Place* get_place() const { return place; }
+    bool is_intro_scene() const { return scene_name == "Intro"; }
+    bool is_ending_scene() const { return scene_name == "Ending"; }
+
+    Place* place = nullptr;
+    std::string scene_name;
+    uint32_t last_music_time = 0;
+
+    int render_count = 0, pre_render_count = 0, process_count = 0, detect_count = 0;
+};
+
+extern PlaceView place_view;

@@ -1,0 +1,97 @@
+// Puts the game layer's global state back to a known start for each test,
+// and runs it in a fresh current folder.
+#pragma once
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/GameAudio.h"
+#include "app/GameHooks.h"
+#include "game/Game.h"
+#include "game/Tutorial.h"
+#include "platform/Clock.h"
+#include "save/GameFileArray.h"
+#include "screens/contest/Contest.h"
+#include "screens/frontend/FrontEnd.h"
+#include "screens/ingame/InGame.h"
+#include "script/DialogSystem.h"
+#include "shell/Settings.h"
+#include "shell/Sys.h"
+#include "ui/PopUpWin.h"
+#include "ui/TextBox.h"
+#include "unit/UnitArray.h"
+#include "view/CityView.h"
+#include "view/PlaceView.h"
+
+namespace app_test {
+
+inline uint32_t now = 200000;
+inline uint32_t fake_clock() {
+    return now;
+}
+
+class AppFixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        now = 200000;
+        plat::set_clock_source(fake_clock);
+        folder = std::filesystem::path(::testing::TempDir()) /
+                 ("app_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder / "SAVE");
+        old_folder = std::filesystem::current_path();
+        std::filesystem::current_path(folder);
+
+        sys.set_hooks(&game_hooks);
+        sys.view_mode = view_modes::city;
+        sys.prev_view_mode = 0;
+        sys.speed = 1;
+        sys.saved_speed = 1;
+        sys.speed_before_ff = 0;
+        sys.running = 1;
+        sys.ff_stamp = sys.saved_ff_stamp = 0;
+        sys.now = now;
+        sys.frame_ms = 20;
+        sys.game_time = 0;
+        sys.skip_frame_ms = 250;
+        sys.skip_frame_ms_read = true;
+        sys.screen_dump_requests = 0;
+        present_hold = 0;
+        dev_keys = 0;
+
+        for (Screen* s : {&main_menu, &sand_box_panel, &credits_screen, &demo_screen, &end_of_month_report,
+                          &tutorial_panel, static_cast<Screen*>(&game_option_menu)})
+            s->visible = 0;
+        game_option_menu.saving_allowed = 1;
+        game.game_over = 0;
+        game.loaded = 0;
+        game.busy = 0;
+        tutorial.active = 0;
+        focused_text_box = nullptr;
+        pop_up_win.open = 0;
+        pop_up_win.pending = PopUpWin::nothing;
+        dialog_system.dialog_count = 0;
+        place_view.place = nullptr;
+        place_view.scene_name = "Kitchen";
+        city_view = CityView();
+        unit_array.clear();
+        game_file_array.clear();
+        game_audio = GameAudio();
+        settings.music_volume = 80;
+        settings.effects_volume = 60;
+        settings.camera_transitions = 1;
+        settings.adapt_draw_distance = 0;
+    }
+    void TearDown() override {
+        std::filesystem::current_path(old_folder);
+        plat::set_clock_source(nullptr);
+        sys.set_hooks(nullptr);
+        game_file_array.clear();
+    }
+
+    std::filesystem::path folder, old_folder;
+};
+
+}  // namespace app_test

@@ -1,0 +1,295 @@
+#include <SDL.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "AppFixture.h"
+#include "app/GameTick.h"
+#include "app/QuickSave.h"
+#include "interior/Place.h"
+#include "platform/Input.h"
+#include "save/GameFile.h"
+#include "shell/Mouse.h"
+
+namespace {
+
+using namespace app_test;
+
+SDL_Event key(SDL_Scancode code, bool down) {
+    SDL_Event e = {};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.scancode = code;
+    return e;
+}
+
+SDL_Event button(uint8_t which, bool down) {
+    SDL_Event e = {};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.button = which;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    return e;
+}
+
+class FrameStep : public AppFixture {
+  protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        mouse.init();
+    }
+    void TearDown() override {
+        mouse.deinit();
+        AppFixture::TearDown();
+    }
+    // Holds the modifiers, taps the key, and runs one frame step for it.
+    void press(SDL_Scancode code, std::initializer_list<SDL_Scancode> held = {}) {
+        for (SDL_Scancode h : held) plat::handle_input_event(key(h, true));
+        plat::handle_input_event(key(code, true));
+        plat::handle_input_event(key(code, false));
+        for (SDL_Scancode h : held) plat::handle_input_event(key(h, false));
+        mouse.poll();
+        game_frame_step();
+        while (mouse.next_event()) {
+        }
+    }
+    void click() {
+        plat::handle_input_event(button(SDL_BUTTON_LEFT, true));
+        plat::handle_input_event(button(SDL_BUTTON_LEFT, false));
+        mouse.poll();
+        game_frame_step();
+        while (mouse.next_event()) {
+        }
+    }
+    bool quick_save_exists() const { return std::filesystem::exists(folder / "SAVE" / "QUICKSAV.SAV"); }
+};
+
+TEST_F(FrameStep, FastForwardEndsOnAPressOrAKeyOtherThanZero) {
+    sys.speed = 2;
+    sys.set_speed(6, true);
+    press(SDL_SCANCODE_0);
+    EXPECT_TRUE(sys.is_fast_forward()) << "0, the fast-forward key, keeps it";
+    const int detected = city_view.detect_count;
+    press(SDL_SCANCODE_A);
+    EXPECT_FALSE(sys.is_fast_forward());
+    EXPECT_EQ(sys.speed, 2);
+    EXPECT_EQ(city_view.detect_count, detected) << "the ending key goes no further";
+
+    sys.set_speed(6, true);
+    click();
+    EXPECT_FALSE(sys.is_fast_forward());
+    EXPECT_EQ(city_view.detect_count, detected);
+
+    sys.set_speed(6, true);
+    press(SDL_SCANCODE_F11);  // a function key has a character, so it ends it too
+    EXPECT_FALSE(sys.is_fast_forward());
+    EXPECT_EQ(dev_keys, 0);
+}
+
+TEST_F(FrameStep, OpenPopUpTakesAllInput) {
+    pop_up_win.open = 1;
+    press(SDL_SCANCODE_S, {SDL_SCANCODE_LALT});
+    press(SDL_SCANCODE_F11);
+    EXPECT_EQ(sys.screen_dump_requests, 0);
+    EXPECT_EQ(dev_keys, 0);
+    EXPECT_EQ(city_view.detect_count, 0);
+    pop_up_win.pending = PopUpWin::ok_clicked;
+    press(SDL_SCANCODE_F11);
+    EXPECT_FALSE(pop_up_win.is_open());
+    EXPECT_EQ(dev_keys, 0) << "the closing event is the pop-up's";
+    press(SDL_SCANCODE_F11);
+    EXPECT_EQ(dev_keys, 1);
+}
+
+TEST_F(FrameStep, ScreenDumpWorksEvenWhereOtherKeysDoNot) {
+    tutorial.active = 1;
+    press(SDL_SCANCODE_S, {SDL_SCANCODE_LALT});
+    press(SDL_SCANCODE_S, {SDL_SCANCODE_LALT, SDL_SCANCODE_LSHIFT});
+    EXPECT_EQ(sys.screen_dump_requests, 2);
+    press(SDL_SCANCODE_F11);
+    press(SDL_SCANCODE_S, {SDL_SCANCODE_LCTRL});
+    EXPECT_EQ(dev_keys, 0);
+    EXPECT_FALSE(quick_save_exists());
+    tutorial.active = 0;
+    TextBox box;
+    focused_text_box = &box;
+    press(SDL_SCANCODE_F11);
+    EXPECT_EQ(dev_keys, 0);
+    focused_text_box = nullptr;
+    press(SDL_SCANCODE_S, {SDL_SCANCODE_LALT, SDL_SCANCODE_LCTRL});
+    EXPECT_EQ(sys.screen_dump_requests, 2) << "Ctrl must be up";
+}
+
+TEST_F(FrameStep, DeveloperKeysFlipWithF11WithoutShift) {
+    press(SDL_SCANCODE_F11);
+    EXPECT_EQ(dev_keys, 1);
+    press(SDL_SCANCODE_F11, {SDL_SCANCODE_LSHIFT});
+    press(SDL_SCANCODE_F11, {SDL_SCANCODE_RSHIFT});
+    EXPECT_EQ(dev_keys, 1);
+    press(SDL_SCANCODE_F11);
+    EXPECT_EQ(dev_keys, 0);
+}
+
+TEST_F(FrameStep, ContestKeyRaisesAPlayingContestScore) {
+    CookCont contest;
+    Place place;
+    place.cook_cont = &contest;
+    sys.view_mode = view_modes::place;
+    place_view.place = &place;
+    contest.state = 2;
+    press(SDL_SCANCODE_F, {SDL_SCANCODE_LSHIFT, SDL_SCANCODE_LALT});
+    EXPECT_EQ(contest.score, 0);
+    contest.state = CookCont::state_playing;
+    press(SDL_SCANCODE_F, {SDL_SCANCODE_LSHIFT, SDL_SCANCODE_LALT});
+    EXPECT_EQ(contest.score, 10);
+    press(SDL_SCANCODE_F, {SDL_SCANCODE_LALT});
+    press(SDL_SCANCODE_F, {SDL_SCANCODE_LSHIFT, SDL_SCANCODE_LALT, SDL_SCANCODE_LCTRL});
+    EXPECT_EQ(contest.score, 10);
+    place_view.place = nullptr;
+}
+
+TEST_F(FrameStep, QuickSaveThenQuickLoadBringsTheSpeedBack) {
+    sys.speed = 3;
+    press(SDL_SCANCODE_S, {SDL_SCANCODE_LCTRL, SDL_SCANCODE_LSHIFT});
+    ASSERT_TRUE(quick_save_exists()) << "Shift is ignored";
+    EXPECT_EQ(game_file_array.size(), 1);
+    EXPECT_EQ(game_option_menu.list_entry, 1);
+    sys.speed = 3;
+    sys.game_time = 5000;
+    press(SDL_SCANCODE_S, {SDL_SCANCODE_LCTRL});
+    EXPECT_EQ(game_file_array.size(), 1) << "the second quick save overwrites the same file";
+    sys.speed = 9;
+    sys.game_time = 1;
+    press(SDL_SCANCODE_L, {SDL_SCANCODE_LCTRL});
+    EXPECT_EQ(sys.speed, 3);
+    EXPECT_EQ(sys.game_time, 5000u);
+    EXPECT_EQ(game.loaded, 1);
+    EXPECT_EQ(game.busy, 0);
+    EXPECT_EQ(sys.view_mode, view_modes::none);
+    EXPECT_EQ(game_audio.music_events[1], 1);
+}
+
+TEST_F(FrameStep, CtrlAltLDoesNotLoad) {
+    sys.speed = 3;
+    quick_save();
+    sys.speed = 9;
+    press(SDL_SCANCODE_L, {SDL_SCANCODE_LCTRL, SDL_SCANCODE_LALT});
+    EXPECT_EQ(sys.speed, 9);
+}
+
+// Each row makes one refusal hold; the quick save then writes nothing.
+TEST_F(FrameStep, QuickSaveRefusals) {
+    struct Row {
+        const char* what;
+        std::function<void()> set;
+    };
+    const Row rows[] = {
+        {"saving not allowed", [] { game_option_menu.saving_allowed = 0; }},
+        {"main menu", [] { main_menu.visible = 1; }},
+        {"tutorial", [] { tutorial.active = 1; }},
+        {"sandbox set-up", [] { sand_box_panel.visible = 1; }},
+        {"credits", [] { credits_screen.visible = 1; }},
+        {"demo", [] { demo_screen.visible = 1; }},
+        {"game over", [] { game.game_over = 1; }},
+        {"end of month report", [] { end_of_month_report.visible = 1; }},
+        {"place view", [] { sys.view_mode = view_modes::place; }},
+        {"dialogue in the city view", [] { dialog_system.dialog_count = 1; }},
+    };
+    TearDown();
+    for (const Row& r : rows) {
+        SetUp();
+        r.set();
+        EXPECT_FALSE(quick_save_allowed()) << r.what;
+        quick_save();
+        EXPECT_FALSE(quick_save_exists()) << r.what;
+        TearDown();
+    }
+    SetUp();
+    dialog_system.dialog_count = 1;
+    sys.view_mode = view_modes::none;
+    EXPECT_TRUE(quick_save_allowed()) << "a dialogue counts only in the city view";
+}
+
+// Each row makes one refusal hold; the quick load then changes nothing.
+TEST_F(FrameStep, QuickLoadRefusals) {
+    struct Row {
+        const char* what;
+        std::function<void()> set;
+        bool allowed;
+    };
+    const Row rows[] = {
+        {"sandbox set-up", [] { sand_box_panel.visible = 1; }, false},
+        {"credits", [] { credits_screen.visible = 1; }, false},
+        {"demo", [] { demo_screen.visible = 1; }, false},
+        {"game over", [] { game.game_over = 1; }, false},
+        {"end of month report", [] { end_of_month_report.visible = 1; }, false},
+        {"introduction scene",
+         [] {
+             sys.view_mode = view_modes::place;
+             place_view.scene_name = "Intro";
+         },
+         false},
+        {"place view", [] { sys.view_mode = view_modes::place; }, true},
+        {"main menu", [] { main_menu.visible = 1; }, true},
+        {"tutorial", [] { tutorial.active = 1; }, true},
+    };
+    TearDown();
+    for (const Row& r : rows) {
+        SetUp();
+        sys.speed = 4;
+        quick_save();
+        game_file_array.scan(".\\", 1);
+        r.set();
+        sys.speed = 9;
+        quick_load();
+        EXPECT_EQ(sys.speed, r.allowed ? 4 : 9) << r.what;
+        TearDown();
+    }
+    SetUp();
+}
+
+TEST_F(FrameStep, QuickLoadFromTheMainMenuHidesItAndPlaysItsMusic) {
+    quick_save();
+    main_menu.visible = 1;
+    quick_load();
+    EXPECT_FALSE(main_menu.is_shown());
+    EXPECT_EQ(game_audio.music_events[2], 1);
+    EXPECT_EQ(game_audio.music_events[1], 0);
+}
+
+TEST_F(FrameStep, QuickLoadWithoutAQuickSaveDoesNothing) {
+    sys.speed = 5;
+    quick_load();
+    EXPECT_EQ(sys.speed, 5);
+    EXPECT_EQ(game.busy, 0);
+}
+
+TEST_F(FrameStep, DamagedQuickSaveIsRefusedAndTheGameGoesOn) {
+    quick_save();
+    {
+        FILE* f = std::fopen((folder / "SAVE" / "QUICKSAV.SAV").c_str(), "wb");
+        std::fputs("junk", f);
+        std::fclose(f);
+    }
+    game.ingame_data = 1;
+    sys.view_mode = view_modes::city;
+    quick_load();
+    EXPECT_EQ(game.ingame_data, 1) << "the running game is kept";
+    EXPECT_EQ(sys.view_mode, view_modes::city);
+}
+
+TEST_F(FrameStep, FailedQuickSaveKeepsTheEarlierOne) {
+    sys.speed = 4;
+    quick_save();
+    ASSERT_TRUE(quick_save_exists());
+    // A folder where the temporary file should go makes the write fail.
+    std::filesystem::create_directories(folder / "SAVE" / "QUICKSAV.SAV.tmp");
+    sys.speed = 7;
+    quick_save();
+    std::filesystem::remove_all(folder / "SAVE" / "QUICKSAV.SAV.tmp");
+    sys.speed = 1;
+    quick_load();
+    EXPECT_EQ(sys.speed, 4);
+}
+
+}  // namespace

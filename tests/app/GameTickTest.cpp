@@ -1,0 +1,297 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "AppFixture.h"
+#include "app/GameTick.h"
+#include "city/DecorInfoArray.h"
+#include "core/GamePlayRes.h"
+#include "firm/FirmTables.h"
+#include "game/AnimationRes.h"
+#include "game/GameClock.h"
+#include "game/ModelRes.h"
+#include "game/TipsArray.h"
+#include "interior/InteriorTables.h"
+#include "interior/Place.h"
+#include "screens/design/Design.h"
+#include "screens/food/Food.h"
+#include "screens/report/Report.h"
+#include "screens/staff/Staff.h"
+
+namespace {
+
+using namespace app_test;
+
+// The screens' order as the tick runs them.
+const char* const screen_order[] = {
+    "main_menu",
+    "recipe_menu_interface",
+    "food_menu_interface",
+    "game_option_menu",
+    "beverage_panel",
+    "chef_assignment_panel",
+    "supplier_panel",
+    "chef_panel",
+    "customer_panel",
+    "interior_panel",
+    "win_lose_screen",
+    "mini_map",
+    "restaurant_panel",
+    "adventure_panel",
+    "end_of_month_report",
+    "option_menu",
+    "close_firm_panel",
+    "tips_panel",
+    "report_panel",
+    "report_management_panel",
+    "report_list_panel",
+    "report_report_panel",
+    "report_goal_panel",
+    "building_resturant_rename_panel",
+    "building_resturant_building_detail_panel",
+    "building_resturant_independent_panel",
+    "building_resturant_franchise_panel",
+    "upgrade_exterior_panel",
+    "buy_ingredients_panel",
+    "message_panel",
+    "tutorial_panel",
+    "item_detail_panel",
+    "cook_cont_reg_panel",
+    "cook_cont_cs_panel",
+    "cook_cont_score_broad",
+    "cook_cont_win_lose_panel",
+    "cc_mini_game1_panel",
+    "cc_mini_game2_panel",
+    "cc_mini_game3_panel",
+    "cc_mini_game4_panel",
+    "cc_mini_game5_panel",
+    "sand_box_panel",
+    "credits_screen",
+    "demo_screen",
+    "offer_favor_food_panel",
+    "customer_dialog_panel",
+    "customer_dialog_select_chef_panel",
+    "bot_menu_bar",
+};
+
+const Screen* const all_screens[] = {
+    &main_menu,
+    &recipe_menu_interface,
+    &food_menu_interface,
+    &game_option_menu,
+    &beverage_panel,
+    &chef_assignment_panel,
+    &supplier_panel,
+    &chef_panel,
+    &customer_panel,
+    &interior_panel,
+    &win_lose_screen,
+    &mini_map,
+    &restaurant_panel,
+    &adventure_panel,
+    &end_of_month_report,
+    &option_menu,
+    &close_firm_panel,
+    &tips_panel,
+    &report_panel,
+    &report_management_panel,
+    &report_list_panel,
+    &report_report_panel,
+    &report_goal_panel,
+    &building_resturant_rename_panel,
+    &building_resturant_building_detail_panel,
+    &building_resturant_independent_panel,
+    &building_resturant_franchise_panel,
+    &upgrade_exterior_panel,
+    &buy_ingredients_panel,
+    &message_panel,
+    &tutorial_panel,
+    &item_detail_panel,
+    &cook_cont_reg_panel,
+    &cook_cont_cs_panel,
+    &cook_cont_score_broad,
+    &cook_cont_win_lose_panel,
+    &cc_mini_game1_panel,
+    &cc_mini_game2_panel,
+    &cc_mini_game3_panel,
+    &cc_mini_game4_panel,
+    &cc_mini_game5_panel,
+    &sand_box_panel,
+    &credits_screen,
+    &demo_screen,
+    &offer_favor_food_panel,
+    &customer_dialog_panel,
+    &customer_dialog_select_chef_panel,
+    &bot_menu_bar,
+};
+
+class GameTick : public AppFixture {
+  protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        if (!game_play_res.is_loaded()) {
+            const char text[] = "{SOUND}\n[cbm~Dela]60000\n";
+            game_play_res.parse_text(text, sizeof text - 1);
+        }
+    }
+    void tick(uint32_t ms = 20) {
+        now += ms;
+        sys.now = now;
+        game_process();
+    }
+};
+
+TEST_F(GameTick, RunsItsStepsInTheirFixedOrder) {
+    tick();
+    std::vector<std::pair<uint32_t, std::string>> stamps;
+    for (const Screen* s : all_screens) stamps.push_back({s->last_run, s->name});
+    const std::pair<uint32_t, const char*> tables[] = {
+        {game.animation_step.last_run, "animations"},
+        {item_res.last_run, "item_res"},
+        {recipe_res.last_run, "recipe_res"},
+        {animation_res.last_run, "animation_res"},
+        {decor_info_array.last_run, "decor_info_array"},
+        {ingred_res.last_run, "ingred_res"},
+        {place_res.last_run, "place_res"},
+        {model_res.last_run, "model_res"},
+        {firm_upgrade_item_res.last_run, "firm_upgrade_item_res"},
+        {game_audio.sound_res_step.last_run, "sound_res"},
+        {tips_array.check_step.last_run, "tips"}};
+    for (const auto& [stamp, name] : tables) stamps.push_back({stamp, name});
+    stamps.insert(stamps.begin(), {game.script_step.last_run, "script"});
+    std::vector<std::string> expected = {"script"};
+    expected.insert(expected.end(), std::begin(screen_order), std::end(screen_order));
+    for (const auto& [stamp, name] : tables) expected.push_back(name);
+
+    std::sort(stamps.begin(), stamps.end());
+    std::vector<std::string> ran;
+    for (const auto& [stamp, name] : stamps) ran.push_back(name);
+    EXPECT_EQ(ran, expected);
+    EXPECT_EQ(stamps.back().first - stamps.front().first, expected.size() - 1)
+        << "each ran once, in one tick";
+}
+
+TEST_F(GameTick, PausedGameSkipsTheModelButNotTheScreensTablesAndVolumes) {
+    sys.pause();
+    const uint32_t script_runs = game.script_step.runs;
+    const int city_runs = city_view.process_count;
+    const uint32_t bar_runs = bot_menu_bar.runs, item_runs = item_res.runs;
+    const uint32_t minute = game_clock.minute, day = game_clock.day;
+    tick();
+    EXPECT_EQ(game.script_step.runs, script_runs);
+    EXPECT_EQ(city_view.process_count, city_runs);
+    EXPECT_EQ(bot_menu_bar.runs, bar_runs + 1);
+    EXPECT_EQ(item_res.runs, item_runs + 1);
+    EXPECT_EQ(game_audio.music_volume, 80);
+    EXPECT_EQ(game_clock.minute, minute);
+    EXPECT_EQ(game_clock.day, day);
+    sys.resume();
+    tick();
+    EXPECT_EQ(city_view.process_count, city_runs + 1);
+}
+
+TEST_F(GameTick, TutorialHalvesTheMusicUntilItEnds) {
+    settings.music_volume = 75;
+    tutorial.active = 1;
+    tick();
+    EXPECT_EQ(game_audio.music_volume, 37);
+    EXPECT_EQ(game_audio.effects_volume, 60);
+    tutorial.active = 0;
+    tick();
+    EXPECT_EQ(game_audio.music_volume, 75);
+}
+
+TEST_F(GameTick, CityMusicWaitsItsDelayAndNotForTheMainMenu) {
+    city_view.last_music_time = now;
+    tick(60000);
+    EXPECT_EQ(game_audio.music_events[4], 0) << "not more than the delay yet";
+    tick(1);
+    EXPECT_EQ(game_audio.music_events[4], 1);
+    main_menu.visible = 1;
+    for (int i = 0; i < 5; ++i) tick(100000);
+    EXPECT_EQ(game_audio.music_events[4], 1);
+}
+
+TEST_F(GameTick, PlaceMusicEveryThreeMinutesExceptIntroAndContest) {
+    sys.view_mode = view_modes::place;
+    place_view.last_music_time = now;
+    tick(180001);
+    EXPECT_EQ(game_audio.music_events[5], 1);
+    CookCont contest;
+    contest.state = CookCont::state_playing;
+    Place place;
+    place.cook_cont = &contest;
+    place_view.place = &place;
+    tick(180001);
+    EXPECT_EQ(game_audio.music_events[5], 1);
+    place_view.place = nullptr;
+    place_view.scene_name = "Intro";
+    tick(180001);
+    EXPECT_EQ(game_audio.music_events[5], 1);
+}
+
+TEST_F(GameTick, CameraFlightEndsInThePlaceViewAtSpeedOneEvenWhenPaused) {
+    city_view.camera.distance = 1000;
+    city_view.flight.pending = 1;
+    city_view.flight.start_time = now;
+    sys.pause();
+    tick(100);
+    EXPECT_TRUE(city_view.transition_started);
+    EXPECT_FLOAT_EQ(city_view.transition_target.distance, 700.0f);
+    EXPECT_EQ(sys.view_mode, view_modes::city);
+    tick(3000);
+    EXPECT_EQ(sys.view_mode, view_modes::place);
+    EXPECT_EQ(sys.speed, 1);
+    EXPECT_EQ(sys.running, 1);
+    EXPECT_EQ(city_view.flight.pending, 0);
+    EXPECT_EQ(city_view.camera_control, 1);
+    EXPECT_EQ(present_hold, 2) << "entering the place view holds two presents";
+}
+
+TEST_F(GameTick, CameraFlightWithoutTransitionsStartsAtOnce) {
+    settings.camera_transitions = 0;
+    city_view.flight.pending = 1;
+    city_view.flight.start_time = now;
+    tick(100);
+    EXPECT_EQ(city_view.flight.started, 1);
+    city_view.camera_moving = 1;
+    tick(5000);
+    EXPECT_EQ(sys.view_mode, view_modes::city) << "waits while the camera moves";
+}
+
+TEST_F(GameTick, ContestRegistrationGetsTheFirstLiveSpecialChef) {
+    unit_array.add(Unit::kind_chef, false);
+    unit_array.add(Unit::kind_chef, true);  // deleted below
+    unit_array.add(Unit::kind_none, true);
+    unit_array.add(Unit::kind_chef, true);
+    unit_array.remove(2);
+    Place place;
+    place.place_number = 7;
+    city_view.flight.target = &place;
+    city_view.flight.registration_pending = 1;
+    tick();
+    EXPECT_TRUE(cook_cont_reg_panel.is_shown());
+    EXPECT_EQ(cook_cont_reg_panel.place_number, 7);
+    EXPECT_EQ(cook_cont_reg_panel.chef, 4);
+    EXPECT_EQ(city_view.flight.target, nullptr);
+    EXPECT_EQ(city_view.camera_control, 1);
+
+    unit_array.clear();
+    city_view.flight.target = &place;
+    city_view.flight.registration_pending = 1;
+    tick();
+    EXPECT_EQ(cook_cont_reg_panel.chef, 0) << "no chef qualifies";
+    cook_cont_reg_panel.hide();
+}
+
+TEST_F(GameTick, ScreensReleaseTheirImagesTenSecondsAfterHiding) {
+    mini_map.show();
+    tick();
+    mini_map.hide();
+    tick(10000);
+    EXPECT_EQ(mini_map.images_loaded, 1);
+    tick(1);
+    EXPECT_EQ(mini_map.images_loaded, 0);
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+// The built game program on the kit's sample data, headless: it runs until
+// SIGTERM and ends with status 1 and a 128-byte CONFIG.DAT; a second copy
+// started meanwhile ends at once with status 0.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+pid_t start(const fs::path& program, const fs::path& folder, const fs::path& runtime) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(folder.c_str()) != 0) _exit(111);
+        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+        execl(program.c_str(), "ZM", static_cast<char*>(nullptr));
+        _exit(112);
+    }
+    return pid;
+}
+
+// The exit status, or -1 while it still runs after `ms`.
+int wait_for(pid_t pid, int ms) {
+    for (int waited = 0; waited <= ms; waited += 20) {
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 1000;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return -1;
+}
+
+TEST(Program, RunsUntilTerminatedAndKeepsOneCopy) {
+    const char* sample = std::getenv("ZM_SAMPLE_DATA");
+    if (!sample || !fs::exists(sample)) GTEST_SKIP() << "no sample data (ZM_SAMPLE_DATA)";
+    const fs::path root = fs::path(::testing::TempDir()) / "zm_program";
+    fs::remove_all(root);
+    fs::create_directories(root / "bin");
+    for (const auto& e : fs::directory_iterator(ZM_PROGRAM_DIR)) {
+        const std::string name = e.path().filename().string();
+        if (name == "ZM" || name.rfind("MVX_", 0) == 0) fs::copy(e.path(), root / "bin" / name);
+    }
+    fs::copy(sample, root / "data", fs::copy_options::recursive);
+    fs::remove(root / "data" / "CONFIG.DAT");
+    { std::ofstream(root / "data" / "check_heap_memory.sys") << ""; }
+    const fs::path program = root / "bin" / "ZM";
+
+    pid_t first = start(program, root / "data", root);
+    int early = wait_for(first, 3000);
+    if (early == 0) {
+        // The math library build was switched; the next start is the real one.
+        first = start(program, root / "data", root);
+        early = wait_for(first, 3000);
+    }
+    ASSERT_EQ(early, -1) << "the program should still run";
+
+    const pid_t second = start(program, root / "data", root);
+    EXPECT_EQ(wait_for(second, 5000), 0) << "a second copy ends at once";
+    EXPECT_EQ(wait_for(first, 500), -1) << "and leaves the first one running";
+
+    kill(first, SIGTERM);
+    EXPECT_EQ(wait_for(first, 15000), 1);
+    EXPECT_EQ(fs::file_size(root / "data" / "CONFIG.DAT"), 128u);
+    ASSERT_TRUE(fs::exists(root / "data" / "heap_memory.log"));
+    EXPECT_EQ(fs::file_size(root / "data" / "heap_memory.log"), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+// The sound side's data: RESOURCE\WAVE.RES with a few small generated WAV
+// files, the SOUND table inside the STD data set, and a MUSIC folder with
+// the music script and two short tracks. Also the RIFF reader's seeds.
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "Kit.h"
+#include "core/DataWriters.h"
+#include "platform/AudioRiff.h"
+#include "shell/SoundTableWriter.h"
+
+namespace {
+
+using writers::ArchiveEntry;
+using writers::Bytes;
+
+// A tone of `ms` milliseconds, fading in and out so loops do not click.
+Bytes tone(double hz, int ms, int rate, int bits, int channels, double level = 0.3) {
+    int frames = rate * ms / 1000;
+    Bytes out;
+    for (int i = 0; i < frames; ++i) {
+        double edge = std::fmin(1.0, std::fmin(i, frames - i) / (rate * 0.01));
+        double v = level * edge * std::sin(2 * M_PI * hz * i / rate);
+        for (int c = 0; c < channels; ++c) {
+            if (bits == 8) {
+                out.push_back(uint8_t(128 + int(v * 127)));
+            } else {
+                int16_t s = int16_t(v * 32767);
+                out.push_back(uint8_t(s));
+                out.push_back(uint8_t(uint16_t(s) >> 8));
+            }
+        }
+    }
+    return out;
+}
+
+Bytes wav(double hz, int ms, int loops = 0, int channels = 1, int bits = 16, int rate = 11025) {
+    plat::riff::WavSpec spec;
+    spec.channels = channels;
+    spec.bits = bits;
+    spec.rate = rate;
+    spec.loops = loops;
+    return plat::riff::make_wav(spec, tone(hz, ms, rate, bits, channels));
+}
+
+std::vector<sound_writers::SoundRow> sound_rows() {
+    using sound_writers::SoundRow;
+    std::vector<SoundRow> rows;
+    SoundRow car{"AMB_CAR", "AMB_CAR"};
+    car.loop = true;
+    car.fast = true;
+    car.gain = "0.8";
+    car.pitch_min = "0.9";
+    car.pitch_max = "1.1";
+    rows.push_back(car);
+    SoundRow cc{"AMB_CC", "AMB_CC"};
+    cc.loop = true;
+    cc.gain = "0.6";
+    rows.push_back(cc);
+    rows.push_back(SoundRow{"CLICK", "CLICK"});
+    SoundRow cash{"CASH", "CASH%1"};
+    cash.variants = "2";
+    rows.push_back(cash);
+    SoundRow step{"STEP", "STEP%1_%2"};
+    step.variants = "2";
+    step.kind = "U";
+    step.action = "walk1";
+    step.time_from = "0";
+    step.time_to = "400";
+    step.reference_distance = "500";
+    step.max_distance = "5000";
+    rows.push_back(step);
+    return rows;
+}
+
+std::vector<ArchiveEntry> wave_entries() {
+    return {{"AMB_CAR", wav(110, 800, 1)}, {"AMB_CC", wav(220, 800, 1)}, {"CLICK", wav(880, 60)},
+            {"CASH1", wav(660, 120)},      {"CASH2", wav(700, 120)},     {"STEP1_0", wav(150, 80)},
+            {"STEP2_0", wav(160, 80)},     {"STEP1_1", wav(180, 80)},    {"STEP2_1", wav(190, 80)}};
+}
+
+// The entries of a data set already written (8-character names, i16 count).
+std::vector<ArchiveEntry> read_resx(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    Bytes b((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    std::vector<ArchiveEntry> entries;
+    if (b.size() < 2) return entries;
+    size_t n = size_t(b[0] | b[1] << 8);
+    if (2 + (n + 1) * 13 > b.size()) return entries;
+    auto offset = [&](size_t i) {
+        const uint8_t* p = &b[2 + i * 13 + 9];
+        return size_t(p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24);
+    };
+    for (size_t i = 0; i < n; ++i) {
+        std::string name(reinterpret_cast<const char*>(&b[2 + i * 13]), 9);
+        name = name.c_str();
+        size_t from = offset(i), to = offset(i + 1);
+        if (from > to || to > b.size()) break;
+        entries.push_back({name, Bytes(b.begin() + long(from), b.begin() + long(to))});
+    }
+    return entries;
+}
+
+void add_sound_table(const std::string& set_path) {
+    std::vector<ArchiveEntry> tables;
+    std::string description = "Standard data";
+    for (auto& e : read_resx(set_path))
+        if (e.name != "HEADER" && e.name != "SOUND") tables.push_back(e);
+    tables.push_back({"SOUND", sound_writers::make_sound_table(sound_rows())});
+    writers::save(set_path, writers::make_data_set("STD", description, tables));
+}
+
+const char* music_script =
+    "# Music of the sample data: one routine per music event.\r\n"
+    "routine StopMusic\r\n  stop\r\n"
+    "routine FadeOutTitleTrack\r\n  fade 1500\r\n"
+    "routine MusicTitleTrack\r\n  loop Title.wav\r\n"
+    "routine MusicRestaurant1\r\n  fade 500\r\n  loop Kitchen.wav\r\n"
+    "routine MusicRestaurant2\r\n  fade 500\r\n  loop Kitchen.wav\r\n"
+    "routine MusicRestaurant3\r\n  fade 500\r\n  loop Title.wav\r\n"
+    "routine MusicRestaurant4\r\n  fade 500\r\n  loop Kitchen.wav\r\n"
+    "routine MusicAdventure1\r\n  loop Title.wav\r\n"
+    "routine MusicAdventure2\r\n  loop Kitchen.wav\r\n"
+    "routine MusicAdventure3\r\n  loop Title.wav\r\n"
+    "routine MusicCookingContestIntro\r\n  play Kitchen.wav\r\n"
+    "routine MusicCookingContestGo\r\n  loop Kitchen.wav\r\n"
+    "routine CookingContestScoreBoard\r\n  play Title.wav\r\n"
+    "routine IntroMusic\r\n  loop Title.wav\r\n"
+    "routine BackgroundMusic\r\n  loop Kitchen.wav\r\n"
+    "routine WinScenario\r\n  fade 300\r\n  play Title.wav\r\n"
+    "routine WinScenarioFadeOut\r\n  fade 1500\r\n"
+    "routine LoseScenario\r\n  fade 300\r\n  play Kitchen.wav\r\n"
+    "routine LoseScenarioFadeOut\r\n  fade 1500\r\n"
+    "routine FinancialReport\r\n  loop Title.wav\r\n"
+    "routine FinancialReportStop\r\n  fade 800\r\n";
+
+void write_data(const std::string& out) {
+    writers::save(out + "/RESOURCE/WAVE.RES", writers::make_reslx(wave_entries()));
+    add_sound_table(out + "/RESOURCE/STD.SET");
+    kit::make_dirs(out + "/MUSIC");
+    kit::write_bytes(out + "/MUSIC/script1.spt", music_script);
+    kit::write_bytes(out + "/MUSIC/audiopath1.aud", "# the music's own stereo path\r\n");
+    writers::save(out + "/MUSIC/Title.wav", wav(330, 2000, 0, 2, 16, 11025));
+    writers::save(out + "/MUSIC/Kitchen.wav", wav(262, 2000, 0, 1, 8, 11025));
+}
+
+void write_seeds(const std::string& dir) {
+    writers::save(dir + "/mono16.wav", wav(440, 40));
+    writers::save(dir + "/stereo8-loop.wav", wav(440, 40, 2, 2, 8));
+    Bytes cut = wav(440, 40);
+    cut.resize(cut.size() / 2);
+    writers::save(dir + "/cut.wav", cut);
+    Bytes list = wav(440, 20);
+    Bytes chunk = {'L', 'I', 'S', 'T', 5, 0, 0, 0, 'I', 'N', 'F', 'O', 'x', 0};
+    list.insert(list.begin() + 12, chunk.begin(), chunk.end());
+    writers::save(dir + "/list-first.wav", list);
+}
+
+kit::Registration reg("sound", 200, write_data, nullptr);
+kit::Registration seeds("RiffFuzz", 200, nullptr, write_seeds);
+
+}  // namespace
