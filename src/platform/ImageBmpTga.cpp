@@ -31,6 +31,12 @@ bool decode_bmp_tga(const uint8_t* data, size_t size, DecodedImage* out) {
     *out = DecodedImage{};
     if (!data || size == 0 || size > 0x7FFFFFFF) return false;
     int w = 0, h = 0, channels = 0;
+    // No file kind read here codes more than 64 pixels a byte (run-length
+    // packets of 128 palette pixels in two bytes), so a header asking for
+    // more is damaged: refused before anything is allocated for it.
+    if (!stbi_info_from_memory(data, int(size), &w, &h, &channels) || w <= 0 || h <= 0 ||
+        uint64_t(w) * uint64_t(h) > uint64_t(size) * 64 + 4096)
+        return false;
     stbi_uc* rgba = stbi_load_from_memory(data, int(size), &w, &h, &channels, 4);
     if (!rgba) return false;
     if (w <= 0 || h <= 0 || uint32_t(w) > max_image_edge || uint32_t(h) > max_image_edge) {

@@ -288,6 +288,15 @@ TEST(ImageDecodeTest, UnknownLayoutsAndOversizedPicturesAreRefused) {
     EXPECT_FALSE(plat::decode_dds(huge.data(), huge.size(), &img));
     auto code = plat::make_dds(4, 4, 1, plat::dds_four_cc("ATI2"), false, {std::vector<uint8_t>(16)});
     EXPECT_FALSE(plat::decode_dds(code.data(), code.size(), &img));
+    // A header asking for far more pixels than the file could code.
+    std::vector<uint8_t> bmp = plat::make_bmp24(2, 2, std::vector<uint32_t>(4, 0));
+    bmp[18 + 1] = 0x1F;  // width 0x1F02
+    bmp[22 + 1] = 0x1F;
+    EXPECT_FALSE(plat::decode_bmp_tga(bmp.data(), bmp.size(), &img));
+    std::vector<uint8_t> tga = plat::make_tga(2, 2, std::vector<uint32_t>(4, 0), true);
+    tga[13] = 0x1F;
+    tga[15] = 0x1F;
+    EXPECT_FALSE(plat::decode_bmp_tga(tga.data(), tga.size(), &img));
     const uint8_t noise[] = {'B', 'M', 1, 2, 3, 4};
     EXPECT_FALSE(plat::decode_bmp_tga(noise, sizeof noise, &img));
 }

@@ -9,12 +9,16 @@
 #include "EngineFixture.h"
 #include "engine/DeviceManager.h"
 #include "engine/SysGx.h"
+#include "engine/Texture.h"
+#include "engine/TextureArray.h"
 #include "engine/VgaBuf.h"
 #include "engine/View3D.h"
 #include "gfx/GlFixture.h"
+#include "platform/ImageWriters.h"
 #include "platform/Window.h"
 #include "platform/gfx/GlDevice.h"
 #include "shell/MouseCursor.h"
+#include "shell/Settings.h"
 #include "ui/View2D.h"
 
 namespace {
@@ -43,6 +47,21 @@ TEST(SysGxGlTest, RendersFramesAndDumpsTheScreen) {
     gfxtest::pin_loaded_libraries();
     EXPECT_EQ(target_buf.get_width(), 800);
     EXPECT_EQ(mouse_cursor.initialised, 1);
+    // Pictures reach the GL textures: a DXT1 chain and a 32-bit picture with its chain.
+    std::vector<std::vector<uint8_t>> blocks;
+    for (int level = 0; level < 4; ++level) blocks.push_back(plat::dxt1_block(0xF800, 0x001F, 0));
+    blocks[0].resize(4 * 8);
+    for (int i = 1; i < 4; ++i) std::copy_n(blocks[1].begin(), 8, blocks[0].begin() + 8 * i);
+    dir.write("TEXTURE/STONE.DDS", plat::make_dds(8, 8, 4, plat::dds_four_cc("DXT1"), false, blocks));
+    dir.write("TEXTURE/GLASS.TGA", plat::make_tga(6, 3, std::vector<uint32_t>(18, 0x80FF8040), true));
+    settings.texture_level = 1;
+    settings.texture_format_level = 2;
+    for (const char* name : {"STONE", "GLASS"}) {
+        Texture* t = texture_array.get_texture(name, 1);
+        ASSERT_NE(t, nullptr) << name;
+        EXPECT_TRUE(t->is_ready());
+        t->release();
+    }
     main_view.set_clear(1, 1, Color().set(255, 0, 0, 255));
     for (int frame = 0; frame < 3; ++frame) {
         ASSERT_TRUE(main_view.can_render());

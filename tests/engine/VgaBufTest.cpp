@@ -10,6 +10,8 @@
 #include "engine/RemapTables.h"
 #include "engine/Vga.h"
 #include "engine/VgaBuf.h"
+#include "engine/VgaLock.h"
+#include "platform/Cursor.h"
 #include "platform/gfx/Device.h"
 #include "ui/Pixels.h"
 
@@ -201,6 +203,90 @@ TEST_F(VgaBufTest, RefusedSurfaceLeavesTheBufferEmpty) {
     EXPECT_FALSE(b.is_initialized());
     b.lock();
     EXPECT_FALSE(b.is_locked());
+}
+
+TEST_F(VgaBufTest, DialogGuardUnlocksTheTargetAndLocksItAgain) {
+    target_buf.attach_surface(device_manager.get_back_buffer());
+    target_buf.lock();
+    int shown = plat::show_cursor(true);
+    plat::show_cursor(false);
+    {
+        VgaLock guard;
+        EXPECT_FALSE(target_buf.is_locked());
+        EXPECT_EQ(plat::show_cursor(true), shown + 1);  // the system cursor is up for the box
+        plat::show_cursor(false);
+    }
+    EXPECT_TRUE(target_buf.is_locked());
+    EXPECT_EQ(target_buf.get_lock_depth(), 0);
+    EXPECT_EQ(plat::show_cursor(true), shown);
+    plat::show_cursor(false);
+    target_buf.release();
+}
+
+TEST_F(VgaBufTest, UnknownDisplayFormatWarnsAndTakesKind3) {
+    testing::internal::CaptureStderr();
+    vga.init(nullptr);
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("Cannot determine the pixel format of this display mode."), std::string::npos)
+        << said;
+    EXPECT_EQ(vga.get_pixel_kind(), 3);
+    EXPECT_EQ(get_pixel_format(), 3);
+}
+
+// Each wrapper reaches its own blitter family: a 3 x 1 picture of indices
+// 1, 0xFF, 2 (A, C, B) drawn whole, mirrored and through the window 2..2.
+TEST_F(VgaBufTest, EveryBlitterWrapperDrawsItsFamily) {
+    using Draw =
+        void (VgaBuf::*)(int, int, const uint8_t*, const uint8_t*, int, VgaBuf::Table16, VgaBuf::Table32);
+    using DrawPart = void (VgaBuf::*)(int, int, const uint8_t*, int, int, int, int, const uint8_t*, int,
+                                      VgaBuf::Table16, VgaBuf::Table32);
+    const struct {
+        Draw whole;
+        DrawPart part;
+        const char* expected;  // Z marks an untouched pixel
+    } cases[] = {
+        {&VgaBuf::draw_bitmap, nullptr, "ACB"},
+        {&VgaBuf::draw_bitmap_mirror, nullptr, "BCA"},
+        {nullptr, &VgaBuf::draw_bitmap_part, "ZZB"},
+        {nullptr, &VgaBuf::draw_bitmap_part_mirror, "ZZA"},
+        {&VgaBuf::draw_cursor, nullptr, "AZB"},
+        {&VgaBuf::draw_keyed_mirror, nullptr, "BZA"},
+        {nullptr, &VgaBuf::draw_keyed_part, "ZZB"},
+        {nullptr, &VgaBuf::draw_keyed_part_mirror, "ZZA"},
+        {&VgaBuf::draw_rle, nullptr, "AZB"},  // 0xFF codes one transparent pixel
+        {&VgaBuf::draw_rle_mirror, nullptr, "BZA"},
+        {nullptr, &VgaBuf::draw_rle_part, "ZZB"},
+        {nullptr, &VgaBuf::draw_rle_part_mirror, "ZZA"},
+    };
+    const uint8_t bitmap[] = {3, 0, 1, 0, 1, 0xFF, 2};
+    for (int kind : {11, 3}) {
+        VgaBuf b;
+        b.create(3, 1, 0, kind);
+        b.lock();
+        uint32_t t32[256] = {};
+        uint16_t t16[256] = {};
+        const uint32_t colour[3] = {0x1111, 0x2222, 0x3333};  // A, B, C
+        t32[1] = t16[1] = uint16_t(colour[0]);
+        t32[2] = t16[2] = uint16_t(colour[1]);
+        t32[255] = t16[255] = uint16_t(colour[2]);
+        for (const auto& c : cases) {
+            b.fill_rect(0, 0, 2, 0, 0x7777);
+            if (c.whole)
+                (b.*c.whole)(0, 0, bitmap, nullptr, 0, t16, t32);
+            else
+                (b.*c.part)(0, 0, bitmap, 2, 0, 2, 0, nullptr, 0, t16, t32);
+            std::string got;
+            for (int x = 0; x < 3; ++x) {
+                uint32_t v = b.read_pixel(b.pixel_address(x, 0)) & 0xFFFF;
+                got += v == 0x7777      ? 'Z'
+                       : v == colour[0] ? 'A'
+                       : v == colour[1] ? 'B'
+                       : v == colour[2] ? 'C'
+                                        : '?';
+            }
+            EXPECT_EQ(got, c.expected) << "kind " << kind << " case " << (&c - cases);
+        }
+    }
 }
 
 }  // namespace
