@@ -2,6 +2,7 @@
 
 #include "core/Err.h"
 #include "core/Mem.h"
+#include "platform/ByteOrder.h"
 
 #include <cstdio>
 #include <cstring>
@@ -10,10 +11,6 @@
 constexpr const char* source_tag = "db";
 
 namespace {
-
-int32_t get_i32(const uint8_t* p) {
-    return int32_t(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
-}
 
 char lower(char c) {
     return (c >= 'A' && c <= 'Z') ? char(c + 32) : c;
@@ -145,7 +142,7 @@ void Database::close() {
 }
 
 int32_t Database::get_rec_count() const {
-    return get_i32(header + at_rec_count);
+    return le::get_i32(header + at_rec_count);
 }
 
 const uint8_t* Database::read(int32_t n) {
@@ -184,7 +181,7 @@ int Database::get_field_type(const char* name) const {
 
 int Database::get_field_offset(const char* name) const {
     const uint8_t* d = find_field(name);
-    return d ? int(int64_t(get_i32(d + at_field_position)) - 1) : -1;
+    return d ? int(int64_t(le::get_i32(d + at_field_position)) - 1) : -1;
 }
 
 int Database::get_field_length(const char* name) const {
@@ -209,7 +206,7 @@ int Database::write_table(const char* file, const WritePlan& plan) {
     int new_length = plan.new_field ? descriptor_length(plan.new_field) : 0;
     int cut_at = 0, cut_length = 0;
     if (plan.skip_field) {
-        int64_t at = int64_t(get_i32(plan.skip_field + at_field_position)) - 1;
+        int64_t at = int64_t(le::get_i32(plan.skip_field + at_field_position)) - 1;
         cut_length = descriptor_length(plan.skip_field);
         if (at < 0 || at + cut_length > field_bytes) err.run("Cannot write DataBase");
         cut_at = int(at);

@@ -1,6 +1,7 @@
 #include "core/Lzw.h"
 
 #include "core/Mem.h"
+#include "platform/ByteOrder.h"
 
 #include <cstring>
 #include <string>
@@ -12,17 +13,6 @@ constexpr const char* source_tag = "lzw";
 
 namespace {
 
-uint32_t load_le32(const uint8_t* p) {
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
-
-void store_le32(uint8_t* p, uint32_t v) {
-    p[0] = uint8_t(v);
-    p[1] = uint8_t(v >> 8);
-    p[2] = uint8_t(v >> 16);
-    p[3] = uint8_t(v >> 24);
-}
-
 // The packing writer: bits gather in a 64-bit word that is stored 32 bits
 // at a time. The bytes are those the word-wise `BitBuffer` writes.
 class PackWriter {
@@ -32,7 +22,7 @@ class PackWriter {
         bits |= uint64_t(value) << count;
         count += n;
         if (count >= 32) {
-            store_le32(out, uint32_t(bits));
+            le::put_u32(out, uint32_t(bits));
             out += 4;
             bits >>= 32;
             count -= 32;
@@ -57,11 +47,11 @@ uint32_t BitBuffer::read_bits(int n) {
     uint32_t byte = position >> 3;
     uint32_t word;
     if (byte + 4 <= size) {
-        word = load_le32(data + byte);
+        word = le::get_u32(data + byte);
     } else {
         uint8_t tail[4] = {};
         for (uint32_t i = 0; i < 4 && byte + i < size; ++i) tail[i] = data[byte + i];
-        word = load_le32(tail);
+        word = le::get_u32(tail);
     }
     if (uint64_t(position) + n > uint64_t(size) * 8) overrun = true;
     uint32_t value = (word >> (position & 7)) & ((1u << n) - 1);
@@ -72,8 +62,8 @@ uint32_t BitBuffer::read_bits(int n) {
 void BitBuffer::write_bits(uint32_t value, int n) {
     uint8_t* p = data + (position >> 3);
     uint32_t shift = position & 7;
-    uint32_t word = load_le32(p) & ((1u << shift) - 1);
-    store_le32(p, word | (value & 0xFFFF) << shift);
+    uint32_t word = le::get_u32(p) & ((1u << shift) - 1);
+    le::put_u32(p, word | (value & 0xFFFF) << shift);
     position += n;
 }
 

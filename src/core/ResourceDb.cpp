@@ -4,20 +4,13 @@
 #include "core/Err.h"
 #include "core/Mem.h"
 #include "core/SharedBuffer.h"
+#include "platform/ByteOrder.h"
 
 #include <cstdio>
 #include <cstring>
 
 // The source name of this file's blocks in the allocator's reports.
 constexpr const char* source_tag = "resdb";
-
-namespace {
-
-int32_t get_i32(const uint8_t* p) {
-    return int32_t(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
-}
-
-}  // namespace
 
 ResourceDb::~ResourceDb() {
     close();
@@ -70,7 +63,7 @@ const uint8_t* ResourceDb::read_by_offset(int32_t offset) {
     if (!opened) return nullptr;
     if (offset < 0 || int64_t(offset) + 4 > file_size) fail("item offset past the end");
     if (!whole) return read_item(offset);
-    int32_t bytes = get_i32(data + offset);
+    int32_t bytes = le::get_i32(data + offset);
     if (bytes < 0 || int64_t(offset) + 4 + bytes > file_size) fail("item past the end");
     return data + offset + 4;
 }
@@ -79,7 +72,7 @@ const uint8_t* ResourceDb::read_item(int32_t offset) {
     seek(offset, -1);
     uint8_t word[4];
     if (!File::read(word, 4)) return nullptr;
-    int32_t bytes = get_i32(word);
+    int32_t bytes = le::get_i32(word);
     if (bytes < 0 || int64_t(offset) + 4 + bytes > file_size) fail("item past the end");
     if (shared && uint32_t(bytes) > SharedBuffer::size) fail("item larger than the shared read buffer");
     if (!shared && (bytes > capacity || !data)) {
@@ -97,7 +90,7 @@ bool ResourceDb::get_record_offset(const uint8_t* record, int32_t& offset) const
     if (!record || offset_position < 0 || offset_position + 4 > index_table->get_rec_length()) return false;
     const uint8_t* p = record + offset_position;
     if (std::memcmp(p, "    ", 4) == 0) return false;
-    offset = get_i32(p);
+    offset = le::get_i32(p);
     return true;
 }
 

@@ -3,18 +3,11 @@
 #include "core/Err.h"
 #include "core/Mem.h"
 #include "core/SharedBuffer.h"
+#include "platform/ByteOrder.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-
-namespace {
-
-int32_t get_i32(const uint8_t* p) {
-    return int32_t(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
-}
-
-}  // namespace
 
 ResourceIndexed::~ResourceIndexed() {
     close();
@@ -58,7 +51,7 @@ void ResourceIndexed::read_index(int32_t file_size) {
     if (file_size < count_bytes) fail("no entry count");
     uint8_t head[4] = {};
     File::read(head, uint32_t(count_bytes));
-    count = count_bytes == 2 ? int16_t(head[0] | head[1] << 8) : get_i32(head);
+    count = count_bytes == 2 ? int16_t(head[0] | head[1] << 8) : le::get_i32(head);
     int64_t index_end = count_bytes + int64_t(entry_bytes) * (int64_t(count) + 1);
     if (count < 0 || index_end > file_size) fail("index past the end");
     uint32_t raw_size = uint32_t(index_end - count_bytes);
@@ -70,7 +63,7 @@ void ResourceIndexed::read_index(int32_t file_size) {
         const uint8_t* r = raw + int64_t(i) * entry_bytes;
         std::memcpy(index[i].name, r, size_t(name_bytes));
         index[i].name[name_bytes] = 0;
-        index[i].offset = get_i32(r + name_bytes);
+        index[i].offset = le::get_i32(r + name_bytes);
     }
     mem.del(raw, tag(), __LINE__);
     if (!read_ok) fail("index unreadable");

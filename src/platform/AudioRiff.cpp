@@ -1,4 +1,5 @@
 #include "platform/AudioRiff.h"
+#include "platform/ByteOrder.h"
 
 #include <cstring>
 
@@ -12,22 +13,16 @@ constexpr uint32_t sampler_loops_at = 28;
 constexpr uint32_t sampler_min = 36;
 constexpr int rate_max = 384000;
 
-uint32_t get32(const uint8_t* p) {
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
-int get16(const uint8_t* p) {
-    return p[0] | p[1] << 8;
-}
 
 bool read_format(ReadAt read, void* context, uint32_t offset, uint32_t size, WavInfo* info) {
     uint8_t f[format_min];
     if (size < format_min || !read(context, offset, f, format_min)) return false;
-    info->format_tag = get16(f);
-    info->channels = get16(f + 2);
-    info->rate = int(get32(f + 4) & 0x7FFFFFFF);
-    info->avg_bytes_per_second = int(get32(f + 8) & 0x7FFFFFFF);
-    info->block_align = get16(f + 12);
-    info->bits = get16(f + 14);
+    info->format_tag = le::get_u16(f);
+    info->channels = le::get_u16(f + 2);
+    info->rate = int(le::get_u32(f + 4) & 0x7FFFFFFF);
+    info->avg_bytes_per_second = int(le::get_u32(f + 8) & 0x7FFFFFFF);
+    info->block_align = le::get_u16(f + 12);
+    info->bits = le::get_u16(f + 14);
     info->format_offset = offset;
     info->format_size = size;
     return true;
@@ -65,7 +60,7 @@ bool parse_wav(ReadAt read, void* context, uint32_t file_size, WavInfo* info) {
         uint8_t c[chunk_header];
         if (!read(context, at, c, chunk_header)) return false;
         uint32_t body = at + chunk_header;
-        uint32_t size = get32(c + 4);
+        uint32_t size = le::get_u32(c + 4);
         if (size > file_size - body) {
             // Only the sample data may not end early; anything else cut short ends the walk.
             if (std::memcmp(c, "data", 4) == 0) return false;
@@ -81,7 +76,7 @@ bool parse_wav(ReadAt read, void* context, uint32_t file_size, WavInfo* info) {
         } else if (std::memcmp(c, "smpl", 4) == 0 && size >= sampler_min) {
             uint8_t loops[4];
             if (!read(context, body + sampler_loops_at, loops, 4)) return false;
-            found.loop = get32(loops) != 0;
+            found.loop = le::get_u32(loops) != 0;
         }
         uint32_t next = size + (size & 1);
         if (next > file_size - body) break;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/ByteOrder.h"
 #include "platform/Image.h"
 #include "platform/gfx/Resource.h"
 
@@ -15,10 +16,6 @@ constexpr uint32_t caps2_cubemap = 0x200;
 constexpr uint32_t caps2_all_faces = 0xFC00;
 constexpr uint32_t header_mip_count_at = 24;
 constexpr uint32_t header_caps2_at = 108;
-
-uint32_t get_u32(const uint8_t* p) {
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
 
 constexpr uint32_t four_cc(char a, char b, char c, char d) {
     return uint32_t(uint8_t(a)) | uint32_t(uint8_t(b)) << 8 | uint32_t(uint8_t(c)) << 16 |
@@ -81,22 +78,22 @@ uint32_t level_rows(gfx::Format f, uint32_t height) {
 
 DdsPixelFormat read_dds_pixel_format(const uint8_t* header) {
     const uint8_t* p = header + dds_pixel_format_at;
-    return {get_u32(p),      get_u32(p + 4),  get_u32(p + 8),  get_u32(p + 12),
-            get_u32(p + 16), get_u32(p + 20), get_u32(p + 24), get_u32(p + 28)};
+    return {le::get_u32(p),      le::get_u32(p + 4),  le::get_u32(p + 8),  le::get_u32(p + 12),
+            le::get_u32(p + 16), le::get_u32(p + 20), le::get_u32(p + 24), le::get_u32(p + 28)};
 }
 
 bool decode_dds(const uint8_t* data, size_t size, DecodedImage* out) {
     *out = DecodedImage{};
     if (!data || size < 4 + dds_header_size || std::memcmp(data, "DDS ", 4) != 0) return false;
     const uint8_t* h = data + 4;
-    if (get_u32(h) != dds_header_size) return false;
-    uint32_t height = get_u32(h + 8), width = get_u32(h + 12);
+    if (le::get_u32(h) != dds_header_size) return false;
+    uint32_t height = le::get_u32(h + 8), width = le::get_u32(h + 12);
     if (width == 0 || height == 0 || width > max_image_edge || height > max_image_edge) return false;
     gfx::Format format = format_of(read_dds_pixel_format(h));
     if (format == gfx::FMT_UNKNOWN) return false;
     uint32_t full = gfx::full_level_count(width, height);
-    uint32_t levels = std::clamp(get_u32(h + header_mip_count_at), 1u, full);
-    uint32_t caps2 = get_u32(h + header_caps2_at);
+    uint32_t levels = std::clamp(le::get_u32(h + header_mip_count_at), 1u, full);
+    uint32_t caps2 = le::get_u32(h + header_caps2_at);
     bool cube = (caps2 & caps2_cubemap) != 0;
     if (cube && ((caps2 & caps2_all_faces) != caps2_all_faces || width != height)) return false;
 

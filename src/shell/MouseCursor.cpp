@@ -7,6 +7,7 @@
 #include "core/File.h"
 #include "core/Mem.h"
 #include "core/Misc.h"
+#include "platform/ByteOrder.h"
 #include "platform/Cursor.h"
 #include "ui/Blit.h"
 
@@ -25,10 +26,6 @@ constexpr int at_hot_x = 8;
 constexpr int at_hot_y = 11;
 constexpr int at_offset = 14;
 constexpr int record_bytes = 18;
-
-int32_t get_i32(const uint8_t* p) {
-    return int32_t(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
-}
 
 // The item holds its bitmap whole: a header and width x height pixels.
 bool is_whole_bitmap(const uint8_t* item, int32_t item_size) {
@@ -124,8 +121,8 @@ void MouseCursor::load_shapes() {
         s.hot_x = int16_t(misc.get_field_int(reinterpret_cast<const char*>(rec) + at_hot_x, 3));
         s.hot_y = int16_t(misc.get_field_int(reinterpret_cast<const char*>(rec) + at_hot_y, 3));
         if (std::memcmp(rec + at_offset, "    ", 4) == 0) continue;  // a record without a bitmap
-        const uint8_t* item = item_file.read_by_offset(get_i32(rec + at_offset));
-        if (item && is_whole_bitmap(item, get_i32(item - 4)))
+        const uint8_t* item = item_file.read_by_offset(le::get_i32(rec + at_offset));
+        if (item && is_whole_bitmap(item, le::get_i32(item - 4)))
             s.bitmap = reinterpret_cast<const Bitmap*>(item);
         else
             err.msg("Cursor shape %d in %s has a damaged bitmap", int(i + 1), item_name);

@@ -8,6 +8,7 @@
 #include "core/Err.h"
 #include "core/GamePlayRes.h"
 #include "core/Misc.h"
+#include "platform/ByteOrder.h"
 #include "platform/Path.h"
 
 DisplayOptions display_options;
@@ -82,10 +83,6 @@ bool replace_file(const char* name, const void* data, size_t size) {
     return ok;
 }
 
-int32_t le32(const uint8_t* p) {
-    return int32_t(p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24);
-}
-
 template <class T>
 void clamp_to(T& v, int lo, int hi) {
     v = T(std::clamp(int(v), lo, hi));
@@ -101,10 +98,10 @@ int DisplayOptions::read(const char* name) {
     uint8_t b[file_size];
     bool opened;
     if (!read_exact(name ? name : option_file_name, b, file_size, opened)) return 0;
-    width = le32(b);
-    height = le32(b + 4);
-    depth = le32(b + 8);
-    refresh = le32(b + 12);
+    width = le::get_i32(b);
+    height = le::get_i32(b + 4);
+    depth = le::get_i32(b + 8);
+    refresh = le::get_i32(b + 12);
     byte_16 = b[16];
     byte_17 = b[17];
     return 1;

@@ -1,6 +1,7 @@
 #include "ui/FlcDecoder.h"
 
 #include "core/Flc.h"
+#include "platform/ByteOrder.h"
 #include "platform/Path.h"
 
 #include <cstdlib>
@@ -42,14 +43,6 @@ struct Reader {
         return r;
     }
 };
-
-int32_t get_i32(const uint8_t* p) {
-    return int32_t(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
-}
-
-int get_u16(const uint8_t* p) {
-    return p[0] | p[1] << 8;
-}
 
 // The frame buffer as a bounded target.
 struct Frame {
@@ -186,13 +179,13 @@ bool decode_chunk(TFAnimation* a, int type, Reader r) {
 
 // The sub-chunks of one frame chunk of `size` bytes, each inside the chunk.
 bool decode_frame_chunk(TFAnimation* a, const uint8_t* chunk, int32_t size) {
-    int count = get_u16(chunk + 6);
+    int count = le::get_u16(chunk + 6);
     int64_t at = tf_frame_header_size;
     for (int i = 0; i < count; ++i) {
         if (at + tf_chunk_header_size > size) return false;
-        int32_t sub_size = get_i32(chunk + at);
+        int32_t sub_size = le::get_i32(chunk + at);
         if (sub_size < tf_chunk_header_size || at + sub_size > size) return false;
-        int type = get_u16(chunk + at + 4);
+        int type = le::get_u16(chunk + at + 4);
         Reader r{chunk + at + tf_chunk_header_size, chunk + at + sub_size};
         if (!decode_chunk(a, type, r)) return false;
         at += sub_size;
@@ -218,10 +211,10 @@ void unlink(TFAnimation* a) {
 
 // Takes the header fields; false unless 8 bits a pixel and a real size.
 bool take_header(TFAnimation* a, const uint8_t* header) {
-    a->frame_count = int16_t(get_u16(header + 6));
-    a->width = int16_t(get_u16(header + 8));
-    a->height = int16_t(get_u16(header + 10));
-    return get_u16(header + 12) == 8 && a->width > 0 && a->height > 0;
+    a->frame_count = int16_t(le::get_u16(header + 6));
+    a->width = int16_t(le::get_u16(header + 8));
+    a->height = int16_t(le::get_u16(header + 10));
+    return le::get_u16(header + 12) == 8 && a->width > 0 && a->height > 0;
 }
 
 void reset_state(TFAnimation* a) {
@@ -280,8 +273,8 @@ bool decode_from_memory(TFAnimation* a) {
     int64_t at = a->image_offset;
     if (at + tf_chunk_header_size > a->source_end) return false;
     const uint8_t* chunk = a->image + at;
-    int32_t size = get_i32(chunk);
-    int type = get_u16(chunk + 4);
+    int32_t size = le::get_i32(chunk);
+    int type = le::get_u16(chunk + 4);
     if (size < tf_chunk_header_size || at + size > a->source_end) return false;
     a->image_offset += size;
     ++a->frame_counter;
@@ -296,8 +289,8 @@ int decode_from_file(TFAnimation* a) {
     uint8_t head[tf_chunk_header_size];
     if (here < 0 || std::fread(head, 1, sizeof head, a->file) != sizeof head) return 0;
     std::fseek(a->file, here, SEEK_SET);
-    int32_t size = get_i32(head);
-    int type = get_u16(head + 4);
+    int32_t size = le::get_i32(head);
+    int type = le::get_u16(head + 4);
     int64_t at = here - a->start;
     if (size < tf_chunk_header_size || at + size > a->source_end) return 0;
     if (type != tf_frame_type) {
