@@ -13,7 +13,6 @@ constexpr uint32_t sampler_loops_at = 28;
 constexpr uint32_t sampler_min = 36;
 constexpr int rate_max = 384000;
 
-
 bool read_format(ReadAt read, void* context, uint32_t offset, uint32_t size, WavInfo* info) {
     uint8_t f[format_min];
     if (size < format_min || !read(context, offset, f, format_min)) return false;

@@ -16,8 +16,12 @@ ClockSource source = real_ticks;
 
 }  // namespace
 
-uint32_t ticks_ms() { return source(); }
+uint32_t ticks_ms() {
+    return source();
+}
 
-void set_clock_source(ClockSource s) { source = s ? s : real_ticks; }
+void set_clock_source(ClockSource s) {
+    source = s ? s : real_ticks;
+}
 
 }  // namespace plat

@@ -23,7 +23,9 @@ int to_stderr(BoxKind kind, const char* title, const char* text, bool yes) {
 
 }  // namespace
 
-void set_box_owner(void* sdl_window) { owner = static_cast<SDL_Window*>(sdl_window); }
+void set_box_owner(void* sdl_window) {
+    owner = static_cast<SDL_Window*>(sdl_window);
+}
 
 int message_box(BoxKind kind, const char* title, const char* text) {
     const char* mode = std::getenv("ZM_MSGBOX");
@@ -32,8 +34,8 @@ int message_box(BoxKind kind, const char* title, const char* text) {
 
     std::string utf_title = cp1252_to_utf8(title);
     std::string utf_text = cp1252_to_utf8(text);
-    SDL_MessageBoxButtonData ok = {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 1,
-                                   "OK"};
+    SDL_MessageBoxButtonData ok = {
+        SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 1, "OK"};
     SDL_MessageBoxButtonData yes_no[2] = {{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
                                           {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"}};
     SDL_MessageBoxData box = {};

@@ -5,9 +5,9 @@
 namespace plat {
 
 enum class BoxKind {
-    error,   // error icon, OK
-    ask,     // Yes/No; Escape and closing answer No
-    tell,    // information, OK
+    error,  // error icon, OK
+    ask,    // Yes/No; Escape and closing answer No
+    tell,   // information, OK
 };
 
 // Shows a box and returns 1 for Yes or OK, 0 otherwise. With ZM_MSGBOX=stderr,

@@ -35,7 +35,8 @@ std::string find_in(const std::string& dir, const std::string& name) {
     std::lock_guard<std::mutex> hold(cache_lock);
     for (int attempt = 0; attempt < 2; ++attempt) {
         auto it = listings.find(dir);
-        if (it == listings.end() || attempt == 1) it = listings.insert_or_assign(dir, read_listing(dir)).first;
+        if (it == listings.end() || attempt == 1)
+            it = listings.insert_or_assign(dir, read_listing(dir)).first;
         for (const auto& n : it->second)
             if (::strcasecmp(n.c_str(), name.c_str()) == 0) return n;
     }

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "core/DynArrayB.h"
 #include "DataFuzz.h"
+#include "core/DynArrayB.h"
 #include "core/File.h"
 #include "core/Mem.h"
 

@@ -2,18 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
 
 class PathTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         root = fs::temp_directory_path() / ("zm-path-" + std::to_string(::getpid()) + "-" +
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -54,12 +54,20 @@ TEST(Wildcard, WindowsRules) {
         const char* name;
         bool match;
     } cases[] = {
-        {"*.*", "README", true},     {"*.*", "a.sav", true},      {"*.sav", "A.SAV", true},
-        {"*.sav", "a.savx", false},  {"?.sav", "ab.sav", false},  {"a?c", "abc", true},
-        {"*", "", true},             {"*x*", "abc", false},       {"*.txt", "x.txt.bak", false},
-        {"T_*.TXR", "t_basic.txr", true}, {"*a*b", "xaxxb", true},
+        {"*.*", "README", true},
+        {"*.*", "a.sav", true},
+        {"*.sav", "A.SAV", true},
+        {"*.sav", "a.savx", false},
+        {"?.sav", "ab.sav", false},
+        {"a?c", "abc", true},
+        {"*", "", true},
+        {"*x*", "abc", false},
+        {"*.txt", "x.txt.bak", false},
+        {"T_*.TXR", "t_basic.txr", true},
+        {"*a*b", "xaxxb", true},
     };
-    for (const auto& c : cases) EXPECT_EQ(plat::wildcard_match(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(plat::wildcard_match(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
 }
 
 TEST_F(PathTest, ListsMatchingNamesInOnDiskSpelling) {

@@ -28,7 +28,9 @@ Registration::Registration(const char* name, int order, Writer data, Writer seed
     entries().push_back({name, order, data, seeds});
 }
 
-void make_dirs(const std::string& path) { std::filesystem::create_directories(path); }
+void make_dirs(const std::string& path) {
+    std::filesystem::create_directories(path);
+}
 
 void write_bytes(const std::string& path, const void* data, size_t size) {
     std::filesystem::path p(path);
