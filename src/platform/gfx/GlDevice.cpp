@@ -244,39 +244,28 @@ void normal_matrix(const Matrix& m, float out[9]) {
 
 class GlDeviceImpl;
 
-class GlVertexBuffer : public VertexBuffer {
+// A vertex or index buffer with its GL buffer object, refilled from the
+// bytes of each unlocked range.
+template <class Base>
+class GlBuffer : public Base {
   public:
-    GlVertexBuffer(uint32_t length, uint32_t usage, uint32_t fvf, Pool pool)
-        : VertexBuffer(length, usage, fvf, pool) {
+    template <class Kind>
+    GlBuffer(uint32_t length, uint32_t usage, Kind kind, Pool pool) : Base(length, usage, kind, pool) {
         glCreateBuffers(1, &name);
         glNamedBufferData(name, length, nullptr, (usage & USAGE_DYNAMIC) ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
     }
-    ~GlVertexBuffer() override { glDeleteBuffers(1, &name); }
+    ~GlBuffer() override { glDeleteBuffers(1, &name); }
     GLuint name = 0;
 
   protected:
     void on_unlock(uint32_t offset, uint32_t size, uint32_t flags) override {
         if (flags & LOCK_DISCARD) glInvalidateBufferData(name);
-        glNamedBufferSubData(name, offset, size, bytes() + offset);
+        glNamedBufferSubData(name, offset, size, this->bytes() + offset);
     }
 };
 
-class GlIndexBuffer : public IndexBuffer {
-  public:
-    GlIndexBuffer(uint32_t length, uint32_t usage, Format f, Pool pool)
-        : IndexBuffer(length, usage, f, pool) {
-        glCreateBuffers(1, &name);
-        glNamedBufferData(name, length, nullptr, (usage & USAGE_DYNAMIC) ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
-    }
-    ~GlIndexBuffer() override { glDeleteBuffers(1, &name); }
-    GLuint name = 0;
-
-  protected:
-    void on_unlock(uint32_t offset, uint32_t size, uint32_t flags) override {
-        if (flags & LOCK_DISCARD) glInvalidateBufferData(name);
-        glNamedBufferSubData(name, offset, size, bytes() + offset);
-    }
-};
+using GlVertexBuffer = GlBuffer<VertexBuffer>;
+using GlIndexBuffer = GlBuffer<IndexBuffer>;
 
 void upload_image(GLuint tex, GLenum target, GLint level, const Image& img, const GlFormat& g, GLint layer) {
     if (g.compressed) {

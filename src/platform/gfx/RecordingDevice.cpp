@@ -16,34 +16,24 @@ static std::string line(const char* name, std::initializer_list<uint64_t> args) 
 
 namespace {
 
-class RecordingVertexBuffer : public VertexBuffer {
+// A vertex or index buffer whose locks are logged and answered by the script.
+template <class Base>
+class RecordingBuffer : public Base {
   public:
-    RecordingVertexBuffer(RecordingDevice* dev_, uint32_t length, uint32_t usage, uint32_t fvf, Pool pool)
-        : VertexBuffer(length, usage, fvf, pool), dev(dev_) {}
+    template <class Kind>
+    RecordingBuffer(RecordingDevice* dev_, const char* lock_name_, uint32_t length, uint32_t usage, Kind kind,
+                    Pool pool)
+        : Base(length, usage, kind, pool), dev(dev_), lock_name(lock_name_) {}
 
   protected:
     Result on_lock(uint32_t offset, uint32_t size, uint32_t flags) override {
-        dev->note(line("vb_lock", {offset, size, flags}));
+        dev->note(line(lock_name, {offset, size, flags}));
         return dev->script.lock_result;
     }
 
   private:
     RecordingDevice* dev;
-};
-
-class RecordingIndexBuffer : public IndexBuffer {
-  public:
-    RecordingIndexBuffer(RecordingDevice* dev_, uint32_t length, uint32_t usage, Format f, Pool pool)
-        : IndexBuffer(length, usage, f, pool), dev(dev_) {}
-
-  protected:
-    Result on_lock(uint32_t offset, uint32_t size, uint32_t flags) override {
-        dev->note(line("ib_lock", {offset, size, flags}));
-        return dev->script.lock_result;
-    }
-
-  private:
-    RecordingDevice* dev;
+    const char* lock_name;
 };
 
 }  // namespace
@@ -230,11 +220,11 @@ Result RecordingDevice::set_cursor_properties(uint32_t hot_x, uint32_t hot_y, Su
 }
 
 VertexBuffer* RecordingDevice::make_vertex_buffer(uint32_t length, uint32_t usage, uint32_t fvf, Pool pool) {
-    return new RecordingVertexBuffer(this, length, usage, fvf, pool);
+    return new RecordingBuffer<VertexBuffer>(this, "vb_lock", length, usage, fvf, pool);
 }
 
 IndexBuffer* RecordingDevice::make_index_buffer(uint32_t length, uint32_t usage, Format f, Pool pool) {
-    return new RecordingIndexBuffer(this, length, usage, f, pool);
+    return new RecordingBuffer<IndexBuffer>(this, "ib_lock", length, usage, f, pool);
 }
 
 RecordingDirect3D::RecordingDirect3D() : caps(standard_caps()) {

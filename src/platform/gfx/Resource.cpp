@@ -274,59 +274,25 @@ Result CubeTexture::unlock_rect(CubeFace face, uint32_t level) {
     return OK;
 }
 
-template <class Buffer>
-static Result lock_range(std::vector<uint8_t>& data, bool& locked, uint32_t offset, uint32_t size,
-                         uint8_t** out) {
+Buffer::Buffer(uint32_t length, uint32_t usage_, Pool pool_) : data(length), usage(usage_), pool(pool_) {}
+
+Result Buffer::lock(uint32_t offset, uint32_t size, uint8_t** out, uint32_t flags) {
+    if (!locked) {
+        Result asked = on_lock(offset, size, flags);
+        if (failed(asked)) return asked;
+    }
     if (!out || locked) return ERR_INVALID_CALL;
     if (size == 0 && offset == 0) size = uint32_t(data.size());
     if (uint64_t(offset) + size > data.size()) return ERR_INVALID_CALL;
     *out = data.data() + offset;
     locked = true;
+    lock_offset = offset;
+    lock_size = size ? size : uint32_t(data.size()) - offset;
+    lock_flags = flags;
     return OK;
 }
 
-VertexBuffer::VertexBuffer(uint32_t length, uint32_t usage_, uint32_t fvf_, Pool pool_)
-    : data(length), usage(usage_), fvf(fvf_), pool(pool_) {}
-
-Result VertexBuffer::lock(uint32_t offset, uint32_t size, uint8_t** out, uint32_t flags) {
-    if (!locked) {
-        Result asked = on_lock(offset, size, flags);
-        if (failed(asked)) return asked;
-    }
-    Result r = lock_range<VertexBuffer>(data, locked, offset, size, out);
-    if (r == OK) {
-        lock_offset = offset;
-        lock_size = size ? size : uint32_t(data.size()) - offset;
-        lock_flags = flags;
-    }
-    return r;
-}
-
-Result VertexBuffer::unlock() {
-    if (!locked) return ERR_INVALID_CALL;
-    locked = false;
-    on_unlock(lock_offset, lock_size, lock_flags);
-    return OK;
-}
-
-IndexBuffer::IndexBuffer(uint32_t length, uint32_t usage_, Format format_, Pool pool_)
-    : data(length), usage(usage_), format(format_), pool(pool_) {}
-
-Result IndexBuffer::lock(uint32_t offset, uint32_t size, uint8_t** out, uint32_t flags) {
-    if (!locked) {
-        Result asked = on_lock(offset, size, flags);
-        if (failed(asked)) return asked;
-    }
-    Result r = lock_range<IndexBuffer>(data, locked, offset, size, out);
-    if (r == OK) {
-        lock_offset = offset;
-        lock_size = size ? size : uint32_t(data.size()) - offset;
-        lock_flags = flags;
-    }
-    return r;
-}
-
-Result IndexBuffer::unlock() {
+Result Buffer::unlock() {
     if (!locked) return ERR_INVALID_CALL;
     locked = false;
     on_unlock(lock_offset, lock_size, lock_flags);

@@ -113,18 +113,18 @@ class CubeTexture : public BaseTexture {
     uint32_t gen = 1;
 };
 
-class VertexBuffer : public Resource {
+// The bytes of a vertex or index buffer, locked a range at a time.
+class Buffer : public Resource {
   public:
-    VertexBuffer(uint32_t length, uint32_t usage, uint32_t fvf, Pool pool);
     Result lock(uint32_t offset, uint32_t size, uint8_t** out, uint32_t flags);
     Result unlock();
     uint32_t get_length() const { return uint32_t(data.size()); }
     uint32_t get_usage() const { return usage; }
-    uint32_t get_fvf() const { return fvf; }
     Pool get_pool() const { return pool; }
     const uint8_t* bytes() const { return data.data(); }
 
   protected:
+    Buffer(uint32_t length, uint32_t usage, Pool pool);
     // Asked before a lock is granted; a failure refuses it.
     virtual Result on_lock(uint32_t /*offset*/, uint32_t /*size*/, uint32_t /*flags*/) { return OK; }
     // The range just written (offset, size) and the flags of its lock.
@@ -133,34 +133,29 @@ class VertexBuffer : public Resource {
   private:
     std::vector<uint8_t> data;
     uint32_t usage;
-    uint32_t fvf;
     Pool pool;
     bool locked = false;
     uint32_t lock_offset = 0, lock_size = 0, lock_flags = 0;
 };
 
-class IndexBuffer : public Resource {
+class VertexBuffer : public Buffer {
   public:
-    IndexBuffer(uint32_t length, uint32_t usage, Format format, Pool pool);
-    Result lock(uint32_t offset, uint32_t size, uint8_t** out, uint32_t flags);
-    Result unlock();
-    uint32_t get_length() const { return uint32_t(data.size()); }
-    uint32_t get_usage() const { return usage; }
-    Format get_format() const { return format; }
-    Pool get_pool() const { return pool; }
-    const uint8_t* bytes() const { return data.data(); }
-
-  protected:
-    virtual Result on_lock(uint32_t /*offset*/, uint32_t /*size*/, uint32_t /*flags*/) { return OK; }
-    virtual void on_unlock(uint32_t /*offset*/, uint32_t /*size*/, uint32_t /*flags*/) {}
+    VertexBuffer(uint32_t length, uint32_t usage, uint32_t fvf_, Pool pool)
+        : Buffer(length, usage, pool), fvf(fvf_) {}
+    uint32_t get_fvf() const { return fvf; }
 
   private:
-    std::vector<uint8_t> data;
-    uint32_t usage;
+    uint32_t fvf;
+};
+
+class IndexBuffer : public Buffer {
+  public:
+    IndexBuffer(uint32_t length, uint32_t usage, Format format_, Pool pool)
+        : Buffer(length, usage, pool), format(format_) {}
+    Format get_format() const { return format; }
+
+  private:
     Format format;
-    Pool pool;
-    bool locked = false;
-    uint32_t lock_offset = 0, lock_size = 0, lock_flags = 0;
 };
 
 // Release when not null and clear the pointer.
