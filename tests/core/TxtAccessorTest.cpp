@@ -1,5 +1,4 @@
 #include <cstdlib>
-#include <functional>
 #include <string>
 
 #include "TextFixture.h"
@@ -10,8 +9,8 @@ struct AccessorCall {
     const char* name;
     const TxtRes* table;
     const char* text;
-    std::function<std::string()> call;
-    std::function<std::string(const char*)> expected;
+    std::string (*call)();
+    std::string (*expected)(const char*);
 };
 
 const AccessorCall calls[] = {
