@@ -1,12 +1,19 @@
 #include "view/PlaceView.h"
 
 #include "engine/View3D.h"
+#include "interior/Place.h"
 #include "shell/Sys.h"
 
 PlaceView place_view;
 
 void PlaceView::enter() {
     present_hold = 2;
+    // The place's music, except in the story scenes and during a contest
+    // (their scripts and the contest choose their own).
+    if (!is_intro_scene() && !is_ending_scene() && !Place::is_contest_active(place)) {
+        sys.get_hooks()->play_music_event(5);
+        last_music_time = sys.now;
+    }
 }
 
 void PlaceView::open_place_by_name(const char* name) {

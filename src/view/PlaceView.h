@@ -12,7 +12,8 @@ class PlaceView {
     void pre_render();
     void process() { ++process_count; }
     void detect() { ++detect_count; }
-    // Sets up the view; the next two loop iterations do not present.
+    // Sets up the view and starts the place's music; the next two loop
+    // iterations do not present.
     void enter();
     void leave() {}
     // Opens the place building of that place name.

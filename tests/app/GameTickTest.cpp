@@ -230,6 +230,18 @@ TEST_F(GameTick, PlaceMusicEveryThreeMinutesExceptIntroAndContest) {
     EXPECT_EQ(game_audio.music_events[5], 1);
 }
 
+TEST_F(GameTick, EnteringAPlacePlaysItsMusicButNotInTheStoryScenes) {
+    sys.now = 5000;
+    place_view.scene_name = "Intro";
+    place_view.enter();
+    EXPECT_EQ(game_audio.music_events[5], 0);
+    place_view.scene_name = "Shop";
+    place_view.enter();
+    EXPECT_EQ(game_audio.music_events[5], 1);
+    EXPECT_EQ(place_view.last_music_time, 5000u);
+    EXPECT_EQ(present_hold, 2);
+}
+
 TEST_F(GameTick, CameraFlightEndsInThePlaceViewAtSpeedOneEvenWhenPaused) {
     city_view.camera.distance = 1000;
     city_view.flight.pending = 1;
