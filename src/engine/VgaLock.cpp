@@ -7,6 +7,8 @@
 #include "shell/Mouse.h"
 
 void VgaLock::release_for_dialog() {
+    // The box's cursor starts where the game's cursor was.
+    plat::set_cursor_position(mouse.x, mouse.y);
     mouse.hide_cursor();
     if (device_manager.get_state() > 1) device_manager.flip_to_first();
     if (device_manager.get_state() > 2 && target_buf.is_initialized()) target_buf.push_unlock();

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "platform/Window.h"
+
 namespace plat {
 namespace {
 int show_count = 0;
@@ -14,6 +16,13 @@ int show_cursor(bool show) {
     if (visible != was_visible && SDL_WasInit(SDL_INIT_VIDEO))
         SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
     return show_count;
+}
+
+void set_cursor_position(int x, int y) {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+    SDL_Window* w = SDL_GetMouseFocus();
+    if (!w && first_window()) w = first_window()->sdl_window();
+    if (w) SDL_WarpMouseInWindow(w, x, y);
 }
 
 }  // namespace plat

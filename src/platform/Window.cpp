@@ -99,6 +99,10 @@ void pump() {
 
 }  // namespace
 
+Window* first_window() {
+    return windows.empty() ? nullptr : windows.front();
+}
+
 bool init_video() {
     if (SDL_WasInit(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == (SDL_INIT_VIDEO | SDL_INIT_EVENTS)) return true;
     // A closed window is handled by the game's own destroy protocol.

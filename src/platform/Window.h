@@ -108,6 +108,9 @@ void set_input_event_handler(InputEventHandler handler);
 // Starts SDL's video and event subsystems once; false when they cannot start.
 bool init_video();
 
+// The oldest window the program has open, or null.
+Window* first_window();
+
 // True when nothing can be shown to a person: the offscreen or dummy video
 // driver, or boxes sent to stderr.
 bool is_headless();
