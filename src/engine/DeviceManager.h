@@ -165,7 +165,7 @@ class DeviceManager {
     DisplayModeSetter display_mode_setter = nullptr;
     void* window = nullptr;
     int immediate_present = 0;
-    int linear_mip_filter = 0;
+    int linear_mip_filter = -1;  // -1: the settings' texture filtering decides
 
     int state = 0;
     gfx::Direct3D* d3d = nullptr;

@@ -4,6 +4,7 @@
 
 #include "engine/DeviceManager.h"
 #include "engine/VertexShaderBuilder.h"
+#include "shell/Settings.h"
 
 using namespace gfx;
 
@@ -321,7 +322,8 @@ void DeviceManager::apply_filter_mode(int mode) {
     if (mode == applied_filter) return;
     applied_filter = mode;
     if (mode < 0 || mode > 2) return;
-    uint32_t mip = linear_mip_filter ? TEXF_LINEAR : TEXF_POINT;
+    int linear = linear_mip_filter >= 0 ? linear_mip_filter : settings.texture_filter;
+    uint32_t mip = linear ? TEXF_LINEAR : TEXF_POINT;
     for (uint32_t s = 0; s < caps.max_simultaneous_textures; ++s) {
         uint32_t mag = TEXF_LINEAR, min = TEXF_LINEAR, mp = mip;
         if (mode == 1 && s == 0) mag = min = mp = TEXF_POINT;

@@ -1,5 +1,6 @@
 // The numbered modes, the flush rules and the states each sends.
 #include "engine/RecordingManager.h"
+#include "shell/Settings.h"
 
 using namespace gfx;
 using namespace enginetest;
@@ -300,6 +301,19 @@ TEST_F(StateCacheTest, FilterModes) {
             EXPECT_EQ(dev->stage_state(s, TSS_MIPFILTER), want[s][2]);
         }
     }
+}
+
+TEST_F(StateCacheTest, MipFilterFollowsTheTextureFilteringSetting) {
+    start();
+    device_manager.set_linear_mip_filter(-1);
+    const uint8_t kept = settings.texture_filter;
+    for (uint8_t on : {uint8_t(0), uint8_t(1)}) {
+        settings.texture_filter = on;
+        device_manager.apply_filter_mode(4);
+        device_manager.apply_filter_mode(0);
+        EXPECT_EQ(dev->stage_state(0, TSS_MIPFILTER), uint32_t(on ? TEXF_LINEAR : TEXF_POINT)) << int(on);
+    }
+    settings.texture_filter = kept;
 }
 
 TEST_F(StateCacheTest, CreationSetsDefaultsAndTheFirstFlushAppliesAll) {
