@@ -76,7 +76,7 @@ void game_frame_step() {
     if (key_is_either('L', 'l', ctrl_key)) quick_load();
     if (key_is_either('S', 's', ctrl_key)) quick_save();
 
-    if (key_is('F', alt_shift_key)) {
+    if (sys.view_mode == view_modes::place && key_is('F', alt_shift_key)) {
         Place* p = place_view.get_place();
         if (p && p->cook_cont && p->cook_cont->is_playing()) p->cook_cont->score += contest_bonus;
     }

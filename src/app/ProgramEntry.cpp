@@ -10,6 +10,7 @@
 #include "core/Err.h"
 #include "core/Misc.h"
 #include "engine/DeviceManager.h"
+#include "engine/VgaBuf.h"
 #include "game/Game.h"
 #include "platform/InstanceLock.h"
 #include "platform/MessageBox.h"
@@ -32,17 +33,6 @@ FILE* heap_report = nullptr;
 constexpr const char* heap_marker = "check_heap_memory.sys";
 
 void on_error_noop() {}
-
-// Around every error box the display goes back to the desktop, so that the
-// box can be seen, and returns afterwards. The render target's lock joins
-// in once the display buffers exist.
-void suspend_display() {
-    if (device_manager.get_state() >= 2) device_manager.flip_to_first();
-}
-
-void resume_display() {
-    if (device_manager.get_state() >= 2) device_manager.flip_all();
-}
 
 // The display-mode chooser of the device's start.
 int choose_display_mode(uint32_t* adapter, uint32_t* mode) {
@@ -77,6 +67,21 @@ void install_program_hooks() {
 }
 
 }  // namespace
+
+// Around every error box the display goes back to the desktop, so that the
+// box can be seen, and returns afterwards; the render target lets go of its
+// lock meanwhile.
+void suspend_display() {
+    if (device_manager.get_state() < 2) return;
+    if (device_manager.get_state() >= 3 && target_buf.is_initialized()) target_buf.push_unlock();
+    device_manager.flip_to_first();
+}
+
+void resume_display() {
+    if (device_manager.get_state() < 2) return;
+    device_manager.flip_all();
+    if (device_manager.get_state() >= 3 && target_buf.is_initialized()) target_buf.pop_unlock();
+}
 
 int run_tool_mode(int argc, char** argv) {
     if (argc < 2) return -1;

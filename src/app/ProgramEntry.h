@@ -8,3 +8,8 @@ int zm_main(int argc, char** argv);
 
 // Tests: the tool dispatch alone (-1 when the first word names no tool).
 int run_tool_mode(int argc, char** argv);
+
+// The error boxes' display hooks: before a box the display shows the first
+// back buffer and the render target is unlocked; after it both come back.
+void suspend_display();
+void resume_display();

@@ -86,6 +86,8 @@ const uint8_t* ResourceDb::read_item(int32_t offset) {
     return data;
 }
 
+// Blanks in the 4 offset bytes mean no item, for every indexed operation:
+// blank offset bytes never name a place in the file.
 bool ResourceDb::get_record_offset(const uint8_t* record, int32_t& offset) const {
     if (!record || offset_position < 0 || offset_position + 4 > index_table->get_rec_length()) return false;
     const uint8_t* p = record + offset_position;

@@ -10,6 +10,7 @@
 #include "core/Misc.h"
 #include "platform/ByteOrder.h"
 #include "platform/Path.h"
+#include "shell/Mouse.h"
 
 DisplayOptions display_options;
 Settings settings;
@@ -268,6 +269,8 @@ int Settings::write(const char* name) {
 void Settings::set_detail_level(int level) {
     detail_level = uint8_t(level);
     detail_scale = float(level - 1) / 9.0f + 0.5f;
+    // The same level scales the mouse motion.
+    mouse.speed = detail_scale;
 }
 
 void Settings::adapt_draw_distance_to(float frame_rate, uint32_t now) {

@@ -33,6 +33,7 @@ class Settings {
     // first failure of a run is reported; the game goes on.
     int write(const char* name = nullptr);
     void save() { write(); }
+    // Sets the detail scale and the mouse speed, both (level - 1) / 9 + 0.5.
     void set_detail_level(int level);
     // Once per processing tick: lowers or raises the draw distance after the
     // frame rate when `adapt_draw_distance` is 1.

@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "core/Misc.h"
+#include "core/TxtRes.h"
 #include "shell/Sound3d.h"
 #include "shell/SoundRes.h"
 
@@ -10,18 +11,12 @@ int SoundRecord::slot_index(int variant, int set) const {
     return variant - 1 + (set == 1 && has_sets ? variant_count : 0);
 }
 
+// The pattern is a template of the text formatter: argument 1 the variant,
+// argument 2 the set (for example "STEP%1d_%2d").
 void SoundRecord::format_entry_name(char* out, int size, int variant, int set) const {
-    int n = 0;
-    for (const char* p = pattern; *p && n < size - 1; ++p) {
-        if (p[0] == '%' && (p[1] == '1' || p[1] == '2')) {
-            int wrote = std::snprintf(out + n, size_t(size - n), "%d", p[1] == '1' ? variant : set);
-            n += wrote < size - n ? wrote : size - n - 1;
-            ++p;
-        } else {
-            out[n++] = *p;
-        }
-    }
-    out[n] = 0;
+    if (size <= 0) return;
+    const char* name = TxtRes::format_text(pattern, int32_t(variant), int32_t(set));
+    std::snprintf(out, size_t(size), "%s", name);
 }
 
 SoundBuffer* SoundRecord::get_buffer(int variant, int set) {

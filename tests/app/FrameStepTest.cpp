@@ -145,6 +145,11 @@ TEST_F(FrameStep, ContestKeyRaisesAPlayingContestScore) {
     press(SDL_SCANCODE_F, {SDL_SCANCODE_LALT});
     press(SDL_SCANCODE_F, {SDL_SCANCODE_LSHIFT, SDL_SCANCODE_LALT, SDL_SCANCODE_LCTRL});
     EXPECT_EQ(contest.score, 10);
+    // Back in the city view the place view still holds the place, but the
+    // key no longer reaches its contest.
+    sys.view_mode = view_modes::city;
+    press(SDL_SCANCODE_F, {SDL_SCANCODE_LSHIFT, SDL_SCANCODE_LALT});
+    EXPECT_EQ(contest.score, 10);
     place_view.place = nullptr;
 }
 

@@ -41,7 +41,7 @@ int wait_for(pid_t pid, int ms) {
 TEST(Program, RunsUntilTerminatedAndKeepsOneCopy) {
     const char* sample = std::getenv("ZM_SAMPLE_DATA");
     if (!sample || !fs::exists(sample)) GTEST_SKIP() << "no sample data (ZM_SAMPLE_DATA)";
-    const fs::path root = fs::path(::testing::TempDir()) / "zm_program";
+    const fs::path root = fs::path(::testing::TempDir()) / ("zm_program_" + std::to_string(getpid()));
     fs::remove_all(root);
     fs::create_directories(root / "bin");
     for (const auto& e : fs::directory_iterator(ZM_PROGRAM_DIR)) {

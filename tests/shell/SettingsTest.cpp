@@ -12,6 +12,7 @@
 #include "core/DataWriters.h"
 #include "core/GamePlayRes.h"
 #include "platform/Path.h"
+#include "shell/Mouse.h"
 
 namespace {
 
@@ -237,6 +238,7 @@ TEST_F(SettingsTest, DetailScale) {
         s.set_detail_level(level);
         EXPECT_EQ(s.detail_level, level);
         EXPECT_NEAR(detail_scale, scale, 1e-5f) << level;
+        EXPECT_NEAR(mouse.speed, scale, 1e-5f) << level;
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "SoundFixture.h"
 
 using sound_test::row;
@@ -11,7 +13,7 @@ namespace {
 class SoundTableTest : public sound_test::SoundFixture {
   protected:
     void load_sample() {
-        SoundRow step = row("Step", "STEP%1_%2");
+        SoundRow step = row("Step", "STEP%1d_%2d");
         step.variants = "2";
         step.kind = "U";
         step.action = "WALK1";
@@ -62,7 +64,21 @@ TEST_F(SoundTableTest, FieldsOfARecord) {
     EXPECT_EQ(step->has_sets, 1);
     char entry[64];
     step->format_entry_name(entry, sizeof entry, 2, 1);
-    EXPECT_STREQ(entry, "STEP2_1");
+    EXPECT_STREQ(entry, "STEP2_1") << step->pattern;
+    // The pattern is a formatter template: its letters are conversions, not text.
+    struct Pattern {
+        const char* pattern;
+        int variant, set;
+        const char* entry;
+    } patterns[] = {{"CASH%1d", 2, 0, "CASH2"},
+                    {"W%2d_%1,4d", 1234, 1, "W1_1234"},
+                    {"CLICK", 3, 1, "CLICK"},
+                    {"P%1z%2?{F|M}", 0, 1, "PF"}};
+    for (const auto& p : patterns) {
+        std::snprintf(step->pattern, sizeof step->pattern, "%s", p.pattern);
+        step->format_entry_name(entry, sizeof entry, p.variant, p.set);
+        EXPECT_STREQ(entry, p.entry) << p.pattern;
+    }
     // Actions resolve in the kind's table, without case; unknown names are 0.
     struct Case {
         const char* name;
