@@ -156,10 +156,8 @@ void FileReader::unlink(FileRequest* r) {
     r->queued = 0;
 }
 
-// Behind the last queued request whose priority is not greater than p.
-void FileReader::insert_behind_not_greater(FileRequest* r, int32_t p) {
-    FileRequest* after = nullptr;
-    for (FileRequest* q = head; q && q->priority <= p; q = q->next) after = q;
+// Links r in behind `after` (at the head when null).
+void FileReader::link_after(FileRequest* r, FileRequest* after) {
     r->previous = after;
     r->next = after ? after->next : head;
     if (r->next)
@@ -173,21 +171,18 @@ void FileReader::insert_behind_not_greater(FileRequest* r, int32_t p) {
     r->queued = 1;
 }
 
+// Behind the last queued request whose priority is not greater than p.
+void FileReader::insert_behind_not_greater(FileRequest* r, int32_t p) {
+    FileRequest* after = nullptr;
+    for (FileRequest* q = head; q && q->priority <= p; q = q->next) after = q;
+    link_after(r, after);
+}
+
 // In front of the queued requests of priority p.
 void FileReader::insert_before_equal(FileRequest* r, int32_t p) {
     FileRequest* after = nullptr;
     for (FileRequest* q = head; q && q->priority < p; q = q->next) after = q;
-    r->previous = after;
-    r->next = after ? after->next : head;
-    if (r->next)
-        r->next->previous = r;
-    else
-        tail = r;
-    if (after)
-        after->next = r;
-    else
-        head = r;
-    r->queued = 1;
+    link_after(r, after);
 }
 
 void FileReader::enqueue(FileRequest* r) {

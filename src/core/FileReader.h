@@ -63,6 +63,7 @@ class FileReader {
     void unlink(FileRequest* r);
     void insert_behind_not_greater(FileRequest* r, int32_t p);
     void insert_before_equal(FileRequest* r, int32_t p);
+    void link_after(FileRequest* r, FileRequest* after);
     void signal(Event e);
     // Waits for one of two events (auto-reset); the one taken, or -1 on time-out.
     int wait(Event a, Event b, int timeout_ms);
