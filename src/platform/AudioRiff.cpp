@@ -109,25 +109,25 @@ void put_tag(std::vector<uint8_t>& out, const char* tag) {
 
 }  // namespace
 
-std::vector<uint8_t> make_wav(const WavSpec& spec, const std::vector<uint8_t>& samples) {
+std::vector<uint8_t> make_wav(const WavLayout& layout, const std::vector<uint8_t>& samples) {
     std::vector<uint8_t> out;
     put_tag(out, "RIFF");
     put32(out, 0);
     put_tag(out, "WAVE");
-    int align = spec.channels * spec.bits / 8;
+    int align = layout.channels * layout.bits / 8;
     put_tag(out, "fmt ");
     put32(out, format_min);
     put16(out, 1);
-    put16(out, spec.channels);
-    put32(out, uint32_t(spec.rate));
-    put32(out, uint32_t(spec.rate * align));
+    put16(out, layout.channels);
+    put32(out, uint32_t(layout.rate));
+    put32(out, uint32_t(layout.rate * align));
     put16(out, align);
-    put16(out, spec.bits);
-    if (spec.loops > 0) {
+    put16(out, layout.bits);
+    if (layout.loops > 0) {
         put_tag(out, "smpl");
         put32(out, sampler_min + 24);
         std::vector<uint8_t> s(sampler_min + 24, 0);
-        s[sampler_loops_at] = uint8_t(spec.loops);
+        s[sampler_loops_at] = uint8_t(layout.loops);
         out.insert(out.end(), s.begin(), s.end());
     }
     put_tag(out, "data");

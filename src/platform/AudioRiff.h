@@ -30,12 +30,12 @@ using ReadAt = bool (*)(void* context, uint32_t offset, void* out, uint32_t size
 bool parse_wav(ReadAt read, void* context, uint32_t file_size, WavInfo* info);
 bool parse_wav(const uint8_t* data, size_t size, WavInfo* info);
 
-struct WavSpec {
+struct WavLayout {
     int channels = 1;
     int bits = 16;
     int rate = 22050;
     int loops = 0;  // >0 adds a sampler chunk with that many loops
 };
-std::vector<uint8_t> make_wav(const WavSpec& spec, const std::vector<uint8_t>& samples);
+std::vector<uint8_t> make_wav(const WavLayout& layout, const std::vector<uint8_t>& samples);
 
 }  // namespace plat::riff

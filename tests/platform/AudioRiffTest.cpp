@@ -9,18 +9,18 @@
 #include "platform/AudioDevice.h"
 
 using plat::riff::WavInfo;
-using plat::riff::WavSpec;
+using plat::riff::WavLayout;
 using Bytes = std::vector<uint8_t>;
 
 namespace {
 
 Bytes wav(int channels, int bits, int frames, int loops = 0) {
-    WavSpec spec;
-    spec.channels = channels;
-    spec.bits = bits;
-    spec.rate = 8000;
-    spec.loops = loops;
-    return plat::riff::make_wav(spec, Bytes(size_t(frames * channels * bits / 8), 0x40));
+    WavLayout layout;
+    layout.channels = channels;
+    layout.bits = bits;
+    layout.rate = 8000;
+    layout.loops = loops;
+    return plat::riff::make_wav(layout, Bytes(size_t(frames * channels * bits / 8), 0x40));
 }
 
 void put32(Bytes& b, size_t at, uint32_t v) {

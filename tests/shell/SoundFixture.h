@@ -21,10 +21,10 @@ using sound_writers::SoundRow;
 
 // A short silent tone of 16-bit mono samples.
 inline writers::Bytes wav(int ms = 50, int loops = 0) {
-    plat::riff::WavSpec spec;
-    spec.rate = 11025;
-    spec.loops = loops;
-    return plat::riff::make_wav(spec, writers::Bytes(size_t(11025 * ms / 1000) * 2, 0));
+    plat::riff::WavLayout layout;
+    layout.rate = 11025;
+    layout.loops = loops;
+    return plat::riff::make_wav(layout, writers::Bytes(size_t(11025 * ms / 1000) * 2, 0));
 }
 
 inline CameraSetting camera(float x, float y, float z, float heading, float pitch, float distance) {

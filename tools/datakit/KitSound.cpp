@@ -40,12 +40,12 @@ Bytes tone(double hz, int ms, int rate, int bits, int channels, double level = 0
 }
 
 Bytes wav(double hz, int ms, int loops = 0, int channels = 1, int bits = 16, int rate = 11025) {
-    plat::riff::WavSpec spec;
-    spec.channels = channels;
-    spec.bits = bits;
-    spec.rate = rate;
-    spec.loops = loops;
-    return plat::riff::make_wav(spec, tone(hz, ms, rate, bits, channels));
+    plat::riff::WavLayout layout;
+    layout.channels = channels;
+    layout.bits = bits;
+    layout.rate = rate;
+    layout.loops = loops;
+    return plat::riff::make_wav(layout, tone(hz, ms, rate, bits, channels));
 }
 
 std::vector<sound_writers::SoundRow> sound_rows() {
