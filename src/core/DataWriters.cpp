@@ -5,6 +5,7 @@
 #include "core/Mem.h"
 #include "core/ResourceIdx.h"
 #include "core/ResourceLx.h"
+#include "platform/ByteOrder.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -18,13 +19,6 @@ namespace {
 void put8(Bytes& b, int v) {
     b.push_back(uint8_t(v));
 }
-void put16(Bytes& b, int v) {
-    b.push_back(uint8_t(v));
-    b.push_back(uint8_t(v >> 8));
-}
-void put32(Bytes& b, int64_t v) {
-    for (int i = 0; i < 4; ++i) b.push_back(uint8_t(uint64_t(v) >> (8 * i)));
-}
 void set32(Bytes& b, size_t at, int64_t v) {
     for (int i = 0; i < 4; ++i) b[at + i] = uint8_t(uint64_t(v) >> (8 * i));
 }
@@ -36,14 +30,14 @@ Bytes make_indexed(const std::vector<ArchiveEntry>& entries, int count_size, int
     Bytes b;
     int64_t n = int64_t(entries.size());
     if (count_size == 2)
-        put16(b, int(n));
+        le::append_u16(b, int(n));
     else
-        put32(b, n);
+        le::append_u32(b, n);
     int64_t offset = count_size + int64_t(name_size + 4) * (n + 1);
     auto put_entry = [&](const std::string& name, int64_t at) {
         for (int i = 0; i < name_size; ++i)
             put8(b, i < int(name.size()) && i < name_size - 1 ? name[size_t(i)] : 0);
-        put32(b, at);
+        le::append_u32(b, at);
     };
     for (const auto& e : entries) {
         put_entry(e.name, offset);
@@ -88,9 +82,10 @@ Bytes DbfWriter::bytes(bool end_marker, int header_padding) const {
     put8(b, 126);  // last update: 2026-01-01, never read
     put8(b, 1);
     put8(b, 1);
-    put32(b, int64_t(rows.size()));
-    put16(b, Database::header_size + Database::descriptor_size * int(fields.size()) + 1 + header_padding);
-    put16(b, record_length());
+    le::append_u32(b, int64_t(rows.size()));
+    le::append_u16(
+        b, Database::header_size + Database::descriptor_size * int(fields.size()) + 1 + header_padding);
+    le::append_u16(b, record_length());
     b.resize(Database::header_size, 0);
     int position = 1;
     for (const auto& f : fields) {
@@ -123,7 +118,7 @@ Bytes make_item_file(const std::vector<Bytes>& items, std::vector<int32_t>* offs
     Bytes b;
     for (const auto& item : items) {
         if (offsets) offsets->push_back(int32_t(b.size()));
-        put32(b, int64_t(item.size()));
+        le::append_u32(b, int64_t(item.size()));
         append(b, item);
     }
     return b;
@@ -167,7 +162,7 @@ FlcWriter& FlcWriter::other_chunk(int type, const Bytes& data) {
 
 FlcWriter& FlcWriter::color_256(const Bytes& rgb) {
     Bytes d;
-    put16(d, 1);
+    le::append_u16(d, 1);
     put8(d, 0);
     put8(d, 0);
     append(d, rgb);
@@ -176,7 +171,7 @@ FlcWriter& FlcWriter::color_256(const Bytes& rgb) {
 
 FlcWriter& FlcWriter::color_64(const Bytes& rgb) {
     Bytes d;
-    put16(d, 1);
+    le::append_u16(d, 1);
     put8(d, 0);
     put8(d, 0);
     append(d, rgb);
@@ -237,8 +232,8 @@ FlcWriter& FlcWriter::delta_fli(const Bytes& before, const Bytes& after) {
         }
     Bytes d;
     if (first < 0) first = last = 0;
-    put16(d, first);
-    put16(d, last - first + 1);
+    le::append_u16(d, first);
+    le::append_u16(d, last - first + 1);
     for (int y = first; y <= last; ++y) {
         const uint8_t* line = after.data() + size_t(y) * size_t(width);
         int packets = (width + 126) / 127;
@@ -264,11 +259,11 @@ FlcWriter& FlcWriter::delta_flc(const Bytes& before, const Bytes& after) {
             ++skip;
             continue;
         }
-        if (skip) put16(lines, -skip);
+        if (skip) le::append_u16(lines, -skip);
         skip = 0;
         const uint8_t* line = after.data() + size_t(y) * size_t(width);
         int words = width / 2;
-        put16(lines, (words + 126) / 127);
+        le::append_u16(lines, (words + 126) / 127);
         for (int w = 0; w < words; w += 127) {
             int n = std::min(127, words - w);
             put8(lines, 0);
@@ -277,7 +272,7 @@ FlcWriter& FlcWriter::delta_flc(const Bytes& before, const Bytes& after) {
         }
         ++coded;
     }
-    put16(d, coded);
+    le::append_u16(d, coded);
     append(d, lines);
     return chunk(7, d);
 }
@@ -298,14 +293,14 @@ Bytes FlcWriter::bytes(int frame_count, int depth) const {
     b[13] = uint8_t(depth >> 8);
     for (const auto& c : chunks) {
         size_t at = b.size();
-        put32(b, 0);
-        put16(b, c.type);
+        le::append_u32(b, 0);
+        le::append_u16(b, c.type);
         if (c.type == 0xF1FA) {
-            put16(b, int(c.subs.size()));
+            le::append_u16(b, int(c.subs.size()));
             b.resize(b.size() + 8, 0);
             for (const auto& [type, data] : c.subs) {
-                put32(b, int64_t(data.size()) + 6);
-                put16(b, type);
+                le::append_u32(b, int64_t(data.size()) + 6);
+                le::append_u16(b, type);
                 append(b, data);
             }
         } else {

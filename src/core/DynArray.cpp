@@ -5,21 +5,13 @@
 
 #include "core/File.h"
 #include "core/Mem.h"
+#include "platform/ByteOrder.h"
 
 namespace {
 
 // Room beyond the stored records, and growth step, that a header from a file
 // may ask for.
 constexpr int64_t max_spare_bytes = 16 << 20;
-
-void put32(uint8_t* p, int32_t v) {
-    uint32_t u = static_cast<uint32_t>(v);
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(u >> (8 * i));
-}
-
-int32_t get32(const uint8_t* p) {
-    return static_cast<int32_t>(p[0] | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24);
-}
 
 const void* load_pointer(const uint8_t* p) {
     const void* v;
@@ -239,7 +231,7 @@ int DynArray::compare_sort_key(const void* a, const void* b) const {
     auto three_way = [](auto x, auto y) { return x < y ? -1 : x > y ? 1 : 0; };
     switch (sort_type) {
         case 1:
-            return three_way(get32(ka), get32(kb));
+            return three_way(le::get_i32(ka), le::get_i32(kb));
         case 2:
             return three_way(static_cast<int16_t>(ka[0] | ka[1] << 8),
                              static_cast<int16_t>(kb[0] | kb[1] << 8));
@@ -316,14 +308,14 @@ void DynArray::sort(Compare compare) {
 
 int DynArray::write(File* file) const {
     uint8_t header[header_bytes];
-    put32(header + 0, capacity);
-    put32(header + 4, step);
-    put32(header + 8, current);
-    put32(header + 12, count);
-    put32(header + 16, record_size);
-    put32(header + 20, sort_offset);
+    le::put_u32(header + 0, capacity);
+    le::put_u32(header + 4, step);
+    le::put_u32(header + 8, current);
+    le::put_u32(header + 12, count);
+    le::put_u32(header + 16, record_size);
+    le::put_u32(header + 20, sort_offset);
     header[24] = sort_type;
-    put32(header + 25, 0);  // the data pointer slot; never read back
+    le::put_u32(header + 25, 0);  // the data pointer slot; never read back
     if (!file->write(header, header_bytes)) return 0;
     if (count > 0 && !file->write(data, static_cast<uint32_t>(count) * static_cast<uint32_t>(record_size)))
         return 0;
@@ -333,11 +325,11 @@ int DynArray::write(File* file) const {
 int DynArray::read(File* file) {
     uint8_t header[header_bytes];
     if (!file->read(header, header_bytes)) return 0;
-    int32_t new_capacity = get32(header + 0);
-    int32_t new_step = get32(header + 4);
-    int32_t new_count = get32(header + 12);
-    int32_t new_record_size = get32(header + 16);
-    int32_t new_sort_offset = get32(header + 20);
+    int32_t new_capacity = le::get_i32(header + 0);
+    int32_t new_step = le::get_i32(header + 4);
+    int32_t new_count = le::get_i32(header + 12);
+    int32_t new_record_size = le::get_i32(header + 16);
+    int32_t new_sort_offset = le::get_i32(header + 20);
 
     int64_t left = int64_t{file->size()} - file->tell();
     int64_t stored = int64_t{new_count} * record_size;

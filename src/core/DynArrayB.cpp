@@ -5,19 +5,7 @@
 
 #include "core/File.h"
 #include "core/Mem.h"
-
-namespace {
-
-int32_t get32(const uint8_t* p) {
-    return static_cast<int32_t>(p[0] | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24);
-}
-
-void put32(uint8_t* p, int32_t v) {
-    uint32_t u = static_cast<uint32_t>(v);
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(u >> (8 * i));
-}
-
-}  // namespace
+#include "platform/ByteOrder.h"
 
 DynArrayB::DynArrayB(int record_size_, int step_, int number_, int initial_capacity)
     : DynArray(record_size_, step_, initial_capacity), number(number_) {
@@ -64,8 +52,8 @@ void DynArrayB::remove(int n) {
         free_capacity += step;
     }
     uint8_t* entry = reinterpret_cast<uint8_t*>(free_slot(free_count));
-    put32(entry, n);
-    put32(entry + 4, 0);
+    le::put_u32(entry, n);
+    le::put_u32(entry + 4, 0);
     ++free_count;
     std::memset(slot(n), 0, static_cast<size_t>(record_size));
 }
@@ -87,8 +75,8 @@ int DynArrayB::write_free_list(File* file) const {
     if (free_count <= 0) return 1;
     std::vector<uint8_t> bytes(static_cast<size_t>(free_count) * free_entry_bytes);
     for (int i = 0; i < free_count; ++i) {
-        put32(&bytes[i * free_entry_bytes], get_free(i + 1));
-        put32(&bytes[i * free_entry_bytes + 4], 0);
+        le::put_u32(&bytes[i * free_entry_bytes], get_free(i + 1));
+        le::put_u32(&bytes[i * free_entry_bytes + 4], 0);
     }
     return file->write(bytes.data(), static_cast<uint32_t>(bytes.size())) ? 1 : 0;
 }
@@ -108,7 +96,7 @@ int DynArrayB::read_free_list(File* file) {
     // Each number names a distinct, empty record of this array.
     std::vector<bool> seen(static_cast<size_t>(count) + 1);
     for (int i = 0; i < stored; ++i) {
-        int32_t n = get32(&bytes[i * free_entry_bytes]);
+        int32_t n = le::get_i32(&bytes[i * free_entry_bytes]);
         if (n < 1 || n > count || seen[n] || !record_is_empty(n)) return 0;
         seen[n] = true;
     }

@@ -8,19 +8,11 @@
 #include "core/Err.h"
 #include "core/File.h"
 #include "core/Mem.h"
+#include "platform/ByteOrder.h"
 
 namespace {
 
 constexpr uint32_t rect_bytes = 8;
-
-void put16(uint8_t* p, int16_t v) {
-    p[0] = uint8_t(uint16_t(v));
-    p[1] = uint8_t(uint16_t(v) >> 8);
-}
-
-int16_t get16(const uint8_t* p) {
-    return int16_t(uint16_t(p[0] | p[1] << 8));
-}
 
 }  // namespace
 
@@ -296,10 +288,10 @@ int RectList::write(File& file) const {
     uint8_t* out = static_cast<uint8_t*>(mem_add(bytes));
     for (int32_t i = 0; i < count; ++i) {
         uint8_t* p = out + i * rect_bytes;
-        put16(p, rects[i].x1);
-        put16(p + 2, rects[i].y1);
-        put16(p + 4, rects[i].x2);
-        put16(p + 6, rects[i].y2);
+        le::put_u16(p, rects[i].x1);
+        le::put_u16(p + 2, rects[i].y1);
+        le::put_u16(p + 4, rects[i].x2);
+        le::put_u16(p + 6, rects[i].y2);
     }
     const int ok = file.write(out, bytes);
     mem_del(out);
@@ -327,10 +319,10 @@ int RectList::read(File& file) {
     resize_buffer(n + step);
     for (int32_t i = 0; i < n; ++i) {
         const uint8_t* p = in + i * rect_bytes;
-        rects[i].x1 = get16(p);
-        rects[i].y1 = get16(p + 2);
-        rects[i].x2 = get16(p + 4);
-        rects[i].y2 = get16(p + 6);
+        rects[i].x1 = le::get_i16(p);
+        rects[i].y1 = le::get_i16(p + 2);
+        rects[i].x2 = le::get_i16(p + 4);
+        rects[i].y2 = le::get_i16(p + 6);
     }
     count = n;
     mem_del(in);

@@ -96,13 +96,6 @@ bool parse_wav(const uint8_t* data, size_t size, WavInfo* info) {
 
 namespace {
 
-void put32(std::vector<uint8_t>& out, uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(uint8_t(v >> (8 * i)));
-}
-void put16(std::vector<uint8_t>& out, int v) {
-    out.push_back(uint8_t(v));
-    out.push_back(uint8_t(v >> 8));
-}
 void put_tag(std::vector<uint8_t>& out, const char* tag) {
     out.insert(out.end(), tag, tag + 4);
 }
@@ -112,26 +105,26 @@ void put_tag(std::vector<uint8_t>& out, const char* tag) {
 std::vector<uint8_t> make_wav(const WavLayout& layout, const std::vector<uint8_t>& samples) {
     std::vector<uint8_t> out;
     put_tag(out, "RIFF");
-    put32(out, 0);
+    le::append_u32(out, 0);
     put_tag(out, "WAVE");
     int align = layout.channels * layout.bits / 8;
     put_tag(out, "fmt ");
-    put32(out, format_min);
-    put16(out, 1);
-    put16(out, layout.channels);
-    put32(out, uint32_t(layout.rate));
-    put32(out, uint32_t(layout.rate * align));
-    put16(out, align);
-    put16(out, layout.bits);
+    le::append_u32(out, format_min);
+    le::append_u16(out, 1);
+    le::append_u16(out, layout.channels);
+    le::append_u32(out, uint32_t(layout.rate));
+    le::append_u32(out, uint32_t(layout.rate * align));
+    le::append_u16(out, align);
+    le::append_u16(out, layout.bits);
     if (layout.loops > 0) {
         put_tag(out, "smpl");
-        put32(out, sampler_min + 24);
+        le::append_u32(out, sampler_min + 24);
         std::vector<uint8_t> s(sampler_min + 24, 0);
         s[sampler_loops_at] = uint8_t(layout.loops);
         out.insert(out.end(), s.begin(), s.end());
     }
     put_tag(out, "data");
-    put32(out, uint32_t(samples.size()));
+    le::append_u32(out, uint32_t(samples.size()));
     out.insert(out.end(), samples.begin(), samples.end());
     if (samples.size() & 1) out.push_back(0);
     uint32_t riff = uint32_t(out.size() - 8);

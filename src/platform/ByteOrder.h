@@ -2,6 +2,7 @@
 // little-endian, whatever the host).
 #pragma once
 #include <cstdint>
+#include <vector>
 
 namespace le {
 
@@ -23,6 +24,14 @@ inline void put_u16(uint8_t* p, uint16_t v) {
 }
 inline void put_u32(uint8_t* p, uint32_t v) {
     for (int i = 0; i < 4; ++i) p[i] = uint8_t(v >> (8 * i));
+}
+
+inline void append_u16(std::vector<uint8_t>& out, uint32_t v) {
+    out.push_back(uint8_t(v));
+    out.push_back(uint8_t(v >> 8));
+}
+inline void append_u32(std::vector<uint8_t>& out, uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(uint8_t(v >> (8 * i)));
 }
 
 }  // namespace le

@@ -2,37 +2,25 @@
 
 #include <initializer_list>
 
+#include "platform/ByteOrder.h"
+
 namespace plat {
-
-namespace {
-
-void put16(std::vector<uint8_t>& v, uint32_t x) {
-    v.push_back(uint8_t(x));
-    v.push_back(uint8_t(x >> 8));
-}
-
-void put32(std::vector<uint8_t>& v, uint32_t x) {
-    put16(v, x & 0xFFFF);
-    put16(v, x >> 16);
-}
-
-}  // namespace
 
 std::vector<uint8_t> make_bmp24(uint32_t width, uint32_t height, const std::vector<uint32_t>& argb) {
     uint32_t row = (width * 3 + 3) & ~3u, image = row * height;
     std::vector<uint8_t> v;
-    put16(v, 0x4D42);
-    put32(v, 54 + image);
-    put32(v, 0);
-    put32(v, 54);
-    put32(v, 40);
-    put32(v, width);
-    put32(v, height);
-    put16(v, 1);
-    put16(v, 24);
-    put32(v, 0);
-    put32(v, image);
-    for (int i = 0; i < 4; ++i) put32(v, 0);
+    le::append_u16(v, 0x4D42);
+    le::append_u32(v, 54 + image);
+    le::append_u32(v, 0);
+    le::append_u32(v, 54);
+    le::append_u32(v, 40);
+    le::append_u32(v, width);
+    le::append_u32(v, height);
+    le::append_u16(v, 1);
+    le::append_u16(v, 24);
+    le::append_u32(v, 0);
+    le::append_u32(v, image);
+    for (int i = 0; i < 4; ++i) le::append_u32(v, 0);
     for (uint32_t y = height; y-- > 0;) {
         for (uint32_t x = 0; x < width; ++x) {
             uint32_t p = argb[size_t(y) * width + x];
@@ -48,8 +36,8 @@ std::vector<uint8_t> make_bmp24(uint32_t width, uint32_t height, const std::vect
 std::vector<uint8_t> make_tga(uint32_t width, uint32_t height, const std::vector<uint32_t>& argb,
                               bool alpha) {
     std::vector<uint8_t> v = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    put16(v, width);
-    put16(v, height);
+    le::append_u16(v, width);
+    le::append_u16(v, height);
     v.push_back(alpha ? 32 : 24);
     v.push_back(alpha ? 0x28 : 0x00);  // 32 bits: top-left origin, 8 alpha bits
     for (uint32_t i = 0; i < height; ++i) {
@@ -78,29 +66,29 @@ DdsPixelFormat dds_rgb(uint32_t flags, uint32_t bits, uint32_t r, uint32_t g, ui
 std::vector<uint8_t> make_dds(uint32_t width, uint32_t height, uint32_t levels, const DdsPixelFormat& pf,
                               bool cube, const std::vector<std::vector<uint8_t>>& surfaces) {
     std::vector<uint8_t> v = {'D', 'D', 'S', ' '};
-    put32(v, dds_header_size);
-    put32(v, 0x1007 | (levels > 1 ? 0x20000 : 0));  // caps, height, width, pixel format, mip count
-    put32(v, height);
-    put32(v, width);
-    put32(v, 0);
-    put32(v, 0);
-    put32(v, levels);
-    for (int i = 0; i < 11; ++i) put32(v, 0);
+    le::append_u32(v, dds_header_size);
+    le::append_u32(v, 0x1007 | (levels > 1 ? 0x20000 : 0));  // caps, height, width, pixel format, mip count
+    le::append_u32(v, height);
+    le::append_u32(v, width);
+    le::append_u32(v, 0);
+    le::append_u32(v, 0);
+    le::append_u32(v, levels);
+    for (int i = 0; i < 11; ++i) le::append_u32(v, 0);
     for (uint32_t x :
          {pf.size, pf.flags, pf.four_cc, pf.bit_count, pf.r_mask, pf.g_mask, pf.b_mask, pf.a_mask})
-        put32(v, x);
-    put32(v, 0x1000 | (levels > 1 ? 0x400008 : 0) | (cube ? 8 : 0));
-    put32(v, cube ? 0xFE00 : 0);
-    for (int i = 0; i < 3; ++i) put32(v, 0);
+        le::append_u32(v, x);
+    le::append_u32(v, 0x1000 | (levels > 1 ? 0x400008 : 0) | (cube ? 8 : 0));
+    le::append_u32(v, cube ? 0xFE00 : 0);
+    for (int i = 0; i < 3; ++i) le::append_u32(v, 0);
     for (const auto& s : surfaces) v.insert(v.end(), s.begin(), s.end());
     return v;
 }
 
 std::vector<uint8_t> dxt1_block(uint16_t c0, uint16_t c1, uint32_t indices) {
     std::vector<uint8_t> v;
-    put16(v, c0);
-    put16(v, c1);
-    put32(v, indices);
+    le::append_u16(v, c0);
+    le::append_u16(v, c1);
+    le::append_u32(v, indices);
     return v;
 }
 
