@@ -1,7 +1,9 @@
 // The sample data kit: every loader of the game adds a writer here for what it
 // reads, so that the game always starts on the kit's output.
 #pragma once
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace kit {
 
@@ -13,6 +15,19 @@ using Writer = void (*)(const std::string& out_dir);
 struct Registration {
     Registration(const char* name, int order, Writer data, Writer fuzz_seeds);
 };
+
+// A table that a writer adds to one of the kit's data sets (RESOURCE\<set>.SET):
+//   static kit::SetTable table("STD", "SOUND", make_sound_table);
+using TableMaker = std::vector<uint8_t> (*)();
+struct SetTable {
+    SetTable(const char* set, const char* table, TableMaker make);
+};
+struct TableEntry {
+    std::string name;
+    TableMaker make;
+};
+// The tables registered for a data set, in registration order.
+std::vector<TableEntry> tables_of_set(const std::string& set);
 
 // Helpers shared by the writers.
 void make_dirs(const std::string& path);

@@ -52,9 +52,16 @@ Bytes sample_animation() {
     return f.bytes();
 }
 
+// A data set with the tables other writers registered for it.
+Bytes make_kit_set(const char* set, const char* description) {
+    std::vector<writers::ArchiveEntry> tables;
+    for (const kit::TableEntry& t : kit::tables_of_set(set)) tables.push_back({t.name, t.make()});
+    return writers::make_data_set(set, description, tables);
+}
+
 void write_data(const std::string& out) {
-    writers::save(out + "/RESOURCE/STD.SET", writers::make_data_set("STD", "Standard data", {}));
-    writers::save(out + "/RESOURCE/INTERFAC.SET", writers::make_data_set("INTERFAC", "Interface data", {}));
+    writers::save(out + "/RESOURCE/STD.SET", make_kit_set("STD", "Standard data"));
+    writers::save(out + "/RESOURCE/INTERFAC.SET", make_kit_set("INTERFAC", "Interface data"));
 }
 
 void seeds_dbf(const std::string& dir) {

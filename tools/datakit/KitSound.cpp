@@ -3,9 +3,6 @@
 // the music script and two short tracks. Also the RIFF reader's seeds.
 #include <cmath>
 #include <cstdint>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -78,35 +75,8 @@ std::vector<ArchiveEntry> wave_entries() {
             {"STEP2_0", wav(160, 80)},     {"STEP1_1", wav(180, 80)},    {"STEP2_1", wav(190, 80)}};
 }
 
-// The entries of a data set already written (8-character names, i16 count).
-std::vector<ArchiveEntry> read_resx(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    Bytes b((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    std::vector<ArchiveEntry> entries;
-    if (b.size() < 2) return entries;
-    size_t n = size_t(b[0] | b[1] << 8);
-    if (2 + (n + 1) * 13 > b.size()) return entries;
-    auto offset = [&](size_t i) {
-        const uint8_t* p = &b[2 + i * 13 + 9];
-        return size_t(p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24);
-    };
-    for (size_t i = 0; i < n; ++i) {
-        const char* field = reinterpret_cast<const char*>(&b[2 + i * 13]);
-        std::string name(field, strnlen(field, 9));
-        size_t from = offset(i), to = offset(i + 1);
-        if (from > to || to > b.size()) break;
-        entries.push_back({name, Bytes(b.begin() + long(from), b.begin() + long(to))});
-    }
-    return entries;
-}
-
-void add_sound_table(const std::string& set_path) {
-    std::vector<ArchiveEntry> tables;
-    std::string description = "Standard data";
-    for (auto& e : read_resx(set_path))
-        if (e.name != "HEADER" && e.name != "SOUND") tables.push_back(e);
-    tables.push_back({"SOUND", sound_writers::make_sound_table(sound_rows())});
-    writers::save(set_path, writers::make_data_set("STD", description, tables));
+Bytes make_sound_table() {
+    return sound_writers::make_sound_table(sound_rows());
 }
 
 const char* music_script =
@@ -135,7 +105,6 @@ const char* music_script =
 
 void write_data(const std::string& out) {
     writers::save(out + "/RESOURCE/WAVE.RES", writers::make_reslx(wave_entries()));
-    add_sound_table(out + "/RESOURCE/STD.SET");
     kit::make_dirs(out + "/MUSIC");
     kit::write_bytes(out + "/MUSIC/script1.spt", music_script);
     kit::write_bytes(out + "/MUSIC/audiopath1.aud", "# the music's own stereo path\r\n");
@@ -156,6 +125,7 @@ void write_seeds(const std::string& dir) {
 }
 
 kit::Registration reg("sound", 200, write_data, nullptr);
+kit::SetTable sound_table("STD", "SOUND", make_sound_table);
 kit::Registration seeds("RiffFuzz", 200, nullptr, write_seeds);
 
 }  // namespace

@@ -28,6 +28,28 @@ Registration::Registration(const char* name, int order, Writer data, Writer seed
     entries().push_back({name, order, data, seeds});
 }
 
+namespace {
+struct SetTableEntry {
+    std::string set;
+    TableEntry table;
+};
+std::vector<SetTableEntry>& set_tables() {
+    static std::vector<SetTableEntry> list;
+    return list;
+}
+}  // namespace
+
+SetTable::SetTable(const char* set, const char* table, TableMaker make) {
+    set_tables().push_back({set, {table, make}});
+}
+
+std::vector<TableEntry> tables_of_set(const std::string& set) {
+    std::vector<TableEntry> out;
+    for (const auto& e : set_tables())
+        if (e.set == set) out.push_back(e.table);
+    return out;
+}
+
 void make_dirs(const std::string& path) {
     std::filesystem::create_directories(path);
 }
