@@ -19,6 +19,7 @@
 #include "script/DialogSystem.h"
 #include "shell/Settings.h"
 #include "shell/Sys.h"
+#include "support/ScratchFolder.h"
 #include "ui/PopUpWin.h"
 #include "ui/TextBox.h"
 #include "unit/UnitArray.h"
@@ -37,12 +38,7 @@ class AppFixture : public ::testing::Test {
     void SetUp() override {
         now = 200000;
         plat::set_clock_source(fake_clock);
-        folder = std::filesystem::path(::testing::TempDir()) /
-                 ("app_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder / "SAVE");
-        old_folder = std::filesystem::current_path();
-        std::filesystem::current_path(folder);
 
         sys.set_hooks(&game_hooks);
         sys.view_mode = view_modes::city;
@@ -85,13 +81,13 @@ class AppFixture : public ::testing::Test {
         settings.adapt_draw_distance = 0;
     }
     void TearDown() override {
-        std::filesystem::current_path(old_folder);
         plat::set_clock_source(nullptr);
         sys.set_hooks(nullptr);
         game_file_array.clear();
     }
 
-    std::filesystem::path folder, old_folder;
+    test_support::ScratchFolder scratch{test_support::ScratchFolder::entered};
+    const std::filesystem::path folder = scratch.root();
 };
 
 }  // namespace app_test

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/ProgramEntry.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -31,15 +32,6 @@ std::string dialog(const std::string& text) {
 
 class ToolModes : public ::testing::Test {
   protected:
-    void SetUp() override {
-        folder = fs::path(::testing::TempDir()) /
-                 ("tools_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        old = fs::current_path();
-        fs::current_path(folder);
-    }
-    void TearDown() override { fs::current_path(old); }
     int run(const char* word) {
         char program[] = "ZM";
         std::string w = word;
@@ -47,7 +39,8 @@ class ToolModes : public ::testing::Test {
         char* argv[] = {program, w.data(), extra, nullptr};
         return run_tool_mode(3, argv);
     }
-    fs::path folder, old;
+    test_support::ScratchFolder scratch{test_support::ScratchFolder::entered};
+    const fs::path folder = scratch.root();
 };
 
 TEST_F(ToolModes, WithoutTheScriptFolderEveryToolEndsSilently) {

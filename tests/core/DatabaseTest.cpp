@@ -1,6 +1,7 @@
 #include "core/Database.h"
 
-#include "TempFolder.h"
+#include "core/DataWriters.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

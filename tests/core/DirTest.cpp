@@ -9,7 +9,7 @@
 
 #include "core/Dir.h"
 #include "core/Mem.h"
-#include "core/ScratchDir.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ class DirTest : public ::testing::Test {
         return out;
     }
 
-    ScratchDir scratch;
+    test_support::ScratchFolder scratch;
 };
 
 }  // namespace

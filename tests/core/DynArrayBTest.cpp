@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "ScratchDir.h"
 #include "core/DynArrayB.h"
 #include "core/File.h"
 #include "core/Mem.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -94,7 +94,7 @@ TEST(DynArrayB, CurrentPointer) {
 
 class DynArrayBFile : public ::testing::Test {
   protected:
-    ScratchDir scratch;
+    test_support::ScratchFolder scratch;
     std::string name = scratch.path("arrayb.bin");
 };
 

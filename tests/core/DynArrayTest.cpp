@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "ScratchDir.h"
 #include "core/DynArray.h"
 #include "core/File.h"
 #include "core/Mem.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -298,7 +298,7 @@ TEST(DynArray, ClearFreeReleasesHeldBlocks) {
 
 class DynArrayFile : public ::testing::Test {
   protected:
-    ScratchDir scratch;
+    test_support::ScratchFolder scratch;
     std::string name = scratch.path("array.bin");
 };
 

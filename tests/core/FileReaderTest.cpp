@@ -1,6 +1,7 @@
 #include "core/FileReader.h"
 
-#include "TempFolder.h"
+#include "platform/Path.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,8 @@
 #include "core/Lzw.h"
 
-#include "TempFolder.h"
+#include "core/DataWriters.h"
+#include "platform/Path.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

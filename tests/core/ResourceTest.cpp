@@ -4,7 +4,8 @@
 #include "core/ResourceLx.h"
 #include "core/SharedBuffer.h"
 
-#include "TempFolder.h"
+#include "core/DataWriters.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "RecordingManager.h"
 #include "engine/Vga.h"
+#include "support/RecordingManager.h"
 
 namespace {
 
-class DeviceCursorTest : public enginetest::ManagerTest {
+class DeviceCursorTest : public test_support::ManagerTest {
   protected:
     void start_display() {
         start();

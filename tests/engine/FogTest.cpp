@@ -2,11 +2,11 @@
 #include <cstring>
 
 #include "engine/Fog.h"
-#include "engine/RecordingManager.h"
 #include "platform/gfx/Resource.h"
+#include "support/RecordingManager.h"
 
 using namespace gfx;
-using namespace enginetest;
+using namespace test_support;
 
 namespace {
 class FogTest : public ManagerTest {

@@ -7,7 +7,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "EngineFixture.h"
 #include "engine/Texture2D.h"
 #include "engine/TextureArray.h"
 #include "platform/Image.h"
@@ -15,8 +14,10 @@
 #include "platform/gfx/Device.h"
 #include "shell/DisplayMode.h"
 #include "shell/Settings.h"
+#include "support/RecordingManager.h"
+#include "support/ScratchFolder.h"
 
-using namespace enginetest;
+using namespace test_support;
 
 namespace {
 
@@ -43,7 +44,7 @@ const uint8_t* texel(const plat::DecodedImage& img, uint32_t x, uint32_t y) {
 
 class ImageTest : public ::testing::Test {
   protected:
-    ScratchFolder dir{"images"};
+    ScratchFolder dir{ScratchFolder::entered};
 };
 
 TEST_F(ImageTest, ImageMagickBmpAndTgaDecodeToTheirPixels) {
@@ -169,7 +170,7 @@ class DdsTest : public ManagerTest {
         texture_array.deinit();
         ManagerTest::TearDown();
     }
-    ScratchFolder dir{"dds"};
+    ScratchFolder dir{ScratchFolder::entered};
 };
 
 // An 8 x 8 picture of four blocks (red, green, blue, and a block of four

@@ -4,7 +4,6 @@
 
 #include <cstring>
 
-#include "EngineFixture.h"
 #include "engine/CubeTexture.h"
 #include "engine/Texture2D.h"
 #include "engine/TextureArray.h"
@@ -12,8 +11,10 @@
 #include "platform/gfx/Device.h"
 #include "shell/DisplayMode.h"
 #include "shell/Settings.h"
+#include "support/RecordingManager.h"
+#include "support/ScratchFolder.h"
 
-using namespace enginetest;
+using namespace test_support;
 
 namespace {
 
@@ -62,7 +63,7 @@ class TextureArrayTest : public ManagerTest {
         texture_array.deinit();
         ManagerTest::TearDown();
     }
-    ScratchFolder dir{"textures"};
+    ScratchFolder dir{ScratchFolder::entered};
 };
 
 TEST_F(TextureArrayTest, SameNameInAnotherCaseIsTheSameObject) {

@@ -6,16 +6,17 @@
 #include <fstream>
 #include <iterator>
 
-#include "EngineFixture.h"
 #include "engine/RemapTables.h"
 #include "engine/Vga.h"
 #include "engine/VgaBuf.h"
 #include "engine/VgaLock.h"
 #include "platform/Cursor.h"
 #include "platform/gfx/Device.h"
+#include "support/RecordingManager.h"
+#include "support/ScratchFolder.h"
 #include "ui/Pixels.h"
 
-using namespace enginetest;
+using namespace test_support;
 
 namespace {
 
@@ -39,7 +40,7 @@ class VgaBufTest : public ManagerTest {
         vga.deinit();
         ManagerTest::TearDown();
     }
-    ScratchFolder dir{"vgabuf"};
+    ScratchFolder dir{ScratchFolder::entered};
 };
 
 TEST_F(VgaBufTest, DisplayKindComesFromTheDisplayMode) {

@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "EngineFixture.h"
 #include "engine/Fog.h"
 #include "engine/Scene.h"
 #include "engine/TransformNode.h"
@@ -12,9 +11,10 @@
 #include "engine/VgaBuf.h"
 #include "engine/View3D.h"
 #include "shell/Settings.h"
+#include "support/RecordingManager.h"
 #include "ui/View2D.h"
 
-using namespace enginetest;
+using namespace test_support;
 
 namespace {
 

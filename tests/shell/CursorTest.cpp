@@ -2,12 +2,13 @@
 
 #include <cstring>
 
+#include "core/DataWriters.h"
 #include "core/Mem.h"
-#include "core/TempFolder.h"
 #include "platform/Cursor.h"
 #include "shell/Mouse.h"
 #include "shell/MouseCursor.h"
 #include "shell/MouseCursorData.h"
+#include "support/TempFolder.h"
 
 namespace {
 

@@ -6,14 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "core/DataWriters.h"
 #include "core/GamePlayRes.h"
 #include "core/GameSet.h"
-#include "core/TempFolder.h"
 #include "platform/AudioRiff.h"
 #include "shell/Sound3d.h"
 #include "shell/SoundMan.h"
 #include "shell/SoundRes.h"
 #include "shell/SoundTableWriter.h"
+#include "support/TempFolder.h"
 
 namespace sound_test {
 
