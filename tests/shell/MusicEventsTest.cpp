@@ -9,6 +9,7 @@
 #include "shell/MusicPlayer.h"
 #include "shell/MusicScript.h"
 #include "shell/SoundMan.h"
+#include "support/Wait.h"
 
 namespace {
 
@@ -140,12 +141,11 @@ TEST_F(MusicEventsTest, TrackIsStreamedThroughTheTick) {
     sound_man.play_music_event(3);
     EXPECT_EQ(track(), "MUSIC\\Long.wav");
     plat::set_clock_source(nullptr);
-    for (int i = 0; i < 400 && !track().empty(); ++i) {
-        usleep(10000);
-        music_player.update();
-    }
     // Played to its end, the track is closed.
-    EXPECT_EQ(track(), "");
+    EXPECT_TRUE(test_support::wait_until([&] {
+        music_player.update();
+        return track().empty();
+    })) << track();
 }
 
 }  // namespace
