@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "GameDoubles.h"
 #include "app/GameAudio.h"
 #include "app/GameHooks.h"
 #include "game/Game.h"
@@ -74,7 +75,7 @@ class AppFixture : public ::testing::Test {
         city_view = CityView();
         unit_array.clear();
         game_file_array.clear();
-        game_audio = GameAudio();
+        set_game_audio(&audio);
         settings.music_volume = 80;
         settings.effects_volume = 60;
         settings.camera_transitions = 1;
@@ -83,11 +84,14 @@ class AppFixture : public ::testing::Test {
     void TearDown() override {
         plat::set_clock_source(nullptr);
         sys.set_hooks(nullptr);
+        set_game_audio(nullptr);
         game_file_array.clear();
     }
 
     test_support::ScratchFolder scratch{test_support::ScratchFolder::entered};
     const std::filesystem::path folder = scratch.root();
+    StepRecorder steps;
+    RecordingAudio audio;
 };
 
 }  // namespace app_test

@@ -18,6 +18,16 @@ using namespace test_support;
 
 namespace {
 
+// A scene that counts how often a view draws it.
+class RenderedScene : public Scene {
+  public:
+    void render(View3D* view) override {
+        ++renders;
+        Scene::render(view);
+    }
+    int renders = 0;
+};
+
 class View3DTest : public ManagerTest {
   protected:
     void SetUp() override {
@@ -189,12 +199,12 @@ TEST_F(View3DTest, RenderWithoutASceneClearsAndSetsTheTransforms) {
     EXPECT_EQ(dev->count("begin_scene"), 0u);
     EXPECT_FLOAT_EQ(view.get_previous_camera().heading, before.heading);
 
-    Scene scene;
+    RenderedScene scene;
     scene.init();
     view.set_scene(&scene);
     EXPECT_TRUE(view.can_render());
     EXPECT_EQ(view.render(), gfx::OK);
-    EXPECT_EQ(scene.get_render_count(), 1);
+    EXPECT_EQ(scene.renders, 1);
     EXPECT_EQ(dev->count("begin_scene"), 1u);
     EXPECT_EQ(dev->count("end_scene"), 1u);
     EXPECT_FLOAT_EQ(view.get_previous_camera().heading, 1.0f);
