@@ -1,5 +1,3 @@
-#include <SDL.h>
-
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -11,26 +9,12 @@
 #include "platform/Input.h"
 #include "save/GameFile.h"
 #include "shell/Mouse.h"
+#include "support/SdlEvents.h"
 
 namespace {
 
 using namespace app_test;
-
-SDL_Event key(SDL_Scancode code, bool down) {
-    SDL_Event e = {};
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.scancode = code;
-    return e;
-}
-
-SDL_Event button(uint8_t which, bool down) {
-    SDL_Event e = {};
-    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    e.button.button = which;
-    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-    return e;
-}
+using namespace sdl_events;
 
 class FrameStep : public AppFixture {
   protected:
