@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "TextureFixture.h"
 #include "engine/Texture2D.h"
 #include "engine/TextureArray.h"
 #include "platform/Image.h"
@@ -156,22 +157,7 @@ std::vector<uint32_t> decode_level(const uint8_t* data, uint32_t w, uint32_t h, 
     return px;
 }
 
-class DdsTest : public ManagerTest {
-  protected:
-    void SetUp() override {
-        ManagerTest::SetUp();
-        start();
-        set_display_mode(1);
-        settings.texture_level = 1;
-        settings.texture_format_level = 2;
-        texture_array.init();
-    }
-    void TearDown() override {
-        texture_array.deinit();
-        ManagerTest::TearDown();
-    }
-    ScratchFolder dir{ScratchFolder::entered};
-};
+using DdsTest = TextureFixture;
 
 // An 8 x 8 picture of four blocks (red, green, blue, and a block of four
 // shades with transparent corners), with its three smaller levels.
