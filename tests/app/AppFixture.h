@@ -12,7 +12,6 @@
 #include "app/GameHooks.h"
 #include "game/Game.h"
 #include "game/Tutorial.h"
-#include "platform/Clock.h"
 #include "save/GameFileArray.h"
 #include "screens/contest/Contest.h"
 #include "screens/frontend/FrontEnd.h"
@@ -20,6 +19,7 @@
 #include "script/DialogSystem.h"
 #include "shell/Settings.h"
 #include "shell/Sys.h"
+#include "support/FakeClock.h"
 #include "support/ScratchFolder.h"
 #include "ui/PopUpWin.h"
 #include "ui/TextBox.h"
@@ -29,16 +29,11 @@
 
 namespace app_test {
 
-inline uint32_t now = 200000;
-inline uint32_t fake_clock() {
-    return now;
-}
+inline uint32_t& now = test_support::FakeClock::now;
 
 class AppFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        now = 200000;
-        plat::set_clock_source(fake_clock);
         std::filesystem::create_directories(folder / "SAVE");
 
         sys.set_hooks(&game_hooks);
@@ -82,12 +77,12 @@ class AppFixture : public ::testing::Test {
         settings.adapt_draw_distance = 0;
     }
     void TearDown() override {
-        plat::set_clock_source(nullptr);
         sys.set_hooks(nullptr);
         set_game_audio(nullptr);
         game_file_array.clear();
     }
 
+    test_support::FakeClock clock{200000};
     test_support::ScratchFolder scratch{test_support::ScratchFolder::entered};
     const std::filesystem::path folder = scratch.root();
     StepRecorder steps;

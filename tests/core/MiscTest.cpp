@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/Misc.h"
-#include "platform/Clock.h"
+#include "support/FakeClock.h"
 #include "support/ScratchFolder.h"
 
 TEST(MiscRandom, SequenceFromSeedOne) {
@@ -229,12 +229,10 @@ TEST(MiscArithmetic, ClampsAndDistances) {
 }
 
 TEST(MiscTime, ClockComesFromThePlatform) {
-    static uint32_t now = 0xFFFFFFF0u;
-    plat::set_clock_source([] { return now; });
+    test_support::FakeClock clock(0xFFFFFFF0u);
     uint32_t start = Misc::get_time();
-    now += 0x20;  // wraps
+    clock.now += 0x20;  // wraps
     EXPECT_EQ(uint32_t(Misc::get_time() - start), 0x20u);
-    plat::set_clock_source(nullptr);
 }
 
 class MiscFiles : public ::testing::Test {

@@ -6,15 +6,10 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/Clock.h"
+#include "support/FakeClock.h"
 #include "support/SdlEvents.h"
 
 namespace {
-
-uint32_t fake_now = 1000;
-uint32_t fake_clock() {
-    return fake_now;
-}
 
 using namespace sdl_events;
 
@@ -29,17 +24,15 @@ std::vector<plat::InputRecord> read_all(plat::InputDevice d, plat::InputResult* 
 class InputDevices : public ::testing::Test {
   protected:
     void SetUp() override {
-        plat::set_clock_source(fake_clock);
         ASSERT_TRUE(plat::open_input());
         ASSERT_TRUE(plat::open_input_device(plat::InputDevice::mouse, 200));
         ASSERT_TRUE(plat::open_input_device(plat::InputDevice::keyboard, 16));
         ASSERT_EQ(plat::acquire_input_device(plat::InputDevice::mouse), plat::InputResult::ok);
         ASSERT_EQ(plat::acquire_input_device(plat::InputDevice::keyboard), plat::InputResult::ok);
     }
-    void TearDown() override {
-        plat::close_input();
-        plat::set_clock_source(nullptr);
-    }
+    void TearDown() override { plat::close_input(); }
+    test_support::FakeClock clock{1000};
+    uint32_t& fake_now = clock.now;
 };
 
 TEST_F(InputDevices, MouseRecordsCarryDeltasButtonsAndWheelNotches) {

@@ -1,15 +1,13 @@
 // Scripted SDL events and a fake clock for the input tests.
 #pragma once
-#include "platform/Clock.h"
 #include "platform/Input.h"
+#include "support/FakeClock.h"
 #include "support/SdlEvents.h"
 
 namespace test_input {
 
-inline uint32_t now = 10000;
-inline uint32_t fake_clock() {
-    return now;
-}
+using test_support::FakeClock;
+inline uint32_t& now = FakeClock::now;
 
 using namespace sdl_events;
 

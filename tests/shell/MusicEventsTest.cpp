@@ -9,25 +9,15 @@
 #include "shell/MusicPlayer.h"
 #include "shell/MusicScript.h"
 #include "shell/SoundMan.h"
+#include "support/FakeClock.h"
 #include "support/Wait.h"
 
 namespace {
 
-uint32_t fake_now = 0;
-uint32_t fake_clock() {
-    return fake_now;
-}
-
 class MusicEventsTest : public TempFolder {
   protected:
-    void SetUp() override {
-        TempFolder::SetUp();
-        fake_now = 1000;
-        plat::set_clock_source(fake_clock);
-    }
     void TearDown() override {
         music_player.deinit();
-        plat::set_clock_source(nullptr);
         TempFolder::TearDown();
     }
     void write_music(const std::string& script) {
@@ -38,6 +28,9 @@ class MusicEventsTest : public TempFolder {
         music_player.start("MUSIC\\");
     }
     static std::string track() { return music_player.get_track(); }
+
+    test_support::FakeClock clock{1000};
+    uint32_t& fake_now = clock.now;
 };
 
 const char* restaurant_script =
