@@ -2,8 +2,8 @@
 #include <cstdint>
 
 #include "DataFuzz.h"
-#include "core/CodePage.h"
-#include "core/TxtRes.h"
+#include "core/text/CodePage.h"
+#include "core/text/TxtRes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::refuse_by_exception();

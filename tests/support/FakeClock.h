@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/Clock.h"
+#include "platform/system/Clock.h"
 
 namespace test_support {
 

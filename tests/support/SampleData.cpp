@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "platform/Path.h"
+#include "platform/system/Path.h"
 
 namespace test_support {
 

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "platform/Path.h"
+#include "platform/system/Path.h"
 
 namespace test_support {
 
