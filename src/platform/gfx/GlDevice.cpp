@@ -1,4 +1,5 @@
 #include "platform/gfx/GlDevice.h"
+
 #include "platform/VideoModes.h"
 
 #include <SDL.h>
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/gfx/DriverModules.h"
 #include "platform/gfx/GlShaders.h"
 #include "platform/gfx/RecordingDevice.h"
 
@@ -1152,6 +1154,7 @@ class GlDirect3D : public Direct3D {
         SDL_GLContext ctx = SDL_GL_CreateContext(w);
         if (!ctx) return ERR_NOT_AVAILABLE;
         SDL_GL_MakeCurrent(w, ctx);
+        keep_driver_modules();
         Format display = FMT_X8R8G8B8;
         for (auto& m : modes)
             if (m.width == pp->back_buffer_width && m.height == pp->back_buffer_height &&
