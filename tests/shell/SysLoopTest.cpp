@@ -2,11 +2,14 @@
 // times and the game clock, with a recording stand-in for the game layer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/Clock.h"
+#include "platform/Window.h"
 #include "shell/FrameGovernor.h"
 #include "shell/Sys.h"
 
@@ -23,11 +26,15 @@ struct RecordingGame : SysGameHooks {
     int frame_steps = 0;
     bool restored = false;
     std::function<void()> on_frame_step;
+    std::function<void()> on_process;
     void frame_step() override {
         ++frame_steps;
         if (on_frame_step) on_frame_step();
     }
-    void process() override { ++processed; }
+    void process() override {
+        ++processed;
+        if (on_process) on_process();
+    }
     void leave_view(int mode) override { calls.push_back("leave " + std::to_string(mode)); }
     void enter_view(int mode) override { calls.push_back("enter " + std::to_string(mode)); }
     void save_city_clock() override { calls.push_back("save clock"); }
@@ -190,6 +197,69 @@ TEST_F(SysLoop, IdleIterationAdvancesTheClockByTheIdleFrameTime) {
     EXPECT_EQ(s.renders, 0);
     EXPECT_EQ(s.frame_ms, 33u);
     EXPECT_EQ(s.game_step, 66);
+}
+
+// The whole loop: a message that arrives is handled, and so is every other
+// one that waits, before the next iteration runs, even when the iteration is
+// already due.
+TEST_F(SysLoop, IterationRunsOnlyWhenNoMessageWaits) {
+    std::vector<std::string> log;
+    static std::vector<std::string>* log_of_window = nullptr;
+    log_of_window = &log;
+    plat::WindowDesc desc;
+    desc.width = 64;
+    desc.height = 48;
+    plat::Window* w = plat::Window::create(
+        desc,
+        [](void*, plat::Window*, uint32_t msg, uintptr_t, intptr_t) -> intptr_t {
+            if (msg == plat::msg_paint) log_of_window->push_back("message");
+            return 0;
+        },
+        nullptr);
+    ASSERT_NE(w, nullptr);
+    plat::Message m;
+    while (plat::peek_message(m)) {
+    }  // what the window's start queued
+    game.on_process = [&] {
+        log.push_back("iteration");
+        fake_now += 25;  // each iteration is late: the next one is due at once
+        if (game.processed == 1)
+            for (int i = 0; i < 3; ++i) plat::post_message({w, plat::msg_paint, 0, 0});
+        if (game.processed == 3) s.quit = 1;
+    };
+    s.main_loop(1);
+    w->destroy();
+    while (plat::peek_message(m)) {
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"iteration", "message", "message", "message", "iteration",
+                                             "iteration"}));
+}
+
+// The whole loop on a clock that runs: every iteration does 5 ms of work, and
+// iterations start one period of 20 ms apart, never sooner, however the
+// waits fall.
+TEST_F(SysLoop, HoldsFiftyIterationsASecond) {
+    static uint32_t work_ms = 0;
+    static std::chrono::steady_clock::time_point start;
+    work_ms = 0;
+    start = std::chrono::steady_clock::now();
+    plat::set_clock_source([] {
+        const auto real = std::chrono::steady_clock::now() - start;
+        return uint32_t(100000 + work_ms +
+                        std::chrono::duration_cast<std::chrono::milliseconds>(real).count());
+    });
+    std::vector<uint32_t> starts;
+    game.on_process = [&] {
+        starts.push_back(plat::ticks_ms());
+        work_ms += 5;
+        if (plat::ticks_ms() - 100000 >= 1000) s.quit = 1;
+    };
+    s.main_loop(1);
+    ASSERT_GE(starts.size(), 2u);
+    uint32_t shortest = ~0u;
+    for (size_t i = 1; i < starts.size(); ++i) shortest = std::min(shortest, starts[i] - starts[i - 1]);
+    EXPECT_GE(shortest, 19u) << "an iteration followed the one before without its wait";
+    EXPECT_LE(starts.size(), 51u) << "iterations in one second";
 }
 
 TEST(SysSpeed, PauseResumeAndFastForward) {
