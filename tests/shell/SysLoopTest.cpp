@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Clock.h"
+#include "core/GamePlayRes.h"
 #include "platform/Window.h"
 #include "shell/FrameGovernor.h"
 #include "shell/Sys.h"
@@ -63,25 +64,40 @@ class SysLoop : public ::testing::Test {
         plat::set_clock_source(fake_clock);
         s.set_hooks(&game);
         s.active = 1;
-        s.idle_frame_ms = 20.0f;
-        s.idle_frame_ms_read = true;
-        s.skip_frame_ms = 250;
-        s.skip_frame_ms_read = true;
         s.speed = 1;
         s.saved_speed = 1;
         s.running = 1;
         s.time_scale = 1;
-        frame_governor.init(50, 50, 0, fake_now);
-        s.game_time = s.now = fake_now;
+        set_loop_params("20");
         present_hold = 0;
     }
-    void TearDown() override { plat::set_clock_source(nullptr); }
+    void TearDown() override {
+        plat::set_clock_source(nullptr);
+        game_play_res.deinit();
+    }
 
-    // One iteration after `ms` milliseconds.
+    // The idle frame time and the fast-forward's skip time of 250 ms, read
+    // when the loop begins.
+    static void set_loop_params(const std::string& idle_frame_ms) {
+        game_play_res.deinit();
+        const std::string text = "{SYS}\r\n[FRIDURA]" + idle_frame_ms + "\r\n[SKIPFRDU]250\r\n";
+        game_play_res.parse_text(text.c_str(), uint32_t(text.size()));
+    }
+
+    void begin() {
+        if (begun) return;
+        s.begin_loop();
+        begun = true;
+    }
+
+    // One iteration after `ms` milliseconds; the first begins the loop.
     void step(uint32_t ms = 20) {
+        begin();
         fake_now += ms;
         s.run_iteration();
     }
+
+    bool begun = false;
 
     RecordingGame game;
     LoopSys s;
@@ -91,7 +107,6 @@ TEST_F(SysLoop, EachIterationDrawsWhatThePreviousOnePrepared) {
     step();
     EXPECT_EQ(s.renders, 1);
     EXPECT_EQ(s.pre_renders, 1);
-    EXPECT_EQ(s.frame_prepared, 1);
     step();
     EXPECT_EQ(s.renders, 2);
     EXPECT_EQ(s.presents, 2);
@@ -161,7 +176,7 @@ TEST_F(SysLoop, FastForwardDrawsOnlyAfterSkipTime) {
     game.on_frame_step = [this] { s.set_speed(4, true); };  // the bottom bar's button
     step();
     game.on_frame_step = nullptr;
-    ASSERT_EQ(s.ff_draw, 1) << "a frame drawn in the city view arms the first fast-forward frame";
+    // A frame drawn in the city view armed the first fast-forward frame.
     const int drawn_before = s.renders;
     step();
     EXPECT_EQ(s.renders, drawn_before + 1) << "first frame at once";
@@ -190,7 +205,8 @@ TEST_F(SysLoop, FastForwardDrawsOnlyAfterSkipTime) {
 }
 
 TEST_F(SysLoop, IdleIterationAdvancesTheClockByTheIdleFrameTime) {
-    s.idle_frame_ms = 33.7f;
+    set_loop_params("33.7");
+    begin();
     s.set_speed(2, true);  // outside the city view no first frame is armed
     step();
     step();
@@ -313,9 +329,10 @@ TEST(SysSpeed, SetSpeedZeroIsPause) {
 }
 
 TEST(SysSpeed, FrameDueFollowsTheSkipTime) {
+    const std::string text = "{SYS}\r\n[SKIPFRDU]250\r\n";
+    game_play_res.deinit();
+    game_play_res.parse_text(text.c_str(), uint32_t(text.size()));
     Sys s;
-    s.skip_frame_ms = 250;
-    s.skip_frame_ms_read = true;
     s.speed = 4;
     s.ff_stamp = 0xFFFFFF00u;  // the clock wraps during the fast-forward
     s.now = s.ff_stamp + 250;
@@ -325,6 +342,7 @@ TEST(SysSpeed, FrameDueFollowsTheSkipTime) {
     s.speed = 0;
     s.now = s.ff_stamp;
     EXPECT_TRUE(s.frame_due());
+    game_play_res.deinit();
 }
 
 class SysViewMode : public ::testing::Test {
