@@ -119,8 +119,8 @@ int main(int argc, char** argv) {
     std::printf(
         "main loop, idle view, %.1f s: %.1f iterations/s and %.1f presents/s (the loop's rate: %.0f/s; "
         "ratio iterations to rate %.2f), %.2f ms CPU per iteration\n",
-        counting.seconds, n / counting.seconds, double(counting.counted_presents) / counting.seconds, loop_rate,
-        n / counting.seconds / loop_rate, n > 0 ? counting.cpu * 1000.0 / n : 0.0);
+        counting.seconds, n / counting.seconds, double(counting.counted_presents) / counting.seconds,
+        loop_rate, n / counting.seconds / loop_rate, n > 0 ? counting.cpu * 1000.0 / n : 0.0);
     benchmark::Shutdown();
     std::filesystem::remove_all(copy);
     return 0;

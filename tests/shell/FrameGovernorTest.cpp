@@ -55,7 +55,7 @@ TEST(FrameGovernor, SkipRunCatchesUpAtMostMaxSkipIterations) {
     EXPECT_EQ(g.get_lag(), 90u);
     EXPECT_FALSE(g.render_due());
     g.end_frame();
-    EXPECT_EQ(g.get_lag(), 70u);            // one period paid off
+    EXPECT_EQ(g.get_lag(), 70u);      // one period paid off
     EXPECT_EQ(g.wait_time(110), 0u);  // no waiting inside a run
     g.update(111);                    // inside a run every millisecond counts as lag
     EXPECT_EQ(g.get_lag(), 71u);

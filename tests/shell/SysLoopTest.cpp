@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Clock.h"
 #include "core/GamePlayRes.h"
+#include "platform/Clock.h"
 #include "platform/Window.h"
 #include "shell/FrameGovernor.h"
 #include "shell/Sys.h"
