@@ -16,8 +16,8 @@
 
 #include "app/GameHooks.h"
 #include "game/Game.h"
-#include "shell/Settings.h"
-#include "shell/Sys.h"
+#include "shell/window/Settings.h"
+#include "system/Sys.h"
 
 struct SDL_Window;
 

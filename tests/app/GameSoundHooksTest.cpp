@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "app/GameSoundHooks.h"
-#include "shell/SoundFixture.h"
-#include "shell/Sys.h"
+#include "shell/sound/SoundFixture.h"
+#include "system/Sys.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ class WalkingActor : public GameSoundHooks {
 class SystemView : public SoundView {
   public:
     bool has_world() const override { return true; }
-    bool get_camera(CameraSetting*, float*) const override { return false; }
+    bool get_camera(SoundCamera*, float*) const override { return false; }
     bool is_contest_active() const override { return true; }
 };
 

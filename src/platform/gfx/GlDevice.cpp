@@ -1,6 +1,6 @@
 #include "platform/gfx/GlDevice.h"
 
-#include "platform/VideoModes.h"
+#include "platform/window/VideoModes.h"
 
 #include <SDL.h>
 #define GL_GLEXT_PROTOTYPES 1
