@@ -5,7 +5,8 @@ goes against the layering of the libraries:
   order     an engine-layer library includes only itself and the engine
             libraries before it
   game      the engine layer never includes the game layer
-  platform  SDL, GL, AL and ALUT headers are included only under src/platform
+  platform  SDL, GL, AL and ALUT headers are included only under src/platform,
+            and no platform header that brings them in is included elsewhere
   layer     every folder of src/ belongs to one of the two layers
 
 Quoted and angle includes count alike. Each breach is printed as
@@ -31,7 +32,7 @@ def source_files(top):
         dirnames.sort()
         for name in sorted(filenames):
             if name.endswith(SOURCE_EXTS):
-                yield os.path.join(dirpath, name)
+                yield os.path.normpath(os.path.join(dirpath, name))
 
 
 def includes(path):
@@ -57,6 +58,7 @@ class Checker:
         self.game = game
         self.breaches = []
         self.unknown = set()
+        self.leaky = self.leaky_platform_headers()
 
     def report(self, path, number, rule, text):
         self.breaches.append((os.path.relpath(path, self.root), number, rule, text))
@@ -69,6 +71,45 @@ class Checker:
             return library_of(self.src, os.path.normpath(beside))
         head = name.split('/')[0]
         return head if head in self.engine or head in self.game else None
+
+    def resolve(self, path, name):
+        """The file of src/ an include names, or None."""
+        for candidate in (os.path.join(os.path.dirname(path), name), os.path.join(self.src, name)):
+            if os.path.isfile(candidate):
+                return os.path.normpath(candidate)
+        return None
+
+    def leaky_platform_headers(self):
+        """The headers of src/platform that bring SDL, GL or AL headers in,
+        themselves or through other headers of ours, each with the include
+        that does it."""
+        platform = os.path.join(self.src, 'platform')
+        direct = {}
+        includes_of = {}
+        for path in source_files(platform):
+            if path.endswith('.cpp') or path.endswith('.c') or path.endswith('.cc'):
+                continue
+            includes_of[path] = []
+            for _, name, _ in includes(path):
+                if PLATFORM_ONLY.match(name):
+                    direct.setdefault(path, name)
+                else:
+                    target = self.resolve(path, name)
+                    if target:
+                        includes_of[path].append(target)
+        leaky = dict(direct)
+        changed = True
+        while changed:
+            changed = False
+            for path, targets in includes_of.items():
+                if path in leaky:
+                    continue
+                for target in targets:
+                    if target in leaky:
+                        leaky[path] = leaky[target]
+                        changed = True
+                        break
+        return leaky
 
     def check_src(self):
         for path in source_files(self.src):
@@ -85,6 +126,11 @@ class Checker:
                     if lib != 'platform':
                         self.report(path, number, 'platform', text + '  (SDL, GL and AL belong to src/platform)')
                     continue
+                if lib != 'platform':
+                    target = self.resolve(path, name)
+                    if target in self.leaky:
+                        self.report(path, number, 'platform', text + '  (it brings in <%s>; platform headers '
+                                    'forward-declare what they expose)' % self.leaky[target])
                 if lib in self.game:
                     continue
                 target = self.included_library(path, name)
@@ -100,6 +146,11 @@ class Checker:
             for number, name, text in includes(path):
                 if PLATFORM_ONLY.match(name):
                     self.report(path, number, 'platform', text + '  (SDL, GL and AL belong to src/platform)')
+                else:
+                    target = self.resolve(path, name)
+                    if target in self.leaky:
+                        self.report(path, number, 'platform', text + '  (it brings in <%s>; platform headers '
+                                    'forward-declare what they expose)' % self.leaky[target])
 
 
 def main():

@@ -16,6 +16,7 @@ EXPECTED = [
     'src/engine/Vga.cpp:5: game:',
     'src/engine/Vga.h:3: platform:',
     'src/extra/Extra.h:1: layer:',
+    'src/game/Game.h:3: platform:',
     'tools/kit/Kit.cpp:2: platform:',
 ]
 
