@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/Misc.h"
-#include "platform/ByteOrder.h"
-#include "platform/Path.h"
-#include "shell/Sys.h"
+#include "core/values/Misc.h"
+#include "platform/system/ByteOrder.h"
+#include "platform/system/Path.h"
+#include "system/Sys.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "Kit.h"
-#include "core/DataWriters.h"
-#include "platform/AudioRiff.h"
-#include "platform/ByteOrder.h"
-#include "shell/SoundTableWriter.h"
+#include "platform/audio/AudioRiff.h"
+#include "platform/system/ByteOrder.h"
+#include "writers/DataWriters.h"
+#include "writers/SoundTableWriter.h"
 
 namespace {
 

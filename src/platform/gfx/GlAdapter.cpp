@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/VideoModes.h"
 #include "platform/gfx/GlDevice.h"
 #include "platform/gfx/GlFormats.h"
 #include "platform/gfx/StandardCaps.h"
+#include "platform/window/VideoModes.h"
 
 namespace gfx {
 
