@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/Path.h"
+#include "platform/system/Path.h"
 #include "script/ScriptHooks.h"
 #include "script/ScriptLexer.h"
 #include "script/ScriptStatementCompile.h"

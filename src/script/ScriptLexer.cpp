@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/CLocale.h"
+#include "core/values/CLocale.h"
 
 namespace {
 

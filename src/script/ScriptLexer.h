@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/String.h"
+#include "core/values/String.h"
 #include "engine/particle/TextScanner.h"
 
 namespace script_token {

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "core/File.h"
+#include "core/memory/File.h"
 #include "script/DlgRes.h"
 #include "script/ScriptBlocks.h"
 #include "script/ScriptCalls.h"

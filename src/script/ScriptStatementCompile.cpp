@@ -3,8 +3,8 @@
 #include <exception>
 #include <string>
 
-#include "core/Err.h"
-#include "core/Misc.h"
+#include "core/memory/Err.h"
+#include "core/values/Misc.h"
 #include "script/ScriptLexer.h"
 
 namespace t = script_token;

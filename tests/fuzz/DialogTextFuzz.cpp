@@ -8,7 +8,7 @@
 #include <string>
 
 #include "DataFuzz.h"
-#include "core/File.h"
+#include "core/memory/File.h"
 #include "script/DlgRes.h"
 #include "script/ScriptStatementCompile.h"
 #include "support/RecordingScriptHooks.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/File.h"
+#include "core/memory/File.h"
 #include "script/DlgRes.h"
 #include "script/ScriptStatementCompile.h"
 
