@@ -67,11 +67,17 @@ class Lzw {
     // code before the source ends, or more output than `destination_size`.
     int32_t expand(const void* source, int32_t length, void* destination = nullptr,
                    int32_t destination_size = 0);
+    // Expands in one pass into a tracked block that grows as needed (null
+    // on entry; the caller frees it, also on failure). Bytes produced, or -1
+    // as above.
+    int32_t expand_to_block(const void* source, int32_t length, uint8_t** block);
+    // Bytes `compress` may write for `length` source bytes, spare bytes included.
+    static uint32_t max_compressed_bytes(int32_t length);
 
   private:
     struct Slot {
-        int16_t code;
         uint16_t prefix;
+        uint16_t length;  // of the code's string
         uint8_t character;
     };
 
@@ -80,15 +86,16 @@ class Lzw {
     void reset();
     template <class Stream>
     int32_t encode(const uint8_t* source, int32_t length, Stream& out);
+    template <class Grow>
+    int32_t decode(const void* source, int32_t length, uint8_t* out, int64_t limit, Grow grow);
 
     // The decoder's table, indexed by code.
     Slot* table = nullptr;
-    uint8_t* stack = nullptr;
     // The encoder's (prefix, character) to code map: open addressing at no
-    // more than half load, so probes stay short up to the last code.
+    // more than half load, so probes stay short up to the last code. A slot
+    // holds the key in its low 32 bits (0: empty) and the code above them.
     static constexpr uint32_t hash_size = 1u << 16;
-    uint32_t* hash_keys = nullptr;
-    uint16_t* hash_codes = nullptr;
+    uint64_t* hash_slots = nullptr;
     uint16_t next_code = 0;
     int32_t code_width = 0;
     uint16_t width_limit = 0;

@@ -166,15 +166,23 @@ TEST(LzwTest, OutputPastTheDestinationFails) {
 
 using LzwFileTest = TempFolder;
 
+// One pass each way: the packed file is the in-memory packing byte for byte,
+// and expanding grows its block as far as the file needs (runs expand far
+// past the first guess of four times the packed size).
 TEST_F(LzwFileTest, PacksToLzwAndExpandsByExtension) {
-    Bytes body = mixed_bytes(10000);
-    put("a.txt", body);
-    LzwFile lzw;
-    ASSERT_EQ(lzw.compress_file("a.txt"), 1);
-    EXPECT_EQ(get("a.txt.lzw"), pack(body));
-    std::filesystem::remove("a.txt");
-    ASSERT_EQ(lzw.expand_file("a.txt.lzw"), 1);
-    EXPECT_EQ(get("a.txt"), body);
+    Bytes runs(3 << 20);
+    for (size_t i = 0; i < runs.size(); ++i) runs[i] = uint8_t(i / 50000);
+    for (const Bytes& body : {mixed_bytes(10000), mixed_bytes(1 << 20), runs, text("x")}) {
+        SCOPED_TRACE(body.size());
+        put("a.txt", body);
+        LzwFile lzw;
+        ASSERT_EQ(lzw.compress_file("a.txt"), 1);
+        EXPECT_EQ(get("a.txt.lzw"), pack(body));
+        std::filesystem::remove("a.txt");
+        ASSERT_EQ(lzw.expand_file("a.txt.lzw"), 1);
+        EXPECT_EQ(get("a.txt"), body);
+        std::filesystem::remove("a.txt.lzw");
+    }
 }
 
 TEST_F(LzwFileTest, OneExtensionExpandsInPlace) {
