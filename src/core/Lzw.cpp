@@ -16,10 +16,15 @@ constexpr const char* source_tag = "lzw";
 namespace {
 
 // The packing writer: bits gather in a 64-bit word that is stored 32 bits
-// at a time. The bytes are those the word-wise `BitBuffer` writes.
+// at a time. The bytes are those the word-wise `BitBuffer` writes. Streamed,
+// it hands each full buffer to `Lzw::Streams::write`.
+template <bool streamed>
 class PackWriter {
   public:
+    static constexpr int32_t buffer_size = 1 << 16;
+
     explicit PackWriter(uint8_t* out) : out(out) {}
+    explicit PackWriter(Lzw::Streams* io) : out(buffer), limit(buffer + buffer_size - 8), io(io) {}
     void write_bits(uint32_t value, int n) {
         bits |= uint64_t(value) << count;
         count += n;
@@ -29,18 +34,57 @@ class PackWriter {
             bits >>= 32;
             count -= 32;
             position += 32;
+            if constexpr (streamed)
+                if (out >= limit) drain();
         }
     }
     uint32_t get_position() const { return position + uint32_t(count); }
-    void flush() {
+    // The last bits; false when a streamed write failed.
+    bool flush() {
         for (int i = 0; i < count; i += 8) *out++ = uint8_t(bits >> i);
+        if constexpr (streamed) drain();
+        return !failed;
     }
 
   private:
+    void drain() {
+        if (!failed && out > buffer && !io->write(buffer, int32_t(out - buffer))) failed = true;
+        out = buffer;
+    }
+
     uint8_t* out;
     uint64_t bits = 0;
     int count = 0;
     uint32_t position = 0;
+    uint8_t buffer[streamed ? buffer_size : 1];
+    uint8_t* limit = nullptr;
+    Lzw::Streams* io = nullptr;
+    bool failed = false;
+};
+
+// Source bytes for the encoder: a buffer, or pieces read in turn.
+struct MemorySource {
+    const uint8_t* p;
+    const uint8_t* end;
+    bool refill() { return false; }
+};
+
+struct StreamSource {
+    static constexpr int32_t buffer_size = 1 << 16;
+    explicit StreamSource(Lzw::Streams* io) : io(io) {}
+    bool refill() {
+        int32_t n = io->read(buffer, buffer_size);
+        if (n < 0) failed = true;
+        if (n <= 0) return false;
+        p = buffer;
+        end = buffer + n;
+        return true;
+    }
+    const uint8_t* p = nullptr;
+    const uint8_t* end = nullptr;
+    Lzw::Streams* io;
+    bool failed = false;
+    uint8_t buffer[buffer_size];
 };
 
 // The unpacking reader: the same bits as `BitBuffer::read_bits`, read as
@@ -122,8 +166,8 @@ void Lzw::reset() {
     width_limit = 511;
 }
 
-template <class Stream>
-int32_t Lzw::encode(const uint8_t* source, int32_t length, Stream& out) {
+template <class Source, class Stream>
+int32_t Lzw::encode(Source& in, Stream& out) {
     alloc_encoder();
     uint64_t* slots = hash_slots;
     auto restart = [&] {
@@ -131,9 +175,17 @@ int32_t Lzw::encode(const uint8_t* source, int32_t length, Stream& out) {
         reset();
     };
     restart();
-    uint32_t current = length > 0 ? source[0] : uint32_t(code_end);
-    for (int32_t i = 1; i < length; ++i) {
-        uint32_t c = source[i];
+    const uint8_t* p = in.p;
+    const uint8_t* end = in.end;
+    uint32_t current = code_end;
+    if (p != end || (in.refill() && (p = in.p, end = in.end, true))) current = *p++;
+    for (;;) {
+        if (p == end) {
+            if (!in.refill()) break;
+            p = in.p;
+            end = in.end;
+        }
+        uint32_t c = *p++;
         uint32_t key = (current << 8 | c) + 1;  // 0 marks an empty slot
         uint32_t h = (key * 0x9E3779B1u) >> 16;
         uint64_t slot;
@@ -161,15 +213,32 @@ int32_t Lzw::encode(const uint8_t* source, int32_t length, Stream& out) {
 }
 
 int32_t Lzw::get_compressed_size(const void* source, int32_t length) {
+    const auto* bytes = static_cast<const uint8_t*>(source);
+    MemorySource in{bytes, bytes + (length > 0 ? length : 0)};
     BitCounter counter;
-    return encode(static_cast<const uint8_t*>(source), length, counter);
+    return encode(in, counter);
 }
 
 int32_t Lzw::compress(const void* source, int32_t length, void* destination) {
-    PackWriter out(static_cast<uint8_t*>(destination));
-    int32_t bits = encode(static_cast<const uint8_t*>(source), length, out);
+    const auto* bytes = static_cast<const uint8_t*>(source);
+    MemorySource in{bytes, bytes + (length > 0 ? length : 0)};
+    PackWriter<false> out(static_cast<uint8_t*>(destination));
+    int32_t bits = encode(in, out);
     out.flush();
     return bits;
+}
+
+int32_t Lzw::compress_stream(Streams& io) {
+    // Both buffers are large: kept off the stack.
+    auto* in = new (mem.add(sizeof(StreamSource), source_tag, __LINE__)) StreamSource(&io);
+    auto* out = new (mem.add(sizeof(PackWriter<true>), source_tag, __LINE__)) PackWriter<true>(&io);
+    int32_t bits = encode(*in, *out);
+    bool ok = out->flush() && !in->failed;
+    out->~PackWriter<true>();
+    in->~StreamSource();
+    mem.del(out, source_tag, __LINE__);
+    mem.del(in, source_tag, __LINE__);
+    return ok ? bits : -1;
 }
 
 uint32_t Lzw::max_compressed_bytes(int32_t length) {

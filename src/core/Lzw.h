@@ -74,6 +74,18 @@ class Lzw {
     // Bytes `compress` may write for `length` source bytes, spare bytes included.
     static uint32_t max_compressed_bytes(int32_t length);
 
+    // Both ends of a packing that streams: `read` fills up to `size` bytes
+    // and answers how many (0 at the end, -1 when it failed); `write` takes
+    // the packed bytes in order.
+    struct Streams {
+        virtual ~Streams() = default;
+        virtual int32_t read(uint8_t* buffer, int32_t size) = 0;
+        virtual bool write(const uint8_t* data, int32_t size) = 0;
+    };
+    // The bytes `compress` writes for the whole source, in pieces; bits
+    // written, or -1 when a read or a write failed.
+    int32_t compress_stream(Streams& io);
+
   private:
     struct Slot {
         uint16_t prefix;
@@ -84,8 +96,8 @@ class Lzw {
     void alloc_tables();
     void alloc_encoder();
     void reset();
-    template <class Stream>
-    int32_t encode(const uint8_t* source, int32_t length, Stream& out);
+    template <class Source, class Stream>
+    int32_t encode(Source& in, Stream& out);
     template <class Grow>
     int32_t decode(const void* source, int32_t length, uint8_t* out, int64_t limit, Grow grow);
 

@@ -74,15 +74,31 @@ int LzwFile::compress_file(const char* file_name) {
     const char* base = name_part(file_name);
     const char* dot = std::strrchr(base, '.');
     if ((dot && std::strcmp(dot, ".lzw") == 0) || equals_no_case(base, "compress.exe")) return 0;
-    int32_t size = 0;
-    uint8_t* data = read_whole(file_name, size, 0);
-    if (!data) return 0;
-    auto* packed = static_cast<uint8_t*>(mem.add(Lzw::max_compressed_bytes(size), source_tag, __LINE__));
-    int32_t bytes = (lzw.compress(data, size, packed) + 7) / 8;
-    int ok = write_whole((std::string(file_name) + ".lzw").c_str(), packed, bytes);
-    mem.del(packed, source_tag, __LINE__);
-    mem.del(data, source_tag, __LINE__);
-    return ok;
+    // One pass: read, packed and written piece by piece. The packed copy is
+    // removed again when the file cannot be read to its end.
+    File in;
+    in.open(file_name);
+    int32_t size = in.size();
+    if (size <= 0) return 0;
+    const std::string packed_name = std::string(file_name) + ".lzw";
+    struct FileStreams final : Lzw::Streams {
+        File& in;
+        File out;
+        int32_t left;
+        FileStreams(File& in, int32_t size) : in(in), left(size) {}
+        int32_t read(uint8_t* buffer, int32_t n) override {
+            n = std::min(n, left);
+            if (n > 0 && !in.read(buffer, uint32_t(n))) return -1;
+            left -= n;
+            return n;
+        }
+        bool write(const uint8_t* data, int32_t n) override { return out.write(data, uint32_t(n)) != 0; }
+    } io(in, size);
+    io.out.create(packed_name.c_str());
+    bool ok = lzw.compress_stream(io) >= 0;
+    io.out.close();
+    if (!ok) File::remove(packed_name.c_str());
+    return ok ? 1 : 0;
 }
 
 int LzwFile::expand_file(const char* file_name) {
