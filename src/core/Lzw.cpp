@@ -149,11 +149,14 @@ void BitBuffer::write_bits(uint32_t value, int n) {
 Lzw::~Lzw() {
     if (table) mem.del(table, source_tag, __LINE__);
     if (hash_slots) mem.del(hash_slots, source_tag, __LINE__);
+    if (code_keys) mem.del(code_keys, source_tag, __LINE__);
 }
 
 void Lzw::alloc_encoder() {
     if (!hash_slots)
-        hash_slots = static_cast<uint64_t*>(mem.add(hash_size * sizeof(uint64_t), source_tag, __LINE__));
+        hash_slots = static_cast<uint16_t*>(mem.add(hash_size * sizeof(uint16_t), source_tag, __LINE__));
+    if (!code_keys)
+        code_keys = static_cast<uint32_t*>(mem.add(32768 * sizeof(uint32_t), source_tag, __LINE__));
 }
 
 void Lzw::alloc_tables() {
@@ -169,9 +172,10 @@ void Lzw::reset() {
 template <class Source, class Stream>
 int32_t Lzw::encode(Source& in, Stream& out) {
     alloc_encoder();
-    uint64_t* slots = hash_slots;
+    uint16_t* slots = hash_slots;
+    uint32_t* keys = code_keys;
     auto restart = [&] {
-        std::memset(slots, 0, hash_size * sizeof(uint64_t));
+        std::memset(slots, 0, hash_size * sizeof(uint16_t));
         reset();
     };
     restart();
@@ -186,15 +190,16 @@ int32_t Lzw::encode(Source& in, Stream& out) {
             end = in.end;
         }
         uint32_t c = *p++;
-        uint32_t key = (current << 8 | c) + 1;  // 0 marks an empty slot
-        uint32_t h = (key * 0x9E3779B1u) >> 16;
-        uint64_t slot;
-        while ((slot = slots[h]) != 0 && uint32_t(slot) != key) h = (h + 1) & (hash_size - 1);
-        if (slot != 0) {
-            current = uint32_t(slot >> 32);
+        uint32_t key = current << 8 | c;
+        uint32_t h = ((key + 1) * 0x9E3779B1u) >> 16;
+        uint32_t code;
+        while ((code = slots[h]) != 0 && keys[code] != key) h = (h + 1) & (hash_size - 1);
+        if (code != 0) {
+            current = code;
             continue;
         }
-        slots[h] = key | uint64_t(next_code) << 32;
+        slots[h] = next_code;
+        keys[next_code] = key;
         ++next_code;
         out.write_bits(current, code_width);
         current = c;

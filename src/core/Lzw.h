@@ -105,9 +105,11 @@ class Lzw {
     Slot* table = nullptr;
     // The encoder's (prefix, character) to code map: open addressing at no
     // more than half load, so probes stay short up to the last code. A slot
-    // holds the key in its low 32 bits (0: empty) and the code above them.
+    // holds a code (0: empty), `code_keys` the key of each code: both small
+    // enough to stay in a core's cache.
     static constexpr uint32_t hash_size = 1u << 16;
-    uint64_t* hash_slots = nullptr;
+    uint16_t* hash_slots = nullptr;
+    uint32_t* code_keys = nullptr;
     uint16_t next_code = 0;
     int32_t code_width = 0;
     uint16_t width_limit = 0;
