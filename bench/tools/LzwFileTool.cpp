@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/Lzw.h"
+#include "core/data/Lzw.h"
 
 int main(int argc, char** argv) {
     if (argc != 3 || (std::strcmp(argv[1], "pack") != 0 && std::strcmp(argv[1], "expand") != 0)) {

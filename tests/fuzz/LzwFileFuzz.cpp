@@ -7,7 +7,7 @@
 
 #include <system_error>
 
-#include "core/Lzw.h"
+#include "core/data/Lzw.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::refuse_by_exception();

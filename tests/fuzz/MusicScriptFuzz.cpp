@@ -3,11 +3,11 @@
 // tracks of the music folder to play.
 #include "ScratchFuzz.h"
 
-#include "core/Mem.h"
-#include "platform/AudioRiff.h"
-#include "shell/MusicPlayer.h"
-#include "shell/MusicScript.h"
-#include "shell/SoundMan.h"
+#include "core/memory/Mem.h"
+#include "platform/audio/AudioRiff.h"
+#include "shell/sound/MusicPlayer.h"
+#include "shell/sound/MusicScript.h"
+#include "shell/sound/SoundMan.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // its size is odd, and refilled until it ends (64 refills at most).
 #include "ScratchFuzz.h"
 
-#include "platform/AudioDevice.h"
-#include "shell/MusicStream.h"
+#include "platform/audio/AudioDevice.h"
+#include "shell/sound/MusicStream.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::refuse_by_exception();

@@ -2,10 +2,10 @@
 // mouse cursor (with the sample cursor files) and the display's palette.
 #include "ScratchFuzz.h"
 
-#include "core/Mem.h"
-#include "engine/Vga.h"
-#include "shell/MouseCursor.h"
-#include "shell/MouseCursorData.h"
+#include "core/memory/Mem.h"
+#include "engine/display/Vga.h"
+#include "shell/input/MouseCursor.h"
+#include "writers/MouseCursorData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::refuse_by_exception();

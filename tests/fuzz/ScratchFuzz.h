@@ -11,7 +11,7 @@
 #include <string>
 #include <system_error>
 
-#include "platform/Path.h"
+#include "platform/system/Path.h"
 
 namespace fuzz {
 

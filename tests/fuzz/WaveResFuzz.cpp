@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "core/ResourceLx.h"
-#include "core/SharedBuffer.h"
-#include "platform/AudioDevice.h"
-#include "shell/SoundBuffer.h"
+#include "core/data/ResourceLx.h"
+#include "core/memory/SharedBuffer.h"
+#include "platform/audio/AudioDevice.h"
+#include "shell/sound/SoundBuffer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::refuse_by_exception();

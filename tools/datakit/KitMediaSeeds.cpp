@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "Kit.h"
-#include "core/DataWriters.h"
-#include "platform/AudioRiff.h"
-#include "shell/MouseCursorData.h"
+#include "writers/DataWriters.h"
+#include "platform/audio/AudioRiff.h"
+#include "writers/MouseCursorData.h"
 
 namespace {
 
