@@ -4,7 +4,7 @@
 #include "ScratchFuzz.h"
 
 #include "core/memory/Mem.h"
-#include "platform/audio/AudioRiff.h"
+#include "writers/WavWriter.h"
 #include "shell/sound/MusicPlayer.h"
 #include "shell/sound/MusicScript.h"
 #include "shell/sound/SoundMan.h"
@@ -12,13 +12,13 @@
 namespace {
 
 void put_track(const char* path, int channels, int bits) {
-    plat::riff::WavLayout layout;
+    writers::WavLayout layout;
     layout.channels = channels;
     layout.bits = bits;
     layout.rate = 11025;
     std::vector<uint8_t> samples(2000);
     for (size_t i = 0; i < samples.size(); ++i) samples[i] = uint8_t(i * 7);
-    std::vector<uint8_t> wav = plat::riff::make_wav(layout, samples);
+    std::vector<uint8_t> wav = writers::make_wav(layout, samples);
     fuzz::put_file(path, wav.data(), wav.size());
 }
 

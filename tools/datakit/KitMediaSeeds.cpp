@@ -4,7 +4,7 @@
 
 #include "Kit.h"
 #include "writers/DataWriters.h"
-#include "platform/audio/AudioRiff.h"
+#include "writers/WavWriter.h"
 #include "writers/MouseCursorData.h"
 
 namespace {
@@ -16,14 +16,14 @@ Bytes text(const char* s) {
 }
 
 Bytes wav(int channels, int bits, int loops, size_t samples) {
-    plat::riff::WavLayout layout;
+    writers::WavLayout layout;
     layout.channels = channels;
     layout.bits = bits;
     layout.rate = 11025;
     layout.loops = loops;
     Bytes s(samples);
     for (size_t i = 0; i < s.size(); ++i) s[i] = uint8_t(i * 13);
-    return plat::riff::make_wav(layout, s);
+    return writers::make_wav(layout, s);
 }
 
 void seeds_music_script(const std::string& dir) {
