@@ -72,7 +72,7 @@ void Translate::load_image(const char* bytes, int32_t size) {
     std::memset(first_index, 0, sizeof first_index);
     int highest = 0;
     for (int32_t i = 0; i < count; ++i) {
-        int c = int8_t(entries[i].from[0]);
+        int c = uint8_t(entries[i].from[0]);
         if (c > highest) {
             highest = c;
             first_index[c] = int16_t(i + 1);
