@@ -1,8 +1,7 @@
 #include "shell/DisplayModeDialog.h"
 
-#include <cstdio>
-
 #include "core/Misc.h"
+#include "core/TxtRes.h"
 #include "platform/Chooser.h"
 #include "platform/Window.h"
 #include "shell/Settings.h"
@@ -57,13 +56,8 @@ bool DisplayModeDialog::is_usable(int adapter, const plat::VideoMode& m) const {
 }
 
 std::string DisplayModeDialog::mode_text(const plat::VideoMode& m) {
-    char text[64];
-    if (m.refresh_rate != 0)
-        std::snprintf(text, sizeof text, "%d x %d x %d %dHz", m.width, m.height, m.bits_per_pixel,
-                      m.refresh_rate);
-    else
-        std::snprintf(text, sizeof text, "%d x %d x %d ", m.width, m.height, m.bits_per_pixel);
-    return text;
+    return TxtRes::format_text("%1d x %2d x %3d %4z%4?{Hz|}", m.width, m.height, m.bits_per_pixel,
+                               m.refresh_rate);
 }
 
 void DisplayModeDialog::fill_mode_list() {
