@@ -8,7 +8,7 @@
 
 namespace {
 
-// Empty pieces are skipped, the number is not read and the last entry needs no "~".
+// Empty fields are skipped, the number is not read and the last entry needs no "~".
 TEST(DlgRes, LoadFindAndMissingFile) {
     const std::string path = ::testing::TempDir() + "dialog.res";
     FILE* f = std::fopen(path.c_str(), "wb");
