@@ -314,7 +314,9 @@ TEST_F(ForeignDatabaseTest, TableWrittenByPythonDbf) {
         EXPECT_EQ(t.get_field_decimals("PRICE"), 2);
         EXPECT_EQ(t.get_rec_length(), 46);
         EXPECT_EQ(field(t.read(1), 0, 36), "Grill          -42  1234.5020191130T");
-        EXPECT_EQ(field(t.read(2), 0, 36), "\xe9t\xe9" "              7     0.25        F");
+        EXPECT_EQ(field(t.read(2), 0, 36),
+                  "\xe9t\xe9"
+                  "              7     0.25        F");
         // The memo field holds the block number of its text.
         EXPECT_EQ(field(t.read(1), 36, 10), "         1");
         EXPECT_EQ(field(t.read(2), 36, 10), "         2");
@@ -327,5 +329,7 @@ TEST_F(ForeignDatabaseTest, TableWrittenByPythonDbf) {
     EXPECT_EQ(cut.get_field_offset("BORN"), 18);
     EXPECT_EQ(cut.get_field_offset("NOTE"), 27);
     EXPECT_EQ(field(cut.read(1), 0, 27), "Grill          -4220191130T");
-    EXPECT_EQ(field(cut.read(2), 0, 27), "\xe9t\xe9" "              7        F");
+    EXPECT_EQ(field(cut.read(2), 0, 27),
+              "\xe9t\xe9"
+              "              7        F");
 }

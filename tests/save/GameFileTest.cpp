@@ -49,8 +49,8 @@ TEST(GameFileTest, SavedRecordHasNoUnwrittenBytes) {
     const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     // Magic, the three speeds, the two stamps, running, the game time and
     // the two reserved bytes.
-    const std::vector<uint8_t> expected = {'Z', 'M', 'S', 'G', 3, 0, 2, 0, 1, 0, 0, 0, 0, 0,
-                                           0,   0,   0,   0,   1, 4, 3, 2, 1, 0, 0};
+    const std::vector<uint8_t> expected = {'Z', 'M', 'S', 'G', 3, 0, 2, 0, 1, 0, 0, 0, 0,
+                                           0,   0,   0,   0,   0, 1, 4, 3, 2, 1, 0, 0};
     ASSERT_EQ(expected.size(), GameFile::record_size);
     EXPECT_EQ(bytes, expected);
 

@@ -219,7 +219,7 @@ TEST_F(SettingsTest, OptionFileSizeIsHeldToADisplayMode) {
     const struct {
         int32_t width, height, want_width, want_height;
     } cases[] = {
-        {1024, 768, 1024, 768}, {640, 480, 640, 480}, {800, 768, 640, 480},
+        {1024, 768, 1024, 768}, {640, 480, 640, 480},   {800, 768, 640, 480},
         {0, 0, 640, 480},       {-800, -600, 640, 480}, {INT32_MAX, 600, 640, 480},
     };
     for (const auto& c : cases) {
