@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "core/CharPtr.h"
-#include "core/CodePage.h"
-#include "core/TxtRes.h"
-#include "platform/Path.h"
+#include "core/text/CharPtr.h"
+#include "core/text/CodePage.h"
+#include "core/text/TxtRes.h"
+#include "platform/system/Path.h"
 
 namespace {
 

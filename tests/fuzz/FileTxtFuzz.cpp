@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-#include "core/CodePage.h"
-#include "core/FileTxt.h"
+#include "core/text/CodePage.h"
+#include "core/text/FileTxt.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::refuse_by_exception();

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "core/GamePlayRes.h"
+#include "core/data/GamePlayRes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::refuse_by_exception();

@@ -8,9 +8,9 @@
 #include <cstring>
 #include <string>
 
-#include "core/GamePlayRes.h"
-#include "platform/Path.h"
-#include "shell/Settings.h"
+#include "core/data/GamePlayRes.h"
+#include "platform/system/Path.h"
+#include "shell/window/Settings.h"
 
 namespace {
 

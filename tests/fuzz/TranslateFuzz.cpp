@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/Translation.h"
+#include "core/text/Translation.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::refuse_by_exception();

@@ -6,7 +6,7 @@
 
 #include "DataFuzz.h"
 #include "TxtModes.h"
-#include "core/TxtRes.h"
+#include "core/text/TxtRes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::refuse_by_exception();

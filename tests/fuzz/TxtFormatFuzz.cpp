@@ -6,8 +6,8 @@
 
 #include "DataFuzz.h"
 #include "TxtModes.h"
-#include "core/CharPtr.h"
-#include "core/TxtRes.h"
+#include "core/text/CharPtr.h"
+#include "core/text/TxtRes.h"
 
 namespace {
 

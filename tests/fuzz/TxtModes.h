@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "core/CodePage.h"
+#include "core/text/CodePage.h"
 
 namespace fuzz {
 

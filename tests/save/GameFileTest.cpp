@@ -1,7 +1,7 @@
 #include "save/GameFile.h"
 
-#include "platform/Path.h"
-#include "shell/Sys.h"
+#include "platform/system/Path.h"
+#include "system/Sys.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
