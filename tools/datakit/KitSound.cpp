@@ -10,6 +10,7 @@
 #include "platform/audio/AudioRiff.h"
 #include "writers/DataWriters.h"
 #include "writers/SoundTableWriter.h"
+#include "writers/WavWriter.h"
 
 namespace {
 
@@ -37,12 +38,12 @@ Bytes tone(double hz, int ms, int rate, int bits, int channels, double level = 0
 }
 
 Bytes wav(double hz, int ms, int loops = 0, int channels = 1, int bits = 16, int rate = 11025) {
-    plat::riff::WavLayout layout;
+    writers::WavLayout layout;
     layout.channels = channels;
     layout.bits = bits;
     layout.rate = rate;
     layout.loops = loops;
-    return plat::riff::make_wav(layout, tone(hz, ms, rate, bits, channels));
+    return writers::make_wav(layout, tone(hz, ms, rate, bits, channels));
 }
 
 std::vector<sound_writers::SoundRow> sound_rows() {

@@ -1,4 +1,5 @@
 #include "platform/gfx/GlDevice.h"
+
 #include "platform/window/VideoModes.h"
 
 #include <SDL.h>
@@ -12,7 +13,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/gfx/DriverModules.h"
 #include "platform/gfx/GlShaders.h"
+#include "platform/gfx/PresentPacer.h"
 #include "platform/gfx/RecordingDevice.h"
 
 namespace gfx {
@@ -345,18 +348,20 @@ class GlCubeTexture : public CubeTexture {
 };
 
 // The back buffer: a lock reads the frame into memory (rows top down), an
-// unlock writes it back.
+// unlock writes it back. The device's colour texture changes at each
+// present, so the buffer follows it and a lock keeps the one it read.
 class GlBackBuffer : public Surface {
   public:
-    GlBackBuffer(uint32_t w, uint32_t h, Format f, GLuint colour_)
+    GlBackBuffer(uint32_t w, uint32_t h, Format f, const GLuint* colour_)
         : Surface(w, h, f, USAGE_RENDERTARGET, POOL_DEFAULT), colour(colour_) {}
 
   protected:
     void on_lock(uint32_t flags) override {
+        locked = *colour;
         if (flags & LOCK_DISCARD) return;
-        read_frame(colour, image());
+        read_frame(locked, image());
     }
-    void on_unlock() override { write_frame(colour, image()); }
+    void on_unlock() override { write_frame(locked, image()); }
 
   public:
     // The frame's first row in memory is its top row, as on the device.
@@ -374,7 +379,8 @@ class GlBackBuffer : public Surface {
     }
 
   private:
-    GLuint colour;
+    const GLuint* colour;
+    GLuint locked = 0;
 };
 
 struct Uniforms {
@@ -507,16 +513,20 @@ class GlDeviceImpl : public Device {
         int ww = 0, wh = 0;
         SDL_GL_GetDrawableSize(window, &ww, &wh);
         GLint w = GLint(params.back_buffer_width), h = GLint(params.back_buffer_height);
-        glCopyImageSubData(colour_tex, GL_TEXTURE_2D, 0, 0, 0, 0, front_tex, GL_TEXTURE_2D, 0, 0, 0, 0, w, h,
-                           1);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glDisable(GL_SCISSOR_TEST);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        glBlitNamedFramebuffer(fbo, 0, 0, 0, w, h, 0, wh, ww, 0, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glBlitNamedFramebuffer(fbo, 0, 0, 0, w, h, 0, wh, ww, 0, GL_COLOR_BUFFER_BIT,
+                               ww == w && wh == h ? GL_NEAREST : GL_LINEAR);
         if (cursor_shown && cursor_image) draw_cursor(ww, wh);
-        SDL_GL_SetSwapInterval(params.full_screen_presentation_interval == PRESENT_INTERVAL_IMMEDIATE ? 0
-                                                                                                      : 1);
+        if (const uint64_t wait = pacer.wait_before(PresentPacer::now_us())) PresentPacer::sleep_us(wait);
         SDL_GL_SwapWindow(window);
+        pacer.presented(PresentPacer::now_us());
+        // As in a flip chain, the frame just shown becomes the front buffer
+        // (what a screen dump reads) and the old front is drawn into next;
+        // nothing is copied.
+        std::swap(colour_tex, front_tex);
+        glNamedFramebufferTexture(fbo, GL_COLOR_ATTACHMENT0, colour_tex, 0);
         glBindFramebuffer(GL_FRAMEBUFFER, fbo);
         state_dirty = true;
         return OK;
@@ -611,7 +621,7 @@ class GlDeviceImpl : public Device {
 
   protected:
     Surface* make_surface(uint32_t w, uint32_t h, Format f, uint32_t usage, Pool pool) override {
-        if (usage & USAGE_RENDERTARGET) return new GlBackBuffer(w, h, f, colour_tex);
+        if (usage & USAGE_RENDERTARGET) return new GlBackBuffer(w, h, f, &colour_tex);
         return new Surface(w, h, f, usage, pool);
     }
     Texture* make_texture(uint32_t w, uint32_t h, uint32_t levels, Format f, uint32_t usage,
@@ -644,6 +654,9 @@ class GlDeviceImpl : public Device {
         glNamedFramebufferTexture(fbo, GL_COLOR_ATTACHMENT0, colour_tex, 0);
         glNamedFramebufferRenderbuffer(fbo, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_rb);
         glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        const bool wait_for_retrace = params.full_screen_presentation_interval != PRESENT_INTERVAL_IMMEDIATE;
+        SDL_GL_SetSwapInterval(wait_for_retrace ? 1 : 0);
+        pacer.set_mode(params.full_screen_refresh_rate, wait_for_retrace);
         Device::make_swap_chain();
     }
 
@@ -1068,6 +1081,7 @@ class GlDeviceImpl : public Device {
     SDL_GLContext context;
     GLuint program = 0, overlay = 0, vao = 0, overlay_vao = 0, scratch = 0, overlay_vbo = 0;
     GLuint fbo = 0, colour_tex = 0, front_tex = 0, depth_rb = 0, cursor_tex = 0;
+    PresentPacer pacer;
     GLuint samplers[MAX_STAGES * 2]{};
     GLuint bound_buffer = 0;
     uint32_t bound_stride = 0;
@@ -1152,6 +1166,7 @@ class GlDirect3D : public Direct3D {
         SDL_GLContext ctx = SDL_GL_CreateContext(w);
         if (!ctx) return ERR_NOT_AVAILABLE;
         SDL_GL_MakeCurrent(w, ctx);
+        keep_driver_modules();
         Format display = FMT_X8R8G8B8;
         for (auto& m : modes)
             if (m.width == pp->back_buffer_width && m.height == pp->back_buffer_height &&

@@ -26,6 +26,16 @@ void append(Bytes& b, const Bytes& more) {
     b.insert(b.end(), more.begin(), more.end());
 }
 
+// One packet of 256 colours: a packet count of 1, skip 0, count 0 (256),
+// then the triples. Sized at once: GCC 12 reports a false -Wstringop-overread
+// from the inlined growth of a vector appended to after small pushes.
+Bytes colour_packet(const Bytes& rgb) {
+    Bytes d(4 + rgb.size());
+    le::put_u16(d.data(), 1);
+    std::copy(rgb.begin(), rgb.end(), d.begin() + 4);
+    return d;
+}
+
 Bytes make_indexed(const std::vector<ArchiveEntry>& entries, int count_size, int name_size) {
     Bytes b;
     int64_t n = int64_t(entries.size());
@@ -161,21 +171,11 @@ FlcWriter& FlcWriter::other_chunk(int type, const Bytes& data) {
 }
 
 FlcWriter& FlcWriter::color_256(const Bytes& rgb) {
-    Bytes d;
-    le::append_u16(d, 1);
-    put8(d, 0);
-    put8(d, 0);
-    append(d, rgb);
-    return chunk(4, d);
+    return chunk(4, colour_packet(rgb));
 }
 
 FlcWriter& FlcWriter::color_64(const Bytes& rgb) {
-    Bytes d;
-    le::append_u16(d, 1);
-    put8(d, 0);
-    put8(d, 0);
-    append(d, rgb);
-    return chunk(11, d);
+    return chunk(11, colour_packet(rgb));
 }
 
 FlcWriter& FlcWriter::black() {
