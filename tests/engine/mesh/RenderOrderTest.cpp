@@ -240,4 +240,44 @@ TEST_F(RenderOrderTest, PoolsKeepAtMostFortyChunks) {
     EXPECT_EQ(RenderOrder::pooled_indexed_chunks(), 0);
 }
 
+TEST_F(RenderOrderTest, ViewCollectsAFrameBetweenBeginAndEnd) {
+    View3D v;
+    v.init();
+    EXPECT_EQ(v.get_render_order(), nullptr);
+    v.enable_render_order(1);
+    RenderOrder* kept = v.get_render_order();
+    ASSERT_NE(kept, nullptr);
+    v.enable_render_order(1);
+    EXPECT_EQ(v.get_render_order(), kept);
+    // A group queued earlier leaves at the end of the view's collecting four
+    // frames later.
+    Material m;
+    kept->select_bucket(0);
+    kept->get_key()->vertex_kind = 1;
+    kept->get_key()->material = kept->add_material(0, m);
+    kept->set_key(false);
+    frame += 4;
+    v.set_scene(&scene);
+    v.update_render_order();
+    EXPECT_EQ(kept->get_bucket(0)->count, 0);
+    EXPECT_EQ(kept->get_material_record_count(), 0);
+    v.enable_render_order(0);
+    EXPECT_EQ(v.get_render_order(), nullptr);
+    // State flags: the fog kind while fog is on, 0x1000 for a mirror view.
+    v.set_fog_mode(64);
+    EXPECT_EQ(v.get_state_flags(), 0);
+    v.set_fog_on(1);
+    EXPECT_EQ(v.get_state_flags(), 64);
+    v.mirror = 1;
+    EXPECT_EQ(v.get_state_flags(), 0x1040);
+    const float params[6] = {1, 2, 3, 4, 5, 6};
+    v.set_view_params(params);
+    float back[6];
+    v.get_view_params(back);
+    EXPECT_EQ(back[5], 6);
+    v.enable_render_order(1);
+    v.deinit();  // frees the order
+    EXPECT_EQ(v.get_render_order(), nullptr);
+}
+
 }  // namespace
