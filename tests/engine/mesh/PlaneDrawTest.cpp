@@ -5,6 +5,8 @@
 #include "MeshFixture.h"
 #include "engine/RecordingManager.h"
 #include "engine/Scene.h"
+#include "engine/Texture2D.h"
+#include "engine/TextureArray.h"
 #include "engine/mesh/RenderOrder.h"
 #include "engine/model/Actor.h"
 #include "platform/gfx/RecordingDevice.h"
@@ -168,6 +170,14 @@ TEST_F(PlaneDrawTest, TexturesReadyAndHasPass) {
     Plane p(1, 1);
     make_quad(p);
     EXPECT_TRUE(p.textures_ready());
+    // A texture without its device texture yet is not ready.
+    texture_array.init();
+    Texture* waiting = texture_array.new_texture_2d();
+    p.get_material(0)->set_texture(1, waiting);
+    EXPECT_FALSE(p.textures_ready());
+    p.get_material(0)->release_textures();
+    waiting->release();
+    texture_array.deinit();
     Plane bare(1, 1);
     fill_kind1(bare, 3, 1, 0);
     EXPECT_TRUE(bare.has_pass(1));
