@@ -8,9 +8,9 @@
 #include <random>
 #include <vector>
 
-#include "ui/Blit.h"
-#include "ui/Pixels.h"
-#include "ui/SurfaceOps.h"
+#include "pixels/Blit.h"
+#include "pixels/Pixels.h"
+#include "pixels/SurfaceOps.h"
 
 namespace {
 

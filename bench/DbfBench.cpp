@@ -1,9 +1,9 @@
 // Every record of a 100,000-record table, read in cached mode (from the
 // file) and in memory mode (from an image), in records/s, beside the time of
 // a plain read of the same file's bytes.
-#include "core/DataWriters.h"
-#include "core/Database.h"
-#include "core/File.h"
+#include "core/data/Database.h"
+#include "core/memory/File.h"
+#include "writers/DataWriters.h"
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>

@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/Clock.h"
-#include "platform/Window.h"
-#include "shell/FrameGovernor.h"
+#include "platform/system/Clock.h"
+#include "platform/window/Window.h"
+#include "shell/window/FrameGovernor.h"
 
 namespace {
 

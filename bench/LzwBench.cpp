@@ -1,7 +1,7 @@
 // Lzw::compress and Lzw::expand on 4 MB of mixed text and binary, beside the
 // `compress` command of ncompress (16-bit codes, one pass, run as a process
 // on the same bytes through files). Prints MB/s of both and their ratio.
-#include "core/Lzw.h"
+#include "core/data/Lzw.h"
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <map>
 
-#include "core/Mem.h"
+#include "core/memory/Mem.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "core/Misc.h"
-#include "core/RectList.h"
+#include "core/values/Misc.h"
+#include "core/values/RectList.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <new>
 #include <vector>
 
-#include "engine/DeviceManager.h"
-#include "engine/Scene.h"
-#include "engine/View3D.h"
+#include "engine/device/DeviceManager.h"
+#include "engine/scene/Scene.h"
+#include "engine/view/View3D.h"
 #include "engine/mesh/Plane.h"
 #include "engine/mesh/RenderOrder.h"
 #include "platform/gfx/RecordingDevice.h"

@@ -12,9 +12,9 @@
 #include "app/GameHooks.h"
 #include "game/Game.h"
 #include "screens/frontend/FrontEnd.h"
-#include "shell/Mouse.h"
-#include "shell/Settings.h"
-#include "shell/Sys.h"
+#include "shell/input/Mouse.h"
+#include "shell/window/Settings.h"
+#include "system/Sys.h"
 #include "view/PlaceView.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "engine/DeviceManager.h"
+#include "engine/device/DeviceManager.h"
 #include "platform/gfx/GlDevice.h"
 
 namespace {

@@ -9,11 +9,11 @@
 #include <random>
 #include <vector>
 
-#include "engine/BoundBox.h"
-#include "engine/Texture2D.h"
-#include "engine/TextureArray.h"
-#include "engine/View3D.h"
-#include "shell/Settings.h"
+#include "engine/math/BoundBox.h"
+#include "engine/texture/Texture2D.h"
+#include "engine/texture/TextureArray.h"
+#include "engine/view/View3D.h"
+#include "shell/window/Settings.h"
 
 namespace {
 

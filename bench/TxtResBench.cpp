@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "core/TxrWriter.h"
-#include "core/TxtRes.h"
+#include "core/text/TxtRes.h"
+#include "writers/TxrWriter.h"
 
 namespace {
 

@@ -1,35 +1,66 @@
 # Helpers shared by every folder's CMakeLists.txt.
 
-set(ZM_ENGINE_LAYER platform core vecmath shell engine ui script)
+# The libraries of src/ from the bottom up. Each engine-layer library uses
+# only those before it in ZM_ENGINE_LAYER; the game layer comes after all of
+# them, and its libraries may use one another both ways. The include check
+# receives both lists.
+set(ZM_ENGINE_LAYER vecmath platform core pixels shell engine ui script system)
+set(ZM_GAME_LAYER game city firm interior unit view save screens builtins launcher setup app)
 
-# zm_library(NAME folder [DEPS lib...] [PUBLIC_LIBS lib...])
-# One static library zm_<folder> from every source under src/<folder>.
-# An engine-layer library may not depend on a game-layer one.
-function(zm_library folder)
-  cmake_parse_arguments(ARG "" "" "DEPS;LIBS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
-       ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/src/${folder}/*.c)
-  set_property(GLOBAL APPEND PROPERTY ZM_LIBS zm_${folder})
+# zm_library(NAME [DIRS dir...] [DEPS lib...] [LIBS lib...])
+# One static library zm_<NAME> from every source under src/<dir> for each of
+# DIRS (default: the folder NAME). DEPS are our own libraries by name, linked
+# as zm_<dep>; LIBS are other link items (system libraries, imported targets).
+# A library's place in the order is that of its folder (the first part of its
+# first dir): platform_window sits with platform. An engine-layer library may
+# depend only on libraries of its own folder or earlier in ZM_ENGINE_LAYER;
+# configure stops on anything else, naming both.
+function(zm_library name)
+  cmake_parse_arguments(ARG "" "" "DIRS;DEPS;LIBS" ${ARGN})
+  if(NOT ARG_DIRS)
+    set(ARG_DIRS ${name})
+  endif()
+  set(sources "")
+  foreach(dir ${ARG_DIRS})
+    file(GLOB_RECURSE dir_sources CONFIGURE_DEPENDS
+         ${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/src/${dir}/*.c)
+    list(APPEND sources ${dir_sources})
+  endforeach()
+  list(GET ARG_DIRS 0 first_dir)
+  string(REGEX REPLACE "/.*" "" folder ${first_dir})
+  set_property(GLOBAL PROPERTY ZM_FOLDER_OF_${name} ${folder})
+  set_property(GLOBAL APPEND PROPERTY ZM_LIBS zm_${name})
   if(NOT sources)
     # A folder whose classes have not landed yet: headers only.
-    add_library(zm_${folder} INTERFACE)
-    target_include_directories(zm_${folder} INTERFACE ${CMAKE_SOURCE_DIR}/src)
+    add_library(zm_${name} INTERFACE)
+    target_include_directories(zm_${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
     set(scope INTERFACE)
   else()
-    add_library(zm_${folder} STATIC ${sources})
-    target_include_directories(zm_${folder} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    add_library(zm_${name} STATIC ${sources})
+    target_include_directories(zm_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     set(scope PUBLIC)
   endif()
-  list(FIND ZM_ENGINE_LAYER ${folder} engine_index)
+  list(FIND ZM_ENGINE_LAYER ${folder} index)
   foreach(dep ${ARG_DEPS})
-    list(FIND ZM_ENGINE_LAYER ${dep} dep_index)
-    if(engine_index GREATER -1 AND dep_index EQUAL -1)
-      message(FATAL_ERROR "engine library ${folder} may not depend on game library ${dep}")
+    # A dependency's folder: the one it was declared with, else its name up
+    # to the first underscore (platform_audio is part of platform).
+    get_property(dep_folder GLOBAL PROPERTY ZM_FOLDER_OF_${dep})
+    if(NOT dep_folder)
+      string(REGEX REPLACE "_.*" "" dep_folder ${dep})
     endif()
-    target_link_libraries(zm_${folder} ${scope} zm_${dep})
+    list(FIND ZM_ENGINE_LAYER ${dep_folder} dep_index)
+    if(index GREATER -1)
+      if(dep_index EQUAL -1)
+        message(FATAL_ERROR "engine-layer library ${name} may not depend on game-layer library ${dep}")
+      elseif(dep_index GREATER index)
+        message(FATAL_ERROR "engine-layer library ${name} may not depend on ${dep}: "
+                            "${dep_folder} comes after ${folder} in ZM_ENGINE_LAYER (${ZM_ENGINE_LAYER})")
+      endif()
+    endif()
+    target_link_libraries(zm_${name} ${scope} zm_${dep})
   endforeach()
   if(ARG_LIBS)
-    target_link_libraries(zm_${folder} ${scope} ${ARG_LIBS})
+    target_link_libraries(zm_${name} ${scope} ${ARG_LIBS})
   endif()
 endfunction()
 
@@ -61,7 +92,7 @@ function(zm_fuzz_targets dir)
     get_filename_component(name ${source} NAME_WE)
     add_executable(fuzz_${name} ${source})
     target_include_directories(fuzz_${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
-    target_link_libraries(fuzz_${name} PRIVATE ${libs})
+    target_link_libraries(fuzz_${name} PRIVATE ${libs} zm_writers)
     if(ZM_FUZZ)
       target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
     else()
@@ -81,6 +112,6 @@ function(zm_bench_targets dir)
     get_filename_component(name ${source} NAME_WE)
     add_executable(bench_${name} ${source})
     target_include_directories(bench_${name} PRIVATE ${CMAKE_SOURCE_DIR}/src)
-    target_link_libraries(bench_${name} PRIVATE ${libs} benchmark::benchmark)
+    target_link_libraries(bench_${name} PRIVATE ${libs} zm_writers benchmark::benchmark)
   endforeach()
 endfunction()

@@ -1,6 +1,6 @@
 # The engine layer never includes a header of the game layer.
-set(engine platform core vecmath shell engine ui script)
-set(game game city firm interior unit view save screens launcher setup app)
+set(engine vecmath platform core pixels shell engine ui script system)
+set(game game city firm interior unit view save screens builtins launcher setup app)
 set(bad "")
 foreach(dir ${engine})
   file(GLOB_RECURSE files ${SRC}/${dir}/*.h ${SRC}/${dir}/*.cpp)

@@ -1,7 +1,7 @@
 #include "app/GameAudio.h"
 
-#include "shell/SoundMan.h"
-#include "shell/SoundRes.h"
+#include "shell/sound/SoundMan.h"
+#include "shell/sound/SoundRes.h"
 
 GameAudio game_audio;
 

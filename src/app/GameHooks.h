@@ -1,7 +1,7 @@
 // The game layer's side of the system object's loop: views, screens, the
 // processing tick, the frame step and the sound.
 #pragma once
-#include "shell/Sys.h"
+#include "system/Sys.h"
 
 class GameHooks : public SysGameHooks {
   public:

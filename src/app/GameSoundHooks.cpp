@@ -1,7 +1,7 @@
 #include "app/GameSoundHooks.h"
 
 #include "screens/frontend/FrontEnd.h"
-#include "shell/Sys.h"
+#include "system/Sys.h"
 
 GameSoundHooks game_sound_hooks;
 

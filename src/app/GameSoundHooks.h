@@ -1,6 +1,6 @@
 // The game's answers to the sound manager's questions.
 #pragma once
-#include "shell/SoundManHooks.h"
+#include "shell/sound/SoundManHooks.h"
 
 class GameSoundHooks : public SoundManHooks {
   public:

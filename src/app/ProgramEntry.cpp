@@ -7,22 +7,23 @@
 #include "app/GameHooks.h"
 #include "app/GameSoundHooks.h"
 #include "app/ToolModes.h"
-#include "core/Err.h"
-#include "core/Misc.h"
-#include "engine/DeviceManager.h"
-#include "engine/VgaBuf.h"
+#include "core/memory/Err.h"
+#include "core/values/Misc.h"
+#include "engine/device/DeviceManager.h"
+#include "engine/display/VgaBuf.h"
 #include "game/Game.h"
-#include "platform/InstanceLock.h"
-#include "platform/MessageBox.h"
-#include "shell/DisplayMode.h"
-#include "shell/DisplayModeDialog.h"
-#include "shell/Mouse.h"
-#include "shell/SelectMathLibrary.h"
-#include "shell/Settings.h"
-#include "shell/SoundMan.h"
-#include "shell/Sys.h"
-#include "ui/FlcDecoder.h"
-#include "ui/Pixels.h"
+#include "pixels/FlcDecoder.h"
+#include "pixels/Pixels.h"
+#include "platform/system/InstanceLock.h"
+#include "platform/system/MessageBox.h"
+#include "platform/window/MessageBoxSdl.h"
+#include "shell/input/Mouse.h"
+#include "shell/sound/SoundMan.h"
+#include "shell/window/DisplayMode.h"
+#include "shell/window/DisplayModeDialog.h"
+#include "shell/window/SelectMathLibrary.h"
+#include "shell/window/Settings.h"
+#include "system/Sys.h"
 #include "unit/IntroTool.h"
 #include "unit/OpinionRes.h"
 #include "vecmath/VecMath.h"
@@ -98,6 +99,7 @@ int run_tool_mode(int argc, char** argv) {
 }
 
 int zm_main(int argc, char** argv) {
+    plat::use_window_boxes();
     if (!plat::take_instance_lock("RESTAURANT MUTEX")) return 0;
 
     const int tool = run_tool_mode(argc, argv);

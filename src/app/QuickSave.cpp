@@ -3,18 +3,18 @@
 #include <cstdio>
 
 #include "app/GameAudio.h"
-#include "core/Err.h"
-#include "core/Misc.h"
-#include "core/TxtRes.h"
+#include "core/memory/Err.h"
+#include "core/text/TxtRes.h"
+#include "core/values/Misc.h"
 #include "game/Game.h"
 #include "game/Tutorial.h"
-#include "platform/Path.h"
+#include "platform/system/Path.h"
 #include "save/GameFile.h"
 #include "save/GameFileArray.h"
 #include "screens/frontend/FrontEnd.h"
 #include "screens/ingame/InGame.h"
 #include "script/DialogSystem.h"
-#include "shell/Sys.h"
+#include "system/Sys.h"
 #include "view/PlaceView.h"
 
 namespace {

@@ -6,12 +6,12 @@
 #include <cstring>
 #include <string>
 
-#include "core/Dir.h"
-#include "core/Err.h"
-#include "core/File.h"
-#include "core/Mem.h"
-#include "core/Misc.h"
-#include "platform/Path.h"
+#include "core/memory/Dir.h"
+#include "core/memory/Err.h"
+#include "core/memory/File.h"
+#include "core/memory/Mem.h"
+#include "core/values/Misc.h"
+#include "platform/system/Path.h"
 #include "script/DlgRes.h"
 #include "script/ScriptStatementCompile.h"
 

@@ -1,11 +1,11 @@
 #include "game/Game.h"
 
-#include "core/GamePlayRes.h"
-#include "shell/MouseCursor.h"
-#include "shell/Settings.h"
-#include "shell/SoundMan.h"
-#include "shell/SoundRes.h"
-#include "shell/Sys.h"
+#include "core/data/GamePlayRes.h"
+#include "shell/input/MouseCursor.h"
+#include "shell/sound/SoundMan.h"
+#include "shell/sound/SoundRes.h"
+#include "shell/window/Settings.h"
+#include "system/Sys.h"
 
 Game game;
 

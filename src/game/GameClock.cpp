@@ -1,6 +1,6 @@
 #include "game/GameClock.h"
 
-#include "shell/Sys.h"
+#include "system/Sys.h"
 
 GameClock game_clock;
 

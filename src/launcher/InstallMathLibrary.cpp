@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "launcher/Launcher.h"
-#include "platform/MessageBox.h"
-#include "shell/MathLibrary.h"
+#include "platform/system/MessageBox.h"
+#include "shell/window/MathLibrary.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "launcher/Launcher.h"
-#include "platform/MessageBox.h"
+#include "platform/system/MessageBox.h"
 
 namespace {
 constexpr const char* caption = "KQ";

@@ -2,7 +2,7 @@
 #include <sys/stat.h>
 
 #include "launcher/Launcher.h"
-#include "shell/MathLibrary.h"
+#include "shell/window/MathLibrary.h"
 
 extern char** environ;
 

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/Misc.h"
-#include "platform/Path.h"
-#include "shell/Sys.h"
+#include "core/values/Misc.h"
+#include "platform/system/Path.h"
+#include "system/Sys.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/Dir.h"
+#include "core/memory/Dir.h"
 #include "save/GameFile.h"
 
 GameFileArray game_file_array;

@@ -1,6 +1,6 @@
 #include "screens/Screen.h"
 
-#include "shell/Sys.h"
+#include "system/Sys.h"
 
 void Screen::show() {
     visible = 1;

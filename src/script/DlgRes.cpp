@@ -4,9 +4,9 @@
 
 #include <cstring>
 
-#include "core/File.h"
-#include "core/Mem.h"
-#include "core/Misc.h"
+#include "core/memory/File.h"
+#include "core/memory/Mem.h"
+#include "core/values/Misc.h"
 
 namespace {
 

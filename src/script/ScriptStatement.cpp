@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "core/File.h"
+#include "core/memory/File.h"
 #include "script/DlgRes.h"
 
 void ScriptStatement::extract_dialog(int32_t& counter, File& file) const {

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "core/Err.h"
+#include "core/memory/Err.h"
 
 Font font_verdana, font_zapf, font_square, font_bodoni, font_impact, font_glass, font_blacklight, font_baker;
 

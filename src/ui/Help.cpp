@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/File.h"
-#include "core/Mem.h"
-#include "core/Misc.h"
+#include "core/memory/File.h"
+#include "core/memory/Mem.h"
+#include "core/values/Misc.h"
 
 Help help;
 

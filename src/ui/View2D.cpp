@@ -1,7 +1,7 @@
 #include "ui/View2D.h"
 
-#include "engine/Scene.h"
-#include "engine/VgaBuf.h"
+#include "engine/display/VgaBuf.h"
+#include "engine/scene/Scene.h"
 
 View2D view_2d;
 

@@ -2,7 +2,7 @@
 // unit is one pixel of the back buffer, over its own scene. For now it sets
 // up its camera, viewport and scene; the quad batches come with its own work.
 #pragma once
-#include "engine/View3D.h"
+#include "engine/view/View3D.h"
 
 class Scene;
 

@@ -1,6 +1,6 @@
 #include "view/CityView.h"
 
-#include "shell/Sys.h"
+#include "system/Sys.h"
 
 CityView city_view;
 

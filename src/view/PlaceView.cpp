@@ -1,8 +1,8 @@
 #include "view/PlaceView.h"
 
-#include "engine/View3D.h"
+#include "engine/view/View3D.h"
 #include "interior/Place.h"
-#include "shell/Sys.h"
+#include "system/Sys.h"
 
 PlaceView place_view;
 

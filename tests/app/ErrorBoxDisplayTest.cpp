@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/ProgramEntry.h"
-#include "engine/DeviceManager.h"
-#include "engine/VgaBuf.h"
+#include "engine/device/DeviceManager.h"
+#include "engine/display/VgaBuf.h"
 #include "platform/gfx/RecordingDevice.h"
 
 namespace {

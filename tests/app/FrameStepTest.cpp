@@ -8,9 +8,9 @@
 #include "app/GameTick.h"
 #include "app/QuickSave.h"
 #include "interior/Place.h"
-#include "platform/Input.h"
+#include "platform/input/Input.h"
 #include "save/GameFile.h"
-#include "shell/Mouse.h"
+#include "shell/input/Mouse.h"
 
 namespace {
 

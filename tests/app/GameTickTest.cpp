@@ -5,7 +5,7 @@
 #include "AppFixture.h"
 #include "app/GameTick.h"
 #include "city/DecorInfoArray.h"
-#include "core/GamePlayRes.h"
+#include "core/data/GamePlayRes.h"
 #include "firm/FirmTables.h"
 #include "game/AnimationRes.h"
 #include "game/GameClock.h"

@@ -1,7 +1,7 @@
 // A fresh folder for a test's files, made the current folder while it lives.
 #pragma once
-#include "core/DataWriters.h"
-#include "platform/Path.h"
+#include "platform/system/Path.h"
+#include "writers/DataWriters.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

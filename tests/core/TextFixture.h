@@ -8,8 +8,8 @@
 #include <sys/stat.h>
 
 #include "ScratchDir.h"
-#include "core/CodePage.h"
-#include "core/Err.h"
+#include "core/memory/Err.h"
+#include "core/text/CodePage.h"
 
 [[noreturn]] inline void throw_fatal_report(const char* text) {
     throw FatalReport{text};
@@ -40,8 +40,8 @@ class TextTest : public ::testing::Test {
 
 #include <unistd.h>
 
-#include "core/TxrWriter.h"
-#include "core/TxtRes.h"
+#include "core/text/TxtRes.h"
+#include "writers/TxrWriter.h"
 
 // The 25 tables written from the list into RESOURCE\ of a scratch folder and
 // loaded from there in their order; freed and the folder left afterwards.

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "RecordingManager.h"
-#include "platform/Path.h"
+#include "platform/system/Path.h"
 
 namespace enginetest {
 

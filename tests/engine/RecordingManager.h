@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/DeviceManager.h"
+#include "engine/device/DeviceManager.h"
 #include "platform/gfx/RecordingDevice.h"
 
 namespace enginetest {

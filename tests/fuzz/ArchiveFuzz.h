@@ -2,8 +2,8 @@
 #pragma once
 #include "DataFuzz.h"
 
-#include "core/ResourceIdx.h"
-#include "core/SharedBuffer.h"
+#include "core/data/ResourceIdx.h"
+#include "core/memory/SharedBuffer.h"
 
 #include <vector>
 

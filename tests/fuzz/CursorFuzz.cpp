@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <string>
 
-#include "core/Err.h"
-#include "core/Mem.h"
-#include "platform/Path.h"
-#include "shell/MouseCursor.h"
-#include "shell/MouseCursorData.h"
+#include "core/memory/Err.h"
+#include "core/memory/Mem.h"
+#include "platform/system/Path.h"
+#include "shell/input/MouseCursor.h"
+#include "writers/MouseCursorData.h"
 
 namespace {
 

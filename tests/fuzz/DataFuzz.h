@@ -1,7 +1,7 @@
 // Shared by the data-file fuzz targets: fatal reports become exceptions, and
 // inputs that a reader takes from disk are written to a scratch file.
 #pragma once
-#include "core/Err.h"
+#include "core/memory/Err.h"
 
 #include <unistd.h>
 

@@ -1,7 +1,7 @@
 // Arbitrary bytes as a dBASE table file, read in cached and in read-all mode.
 #include "DataFuzz.h"
 
-#include "core/Database.h"
+#include "core/data/Database.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::refuse_by_exception();

@@ -1,7 +1,7 @@
 // Arbitrary bytes as a dBASE table held in memory (a data set's entry).
 #include "DataFuzz.h"
 
-#include "core/Database.h"
+#include "core/data/Database.h"
 
 #include <vector>
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "engine/TextureArray.h"
-#include "platform/Image.h"
+#include "engine/texture/TextureArray.h"
+#include "platform/image/Image.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::refuse_by_exception();

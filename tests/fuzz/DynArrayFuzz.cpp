@@ -6,9 +6,9 @@
 #include <string>
 
 #include "DataFuzz.h"
-#include "core/DynArrayB.h"
-#include "core/File.h"
-#include "core/Mem.h"
+#include "core/memory/DynArrayB.h"
+#include "core/memory/File.h"
+#include "core/memory/Mem.h"
 
 namespace {
 

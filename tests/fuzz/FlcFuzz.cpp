@@ -2,7 +2,7 @@
 // from a file, looping, with the decoder's own buffers.
 #include "DataFuzz.h"
 
-#include "ui/FlcDecoder.h"
+#include "pixels/FlcDecoder.h"
 
 #include <vector>
 

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/Err.h"
-#include "core/GamePlayRes.h"
+#include "core/data/GamePlayRes.h"
+#include "core/memory/Err.h"
 
 namespace {
 [[noreturn]] void refuse(const char* text) {

@@ -2,7 +2,7 @@
 // exactly that size, and what expands must pack and expand back unchanged.
 #include "DataFuzz.h"
 
-#include "core/Lzw.h"
+#include "core/data/Lzw.h"
 
 #include <cstdlib>
 #include <cstring>

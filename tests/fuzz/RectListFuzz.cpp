@@ -5,8 +5,8 @@
 #include <string>
 
 #include "DataFuzz.h"
-#include "core/File.h"
-#include "core/RectList.h"
+#include "core/memory/File.h"
+#include "core/values/RectList.h"
 
 namespace {
 

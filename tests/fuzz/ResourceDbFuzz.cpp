@@ -3,8 +3,8 @@
 // taken from the input's last bytes.
 #include "DataFuzz.h"
 
-#include "core/ResourceDb.h"
-#include "core/SharedBuffer.h"
+#include "core/data/ResourceDb.h"
+#include "core/memory/SharedBuffer.h"
 
 #include <cstring>
 #include <vector>

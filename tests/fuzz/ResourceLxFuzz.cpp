@@ -1,7 +1,7 @@
 // Arbitrary bytes as an archive of 33-character entry names.
 #include "ArchiveFuzz.h"
 
-#include "core/ResourceLx.h"
+#include "core/data/ResourceLx.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::run_archive<ResourceLx>("reslx", data, size);

@@ -2,8 +2,8 @@
 // file, and, when the device is up, the load into a buffer.
 #include <cstdint>
 
-#include "platform/AudioDevice.h"
-#include "platform/AudioRiff.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioRiff.h"
 
 namespace {
 

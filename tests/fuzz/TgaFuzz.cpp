@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/Image.h"
+#include "platform/image/Image.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::refuse_by_exception();

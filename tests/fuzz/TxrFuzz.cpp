@@ -7,9 +7,9 @@
 #include <cstring>
 #include <string>
 
-#include "core/CodePage.h"
-#include "core/Err.h"
-#include "core/TxtRes.h"
+#include "core/memory/Err.h"
+#include "core/text/CodePage.h"
+#include "core/text/TxtRes.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/DeviceManager.h"
-#include "engine/Fog.h"
-#include "engine/Light.h"
+#include "engine/device/DeviceManager.h"
+#include "engine/device/Fog.h"
+#include "engine/device/Light.h"
 #include "gfx/GlFixture.h"
 #include "platform/gfx/GlDevice.h"
 

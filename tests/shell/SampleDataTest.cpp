@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <string>
 
-#include "core/GamePlayRes.h"
-#include "platform/Path.h"
-#include "shell/DisplayModeDialog.h"
-#include "shell/Settings.h"
+#include "core/data/GamePlayRes.h"
+#include "platform/system/Path.h"
+#include "shell/window/DisplayModeDialog.h"
+#include "shell/window/Settings.h"
 
 namespace {
 

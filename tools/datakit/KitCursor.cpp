@@ -1,6 +1,6 @@
 // The mouse cursor: the shape table, its bitmaps and the standard palette.
 #include "Kit.h"
-#include "shell/MouseCursorData.h"
+#include "writers/MouseCursorData.h"
 
 namespace {
 

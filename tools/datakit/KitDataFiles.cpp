@@ -2,7 +2,7 @@
 // data sets and the seed corpora of the data-file fuzz targets.
 #include "Kit.h"
 
-#include "core/DataWriters.h"
+#include "writers/DataWriters.h"
 
 #include <string>
 #include <vector>

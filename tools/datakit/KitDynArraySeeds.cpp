@@ -5,8 +5,8 @@
 #include <string>
 
 #include "Kit.h"
-#include "core/DynArrayB.h"
-#include "core/File.h"
+#include "core/memory/DynArrayB.h"
+#include "core/memory/File.h"
 
 namespace {
 

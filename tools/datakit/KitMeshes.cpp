@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Kit.h"
-#include "platform/ImageWriters.h"
+#include "writers/ImageWriters.h"
 
 namespace {
 

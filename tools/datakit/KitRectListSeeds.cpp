@@ -4,8 +4,8 @@
 #include <string>
 
 #include "Kit.h"
-#include "core/File.h"
-#include "core/RectList.h"
+#include "core/memory/File.h"
+#include "core/values/RectList.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Kit.h"
-#include "core/DataWriters.h"
+#include "writers/DataWriters.h"
 
 namespace {
 

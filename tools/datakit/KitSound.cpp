@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "Kit.h"
-#include "core/DataWriters.h"
-#include "platform/AudioRiff.h"
-#include "shell/SoundTableWriter.h"
+#include "platform/audio/AudioRiff.h"
+#include "writers/DataWriters.h"
+#include "writers/SoundTableWriter.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Kit.h"
-#include "core/TxrWriter.h"
+#include "writers/TxrWriter.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "engine/ColorHelpers.h"
-#include "engine/Texture.h"
-#include "engine/TextureArray.h"
+#include "engine/device/ColorHelpers.h"
+#include "engine/texture/Texture.h"
+#include "engine/texture/TextureArray.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <cstring>
 #include <new>
 
-#include "core/Mem.h"
-#include "engine/DeviceManager.h"
-#include "engine/Intersect.h"
-#include "engine/TransformNode.h"
-#include "engine/VertexKind.h"
-#include "engine/View3D.h"
+#include "core/memory/Mem.h"
+#include "engine/device/DeviceManager.h"
+#include "engine/math/Intersect.h"
+#include "engine/scene/TransformNode.h"
+#include "engine/device/VertexKind.h"
+#include "engine/view/View3D.h"
 #include "engine/model/Actor.h"
 #include "platform/gfx/Resource.h"
 

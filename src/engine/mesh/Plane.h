@@ -4,9 +4,9 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/BoundBox.h"
-#include "engine/DeviceResetHook.h"
-#include "engine/TransformNode.h"
+#include "engine/math/BoundBox.h"
+#include "engine/device/DeviceResetHook.h"
+#include "engine/scene/TransformNode.h"
 #include "engine/mesh/Material.h"
 
 namespace gfx {

@@ -3,14 +3,14 @@
 #include <cmath>
 #include <cstring>
 
-#include "core/Err.h"
-#include "core/Mem.h"
-#include "engine/DeviceManager.h"
-#include "engine/Scene.h"
-#include "engine/Texture.h"
-#include "engine/TransformNode.h"
-#include "engine/VertexKind.h"
-#include "engine/View3D.h"
+#include "core/memory/Err.h"
+#include "core/memory/Mem.h"
+#include "engine/device/DeviceManager.h"
+#include "engine/scene/Scene.h"
+#include "engine/texture/Texture.h"
+#include "engine/scene/TransformNode.h"
+#include "engine/device/VertexKind.h"
+#include "engine/view/View3D.h"
 #include "engine/mesh/Plane.h"
 #include "engine/mesh/RenderOrder.h"
 #include "engine/model/Actor.h"

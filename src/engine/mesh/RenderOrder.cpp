@@ -2,13 +2,13 @@
 
 #include <cstring>
 
-#include "core/Mem.h"
-#include "engine/DeviceManager.h"
-#include "engine/Light.h"
-#include "engine/Scene.h"
-#include "engine/Texture.h"
-#include "engine/VertexKind.h"
-#include "engine/View3D.h"
+#include "core/memory/Mem.h"
+#include "engine/device/DeviceManager.h"
+#include "engine/device/Light.h"
+#include "engine/scene/Scene.h"
+#include "engine/texture/Texture.h"
+#include "engine/device/VertexKind.h"
+#include "engine/view/View3D.h"
 #include "engine/scene/SceneSector.h"
 #include "platform/gfx/Device.h"
 

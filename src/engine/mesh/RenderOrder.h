@@ -7,8 +7,8 @@
 #pragma once
 #include <cstdint>
 
-#include "core/DynArrayB.h"
-#include "engine/Math3D.h"
+#include "core/memory/DynArrayB.h"
+#include "engine/math/Math3D.h"
 #include "engine/mesh/Material.h"
 
 class Light;

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/BoundBox.h"
+#include "engine/math/BoundBox.h"
 
 class Actor {
   public:

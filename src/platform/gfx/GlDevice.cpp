@@ -1,5 +1,5 @@
 #include "platform/gfx/GlDevice.h"
-#include "platform/VideoModes.h"
+#include "platform/window/VideoModes.h"
 
 #include <SDL.h>
 #define GL_GLEXT_PROTOTYPES 1

@@ -3,8 +3,8 @@
 #pragma once
 #include <cstring>
 
-#include "engine/TransformNode.h"
-#include "engine/View3D.h"
+#include "engine/scene/TransformNode.h"
+#include "engine/view/View3D.h"
 #include "engine/mesh/Plane.h"
 
 namespace meshtest {

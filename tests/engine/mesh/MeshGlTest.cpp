@@ -11,18 +11,18 @@
 
 #include "MeshFixture.h"
 #include "engine/EngineFixture.h"
-#include "engine/DeviceManager.h"
-#include "engine/Light.h"
-#include "engine/Scene.h"
-#include "engine/Texture.h"
-#include "engine/TextureArray.h"
+#include "engine/device/DeviceManager.h"
+#include "engine/device/Light.h"
+#include "engine/scene/Scene.h"
+#include "engine/texture/Texture.h"
+#include "engine/texture/TextureArray.h"
 #include "engine/mesh/RenderOrder.h"
 #include "engine/mesh/SkyBox.h"
 #include "gfx/GlFixture.h"
-#include "platform/ImageWriters.h"
+#include "writers/ImageWriters.h"
 #include "platform/gfx/GlDevice.h"
-#include "shell/DisplayMode.h"
-#include "shell/Settings.h"
+#include "shell/window/DisplayMode.h"
+#include "shell/window/Settings.h"
 
 using namespace meshtest;
 

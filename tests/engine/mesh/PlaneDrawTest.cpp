@@ -4,9 +4,9 @@
 
 #include "MeshFixture.h"
 #include "engine/RecordingManager.h"
-#include "engine/Scene.h"
-#include "engine/Texture2D.h"
-#include "engine/TextureArray.h"
+#include "engine/scene/Scene.h"
+#include "engine/texture/Texture2D.h"
+#include "engine/texture/TextureArray.h"
 #include "engine/mesh/RenderOrder.h"
 #include "engine/model/Actor.h"
 #include "platform/gfx/RecordingDevice.h"

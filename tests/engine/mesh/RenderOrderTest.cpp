@@ -4,8 +4,8 @@
 
 #include "MeshFixture.h"
 #include "engine/RecordingManager.h"
-#include "engine/Light.h"
-#include "engine/Scene.h"
+#include "engine/device/Light.h"
+#include "engine/scene/Scene.h"
 #include "engine/mesh/RenderOrder.h"
 #include "engine/scene/SceneSector.h"
 #include "platform/gfx/RecordingDevice.h"

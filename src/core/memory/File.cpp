@@ -1,0 +1,240 @@
+#include "core/memory/File.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/memory/Err.h"
+#include "platform/system/Path.h"
+
+File::~File() {
+    close();
+}
+
+int File::open_as(const char* file_name, int flags, const char* failure, int report, int prefixes) {
+    close();
+    if (std::strlen(file_name) > max_name) err.run("File : file name is too long.");
+    std::snprintf(name, sizeof name, "%s", file_name);
+    report_errors = report;
+    size_prefixes = prefixes ? 1 : 0;
+    handle = ::open(plat::resolve_path(file_name).c_str(), flags | O_CLOEXEC, 0666);
+    if (handle < 0) err.run(failure, name);
+    return 1;
+}
+
+int File::open(const char* file_name, int report, int prefixes) {
+    return open_as(file_name, O_RDONLY, "Error opening file %s.", report, prefixes);
+}
+
+int File::open_update(const char* file_name, int report, int prefixes) {
+    return open_as(file_name, O_RDWR, "Error opening file %s.", report, prefixes);
+}
+
+int File::create(const char* file_name, int report, int prefixes) {
+    return open_as(file_name, O_WRONLY | O_CREAT | O_TRUNC, "Error creating file %s", report, prefixes);
+}
+
+int File::append(const char* file_name, int report, int prefixes) {
+    open_as(file_name, O_WRONLY | O_CREAT, "Error appending file %s.", report, prefixes);
+    if (::lseek(handle, 0, SEEK_END) < 0) err.run("Error appending file %s.", name);
+    return 1;
+}
+
+void File::close() {
+    if (handle < 0) return;
+    ::close(handle);
+    handle = -1;
+}
+
+// Bytes read (fewer at the end of the file), or -1 when the read failed.
+int64_t File::read_raw(void* buffer, size_t n) {
+    uint8_t* p = static_cast<uint8_t*>(buffer);
+    size_t done = 0;
+    while (done < n) {
+        ssize_t got = ::read(handle, p + done, n - done);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return -1;
+        if (got == 0) break;
+        done += static_cast<size_t>(got);
+    }
+    return static_cast<int64_t>(done);
+}
+
+bool File::write_raw(const void* buffer, size_t n) {
+    const uint8_t* p = static_cast<const uint8_t*>(buffer);
+    size_t done = 0;
+    while (done < n) {
+        ssize_t put = ::write(handle, p + done, n - done);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) return false;
+        done += static_cast<size_t>(put);
+    }
+    return true;
+}
+
+int File::write_checked(const void* buffer, size_t n) {
+    if (write_raw(buffer, n)) return 1;
+    if (report_errors) err.run("Error writing file %s", name);
+    return 0;
+}
+
+bool File::ask_retry() {
+    char question[max_name + 64];
+    std::snprintf(question, sizeof question, "Error reading file %s, Retry ?", name);
+    return MsgBox::ask(question) == 1;
+}
+
+bool File::read_with_retry(void* buffer, size_t n, int64_t from) {
+    for (;;) {
+        if (read_raw(buffer, n) >= 0) return true;
+        if (!report_errors || !ask_retry()) return false;
+        ::lseek(handle, from, SEEK_SET);
+    }
+}
+
+// Skipping beyond the end of the file stops at the end (sizes read from a
+// damaged file may be far larger than any file).
+void File::skip(uint64_t n) {
+    if (!n) return;
+    int64_t at = ::lseek(handle, 0, SEEK_CUR);
+    struct stat st;
+    if (at < 0 || ::fstat(handle, &st) != 0) return;
+    uint64_t left = st.st_size > at ? static_cast<uint64_t>(st.st_size - at) : 0;
+    ::lseek(handle, static_cast<off_t>(at + static_cast<int64_t>(n < left ? n : left)), SEEK_SET);
+}
+
+int File::write(const void* buffer, uint32_t n) {
+    if (size_prefixes && !put_word(n < 65536 ? static_cast<uint16_t>(n) : 0)) return 0;
+    return write_checked(buffer, n);
+}
+
+int File::read(void* buffer, uint32_t n) {
+    uint8_t* bytes = static_cast<uint8_t*>(buffer);
+    int64_t start = ::lseek(handle, 0, SEEK_CUR);
+    for (;;) {
+        uint32_t to_read = n;
+        uint32_t stored = 0;
+        if (size_prefixes) {
+            stored = get_word();
+            if (stored) to_read = std::min(n, stored);
+        }
+        int64_t got = read_raw(bytes, to_read);
+        if (size_prefixes && to_read < stored) skip(stored - to_read);
+        if (to_read < n) std::memset(bytes + to_read, 0, n - to_read);
+        if (got >= 0) return 1;
+        if (!report_errors || !ask_retry()) return 0;
+        ::lseek(handle, start, SEEK_SET);
+    }
+}
+
+int File::write_records(const void* buffer, uint32_t count, uint32_t record_size) {
+    uint64_t bytes = uint64_t{count} * record_size;
+    if (!size_prefixes) return bytes > UINT32_MAX ? 0 : write(buffer, static_cast<uint32_t>(bytes));
+    if (count > 65535 || record_size > 65535 || (count == 0 && record_size == 0)) {
+        if (!put_word(0) || !put_word(0) || !put_long(static_cast<int32_t>(count)) ||
+            !put_long(static_cast<int32_t>(record_size)))
+            return 0;
+    } else if (!put_word(static_cast<uint16_t>(count)) || !put_word(static_cast<uint16_t>(record_size))) {
+        return 0;
+    }
+    return write_checked(buffer, bytes);
+}
+
+int File::read_records(void* buffer, uint32_t count, uint32_t record_size) {
+    uint64_t wanted = uint64_t{count} * record_size;
+    if (!size_prefixes) return wanted > UINT32_MAX ? 0 : read(buffer, static_cast<uint32_t>(wanted));
+
+    uint8_t* bytes = static_cast<uint8_t*>(buffer);
+    uint64_t stored_count = get_word();
+    uint64_t stored_size = get_word();
+    if (stored_count == 0 && stored_size == 0) {
+        stored_count = static_cast<uint32_t>(get_long());
+        stored_size = static_cast<uint32_t>(get_long());
+    }
+    uint64_t k = std::min<uint64_t>(count, stored_count);
+    if (k * stored_size > wanted) k = wanted / stored_size;
+
+    if (!read_with_retry(bytes, k * stored_size, ::lseek(handle, 0, SEEK_CUR))) return 0;
+    if (stored_size < record_size) {
+        for (uint64_t i = k; i-- > 0;) {
+            std::memmove(bytes + i * record_size, bytes + i * stored_size, stored_size);
+            std::memset(bytes + i * record_size + stored_size, 0, record_size - stored_size);
+        }
+    } else if (stored_size > record_size) {
+        for (uint64_t i = 0; i < k; ++i)
+            std::memmove(bytes + i * record_size, bytes + i * stored_size, record_size);
+    }
+    for (; k < stored_count && k < count; ++k) {
+        uint8_t* record = bytes + k * record_size;
+        uint64_t part = std::min<uint64_t>(stored_size, record_size);
+        if (!read_with_retry(record, part, ::lseek(handle, 0, SEEK_CUR))) return 0;
+        if (stored_size > record_size)
+            skip(stored_size - record_size);
+        else
+            std::memset(record + part, 0, record_size - part);
+    }
+    if (k < stored_count) skip((stored_count - k) * stored_size);
+    if (k < count) std::memset(bytes + k * record_size, 0, (count - k) * record_size);
+    return 1;
+}
+
+int File::put_word(uint16_t value) {
+    uint8_t b[2] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8)};
+    return write_checked(b, sizeof b);
+}
+
+int File::put_short(int16_t value) {
+    return put_word(static_cast<uint16_t>(value));
+}
+
+int File::put_long(int32_t value) {
+    uint32_t v = static_cast<uint32_t>(value);
+    uint8_t b[4] = {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16),
+                    static_cast<uint8_t>(v >> 24)};
+    return write_checked(b, sizeof b);
+}
+
+// Little-endian number of n bytes; bytes beyond the end of the file read 0.
+uint32_t File::get_number(int n) {
+    uint8_t b[4] = {};
+    if (read_raw(b, n) < 0) {
+        if (report_errors) err.run("Error reading file %s", name);
+        return 0;
+    }
+    return b[0] | uint32_t{b[1]} << 8 | uint32_t{b[2]} << 16 | uint32_t{b[3]} << 24;
+}
+
+uint16_t File::get_word() {
+    return static_cast<uint16_t>(get_number(2));
+}
+int16_t File::get_short() {
+    return static_cast<int16_t>(get_number(2));
+}
+int32_t File::get_long() {
+    return static_cast<int32_t>(get_number(4));
+}
+
+int32_t File::seek(int32_t offset, int origin) {
+    int whence = origin == 1 ? SEEK_CUR : origin == 2 ? SEEK_END : SEEK_SET;
+    return static_cast<int32_t>(::lseek(handle, offset, whence));
+}
+
+int32_t File::tell() {
+    return static_cast<int32_t>(::lseek(handle, 0, SEEK_CUR));
+}
+
+int32_t File::size() {
+    struct stat st;
+    if (::fstat(handle, &st) != 0) return -1;
+    return static_cast<int32_t>(st.st_size);
+}
+
+int File::remove(const char* file_name) {
+    return ::unlink(plat::resolve_path(file_name).c_str()) == 0;
+}

@@ -1,0 +1,251 @@
+#include "core/memory/Mem.h"
+
+#include <cstddef>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/memory/Err.h"
+#include "core/values/Crc8.h"
+
+namespace {
+
+constexpr uint32_t guard = 0x12345678;
+constexpr uint32_t tail_guard = 0x87654321;
+
+}  // namespace
+
+// Every byte before `checksum` is covered by it; the checksum directly
+// follows them, so the CRC-8 of the covered bytes and the checksum is 0.
+struct Mem::Header {
+    uint32_t front;
+    int32_t line;
+    Header* next;
+    Header* prev;
+    const char* file;
+    uint32_t size;
+    uint32_t reserved;
+    uint8_t address;
+    uint8_t checksum;
+    uint8_t complement;
+    uint8_t type;
+    uint32_t back;
+};
+
+static_assert(sizeof(Mem::Header) == Mem::header_size);
+static_assert(Mem::header_size % 16 == 0);
+static_assert(offsetof(Mem::Header, back) + 4 == Mem::header_size);
+
+namespace {
+
+using Header = Mem::Header;
+constexpr uint32_t covered = offsetof(Header, checksum);
+
+uint8_t* data_of(Header* h) {
+    return reinterpret_cast<uint8_t*>(h) + Mem::header_size;
+}
+
+Header* header_of(const void* p) {
+    return reinterpret_cast<Header*>(const_cast<uint8_t*>(static_cast<const uint8_t*>(p)) - Mem::header_size);
+}
+
+void seal(Header* h) {
+    h->checksum = static_cast<uint8_t>(crc8(h, covered));
+    h->complement = h->checksum ^ 0xFF;
+}
+
+bool header_valid(const Header* h) {
+    return h->front == guard && h->back == guard &&
+           h->address == static_cast<uint8_t>(reinterpret_cast<uintptr_t>(h)) &&
+           h->complement == (h->checksum ^ 0xFF) && crc8(h, covered + 1) == 0;
+}
+
+bool tail_valid(Header* h) {
+    uint32_t tail;
+    std::memcpy(&tail, data_of(h) + h->size, sizeof tail);
+    return tail == tail_guard;
+}
+
+void write_tail(Header* h) {
+    std::memcpy(data_of(h) + h->size, &tail_guard, sizeof tail_guard);
+}
+
+void init_header(Header* h, uint32_t size, const char* file, int line, int type) {
+    h->front = guard;
+    h->line = line;
+    h->next = nullptr;
+    h->prev = nullptr;
+    h->file = file;
+    h->size = size;
+    h->reserved = 0;
+    h->address = static_cast<uint8_t>(reinterpret_cast<uintptr_t>(h));
+    h->checksum = 0;
+    h->complement = 0;
+    h->type = static_cast<uint8_t>(type);
+    h->back = guard;
+}
+
+Header* system_alloc(uint32_t size) {
+    void* raw = std::malloc(size_t{size} + Mem::header_size + Mem::tail_size);
+    if (!raw) err.mem();
+    return static_cast<Header*>(raw);
+}
+
+void system_free(Header* h) {
+    std::memset(h, 0xFF, size_t{h->size} + Mem::header_size + Mem::tail_size);
+    // Keeps the compiler from dropping the fill as a store before free.
+    asm volatile("" : : "r"(h) : "memory");
+    std::free(h);
+}
+
+}  // namespace
+
+Header* Mem::add_block(uint32_t size, const char* file, int line, int type) {
+    Header* h = system_alloc(size);
+    init_header(h, size, file, line, type);
+    return h;
+}
+
+void Mem::link_newest(Header* h) {
+    h->prev = newest;
+    if (newest) {
+        if (newest->next) err.mem();
+        newest->next = h;
+        seal(newest);
+    } else {
+        if (oldest) err.mem();
+        oldest = h;
+    }
+    newest = h;
+    ++count;
+    seal(h);
+}
+
+void* Mem::add(uint32_t size, const char* file, int line, int type) {
+    Header* h = add_block(size, file, line, type);
+    std::memset(data_of(h), 0xEE, size);
+    write_tail(h);
+    link_newest(h);
+    return data_of(h);
+}
+
+void* Mem::add_zeroed(uint32_t size, const char* file, int line, int type) {
+    Header* h = add_block(size, file, line, type);
+    std::memset(data_of(h), 0x00, size);
+    write_tail(h);
+    link_newest(h);
+    return data_of(h);
+}
+
+void* Mem::resize(void* p, uint32_t size, const char* file, int line, int type) {
+    if (!p && size == 0) return nullptr;
+    if (size == 0) {
+        del(p, file, line);
+        return nullptr;
+    }
+    if (!p) return add(size, file, line, 0);
+
+    Header* old = header_of(p);
+    if (!header_valid(old))
+        err.run("Mem::resize - Memory Underwritten, File name:%s, line no.:%d\n", file, line);
+    if (!tail_valid(old))
+        err.run("Mem::resize - Memory Overwritten, File name:%s, line no.:%d\n", file, line);
+    if (size == old->size) return p;
+
+    Header* h = add_block(size, file, line, type);
+    std::memcpy(data_of(h), p, size < old->size ? size : old->size);
+    write_tail(h);
+
+    const char* lost = "Mem::resize - Original memory pointer not found.\nFile name : %s, line no. : %d \n";
+    Header* prev = old->prev;
+    Header* next = old->next;
+    if (prev) {
+        if (!header_valid(prev) || prev->next != old) err.run(lost, file, line);
+        prev->next = h;
+        seal(prev);
+    } else {
+        if (oldest != old) err.run(lost, file, line);
+        oldest = h;
+    }
+    if (next) {
+        if (!header_valid(next) || next->prev != old) err.run(lost, file, line);
+        next->prev = h;
+        seal(next);
+    } else {
+        if (newest != old) err.run(lost, file, line);
+        newest = h;
+    }
+    h->prev = prev;
+    h->next = next;
+    seal(h);
+    system_free(old);
+    return data_of(h);
+}
+
+void* Mem::resize_keep(void* p, uint32_t keep, uint32_t size, const char* file, int line) {
+    if (size == 0 && !p) return nullptr;
+    if (size == 0) {
+        del(p, file, line);
+        return nullptr;
+    }
+    if (!p) return add(size, file, line, 0);
+    if (keep >= size) return resize(p, size, file, line, 0);
+
+    void* saved = std::malloc(keep ? keep : 1);
+    if (!saved) err.mem();
+    std::memcpy(saved, p, keep);
+    void* moved = resize(p, size, file, line, 0);
+    if (moved != p) std::memcpy(moved, saved, keep);
+    std::free(saved);
+    return moved;
+}
+
+void Mem::del(void* p, const char* file, int line) {
+    const char* lost = "Mem::del - Free value not found, File name:%s, line no.:%d\n";
+    if (!p) err.run(lost, file, line);
+    Header* h = header_of(p);
+    if (!header_valid(h)) err.run("Mem::del - Memory Underwritten, File name:%s, line no.:%d\n", file, line);
+    if (!tail_valid(h)) err.run("Mem::del - Memory Overwritten, File name:%s, line no.:%d\n", file, line);
+
+    if (Header* prev = h->prev) {
+        if (!header_valid(prev) || prev->next != h) err.run(lost, file, line);
+        prev->next = h->next;
+        seal(prev);
+    } else {
+        oldest = h->next;
+    }
+    if (Header* next = h->next) {
+        if (!header_valid(next) || next->prev != h) err.run(lost, file, line);
+        next->prev = h->prev;
+        seal(next);
+    } else {
+        newest = h->prev;
+    }
+    --count;
+    system_free(h);
+}
+
+uint32_t Mem::get_mem_size(const void* p) {
+    if (!p) err.run("Error: Mem::get_mem_size().");
+    Header* h = header_of(p);
+    if (!header_valid(h) || !tail_valid(h)) err.run("Error: Mem::get_mem_size().");
+    return h->size;
+}
+
+const void* Mem::get_oldest() const {
+    return oldest ? data_of(oldest) : nullptr;
+}
+const void* Mem::get_newest() const {
+    return newest ? data_of(newest) : nullptr;
+}
+
+const void* Mem::get_next(const void* p) {
+    Header* next = header_of(p)->next;
+    return next ? data_of(next) : nullptr;
+}
+
+const char* Mem::get_file(const void* p) {
+    return header_of(p)->file;
+}
+int Mem::get_line(const void* p) {
+    return header_of(p)->line;
+}

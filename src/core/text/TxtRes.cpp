@@ -1,0 +1,167 @@
+#include "core/text/TxtRes.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/memory/Err.h"
+#include "core/memory/Mem.h"
+#include "core/text/FileTxt.h"
+#include "core/values/Misc.h"
+
+namespace {
+
+// The text pool shared by all tables: blocks of 4096 bytes, filled in load
+// order. Plain data, so it outlives the static tables that free it.
+constexpr int max_blocks = 256;
+char* pool_blocks[max_blocks];
+int pool_current = 0;
+int pool_used = 0;
+
+char* allocate_block() {
+    return static_cast<char*>(mem.add(TxtRes::block_size, __FILE__, __LINE__, Mem::type_text));
+}
+
+char* pool_take(int n) {
+    if (pool_used + n >= TxtRes::block_size) {
+        if (pool_current + 1 >= max_blocks) err.run("Text pool full (%d blocks).", max_blocks);
+        ++pool_current;
+        pool_blocks[pool_current] = nullptr;
+        pool_used = 0;
+    }
+    if (!pool_blocks[pool_current]) pool_blocks[pool_current] = allocate_block();
+    char* p = pool_blocks[pool_current] + pool_used;
+    pool_used += n;
+    return p;
+}
+
+// Every text of every table goes with it, so filling starts over at the
+// first block (repeated load and free cycles never exhaust the pool).
+void free_pool() {
+    for (char*& b : pool_blocks) {
+        if (b) mem.del(b, __FILE__, __LINE__);
+        b = nullptr;
+    }
+    pool_current = 0;
+    pool_used = 0;
+}
+
+// Optional blanks and sign, then digits; anything after is ignored. Values
+// beyond 32 bits are held at the limit.
+int32_t parse_int(const char* p, const char* end) {
+    while (p < end && (*p == ' ' || *p == '\t')) ++p;
+    bool negative = false;
+    if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+    int64_t v = 0;
+    for (; p < end && *p >= '0' && *p <= '9'; ++p) {
+        v = v * 10 + (*p - '0');
+        if (v > INT32_MAX) v = int64_t{INT32_MAX} + 1;
+    }
+    if (negative) v = -v;
+    if (v > INT32_MAX) v = INT32_MAX;
+    return static_cast<int32_t>(v);
+}
+
+// Splits a stored line "id|CATEGORY|number|text" in place; the text moves to
+// the start of the line's pool space. Missing fields are empty.
+void split_entry(char* line, TxtEntry& e) {
+    char* end = line + std::strlen(line);
+    char* bar[3];
+    char* p = line;
+    for (char*& b : bar) {
+        char* hit = static_cast<char*>(std::memchr(p, '|', static_cast<size_t>(end - p)));
+        b = hit ? hit : end;
+        p = hit ? hit + 1 : end;
+    }
+    e.id = parse_int(line, bar[0]);
+    const char* cat = bar[0] < end ? bar[0] + 1 : end;
+    size_t cat_len = static_cast<size_t>(bar[1] - cat);
+    if (cat_len > sizeof e.category - 1) cat_len = sizeof e.category - 1;
+    std::memcpy(e.category, cat, cat_len);
+    e.category[cat_len] = 0;
+    e.number = bar[1] < end ? parse_int(bar[1] + 1, bar[2]) : 0;
+    const char* text = bar[2] < end ? bar[2] + 1 : end;
+    std::memmove(line, text, static_cast<size_t>(end - text) + 1);
+    Misc::squeeze_blanks(line, static_cast<int>(std::strlen(line)));
+    e.text = line;
+}
+
+[[noreturn]] void report_long_line(const char* path, const char* line) {
+    // Built as a String would hold it: cut at 400 characters.
+    std::string message = std::string("Text too long!\nText Resource File name : ") + path +
+                          "\nText : " + std::string(line, strnlen(line, TxtRes::max_line));
+    err.run("%.400s", message.c_str());
+}
+
+}  // namespace
+
+void TxtRes::load(const char* path) {
+    deinit_entries();
+    FileTxt file(path);
+    char line[max_line + 2];
+    file.read_field(line, 10);
+    file.read_field(line, 10);
+    int32_t declared = parse_int(line, line + std::strlen(line));
+    // Every entry line takes at least two bytes of the file (text and CR), and
+    // the entry array stays within what one block can hold.
+    const int32_t most = std::min<int64_t>(file.get_size() / 2 + 1, UINT32_MAX / sizeof(TxtEntry));
+    if (declared < 0) declared = 0;
+    if (declared > most) declared = most;
+    if (declared > 0)
+        entries = static_cast<TxtEntry*>(mem.add_zeroed(static_cast<uint32_t>(declared) * sizeof(TxtEntry),
+                                                        __FILE__, __LINE__, Mem::type_text));
+    if (!pool_blocks[pool_current]) pool_blocks[pool_current] = allocate_block();
+
+    while (!file.is_eof()) {
+        file.read_field(line, max_line + 1);
+        if (line[0] == '#') break;
+    }
+    int32_t n = 0;
+    while (!file.is_eof() && n < declared) {
+        std::memset(line, 0, sizeof line);
+        file.read_field(line, max_line + 1);
+        int len = static_cast<int>(std::strlen(line));
+        if (len > max_line) report_long_line(path, line);
+        if (len == 0) break;
+        char* stored = pool_take(len + 1);
+        std::memcpy(stored, line, static_cast<size_t>(len) + 1);
+        split_entry(stored, entries[n++]);
+    }
+    count = n;
+    loaded = 1;
+}
+
+void TxtRes::deinit_entries() {
+    if (entries) mem.del(entries, __FILE__, __LINE__);
+    entries = nullptr;
+    count = 0;
+}
+
+void TxtRes::deinit() {
+    deinit_entries();
+    free_pool();
+    loaded = 0;
+}
+
+const char* TxtRes::find_raw(const char* category, int32_t number) const {
+    for (int32_t i = 0; i < count; ++i)
+        if (entries[i].number == number && std::strcmp(entries[i].category, category) == 0)
+            return entries[i].text;
+    return "";
+}
+
+const char* TxtRes::find_raw_by_id(int32_t id) const {
+    if (count <= 0) return "";
+    int32_t low = 0, high = count - 1, mid = 0;
+    while (low <= high) {
+        mid = low + (high - low) / 2;
+        if (entries[mid].id == id) break;
+        if (id > entries[mid].id)
+            low = mid + 1;
+        else
+            high = mid - 1;
+    }
+    // An id that is not present gives the entry examined last.
+    return entries[mid].text;
+}

@@ -1,0 +1,134 @@
+#include <cstring>
+#include <string>
+
+#include "core/TextFixture.h"
+#include "core/memory/Mem.h"
+#include "core/text/TxtRes.h"
+
+namespace {
+
+class TxtResTest : public TextTest {
+  protected:
+    void TearDown() override {
+        table.deinit();
+        TextTest::TearDown();
+    }
+    void load(const std::string& body) { table.load(write_file("t.txr", body).c_str()); }
+
+    TxtRes table;
+};
+
+TEST_F(TxtResTest, EntryLinesAreSplitAndSqueezed) {
+    load(
+        "Texts\r\n4\r\nheader\r\n  # entries\r\n"
+        "12|REPORT|3|Total:   %1d\r\n"
+        "   13|REPORT|4|  a | b  \r\n"
+        "\r\n"
+        "14|Report|3|other case\n15|X|5|LF is no line end\r\n");
+    ASSERT_EQ(table.get_count(), 3);
+    const TxtEntry& e = table.get_entries()[0];
+    EXPECT_EQ(e.id, 12);
+    EXPECT_STREQ(e.category, "REPORT");
+    EXPECT_EQ(e.number, 3);
+    EXPECT_STREQ(e.text, "Total: %1d");
+    EXPECT_EQ(table.get_entries()[1].id, 13);                // leading blanks skipped
+    EXPECT_STREQ(table.get_entries()[1].text, "  a | b  ");  // bars inside the text stay
+    EXPECT_STREQ(table.get_entries()[2].text, "other case\n15|X|5|LF is no line end");
+    EXPECT_EQ(table.loaded, 1);
+}
+
+TEST_F(TxtResTest, TwoEmptyLinesEndTheEntries) {
+    load("t\r\n5\r\n#\r\n1|A|1|one\r\n\r\n2|A|2|two\r\n\r\n\r\n3|A|3|three\r\n");
+    EXPECT_EQ(table.get_count(), 2);
+    EXPECT_STREQ(table.find_raw("A", 3), "");
+}
+
+TEST_F(TxtResTest, CountOnLineTwoBoundsTheEntries) {
+    load("t\r\n2\r\n#\r\n1|A|1|one\r\n2|A|2|two\r\n3|A|3|three\r\n");
+    EXPECT_EQ(table.get_count(), 2);
+    load("t\r\n  +900000000 entries\r\n#\r\n1|A|1|one\r\n");  // more than the file can hold
+    EXPECT_EQ(table.get_count(), 1);
+    load("t\r\n-3\r\n#\r\n1|A|1|one\r\n");
+    EXPECT_EQ(table.get_count(), 0);
+    EXPECT_STREQ(table.find_raw_by_id(1), "");
+}
+
+TEST_F(TxtResTest, ShortAndOverlongFields) {
+    load("t\r\n3\r\n#\r\n5|X\r\n6|CATEGORYLONG|99999999999|t\r\n7||2|\r\n");
+    ASSERT_EQ(table.get_count(), 3);
+    const TxtEntry* e = table.get_entries();
+    EXPECT_STREQ(e[0].category, "X");
+    EXPECT_STREQ(e[0].text, "");
+    EXPECT_STREQ(e[1].category, "CATEGORY");
+    EXPECT_EQ(e[1].number, INT32_MAX);
+    EXPECT_STREQ(e[2].category, "");
+    EXPECT_EQ(e[2].number, 2);
+}
+
+TEST_F(TxtResTest, LineOf511LoadsAnd512IsFatal) {
+    std::string head = "t\r\n1\r\n#\r\n";
+    std::string prefix = "1|A|1|";
+    load(head + prefix + std::string(511 - prefix.size(), 'x') + "\r\n");
+    EXPECT_EQ(std::strlen(table.find_raw("A", 1)), 511 - prefix.size());
+    try {
+        load(head + prefix + std::string(512 - prefix.size(), 'y') + "\r\n");
+        FAIL() << "no report";
+    } catch (const FatalReport& r) {
+        std::string text = r.text;
+        EXPECT_EQ(text.rfind("Text too long!\nText Resource File name : ", 0), 0u);
+        EXPECT_NE(text.find("\nText : 1|A|1|yyy"), std::string::npos);
+        EXPECT_EQ(text.size(), 400u);
+    }
+}
+
+TEST_F(TxtResTest, LookupByCategoryAndNumber) {
+    load("t\r\n4\r\n#\r\n1|A|1|first\r\n2|a|1|lower\r\n3|A|1|second\r\n4|A|2|n %1d\r\n");
+    EXPECT_STREQ(table.find_raw("A", 1), "first");          // first in file order
+    EXPECT_STREQ(table.find_raw("a", 1), "lower");          // case counts
+    EXPECT_EQ(table.find("A", 1), table.find_raw("A", 1));  // no placeholder: the stored text itself
+    EXPECT_STREQ(table.find("A", 2, 7), "n 7");
+    EXPECT_STREQ(table.find_raw("B", 1), "");
+}
+
+TEST_F(TxtResTest, LookupByIdBisects) {
+    load("t\r\n5\r\n#\r\n2|A|1|two\r\n4|A|1|four %1d\r\n6|A|1|six\r\n8|A|1|eight\r\n10|A|1|ten\r\n");
+    EXPECT_STREQ(table.find_raw_by_id(2), "two");
+    EXPECT_STREQ(table.find_raw_by_id(10), "ten");
+    EXPECT_STREQ(table.find_by_id(4, 3), "four 3");
+    // A missing id gives the entry examined last: 6, then 8, then 10.
+    EXPECT_STREQ(table.find_raw_by_id(9), "ten");
+    EXPECT_STREQ(table.find_raw_by_id(5), "four %1d");
+}
+
+TEST_F(TxtResTest, PoolSpansBlocksAndDeinitFreesEverything) {
+    int32_t before = mem.get_count();
+    std::string body = "t\r\n40\r\n#\r\n";
+    for (int i = 1; i <= 40; ++i)
+        body += std::to_string(i) + "|P|" + std::to_string(i) + "|" + std::string(300, char('a' + i % 26)) +
+                "\r\n";
+    load(body);
+    ASSERT_EQ(table.get_count(), 40);
+    for (int i = 1; i <= 40; ++i)
+        EXPECT_EQ(std::string(table.find_raw("P", i)), std::string(300, char('a' + i % 26)));
+    EXPECT_GT(mem.get_count(), before + 3);  // entries and several pool blocks
+    table.deinit();
+    EXPECT_EQ(mem.get_count(), before);
+    EXPECT_EQ(table.loaded, 0);
+    load("t\r\n1\r\n#\r\n1|A|1|again\r\n");  // the pool goes on after a deinit
+    EXPECT_STREQ(table.find_raw("A", 1), "again");
+}
+
+TEST_F(TxtResTest, RepeatedLoadsNeverExhaustThePool) {
+    std::string body = "t\r\n12\r\n#\r\n";
+    for (int i = 1; i <= 12; ++i)
+        body += std::to_string(i) + "|P|" + std::to_string(i) + "|" + std::string(500, 'p') + "\r\n";
+    std::string path = write_file("p.txr", body);
+    for (int round = 0; round < 300; ++round) {
+        table.load(path.c_str());
+        table.deinit();
+    }
+    table.load(path.c_str());
+    EXPECT_EQ(table.get_count(), 12);
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+#include "platform/system/Path.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class PathTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() / ("zm-path-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        fs::create_directories(root / "Resource" / "Sub");
+        std::ofstream(root / "Resource" / "T_Basic.txr") << "x";
+        std::ofstream(root / "Resource" / "Sub" / "README") << "x";
+        plat::forget_path_cache();
+    }
+    void TearDown() override { fs::remove_all(root); }
+    fs::path root;
+};
+
+}  // namespace
+
+TEST_F(PathTest, ResolvesEachComponentWithoutCase) {
+    std::string base = root.string();
+    EXPECT_EQ(plat::resolve_path(base + "\\RESOURCE\\T_BASIC.TXR"), base + "/Resource/T_Basic.txr");
+    EXPECT_EQ(plat::resolve_path(base + "/resource/sub/readme"), base + "/Resource/Sub/README");
+}
+
+TEST_F(PathTest, KeepsMissingComponentsAsGiven) {
+    std::string base = root.string();
+    EXPECT_EQ(plat::resolve_path(base + "\\RESOURCE\\NEW.DAT"), base + "/Resource/NEW.DAT");
+    EXPECT_EQ(plat::resolve_path(base + "\\NOPE\\NEW.DAT"), base + "/NOPE/NEW.DAT");
+}
+
+TEST_F(PathTest, FindsFilesCreatedAfterAListingWasCached) {
+    std::string base = root.string();
+    plat::resolve_path(base + "\\RESOURCE\\T_BASIC.TXR");
+    std::ofstream(root / "Resource" / "Late.Dat") << "x";
+    EXPECT_EQ(plat::resolve_path(base + "\\resource\\LATE.DAT"), base + "/Resource/Late.Dat");
+}
+
+TEST(Wildcard, WindowsRules) {
+    struct Case {
+        const char* pattern;
+        const char* name;
+        bool match;
+    } cases[] = {
+        {"*.*", "README", true},
+        {"*.*", "a.sav", true},
+        {"*.sav", "A.SAV", true},
+        {"*.sav", "a.savx", false},
+        {"?.sav", "ab.sav", false},
+        {"a?c", "abc", true},
+        {"*", "", true},
+        {"*x*", "abc", false},
+        {"*.txt", "x.txt.bak", false},
+        {"T_*.TXR", "t_basic.txr", true},
+        {"*a*b", "xaxxb", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(plat::wildcard_match(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
+}
+
+TEST_F(PathTest, ListsMatchingNamesInOnDiskSpelling) {
+    std::string base = root.string();
+    auto names = plat::list_matching(base + "\\RESOURCE\\*.TXR");
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_EQ(names[0], "T_Basic.txr");
+    auto with_dirs = plat::list_matching(base + "\\RESOURCE\\*.*", true);
+    std::sort(with_dirs.begin(), with_dirs.end());
+    EXPECT_EQ(with_dirs, (std::vector<std::string>{"Sub", "T_Basic.txr"}));
+}
+
+TEST(ConfinedPath, RefusesEscapes) {
+    EXPECT_TRUE(plat::is_confined_path("RESOURCE\\T_BASIC.TXR"));
+    EXPECT_TRUE(plat::is_confined_path("a/b..c"));
+    EXPECT_FALSE(plat::is_confined_path(""));
+    EXPECT_FALSE(plat::is_confined_path("..\\x"));
+    EXPECT_FALSE(plat::is_confined_path("a\\..\\..\\x"));
+    EXPECT_FALSE(plat::is_confined_path("C:\\x"));
+    EXPECT_FALSE(plat::is_confined_path("/etc/passwd"));
+    EXPECT_FALSE(plat::is_confined_path("\\x"));
+}

@@ -1,0 +1,302 @@
+// The main loop's iterations on a fake clock: drawing, presenting, frame
+// times and the game clock, with a recording stand-in for the game layer.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/system/Clock.h"
+#include "shell/window/FrameGovernor.h"
+#include "system/Sys.h"
+
+namespace {
+
+uint32_t fake_now = 100000;
+uint32_t fake_clock() {
+    return fake_now;
+}
+
+struct RecordingGame : SysGameHooks {
+    std::vector<std::string> calls;
+    int processed = 0;
+    int frame_steps = 0;
+    bool restored = false;
+    std::function<void()> on_frame_step;
+    void frame_step() override {
+        ++frame_steps;
+        if (on_frame_step) on_frame_step();
+    }
+    void process() override { ++processed; }
+    void leave_view(int mode) override { calls.push_back("leave " + std::to_string(mode)); }
+    void enter_view(int mode) override { calls.push_back("enter " + std::to_string(mode)); }
+    void save_city_clock() override { calls.push_back("save clock"); }
+    bool restore_city_clock() override {
+        calls.push_back("restore clock");
+        return restored;
+    }
+    void stop_all_sounds(int, int) override { calls.push_back("stop sounds"); }
+    void play_music_event(int e) override { calls.push_back("music " + std::to_string(e)); }
+};
+
+// The loop without a window: drawing and presenting are counted.
+class LoopSys : public Sys {
+  public:
+    void render() override { ++renders; }
+    void pre_render() override { ++pre_renders; }
+    void poll_input() override {}
+    void present_frame() override { ++presents; }
+    int renders = 0, pre_renders = 0, presents = 0;
+};
+
+class SysLoop : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        fake_now = 100000;
+        plat::set_clock_source(fake_clock);
+        s.set_hooks(&game);
+        s.active = 1;
+        s.idle_frame_ms = 20.0f;
+        s.idle_frame_ms_read = true;
+        s.skip_frame_ms = 250;
+        s.skip_frame_ms_read = true;
+        s.speed = 1;
+        s.saved_speed = 1;
+        s.running = 1;
+        s.time_scale = 1;
+        frame_governor.init(50, 50, 0, fake_now);
+        s.game_time = s.now = fake_now;
+        present_hold = 0;
+    }
+    void TearDown() override { plat::set_clock_source(nullptr); }
+
+    // One iteration after `ms` milliseconds.
+    void step(uint32_t ms = 20) {
+        fake_now += ms;
+        s.run_iteration();
+    }
+
+    RecordingGame game;
+    LoopSys s;
+};
+
+TEST_F(SysLoop, EachIterationDrawsWhatThePreviousOnePrepared) {
+    step();
+    EXPECT_EQ(s.renders, 1);
+    EXPECT_EQ(s.pre_renders, 1);
+    EXPECT_EQ(s.frame_prepared, 1);
+    step();
+    EXPECT_EQ(s.renders, 2);
+    EXPECT_EQ(s.presents, 2);
+    EXPECT_EQ(s.frame_count, 2);
+    EXPECT_EQ(game.frame_steps, 2);
+    EXPECT_EQ(game.processed, 2);
+}
+
+TEST_F(SysLoop, FrameTimeGameStepAndTimeScale) {
+    step();
+    step(20);
+    EXPECT_EQ(s.frame_ms, 20u);
+    EXPECT_FLOAT_EQ(s.time_scale, 0.6f);
+    EXPECT_EQ(s.game_step, 20);
+    s.set_speed(3, false);
+    const uint32_t before = s.game_time;
+    step(5000);  // a long stall counts at most 1000 ms
+    EXPECT_EQ(s.frame_ms, 1000u);
+    EXPECT_FLOAT_EQ(s.time_scale, 5.0f);
+    EXPECT_EQ(s.game_time - before, 3000u);
+    EXPECT_EQ(s.now, fake_now);
+}
+
+TEST_F(SysLoop, PausedGameDrawsAndProcessesButItsClockStands) {
+    step();
+    s.pause();
+    const uint32_t before = s.game_time;
+    for (int i = 0; i < 10; ++i) step();
+    EXPECT_EQ(s.game_time, before);
+    EXPECT_EQ(s.renders, 11);
+    EXPECT_EQ(game.processed, 11);
+}
+
+TEST_F(SysLoop, PresentHoldSkipsTwoPresentsWhileDrawingGoesOn) {
+    step();
+    ASSERT_EQ(s.presents, 1);
+    present_hold = 2;  // as entering the place view sets it during a tick
+    step();
+    step();
+    EXPECT_EQ(s.presents, 1);
+    EXPECT_EQ(s.renders, 3);
+    EXPECT_EQ(present_hold, 0);
+    step();
+    EXPECT_EQ(s.presents, 2);
+}
+
+TEST_F(SysLoop, InactiveWindowRunsNoIteration) {
+    step();
+    s.active = 0;
+    const uint32_t game_time = s.game_time;
+    step();
+    step();
+    EXPECT_EQ(game.processed, 1);
+    EXPECT_EQ(s.game_time, game_time);
+    s.active = 1;
+    s.suspended = 1;
+    step();
+    EXPECT_EQ(game.processed, 1);
+}
+
+// A timed fast-forward draws its first frame at once, then only when more
+// than SKIPFRDU ms passed since the last drawn frame; processing runs every
+// iteration and idle iterations count the idle frame time.
+TEST_F(SysLoop, FastForwardDrawsOnlyAfterSkipTime) {
+    s.view_mode = view_modes::city;
+    step();
+    game.on_frame_step = [this] { s.set_speed(4, true); };  // the bottom bar's button
+    step();
+    game.on_frame_step = nullptr;
+    ASSERT_EQ(s.ff_draw, 1) << "a frame drawn in the city view arms the first fast-forward frame";
+    const int drawn_before = s.renders;
+    step();
+    EXPECT_EQ(s.renders, drawn_before + 1) << "first frame at once";
+    EXPECT_EQ(s.ff_stamp, s.now);
+
+    std::vector<uint32_t> drawn_at;
+    const int processed_before = game.processed;
+    uint32_t last_draw = s.now;
+    for (int i = 0; i < 50; ++i) {
+        const int r = s.renders;
+        const uint32_t game_time = s.game_time;
+        step();
+        if (s.renders != r) {
+            drawn_at.push_back(s.now);
+            EXPECT_GT(s.now - last_draw, 250u);
+            last_draw = s.now;
+        } else {
+            EXPECT_EQ(s.frame_ms, 20u) << "idle iteration";
+            EXPECT_EQ(s.game_time - game_time, 4u * 20u);
+        }
+    }
+    EXPECT_EQ(game.processed - processed_before, 50);
+    // 50 iterations of 20 ms: a frame roughly every 280 ms, never more often.
+    EXPECT_GE(drawn_at.size(), 3u);
+    EXPECT_LE(drawn_at.size(), 4u);
+}
+
+TEST_F(SysLoop, IdleIterationAdvancesTheClockByTheIdleFrameTime) {
+    s.idle_frame_ms = 33.7f;
+    s.set_speed(2, true);  // outside the city view no first frame is armed
+    step();
+    step();
+    EXPECT_EQ(s.renders, 0);
+    EXPECT_EQ(s.frame_ms, 33u);
+    EXPECT_EQ(s.game_step, 66);
+}
+
+TEST(SysSpeed, PauseResumeAndFastForward) {
+    Sys s;
+    s.speed = 3;
+    s.running = 1;
+    s.now = 500;
+    s.pause();
+    s.pause();
+    EXPECT_EQ(s.speed, 0);
+    EXPECT_EQ(s.running, 0);
+    s.resume();
+    EXPECT_EQ(s.speed, 3) << "the speed from before the first pause";
+    EXPECT_EQ(s.running, 1);
+    s.resume();
+    EXPECT_EQ(s.speed, 3) << "resume without pause does nothing";
+
+    s.set_speed(8, true);
+    EXPECT_TRUE(s.is_fast_forward());
+    EXPECT_EQ(s.ff_stamp, 500u);
+    EXPECT_EQ(s.speed_before_ff, 3);
+    s.pause();
+    EXPECT_FALSE(s.is_fast_forward());
+    s.resume();
+    EXPECT_TRUE(s.is_fast_forward()) << "the stamp is kept over a pause";
+    s.restore_speed(true);
+    EXPECT_EQ(s.speed, 3);
+    EXPECT_EQ(s.ff_stamp, 0u);
+
+    s.pause();
+    s.set_speed(5, true);
+    EXPECT_EQ(s.speed_before_ff, 3) << "while paused the kept speed is the one to go back to";
+    s.restore_speed(false);
+    EXPECT_EQ(s.speed, 1);
+}
+
+TEST(SysSpeed, SetSpeedZeroIsPause) {
+    Sys a, b;
+    for (Sys* s : {&a, &b}) {
+        s->speed = 4;
+        s->running = 1;
+        s->ff_stamp = 77;
+    }
+    a.set_speed(0, true);
+    b.pause();
+    EXPECT_EQ(a.speed, b.speed);
+    EXPECT_EQ(a.saved_speed, b.saved_speed);
+    EXPECT_EQ(a.saved_ff_stamp, b.saved_ff_stamp);
+    EXPECT_EQ(a.ff_stamp, b.ff_stamp);
+    EXPECT_EQ(a.running, b.running);
+}
+
+TEST(SysSpeed, FrameDueFollowsTheSkipTime) {
+    Sys s;
+    s.skip_frame_ms = 250;
+    s.skip_frame_ms_read = true;
+    s.speed = 4;
+    s.ff_stamp = 0xFFFFFF00u;  // the clock wraps during the fast-forward
+    s.now = s.ff_stamp + 250;
+    EXPECT_FALSE(s.frame_due());
+    s.now += 1;
+    EXPECT_TRUE(s.frame_due());
+    s.speed = 0;
+    s.now = s.ff_stamp;
+    EXPECT_TRUE(s.frame_due());
+}
+
+class SysViewMode : public ::testing::Test {
+  protected:
+    void SetUp() override { s.set_hooks(&game); }
+    RecordingGame game;
+    Sys s;
+};
+
+TEST_F(SysViewMode, SwitchLeavesEntersAndKeepsTheCityClock) {
+    s.set_view_mode(view_modes::city, false);
+    EXPECT_EQ(game.calls, (std::vector<std::string>{"music 1", "stop sounds", "enter 3"}));
+    game.calls.clear();
+    s.set_view_mode(view_modes::place, false);
+    EXPECT_EQ(game.calls,
+              (std::vector<std::string>{"leave 3", "music 1", "stop sounds", "enter 4", "save clock"}));
+    EXPECT_EQ(s.prev_view_mode, view_modes::city);
+    game.calls.clear();
+    s.set_view_mode(view_modes::none, false);
+    EXPECT_EQ(game.calls, (std::vector<std::string>{"leave 4", "stop sounds"}));
+}
+
+TEST_F(SysViewMode, SameModeLeavesAndEntersWithoutSound) {
+    s.set_view_mode(view_modes::city, false);
+    game.calls.clear();
+    s.set_view_mode(view_modes::city, false);
+    EXPECT_EQ(game.calls, (std::vector<std::string>{"leave 3", "enter 3"}));
+}
+
+TEST_F(SysViewMode, RestoreFlagForcesSpeedOneUnlessTheCityClockCameBack) {
+    s.speed = 4;
+    s.running = 1;
+    s.set_view_mode(view_modes::place, true);
+    EXPECT_EQ(s.speed, 1);
+    s.speed = 4;
+    game.restored = true;
+    s.set_view_mode(view_modes::city, true);
+    EXPECT_EQ(s.speed, 4);
+    s.set_view_mode(view_modes::place, false);
+    game.restored = false;
+    s.set_view_mode(view_modes::city, true);
+    EXPECT_EQ(s.speed, 1);
+}
+
+}  // namespace
