@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "engine/device/DeviceManager.h"
-#include "engine/scene/Scene.h"
-#include "engine/view/View3D.h"
 #include "engine/mesh/Plane.h"
 #include "engine/mesh/RenderOrder.h"
+#include "engine/scene/Scene.h"
+#include "engine/view/View3D.h"
 #include "platform/gfx/RecordingDevice.h"
 
 // Every heap allocation of the process's own code: the tracked allocator's
@@ -107,7 +107,9 @@ class QuietDevice : public gfx::RecordingDevice {
     gfx::Result set_stream_source(uint32_t n, gfx::VertexBuffer* vb, uint32_t stride) override {
         return Device::set_stream_source(n, vb, stride);
     }
-    gfx::Result set_indices(gfx::IndexBuffer* ib, uint32_t base) override { return Device::set_indices(ib, base); }
+    gfx::Result set_indices(gfx::IndexBuffer* ib, uint32_t base) override {
+        return Device::set_indices(ib, base);
+    }
     gfx::Result draw_primitive(gfx::PrimitiveType t, uint32_t start, uint32_t count) override {
         return Device::draw_primitive(t, start, count);
     }
@@ -117,10 +119,12 @@ class QuietDevice : public gfx::RecordingDevice {
     }
 
   protected:
-    gfx::VertexBuffer* make_vertex_buffer(uint32_t length, uint32_t usage, uint32_t fvf, gfx::Pool pool) override {
+    gfx::VertexBuffer* make_vertex_buffer(uint32_t length, uint32_t usage, uint32_t fvf,
+                                          gfx::Pool pool) override {
         return Device::make_vertex_buffer(length, usage, fvf, pool);
     }
-    gfx::IndexBuffer* make_index_buffer(uint32_t length, uint32_t usage, gfx::Format f, gfx::Pool pool) override {
+    gfx::IndexBuffer* make_index_buffer(uint32_t length, uint32_t usage, gfx::Format f,
+                                        gfx::Pool pool) override {
         return Device::make_index_buffer(length, usage, f, pool);
     }
 };
@@ -241,15 +245,17 @@ BENCHMARK(BM_OneGroupPerKey)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    std::printf("\nrender order, steady frame of %d material groups (%d distinct keys) on the recording device\n",
-                groups, distinct_keys);
-    std::printf("state calls for repeated keys a frame: %.1f (%.1f with the repeats less %.1f with one group a key; "
-                "goal 0)\n",
-                full.state_calls - reference.state_calls, full.state_calls, reference.state_calls);
-    std::printf("heap allocations a frame: %.1f (goal 0; building the meshes counted %llu)\n", full.allocations,
-                (unsigned long long)building_allocations);
-    std::printf("CPU time a frame: %.3f ms = %.1f%% of a %.0f ms frame\n", full.ms, 100.0 * full.ms / frame_budget_ms,
-                frame_budget_ms);
+    std::printf(
+        "\nrender order, steady frame of %d material groups (%d distinct keys) on the recording device\n",
+        groups, distinct_keys);
+    std::printf(
+        "state calls for repeated keys a frame: %.1f (%.1f with the repeats less %.1f with one group a key; "
+        "goal 0)\n",
+        full.state_calls - reference.state_calls, full.state_calls, reference.state_calls);
+    std::printf("heap allocations a frame: %.1f (goal 0; building the meshes counted %llu)\n",
+                full.allocations, (unsigned long long)building_allocations);
+    std::printf("CPU time a frame: %.3f ms = %.1f%% of a %.0f ms frame\n", full.ms,
+                100.0 * full.ms / frame_budget_ms, frame_budget_ms);
     device_manager.deinit();
     return 0;
 }

@@ -22,8 +22,8 @@ void write_sky_cube(const std::string& out) {
             for (int b = 0; b < 4; ++b) face.push_back(uint8_t(colour >> (8 * b)));
         faces.push_back(face);
     }
-    std::vector<uint8_t> file =
-        plat::make_dds(edge, edge, 1, plat::dds_rgb(0x41, 32, 0xFF0000, 0xFF00, 0xFF, 0xFF000000), true, faces);
+    std::vector<uint8_t> file = plat::make_dds(
+        edge, edge, 1, plat::dds_rgb(0x41, 32, 0xFF0000, 0xFF00, 0xFF, 0xFF000000), true, faces);
     kit::make_dirs(out + "/TEXTUREL");
     kit::write_bytes(out + "/TEXTUREL/SKYCUBE.DDS", file.data(), file.size());
 }

@@ -7,11 +7,11 @@
 
 #include "core/memory/Mem.h"
 #include "engine/device/DeviceManager.h"
-#include "engine/math/Intersect.h"
-#include "engine/scene/TransformNode.h"
 #include "engine/device/VertexKind.h"
-#include "engine/view/View3D.h"
+#include "engine/math/Intersect.h"
 #include "engine/model/Actor.h"
+#include "engine/scene/TransformNode.h"
+#include "engine/view/View3D.h"
 #include "platform/gfx/Resource.h"
 
 namespace {
@@ -123,7 +123,8 @@ void Plane::copy(const Plane& other) {
         std::memcpy(get_vertices(), other.get_vertices(), size_t(other.vertex_count) * size_t(stride()));
     if (other.primitive_count > 0) {
         std::memcpy(indices, other.indices, size_t(other.primitive_count) * 3 * sizeof(uint16_t));
-        std::memcpy(primitive_materials, other.primitive_materials, size_t(other.primitive_count) * sizeof(uint16_t));
+        std::memcpy(primitive_materials, other.primitive_materials,
+                    size_t(other.primitive_count) * sizeof(uint16_t));
     }
     lines_or_points = other.lines_or_points;
     for (int i = 0; i < material_count; ++i) materials[i].copy(other.materials[i]);
@@ -187,9 +188,10 @@ void Plane::grow_vertices(int needed) {
 void Plane::grow_primitives(int needed) {
     if (needed <= primitive_capacity) return;
     primitive_capacity = needed + primitive_growth;
-    indices = static_cast<uint16_t*>(mem.resize(indices, uint32_t(primitive_capacity) * 6, __FILE__, __LINE__));
-    primitive_materials =
-        static_cast<uint16_t*>(mem.resize(primitive_materials, uint32_t(primitive_capacity) * 2, __FILE__, __LINE__));
+    indices =
+        static_cast<uint16_t*>(mem.resize(indices, uint32_t(primitive_capacity) * 6, __FILE__, __LINE__));
+    primitive_materials = static_cast<uint16_t*>(
+        mem.resize(primitive_materials, uint32_t(primitive_capacity) * 2, __FILE__, __LINE__));
 }
 
 void Plane::grow_materials(int needed) {
@@ -291,26 +293,35 @@ void Plane::set_vertex_kind(int kind) {
     bool make = true;
     bool from_source = false;
     switch (kind) {
-    case 1: from_source = old == 2 || old == 5; break;
-    case 2: from_source = old == 1 || old == 5; break;
-    case 4: from_source = old == 1; break;
-    case 5:
-        if (device_manager.uses_vertex_shaders()) {
-            from_source = old == 1 || old == 2;
-        } else if (old == 1) {
-            target = 2;
-            from_source = true;
-        } else {
+        case 1:
+            from_source = old == 2 || old == 5;
+            break;
+        case 2:
+            from_source = old == 1 || old == 5;
+            break;
+        case 4:
+            from_source = old == 1;
+            break;
+        case 5:
+            if (device_manager.uses_vertex_shaders()) {
+                from_source = old == 1 || old == 2;
+            } else if (old == 1) {
+                target = 2;
+                from_source = true;
+            } else {
+                make = false;
+                if (old == 2) target = 2;
+            }
+            break;
+        default:
             make = false;
-            if (old == 2) target = 2;
-        }
-        break;
-    default: make = false; break;
+            break;
     }
     if (make) {
         int new_stride = stride_of(target);
         int old_stride = stride_of(old);
-        uint8_t* array = static_cast<uint8_t*>(mem_add_zeroed(uint32_t(vertex_capacity) * uint32_t(new_stride)));
+        uint8_t* array =
+            static_cast<uint8_t*>(mem_add_zeroed(uint32_t(vertex_capacity) * uint32_t(new_stride)));
         uint8_t* source = old >= 1 && old <= 6 ? vertex_arrays[old - 1] : nullptr;
         if (from_source && source) {
             for (int i = 0; i < vertex_count; ++i) {

@@ -4,10 +4,10 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/math/BoundBox.h"
 #include "engine/device/DeviceResetHook.h"
-#include "engine/scene/TransformNode.h"
+#include "engine/math/BoundBox.h"
 #include "engine/mesh/Material.h"
+#include "engine/scene/TransformNode.h"
 
 namespace gfx {
 class VertexBuffer;

@@ -6,14 +6,14 @@
 #include "core/memory/Err.h"
 #include "core/memory/Mem.h"
 #include "engine/device/DeviceManager.h"
-#include "engine/scene/Scene.h"
-#include "engine/texture/Texture.h"
-#include "engine/scene/TransformNode.h"
 #include "engine/device/VertexKind.h"
-#include "engine/view/View3D.h"
 #include "engine/mesh/Plane.h"
 #include "engine/mesh/RenderOrder.h"
 #include "engine/model/Actor.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/TransformNode.h"
+#include "engine/texture/Texture.h"
+#include "engine/view/View3D.h"
 #include "platform/gfx/Device.h"
 
 namespace {
@@ -77,9 +77,12 @@ int Plane::create_device_buffers() {
             if (!vertex_buffer) {
                 const VertexKindInfo* info = vertex_kind_info(vertex_kind);
                 uint32_t fvf = vertex_kind == 5 ? 0 : info->fvf;
-                uint32_t usage = device_manager.get_buffer_usage() | (vertex_kind == 6 ? gfx::USAGE_POINTS : 0);
-                gfx::Result hr = device->create_vertex_buffer(length, usage, fvf, gfx::POOL_DEFAULT, &vertex_buffer);
-                if (gfx::failed(hr)) err.run("Cannot create vertex buffer (%s)", DeviceManager::error_text(hr));
+                uint32_t usage =
+                    device_manager.get_buffer_usage() | (vertex_kind == 6 ? gfx::USAGE_POINTS : 0);
+                gfx::Result hr =
+                    device->create_vertex_buffer(length, usage, fvf, gfx::POOL_DEFAULT, &vertex_buffer);
+                if (gfx::failed(hr))
+                    err.run("Cannot create vertex buffer (%s)", DeviceManager::error_text(hr));
                 if (!reset_hook.is_registered()) device_manager.add_reset_hook(&reset_hook);
             }
             uint8_t* p = nullptr;
@@ -89,13 +92,16 @@ int Plane::create_device_buffers() {
             vertex_buffer->unlock();
         }
         length = uint32_t(primitive_count) * 6;
-        if (index_buffer && (index_buffer->get_length() < length || index_buffer->get_format() != gfx::FMT_INDEX16))
+        if (index_buffer &&
+            (index_buffer->get_length() < length || index_buffer->get_format() != gfx::FMT_INDEX16))
             gfx::safe_release(index_buffer);
         if (length > 0) {
             if (!index_buffer) {
-                gfx::Result hr = device->create_index_buffer(length, device_manager.get_buffer_usage(),
-                                                             gfx::FMT_INDEX16, gfx::POOL_DEFAULT, &index_buffer);
-                if (gfx::failed(hr)) err.run("Cannot create index buffer (%s)", DeviceManager::error_text(hr));
+                gfx::Result hr =
+                    device->create_index_buffer(length, device_manager.get_buffer_usage(), gfx::FMT_INDEX16,
+                                                gfx::POOL_DEFAULT, &index_buffer);
+                if (gfx::failed(hr))
+                    err.run("Cannot create index buffer (%s)", DeviceManager::error_text(hr));
                 if (!reset_hook.is_registered()) device_manager.add_reset_hook(&reset_hook);
             }
             uint8_t* p = nullptr;
@@ -207,8 +213,8 @@ void Plane::render(View3D* view, int pass) {
         if (material.pass != pass) continue;
         apply_material(view, material);
         if (buffer_mode == 0) {
-            device->draw_indexed_primitive(gfx::PT_TRIANGLELIST, uint32_t(lowest), uint32_t(highest - lowest + 1),
-                                           uint32_t(s * 3), uint32_t(e - s));
+            device->draw_indexed_primitive(gfx::PT_TRIANGLELIST, uint32_t(lowest),
+                                           uint32_t(highest - lowest + 1), uint32_t(s * 3), uint32_t(e - s));
         } else if (buffer_mode == 1 && !lines_or_points) {
             device_manager.draw_indexed_primitive(4, uint32_t(s * 3), uint32_t(e - s));
         } else if (buffer_mode == 1) {
@@ -219,7 +225,8 @@ void Plane::render(View3D* view, int pass) {
                 if (code == 4) {
                     device_manager.draw_indexed_primitive(4, uint32_t(r * 3), uint32_t(run_end - r));
                 } else if (code == 2) {
-                    for (int i = r; i < run_end; ++i) device_manager.draw_indexed_primitive(2, uint32_t(i * 3), 1);
+                    for (int i = r; i < run_end; ++i)
+                        device_manager.draw_indexed_primitive(2, uint32_t(i * 3), 1);
                 } else {
                     for (int p = r, q = r; p < run_end; p = q) {
                         q = p + 1;
@@ -245,13 +252,15 @@ void Plane::add_to_render_order(RenderOrder* order, View3D* view, int pass) {
     if (!vertices || vertex_count == 0) return;
     const Matrix* matrix = frames && !baked ? frames[0].get_world_matrix() : nullptr;
     int bucket = render_category;
-    if (render_category == actor_mesh && actor && actor->get_owner_kind() > 0) bucket = 8 + actor->get_owner_kind();
+    if (render_category == actor_mesh && actor && actor->get_owner_kind() > 0)
+        bucket = 8 + actor->get_owner_kind();
     order->select_bucket(bucket);
     RenderOrder::Key* key = order->get_key();
     key->vertex_kind = vertex_kind;
     if (!records_valid) {
         if (material_count > 4) {
-            if (!heap_records) heap_records = static_cast<int32_t*>(mem_add_zeroed(uint32_t(material_capacity) * 4));
+            if (!heap_records)
+                heap_records = static_cast<int32_t*>(mem_add_zeroed(uint32_t(material_capacity) * 4));
             std::memset(heap_records, 0, size_t(material_capacity) * 4);
         }
         std::memset(inline_records, 0, sizeof inline_records);
@@ -281,7 +290,8 @@ void Plane::add_to_render_order(RenderOrder* order, View3D* view, int pass) {
         if (!lines_or_points) {
             key->primitive_code = 4;
             order->set_key(separate_groups != 0);
-            order->add_indexed(vertices, vertex_count, lowest, highest + 1, indices, s * 3, e * 3, e - s, matrix);
+            order->add_indexed(vertices, vertex_count, lowest, highest + 1, indices, s * 3, e * 3, e - s,
+                               matrix);
             continue;
         }
         for (int r = s, run_end = s; r < e; r = run_end) {
@@ -292,10 +302,12 @@ void Plane::add_to_render_order(RenderOrder* order, View3D* view, int pass) {
             order->set_key(separate_groups != 0);
             if (code == 1) {
                 for (int i = r; i < run_end; ++i)
-                    order->add_vertices(vertices, vertex_count, indices[3 * i], indices[3 * i] + 1, 1, matrix);
+                    order->add_vertices(vertices, vertex_count, indices[3 * i], indices[3 * i] + 1, 1,
+                                        matrix);
             } else if (code == 2) {
                 for (int i = r; i < run_end; ++i)
-                    order->add_indexed(vertices, vertex_count, vertex_count, 0, indices, 3 * i, 3 * i + 2, 1, matrix);
+                    order->add_indexed(vertices, vertex_count, vertex_count, 0, indices, 3 * i, 3 * i + 2, 1,
+                                       matrix);
             } else {
                 order->add_indexed(vertices, vertex_count, lowest, highest + 1, indices, r * 3, run_end * 3,
                                    run_end - r, matrix);
@@ -350,7 +362,8 @@ void Plane::render_reflection(View3D* view) {
 
     View3D* mirror_view = new View3D;
     mirror_view->init();
-    mirror_view->set_viewport(view->target_buffer, view->depth_buffer, view->x1, view->y1, view->x2, view->y2);
+    mirror_view->set_viewport(view->target_buffer, view->depth_buffer, view->x1, view->y1, view->x2,
+                              view->y2);
     mirror_view->set_near_far(view->near_distance, view->perspective_far, view->orthographic_far);
     mirror_view->set_clear(0, 1, view->clear_colour);
     mirror_view->set_scene(view->get_scene());

@@ -5,11 +5,11 @@
 #include "core/memory/Mem.h"
 #include "engine/device/DeviceManager.h"
 #include "engine/device/Light.h"
-#include "engine/scene/Scene.h"
-#include "engine/texture/Texture.h"
 #include "engine/device/VertexKind.h"
-#include "engine/view/View3D.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneSector.h"
+#include "engine/texture/Texture.h"
+#include "engine/view/View3D.h"
 #include "platform/gfx/Device.h"
 
 const int32_t* RenderOrder::frame_counter = nullptr;
@@ -160,7 +160,8 @@ void RenderOrder::begin_frame() {
         Bucket& bucket = buckets[b];
         for (int i = 0; i < bucket.count; ++i) {
             Entry& e = bucket.entries[i];
-            for (VertexChunk* c = e.first_vertex_chunk; c; c = c->next) c->vertex_count = c->primitive_count = 0;
+            for (VertexChunk* c = e.first_vertex_chunk; c; c = c->next)
+                c->vertex_count = c->primitive_count = 0;
             for (IndexedChunk* c = e.first_indexed_chunk; c; c = c->next)
                 c->vertex_count = c->index_count = c->primitive_count = 0;
             e.vertex_chunk = nullptr;
@@ -315,7 +316,8 @@ void RenderOrder::select_bucket(int n) {
                 mem.resize(buckets, uint32_t(capacity) * uint32_t(sizeof(Bucket)), __FILE__, __LINE__));
             bucket_capacity = capacity;
         }
-        std::memset(static_cast<void*>(buckets + bucket_count), 0, size_t(n + 1 - bucket_count) * sizeof(Bucket));
+        std::memset(static_cast<void*>(buckets + bucket_count), 0,
+                    size_t(n + 1 - bucket_count) * sizeof(Bucket));
         bucket_count = n + 1;
     }
     current_bucket = n;
@@ -343,7 +345,8 @@ void RenderOrder::set_key(bool separate) {
             b.entries = static_cast<Entry*>(
                 mem.resize(b.entries, uint32_t(b.capacity) * uint32_t(sizeof(Entry)), __FILE__, __LINE__));
         }
-        std::memmove(static_cast<void*>(b.entries + low + 1), b.entries + low, size_t(b.count - low) * sizeof(Entry));
+        std::memmove(static_cast<void*>(b.entries + low + 1), b.entries + low,
+                     size_t(b.count - low) * sizeof(Entry));
         std::memset(static_cast<void*>(b.entries + low), 0, sizeof(Entry));
         b.entries[low].key = key;
         ++b.count;
@@ -352,14 +355,14 @@ void RenderOrder::set_key(bool separate) {
     current->stamp = frame_number();
 }
 
-void RenderOrder::add_vertices(const void* vertices, int vertex_count, int first, int end, int primitive_count,
-                               const Matrix* world) {
+void RenderOrder::add_vertices(const void* vertices, int vertex_count, int first, int end,
+                               int primitive_count, const Matrix* world) {
     (void)vertex_count;
     if (!current || end <= first) return;
     const VertexKindInfo* info = vertex_kind_info(key.vertex_kind);
     int stride = info ? info->stride : 0;
-    VertexChunk* c = next_chunk(current->first_vertex_chunk, current->vertex_chunk, pools.vertex_free,
-                                pools.vertex_count);
+    VertexChunk* c =
+        next_chunk(current->first_vertex_chunk, current->vertex_chunk, pools.vertex_free, pools.vertex_count);
     c->vertex_count = end - first;
     c->vertices = static_cast<const uint8_t*>(vertices) + size_t(first) * size_t(stride);
     c->primitive_count = primitive_count;
@@ -370,8 +373,8 @@ void RenderOrder::add_vertices(const void* vertices, int vertex_count, int first
 }
 
 void RenderOrder::add_indexed(const void* vertices, int vertex_count, int lowest, int end,
-                              const uint16_t* index_array, int first_index, int end_index, int primitive_count,
-                              const Matrix* world) {
+                              const uint16_t* index_array, int first_index, int end_index,
+                              int primitive_count, const Matrix* world) {
     if (!current || end_index <= first_index) return;
     uint16_t low = uint16_t(lowest), high = uint16_t(end);
     if (high < low) {

@@ -22,7 +22,7 @@ class RenderOrder {
     static constexpr int max_pooled_chunks = 40;
     static constexpr int entry_growth = 128;
     static constexpr int bucket_growth = 16;
-    static constexpr uint32_t entry_age_limit = 4;  // entries of this age go
+    static constexpr uint32_t entry_age_limit = 4;   // entries of this age go
     static constexpr uint32_t record_age_limit = 3;  // records older than this go
 
     // Field order is the bytewise sort order.

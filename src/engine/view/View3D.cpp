@@ -5,9 +5,9 @@
 #include "engine/device/DeviceManager.h"
 #include "engine/device/Fog.h"
 #include "engine/display/VgaBuf.h"
+#include "engine/mesh/RenderOrder.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransformNode.h"
-#include "engine/mesh/RenderOrder.h"
 #include "platform/gfx/Device.h"
 #include "shell/window/Settings.h"
 

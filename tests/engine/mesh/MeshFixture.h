@@ -3,9 +3,9 @@
 #pragma once
 #include <cstring>
 
+#include "engine/mesh/Plane.h"
 #include "engine/scene/TransformNode.h"
 #include "engine/view/View3D.h"
-#include "engine/mesh/Plane.h"
 
 namespace meshtest {
 
@@ -26,7 +26,8 @@ inline Vertex1* vertices1(Plane& p) {
 inline void fill_kind1(Plane& p, int n, int primitives, int materials, int frames = 1) {
     p.create(n, primitives, materials, frames);
     Vertex1* v = vertices1(p);
-    for (int i = 0; i < n; ++i) v[i] = Vertex1{float(i), 2.0f * i, 3.0f * i, 0, 0, 1, uint32_t(i), float(i), -float(i)};
+    for (int i = 0; i < n; ++i)
+        v[i] = Vertex1{float(i), 2.0f * i, 3.0f * i, 0, 0, 1, uint32_t(i), float(i), -float(i)};
 }
 
 // A unit quad in the z = 0 plane: two triangles of material 0.

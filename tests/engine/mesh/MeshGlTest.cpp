@@ -13,16 +13,16 @@
 #include "engine/EngineFixture.h"
 #include "engine/device/DeviceManager.h"
 #include "engine/device/Light.h"
+#include "engine/mesh/RenderOrder.h"
+#include "engine/mesh/SkyBox.h"
 #include "engine/scene/Scene.h"
 #include "engine/texture/Texture.h"
 #include "engine/texture/TextureArray.h"
-#include "engine/mesh/RenderOrder.h"
-#include "engine/mesh/SkyBox.h"
 #include "gfx/GlFixture.h"
-#include "writers/ImageWriters.h"
 #include "platform/gfx/GlDevice.h"
 #include "shell/window/DisplayMode.h"
 #include "shell/window/Settings.h"
+#include "writers/ImageWriters.h"
 
 using namespace meshtest;
 
@@ -201,8 +201,9 @@ TEST_F(MeshGlTest, SkyCubeShowsEachFaceAlongItsAxis) {
         Vector3 forward, up;
         uint32_t colour;
     } cases[] = {
-        {{1, 0, 0}, {0, 0, 1}, 0xFF00FF},  {{-1, 0, 0}, {0, 0, 1}, 0x00FFFF}, {{0, 1, 0}, {0, 0, 1}, 0x00FF00},
-        {{0, -1, 0}, {0, 0, 1}, 0xFF0000}, {{0, 0, 1}, {1, 0, 0}, 0x0000FF},  {{0, 0, -1}, {1, 0, 0}, 0xFFFF00},
+        {{1, 0, 0}, {0, 0, 1}, 0xFF00FF}, {{-1, 0, 0}, {0, 0, 1}, 0x00FFFF},
+        {{0, 1, 0}, {0, 0, 1}, 0x00FF00}, {{0, -1, 0}, {0, 0, 1}, 0xFF0000},
+        {{0, 0, 1}, {1, 0, 0}, 0x0000FF}, {{0, 0, -1}, {1, 0, 0}, 0xFFFF00},
     };
     for (const Case& c : cases) {
         Matrix look = look_along(c.forward, c.up);

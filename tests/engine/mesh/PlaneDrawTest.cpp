@@ -4,11 +4,11 @@
 
 #include "MeshFixture.h"
 #include "engine/RecordingManager.h"
+#include "engine/mesh/RenderOrder.h"
+#include "engine/model/Actor.h"
 #include "engine/scene/Scene.h"
 #include "engine/texture/Texture2D.h"
 #include "engine/texture/TextureArray.h"
-#include "engine/mesh/RenderOrder.h"
-#include "engine/model/Actor.h"
 #include "platform/gfx/RecordingDevice.h"
 
 using namespace enginetest;
@@ -259,7 +259,8 @@ TEST_F(PlaneDrawTest, MirrorReflectionStencilSequence) {
         "set_render_state 56 8", "set_render_state 55 3", "set_render_state 168 0"};
     ASSERT_GE(states.size(), expected.size());
     EXPECT_EQ(std::vector<std::string>(states.begin(), states.begin() + 7), expected);
-    std::vector<std::string> tail = {"set_render_state 168 15", "set_render_state 56 3", "set_render_state 55 1"};
+    std::vector<std::string> tail = {"set_render_state 168 15", "set_render_state 56 3",
+                                     "set_render_state 55 1"};
     auto at = std::find(states.begin(), states.end(), tail[0]);
     ASSERT_NE(at, states.end());
     EXPECT_EQ(std::vector<std::string>(at, at + 3), tail);

@@ -148,7 +148,7 @@ TEST(PlaneTest, TangentSpaceOfAFlatTriangle) {
         p.compute_tangent_space();
         for (int i = 0; i < 3; ++i) {
             float* f = v + 18 * i;
-            EXPECT_FLOAT_EQ(f[9], 1);  // S
+            EXPECT_FLOAT_EQ(f[9], 1);   // S
             EXPECT_FLOAT_EQ(f[13], 1);  // T.y
             EXPECT_FLOAT_EQ(f[17], c.third_z);
             EXPECT_FLOAT_EQ(f[5], c.normal_z);  // normalised
@@ -324,8 +324,8 @@ TEST(PlaneTest, SegmentHitsAtTheEndsAndTheNearest) {
         bool hit;
         float t;
     } cases[] = {
-        {{{0.25f, 0.25f, 1}, {0.25f, 0.25f, 0}}, true, 1},    // ends on the quad
-        {{{0.25f, 0.25f, 0}, {0.25f, 0.25f, -1}}, true, 0},   // starts on it
+        {{{0.25f, 0.25f, 1}, {0.25f, 0.25f, 0}}, true, 1},   // ends on the quad
+        {{{0.25f, 0.25f, 0}, {0.25f, 0.25f, -1}}, true, 0},  // starts on it
         {{{0.25f, 0.25f, 0.5f}, {0.25f, 0.25f, 0.2f}}, false, 0},
         {{{0.25f, 0.25f, 10}, {0.25f, 0.25f, -10}}, true, 0.25f},  // nearest of two
     };

@@ -5,8 +5,8 @@
 #include "MeshFixture.h"
 #include "engine/RecordingManager.h"
 #include "engine/device/Light.h"
-#include "engine/scene/Scene.h"
 #include "engine/mesh/RenderOrder.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneSector.h"
 #include "platform/gfx/RecordingDevice.h"
 
@@ -49,8 +49,8 @@ class RenderOrderTest : public ManagerTest {
         k->material = order->add_material(0, m);
         k->primitive_code = 4;
         order->set_key(separate);
-        order->add_indexed(mesh_a->get_vertices(), 4, 0, 4, mesh_a->get_indices(), 0, 3 * triangles, triangles,
-                           nullptr);
+        order->add_indexed(mesh_a->get_vertices(), 4, 0, 4, mesh_a->get_indices(), 0, 3 * triangles,
+                           triangles, nullptr);
     }
     std::vector<std::string> draws() const { return lines_with("draw_indexed_primitive"); }
 
