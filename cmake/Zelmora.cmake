@@ -113,5 +113,8 @@ function(zm_bench_targets dir)
     add_executable(bench_${name} ${source})
     target_include_directories(bench_${name} PRIVATE ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(bench_${name} PRIVATE ${libs} zm_writers benchmark::benchmark)
+    # Each program loads only the shared libraries its own code calls: a
+    # benchmark of the core library runs without SDL, GL or OpenAL.
+    target_link_options(bench_${name} PRIVATE -Wl,--as-needed)
   endforeach()
 endfunction()

@@ -8,6 +8,8 @@
 #include "core/memory/Mem.h"
 #include "core/values/Misc.h"
 
+DlgRes dialog_text_res;
+
 namespace {
 
 bool is_break(char c) {
@@ -82,4 +84,11 @@ int16_t DlgRes::find(const char* t) const {
 
 const DlgEntry* DlgRes::get_entry(int n) const {
     return n >= 1 && n <= count ? &entries[n - 1] : nullptr;
+}
+
+std::string DlgRes::look_up(const char* source) const {
+    const int16_t n = find(source);
+    if (!n) return source;
+    const DlgEntry& e = entries[n - 1];
+    return std::string(e.text, size_t(e.text_length < 400 ? e.text_length : 400));
 }

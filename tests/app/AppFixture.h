@@ -55,8 +55,6 @@ class AppFixture : public ::testing::Test {
         sys.now = now;
         sys.frame_ms = 20;
         sys.game_time = 0;
-        sys.skip_frame_ms = 250;
-        sys.skip_frame_ms_read = true;
         sys.screen_dump_requests = 0;
         present_hold = 0;
         dev_keys = 0;

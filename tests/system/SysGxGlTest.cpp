@@ -70,6 +70,10 @@ TEST(SysGxGlTest, RendersFramesAndDumpsTheScreen) {
         sys.present();
         EXPECT_EQ(sys.restore_device(), 0);
     }
+    // As Alt+S comes in the frame step: the next frame is drawn already but
+    // the dump shows the one on the screen.
+    main_view.set_clear(1, 1, Color().set(0, 255, 0, 255));
+    EXPECT_EQ(main_view.render(), gfx::OK);
     testing::internal::CaptureStderr();
     sys.dump_screen();
     std::string said = testing::internal::GetCapturedStderr();

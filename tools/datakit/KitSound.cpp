@@ -8,8 +8,10 @@
 
 #include "Kit.h"
 #include "platform/audio/AudioRiff.h"
+#include "platform/system/ByteOrder.h"
 #include "writers/DataWriters.h"
 #include "writers/SoundTableWriter.h"
+#include "writers/WavWriter.h"
 
 namespace {
 
@@ -28,8 +30,7 @@ Bytes tone(double hz, int ms, int rate, int bits, int channels, double level = 0
                 out.push_back(uint8_t(128 + int(v * 127)));
             } else {
                 int16_t s = int16_t(v * 32767);
-                out.push_back(uint8_t(s));
-                out.push_back(uint8_t(uint16_t(s) >> 8));
+                le::append_u16(out, uint16_t(s));
             }
         }
     }
@@ -37,12 +38,12 @@ Bytes tone(double hz, int ms, int rate, int bits, int channels, double level = 0
 }
 
 Bytes wav(double hz, int ms, int loops = 0, int channels = 1, int bits = 16, int rate = 11025) {
-    plat::riff::WavLayout layout;
+    writers::WavLayout layout;
     layout.channels = channels;
     layout.bits = bits;
     layout.rate = rate;
     layout.loops = loops;
-    return plat::riff::make_wav(layout, tone(hz, ms, rate, bits, channels));
+    return writers::make_wav(layout, tone(hz, ms, rate, bits, channels));
 }
 
 std::vector<sound_writers::SoundRow> sound_rows() {

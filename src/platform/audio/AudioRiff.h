@@ -1,6 +1,6 @@
 // RIFF WAVE images: a bounded reader that finds the format record, the
-// sample data and the loop count of the sampler chunk, and a writer for the
-// data kit and the tests. The reader never looks past the bytes it is given.
+// sample data and the loop count of the sampler chunk. It never looks past
+// the bytes it is given. (The kit's writer is tools/datakit/writers/WavWriter.)
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -29,13 +29,5 @@ using ReadAt = bool (*)(void* context, uint32_t offset, void* out, uint32_t size
 // two channels); `info` is then left cleared.
 bool parse_wav(ReadAt read, void* context, uint32_t file_size, WavInfo* info);
 bool parse_wav(const uint8_t* data, size_t size, WavInfo* info);
-
-struct WavLayout {
-    int channels = 1;
-    int bits = 16;
-    int rate = 22050;
-    int loops = 0;  // >0 adds a sampler chunk with that many loops
-};
-std::vector<uint8_t> make_wav(const WavLayout& layout, const std::vector<uint8_t>& samples);
 
 }  // namespace plat::riff

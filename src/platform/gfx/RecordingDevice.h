@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/gfx/Device.h"
+#include "platform/gfx/StandardCaps.h"
 
 namespace gfx {
 
@@ -109,9 +110,5 @@ class RecordingDirect3D : public Direct3D {
     Result create_device(uint32_t adapter, DevType type, void* window, uint32_t behaviour,
                          PresentParameters* pp, Device** out) override;
 };
-
-// The capabilities both back ends report: transform and lighting, four
-// textures, dot3, fog table, no vertex shaders yet.
-Caps standard_caps();
 
 }  // namespace gfx

@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "platform/audio/AudioDevice.h"
+#include "writers/WavWriter.h"
 
 using plat::riff::WavInfo;
-using plat::riff::WavLayout;
+using writers::WavLayout;
 using Bytes = std::vector<uint8_t>;
 
 namespace {
@@ -20,7 +21,7 @@ Bytes wav(int channels, int bits, int frames, int loops = 0) {
     layout.bits = bits;
     layout.rate = 8000;
     layout.loops = loops;
-    return plat::riff::make_wav(layout, Bytes(size_t(frames * channels * bits / 8), 0x40));
+    return writers::make_wav(layout, Bytes(size_t(frames * channels * bits / 8), 0x40));
 }
 
 void put32(Bytes& b, size_t at, uint32_t v) {

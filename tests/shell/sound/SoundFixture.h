@@ -14,6 +14,7 @@
 #include "shell/sound/SoundMan.h"
 #include "shell/sound/SoundRes.h"
 #include "writers/SoundTableWriter.h"
+#include "writers/WavWriter.h"
 
 namespace sound_test {
 
@@ -21,10 +22,10 @@ using sound_writers::SoundRow;
 
 // A short silent tone of 16-bit mono samples.
 inline writers::Bytes wav(int ms = 50, int loops = 0) {
-    plat::riff::WavLayout layout;
+    writers::WavLayout layout;
     layout.rate = 11025;
     layout.loops = loops;
-    return plat::riff::make_wav(layout, writers::Bytes(size_t(11025 * ms / 1000) * 2, 0));
+    return writers::make_wav(layout, writers::Bytes(size_t(11025 * ms / 1000) * 2, 0));
 }
 
 inline SoundCamera camera(float x, float y, float z, float heading, float pitch, float distance) {

@@ -20,10 +20,20 @@ void put8(Bytes& b, int v) {
     b.push_back(uint8_t(v));
 }
 void set32(Bytes& b, size_t at, int64_t v) {
-    for (int i = 0; i < 4; ++i) b[at + i] = uint8_t(uint64_t(v) >> (8 * i));
+    le::put_u32(b.data() + at, uint32_t(v));
 }
 void append(Bytes& b, const Bytes& more) {
     b.insert(b.end(), more.begin(), more.end());
+}
+
+// One packet of 256 colours: a packet count of 1, skip 0, count 0 (256),
+// then the triples. Sized at once: GCC 12 reports a false -Wstringop-overread
+// from the inlined growth of a vector appended to after small pushes.
+Bytes colour_packet(const Bytes& rgb) {
+    Bytes d(4 + rgb.size());
+    le::put_u16(d.data(), 1);
+    std::copy(rgb.begin(), rgb.end(), d.begin() + 4);
+    return d;
 }
 
 Bytes make_indexed(const std::vector<ArchiveEntry>& entries, int count_size, int name_size) {
@@ -161,21 +171,11 @@ FlcWriter& FlcWriter::other_chunk(int type, const Bytes& data) {
 }
 
 FlcWriter& FlcWriter::color_256(const Bytes& rgb) {
-    Bytes d;
-    le::append_u16(d, 1);
-    put8(d, 0);
-    put8(d, 0);
-    append(d, rgb);
-    return chunk(4, d);
+    return chunk(4, colour_packet(rgb));
 }
 
 FlcWriter& FlcWriter::color_64(const Bytes& rgb) {
-    Bytes d;
-    le::append_u16(d, 1);
-    put8(d, 0);
-    put8(d, 0);
-    append(d, rgb);
-    return chunk(11, d);
+    return chunk(11, colour_packet(rgb));
 }
 
 FlcWriter& FlcWriter::black() {
@@ -283,14 +283,10 @@ Bytes FlcWriter::bytes(int frame_count, int depth) const {
     b[4] = 0x12;
     b[5] = 0xAF;
     int frames = frame_count < 0 ? int(chunks.size()) : frame_count;
-    b[6] = uint8_t(frames);
-    b[7] = uint8_t(frames >> 8);
-    b[8] = uint8_t(width);
-    b[9] = uint8_t(width >> 8);
-    b[10] = uint8_t(height);
-    b[11] = uint8_t(height >> 8);
-    b[12] = uint8_t(depth);
-    b[13] = uint8_t(depth >> 8);
+    le::put_u16(b.data() + 6, uint16_t(frames));
+    le::put_u16(b.data() + 8, uint16_t(width));
+    le::put_u16(b.data() + 10, uint16_t(height));
+    le::put_u16(b.data() + 12, uint16_t(depth));
     for (const auto& c : chunks) {
         size_t at = b.size();
         le::append_u32(b, 0);
