@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/RenderedScene.h"
 #include "engine/device/Fog.h"
 #include "engine/display/Vga.h"
 #include "engine/display/VgaBuf.h"
@@ -17,16 +18,6 @@
 using namespace test_support;
 
 namespace {
-
-// A scene that counts how often a view draws it.
-class RenderedScene : public Scene {
-  public:
-    void render(View3D* view) override {
-        ++renders;
-        Scene::render(view);
-    }
-    int renders = 0;
-};
 
 class View3DTest : public ManagerTest {
   protected:
