@@ -1,18 +1,23 @@
-// Lzw::compress and Lzw::expand on 4 MB of mixed text and binary, beside the
-// `compress` command of ncompress (16-bit codes, one pass, run as a process
-// on the same bytes through files). Prints MB/s of both and their ratio.
-#include "core/data/Lzw.h"
-
+// The LZW file API beside the `compress` command of ncompress, measured the
+// same way: each side is a whole process that reads a file and writes one, on
+// the same 3 MB of mixed text and binary. Ours is bench_lzw_file_tool
+// (LzwFile::compress_file and expand_file, core library only); the peer is
+// `compress -b15` (the same 15-bit code limit), the default `compress`
+// (16 bits) and `uncompress` of each. Times are wall and CPU (user + system)
+// of the child process.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -23,7 +28,7 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 
 Bytes mixed_data() {
-    const size_t size = 4 << 20;
+    const size_t size = 3 << 20;
     Bytes b;
     b.reserve(size);
     const char* words[] = {"restaurant ", "kitchen ", "tomato ", "the ",  "guests ", "order ", "soup ", "of ",
@@ -55,159 +60,159 @@ const Bytes& data() {
     return d;
 }
 
-const Bytes& packed() {
-    static const Bytes p = [] {
-        Lzw lzw;
-        int32_t bits = lzw.get_compressed_size(data().data(), int32_t(data().size()));
-        Bytes out(size_t((bits + 7) / 8) + 7);
-        lzw.compress(data().data(), int32_t(data().size()), out.data());
-        out.resize(size_t((bits + 7) / 8));
-        return out;
-    }();
-    return p;
+// Host files of one run, in the temporary folder.
+struct Files {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("zm-lzwbench-" + std::to_string(getpid()));
+    std::string in = (dir / "mixed.dat").string();   // the input
+    std::string packed = in + ".lzw";                 // written by the file API
+    std::string z15 = (dir / "mixed15.Z").string();   // by compress -b15
+    std::string z16 = (dir / "mixed16.Z").string();   // by compress
+    std::string out = (dir / "out.dat").string();     // uncompress output
+    Files() {
+        std::filesystem::create_directories(dir);
+        std::ofstream(in, std::ios::binary)
+            .write(reinterpret_cast<const char*>(data().data()), std::streamsize(data().size()));
+    }
+    ~Files() { std::filesystem::remove_all(dir); }
+};
+
+const Files& files() {
+    static const Files f;
+    return f;
 }
 
-std::string temp(const char* name) {
-    return (std::filesystem::temp_directory_path() /
-            (std::string("zm-lzwbench-") + std::to_string(getpid()) + name))
-        .string();
-}
+struct Run {
+    double wall = -1;  // seconds; negative when the program failed
+    double cpu = -1;
+};
 
-void write_file(const std::string& path, const Bytes& b) {
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
-}
-
-// Runs `compress` with stdin and stdout redirected; seconds of wall time.
-double run_compress(const std::vector<std::string>& args, const std::string& in, const std::string& out) {
+// Runs a program (searched in PATH) with stdin and stdout optionally
+// redirected to files.
+Run run(const std::vector<std::string>& args, const std::string& in = "", const std::string& out = "") {
     posix_spawn_file_actions_t fa;
     posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_addopen(&fa, 0, in.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (!in.empty()) posix_spawn_file_actions_addopen(&fa, 0, in.c_str(), O_RDONLY, 0);
+    if (!out.empty()) posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     std::vector<char*> argv;
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    Run r;
     auto t0 = std::chrono::steady_clock::now();
     pid_t pid;
-    if (posix_spawnp(&pid, "compress", &fa, nullptr, argv.data(), environ) != 0) {
-        posix_spawn_file_actions_destroy(&fa);
-        return -1;
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    posix_spawn_file_actions_destroy(&fa);
-    return WIFEXITED(status) && WEXITSTATUS(status) <= 2 ? s : -1;
-}
-
-void BM_LzwCompress(benchmark::State& state) {
-    Lzw lzw;
-    Bytes out(packed().size() + 7);
-    for (auto _ : state) {
-        int32_t bits = lzw.compress(data().data(), int32_t(data().size()), out.data());
-        benchmark::DoNotOptimize(bits);
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(data().size()));
-    state.counters["ratio"] = double(packed().size()) / double(data().size());
-}
-
-void BM_LzwExpand(benchmark::State& state) {
-    Lzw lzw;
-    Bytes out(data().size() + 5);
-    for (auto _ : state) {
-        int32_t n = lzw.expand(packed().data(), int32_t(packed().size()), out.data(), int32_t(data().size()));
-        benchmark::DoNotOptimize(n);
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(data().size()));
-}
-
-void BM_NcompressCompress(benchmark::State& state) {
-    std::string in = temp("in"), out = temp("out");
-    write_file(in, data());
-    for (auto _ : state) {
-        double s = run_compress({"compress", "-b16", "-c"}, in, out);
-        if (s < 0) {
-            state.SkipWithError("the compress command did not run (Debian package ncompress)");
-            break;
+    if (posix_spawnp(&pid, args[0].c_str(), &fa, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        struct rusage ru {};
+        wait4(pid, &status, 0, &ru);
+        double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+            r.wall = wall;
+            r.cpu = double(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
+                    double(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
         }
-        state.SetIterationTime(s);
     }
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(data().size()));
-    state.counters["ratio"] =
-        double(std::filesystem::exists(out) ? std::filesystem::file_size(out) : 0) / double(data().size());
-    std::filesystem::remove(in);
-    std::filesystem::remove(out);
+    posix_spawn_file_actions_destroy(&fa);
+    return r;
 }
 
-void BM_NcompressExpand(benchmark::State& state) {
-    std::string in = temp("in"), z = temp("z"), out = temp("out");
-    write_file(in, data());
-    if (run_compress({"compress", "-b16", "-c"}, in, z) < 0) {
-        state.SkipWithError("the compress command did not run (Debian package ncompress)");
+// The six programs measured, each as a whole process on the same files.
+Run pack_ours() {
+    std::filesystem::remove(files().packed);
+    return run({LZW_FILE_TOOL, "pack", files().in});
+}
+Run expand_ours() {
+    // Expanding "mixed.dat.lzw" writes "mixed.dat": the input, byte for byte.
+    return run({LZW_FILE_TOOL, "expand", files().packed});
+}
+Run pack_b15() { return run({"compress", "-b15", "-c"}, files().in, files().z15); }
+Run pack_b16() { return run({"compress", "-c"}, files().in, files().z16); }
+Run expand_b15() { return run({"uncompress", "-c"}, files().z15, files().out); }
+Run expand_b16() { return run({"uncompress", "-c"}, files().z16, files().out); }
+
+void measure(benchmark::State& state, Run (*program)(), Run (*prepare)() = nullptr) {
+    if (prepare && prepare().wall < 0) {
+        state.SkipWithError("could not make the packed input (is ncompress installed?)");
         return;
     }
+    double cpu = 0;
     for (auto _ : state) {
-        double s = run_compress({"compress", "-d", "-c"}, z, out);
-        if (s < 0) {
-            state.SkipWithError("compress -d failed");
+        Run r = program();
+        if (r.wall < 0) {
+            state.SkipWithError("the program failed (the compress command is Debian's ncompress)");
             break;
         }
-        state.SetIterationTime(s);
+        state.SetIterationTime(r.wall);
+        cpu += r.cpu;
     }
+    state.counters["child_cpu_ms"] = benchmark::Counter(cpu * 1e3, benchmark::Counter::kAvgIterations);
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(data().size()));
-    for (const auto& f : {in, z, out}) std::filesystem::remove(f);
 }
 
-BENCHMARK(BM_LzwCompress)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_NcompressCompress)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(1.0);
-BENCHMARK(BM_LzwExpand)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_NcompressExpand)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(1.0);
+void BM_FileApiPack(benchmark::State& s) { measure(s, pack_ours); }
+void BM_CompressB15(benchmark::State& s) { measure(s, pack_b15); }
+void BM_CompressDefault(benchmark::State& s) { measure(s, pack_b16); }
+void BM_FileApiExpand(benchmark::State& s) { measure(s, expand_ours, pack_ours); }
+void BM_UncompressB15(benchmark::State& s) { measure(s, expand_b15, pack_b15); }
+void BM_UncompressDefault(benchmark::State& s) { measure(s, expand_b16, pack_b16); }
 
-// Best of five, for the one comparison line.
-template <class F>
-double best_seconds(F run) {
-    double best = 1e9;
-    for (int i = 0; i < 5; ++i) {
-        auto t0 = std::chrono::steady_clock::now();
-        double manual = run();
-        double s = manual >= 0 ? manual
-                               : std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        if (manual < -0.5) return -1;
-        best = std::min(best, s);
-    }
-    return best;
-}
+BENCHMARK(BM_FileApiPack)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(1.0);
+BENCHMARK(BM_CompressB15)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(1.0);
+BENCHMARK(BM_CompressDefault)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(1.0);
+BENCHMARK(BM_FileApiExpand)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(1.0);
+BENCHMARK(BM_UncompressB15)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(1.0);
+BENCHMARK(BM_UncompressDefault)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(1.0);
+
+// Best wall and best CPU time of eleven runs, taken in turn so that both
+// sides see the same load.
+struct Best {
+    double wall = 1e9, cpu = 1e9;
+    bool failed = false;
+};
 
 void print_comparison() {
-    const double mb = double(data().size()) / 1e6;
-    Lzw lzw;
-    Bytes out(packed().size() + 7), back(data().size() + 5);
-    double ours_c = best_seconds([&] {
-        lzw.compress(data().data(), int32_t(data().size()), out.data());
-        return -0.25;
-    });
-    double ours_e = best_seconds([&] {
-        lzw.expand(packed().data(), int32_t(packed().size()), back.data(), int32_t(data().size()));
-        return -0.25;
-    });
-    std::string in = temp("cin"), z = temp("cz"), o = temp("cout");
-    write_file(in, data());
-    double ref_c = best_seconds([&] { return run_compress({"compress", "-b16", "-c"}, in, z); });
-    double ref_e = best_seconds([&] { return run_compress({"compress", "-d", "-c"}, z, o); });
-    double ref_ratio =
-        std::filesystem::exists(z) ? double(std::filesystem::file_size(z)) / double(data().size()) : 0;
-    for (const auto& f : {in, z, o}) std::filesystem::remove(f);
-    std::printf("\n4 MB mixed: packed to %.3f of its size (compress -b16: %.3f)\n",
-                double(packed().size()) / double(data().size()), ref_ratio);
-    if (ref_c <= 0 || ref_e <= 0) {
-        std::printf("compress command not available: Lzw::compress %.1f MB/s, Lzw::expand %.1f MB/s\n",
-                    mb / ours_c, mb / ours_e);
+    Run (*programs[])() = {pack_ours, pack_b15, pack_b16, expand_ours, expand_b15, expand_b16};
+    Best best[6];
+    for (int round = 0; round < 11; ++round)
+        for (int i = 0; i < 6; ++i) {
+            Run r = programs[i]();
+            if (r.wall < 0) best[i].failed = true;
+            best[i].wall = std::min(best[i].wall, r.wall);
+            best[i].cpu = std::min(best[i].cpu, r.cpu);
+        }
+    auto size_of = [](const std::string& f) {
+        std::error_code ec;
+        auto n = std::filesystem::file_size(f, ec);
+        return ec ? 0.0 : double(n);
+    };
+    const double n = double(data().size());
+    std::ifstream back(files().in, std::ios::binary);
+    Bytes expanded((std::istreambuf_iterator<char>(back)), std::istreambuf_iterator<char>());
+    if (expanded != data()) std::printf("\nthe file API did not give the input back\n");
+    std::printf("\n%.2f MB of mixed text and binary, each side a whole process reading and writing files,\n"
+                "best of 11 (wall ms / CPU ms):\n",
+                n / 1e6);
+    if (best[0].failed || best[3].failed) {
+        std::printf("the file API program failed\n");
         return;
     }
-    std::printf("Lzw::compress %7.1f MB/s   compress -b16 %7.1f MB/s   ratio %.2f (goal >= 1)\n", mb / ours_c,
-                mb / ref_c, ref_c / ours_c);
-    std::printf("Lzw::expand   %7.1f MB/s   compress -d   %7.1f MB/s   ratio %.2f (goal >= 1)\n", mb / ours_e,
-                mb / ref_e, ref_e / ours_e);
+    if (best[1].failed || best[2].failed || best[4].failed || best[5].failed) {
+        std::printf("the compress command is missing (Debian package ncompress): file API pack %.1f / %.1f, "
+                    "expand %.1f / %.1f\n",
+                    best[0].wall * 1e3, best[0].cpu * 1e3, best[3].wall * 1e3, best[3].cpu * 1e3);
+        return;
+    }
+    std::printf("packed size / input size: file API %.3f, compress -b15 %.3f, compress (16 bits) %.3f\n",
+                size_of(files().packed) / n, size_of(files().z15) / n, size_of(files().z16) / n);
+    auto line = [&](const char* what, const Best& ours, const char* peer_name, const Best& peer) {
+        std::printf("%-7s file API %6.1f / %6.1f   %-20s %6.1f / %6.1f   speed ratio (peer time / file API "
+                    "time, >= 1: file API as fast or faster): wall %.2f, CPU %.2f\n",
+                    what, ours.wall * 1e3, ours.cpu * 1e3, peer_name, peer.wall * 1e3, peer.cpu * 1e3,
+                    peer.wall / ours.wall, peer.cpu / ours.cpu);
+    };
+    line("pack", best[0], "compress -b15", best[1]);
+    line("pack", best[0], "compress", best[2]);
+    line("expand", best[3], "uncompress (-b15 .Z)", best[4]);
+    line("expand", best[3], "uncompress (.Z)", best[5]);
 }
 
 }  // namespace

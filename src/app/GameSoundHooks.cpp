@@ -6,7 +6,7 @@
 GameSoundHooks game_sound_hooks;
 
 bool GameSoundHooks::game_running() {
-    return sys.window_up && !sys.quit;
+    return sys.running == 1 && !sys.quit;
 }
 
 bool GameSoundHooks::front_screen_shown() {

@@ -1,6 +1,7 @@
 #include "app/ProgramEntry.h"
 
 #include <strings.h>
+#include <unistd.h>
 
 #include <cstdio>
 
@@ -34,6 +35,21 @@ FILE* heap_report = nullptr;
 constexpr const char* heap_marker = "check_heap_memory.sys";
 
 void on_error_noop() {}
+
+// A fatal report ends the program through the normal exit path, which
+// destroys the static objects in no order the system object could rely on;
+// so it first takes down whatever is up, as a normal exit does, while
+// everything it uses still exists. A fatal report raised by that shutdown
+// ends the process at once.
+void shut_down_after_fatal(const char*) {
+    static bool shutting_down = false;
+    if (shutting_down) {
+        std::fflush(nullptr);
+        _exit(254);
+    }
+    shutting_down = true;
+    sys.deinit();
+}
 
 // The display-mode chooser of the device's start.
 int choose_display_mode(uint32_t* adapter, uint32_t* mode) {
@@ -99,6 +115,7 @@ int run_tool_mode(int argc, char** argv) {
 }
 
 int zm_main(int argc, char** argv) {
+    err.set_exit_hook(shut_down_after_fatal);
     plat::use_window_boxes();
     if (!plat::take_instance_lock("RESTAURANT MUTEX")) return 0;
 
@@ -116,7 +133,10 @@ int zm_main(int argc, char** argv) {
     if (!settings.read(config_file_name)) settings.set_defaults();
 
     install_program_hooks();
-    if (!sys.init(nullptr)) return 0;
+    if (!sys.init(nullptr)) {
+        sys.deinit();
+        return 0;
+    }
     err.set_extra_handler(on_error_noop);
     err.set_box_hooks(suspend_display, resume_display);
     misc.randomize();

@@ -31,7 +31,7 @@ struct Reader {
     int s8() { return int8_t(u8()); }
     int u16() {
         if (!has(2)) return 0;
-        int v = p[0] | p[1] << 8;
+        int v = le::get_u16(p);
         p += 2;
         return v;
     }

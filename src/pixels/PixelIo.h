@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "platform/system/ByteOrder.h"
+
 template <int B>
 inline uint32_t load_pixel(const uint8_t* p) {
     if constexpr (B == 1) return p[0];
@@ -26,10 +28,10 @@ template <int B>
 using RemapEntry = std::conditional_t<B == 2, uint16_t, uint32_t>;
 
 inline int bitmap_width(const uint8_t* bitmap) {
-    return int16_t(bitmap[0] | bitmap[1] << 8);
+    return le::get_i16(bitmap);
 }
 inline int bitmap_height(const uint8_t* bitmap) {
-    return int16_t(bitmap[2] | bitmap[3] << 8);
+    return le::get_i16(bitmap + 2);
 }
 constexpr int bitmap_header_size = 4;
 

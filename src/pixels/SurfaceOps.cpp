@@ -7,6 +7,7 @@
 #include "pixels/BlitPlan.h"
 #include "pixels/PixelIo.h"
 #include "pixels/Pixels.h"
+#include "platform/system/ByteOrder.h"
 
 namespace {
 
@@ -202,10 +203,8 @@ template <int B>
 void grab_rect(const PixelSurface& s, int x1, int y1, int x2, int y2, uint8_t* buffer) {
     PixelRect r = PixelRect{x1, y1, x2, y2}.intersect(surface_rect(s, B));
     int w = r.is_empty() ? 0 : r.x2 - r.x1 + 1, h = r.is_empty() ? 0 : r.y2 - r.y1 + 1;
-    buffer[0] = uint8_t(w);
-    buffer[1] = uint8_t(w >> 8);
-    buffer[2] = uint8_t(h);
-    buffer[3] = uint8_t(h >> 8);
+    le::put_u16(buffer, uint16_t(w));
+    le::put_u16(buffer + 2, uint16_t(h));
     uint8_t* out = buffer + bitmap_header_size;
     size_t n = size_t(w) * B;
     for (int y = 0; y < h; y++, out += n) std::memcpy(out, s.pixel_ptr(r.x1, r.y1 + y, B), n);

@@ -6,27 +6,28 @@
 #include <system_error>
 
 #include "core/values/Misc.h"
+#include "platform/system/ByteOrder.h"
 #include "platform/system/Path.h"
 #include "system/Sys.h"
 
 namespace {
 
+// Field-by-field cursors over the record.
 void put16(uint8_t*& p, int16_t v) {
-    p[0] = uint8_t(v);
-    p[1] = uint8_t(uint16_t(v) >> 8);
+    le::put_u16(p, uint16_t(v));
     p += 2;
 }
 void put32(uint8_t*& p, uint32_t v) {
-    for (int i = 0; i < 4; ++i) p[i] = uint8_t(v >> (8 * i));
+    le::put_u32(p, v);
     p += 4;
 }
 int16_t get16(const uint8_t*& p) {
-    const int16_t v = int16_t(uint16_t(p[0] | p[1] << 8));
+    const int16_t v = le::get_i16(p);
     p += 2;
     return v;
 }
 uint32_t get32(const uint8_t*& p) {
-    const uint32_t v = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+    const uint32_t v = le::get_u32(p);
     p += 4;
     return v;
 }
@@ -83,6 +84,7 @@ int GameFile::save(const char* text) {
     put32(p, sys.saved_ff_stamp);
     *p++ = sys.running;
     put32(p, sys.game_time);
+    put16(p, 0);  // reserved, keeps the record at the size older files have
 
     const std::string path = plat::resolve_path(file_name.c_str());
     const std::string temp = path + ".tmp";

@@ -2,6 +2,7 @@
 // and the text to show, each ended by a line of "~".
 #pragma once
 #include <cstdint>
+#include <string>
 
 struct DlgEntry {
     const char* name;
@@ -28,6 +29,10 @@ class DlgRes {
     int16_t get_count() const { return count; }
     bool is_loaded() const { return loaded != 0; }
 
+    // The text to show for a source text: the text of its entry, at most
+    // 400 characters, or the source text itself when no entry has it.
+    std::string look_up(const char* text) const;
+
     void parse(const char* data, int32_t size);
 
   private:
@@ -37,3 +42,6 @@ class DlgRes {
     char* text = nullptr;
     int32_t size = 0;
 };
+
+// The extracted texts of every script, loaded while the game loads.
+extern DlgRes dialog_text_res;

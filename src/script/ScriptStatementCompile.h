@@ -1,6 +1,4 @@
-// The event-script compiler: the root of one compiled script. This form
-// checks the script's brackets and quotes and collects the dialogue texts of
-// the dialogue calls; the statement tree comes with the script language.
+// The script object: the root node that owners keep, compile and run.
 #pragma once
 #include <string>
 
@@ -8,12 +6,25 @@
 
 class ScriptStatementCompile : public ScriptStatement {
   public:
-    // True on success; on failure the script is left empty and the result
-    // message holds the report.
+    // Jumps one run may take before the rest waits for the next frame.
+    static constexpr int max_jumps_per_run = 1000;
+
+    ScriptStatementCompile() : ScriptStatement(kind_compile) {}
+    // True on success. On failure the report is shown in a warning box and
+    // kept as the result message, and the script is left empty.
     bool compile(const char* text);
-    void clear() { dialog_texts.clear(); }
+    int32_t run(uint8_t owner_kind, void* owner) override;
+    void parse(ScriptLexer& lexer) override;
+    void clear() override;
+
+    void set_name(const char* n) { name = n; }
+    const char* get_name() const { return name.c_str(); }
+    void set_result_message(const char* m) { result_message = m; }
     const char* get_result_message() const { return result_message.c_str(); }
 
   private:
+    std::string name;
     std::string result_message;
+    // A run that met an unresolved result has been reported.
+    bool reported = false;
 };

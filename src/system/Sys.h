@@ -115,7 +115,11 @@ class Sys : public SysGx {
     uint32_t saved_ff_stamp = 0;
     char music_dir[261] = {};
 
-    // The main loop's own state.
+  private:
+    SysGameHooks* hooks;
+
+    // The main loop's own state. The two game parameters "SYS"/"FRIDURA"
+    // and "SYS"/"SKIPFRDU" are read once, on first use.
     float idle_frame_ms = 0;
     bool idle_frame_ms_read = false;
     uint32_t skip_frame_ms = 0;
@@ -125,11 +129,8 @@ class Sys : public SysGx {
     uint8_t frame_prepared = 0;
     uint8_t ff_draw = 0;
     bool first_iteration = true;
-    // Whether the last iteration drew a frame.
+    // Whether the current iteration drew a frame.
     bool frame_drawn = false;
-
-  private:
-    SysGameHooks* hooks;
 };
 
 extern Sys sys;

@@ -48,8 +48,10 @@ int SysGx::init_engine() {
     set_display_mode(1);
     if (window) device_manager.set_window(window->sdl_window());
     device_manager.set_immediate_present(immediate_present);
-    if (!device_manager.init()) return 0;
+    // Up from here on, so that a fatal report inside the device's start
+    // still takes down what it made.
     engine_up = 1;
+    if (!device_manager.init()) return 0;
     vga.init(device_manager.get_device());
     vga.load_palette("RESOURCE\\PAL_STD.RES");
     target_buf.attach_surface(device_manager.get_back_buffer());

@@ -53,11 +53,11 @@ void Sys::main_loop(int) {
             }
             plat::translate_message(m);
             plat::dispatch_message(m);
-            // A steady stream of messages must not hold the iterations back.
-            if (quit || frame_governor.wait_time(plat::ticks_ms()) > 0) continue;
-        } else if (plat::wait_message(frame_governor.wait_time(plat::ticks_ms()))) {
+            // Back to the messages: an iteration runs only when none waits.
+            // Input events are not messages, so they cannot hold it back.
             continue;
         }
+        if (plat::wait_message(frame_governor.wait_time(plat::ticks_ms()))) continue;
         run_iteration();
     }
     cpu_usage.deinit();
@@ -73,7 +73,10 @@ void Sys::run_iteration() {
     cpu_usage.frame_start = cycles;
 
     restore_device();
-    frame_governor.update(last_tick);
+    // The governor measures its period from the start of this iteration;
+    // last_tick, taken late in the previous one, would make every other wait
+    // nothing and double the rate.
+    frame_governor.update(plat::ticks_ms());
     if (frame_ms > 0 && now - last_rate_time > 1000) {
         frame_rate = 1000.0f / float(frame_ms);
         last_rate_time = now;

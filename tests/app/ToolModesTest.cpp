@@ -2,12 +2,17 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/ProgramEntry.h"
+#include "support/SampleData.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -29,17 +34,26 @@ std::string dialog(const std::string& text) {
     return "DIALOG(\"add_dialog\", 1, \"" + text + "\")\r\n";
 }
 
+// A script of the given statements.
+std::string script(const std::string& statements) {
+    return "\"s\" {\r\n" + statements + "}\r\n";
+}
+
+// The lines of a log after its first, sorted: the folder is listed unsorted.
+std::vector<std::string> sorted_lines_after_first(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t at = text.find("\r\n");
+    while (at != std::string::npos && at + 2 < text.size()) {
+        const size_t end = text.find("\r\n", at + 2);
+        lines.push_back(text.substr(at + 2, end == std::string::npos ? std::string::npos : end + 2 - (at + 2)));
+        at = end;
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
 class ToolModes : public ::testing::Test {
   protected:
-    void SetUp() override {
-        folder = fs::path(::testing::TempDir()) /
-                 ("tools_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        old = fs::current_path();
-        fs::current_path(folder);
-    }
-    void TearDown() override { fs::current_path(old); }
     int run(const char* word) {
         char program[] = "ZM";
         std::string w = word;
@@ -47,7 +61,8 @@ class ToolModes : public ::testing::Test {
         char* argv[] = {program, w.data(), extra, nullptr};
         return run_tool_mode(3, argv);
     }
-    fs::path folder, old;
+    test_support::ScratchFolder scratch{test_support::ScratchFolder::entered};
+    const fs::path folder = scratch.root();
 };
 
 TEST_F(ToolModes, WithoutTheScriptFolderEveryToolEndsSilently) {
@@ -59,11 +74,11 @@ TEST_F(ToolModes, WithoutTheScriptFolderEveryToolEndsSilently) {
 TEST_F(ToolModes, ExtractionKeepsEachTextOnceNumberedWithoutGaps) {
     const std::string long_a = std::string(400, 'x') + "A";
     const std::string long_b = std::string(400, 'x') + "B";
-    write("SCRIPT/RPG/a.txt", dialog("Hello") + dialog("Bye") + dialog(long_a));
-    write("SCRIPT/RPG/b.txt", dialog("Bye") + dialog("hello") + dialog(long_b));
-    write("SCRIPT/RPG/c.txt", "FUNC(\"wait\", 1)\r\n");
-    write("SCRIPT/RPG/d.txt", "DIALOG(\"add_dialog\", 1, \"open\"\r\n");
-    write("SCRIPT/RPG/notes.doc", dialog("not a script"));
+    write("SCRIPT/RPG/a.txt", script(dialog("Hello") + dialog("Bye") + dialog(long_a)));
+    write("SCRIPT/RPG/b.txt", script(dialog("Bye") + dialog("hello") + dialog(long_b)));
+    write("SCRIPT/RPG/c.txt", script("FUNC(\"wait\", 1)\r\n"));
+    write("SCRIPT/RPG/d.txt", script("DIALOG(\"add_dialog\", 1, \"open\"\r\n"));
+    write("SCRIPT/RPG/notes.doc", script(dialog("not a script")));
     EXPECT_EQ(run("script"), 0) << "any letter case";
 
     const std::string log = read("Extracted Script.log");
@@ -74,9 +89,10 @@ TEST_F(ToolModes, ExtractionKeepsEachTextOnceNumberedWithoutGaps) {
     EXPECT_NE(log.find("d.txt\t\t: Complie Script Error\r\n"), std::string::npos);
 
     const std::string out = read("SCRIPT/EXTRACTED/extracted_script.res");
-    const std::string cut = std::string(400, 'x');
+    // The scanner keeps 400 characters of a quoted word, quotes included.
+    const std::string cut = std::string(398, 'x');
     // Each text once, under the number of its first occurrence; the long
-    // texts agree in their first 400 characters and count as one.
+    // texts agree in the characters kept and count as one.
     size_t entries = 0;
     for (size_t at = out.find("~\r\n"); at != std::string::npos; at = out.find("~\r\n", at + 1)) ++entries;
     EXPECT_EQ(entries, 4u) << out;
@@ -91,7 +107,7 @@ TEST_F(ToolModes, ExtractionKeepsEachTextOnceNumberedWithoutGaps) {
 }
 
 TEST_F(ToolModes, LocalisationCheckListsTheMissingTexts) {
-    write("SCRIPT/RPG/a.txt", dialog("Hello") + dialog("Bye"));
+    write("SCRIPT/RPG/a.txt", script(dialog("Hello") + dialog("Bye")));
     write("SCRIPT/EXTRACTED/extracted_script.res", "001\r\nhello\r\nBonjour\r\n~\r\n");
     write("SCRIPT/RPG/z.txt", "DIALOG(\r\n");
     EXPECT_EQ(run("CheckLocalize"), 0);
@@ -102,7 +118,7 @@ TEST_F(ToolModes, LocalisationCheckListsTheMissingTexts) {
 }
 
 TEST_F(ToolModes, TestCompileWritesNoLog) {
-    write("SCRIPT/RPG/a.txt", dialog("fine"));
+    write("SCRIPT/RPG/a.txt", script(dialog("fine")));
     write("SCRIPT/RPG/b.txt", "FUNC(\"x\"");
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(run("TESTSCRIPT"), 0);
@@ -111,6 +127,44 @@ TEST_F(ToolModes, TestCompileWritesNoLog) {
     EXPECT_EQ(boxes.find("a.txt"), std::string::npos);
     EXPECT_FALSE(fs::exists("Extracted Script.log"));
     EXPECT_FALSE(fs::exists("localized script.log"));
+}
+
+// The kit's scripts: the extraction reproduces the kit's extracted texts.
+TEST_F(ToolModes, KitScriptsGiveTheExpectedFiles) {
+    const char* sample = test_support::sample_data_folder();
+    if (!sample || !fs::exists(fs::path(sample) / "SCRIPT")) GTEST_SKIP() << "no sample data (ZM_SAMPLE_DATA)";
+    fs::copy(fs::path(sample) / "SCRIPT", "SCRIPT", fs::copy_options::recursive);
+    const std::string expected = read("SCRIPT/EXTRACTED/extracted_script.res");
+    fs::remove("SCRIPT/EXTRACTED/extracted_script.res");
+
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(run("SCRIPT"), 0);
+    EXPECT_EQ(read("SCRIPT/EXTRACTED/extracted_script.res"), expected);
+    const std::string extracted_log = read("Extracted Script.log");
+    EXPECT_EQ(extracted_log.rfind("3 txt file(s) in the directory.\r\n", 0), 0u) << extracted_log;
+    EXPECT_EQ(sorted_lines_after_first(extracted_log),
+              (std::vector<std::string>{"Broken.txt\t\t: Complie Script Error\r\n",
+                                        "Quiet.txt\t\t: No dialog text was found in this script.\r\n",
+                                        "Welcome.txt\t\t: Script Extracted Sucessfully.\r\n"}));
+
+    EXPECT_EQ(run("CHECKLOCALIZE"), 0);
+    const std::string check_log = read("localized script.log");
+    for (const char* part : {"Welcome.txt\r\n", "Quiet.txt\r\n", "Broken.txt\r\nBroken.txt\t\t: Complie Script Error\r\n"})
+        EXPECT_NE(check_log.find(part), std::string::npos) << part << check_log;
+    EXPECT_EQ(check_log.size(), std::string("Welcome.txt\r\nQuiet.txt\r\nBroken.txt\r\n"
+                                            "Broken.txt\t\t: Complie Script Error\r\n").size())
+        << "every text is localised\n" << check_log;
+
+    EXPECT_EQ(run("TESTSCRIPT"), 0);
+    const std::string boxes = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(boxes.find("Expecting ) at the end of a function.\nLine number: 4\nError token string: }\n"
+                         "Error token type: 5"),
+              std::string::npos)
+        << boxes;
+    EXPECT_NE(boxes.find("File Name:\tBroken.txt\n"), std::string::npos) << boxes;
+    EXPECT_EQ(boxes.find("File Name:\tWelcome.txt"), std::string::npos);
+    EXPECT_NE(boxes.find("Extraction Completed~!"), std::string::npos);
+    EXPECT_NE(boxes.find("Checking Completed~!"), std::string::npos);
 }
 
 TEST_F(ToolModes, OtherWordsStartTheGame) {

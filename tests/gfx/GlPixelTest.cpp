@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "gfx/GlFixture.h"
+#include "platform/gfx/PresentPacer.h"
 
 using namespace gfx;
 using namespace gfxtest;
@@ -220,6 +221,78 @@ TEST_F(GlTest, FrontBufferHoldsThePresentedFrameWithoutTheCursor) {
     dump->unlock_rect();
     dump->release();
     dev->show_cursor(0);
+}
+
+// Nothing is copied at a present: the shown frame becomes the front buffer
+// and drawing goes on in the other one, through every way of drawing.
+TEST_F(GlTest, FrontBufferFollowsEveryPresent) {
+    auto front_pixel = [](uint32_t x, uint32_t y) {
+        Surface* dump = nullptr;
+        EXPECT_EQ(dev->create_image_surface(W, H, FMT_A8R8G8B8, &dump), OK);
+        EXPECT_EQ(dev->get_front_buffer(dump), OK);
+        LockedRect lr;
+        dump->lock_rect(&lr, nullptr, LOCK_READONLY);
+        const uint32_t v = static_cast<uint32_t*>(lr.bits)[y * (uint32_t(lr.pitch) / 4) + x] & 0xFFFFFF;
+        dump->unlock_rect();
+        dump->release();
+        return v;
+    };
+    const uint32_t colours[] = {0xFF00FF00, 0xFF0000FF, 0xFFFF0000};
+    for (uint32_t c : colours) {
+        dev->clear(0, nullptr, CLEAR_TARGET, c, 1.0f, 0);
+        quad(2, 2, 6, 6, 0xFF123456);
+        ASSERT_EQ(dev->present(), OK);
+        EXPECT_EQ(front_pixel(0, 0), c & 0xFFFFFF);
+        EXPECT_EQ(front_pixel(3, 3), 0x123456u);
+    }
+    // A frame written through a lock of the back buffer.
+    dev->clear(0, nullptr, CLEAR_TARGET, 0xFF000000, 1.0f, 0);
+    Surface* bb = nullptr;
+    ASSERT_EQ(dev->get_back_buffer(0, &bb), OK);
+    LockedRect lr;
+    ASSERT_EQ(bb->lock_rect(&lr, nullptr, 0), OK);
+    static_cast<uint32_t*>(lr.bits)[W + 1] = 0xFFABCDEF;
+    bb->unlock_rect();
+    bb->release();
+    ASSERT_EQ(dev->present(), OK);
+    EXPECT_EQ(front_pixel(1, 1), 0xABCDEFu);
+    EXPECT_EQ(front_pixel(0, 0), 0u);
+}
+
+// The offscreen driver has no retrace: presents that ask to wait for it
+// are held one refresh period apart on the monotonic clock; immediate ones
+// are not held.
+TEST_F(GlTest, PresentsThatWaitForTheRetraceKeepTheRefreshPeriod) {
+    PresentParameters pp;
+    pp.back_buffer_width = W;
+    pp.back_buffer_height = H;
+    pp.back_buffer_format = FMT_X8R8G8B8;
+    pp.back_buffer_count = 1;
+    pp.swap_effect = SWAP_DISCARD;
+    pp.full_screen_refresh_rate = 25;
+    pp.full_screen_presentation_interval = PRESENT_INTERVAL_ONE;
+    ASSERT_EQ(dev->reset(&pp), OK);
+    ASSERT_EQ(dev->present(), OK);
+    const uint64_t start = PresentPacer::now_us();
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(dev->present(), OK);
+    EXPECT_GE(PresentPacer::now_us() - start, 3u * 40000u - 1000u);
+}
+
+TEST(PresentPacer, WaitsOutTheRestOfThePeriod) {
+    PresentPacer p;
+    p.set_mode(0, true);
+    EXPECT_EQ(p.period_us(), 16666u) << "no refresh given: 60 Hz";
+    EXPECT_EQ(p.wait_before(1000), 0u) << "the first present";
+    p.presented(1000);
+    const struct { uint64_t now, wait; } rows[] = {{1000, 16666}, {11000, 6666}, {17666, 0}, {90000, 0}};
+    for (const auto& r : rows) EXPECT_EQ(p.wait_before(r.now), r.wait) << r.now;
+    p.set_mode(75, false);
+    p.presented(1000);
+    EXPECT_EQ(p.wait_before(1001), 0u) << "immediate presents never wait";
+    p.set_mode(75, true);
+    EXPECT_EQ(p.wait_before(1001), 0u) << "a new mode starts afresh";
+    p.presented(1000);
+    EXPECT_EQ(p.wait_before(1001), 13332u);
 }
 
 TEST_F(GlTest, SixteenBitTexturesKeepTheirChannels) {

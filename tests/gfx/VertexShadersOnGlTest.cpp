@@ -3,13 +3,13 @@
 // dot3 light against CPU references, and a lit mesh drawn both ways.
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -20,6 +20,7 @@
 #include "gfx/GlFixture.h"
 #include "platform/gfx/FragmentLinker.h"
 #include "platform/gfx/GlDevice.h"
+#include "support/ScratchFolder.h"
 #include "writers/ShaderFragments.h"
 
 using namespace gfx;
@@ -58,12 +59,7 @@ class ShadersOnGl : public ::testing::Test {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
     void SetUp() override {
-        old_dir = std::filesystem::current_path();
-        dir = std::filesystem::temp_directory_path() /
-              ("zm-vs-gl-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir);
-        std::filesystem::current_path(dir);
+        folder = std::make_unique<test_support::ScratchFolder>(test_support::ScratchFolder::entered);
         for (const auto& f : writers::shader_fragment_files())
             std::ofstream(f.name, std::ios::binary) << f.text;
         device_manager.deinit();
@@ -84,8 +80,7 @@ class ShadersOnGl : public ::testing::Test {
     void TearDown() override {
         for (Texture* t : made) t->release();
         device_manager.deinit();
-        std::filesystem::current_path(old_dir);
-        std::filesystem::remove_all(dir);
+        folder.reset();
     }
 
     Texture* solid_texture(uint32_t argb) {
@@ -160,7 +155,7 @@ class ShadersOnGl : public ::testing::Test {
     Device* dev = nullptr;
     VertexShaderBuilder* builder = nullptr;
     std::vector<Texture*> made;
-    std::filesystem::path old_dir, dir;
+    std::unique_ptr<test_support::ScratchFolder> folder;
 };
 
 Light8 directional(float x, float y, float z, ColorValue colour) {

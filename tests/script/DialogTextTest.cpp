@@ -1,69 +1,121 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <cstdio>
 #include <string>
+#include <vector>
 
+#include "core/memory/File.h"
 #include "script/DlgRes.h"
 #include "script/ScriptStatementCompile.h"
 
 namespace {
 
-// Empty pieces are skipped, the number is not read and the last entry needs no "~".
-TEST(DlgRes, LoadFindAndMissingFile) {
-    const std::string path = ::testing::TempDir() + "dialog.res";
+std::string write_file(const char* name, const std::string& text) {
+    const std::string path = ::testing::TempDir() + name;
     FILE* f = std::fopen(path.c_str(), "wb");
-    const char text[] = "001\r\nHello\r\nBonjour\r\n~\r\n\r\n002\nBye\n\nAu revoir~003\r\nEnd\r\nFin";
-    std::fwrite(text, 1, sizeof text - 1, f);
+    std::fwrite(text.data(), 1, text.size(), f);
     std::fclose(f);
+    return path;
+}
 
+std::string read_file(const std::string& path) {
+    std::string out;
+    FILE* f = std::fopen(path.c_str(), "rb");
+    char b[512];
+    for (size_t n; (n = std::fread(b, 1, sizeof b, f)) > 0;) out.append(b, n);
+    std::fclose(f);
+    return out;
+}
+
+TEST(DlgRes, LoadFindAndLookUp) {
     DlgRes table;
-    ASSERT_EQ(table.load(path.c_str()), 1);
-    ASSERT_EQ(table.get_count(), 3);
-    const DlgEntry* e = table.get_entry(2);
-    EXPECT_EQ(std::string(e->name, size_t(e->name_length)), "Bye");
-    EXPECT_EQ(std::string(e->text, size_t(e->text_length)), "Au revoir");
-    EXPECT_EQ(std::string(table.get_entry(3)->text, size_t(table.get_entry(3)->text_length)), "Fin");
+    ASSERT_EQ(table.load(write_file("two.res", "001\r\nHello\r\nBonjour\r\n~\r\n002\r\nBye\r\nAdieu\r\n~\r\n").c_str()), 1);
+    EXPECT_EQ(table.get_count(), 2);
     EXPECT_EQ(table.find("hello"), 1);
-    EXPECT_EQ(table.find("Hell"), 0);
-    EXPECT_EQ(table.get_entry(4), nullptr);
+    EXPECT_EQ(table.find("HELLO"), 1);
+    EXPECT_EQ(table.find("Hell"), 0) << "a prefix is not a match";
+    EXPECT_EQ(table.look_up("Hello"), "Bonjour");
+    EXPECT_EQ(table.look_up("Unknown"), "Unknown");
+
+    // Empty lines and a missing "~" change nothing; an entry cut off by the
+    // end of the file is dropped.
+    ASSERT_EQ(table.load(write_file("loose.res", "001\r\nHello\r\n\r\nBonjour\r\n\r\n\r\n002\nBye\nAdieu\n003\nCut").c_str()), 1);
+    EXPECT_EQ(table.get_count(), 2);
+    const DlgEntry* e = table.get_entry(2);
+    EXPECT_EQ(std::string(e->text, size_t(e->text_length)), "Adieu");
+    EXPECT_EQ(table.get_entry(3), nullptr);
 
     EXPECT_EQ(table.load((::testing::TempDir() + "missing.res").c_str()), 0);
     EXPECT_FALSE(table.is_loaded());
     EXPECT_EQ(table.find("Hello"), 0);
+    EXPECT_EQ(table.look_up("Hello"), "Hello");
 }
 
-TEST(ScriptCompile, DialogueTextsByCallAndArgument) {
+TEST(DlgRes, HoldsAtMost3000Entries) {
+    std::string text;
+    for (int i = 1; i <= 3100; ++i) text += "1\r\nsource" + std::to_string(i) + "\r\nshown\r\n~\r\n";
+    DlgRes table;
+    ASSERT_EQ(table.load(write_file("many.res", text).c_str()), 1);
+    EXPECT_EQ(table.get_count(), 3000);
+    EXPECT_EQ(table.find("source3000"), 3000);
+    EXPECT_EQ(table.find("source3001"), 0);
+}
+
+TEST(DialogWalk, TextsByCallAndArgument) {
     ScriptStatementCompile s;
-    ASSERT_TRUE(
-        s.compile("\"Test\"\n"
-                  "INIT {\n"
-                  "  DIALOG(\"Add_Dialog\", 1, \"one\")\n"
-                  "  DIALOG(\"add_chef_choice_dialog\", 2, \"ask\", \"a\", 1, \"b\", 2, 9, 4, \"never\")\n"
-                  "  DIALOG(\"localize_dialog\", \"two\")\n"
-                  "  FUNC(\"set_cinematics_dialog\", \"three\")\n"
-                  "  FUNC(\"add_dialog\", 1, \"not a dialogue call\")\n"
-                  "  DIALOG(\"add_dialog\", 1, \"\")  // empty texts are skipped\n"
-                  "}\n"));
-    EXPECT_EQ(s.get_dialog_texts(), (std::vector<std::string>{"one", "ask", "a", "b", "two", "three"}));
-    EXPECT_STREQ(s.get_result_message(), "0 error(s), you're good to go!");
+    ASSERT_TRUE(s.compile(
+        "\"Test\" {\n"
+        "INIT {\n"
+        "  DIALOG(\"Add_Dialog\", 1, \"one\")\n"
+        "  DIALOG(\"add_chef_choice_dialog\", 2, \"ask\", \"a\", 1, \"b\", 2, 9, 4, \"never\")\n"
+        "  DIALOG(\"add_choice_dialog\", 3, \"question\", \"A\", 1, \"B\", 2)\n"
+        "  DIALOG(\"localize_dialog\", \"two\")\n"
+        "  FUNC(\"set_cinematics_dialog\", \"three\")\n"
+        "  FUNC(\"add_dialog\", 1, \"not a dialogue call\")\n"
+        "  DIALOG(\"add_dialog\", 1, \"\")  // empty texts are skipped\n"
+        "  DIALOG(\"add_dialog\", 1)  // too few arguments\n"
+        "  DIALOG(\"add_customer_choice_dialog\", 1, \"q\", \"only\")\n"
+        "  STRING v  v = ( \"jo\" + \"ined\" )\n"
+        "  WAIT { DIALOG(\"add_dialog\", 1, ( \"in\" + \" wait\" )) }\n"
+        "}\n"
+        "}\n"))
+        << s.get_result_message();
+    EXPECT_EQ(s.collect_dialog_texts(), (std::vector<std::string>{"one", "ask", "a", "b", "question", "A", "B", "two",
+                                                                  "three", "q", "only", "in wait"}));
 }
 
-TEST(ScriptCompile, BrokenScriptsFailAndLeaveNothing) {
-    for (const char* text : {"DIALOG(\"add_dialog\", 1, \"x\"", "INIT { }}", "DIALOG \"add_dialog\"",
-                             "FUNC(1)", "DIALOG(\"add_dialog\", 1, \"no end)"}) {
-        ScriptStatementCompile s;
-        EXPECT_FALSE(s.compile(text)) << text;
-        EXPECT_TRUE(s.get_dialog_texts().empty());
-        EXPECT_STRNE(s.get_result_message(), "");
+TEST(DialogWalk, ExtractionAndLocalisationCheckBytes) {
+    ScriptStatementCompile s;
+    ASSERT_TRUE(s.compile("\"n\" { DIALOG(\"add_dialog\", 1, \"Hello\") FUNC(\"set_cinematics_dialog\", \"Bye\") }"));
+    const std::string out = ::testing::TempDir() + "extract.res";
+    int32_t counter = 9;
+    {
+        File f;
+        f.create(out.c_str());
+        s.extract_dialog(counter, f);
     }
-}
+    EXPECT_EQ(counter, 11);
+    EXPECT_EQ(read_file(out), "009\r\nHello\r\nHello\r\n~\r\n010\r\nBye\r\nBye\r\n~\r\n");
 
-TEST(ScriptCompile, LongTextsAreCutTo400Characters) {
-    ScriptStatementCompile s;
-    const std::string text = "DIALOG(\"add_dialog\", 1, \"" + std::string(450, 'y') + "\")";
-    ASSERT_TRUE(s.compile(text.c_str()));
-    ASSERT_EQ(s.get_dialog_texts().size(), 1u);
-    EXPECT_EQ(s.get_dialog_texts()[0].size(), 400u);
+    DlgRes table;
+    table.load(write_file("hello.res", "001\r\nHELLO\r\nBonjour\r\n~\r\n").c_str());
+    const std::string log = ::testing::TempDir() + "check.log";
+    {
+        File f;
+        f.create(log.c_str());
+        s.check_dialog_localization(table, f);
+    }
+    EXPECT_EQ(read_file(log), "Bye\r\n~\r\n");
+
+    ScriptStatementCompile none;
+    ASSERT_TRUE(none.compile("\"n\" { FUNC(\"wait\", 1) }"));
+    counter = 1;
+    {
+        File f;
+        f.create(out.c_str());
+        none.extract_dialog(counter, f);
+    }
+    EXPECT_EQ(counter, 1);
 }
 
 }  // namespace

@@ -2,11 +2,15 @@
 // times and the game clock, with a recording stand-in for the game layer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "core/data/GamePlayRes.h"
 #include "platform/system/Clock.h"
+#include "platform/window/Window.h"
 #include "shell/window/FrameGovernor.h"
 #include "system/Sys.h"
 
@@ -23,11 +27,15 @@ struct RecordingGame : SysGameHooks {
     int frame_steps = 0;
     bool restored = false;
     std::function<void()> on_frame_step;
+    std::function<void()> on_process;
     void frame_step() override {
         ++frame_steps;
         if (on_frame_step) on_frame_step();
     }
-    void process() override { ++processed; }
+    void process() override {
+        ++processed;
+        if (on_process) on_process();
+    }
     void leave_view(int mode) override { calls.push_back("leave " + std::to_string(mode)); }
     void enter_view(int mode) override { calls.push_back("enter " + std::to_string(mode)); }
     void save_city_clock() override { calls.push_back("save clock"); }
@@ -56,25 +64,40 @@ class SysLoop : public ::testing::Test {
         plat::set_clock_source(fake_clock);
         s.set_hooks(&game);
         s.active = 1;
-        s.idle_frame_ms = 20.0f;
-        s.idle_frame_ms_read = true;
-        s.skip_frame_ms = 250;
-        s.skip_frame_ms_read = true;
         s.speed = 1;
         s.saved_speed = 1;
         s.running = 1;
         s.time_scale = 1;
-        frame_governor.init(50, 50, 0, fake_now);
-        s.game_time = s.now = fake_now;
+        set_loop_params("20");
         present_hold = 0;
     }
-    void TearDown() override { plat::set_clock_source(nullptr); }
+    void TearDown() override {
+        plat::set_clock_source(nullptr);
+        game_play_res.deinit();
+    }
 
-    // One iteration after `ms` milliseconds.
+    // The idle frame time and the fast-forward's skip time of 250 ms, read
+    // when the loop begins.
+    static void set_loop_params(const std::string& idle_frame_ms) {
+        game_play_res.deinit();
+        const std::string text = "{SYS}\r\n[FRIDURA]" + idle_frame_ms + "\r\n[SKIPFRDU]250\r\n";
+        game_play_res.parse_text(text.c_str(), uint32_t(text.size()));
+    }
+
+    void begin() {
+        if (begun) return;
+        s.begin_loop();
+        begun = true;
+    }
+
+    // One iteration after `ms` milliseconds; the first begins the loop.
     void step(uint32_t ms = 20) {
+        begin();
         fake_now += ms;
         s.run_iteration();
     }
+
+    bool begun = false;
 
     RecordingGame game;
     LoopSys s;
@@ -84,7 +107,6 @@ TEST_F(SysLoop, EachIterationDrawsWhatThePreviousOnePrepared) {
     step();
     EXPECT_EQ(s.renders, 1);
     EXPECT_EQ(s.pre_renders, 1);
-    EXPECT_EQ(s.frame_prepared, 1);
     step();
     EXPECT_EQ(s.renders, 2);
     EXPECT_EQ(s.presents, 2);
@@ -154,7 +176,7 @@ TEST_F(SysLoop, FastForwardDrawsOnlyAfterSkipTime) {
     game.on_frame_step = [this] { s.set_speed(4, true); };  // the bottom bar's button
     step();
     game.on_frame_step = nullptr;
-    ASSERT_EQ(s.ff_draw, 1) << "a frame drawn in the city view arms the first fast-forward frame";
+    // A frame drawn in the city view armed the first fast-forward frame.
     const int drawn_before = s.renders;
     step();
     EXPECT_EQ(s.renders, drawn_before + 1) << "first frame at once";
@@ -183,13 +205,77 @@ TEST_F(SysLoop, FastForwardDrawsOnlyAfterSkipTime) {
 }
 
 TEST_F(SysLoop, IdleIterationAdvancesTheClockByTheIdleFrameTime) {
-    s.idle_frame_ms = 33.7f;
+    set_loop_params("33.7");
+    begin();
     s.set_speed(2, true);  // outside the city view no first frame is armed
     step();
     step();
     EXPECT_EQ(s.renders, 0);
     EXPECT_EQ(s.frame_ms, 33u);
     EXPECT_EQ(s.game_step, 66);
+}
+
+// The whole loop: a message that arrives is handled, and so is every other
+// one that waits, before the next iteration runs, even when the iteration is
+// already due.
+TEST_F(SysLoop, IterationRunsOnlyWhenNoMessageWaits) {
+    std::vector<std::string> log;
+    static std::vector<std::string>* log_of_window = nullptr;
+    log_of_window = &log;
+    plat::WindowDesc desc;
+    desc.width = 64;
+    desc.height = 48;
+    plat::Window* w = plat::Window::create(
+        desc,
+        [](void*, plat::Window*, uint32_t msg, uintptr_t, intptr_t) -> intptr_t {
+            if (msg == plat::msg_paint) log_of_window->push_back("message");
+            return 0;
+        },
+        nullptr);
+    ASSERT_NE(w, nullptr);
+    plat::Message m;
+    while (plat::peek_message(m)) {
+    }  // what the window's start queued
+    game.on_process = [&] {
+        log.push_back("iteration");
+        fake_now += 25;  // each iteration is late: the next one is due at once
+        if (game.processed == 1)
+            for (int i = 0; i < 3; ++i) plat::post_message({w, plat::msg_paint, 0, 0});
+        if (game.processed == 3) s.quit = 1;
+    };
+    s.main_loop(1);
+    w->destroy();
+    while (plat::peek_message(m)) {
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"iteration", "message", "message", "message", "iteration",
+                                             "iteration"}));
+}
+
+// The whole loop on a clock that runs: every iteration does 5 ms of work, and
+// iterations start one period of 20 ms apart, never sooner, however the
+// waits fall.
+TEST_F(SysLoop, HoldsFiftyIterationsASecond) {
+    static uint32_t work_ms = 0;
+    static std::chrono::steady_clock::time_point start;
+    work_ms = 0;
+    start = std::chrono::steady_clock::now();
+    plat::set_clock_source([] {
+        const auto real = std::chrono::steady_clock::now() - start;
+        return uint32_t(100000 + work_ms +
+                        std::chrono::duration_cast<std::chrono::milliseconds>(real).count());
+    });
+    std::vector<uint32_t> starts;
+    game.on_process = [&] {
+        starts.push_back(plat::ticks_ms());
+        work_ms += 5;
+        if (plat::ticks_ms() - 100000 >= 1000) s.quit = 1;
+    };
+    s.main_loop(1);
+    ASSERT_GE(starts.size(), 2u);
+    uint32_t shortest = ~0u;
+    for (size_t i = 1; i < starts.size(); ++i) shortest = std::min(shortest, starts[i] - starts[i - 1]);
+    EXPECT_GE(shortest, 19u) << "an iteration followed the one before without its wait";
+    EXPECT_LE(starts.size(), 51u) << "iterations in one second";
 }
 
 TEST(SysSpeed, PauseResumeAndFastForward) {
@@ -243,9 +329,10 @@ TEST(SysSpeed, SetSpeedZeroIsPause) {
 }
 
 TEST(SysSpeed, FrameDueFollowsTheSkipTime) {
+    const std::string text = "{SYS}\r\n[SKIPFRDU]250\r\n";
+    game_play_res.deinit();
+    game_play_res.parse_text(text.c_str(), uint32_t(text.size()));
     Sys s;
-    s.skip_frame_ms = 250;
-    s.skip_frame_ms_read = true;
     s.speed = 4;
     s.ff_stamp = 0xFFFFFF00u;  // the clock wraps during the fast-forward
     s.now = s.ff_stamp + 250;
@@ -255,6 +342,7 @@ TEST(SysSpeed, FrameDueFollowsTheSkipTime) {
     s.speed = 0;
     s.now = s.ff_stamp;
     EXPECT_TRUE(s.frame_due());
+    game_play_res.deinit();
 }
 
 class SysViewMode : public ::testing::Test {

@@ -1,39 +1,80 @@
 // The game program's own files: three event scripts for the developer tool
-// modes (one with dialogue texts, one without, one that does not compile)
-// and the folder of the saved games.
+// modes (one with dialogue texts, one without, one that does not compile),
+// the texts extracted from them and the folder of the saved games.
+#include <cstdio>
 #include <string>
 
 #include "Kit.h"
 
 namespace {
 
+// The welcome script holds every kind of dialogue text, one text twice and
+// an include; extracted_script.res is what the SCRIPT tool makes of them.
 void write_data(const std::string& out) {
     kit::make_dirs(out + "/SCRIPT/RPG");
+    kit::make_dirs(out + "/SCRIPT/EXTRACTED");
     kit::make_dirs(out + "/SAVE");
     kit::write_bytes(out + "/SCRIPT/RPG/Welcome.txt",
-                     "\"Welcome\"\r\n"
+                     "\"Welcome\" {\r\n"
                      "INIT {\r\n"
+                     "  SPEAKER: \"chef\"\r\n"
                      "  DIALOG(\"add_dialog\", 1, \"Good evening, and welcome.\")\r\n"
                      "  DIALOG(\"add_choice_dialog\", 2, \"Shall we start?\", \"Yes\", 1, \"Not yet\", 2)\r\n"
-                     "  DIALOG(\"add_dialog\", 1, \"Good evening, and welcome.\")\r\n"
+                     "  SCRIPT(\"Greeting.inc\")\r\n"
+                     "  DIALOG(\"localize_dialog\", \"Table for two\")\r\n"
+                     "}\r\n"
+                     "ID 1 {\r\n"
+                     "  INT answer\r\n"
+                     "  WAIT { answer = DIALOG(\"get_choice\") }\r\n"
+                     "  IF( answer == 1 ) {\r\n"
+                     "    FUNC(\"set_cinematics_dialog\", \"The evening begins.\")\r\n"
+                     "    GOTO: 2\r\n"
+                     "  }\r\n"
+                     "  DIALOG(\"add_dialog\", 1, \"Good evening, and welcome.\")  // asked again\r\n"
+                     "}\r\n"
+                     "ID 2 {\r\n"
+                     "  EXIT\r\n"
+                     "}\r\n"
+                     "}\r\n");
+    kit::write_bytes(out + "/SCRIPT/RPG/Greeting.inc",
+                     "\"Greeting\" {\r\n"
+                     "  DIALOG(\"add_customer_dialog\", 1, \"A fine evening.\")\r\n"
                      "}\r\n");
     kit::write_bytes(out + "/SCRIPT/RPG/Quiet.txt",
-                     "\"Quiet\"\r\n"
+                     "\"Quiet\" {\r\n"
                      "INIT {\r\n"
                      "  FUNC(\"set_player_unit\", 1)\r\n"
+                     "  INT hour\r\n"
+                     "  hour = ( 18 + 2 * 1 )\r\n"
+                     "}\r\n"
                      "}\r\n");
     kit::write_bytes(out + "/SCRIPT/RPG/Broken.txt",
-                     "\"Broken\"\r\n"
+                     "\"Broken\" {\r\n"
                      "INIT {\r\n"
-                     "  DIALOG(\"add_dialog\", 1, \"Never closed\"\r\n");
+                     "  DIALOG(\"add_dialog\", 1, \"Never closed\"\r\n"
+                     "}\r\n"
+                     "}\r\n");
+    std::string extracted;
+    int number = 1;
+    for (const char* text : {"Good evening, and welcome.", "Shall we start?", "Yes", "Not yet", "A fine evening.",
+                             "Table for two", "The evening begins."}) {
+        char head[8];
+        std::snprintf(head, sizeof head, "%03d", number++);
+        extracted += std::string(head) + "\r\n" + text + "\r\n" + text + "\r\n~\r\n";
+    }
+    kit::write_bytes(out + "/SCRIPT/EXTRACTED/extracted_script.res", extracted);
 }
 
 void write_seeds(const std::string& out) {
     kit::write_bytes(out + "/extracted", "001\r\nHello\r\nBonjour\r\n~\r\n002\nBye\n\nAu revoir~003\r\nEnd");
     kit::write_bytes(out + "/script",
-                     "\"S\"\nINIT {\n DIALOG(\"add_choice_dialog\", 2, \"Q\", \"a\", 1, \"b\", 2)\n"
-                     " DIALOG(\"localize_dialog\", \"L\")\n FUNC(\"set_cinematics_dialog\", \"C\")\n}\n");
+                     "\"S\" {\nINIT {\n DIALOG(\"add_choice_dialog\", 2, \"Q\", \"a\", 1, \"b\", 2)\n"
+                     " DIALOG(\"localize_dialog\", \"L\")\n FUNC(\"set_cinematics_dialog\", \"C\")\n}\n}\n");
     kit::write_bytes(out + "/broken", "DIALOG(\"add_dialog\", 1, \"open\n)}");
+    kit::write_bytes(out + "/script_real",
+                     "\"R\" {\nINT x\nID 1 { x = ( x + 1 * 2 ^ 2 ) WAIT { DIALOG(\"slow_1\") x = FUNC(\"value\", 3) }\n"
+                     "IF( x > 2 && \"a\" < \"b\" ) { GOTO: 2 } }\nID 2 { VECTOR v v = XYZ(1, 2.5, -3) "
+                     "DIALOG(\"add_chef_choice_dialog\", 1, \"Q\", ( \"A\" + \"B\" ), 1) EXIT }\n}\n");
     kit::write_bytes(out + "/empty", "");
 }
 

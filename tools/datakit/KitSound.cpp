@@ -8,6 +8,7 @@
 
 #include "Kit.h"
 #include "platform/audio/AudioRiff.h"
+#include "platform/system/ByteOrder.h"
 #include "writers/DataWriters.h"
 #include "writers/SoundTableWriter.h"
 #include "writers/WavWriter.h"
@@ -29,8 +30,7 @@ Bytes tone(double hz, int ms, int rate, int bits, int channels, double level = 0
                 out.push_back(uint8_t(128 + int(v * 127)));
             } else {
                 int16_t s = int16_t(v * 32767);
-                out.push_back(uint8_t(s));
-                out.push_back(uint8_t(uint16_t(s) >> 8));
+                le::append_u16(out, uint16_t(s));
             }
         }
     }

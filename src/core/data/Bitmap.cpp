@@ -33,15 +33,13 @@ BitmapD* BitmapD::alloc(int w, int h) {
 
 BitmapM* BitmapM::alloc(int w, int h) {
     auto* m = new (mem.add(uint32_t(size_for(w, h)), "bitmapm", __LINE__)) BitmapM;
-    m->head[0] = uint8_t(w);
-    m->head[1] = uint8_t(w >> 8);
-    m->head[2] = uint8_t(h);
-    m->head[3] = uint8_t(h >> 8);
+    le::put_u16(m->head, uint16_t(w));
+    le::put_u16(m->head + 2, uint16_t(h));
     return m;
 }
 
 int64_t BitmapM::get_size() const {
-    return size_for(int16_t(head[0] | head[1] << 8), int16_t(head[2] | head[3] << 8));
+    return size_for(le::get_i16(head), le::get_i16(head + 2));
 }
 
 void Bitmap::set_packed_skip(PackedSkip skip) {
@@ -52,7 +50,7 @@ int Bitmap::get_packed_pixel(int x, int y) const {
     const uint8_t* picture = head + header_size;
     const uint8_t* end = head + get_size();
     if (!packed_skip || end - picture < 4 || x < 0 || y < 0) return 255;
-    int width = int16_t(picture[0] | picture[1] << 8);
+    int width = le::get_i16(picture);
     int32_t run_left = 0;
     const uint8_t* p = packed_skip(picture + 4, end, y * width + x, &run_left);
     if (!p || p >= end || run_left > 0 || *p >= 248) return 255;

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/system/ByteOrder.h"
+
 // The 2D toolkit's skip over a run-length packed picture (installed by it):
 // the byte at which pixel n (from the first) is coded, and in `run_left` how
 // many transparent pixels of a run remain there (0 when it is a plain pixel).
@@ -17,13 +19,11 @@ class PlainBitmap {
     static int64_t size_for(int w, int h) { return int64_t(PixelBytes) * w * h + header_size; }
     int64_t get_size() const { return size_for(get_width(), get_height()); }
     void init(int w, int h) {
-        head[0] = uint8_t(w);
-        head[1] = uint8_t(w >> 8);
-        head[2] = uint8_t(h);
-        head[3] = uint8_t(h >> 8);
+        le::put_u16(head, uint16_t(w));
+        le::put_u16(head + 2, uint16_t(h));
     }
-    int get_width() const { return int16_t(head[0] | head[1] << 8); }
-    int get_height() const { return int16_t(head[2] | head[3] << 8); }
+    int get_width() const { return le::get_i16(head); }
+    int get_height() const { return le::get_i16(head + 2); }
     int get_pitch() const { return PixelBytes * get_width(); }
     uint8_t* get_pixel_ptr(int x, int y) { return head + header_size + PixelBytes * (y * get_width() + x); }
 

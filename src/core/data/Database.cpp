@@ -42,13 +42,16 @@ Database::~Database() {
     close();
 }
 
+int Database::get_u16(int at) const {
+    return le::get_u16(header + at);
+}
+
 void Database::set_u16(int at, int value) {
-    header[at] = uint8_t(value);
-    header[at + 1] = uint8_t(value >> 8);
+    le::put_u16(header + at, uint16_t(value));
 }
 
 void Database::set_i32(int at, int32_t value) {
-    for (int i = 0; i < 4; ++i) header[at + i] = uint8_t(uint32_t(value) >> (8 * i));
+    le::put_u32(header + at, uint32_t(value));
 }
 
 void Database::fail(const char* reason) const {
@@ -170,7 +173,7 @@ const uint8_t* Database::find_field(const char* name) const {
 }
 
 int Database::descriptor_length(const uint8_t* d) {
-    return d[at_field_type] == 'N' ? d[at_field_length] : d[at_field_length] | d[at_field_length + 1] << 8;
+    return d[at_field_type] == 'N' ? d[at_field_length] : le::get_u16(d + at_field_length);
 }
 
 int Database::get_field_type(const char* name) const {
@@ -179,9 +182,18 @@ int Database::get_field_type(const char* name) const {
     return d ? d[at_field_type] : 0;
 }
 
+// The running sum of the lengths before the field. The descriptor's
+// position bytes are not read: other programs leave them 0 or store a
+// memory address there.
+int Database::field_offset_of(const uint8_t* descriptor) const {
+    int offset = 0;
+    for (const uint8_t* d = field_list; d < descriptor; d += descriptor_size) offset += descriptor_length(d);
+    return offset;
+}
+
 int Database::get_field_offset(const char* name) const {
     const uint8_t* d = find_field(name);
-    return d ? int(int64_t(le::get_i32(d + at_field_position)) - 1) : -1;
+    return d ? field_offset_of(d) : -1;
 }
 
 int Database::get_field_length(const char* name) const {
@@ -206,7 +218,7 @@ int Database::write_table(const char* file, const WritePlan& plan) {
     int new_length = plan.new_field ? descriptor_length(plan.new_field) : 0;
     int cut_at = 0, cut_length = 0;
     if (plan.skip_field) {
-        int64_t at = int64_t(le::get_i32(plan.skip_field + at_field_position)) - 1;
+        int64_t at = field_offset_of(plan.skip_field);
         cut_length = descriptor_length(plan.skip_field);
         if (at < 0 || at + cut_length > field_bytes) err.run("Cannot write DataBase");
         cut_at = int(at);
@@ -216,13 +228,9 @@ int Database::write_table(const char* file, const WritePlan& plan) {
 
     uint8_t out_header[header_size];
     std::memcpy(out_header, header, header_size);
-    auto put16 = [&](int at, int v) {
-        out_header[at] = uint8_t(v);
-        out_header[at + 1] = uint8_t(v >> 8);
-    };
-    put16(at_header_length, descriptor_size * fields + header_size + 1);
-    for (int i = 0; i < 4; ++i) out_header[at_rec_count + i] = uint8_t(uint32_t(count) >> (8 * i));
-    put16(at_rec_length, rec_length + new_length - cut_length);
+    le::put_u16(out_header + at_header_length, uint16_t(descriptor_size * fields + header_size + 1));
+    le::put_u32(out_header + at_rec_count, uint32_t(count));
+    le::put_u16(out_header + at_rec_length, uint16_t(rec_length + new_length - cut_length));
 
     File out;
     out.create(file);

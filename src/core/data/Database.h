@@ -63,7 +63,7 @@ class Database : public File {
   private:
     struct WritePlan;
 
-    int get_u16(int at) const { return header[at] | header[at + 1] << 8; }
+    int get_u16(int at) const;
     void set_u16(int at, int value);
     void set_i32(int at, int32_t value);
     int get_header_length() const { return get_u16(at_header_length); }
@@ -72,6 +72,7 @@ class Database : public File {
     void count_fields();
     const uint8_t* find_field(const char* name) const;
     static int descriptor_length(const uint8_t* descriptor);
+    int field_offset_of(const uint8_t* descriptor) const;
     int write_table(const char* file, const WritePlan& plan);
 
     uint8_t header[header_size] = {};

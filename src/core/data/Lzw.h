@@ -67,28 +67,49 @@ class Lzw {
     // code before the source ends, or more output than `destination_size`.
     int32_t expand(const void* source, int32_t length, void* destination = nullptr,
                    int32_t destination_size = 0);
+    // Expands in one pass into a tracked block that grows as needed (null
+    // on entry; the caller frees it, also on failure). Bytes produced, or -1
+    // as above.
+    int32_t expand_to_block(const void* source, int32_t length, uint8_t** block);
+    // Bytes `compress` may write for `length` source bytes, spare bytes included.
+    static uint32_t max_compressed_bytes(int32_t length);
+
+    // Both ends of a packing that streams: `read` fills up to `size` bytes
+    // and answers how many (0 at the end, -1 when it failed); `write` takes
+    // the packed bytes in order.
+    struct Streams {
+        virtual ~Streams() = default;
+        virtual int32_t read(uint8_t* buffer, int32_t size) = 0;
+        virtual bool write(const uint8_t* data, int32_t size) = 0;
+    };
+    // The bytes `compress` writes for the whole source, in chunks; bits
+    // written, or -1 when a read or a write failed.
+    int32_t compress_stream(Streams& io);
 
   private:
     struct Slot {
-        int16_t code;
         uint16_t prefix;
+        uint16_t length;  // of the code's string
         uint8_t character;
     };
 
     void alloc_tables();
     void alloc_encoder();
     void reset();
-    template <class Stream>
-    int32_t encode(const uint8_t* source, int32_t length, Stream& out);
+    template <class Source, class Stream>
+    int32_t encode(Source& in, Stream& out);
+    template <class Grow>
+    int32_t decode(const void* source, int32_t length, uint8_t* out, int64_t limit, Grow grow);
 
     // The decoder's table, indexed by code.
     Slot* table = nullptr;
-    uint8_t* stack = nullptr;
     // The encoder's (prefix, character) to code map: open addressing at no
-    // more than half load, so probes stay short up to the last code.
+    // more than half load, so probes stay short up to the last code. A slot
+    // holds a code (0: empty), `code_keys` the key of each code: both small
+    // enough to stay in a core's cache.
     static constexpr uint32_t hash_size = 1u << 16;
-    uint32_t* hash_keys = nullptr;
-    uint16_t* hash_codes = nullptr;
+    uint16_t* hash_slots = nullptr;
+    uint32_t* code_keys = nullptr;
     uint16_t next_code = 0;
     int32_t code_width = 0;
     uint16_t width_limit = 0;

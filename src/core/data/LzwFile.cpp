@@ -51,7 +51,7 @@ uint8_t* read_whole(const char* name, int32_t& size, uint32_t pad) {
     size = f.size();
     if (size <= 0) return nullptr;
     auto* data = static_cast<uint8_t*>(mem.add(uint32_t(size) + pad, source_tag, __LINE__));
-    std::memset(data, 0, uint32_t(size) + pad);
+    std::memset(data + size, 0, pad);
     if (!f.read(data, uint32_t(size))) {
         mem.del(data, source_tag, __LINE__);
         return nullptr;
@@ -74,17 +74,31 @@ int LzwFile::compress_file(const char* file_name) {
     const char* base = name_part(file_name);
     const char* dot = std::strrchr(base, '.');
     if ((dot && std::strcmp(dot, ".lzw") == 0) || equals_no_case(base, "compress.exe")) return 0;
-    int32_t size = 0;
-    uint8_t* data = read_whole(file_name, size, 0);
-    if (!data) return 0;
-    int32_t bits = lzw.get_compressed_size(data, size);
-    int32_t bytes = (bits + 7) / 8;
-    auto* packed = static_cast<uint8_t*>(mem.add_zeroed(uint32_t(bytes) + 7, source_tag, __LINE__));
-    lzw.compress(data, size, packed);
-    int ok = write_whole((std::string(file_name) + ".lzw").c_str(), packed, bytes);
-    mem.del(packed, source_tag, __LINE__);
-    mem.del(data, source_tag, __LINE__);
-    return ok;
+    // One pass: read, packed and written chunk by chunk. The packed copy is
+    // removed again when the file cannot be read to its end.
+    File in;
+    in.open(file_name);
+    int32_t size = in.size();
+    if (size <= 0) return 0;
+    const std::string packed_name = std::string(file_name) + ".lzw";
+    struct FileStreams final : Lzw::Streams {
+        File& in;
+        File out;
+        int32_t left;
+        FileStreams(File& in, int32_t size) : in(in), left(size) {}
+        int32_t read(uint8_t* buffer, int32_t n) override {
+            n = std::min(n, left);
+            if (n > 0 && !in.read(buffer, uint32_t(n))) return -1;
+            left -= n;
+            return n;
+        }
+        bool write(const uint8_t* data, int32_t n) override { return out.write(data, uint32_t(n)) != 0; }
+    } io(in, size);
+    io.out.create(packed_name.c_str());
+    bool ok = lzw.compress_stream(io) >= 0;
+    io.out.close();
+    if (!ok) File::remove(packed_name.c_str());
+    return ok ? 1 : 0;
 }
 
 int LzwFile::expand_file(const char* file_name) {
@@ -98,14 +112,11 @@ int LzwFile::expand_file(const char* file_name) {
     int32_t size = 0;
     uint8_t* packed = read_whole(file_name, size, 5);
     if (!packed) return 0;
-    int32_t n = lzw.expand(packed, size, nullptr);
-    int ok = 0;
-    if (n >= 0) {
-        auto* data = static_cast<uint8_t*>(mem.add(uint32_t(n) + 5, source_tag, __LINE__));
-        if (lzw.expand(packed, size, data, n) == n) ok = write_whole(target.c_str(), data, n);
-        mem.del(data, source_tag, __LINE__);
-    }
+    uint8_t* data = nullptr;
+    int32_t n = lzw.expand_to_block(packed, size, &data);
     mem.del(packed, source_tag, __LINE__);
+    int ok = n >= 0 ? write_whole(target.c_str(), data, n) : 0;
+    mem.del(data, source_tag, __LINE__);
     return ok;
 }
 
@@ -221,9 +232,8 @@ int LzwFile::pack_tree(const char* archive_name) {
         int32_t size = 0;
         uint8_t* data = read_whole((f.folder + f.name).c_str(), size, 0);
         if (!data) return -1;
-        int32_t bytes = (lzw.get_compressed_size(data, size) + 7) / 8;
-        auto* packed = static_cast<uint8_t*>(mem.add_zeroed(uint32_t(bytes) + 7, source_tag, __LINE__));
-        lzw.compress(data, size, packed);
+        auto* packed = static_cast<uint8_t*>(mem.add(Lzw::max_compressed_bytes(size), source_tag, __LINE__));
+        int32_t bytes = (lzw.compress(data, size, packed) + 7) / 8;
         fill(entries[i], f, out.tell(), bytes);
         bool ok = out.write(packed, uint32_t(bytes));
         mem.del(packed, source_tag, __LINE__);
@@ -284,14 +294,13 @@ int LzwFile::unpack_tree(const char* archive_name) {
         auto* packed = static_cast<uint8_t*>(mem.add_zeroed(uint32_t(e.size) + 5, source_tag, __LINE__));
         if (e.size) in.read(packed, uint32_t(e.size));
         at += e.size;
-        int32_t bytes = lzw.expand(packed, e.size, nullptr);
         uint8_t* data = nullptr;
-        if (bytes >= 0) {
-            data = static_cast<uint8_t*>(mem.add(uint32_t(bytes) + 5, source_tag, __LINE__));
-            lzw.expand(packed, e.size, data, bytes);
-        }
+        int32_t bytes = lzw.expand_to_block(packed, e.size, &data);
         mem.del(packed, source_tag, __LINE__);
-        if (bytes < 0) return -1;
+        if (bytes < 0) {
+            mem.del(data, source_tag, __LINE__);
+            return -1;
+        }
         std::string folder = e.folder, path = folder + e.name;
         bool confined = plat::is_confined_path(path) && e.name[0] && !std::strpbrk(e.name, "\\/") &&
                         (folder.empty() || folder.back() == '\\');

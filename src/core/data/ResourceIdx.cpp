@@ -51,7 +51,7 @@ void ResourceIndexed::read_index(int32_t file_size) {
     if (file_size < count_bytes) fail("no entry count");
     uint8_t head[4] = {};
     File::read(head, uint32_t(count_bytes));
-    count = count_bytes == 2 ? int16_t(head[0] | head[1] << 8) : le::get_i32(head);
+    count = count_bytes == 2 ? le::get_i16(head) : le::get_i32(head);
     int64_t index_end = count_bytes + int64_t(entry_bytes) * (int64_t(count) + 1);
     if (count < 0 || index_end > file_size) fail("index past the end");
     uint32_t raw_size = uint32_t(index_end - count_bytes);

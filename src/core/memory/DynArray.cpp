@@ -233,8 +233,7 @@ int DynArray::compare_sort_key(const void* a, const void* b) const {
         case 1:
             return three_way(le::get_i32(ka), le::get_i32(kb));
         case 2:
-            return three_way(static_cast<int16_t>(ka[0] | ka[1] << 8),
-                             static_cast<int16_t>(kb[0] | kb[1] << 8));
+            return three_way(le::get_i16(ka), le::get_i16(kb));
         case 3:
             return three_way(static_cast<int8_t>(ka[0]), static_cast<int8_t>(kb[0]));
         case 4: {

@@ -5,9 +5,10 @@
 class Err {
   public:
     using Hook = void (*)();
-    // What ends the program after a fatal report; the default flushes and
-    // exits with -2 through the normal exit path. Fuzz builds and tests install
-    // one that throws `FatalReport`; the report in progress is over by then.
+    // Runs after a fatal report's box; when it returns, the program flushes
+    // and exits with -2 through the normal exit path. The game takes its
+    // system object down here; fuzz builds and tests install one that throws
+    // `FatalReport`. The report in progress is over by then.
     using ExitHook = void (*)(const char* text);
 
     // A report text is cut to this many bytes, terminator included.

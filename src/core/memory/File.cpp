@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/memory/Err.h"
+#include "platform/system/ByteOrder.h"
 #include "platform/system/Path.h"
 
 File::~File() {
@@ -185,7 +186,8 @@ int File::read_records(void* buffer, uint32_t count, uint32_t record_size) {
 }
 
 int File::put_word(uint16_t value) {
-    uint8_t b[2] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8)};
+    uint8_t b[2];
+    le::put_u16(b, value);
     return write_checked(b, sizeof b);
 }
 
@@ -194,9 +196,8 @@ int File::put_short(int16_t value) {
 }
 
 int File::put_long(int32_t value) {
-    uint32_t v = static_cast<uint32_t>(value);
-    uint8_t b[4] = {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16),
-                    static_cast<uint8_t>(v >> 24)};
+    uint8_t b[4];
+    le::put_u32(b, static_cast<uint32_t>(value));
     return write_checked(b, sizeof b);
 }
 
@@ -207,7 +208,7 @@ uint32_t File::get_number(int n) {
         if (report_errors) err.run("Error reading file %s", name);
         return 0;
     }
-    return b[0] | uint32_t{b[1]} << 8 | uint32_t{b[2]} << 16 | uint32_t{b[3]} << 24;
+    return le::get_u32(b);
 }
 
 uint16_t File::get_word() {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/values/Misc.h"
+#include "platform/system/ByteOrder.h"
 
 void Misc::delay(int seconds) {
     const std::clock_t start = std::clock();
@@ -137,8 +138,8 @@ int32_t Misc::text_hash(const char* text, int count) {
 
 const char* Misc::guid_text(const uint8_t g[16]) {
     static char text[40];
-    uint32_t d1 = uint32_t(g[0]) | uint32_t(g[1]) << 8 | uint32_t(g[2]) << 16 | uint32_t(g[3]) << 24;
-    unsigned d2 = unsigned(g[4] | g[5] << 8), d3 = unsigned(g[6] | g[7] << 8);
+    uint32_t d1 = le::get_u32(g);
+    unsigned d2 = le::get_u16(g + 4), d3 = le::get_u16(g + 6);
     std::snprintf(text, sizeof text, "{%08X-%04X-%04X-%02X%02X%02X%02X%02X%02X%02X%02X}", d1, d2, d3, g[8],
                   g[9], g[10], g[11], g[12], g[13], g[14], g[15]);
     return text;

@@ -301,8 +301,7 @@ int RectList::write(File& file) const {
 int RectList::read(File& file) {
     uint8_t head[4] = {};  // a read cut short by the file's end keeps these
     if (!file.read(head, 4)) return 0;
-    const int32_t n = int32_t(uint32_t(head[0]) | uint32_t(head[1]) << 8 | uint32_t(head[2]) << 16 |
-                              uint32_t(head[3]) << 24);
+    const int32_t n = le::get_i32(head);
     if (n <= 0) {
         count = 0;
         return 1;

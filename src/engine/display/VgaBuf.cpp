@@ -10,6 +10,7 @@
 #include "pixels/Pixels.h"
 #include "pixels/SurfaceOps.h"
 #include "platform/gfx/Device.h"
+#include "platform/system/ByteOrder.h"
 
 VgaBuf target_buf;
 VgaBuf depth_buf;
@@ -204,14 +205,8 @@ int VgaBuf::write_bmp(const char* path) {
     uint32_t row_bytes = uint32_t(width) * 3, padded = (row_bytes + 3) & ~3u;
     uint32_t image_size = padded * uint32_t(height);
     std::vector<uint8_t> head;
-    auto put16 = [&](uint32_t v) {
-        head.push_back(uint8_t(v));
-        head.push_back(uint8_t(v >> 8));
-    };
-    auto put32 = [&](uint32_t v) {
-        put16(v & 0xFFFF);
-        put16(v >> 16);
-    };
+    auto put16 = [&](uint32_t v) { le::append_u16(head, v); };
+    auto put32 = [&](uint32_t v) { le::append_u32(head, v); };
     put16(0x4D42);
     put32(54 + image_size);
     put16(0);

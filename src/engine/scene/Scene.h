@@ -1,6 +1,8 @@
 // Everything one 3D view draws. For now the scene holds its bounds only;
 // its sectors, lights and actors come with the scene's own work.
 #pragma once
+#include <cstdint>
+
 #include "engine/math/BoundBox.h"
 
 class RenderOrder;
@@ -9,7 +11,7 @@ class View3D;
 class Scene {
   public:
     Scene() = default;
-    ~Scene() { deinit(); }
+    virtual ~Scene() { deinit(); }
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
@@ -19,16 +21,21 @@ class Scene {
     // Empties the scene and sets its bounds (null keeps them).
     void clear(const Vector3* min = nullptr, const Vector3* max = nullptr);
     // Draws the scene through the view (between the device's begin and end of scene).
-    void render(View3D* view);
+    virtual void render(View3D* view);
     void collect_render_order(RenderOrder* order, View3D* view);
 
-    int get_render_count() const { return render_count; }
+    // The light group whose lights are switched on; 0 means the scene's own.
+    uint8_t get_light_group() const { return light_group; }
+    void set_light_group(uint8_t group) { light_group = group; }
+    // Switch the scene's own lights; the scene holds none yet.
+    void enable_lights() {}
+    void disable_lights() {}
 
     // First: the bounding box, minimum corner then maximum corner.
     BoundBox bounds;
 
   private:
-    int render_count = 0;
+    uint8_t light_group = 0;
 };
 
 extern Scene main_scene;

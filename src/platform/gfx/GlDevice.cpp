@@ -1,20 +1,18 @@
-#include "platform/gfx/GlDevice.h"
-#include "platform/window/VideoModes.h"
-
+// The OpenGL device: fixed-function state carried out by the GLSL programs
+// of GlShaders, the frame drawn off screen and scaled to the window.
 #include <SDL.h>
-#define GL_GLEXT_PROTOTYPES 1
-#include <GL/gl.h>
-#include <GL/glext.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
+#include "platform/gfx/GlDevice.h"
+#include "platform/gfx/GlFormats.h"
+#include "platform/gfx/GlResources.h"
 #include "platform/gfx/GlShaders.h"
 #include "platform/gfx/GlVertexShaders.h"
-#include "platform/gfx/RecordingDevice.h"
+#include "platform/gfx/PresentPacer.h"
 
 namespace gfx {
 
@@ -33,154 +31,6 @@ void colour_of(uint32_t argb, float out[4]) {
     out[3] = float(argb >> 24) / 255.0f;
 }
 
-// How a texel format goes to GL.
-struct GlFormat {
-    GLenum internal = 0, format = 0, type = 0;
-    bool compressed = false;
-    GLint swizzle[4] = {GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA};
-};
-
-bool gl_format_of(Format f, GlFormat& g) {
-    g = GlFormat{};
-    switch (f) {
-        case FMT_A8R8G8B8:
-            g = {GL_RGBA8, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV};
-            break;
-        case FMT_X8R8G8B8:
-            g = {GL_RGB8, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV};
-            break;
-        case FMT_R8G8B8:
-            g = {GL_RGB8, GL_BGR, GL_UNSIGNED_BYTE};
-            break;
-        case FMT_R5G6B5:
-            g = {GL_RGB8, GL_RGB, GL_UNSIGNED_SHORT_5_6_5};
-            break;
-        case FMT_X1R5G5B5:
-            g = {GL_RGB5, GL_BGRA, GL_UNSIGNED_SHORT_1_5_5_5_REV};
-            break;
-        case FMT_A1R5G5B5:
-            g = {GL_RGB5_A1, GL_BGRA, GL_UNSIGNED_SHORT_1_5_5_5_REV};
-            break;
-        case FMT_A4R4G4B4:
-            g = {GL_RGBA4, GL_BGRA, GL_UNSIGNED_SHORT_4_4_4_4_REV};
-            break;
-        case FMT_X4R4G4B4:
-            g = {GL_RGB4, GL_BGRA, GL_UNSIGNED_SHORT_4_4_4_4_REV};
-            break;
-        case FMT_R3G3B2:
-            g = {GL_R3_G3_B2, GL_RGB, GL_UNSIGNED_BYTE_3_3_2};
-            break;
-        case FMT_A8:
-            g = {GL_R8, GL_RED, GL_UNSIGNED_BYTE, false, {GL_ZERO, GL_ZERO, GL_ZERO, GL_RED}};
-            break;
-        case FMT_L8:
-            g = {GL_R8, GL_RED, GL_UNSIGNED_BYTE, false, {GL_RED, GL_RED, GL_RED, GL_ONE}};
-            break;
-        case FMT_A8L8:
-            g = {GL_RG8, GL_RG, GL_UNSIGNED_BYTE, false, {GL_RED, GL_RED, GL_RED, GL_GREEN}};
-            break;
-        case FMT_DXT1:
-            g = {GL_COMPRESSED_RGBA_S3TC_DXT1_EXT, 0, 0, true};
-            break;
-        case FMT_DXT3:
-            g = {GL_COMPRESSED_RGBA_S3TC_DXT3_EXT, 0, 0, true};
-            break;
-        case FMT_DXT5:
-            g = {GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, 0, 0, true};
-            break;
-        default:
-            return false;
-    }
-    return true;
-}
-
-GLenum gl_blend(uint32_t b) {
-    switch (b) {
-        case BLEND_ZERO:
-            return GL_ZERO;
-        case BLEND_ONE:
-            return GL_ONE;
-        case BLEND_SRCCOLOR:
-            return GL_SRC_COLOR;
-        case BLEND_INVSRCCOLOR:
-            return GL_ONE_MINUS_SRC_COLOR;
-        case BLEND_SRCALPHA:
-            return GL_SRC_ALPHA;
-        case BLEND_INVSRCALPHA:
-            return GL_ONE_MINUS_SRC_ALPHA;
-        case BLEND_DESTALPHA:
-            return GL_DST_ALPHA;
-        case BLEND_INVDESTALPHA:
-            return GL_ONE_MINUS_DST_ALPHA;
-        case BLEND_DESTCOLOR:
-            return GL_DST_COLOR;
-        case BLEND_INVDESTCOLOR:
-            return GL_ONE_MINUS_DST_COLOR;
-        case BLEND_SRCALPHASAT:
-            return GL_SRC_ALPHA_SATURATE;
-        default:
-            return GL_ONE;
-    }
-}
-
-GLenum gl_cmp(uint32_t c) {
-    static const GLenum t[] = {GL_NEVER,   GL_NEVER,    GL_LESS,   GL_EQUAL, GL_LEQUAL,
-                               GL_GREATER, GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS};
-    return c <= 8 ? t[c] : GL_ALWAYS;
-}
-
-GLenum gl_stencil_op(uint32_t o) {
-    static const GLenum t[] = {GL_KEEP, GL_KEEP,   GL_ZERO,      GL_REPLACE,  GL_INCR,
-                               GL_DECR, GL_INVERT, GL_INCR_WRAP, GL_DECR_WRAP};
-    return o <= 8 ? t[o] : GL_KEEP;
-}
-
-GLenum gl_address(uint32_t a) {
-    switch (a) {
-        case TADDRESS_MIRROR:
-            return GL_MIRRORED_REPEAT;
-        case TADDRESS_CLAMP:
-            return GL_CLAMP_TO_EDGE;
-        case TADDRESS_BORDER:
-            return GL_CLAMP_TO_BORDER;
-        default:
-            return GL_REPEAT;
-    }
-}
-
-GLenum gl_primitive(PrimitiveType t) {
-    switch (t) {
-        case PT_POINTLIST:
-            return GL_POINTS;
-        case PT_LINELIST:
-            return GL_LINES;
-        case PT_LINESTRIP:
-            return GL_LINE_STRIP;
-        case PT_TRIANGLESTRIP:
-            return GL_TRIANGLE_STRIP;
-        case PT_TRIANGLEFAN:
-            return GL_TRIANGLE_FAN;
-        default:
-            return GL_TRIANGLES;
-    }
-}
-
-uint32_t vertices_of(PrimitiveType t, uint32_t count) {
-    switch (t) {
-        case PT_POINTLIST:
-            return count;
-        case PT_LINELIST:
-            return count * 2;
-        case PT_LINESTRIP:
-            return count + 1;
-        case PT_TRIANGLESTRIP:
-        case PT_TRIANGLEFAN:
-            return count + 2;
-        default:
-            return count * 3;
-    }
-}
-
 GLuint compile(GLenum kind, const char* source) {
     GLuint s = glCreateShader(kind);
     glShaderSource(s, 1, &source, nullptr);
@@ -193,13 +43,6 @@ GLuint compile(GLenum kind, const char* source) {
         std::fprintf(stderr, "GL shader: %s\n", buf);
     }
     return s;
-}
-
-// The recording back end's capabilities, with vertex shaders 1.1.
-Caps gl_caps() {
-    Caps c = standard_caps();
-    c.vertex_shader_version = vs_version(1, 1);
-    return c;
 }
 
 GLuint link(const char* vs, const char* fs) {
@@ -249,141 +92,6 @@ void normal_matrix(const Matrix& m, float out[9]) {
     for (int col = 0; col < 3; ++col)
         for (int row = 0; row < 3; ++row) out[col * 3 + row] = inv[row][col];
 }
-
-class GlDeviceImpl;
-
-// A vertex or index buffer with its GL buffer object, refilled from the
-// bytes of each unlocked range.
-template <class Base>
-class GlBuffer : public Base {
-  public:
-    template <class Kind>
-    GlBuffer(uint32_t length, uint32_t usage, Kind kind, Pool pool) : Base(length, usage, kind, pool) {
-        glCreateBuffers(1, &name);
-        glNamedBufferData(name, length, nullptr, (usage & USAGE_DYNAMIC) ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
-    }
-    ~GlBuffer() override { glDeleteBuffers(1, &name); }
-    GLuint name = 0;
-
-  protected:
-    void on_unlock(uint32_t offset, uint32_t size, uint32_t flags) override {
-        if (flags & LOCK_DISCARD) glInvalidateBufferData(name);
-        glNamedBufferSubData(name, offset, size, this->bytes() + offset);
-    }
-};
-
-using GlVertexBuffer = GlBuffer<VertexBuffer>;
-using GlIndexBuffer = GlBuffer<IndexBuffer>;
-
-void upload_image(GLuint tex, GLenum target, GLint level, const Image& img, const GlFormat& g, GLint layer) {
-    if (g.compressed) {
-        GLsizei size = GLsizei(img.bits.size());
-        if (target == GL_TEXTURE_CUBE_MAP)
-            glCompressedTextureSubImage3D(tex, level, 0, 0, layer, img.width, img.height, 1, g.internal, size,
-                                          img.bits.data());
-        else
-            glCompressedTextureSubImage2D(tex, level, 0, 0, img.width, img.height, g.internal, size,
-                                          img.bits.data());
-        return;
-    }
-    int bpp = format_bytes(img.format);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, bpp ? GLint(img.pitch / bpp) : 0);
-    if (target == GL_TEXTURE_CUBE_MAP)
-        glTextureSubImage3D(tex, level, 0, 0, layer, img.width, img.height, 1, g.format, g.type,
-                            img.bits.data());
-    else
-        glTextureSubImage2D(tex, level, 0, 0, img.width, img.height, g.format, g.type, img.bits.data());
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-}
-
-class GlTexture : public Texture {
-  public:
-    GlTexture(uint32_t w, uint32_t h, uint32_t levels, Format f, uint32_t usage, Pool pool)
-        : Texture(w, h, levels, f, usage, pool) {
-        glCreateTextures(GL_TEXTURE_2D, 1, &name);
-        supported = gl_format_of(f, glf);
-        if (supported) {
-            glTextureStorage2D(name, get_level_count(), glf.internal, w, h);
-            glTextureParameteriv(name, GL_TEXTURE_SWIZZLE_RGBA, glf.swizzle);
-            glTextureParameteri(name, GL_TEXTURE_MAX_LEVEL, get_level_count() - 1);
-        }
-    }
-    ~GlTexture() override { glDeleteTextures(1, &name); }
-    void sync() {
-        if (!supported || uploaded == generation()) return;
-        for (uint32_t l = 0; l < get_level_count(); ++l)
-            upload_image(name, GL_TEXTURE_2D, l, level_image(l), glf, 0);
-        uploaded = generation();
-    }
-    GLuint name = 0;
-    bool supported = false;
-
-  private:
-    GlFormat glf;
-    uint32_t uploaded = 0;
-};
-
-class GlCubeTexture : public CubeTexture {
-  public:
-    GlCubeTexture(uint32_t edge, uint32_t levels, Format f, uint32_t usage, Pool pool)
-        : CubeTexture(edge, levels, f, usage, pool) {
-        glCreateTextures(GL_TEXTURE_CUBE_MAP, 1, &name);
-        supported = gl_format_of(f, glf);
-        if (supported) {
-            glTextureStorage2D(name, get_level_count(), glf.internal, edge, edge);
-            glTextureParameteriv(name, GL_TEXTURE_SWIZZLE_RGBA, glf.swizzle);
-            glTextureParameteri(name, GL_TEXTURE_MAX_LEVEL, get_level_count() - 1);
-        }
-    }
-    ~GlCubeTexture() override { glDeleteTextures(1, &name); }
-    void sync() {
-        if (!supported || uploaded == generation()) return;
-        for (uint32_t face = 0; face < 6; ++face)
-            for (uint32_t l = 0; l < get_level_count(); ++l)
-                upload_image(name, GL_TEXTURE_CUBE_MAP, l, face_image(CubeFace(face), l), glf, GLint(face));
-        uploaded = generation();
-    }
-    GLuint name = 0;
-    bool supported = false;
-
-  private:
-    GlFormat glf;
-    uint32_t uploaded = 0;
-};
-
-// The back buffer: a lock reads the frame into memory (rows top down), an
-// unlock writes it back.
-class GlBackBuffer : public Surface {
-  public:
-    GlBackBuffer(uint32_t w, uint32_t h, Format f, GLuint colour_)
-        : Surface(w, h, f, USAGE_RENDERTARGET, POOL_DEFAULT), colour(colour_) {}
-
-  protected:
-    void on_lock(uint32_t flags) override {
-        if (flags & LOCK_DISCARD) return;
-        read_frame(colour, image());
-    }
-    void on_unlock() override { write_frame(colour, image()); }
-
-  public:
-    // The frame's first row in memory is its top row, as on the device.
-    static void read_frame(GLuint tex, Image& img) {
-        GlFormat g;
-        if (!gl_format_of(img.format, g) || g.compressed) return;
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glGetTextureImage(tex, 0, g.format, g.type, GLsizei(img.bits.size()), img.bits.data());
-    }
-    static void write_frame(GLuint tex, const Image& img) {
-        GlFormat g;
-        if (!gl_format_of(img.format, g) || g.compressed) return;
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTextureSubImage2D(tex, 0, 0, 0, img.width, img.height, g.format, g.type, img.bits.data());
-    }
-
-  private:
-    GLuint colour;
-};
 
 struct Uniforms {
     GLint pretransformed, world, view, proj, normal_matrix, viewport, has_normal, has_psize, point_size;
@@ -519,16 +227,20 @@ class GlDeviceImpl : public Device {
         int ww = 0, wh = 0;
         SDL_GL_GetDrawableSize(window, &ww, &wh);
         GLint w = GLint(params.back_buffer_width), h = GLint(params.back_buffer_height);
-        glCopyImageSubData(colour_tex, GL_TEXTURE_2D, 0, 0, 0, 0, front_tex, GL_TEXTURE_2D, 0, 0, 0, 0, w, h,
-                           1);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glDisable(GL_SCISSOR_TEST);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        glBlitNamedFramebuffer(fbo, 0, 0, 0, w, h, 0, wh, ww, 0, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glBlitNamedFramebuffer(fbo, 0, 0, 0, w, h, 0, wh, ww, 0, GL_COLOR_BUFFER_BIT,
+                               ww == w && wh == h ? GL_NEAREST : GL_LINEAR);
         if (cursor_shown && cursor_image) draw_cursor(ww, wh);
-        SDL_GL_SetSwapInterval(params.full_screen_presentation_interval == PRESENT_INTERVAL_IMMEDIATE ? 0
-                                                                                                      : 1);
+        if (const uint64_t wait = pacer.wait_before(PresentPacer::now_us())) PresentPacer::sleep_us(wait);
         SDL_GL_SwapWindow(window);
+        pacer.presented(PresentPacer::now_us());
+        // As in a flip chain, the frame just shown becomes the front buffer
+        // (what a screen dump reads) and the old front is drawn into next;
+        // nothing is copied.
+        std::swap(colour_tex, front_tex);
+        glNamedFramebufferTexture(fbo, GL_COLOR_ATTACHMENT0, colour_tex, 0);
         glBindFramebuffer(GL_FRAMEBUFFER, fbo);
         state_dirty = true;
         return OK;
@@ -658,7 +370,7 @@ class GlDeviceImpl : public Device {
 
   protected:
     Surface* make_surface(uint32_t w, uint32_t h, Format f, uint32_t usage, Pool pool) override {
-        if (usage & USAGE_RENDERTARGET) return new GlBackBuffer(w, h, f, colour_tex);
+        if (usage & USAGE_RENDERTARGET) return new GlBackBuffer(w, h, f, &colour_tex);
         return new Surface(w, h, f, usage, pool);
     }
     Texture* make_texture(uint32_t w, uint32_t h, uint32_t levels, Format f, uint32_t usage,
@@ -691,6 +403,9 @@ class GlDeviceImpl : public Device {
         glNamedFramebufferTexture(fbo, GL_COLOR_ATTACHMENT0, colour_tex, 0);
         glNamedFramebufferRenderbuffer(fbo, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_rb);
         glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        const bool wait_for_retrace = params.full_screen_presentation_interval != PRESENT_INTERVAL_IMMEDIATE;
+        SDL_GL_SetSwapInterval(wait_for_retrace ? 1 : 0);
+        pacer.set_mode(params.full_screen_refresh_rate, wait_for_retrace);
         Device::make_swap_chain();
     }
 
@@ -1125,6 +840,7 @@ class GlDeviceImpl : public Device {
     SDL_GLContext context;
     GLuint program = 0, overlay = 0, vao = 0, overlay_vao = 0, scratch = 0, overlay_vbo = 0;
     GLuint fbo = 0, colour_tex = 0, front_tex = 0, depth_rb = 0, cursor_tex = 0;
+    PresentPacer pacer;
     GLuint samplers[MAX_STAGES * 2]{};
     GLuint bound_buffer = 0;
     uint32_t bound_stride = 0;
@@ -1149,99 +865,10 @@ class GlDeviceImpl : public Device {
     }
 };
 
-class GlDirect3D : public Direct3D {
-  public:
-    // The virtual list the display-mode chooser offers.
-    GlDirect3D() {
-        const std::vector<plat::VideoAdapter> adapters = plat::get_video_adapters();
-        for (const plat::VideoMode& m : adapters.front().modes)
-            modes.push_back({uint32_t(m.width), uint32_t(m.height), uint32_t(m.refresh_rate),
-                             m.bits_per_pixel == 16 ? FMT_R5G6B5 : FMT_X8R8G8B8});
-    }
-    uint32_t get_adapter_count() override { return 1; }
-    uint32_t get_adapter_mode_count(uint32_t adapter) override {
-        return adapter == 0 ? uint32_t(modes.size()) : 0;
-    }
-    Result enum_adapter_modes(uint32_t adapter, uint32_t mode, DisplayMode* out) override {
-        if (adapter != 0 || mode >= modes.size() || !out) return ERR_INVALID_CALL;
-        *out = modes[mode];
-        return OK;
-    }
-    Result get_adapter_display_mode(uint32_t adapter, DisplayMode* out) override {
-        if (adapter != 0 || !out) return ERR_INVALID_CALL;
-        *out = {800, 600, 60, FMT_X8R8G8B8};
-        return OK;
-    }
-    Result get_adapter_description(uint32_t adapter, char* out, uint32_t size) override {
-        if (adapter != 0 || !out || size == 0) return ERR_INVALID_CALL;
-        std::snprintf(out, size, "%s", plat::get_video_adapters().front().description.c_str());
-        return OK;
-    }
-    Result get_device_caps(uint32_t adapter, DevType, Caps* out) override {
-        if (adapter != 0 || !out) return ERR_INVALID_CALL;
-        *out = gl_caps();
-        return OK;
-    }
-    Result check_device_format(uint32_t adapter, DevType, Format, uint32_t usage, ResourceType,
-                               Format check) override {
-        if (adapter != 0) return ERR_INVALID_CALL;
-        if (usage & USAGE_DEPTHSTENCIL)
-            return check == FMT_D24S8 || check == FMT_D24X8 || check == FMT_D16 ? OK : ERR_NOT_AVAILABLE;
-        if (usage & USAGE_RENDERTARGET)
-            return check == FMT_X8R8G8B8 || check == FMT_A8R8G8B8 || check == FMT_R5G6B5 ? OK
-                                                                                         : ERR_NOT_AVAILABLE;
-        GlFormat g;
-        return gl_format_of(check, g) ? OK : ERR_NOT_AVAILABLE;
-    }
-    Result check_device_type(uint32_t adapter, DevType, Format display, Format back, int) override {
-        if (adapter != 0) return ERR_INVALID_CALL;
-        // The frame is always drawn in 32 bits and shown scaled; any listed
-        // display format takes a back buffer of its own depth or 32 bits.
-        if (back == display || back == FMT_X8R8G8B8 || back == FMT_A8R8G8B8) return OK;
-        return ERR_NOT_AVAILABLE;
-    }
-    Result check_depth_stencil_match(uint32_t adapter, DevType, Format, Format, Format depth) override {
-        if (adapter != 0) return ERR_INVALID_CALL;
-        return depth == FMT_D24S8 || depth == FMT_D24X8 || depth == FMT_D16 ? OK : ERR_NOT_AVAILABLE;
-    }
-    Result create_device(uint32_t adapter, DevType, void* window, uint32_t, PresentParameters* pp,
-                         Device** out) override {
-        if (adapter != 0 || !window || !pp || !out) return ERR_INVALID_CALL;
-        SDL_Window* w = static_cast<SDL_Window*>(window);
-        if (!(SDL_GetWindowFlags(w) & SDL_WINDOW_OPENGL)) return ERR_NOT_AVAILABLE;
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 4);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 5);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
-        // The window takes the mode's size; the frame is scaled to whatever
-        // the desktop gives a full-screen window.
-        if (!pp->windowed) {
-            const char* full = std::getenv("ZM_FULLSCREEN");
-            if (full && std::strcmp(full, "1") == 0)
-                SDL_SetWindowFullscreen(w, SDL_WINDOW_FULLSCREEN_DESKTOP);
-            else
-                SDL_SetWindowSize(w, int(pp->back_buffer_width), int(pp->back_buffer_height));
-        }
-        SDL_GLContext ctx = SDL_GL_CreateContext(w);
-        if (!ctx) return ERR_NOT_AVAILABLE;
-        SDL_GL_MakeCurrent(w, ctx);
-        Format display = FMT_X8R8G8B8;
-        for (auto& m : modes)
-            if (m.width == pp->back_buffer_width && m.height == pp->back_buffer_height &&
-                m.refresh_rate == pp->full_screen_refresh_rate)
-                display = m.format;
-        auto* dev = new GlDeviceImpl(w, ctx, *pp, gl_caps(), display);
-        *out = dev;
-        return OK;
-    }
-
-  private:
-    std::vector<DisplayMode> modes;
-};
-
 }  // namespace
 
-Direct3D* create_gl_direct3d() {
-    return new GlDirect3D();
+Device* make_gl_device(SDL_Window* window, void* context, const PresentParameters& pp, Format display) {
+    return new GlDeviceImpl(window, SDL_GLContext(context), pp, gl_caps(), display);
 }
 
 void gl_force_cooperative_level(Device* device, Result level) {

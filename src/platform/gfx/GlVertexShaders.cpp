@@ -1,13 +1,10 @@
 #include "platform/gfx/GlVertexShaders.h"
 
-#define GL_GLEXT_PROTOTYPES 1
-#include <GL/gl.h>
-#include <GL/glext.h>
-
 #include <cstdio>
 
+#include "platform/gfx/GlBackEnd.h"
 #include "platform/gfx/GlShaders.h"
-#include "platform/gfx/Types.h"
+#include "platform/gfx/StandardCaps.h"
 
 namespace gfx {
 
@@ -29,6 +26,12 @@ GLuint compile_stage(GLenum kind, const char* source, bool* ok) {
 }
 
 }  // namespace
+
+Caps gl_caps() {
+    Caps c = standard_caps();
+    c.vertex_shader_version = vs_version(1, 1);
+    return c;
+}
 
 unsigned gl_link_vertex_program(const char* vertex_source) {
     bool ok = true;

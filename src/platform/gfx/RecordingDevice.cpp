@@ -38,26 +38,6 @@ class RecordingBuffer : public Base {
 
 }  // namespace
 
-Caps standard_caps() {
-    Caps c;
-    c.cursor_caps = CURSORCAPS_COLOR;
-    c.dev_caps = DEVCAPS_HWTRANSFORMANDLIGHT;
-    c.raster_caps = PRASTERCAPS_DITHER | PRASTERCAPS_FOGVERTEX | PRASTERCAPS_FOGTABLE | PRASTERCAPS_ZBIAS |
-                    PRASTERCAPS_FOGRANGE;
-    c.texture_caps = PTEXTURECAPS_PERSPECTIVE | PTEXTURECAPS_CUBEMAP;
-    c.texture_op_caps = 0x03FFFFFF;  // every operation, DOTPRODUCT3 among them
-    c.max_texture_width = 4096;
-    c.max_texture_height = 4096;
-    c.max_texture_blend_stages = 4;
-    c.max_simultaneous_textures = 4;
-    c.max_active_lights = Device::MAX_LIGHT_SLOTS;
-    c.max_streams = 1;
-    c.vertex_shader_version = 0;  // a test that wants vertex shaders sets 1.1
-    c.max_vertex_shader_const = VS_CONSTANT_REGISTERS;
-    c.max_point_size = 64.0f;
-    return c;
-}
-
 RecordingDevice::RecordingDevice(const PresentParameters& pp, const Caps& caps_, Format display_format_)
     : Device(pp, caps_, display_format_) {
     if (params.back_buffer_count == 0) params.back_buffer_count = 1;
@@ -254,6 +234,20 @@ Result RecordingDevice::draw_indexed_primitive(PrimitiveType type, uint32_t min_
 Result RecordingDevice::set_cursor_properties(uint32_t hot_x, uint32_t hot_y, Surface* image) {
     log.push_back(line("set_cursor_properties", {hot_x, hot_y}));
     return Device::set_cursor_properties(hot_x, hot_y, image);
+}
+
+void RecordingDevice::set_cursor_position(int x, int y, uint32_t flags) {
+    char buf[80];
+    std::snprintf(buf, sizeof buf, "set_cursor_position %d %d %u", x, y, flags);
+    log.push_back(buf);
+    Device::set_cursor_position(x, y, flags);
+}
+
+int RecordingDevice::show_cursor(int show) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "show_cursor %d", show);
+    log.push_back(buf);
+    return Device::show_cursor(show);
 }
 
 VertexBuffer* RecordingDevice::make_vertex_buffer(uint32_t length, uint32_t usage, uint32_t fvf, Pool pool) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/gfx/Device.h"
+#include "platform/gfx/StandardCaps.h"
 
 namespace gfx {
 
@@ -71,13 +72,18 @@ class RecordingDevice : public Device {
                                 uint32_t* handle) override;
     Result delete_vertex_shader(uint32_t handle) override;
     Result set_vertex_shader_constant(uint32_t reg, const float* data, uint32_t count) override;
-    // The declaration and program text of a live shader (null when none).
+    // The declaration of a live shader (null when none) and the program
+    // text of each shader made.
     const std::vector<uint32_t>* declaration_of(uint32_t handle) const;
     std::map<uint32_t, std::string> programs;
     Result draw_primitive(PrimitiveType type, uint32_t start_vertex, uint32_t count) override;
     Result draw_indexed_primitive(PrimitiveType type, uint32_t min_index, uint32_t num_vertices,
                                   uint32_t start_index, uint32_t count) override;
     Result set_cursor_properties(uint32_t hot_x, uint32_t hot_y, Surface* image) override;
+    void set_cursor_position(int x, int y, uint32_t flags) override;
+    int show_cursor(int show) override;
+    // The cursor image last accepted.
+    Surface* cursor_image_now() const { return cursor_image; }
 
     void note(const std::string& line) { log.push_back(line); }
 
@@ -117,9 +123,5 @@ class RecordingDirect3D : public Direct3D {
     Result create_device(uint32_t adapter, DevType type, void* window, uint32_t behaviour,
                          PresentParameters* pp, Device** out) override;
 };
-
-// The capabilities both back ends report: transform and lighting, four
-// textures, dot3, fog table; vertex-shader version 0 until a test sets it.
-Caps standard_caps();
 
 }  // namespace gfx

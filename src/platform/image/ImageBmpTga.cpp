@@ -1,9 +1,13 @@
+// BMP through SDL's reader (every palette depth, RLE4 and RLE8, bit fields,
+// header versions 3 to 5, both row orders), TGA through stb_image.
+#include <SDL.h>
+
 #include <cstring>
 
+#include "platform/system/ByteOrder.h"
 #include "platform/image/Image.h"
 
 #define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_BMP
 #define STBI_ONLY_TGA
 #define STBI_NO_STDIO
 #define STBI_NO_LINEAR
@@ -27,15 +31,76 @@
 
 namespace plat {
 
-bool decode_bmp_tga(const uint8_t* data, size_t size, DecodedImage* out) {
-    *out = DecodedImage{};
-    if (!data || size == 0 || size > 0x7FFFFFFF) return false;
+namespace {
+
+// No file kind read here codes more than 64 pixels a byte (run-length
+// packets of 128 palette pixels in two bytes), so a header asking for more
+// is damaged: refused before anything is allocated for it.
+bool plausible_size(int64_t w, int64_t h, size_t size) {
+    return w > 0 && h > 0 && w <= max_image_edge && h <= max_image_edge &&
+           uint64_t(w) * uint64_t(h) <= uint64_t(size) * 64 + 4096;
+}
+
+void fill(DecodedImage* out, uint32_t w, uint32_t h, bool alpha, std::vector<uint8_t> texels) {
+    out->width = w;
+    out->height = h;
+    out->levels = 1;
+    out->format = alpha ? gfx::FMT_A8R8G8B8 : gfx::FMT_X8R8G8B8;
+    out->surfaces.push_back(std::move(texels));
+}
+
+bool is_bmp(const uint8_t* data, size_t size) {
+    return size >= 2 && data[0] == 'B' && data[1] == 'M';
+}
+
+bool decode_bmp(const uint8_t* data, size_t size, DecodedImage* out) {
+    // The edges, from the core header (16-bit) or any later one (32-bit,
+    // a negative height for rows stored top down).
+    if (size < 26) return false;
+    uint32_t header = le::get_u32(data + 14);
+    int64_t w, h;
+    if (header == 12) {
+        w = le::get_u16(data + 18);
+        h = le::get_u16(data + 20);
+    } else {
+        w = le::get_i32(data + 18);
+        h = le::get_i32(data + 22);
+        if (h < 0) h = -h;
+    }
+    if (!plausible_size(w, h, size)) return false;
+
+    SDL_RWops* rw = SDL_RWFromConstMem(data, int(size));
+    if (!rw) return false;
+    SDL_Surface* file = SDL_LoadBMP_RW(rw, 1);
+    if (!file) return false;
+    // The file's own format says whether it holds alpha: a 32-bit file or one
+    // whose bit fields give an alpha mask.
+    bool alpha = file->format->Amask != 0;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(file, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(file);
+    if (!argb) return false;
+    bool ok = argb->w > 0 && argb->h > 0 && uint32_t(argb->w) <= max_image_edge &&
+              uint32_t(argb->h) <= max_image_edge && !SDL_MUSTLOCK(argb);
+    if (ok) {
+        const size_t row = size_t(argb->w) * 4;
+        std::vector<uint8_t> texels(row * size_t(argb->h));
+        const auto* pixels = static_cast<const uint8_t*>(argb->pixels);
+        for (int y = 0; y < argb->h; ++y) {
+            // ARGB8888 words are blue, green, red, alpha in memory.
+            uint8_t* d = &texels[size_t(y) * row];
+            std::memcpy(d, pixels + size_t(y) * size_t(argb->pitch), row);
+            if (!alpha)
+                for (size_t x = 3; x < row; x += 4) d[x] = 0xFF;
+        }
+        fill(out, uint32_t(argb->w), uint32_t(argb->h), alpha, std::move(texels));
+    }
+    SDL_FreeSurface(argb);
+    return ok;
+}
+
+bool decode_tga(const uint8_t* data, size_t size, DecodedImage* out) {
     int w = 0, h = 0, channels = 0;
-    // No file kind read here codes more than 64 pixels a byte (run-length
-    // packets of 128 palette pixels in two bytes), so a header asking for
-    // more is damaged: refused before anything is allocated for it.
-    if (!stbi_info_from_memory(data, int(size), &w, &h, &channels) || w <= 0 || h <= 0 ||
-        uint64_t(w) * uint64_t(h) > uint64_t(size) * 64 + 4096)
+    if (!stbi_info_from_memory(data, int(size), &w, &h, &channels) || !plausible_size(w, h, size))
         return false;
     stbi_uc* rgba = stbi_load_from_memory(data, int(size), &w, &h, &channels, 4);
     if (!rgba) return false;
@@ -44,10 +109,6 @@ bool decode_bmp_tga(const uint8_t* data, size_t size, DecodedImage* out) {
         return false;
     }
     bool alpha = channels == 2 || channels == 4;
-    out->width = uint32_t(w);
-    out->height = uint32_t(h);
-    out->levels = 1;
-    out->format = alpha ? gfx::FMT_A8R8G8B8 : gfx::FMT_X8R8G8B8;
     std::vector<uint8_t> texels(size_t(w) * h * 4);
     for (size_t i = 0, n = size_t(w) * h; i < n; ++i) {
         const stbi_uc* s = rgba + i * 4;
@@ -58,8 +119,16 @@ bool decode_bmp_tga(const uint8_t* data, size_t size, DecodedImage* out) {
         d[3] = alpha ? s[3] : 0xFF;
     }
     stbi_image_free(rgba);
-    out->surfaces.push_back(std::move(texels));
+    fill(out, uint32_t(w), uint32_t(h), alpha, std::move(texels));
     return true;
+}
+
+}  // namespace
+
+bool decode_bmp_tga(const uint8_t* data, size_t size, DecodedImage* out) {
+    *out = DecodedImage{};
+    if (!data || size == 0 || size > 0x7FFFFFFF) return false;
+    return is_bmp(data, size) ? decode_bmp(data, size, out) : decode_tga(data, size, out);
 }
 
 }  // namespace plat

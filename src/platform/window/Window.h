@@ -4,11 +4,10 @@
 // would; input events go to a separate handler and never count as messages,
 // so a stream of mouse motion cannot starve the main loop.
 #pragma once
-#include <SDL_events.h>
-
 #include <cstdint>
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace plat {
 

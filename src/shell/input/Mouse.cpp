@@ -1,6 +1,7 @@
 #include "shell/input/Mouse.h"
 
 #include "core/memory/Err.h"
+#include "platform/system/ByteOrder.h"
 #include "platform/system/Clock.h"
 #include "shell/input/MouseCursor.h"
 
@@ -279,8 +280,7 @@ int Mouse::poll_joysticks(int) {
         auto int32_at = [&](int32_t offset) {
             if (offset < 0 || offset + 4 > plat::joystick_state_size) return int32_t(0);
             const uint8_t* p = joystick_image + offset;
-            return int32_t(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 |
-                           uint32_t(p[3]) << 24);
+            return le::get_i32(p);
         };
         for (int j = 0; j < d.axis_count; ++j) state.axes[j] = int32_at(d.axis_offsets[j]);
         for (int j = 0; j < d.button_count; ++j) {

@@ -11,7 +11,7 @@ class SoundManHooks {
   public:
     virtual ~SoundManHooks() = default;
 
-    // The system object runs and is not quitting.
+    // The game runs (the system object is not paused) and is not quitting.
     virtual bool game_running() { return false; }
     // The sand-box panel, the credits screen or the demo screen is shown.
     virtual bool front_screen_shown() { return false; }

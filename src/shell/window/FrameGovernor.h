@@ -21,7 +21,15 @@ class FrameGovernor {
     int32_t end_frame();
 
     int32_t period() const { return use_b ? period_b : period_a; }
+    // Milliseconds behind the current period.
+    uint32_t get_lag() const { return lag; }
+    // Iterations that processed the game and that drew, since init.
+    int32_t get_processed() const { return processed; }
+    int32_t get_drawn() const { return drawn; }
+    // Iterations a second in the last whole measuring window (0 before it).
+    float get_measured_rate() const { return measured_rate; }
 
+  private:
     int32_t max_skip = 0;
     int32_t rate_a = 0;
     int32_t period_a = 0;

@@ -1,9 +1,13 @@
 #include "core/data/Lzw.h"
 
-#include "core/TempFolder.h"
+#include "platform/system/Path.h"
+#include "support/TempFolder.h"
+#include "writers/DataWriters.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -164,17 +168,67 @@ TEST(LzwTest, OutputPastTheDestinationFails) {
               int32_t(in.size()));
 }
 
+// Packing in chunks gives the bytes of packing the whole buffer, whatever the
+// chunk sizes; a failed read or write fails the packing.
+TEST(LzwTest, StreamedPackingMatchesTheWholeBuffer) {
+    struct Chunks final : Lzw::Streams {
+        const Bytes& in;
+        size_t at = 0, chunk, fail_read_at, fail_write_at;
+        Bytes out;
+        Chunks(const Bytes& in, size_t chunk, size_t fail_read_at = SIZE_MAX, size_t fail_write_at = SIZE_MAX)
+            : in(in), chunk(chunk), fail_read_at(fail_read_at), fail_write_at(fail_write_at) {}
+        int32_t read(uint8_t* buffer, int32_t size) override {
+            if (at >= fail_read_at) return -1;
+            size_t n = std::min({size_t(size), chunk, in.size() - at});
+            if (n) std::memcpy(buffer, in.data() + at, n);
+            at += n;
+            return int32_t(n);
+        }
+        bool write(const uint8_t* data, int32_t size) override {
+            if (out.size() >= fail_write_at) return false;
+            out.insert(out.end(), data, data + size);
+            return true;
+        }
+    };
+    Bytes body = mixed_bytes(300000);
+    for (size_t chunk : {size_t(1), size_t(4093), size_t(1) << 20}) {
+        SCOPED_TRACE(chunk);
+        Chunks io(body, chunk);
+        Lzw lzw;
+        int32_t bits = lzw.compress_stream(io);
+        EXPECT_EQ(bits, lzw.get_compressed_size(body.data(), int32_t(body.size())));
+        EXPECT_EQ(io.out, pack(body));
+    }
+    Bytes none;
+    Chunks empty(none, 100);
+    Lzw lzw;
+    EXPECT_GT(lzw.compress_stream(empty), 0);
+    EXPECT_EQ(empty.out, pack(none));
+    Chunks bad_read(body, 5000, 100000);
+    EXPECT_EQ(lzw.compress_stream(bad_read), -1);
+    Chunks bad_write(body, 5000, SIZE_MAX, 1);
+    EXPECT_EQ(lzw.compress_stream(bad_write), -1);
+}
+
 using LzwFileTest = TempFolder;
 
+// One pass each way: the packed file is the in-memory packing byte for byte,
+// and expanding grows its block as far as the file needs (runs expand far
+// past the first guess of four times the packed size).
 TEST_F(LzwFileTest, PacksToLzwAndExpandsByExtension) {
-    Bytes body = mixed_bytes(10000);
-    put("a.txt", body);
-    LzwFile lzw;
-    ASSERT_EQ(lzw.compress_file("a.txt"), 1);
-    EXPECT_EQ(get("a.txt.lzw"), pack(body));
-    std::filesystem::remove("a.txt");
-    ASSERT_EQ(lzw.expand_file("a.txt.lzw"), 1);
-    EXPECT_EQ(get("a.txt"), body);
+    Bytes runs(3 << 20);
+    for (size_t i = 0; i < runs.size(); ++i) runs[i] = uint8_t(i / 50000);
+    for (const Bytes& body : {mixed_bytes(10000), mixed_bytes(1 << 20), runs, text("x")}) {
+        SCOPED_TRACE(body.size());
+        put("a.txt", body);
+        LzwFile lzw;
+        ASSERT_EQ(lzw.compress_file("a.txt"), 1);
+        EXPECT_EQ(get("a.txt.lzw"), pack(body));
+        std::filesystem::remove("a.txt");
+        ASSERT_EQ(lzw.expand_file("a.txt.lzw"), 1);
+        EXPECT_EQ(get("a.txt"), body);
+        std::filesystem::remove("a.txt.lzw");
+    }
 }
 
 TEST_F(LzwFileTest, OneExtensionExpandsInPlace) {

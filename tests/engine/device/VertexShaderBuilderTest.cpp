@@ -1,20 +1,20 @@
 // The vertex-shader builder on the recording device: fragment lists, the
 // shader cache, constants, resets and the fallbacks for bad fragment files.
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
-#include "engine/RecordingManager.h"
+#include "support/RecordingManager.h"
+#include "support/ScratchFolder.h"
 #include "engine/device/Fog.h"
 #include "engine/device/VertexShaderBuilder.h"
 #include "platform/gfx/FragmentLinker.h"
 #include "writers/ShaderFragments.h"
 
 using namespace gfx;
-using namespace enginetest;
+using namespace test_support;
 using Names = std::vector<std::string>;
 
 namespace {
@@ -23,12 +23,7 @@ class VertexShaderBuilderTest : public ManagerTest {
   protected:
     void SetUp() override {
         ManagerTest::SetUp();
-        old_dir = std::filesystem::current_path();
-        dir = std::filesystem::temp_directory_path() /
-              ("zm-vsb-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir);
-        std::filesystem::current_path(dir);
+        folder = std::make_unique<ScratchFolder>(ScratchFolder::entered);
         for (const auto& f : writers::shader_fragment_files()) write_file(f.name, f.text);
         d3d->caps.vertex_shader_version = vs_version(1, 1);
         start();
@@ -36,8 +31,7 @@ class VertexShaderBuilderTest : public ManagerTest {
     }
     void TearDown() override {
         ManagerTest::TearDown();
-        std::filesystem::current_path(old_dir);
-        std::filesystem::remove_all(dir);
+        folder.reset();
     }
     static void write_file(const std::string& name, const std::string& text) {
         std::ofstream(name, std::ios::binary) << text;
@@ -89,7 +83,7 @@ class VertexShaderBuilderTest : public ManagerTest {
         return r >= 0 ? reg(uint32_t(r)) : std::array<float, 4>{-99, -99, -99, -99};
     }
 
-    std::filesystem::path old_dir, dir;
+    std::unique_ptr<ScratchFolder> folder;
 };
 
 using F4 = std::array<float, 4>;

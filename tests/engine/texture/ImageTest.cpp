@@ -2,21 +2,25 @@
 // hold; damaged and truncated files are refused without reading past them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 
-#include "engine/EngineFixture.h"
+#include "TextureFixture.h"
 #include "engine/texture/Texture2D.h"
 #include "engine/texture/TextureArray.h"
 #include "platform/gfx/Device.h"
 #include "platform/image/Image.h"
 #include "shell/window/DisplayMode.h"
 #include "shell/window/Settings.h"
+#include "support/RecordingManager.h"
+#include "support/ScratchFolder.h"
 #include "writers/ImageWriters.h"
 
-using namespace enginetest;
+using namespace test_support;
 
 namespace {
 
@@ -43,7 +47,7 @@ const uint8_t* texel(const plat::DecodedImage& img, uint32_t x, uint32_t y) {
 
 class ImageTest : public ::testing::Test {
   protected:
-    ScratchFolder dir{"images"};
+    ScratchFolder dir{ScratchFolder::entered};
 };
 
 TEST_F(ImageTest, ImageMagickBmpAndTgaDecodeToTheirPixels) {
@@ -84,6 +88,181 @@ TEST_F(ImageTest, ImageMagickBmpAndTgaDecodeToTheirPixels) {
                 EXPECT_EQ(t[1], channel(x, y, 1)) << c.file << " " << x << "," << y;
                 EXPECT_EQ(t[0], channel(x, y, 2)) << c.file << " " << x << "," << y;
                 EXPECT_EQ(t[3], c.alpha ? uint8_t(x * 60) : 0xFF) << c.file << " " << x << "," << y;
+            }
+    }
+}
+
+// Reads what a shell command prints (ImageMagick's own decoding of a file).
+std::vector<uint8_t> command_output(const std::string& command) {
+    std::vector<uint8_t> out;
+    FILE* p = popen(command.c_str(), "r");
+    if (!p) return out;
+    uint8_t buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.insert(out.end(), buf, buf + n);
+    if (pclose(p) != 0) out.clear();
+    return out;
+}
+
+uint32_t get32(const std::vector<uint8_t>& b, size_t at) {
+    return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24;
+}
+void put32(std::vector<uint8_t>& b, size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = uint8_t(v >> (8 * i));
+}
+
+// The same picture with its rows stored top down (a negative height).
+std::vector<uint8_t> top_down(const std::vector<uint8_t>& bmp) {
+    std::vector<uint8_t> out = bmp;
+    uint32_t offset = get32(bmp, 10), w = get32(bmp, 18), h = get32(bmp, 22);
+    uint32_t bpp = uint32_t(bmp[28] | bmp[29] << 8);
+    size_t row = ((size_t(w) * bpp + 31) / 32) * 4;
+    for (uint32_t y = 0; y < h; ++y)
+        std::memcpy(&out[offset + y * row], &bmp[offset + (h - 1 - y) * row], row);
+    put32(out, 22, uint32_t(-int32_t(h)));
+    return out;
+}
+
+// A version-5 file cut to an older header: version 4 (108 bytes), or
+// version 3 (40 bytes) with its three bit-field masks behind it.
+std::vector<uint8_t> with_header(const std::vector<uint8_t>& bmp, uint32_t header) {
+    uint32_t keep = header == 40 ? 52 : header;
+    std::vector<uint8_t> out(bmp.begin(), bmp.begin() + 14 + keep);
+    out.insert(out.end(), bmp.begin() + 14 + 124, bmp.end());
+    put32(out, 2, get32(bmp, 2) - (124 - keep));
+    put32(out, 10, get32(bmp, 10) - (124 - keep));
+    put32(out, 14, header);
+    return out;
+}
+
+// A 4-bit RLE4 file of the palette indices `px` (w x h, rows top down), with
+// encoded runs for repeats and absolute runs for the rest.
+std::vector<uint8_t> rle4_file(uint32_t w, uint32_t h, const std::vector<uint8_t>& px,
+                               const std::vector<uint32_t>& palette) {
+    std::vector<uint8_t> bits;
+    for (uint32_t y = h; y-- > 0;) {
+        const uint8_t* r = &px[size_t(y) * w];
+        uint32_t x = 0;
+        while (x < w) {
+            uint32_t run = 1;
+            while (x + run < w && run < 255 && r[x + run] == r[x]) ++run;
+            if (run >= 2 || w - x < 3) {
+                uint32_t n = run >= 2 ? run : std::min<uint32_t>(2, w - x);
+                uint8_t b = uint8_t(r[x] << 4 | (n > 1 ? r[x + 1] : 0));
+                if (run >= 2) b = uint8_t(r[x] << 4 | r[x]);
+                bits.push_back(uint8_t(n));
+                bits.push_back(b);
+                x += n;
+                continue;
+            }
+            uint32_t n = 0;  // absolute: up to the next repeat
+            while (x + n < w && n < 255 && !(x + n + 1 < w && r[x + n] == r[x + n + 1])) ++n;
+            if (n < 3) n = std::min<uint32_t>(3, w - x);
+            bits.push_back(0);
+            bits.push_back(uint8_t(n));
+            size_t start = bits.size();
+            for (uint32_t i = 0; i < n; i += 2)
+                bits.push_back(uint8_t(r[x + i] << 4 | (i + 1 < n ? r[x + i + 1] : 0)));
+            if ((bits.size() - start) & 1) bits.push_back(0);
+            x += n;
+        }
+        bits.push_back(0);
+        bits.push_back(y == 0 ? 1 : 0);
+    }
+    std::vector<uint8_t> f(14 + 40 + palette.size() * 4);
+    f[0] = 'B';
+    f[1] = 'M';
+    put32(f, 10, uint32_t(f.size()));
+    put32(f, 14, 40);
+    put32(f, 18, w);
+    put32(f, 22, h);
+    f[26] = 1;
+    f[28] = 4;
+    put32(f, 30, 2);  // BI_RLE4
+    put32(f, 34, uint32_t(bits.size()));
+    put32(f, 46, uint32_t(palette.size()));
+    for (size_t i = 0; i < palette.size(); ++i) put32(f, 54 + i * 4, palette[i]);
+    f.insert(f.end(), bits.begin(), bits.end());
+    put32(f, 2, uint32_t(f.size()));
+    return f;
+}
+
+// Every kind of BMP that Windows reads, written by ImageMagick (or derived
+// from one of its files), decodes to the pixels ImageMagick itself reads
+// from the same file; alpha comes from the file's own format.
+TEST_F(ImageTest, EveryBmpKindDecodesAsImageMagickReadsIt) {
+    if (!have_convert()) GTEST_SKIP() << "ImageMagick's convert is not installed";
+    // 13 x 7, 40 colours in runs of two and three: odd row lengths, runs
+    // that RLE packs and palettes that fit 8 bits.
+    const uint32_t w = 13, h = 7;
+    std::vector<uint8_t> rgb;
+    for (uint32_t y = 0; y < h; ++y)
+        for (uint32_t x = 0; x < w; ++x) {
+            uint32_t i = (x / (y % 2 ? 3 : 2) + y * 5) % 40;
+            rgb.push_back(uint8_t(i * 6));
+            rgb.push_back(uint8_t(i * 37 + 30));
+            rgb.push_back(uint8_t(255 - i * 5));
+        }
+    dir.write("in.rgb", rgb);
+    std::vector<uint8_t> px(size_t(w) * h);
+    for (size_t i = 0; i < px.size(); ++i) px[i] = uint8_t((i / 2 + i / 13) % 11);
+    std::vector<uint32_t> palette;
+    for (uint32_t i = 0; i < 11; ++i) palette.push_back(i * 0x151515u + 0x0A3000u * (i & 1));
+    dir.write("rle4.bmp", rle4_file(w, h, px, palette));
+
+    const std::string in = "convert -size 13x7 -depth 8 rgb:in.rgb ";
+    for (const char* c : {"-type palette -compress RLE BMP3:rle8.bmp", "-type palette -compress None BMP3:p8.bmp",
+                          "-colors 16 -type palette -compress None BMP3:p4.bmp", "-monochrome BMP3:p1.bmp",
+                          "-define bmp:subtype=RGB565 BMP:565.bmp", "-define bmp:subtype=RGB555 BMP:555.bmp",
+                          "-alpha on -channel A -fx 'i/13' -define bmp:subtype=ARGB1555 BMP:1555.bmp",
+                          "BMP3:24.bmp", "BMP:v5.bmp", "-alpha on -channel A -fx 'j/7' BMP:32.bmp"})
+        ASSERT_EQ(std::system((in + c).c_str()), 0) << c;
+    dir.write("24td.bmp", top_down(read_file("24.bmp")));
+    dir.write("p8td.bmp", top_down(read_file("p8.bmp")));
+    dir.write("v4.bmp", with_header(read_file("v5.bmp"), 108));
+    dir.write("32v4.bmp", with_header(read_file("32.bmp"), 108));
+    dir.write("565v3.bmp", with_header(read_file("565.bmp"), 40));
+
+    const struct {
+        const char* file;
+        uint16_t bits, compression;  // as the file header must say
+        bool alpha;
+    } cases[] = {
+        {"rle8.bmp", 8, 1, false}, {"rle4.bmp", 4, 2, false},  {"p8.bmp", 8, 0, false},
+        {"p8td.bmp", 8, 0, false}, {"p4.bmp", 4, 0, false},    {"p1.bmp", 1, 0, false},
+        {"565.bmp", 16, 3, false}, {"555.bmp", 16, 3, false},  {"565v3.bmp", 16, 3, false},
+        {"1555.bmp", 16, 3, true}, {"24.bmp", 24, 0, false},   {"24td.bmp", 24, 0, false},
+        {"v5.bmp", 24, 0, false},  {"v4.bmp", 24, 0, false},   {"32.bmp", 32, 3, true},
+        {"32v4.bmp", 32, 3, true},
+    };
+    for (const auto& c : cases) {
+        std::vector<uint8_t> bytes = read_file(c.file);
+        ASSERT_GT(bytes.size(), 54u) << c.file;
+        ASSERT_EQ(bytes[28] | bytes[29] << 8, c.bits) << c.file;
+        ASSERT_EQ(get32(bytes, 30), c.compression) << c.file;
+        std::vector<uint8_t> want = command_output(std::string("convert ") + c.file + " -depth 8 rgba:-");
+        ASSERT_EQ(want.size(), size_t(w) * h * 4) << c.file;
+        plat::DecodedImage img;
+        ASSERT_TRUE(plat::decode_image(c.file, bytes.data(), bytes.size(), &img)) << c.file;
+        ASSERT_EQ(img.width, w) << c.file;
+        ASSERT_EQ(img.height, h) << c.file;
+        EXPECT_EQ(img.format, c.alpha ? gfx::FMT_A8R8G8B8 : gfx::FMT_X8R8G8B8) << c.file;
+        int wrong = 0;
+        for (uint32_t y = 0; y < h; ++y)
+            for (uint32_t x = 0; x < w; ++x) {
+                const uint8_t* t = texel(img, x, y);
+                const uint8_t* m = &want[(size_t(y) * w + x) * 4];
+                // ImageMagick widens 5-bit fields by bit copying, SDL by
+                // multiplying: one step apart at most.
+                int tolerance = c.bits == 16 ? 4 : 0;
+                bool same = std::abs(t[2] - m[0]) <= tolerance && std::abs(t[1] - m[1]) <= tolerance &&
+                            std::abs(t[0] - m[2]) <= tolerance &&
+                            (c.alpha ? (t[3] >= 128) == (m[3] >= 128) || c.bits != 16 : t[3] == 0xFF) &&
+                            (c.alpha && c.bits == 32 ? t[3] == m[3] : true);
+                if (!same && wrong++ < 3)
+                    ADD_FAILURE() << c.file << " at " << x << "," << y << ": " << int(t[2]) << " " << int(t[1])
+                                  << " " << int(t[0]) << " " << int(t[3]) << " (ImageMagick " << int(m[0]) << " "
+                                  << int(m[1]) << " " << int(m[2]) << " " << int(m[3]) << ")";
             }
     }
 }
@@ -155,22 +334,7 @@ std::vector<uint32_t> decode_level(const uint8_t* data, uint32_t w, uint32_t h, 
     return px;
 }
 
-class DdsTest : public ManagerTest {
-  protected:
-    void SetUp() override {
-        ManagerTest::SetUp();
-        start();
-        set_display_mode(1);
-        settings.texture_level = 1;
-        settings.texture_format_level = 2;
-        texture_array.init();
-    }
-    void TearDown() override {
-        texture_array.deinit();
-        ManagerTest::TearDown();
-    }
-    ScratchFolder dir{"dds"};
-};
+using DdsTest = TextureFixture;
 
 // An 8 x 8 picture of four blocks (red, green, blue, and a block of four
 // shades with transparent corners), with its three smaller levels.

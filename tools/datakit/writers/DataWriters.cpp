@@ -20,7 +20,7 @@ void put8(Bytes& b, int v) {
     b.push_back(uint8_t(v));
 }
 void set32(Bytes& b, size_t at, int64_t v) {
-    for (int i = 0; i < 4; ++i) b[at + i] = uint8_t(uint64_t(v) >> (8 * i));
+    le::put_u32(b.data() + at, uint32_t(v));
 }
 void append(Bytes& b, const Bytes& more) {
     b.insert(b.end(), more.begin(), more.end());
@@ -283,14 +283,10 @@ Bytes FlcWriter::bytes(int frame_count, int depth) const {
     b[4] = 0x12;
     b[5] = 0xAF;
     int frames = frame_count < 0 ? int(chunks.size()) : frame_count;
-    b[6] = uint8_t(frames);
-    b[7] = uint8_t(frames >> 8);
-    b[8] = uint8_t(width);
-    b[9] = uint8_t(width >> 8);
-    b[10] = uint8_t(height);
-    b[11] = uint8_t(height >> 8);
-    b[12] = uint8_t(depth);
-    b[13] = uint8_t(depth >> 8);
+    le::put_u16(b.data() + 6, uint16_t(frames));
+    le::put_u16(b.data() + 8, uint16_t(width));
+    le::put_u16(b.data() + 10, uint16_t(height));
+    le::put_u16(b.data() + 12, uint16_t(depth));
     for (const auto& c : chunks) {
         size_t at = b.size();
         le::append_u32(b, 0);

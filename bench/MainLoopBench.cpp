@@ -1,0 +1,127 @@
+// The game's real main loop on the sample data (ZM_SAMPLE_DATA, or the folder
+// given as the first argument) for 5 s under the offscreen video driver:
+// loop iterations and presents a second beside the 50 a second that the loop
+// is set to, and the process's CPU time (every thread, the GL driver's too)
+// per iteration. The data folder is copied first; the game writes into it.
+#include <benchmark/benchmark.h>
+#include <dlfcn.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/GameHooks.h"
+#include "game/Game.h"
+#include "shell/window/Settings.h"
+#include "system/Sys.h"
+
+struct SDL_Window;
+
+namespace {
+
+constexpr double loop_rate = 50.0;  // iterations a second the loop is set to
+constexpr double run_seconds = 5.0;
+
+long presents = 0;
+
+double cpu_seconds() {
+    timespec ts;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
+// Every iteration processes the game once; the measuring starts with the
+// first one, after the start-up.
+class CountingHooks : public GameHooks {
+  public:
+    void process() override {
+        const auto now = std::chrono::steady_clock::now();
+        if (iterations == 0) {
+            start = now;
+            start_cpu = cpu_seconds();
+            start_presents = presents;
+        }
+        ++iterations;
+        seconds = std::chrono::duration<double>(now - start).count();
+        if (seconds >= run_seconds) {
+            cpu = cpu_seconds() - start_cpu;
+            counted_presents = presents - start_presents;
+            sys.quit = 1;
+        }
+        GameHooks::process();
+    }
+    long iterations = 0;
+    long counted_presents = 0;
+    double seconds = 0, cpu = 0;
+
+  private:
+    std::chrono::steady_clock::time_point start;
+    double start_cpu = 0;
+    long start_presents = 0;
+};
+
+CountingHooks counting;
+
+void main_loop_idle_view(benchmark::State& state) {
+    for (auto _ : state) {
+        if (!display_options.read(option_file_name)) display_options.set_defaults();
+        if (!settings.read(config_file_name)) settings.set_defaults();
+        sys.set_hooks(&counting);
+        if (!sys.init(nullptr)) {
+            state.SkipWithError("the system object did not start");
+            break;
+        }
+        game.run();
+        sys.deinit();
+        state.SetIterationTime(counting.seconds);
+    }
+    const double iterations = double(counting.iterations - 1);  // the last one only stops the clock
+    state.counters["iterations_per_s"] = iterations / counting.seconds;
+    state.counters["presents_per_s"] = double(counting.counted_presents) / counting.seconds;
+    state.counters["loop_rate_per_s"] = loop_rate;
+    state.counters["cpu_ms_per_iteration"] = iterations > 0 ? counting.cpu * 1000.0 / iterations : 0;
+}
+
+BENCHMARK(main_loop_idle_view)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+
+// Each buffer swap of the game's window is a present; counted here and
+// passed on to SDL.
+extern "C" void SDL_GL_SwapWindow(SDL_Window* window) {
+    using Swap = void (*)(SDL_Window*);
+    static Swap real = reinterpret_cast<Swap>(dlsym(RTLD_NEXT, "SDL_GL_SwapWindow"));
+    ++presents;
+    real(window);
+}
+
+int main(int argc, char** argv) {
+    const char* data = argc > 1 && argv[1][0] != '-' ? argv[1] : std::getenv("ZM_SAMPLE_DATA");
+    if (!data || !std::filesystem::is_directory(data)) {
+        std::fprintf(stderr, "usage: bench_MainLoopBench SAMPLE_DATA_DIR (or set ZM_SAMPLE_DATA)\n");
+        return 2;
+    }
+    const std::filesystem::path copy =
+        std::filesystem::temp_directory_path() / ("zm_main_loop_bench_" + std::to_string(getpid()));
+    std::filesystem::remove_all(copy);
+    std::filesystem::copy(data, copy, std::filesystem::copy_options::recursive);
+    if (chdir(copy.c_str()) != 0) return 2;
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    setenv("ZM_MSGBOX", "stderr", 0);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    const double n = double(counting.iterations - 1);
+    std::printf(
+        "main loop, idle view, %.1f s: %.1f iterations/s and %.1f presents/s (the loop's rate: %.0f/s; "
+        "ratio iterations to rate %.2f), %.2f ms CPU per iteration\n",
+        counting.seconds, n / counting.seconds, double(counting.counted_presents) / counting.seconds,
+        loop_rate, n / counting.seconds / loop_rate, n > 0 ? counting.cpu * 1000.0 / n : 0.0);
+    benchmark::Shutdown();
+    std::filesystem::remove_all(copy);
+    return 0;
+}

@@ -1,0 +1,82 @@
+// The GL back end's resources: buffers, textures, cube textures and the back
+// buffer, each with its GL object, refilled from the memory copy the device
+// interface keeps.
+#pragma once
+#include "platform/gfx/GlFormats.h"
+#include "platform/gfx/Resource.h"
+
+namespace gfx {
+
+// A vertex or index buffer with its GL buffer object, refilled from the
+// bytes of each unlocked range.
+template <class Base>
+class GlBuffer : public Base {
+  public:
+    template <class Kind>
+    GlBuffer(uint32_t length, uint32_t usage, Kind kind, Pool pool) : Base(length, usage, kind, pool) {
+        glCreateBuffers(1, &name);
+        glNamedBufferData(name, length, nullptr, (usage & USAGE_DYNAMIC) ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
+    }
+    ~GlBuffer() override { glDeleteBuffers(1, &name); }
+    GLuint name = 0;
+
+  protected:
+    void on_unlock(uint32_t offset, uint32_t size, uint32_t flags) override {
+        if (flags & LOCK_DISCARD) glInvalidateBufferData(name);
+        glNamedBufferSubData(name, offset, size, this->bytes() + offset);
+    }
+};
+
+using GlVertexBuffer = GlBuffer<VertexBuffer>;
+using GlIndexBuffer = GlBuffer<IndexBuffer>;
+
+class GlTexture : public Texture {
+  public:
+    GlTexture(uint32_t w, uint32_t h, uint32_t levels, Format f, uint32_t usage, Pool pool);
+    ~GlTexture() override;
+    // Uploads the levels changed since the last call.
+    void sync();
+    GLuint name = 0;
+    bool supported = false;
+
+  private:
+    GlFormat glf;
+    uint32_t uploaded = 0;
+};
+
+class GlCubeTexture : public CubeTexture {
+  public:
+    GlCubeTexture(uint32_t edge, uint32_t levels, Format f, uint32_t usage, Pool pool);
+    ~GlCubeTexture() override;
+    // Uploads the faces changed since the last call.
+    void sync();
+    GLuint name = 0;
+    bool supported = false;
+
+  private:
+    GlFormat glf;
+    uint32_t uploaded = 0;
+};
+
+// The back buffer: a lock reads the frame into memory (rows top down), an
+// unlock writes it back. The device's colour texture changes at each
+// present, so the buffer follows it and a lock keeps the one it read.
+class GlBackBuffer : public Surface {
+  public:
+    GlBackBuffer(uint32_t w, uint32_t h, Format f, const GLuint* colour_)
+        : Surface(w, h, f, USAGE_RENDERTARGET, POOL_DEFAULT), colour(colour_) {}
+
+    // The frame's first row in memory is its top row, as on the device.
+    static void read_frame(GLuint tex, Image& img);
+    static void write_frame(GLuint tex, const Image& img);
+
+  protected:
+    void on_lock(uint32_t flags) override;
+    void on_unlock() override;
+
+  private:
+    const GLuint* colour;
+    GLuint locked = 0;
+};
+
+}  // namespace gfx

@@ -1,0 +1,3 @@
+#include "core/File.h"
+#include "platform/Window.h"
+#include "engine/Vga.h"

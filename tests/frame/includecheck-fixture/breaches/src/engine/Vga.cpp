@@ -1,0 +1,5 @@
+#include "engine/Vga.h"
+
+#include <vector>
+
+#include <game/Game.h>

@@ -1,0 +1,3 @@
+#pragma once
+#include "engine/Vga.h"
+#include "platform/Keys.h"

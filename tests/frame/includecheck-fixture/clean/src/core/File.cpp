@@ -1,0 +1,2 @@
+#include "File.h"
+#include "core/File.h"

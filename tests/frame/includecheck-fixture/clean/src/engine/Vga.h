@@ -1,0 +1,3 @@
+#pragma once
+#include <core/File.h>
+#  include "platform/Window.h"

@@ -1,0 +1,3 @@
+#include "app/Main.h"
+#include "engine/Vga.h"
+#include <platform/Window.h>

@@ -1,0 +1,2 @@
+#include "core/File.h"
+#include "engine/Vga.h"
