@@ -15,8 +15,6 @@ void Scene::clear(const Vector3* min, const Vector3* max) {
     if (max) bounds.max = *max;
 }
 
-void Scene::render(View3D*) {
-    ++render_count;
-}
+void Scene::render(View3D*) {}
 
 void Scene::collect_render_order(RenderOrder*, View3D*) {}

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "core/ScratchDir.h"
 #include "core/memory/DynArray.h"
 #include "core/memory/File.h"
 #include "core/memory/Mem.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -298,7 +298,7 @@ TEST(DynArray, ClearFreeReleasesHeldBlocks) {
 
 class DynArrayFile : public ::testing::Test {
   protected:
-    ScratchDir scratch;
+    test_support::ScratchFolder scratch;
     std::string name = scratch.path("array.bin");
 };
 

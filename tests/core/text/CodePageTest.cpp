@@ -30,7 +30,7 @@ TEST_F(CodePageTest, WithoutTheFileModeZeroStays) {
 }
 
 // RESOURCE\CODEPAGE.RES in a scratch folder made current for the call.
-void load_file(ScratchDir& dir, const std::string& body) {
+void load_file(test_support::ScratchFolder& dir, const std::string& body) {
     mkdir(dir.path("RESOURCE").c_str(), 0755);
     FILE* f = std::fopen(dir.path("RESOURCE/CODEPAGE.RES").c_str(), "wb");
     std::fwrite(body.data(), 1, body.size(), f);
@@ -123,6 +123,22 @@ TEST_F(CodePageTest, ModeThreeLeadBytes) {
         for (int b = 0; b < 256; ++b)
             EXPECT_EQ(lead_bytes[b] != 0, b >= r.first && b <= r.last && r.first >= 0) << r.list << " " << b;
     }
+}
+
+// With every byte listed, the terminator still ends the text: it is never
+// a lead byte, nor the trail byte of the one before it.
+TEST_F(CodePageTest, ModeThreeTerminatorIsNeverALeadByte) {
+    set_code_page("none", 0, 3, "00-FF");
+    const char text[] = "ABC\0\x41";
+    CharPtr p(text);
+    EXPECT_EQ(p.get_char(), 0x4142u);
+    EXPECT_EQ(p.length(), 2);
+    EXPECT_EQ(p.byte_size(), 3);
+    CharPtr end = p.advance(2);
+    EXPECT_EQ(end.get(), text + 3);
+    EXPECT_EQ(end.get_char(), 0u);
+    EXPECT_EQ(p.find_char(0).get(), text + 3);
+    EXPECT_EQ(p.find_last_char(0).get(), text + 3);
 }
 
 TEST_F(CodePageTest, PutCharByMode) {

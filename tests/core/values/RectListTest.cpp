@@ -12,6 +12,7 @@
 #include "core/memory/Mem.h"
 #include "core/values/Misc.h"
 #include "core/values/RectList.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ TEST(RectList, SubtractAllSixteenEdgeCases) {
             paint(want, r, true);
             paint(want, cut, false);
             EXPECT_EQ(cells_of(list), want) << "x span " << xs << ", y span " << ys;
-            // No more pieces than the cut leaves sides of R.
+            // No more parts than the cut leaves sides of R.
             int sides = (xs != 1 && xs != 3) + (xs < 2) + (ys != 1 && ys != 3) + (ys < 2);
             EXPECT_LE(list.size(), sides);
         }
@@ -245,22 +246,14 @@ TEST(RectList, OptimizeMergesBlocks) {
 
 class RectListFile : public ::testing::Test {
   protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/zm_rectlist_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-        name = dir + "/LIST.BIN";
-    }
-    void TearDown() override {
-        std::string cmd = "rm -rf '" + dir + "'";
-        ASSERT_EQ(std::system(cmd.c_str()), 0);
-    }
     void write_bytes(const std::vector<uint8_t>& bytes) {
         FILE* f = std::fopen(name.c_str(), "wb");
         std::fwrite(bytes.data(), 1, bytes.size(), f);
         std::fclose(f);
     }
-    std::string dir, name;
+    test_support::ScratchFolder scratch;
+    const std::string dir = scratch.root().string();
+    const std::string name = dir + "/LIST.BIN";
 };
 
 TEST_F(RectListFile, RoundTrip) {

@@ -1,9 +1,9 @@
 // The numbered modes, the flush rules and the states each sends.
-#include "engine/RecordingManager.h"
 #include "shell/window/Settings.h"
+#include "support/RecordingManager.h"
 
 using namespace gfx;
-using namespace enginetest;
+using namespace test_support;
 
 namespace {
 
@@ -126,6 +126,12 @@ TEST_F(StateCacheTest, TextureModesSetTheirStages) {
         {0x10000 + 0 + 16 * 4, {{TOP_MODULATE, T, D, TOP_MODULATE4X, T, D}, OFF, UNTOUCHED, UNTOUCHED}},
         {0x20000 + 2 + 16 * 3, {{TOP_SELECTARG1, T, U, U, U, U}, OFF, UNTOUCHED, UNTOUCHED}},
         {0x30000, {UNTOUCHED, UNTOUCHED, UNTOUCHED, UNTOUCHED}},
+        // Not of the form base + c + 16 a.
+        {0x10000 + 0x100, {UNTOUCHED, UNTOUCHED, UNTOUCHED, UNTOUCHED}},
+        {0x1FFFF, {UNTOUCHED, UNTOUCHED, UNTOUCHED, UNTOUCHED}},
+        {0x20000 + 4, {UNTOUCHED, UNTOUCHED, UNTOUCHED, UNTOUCHED}},
+        {0x20000 + 16 * 4, {UNTOUCHED, UNTOUCHED, UNTOUCHED, UNTOUCHED}},
+        {0x2FFFF, {UNTOUCHED, UNTOUCHED, UNTOUCHED, UNTOUCHED}},
         {int(0xFF000002), {UNTOUCHED, UNTOUCHED, UNTOUCHED, UNTOUCHED}},
         {11, {UNTOUCHED, UNTOUCHED, UNTOUCHED, UNTOUCHED}},
     };

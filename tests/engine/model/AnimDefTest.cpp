@@ -5,12 +5,12 @@
 #include <cmath>
 #include <string>
 
-#include "../EngineFixture.h"
 #include "engine/mesh/Plane.h"
 #include "engine/model/Actor.h"
 #include "engine/model/ActorDef.h"
 #include "engine/model/AnimDef.h"
 #include "engine/model/BoneTree.h"
+#include "support/ScratchFolder.h"
 #include "writers/ModelWriters.h"
 
 using writers::am2_key;
@@ -159,7 +159,7 @@ TEST_F(AnimDefTest, ApplyClipLoopsOrClampsAndFollowsTheBoneMap) {
 }
 
 TEST_F(AnimDefTest, LoadsFromFilesAndMakesTracksParentRelative) {
-    enginetest::ScratchFolder dir("animdef");
+    test_support::ScratchFolder dir(test_support::ScratchFolder::entered);
     // Bone 0 turns a quarter and moves to x = 10; bone 1 sits 5 further along
     // bone 0's x axis in model space (at 10, 5), i.e. at (5, 0) in bone 0's frame.
     const float quarter = float(M_PI / 2);
@@ -300,7 +300,7 @@ TEST_F(AnimDefTest, FindActionByOwnerKind) {
 }
 
 TEST_F(AnimDefTest, LinkedDefinitionsAnswerWithTheirNumber) {
-    enginetest::ScratchFolder dir("animlinked");
+    test_support::ScratchFolder dir(test_support::ScratchFolder::entered);
     dir.write("ANIM/MAIN.AM2", make_am2({{"idle"}}, {}));
     dir.write("ANIM/MORE.AM2", make_am2({{"walk1"}, {"sit1"}}, {}));
     AnimDef d;

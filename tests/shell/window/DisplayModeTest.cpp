@@ -10,6 +10,7 @@
 #include "shell/window/DisplayMode.h"
 #include "shell/window/DisplayModeDialog.h"
 #include "shell/window/Settings.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -61,7 +62,9 @@ TEST(DisplayModeDialog, ModeIndexAndText) {
     EXPECT_EQ(DisplayModeDialog::mode_index(640, 480), -1);
     EXPECT_EQ(DisplayModeDialog::mode_index(800, 768), -1);
     EXPECT_EQ(DisplayModeDialog::mode_text({800, 600, 32, 60}), "800 x 600 x 32 60Hz");
-    EXPECT_EQ(DisplayModeDialog::mode_text({1024, 768, 16, 0}), "1024 x 768 x 16 ");
+    EXPECT_EQ(DisplayModeDialog::mode_text({1024, 768, 16, 0}), "1,024 x 768 x 16 ");
+    EXPECT_EQ(DisplayModeDialog::mode_text({1024, 768, 32, 60}), "1,024 x 768 x 32 60Hz");
+    EXPECT_EQ(DisplayModeDialog::mode_text({800, 600, 16, 100}), "800 x 600 x 16 100Hz");
 }
 
 std::vector<VideoAdapter> test_adapters;
@@ -76,20 +79,12 @@ bool only_32_bits(int, const VideoMode& m) {
 class DialogTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        old_dir = fs::current_path();
-        dir = fs::temp_directory_path() / ("zm_modes_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir);
-        fs::current_path(dir);
-        plat::forget_path_cache();
         DisplayModeDialog::adapter_source = give_test_adapters;
         test_adapters = plat::get_video_adapters();
     }
     void TearDown() override {
         DisplayModeDialog::adapter_source = plat::get_video_adapters;
         DisplayModeDialog::has_back_buffer_format = [](int, const VideoMode&) { return true; };
-        fs::current_path(old_dir);
-        fs::remove_all(dir);
     }
     static void store_mode(int w, int h, int depth, int refresh, bool option_file) {
         settings.screen_width = w;
@@ -104,7 +99,7 @@ class DialogTest : public ::testing::Test {
         return out;
     }
 
-    fs::path old_dir, dir;
+    test_support::ScratchFolder folder{test_support::ScratchFolder::entered};
     DisplayModeDialog dialog;
     int adapter = -1, mode = -1;
 };
@@ -114,8 +109,8 @@ TEST_F(DialogTest, PlatformListHoldsTheVirtualModes) {
     dialog.run(nullptr, nullptr, &adapter, &mode);
     EXPECT_EQ(texts(dialog),
               (std::vector<std::string>{"800 x 600 x 16 ", "800 x 600 x 16 60Hz", "800 x 600 x 32 ",
-                                        "800 x 600 x 32 60Hz", "1024 x 768 x 16 ", "1024 x 768 x 16 60Hz",
-                                        "1024 x 768 x 32 ", "1024 x 768 x 32 60Hz"}));
+                                        "800 x 600 x 32 60Hz", "1,024 x 768 x 16 ", "1,024 x 768 x 16 60Hz",
+                                        "1,024 x 768 x 32 ", "1,024 x 768 x 32 60Hz"}));
 }
 
 TEST_F(DialogTest, StoredModeIsTakenWithoutAsking) {
@@ -182,7 +177,7 @@ TEST_F(DialogTest, AdapterChangeRefillsTheModeList) {
     dialog.select_mode_entry(0);
     dialog.select_adapter(1);
     EXPECT_EQ(dialog.current_adapter, 1);
-    EXPECT_EQ(texts(dialog), (std::vector<std::string>{"1024 x 768 x 32 60Hz", "800 x 600 x 32 60Hz",
+    EXPECT_EQ(texts(dialog), (std::vector<std::string>{"1,024 x 768 x 32 60Hz", "800 x 600 x 32 60Hz",
                                                        "800 x 600 x 32 85Hz"}));
     EXPECT_EQ(dialog.mode_selection, 1);
     EXPECT_EQ(dialog.current_mode, 1);

@@ -12,6 +12,7 @@
 #include "core/data/GamePlayRes.h"
 #include "platform/system/Path.h"
 #include "shell/input/Mouse.h"
+#include "support/ScratchFolder.h"
 #include "writers/DataWriters.h"
 
 namespace {
@@ -27,22 +28,11 @@ const char* const parameters =
 class SettingsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        old_dir = fs::current_path();
-        dir = fs::temp_directory_path() / ("zm_settings_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        fs::current_path(dir);
-        plat::forget_path_cache();
         game_play_res.deinit();
         game_play_res.parse_text(parameters, uint32_t(std::strlen(parameters)));
         display_options.set_defaults();
     }
-    void TearDown() override {
-        game_play_res.deinit();
-        fs::current_path(old_dir);
-        fs::remove_all(dir);
-    }
+    void TearDown() override { game_play_res.deinit(); }
 
     static void write_file(const char* name, const std::vector<uint8_t>& bytes) {
         std::ofstream f(name, std::ios::binary);
@@ -73,7 +63,7 @@ class SettingsTest : public ::testing::Test {
         return b;
     }
 
-    fs::path old_dir, dir;
+    test_support::ScratchFolder folder{test_support::ScratchFolder::entered};
 };
 
 TEST_F(SettingsTest, DefaultsLayTheRecordOutByteForByte) {
@@ -213,6 +203,33 @@ TEST_F(SettingsTest, OptionFileOverridesTheDisplayFields) {
     s.set_defaults();
     EXPECT_EQ(s.screen_width, 800);
     EXPECT_EQ(s.refresh_rate, 60);
+}
+
+TEST_F(SettingsTest, OptionFileSizeIsHeldToADisplayMode) {
+    const struct {
+        int32_t width, height, want_width, want_height;
+    } cases[] = {
+        {1024, 768, 1024, 768}, {640, 480, 640, 480},   {800, 768, 640, 480},
+        {0, 0, 640, 480},       {-800, -600, 640, 480}, {INT32_MAX, 600, 640, 480},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        std::vector<uint8_t> image = default_image();
+        put32(image, 0x00, 800);
+        put32(image, 0x04, 600);
+        write_file("CONFIG.DAT", image);
+        write_file("OPTION.DAT", option_file(c.width, c.height, 32, 60));
+        ASSERT_EQ(display_options.read(), 1);
+        Settings s;
+        ASSERT_EQ(s.read(), 1);
+        EXPECT_EQ(s.screen_width, c.want_width);
+        EXPECT_EQ(s.screen_height, c.want_height);
+        EXPECT_EQ(s.color_depth, 32);
+        EXPECT_EQ(s.refresh_rate, 60);
+        s.set_defaults();
+        EXPECT_EQ(s.screen_width, c.want_width);
+        EXPECT_EQ(s.screen_height, c.want_height);
+    }
 }
 
 TEST_F(SettingsTest, OptionFileOfWrongSizeStillOverridesWithItsDefaults) {
