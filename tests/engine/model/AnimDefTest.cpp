@@ -162,7 +162,7 @@ TEST_F(AnimDefTest, LoadsFromFilesAndMakesTracksParentRelative) {
     test_support::ScratchFolder dir(test_support::ScratchFolder::entered);
     // Bone 0 turns a quarter and moves to x = 10; bone 1 sits 5 further along
     // bone 0's x axis in model space (at 10, 5), i.e. at (5, 0) in bone 0's frame.
-    const float quarter = float(M_PI / 2);
+    const float quarter = 1.5707963f;
     dir.write("ANIM/CHAIN.AM2", make_am2({{"idle", 0, 0, 100}},
                                           {{am2_key(0, quarter, 10, 0, 0), am2_key(100, quarter, 10, 0, 0)},
                                            {am2_key(0, quarter, 10, 5, 0), am2_key(50, quarter, 10, 5, 0)}}));
