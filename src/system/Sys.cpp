@@ -7,6 +7,7 @@
 #include "core/text/CodePage.h"
 #include "core/text/TxtRes.h"
 #include "core/values/Misc.h"
+#include "engine/mesh/RenderOrder.h"
 #include "platform/input/Input.h"
 #include "platform/window/Window.h"
 #include "shell/input/Mouse.h"
@@ -60,6 +61,7 @@ void Sys::set_hooks(SysGameHooks* h) {
 int Sys::init(void* inst) {
     scope_profiler.init(22);
     plat::set_input_event_handler(plat::handle_input_event);
+    RenderOrder::set_frame_counter(&frame_count);
     if (!SysGx::init(inst)) return 0;
     mouse_cursor.set_shape(8);
     if (!load_resources()) return 0;

@@ -64,7 +64,7 @@ bool BoundBox::intersects_segment(const Segment* s) const {
     return false;
 }
 
-void BoundBox::plane_range(const Plane* p, const BoundBox* box, float* nearest, float* farthest) {
+void BoundBox::plane_range(const PlaneEq* p, const BoundBox* box, float* nearest, float* farthest) {
     Vector3 lo, hi;
     lo.x = p->a >= 0 ? box->min.x : box->max.x;
     hi.x = p->a >= 0 ? box->max.x : box->min.x;
@@ -76,7 +76,7 @@ void BoundBox::plane_range(const Plane* p, const BoundBox* box, float* nearest, 
     *farthest = plane_dot_coord(p, &hi);
 }
 
-float plane_distance_near_corner(const Plane* p, const BoundBox* box, Vector3* corner) {
+float plane_distance_near_corner(const PlaneEq* p, const BoundBox* box, Vector3* corner) {
     Vector3 lo;
     lo.x = p->a >= 0 ? box->min.x : box->max.x;
     lo.y = p->b >= 0 ? box->min.y : box->max.y;

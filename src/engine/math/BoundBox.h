@@ -2,6 +2,11 @@
 #pragma once
 #include "engine/math/Math3D.h"
 
+struct Sphere {
+    Vector3 centre;
+    float radius;
+};
+
 struct Segment {
     Vector3 start;
     Vector3 end;
@@ -20,15 +25,15 @@ struct BoundBox {
     bool intersects(const BoundBox* other) const;
     bool intersects_segment(const Segment* s) const;
     // Smallest and largest signed distance of the box's corners from a plane.
-    static void plane_range(const Plane* p, const BoundBox* box, float* nearest, float* farthest);
+    static void plane_range(const PlaneEq* p, const BoundBox* box, float* nearest, float* farthest);
 };
 
 // The smallest signed distance of the box from the plane, and the corner that gives it.
-float plane_distance_near_corner(const Plane* p, const BoundBox* box, Vector3* corner);
+float plane_distance_near_corner(const PlaneEq* p, const BoundBox* box, Vector3* corner);
 // The same two, under the names the engine's other parts use.
-inline float plane_box_nearest(const Plane* p, const BoundBox* box, Vector3* corner) {
+inline float plane_box_nearest(const PlaneEq* p, const BoundBox* box, Vector3* corner) {
     return plane_distance_near_corner(p, box, corner);
 }
-inline void plane_box_extents(const Plane* p, const BoundBox* box, float* nearest, float* farthest) {
+inline void plane_box_extents(const PlaneEq* p, const BoundBox* box, float* nearest, float* farthest) {
     BoundBox::plane_range(p, box, nearest, farthest);
 }

@@ -37,7 +37,7 @@ bool segment_sphere_intersect(const Segment* s, const Sphere* sphere) {
     return dist_sq(&p, &sphere->centre) <= r2;
 }
 
-int segment_plane_intersect(float* t, const Segment* s, const Plane* p) {
+int segment_plane_intersect(float* t, const Segment* s, const PlaneEq* p) {
     Vector3 d, n{p->a, p->b, p->c};
     vec3_subtract(&d, &s->end, &s->start);
     float den = vec3_dot(&n, &d);

@@ -261,11 +261,11 @@ void quaternion_slerp(Quaternion* out, const Quaternion* a, const Quaternion* b,
     *out = {ka * a->x + kb * b->x, ka * a->y + kb * b->y, ka * a->z + kb * b->z, ka * a->w + kb * b->w};
 }
 
-void plane_from_point_normal(Plane* out, const Vector3* point, const Vector3* normal) {
+void plane_from_point_normal(PlaneEq* out, const Vector3* point, const Vector3* normal) {
     *out = {normal->x, normal->y, normal->z, -vec3_dot(point, normal)};
 }
 
-void plane_normalize(Plane* out, const Plane* p) {
+void plane_normalize(PlaneEq* out, const PlaneEq* p) {
     float n = std::sqrt(p->a * p->a + p->b * p->b + p->c * p->c);
     if (n == 0.0f) {
         *out = {0, 0, 0, 0};
@@ -274,17 +274,26 @@ void plane_normalize(Plane* out, const Plane* p) {
     *out = {p->a / n, p->b / n, p->c / n, p->d / n};
 }
 
-void plane_from_points(Plane* out, const Vector3* a, const Vector3* b, const Vector3* c) {
+void plane_from_points(PlaneEq* out, const Vector3* a, const Vector3* b, const Vector3* c) {
     Vector3 e1, e2, n, nn;
     vec3_subtract(&e1, b, a);
     vec3_subtract(&e2, c, a);
     vec3_cross(&n, &e1, &e2);
     vec3_normalize_copy(&nn, &n);
-    Plane p;
+    PlaneEq p;
     plane_from_point_normal(&p, a, &nn);
     plane_normalize(out, &p);
 }
 
-float plane_dot_coord(const Plane* p, const Vector3* v) {
+float plane_dot_coord(const PlaneEq* p, const Vector3* v) {
     return p->a * v->x + p->b * v->y + p->c * v->z + p->d;
+}
+
+void matrix_reflect(Matrix* out, const PlaneEq* plane) {
+    PlaneEq p;
+    plane_normalize(&p, plane);
+    const float n[4] = {p.a, p.b, p.c, p.d};
+    matrix_identity(out);
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 3; ++col) out->m[row][col] -= 2 * n[row] * n[col];
 }

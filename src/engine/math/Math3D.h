@@ -14,7 +14,7 @@ struct Quaternion {
 };
 
 // a x + b y + c z + d is the signed distance of a point.
-struct Plane {
+struct PlaneEq {
     float a, b, c, d;
 };
 
@@ -67,7 +67,9 @@ void matrix_from_quaternion(Matrix* out, const Quaternion* q);
 void quaternion_slerp(Quaternion* out, const Quaternion* a, const Quaternion* b, float t);
 
 // Planes.
-void plane_from_points(Plane* out, const Vector3* a, const Vector3* b, const Vector3* c);
-void plane_from_point_normal(Plane* out, const Vector3* point, const Vector3* normal);
-void plane_normalize(Plane* out, const Plane* p);
-float plane_dot_coord(const Plane* p, const Vector3* v);
+void plane_from_points(PlaneEq* out, const Vector3* a, const Vector3* b, const Vector3* c);
+void plane_from_point_normal(PlaneEq* out, const Vector3* point, const Vector3* normal);
+void plane_normalize(PlaneEq* out, const PlaneEq* p);
+float plane_dot_coord(const PlaneEq* p, const Vector3* v);
+// Reflection about the plane (normalised first), for row vectors.
+void matrix_reflect(Matrix* out, const PlaneEq* plane);

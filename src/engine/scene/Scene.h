@@ -1,6 +1,8 @@
 // Everything one 3D view draws. For now the scene holds its bounds only;
 // its sectors, lights and actors come with the scene's own work.
 #pragma once
+#include <cstdint>
+
 #include "engine/math/BoundBox.h"
 
 class RenderOrder;
@@ -24,11 +26,19 @@ class Scene {
 
     int get_render_count() const { return render_count; }
 
+    // The light group whose lights are switched on; 0 means the scene's own.
+    uint8_t get_light_group() const { return light_group; }
+    void set_light_group(uint8_t group) { light_group = group; }
+    // Switch the scene's own lights; the scene holds none yet.
+    void enable_lights() {}
+    void disable_lights() {}
+
     // First: the bounding box, minimum corner then maximum corner.
     BoundBox bounds;
 
   private:
     int render_count = 0;
+    uint8_t light_group = 0;
 };
 
 extern Scene main_scene;

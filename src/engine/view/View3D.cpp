@@ -5,6 +5,7 @@
 #include "engine/device/DeviceManager.h"
 #include "engine/device/Fog.h"
 #include "engine/display/VgaBuf.h"
+#include "engine/mesh/RenderOrder.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransformNode.h"
 #include "platform/gfx/Device.h"
@@ -58,7 +59,7 @@ void View3D::init() {
 }
 
 void View3D::deinit() {
-    render_order = nullptr;  // owned by the render-order side once it exists
+    enable_render_order(0);
     delete camera_node;
     camera_node = nullptr;
     delete fog;
@@ -207,7 +208,28 @@ bool View3D::can_render() const {
 void View3D::update_render_order() {
     update_matrices();
     update_draw_distance();
-    if (render_order && scene) scene->collect_render_order(render_order, this);
+    if (!render_order) return;
+    render_order->begin_frame();
+    if (scene) scene->collect_render_order(render_order, this);
+    render_order->end_frame();
+}
+
+void View3D::enable_render_order(int flag) {
+    if (flag && !render_order) {
+        render_order = new RenderOrder;
+        render_order->use_pools();
+    } else if (!flag && render_order) {
+        delete render_order;
+        render_order = nullptr;
+    }
+}
+
+void View3D::set_view_params(const float params[6]) {
+    for (int i = 0; i < 6; ++i) view_params[i] = params[i];
+}
+
+void View3D::get_view_params(float out[6]) const {
+    for (int i = 0; i < 6; ++i) out[i] = view_params[i];
 }
 
 void View3D::set_white_material() {
@@ -301,7 +323,7 @@ void View3D::screen_to_ray(int vx, int vy, Vector3 out[2]) {
 namespace {
 
 // 0 behind a plane, 1 crossing some, 2 inside all.
-int classify_box(const BoundBox& box, const Plane* planes, int count, int result) {
+int classify_box(const BoundBox& box, const PlaneEq* planes, int count, int result) {
     for (int i = 0; i < count; ++i) {
         float nearest, farthest;
         BoundBox::plane_range(&planes[i], &box, &nearest, &farthest);
@@ -311,7 +333,7 @@ int classify_box(const BoundBox& box, const Plane* planes, int count, int result
     return result;
 }
 
-int classify_sphere(const Vector3& c, float r, const Plane* planes, int count, int result) {
+int classify_sphere(const Vector3& c, float r, const PlaneEq* planes, int count, int result) {
     for (int i = 0; i < count; ++i) {
         float d = plane_dot_coord(&planes[i], &c);
         if (d < -r) return 0;
@@ -359,7 +381,7 @@ float View3D::distance_to(const Vector3& point) {
     return plane_dot_coord(&frustum_planes[0], &point);
 }
 
-void View3D::add_clip_plane(const Plane& p) {
+void View3D::add_clip_plane(const PlaneEq& p) {
     if (clip_plane_count < max_clip_planes) clip_planes[clip_plane_count++] = p;
 }
 

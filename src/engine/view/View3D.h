@@ -15,11 +15,6 @@ class Scene;
 class TransformNode;
 class VgaBuf;
 
-struct Sphere {
-    Vector3 centre;
-    float radius;
-};
-
 class View3D {
   public:
     static constexpr int max_clip_planes = 6;
@@ -38,6 +33,11 @@ class View3D {
     void set_scene(Scene* s) { scene = s; }
     Scene* get_scene() const { return scene; }
     void set_distance_cull(int flag) { distance_cull = uint8_t(flag ? 1 : 0); }
+    // On makes a render order when there is none; off frees it.
+    void enable_render_order(int flag);
+    RenderOrder* get_render_order() const { return render_order; }
+    void set_view_params(const float params[6]);
+    void get_view_params(float out[6]) const;
     void set_camera_limits(int min_x, int min_y, int max_x, int max_y, int min_z, int max_z);
 
     void set_camera(const CameraSetting& setting);
@@ -67,10 +67,10 @@ class View3D {
     bool within_draw_distance(const Sphere& sphere) const;
     bool box_within_draw_distance(const BoundBox& box) const;
     float distance_to(const Vector3& point);
-    void add_clip_plane(const Plane& p);
+    void add_clip_plane(const PlaneEq& p);
     void clear_clip_planes() { clip_plane_count = 0; }
-    void get_clip_plane(int i, Plane* out) const { *out = clip_planes[i]; }
-    void get_frustum_plane(int i, Plane* out) const { *out = frustum_planes[i]; }
+    void get_clip_plane(int i, PlaneEq* out) const { *out = clip_planes[i]; }
+    void get_frustum_plane(int i, PlaneEq* out) const { *out = frustum_planes[i]; }
     int get_clip_plane_count() const { return clip_plane_count; }
 
     void set_fog_on(int on) { fog_on = on; }
@@ -82,6 +82,10 @@ class View3D {
     void set_fog_color(uint8_t r, uint8_t g, uint8_t b, uint8_t a);
     void apply_fog(int stage);
     int get_fog_state() const { return fog_on ? fog_mode : 0; }
+    // What the meshes add to their device state flags: the fog state, and
+    // 0x1000 while the view draws a mirror image.
+    int get_state_flags() const { return get_fog_state() | (mirror ? mirror_flag : 0); }
+    static constexpr int mirror_flag = 0x1000;
 
     // Read by the owners, the scene and the tests.
     TransformNode* camera_node = nullptr;
@@ -109,6 +113,10 @@ class View3D {
     uint8_t clear_target = 0, clear_depth = 0;
     Color clear_colour;
     RenderOrder* render_order = nullptr;
+    // Set: meshes keep full detail (no level-of-detail switch).
+    uint8_t full_detail = 0;
+    uint8_t mirror = 0;
+    float view_params[6] = {};
     uint8_t changed = 0;
     Matrix pick_view{};
     Matrix projection{};
@@ -117,8 +125,8 @@ class View3D {
     gfx::Viewport viewport;
     Vector3 frustum_corners[8] = {};
     BoundBox frustum_box;
-    Plane frustum_planes[6] = {};
-    Plane clip_planes[max_clip_planes] = {};
+    PlaneEq frustum_planes[6] = {};
+    PlaneEq clip_planes[max_clip_planes] = {};
     int32_t clip_plane_count = 0;
 
   private:

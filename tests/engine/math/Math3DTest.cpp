@@ -134,7 +134,7 @@ TEST(Math3D, QuaternionsRoundTripAndSlerp) {
 
 TEST(Math3D, Planes) {
     Vector3 a{0, 0, 5}, b{1, 0, 5}, c{0, 1, 5}, p{3, 3, 8};
-    Plane pl;
+    PlaneEq pl;
     plane_from_points(&pl, &a, &b, &c);
     EXPECT_NEAR(pl.c, 1.0f, 1e-6);
     EXPECT_NEAR(pl.d, -5.0f, 1e-6);
@@ -172,7 +172,7 @@ TEST(BoundBoxTest, PlaneRangeAndBoxTests) {
     BoundBox box;
     box.min = {0, 0, 0};
     box.max = {2, 4, 6};
-    Plane pl{1, -1, 0, 0};
+    PlaneEq pl{1, -1, 0, 0};
     float lo, hi;
     BoundBox::plane_range(&pl, &box, &lo, &hi);
     EXPECT_EQ(lo, -4.0f);
@@ -217,12 +217,12 @@ TEST(Intersect, SegmentFractionsAndPlanes) {
     EXPECT_EQ(t, 0.25f);
     EXPECT_EQ(segment_fraction_y(&t, &s, 8.0f), 1);
     EXPECT_EQ(t, 2.0f);  // not limited to 0..1
-    Plane floor{0, 0, 1, -4};
+    PlaneEq floor{0, 0, 1, -4};
     EXPECT_EQ(segment_plane_intersect(&t, &s, &floor), 1);
     EXPECT_EQ(t, 0.5f);
-    Plane wall{1, 0, 0, 0};
+    PlaneEq wall{1, 0, 0, 0};
     EXPECT_EQ(segment_plane_intersect(&t, &s, &wall), -1);
-    Plane wall2{1, 0, 0, -3};
+    PlaneEq wall2{1, 0, 0, -3};
     EXPECT_EQ(segment_plane_intersect(&t, &s, &wall2), 0);
 }
 
