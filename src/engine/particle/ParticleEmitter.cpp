@@ -90,6 +90,8 @@ bool ParticleEmitter::compile(const char* text) {
     if (!sequences) sequences = new DynArray(sizeof(ParticleEventSequence*), 30);
     clear_sequences();
     message = success_message;
+    // A failed compile keeps the position range it found.
+    const VectorRange kept_range = position_range;
     ParticleScriptLexer lexer;
     try {
         lexer.scan(text);
@@ -98,10 +100,12 @@ bool ParticleEmitter::compile(const char* text) {
     } catch (const ParseError& e) {
         message = e.message ? e.message : "Unhandled exception in ParticleEmitter::compile.";
         clear_sequences();
+        position_range = kept_range;
         return false;
     } catch (...) {
         message = "Unhandled exception in ParticleEmitter::compile.";
         clear_sequences();
+        position_range = kept_range;
         return false;
     }
     position = draw_vector(position_range);

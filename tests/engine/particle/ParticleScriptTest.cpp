@@ -278,10 +278,12 @@ TEST(ParticleCompileTest, AFailedCompileKeepsNothingAndTheFirstError) {
     ASSERT_TRUE(e.compile("ParticleSystem \"s\" 1.00 { Position = XYZ(5, 5, 5) EventSequence \"a\" { } }"));
     ASSERT_EQ(e.get_sequence_count(), 1);
     EXPECT_FALSE(
-        e.compile("ParticleSystem \"s\" 1.00 { EventSequence \"a\" { } EventSequence \"b\" { foo bar } }"));
+        e.compile("ParticleSystem \"s\" 1.00 { Position = XYZ(9, 9, 9) EventSequence \"a\" { } EventSequence "
+                  "\"b\" { foo bar } }"));
     EXPECT_EQ(e.get_sequence_count(), 0);
     EXPECT_STREQ(e.get_message(), "Unexpected \"FOO\" in Sequence Block!");
     EXPECT_EQ(e.get_position().x, 5);
+    EXPECT_EQ(e.get_position_range().max.x, 5);
     e.update(0.1f, nullptr);  // stays valid
     e.deinit(0);
 }
