@@ -84,6 +84,7 @@ int GameFile::save(const char* text) {
     put32(p, sys.saved_ff_stamp);
     *p++ = sys.running;
     put32(p, sys.game_time);
+    put16(p, 0);  // reserved, keeps the record at the size older files have
 
     const std::string path = plat::resolve_path(file_name.c_str());
     const std::string temp = path + ".tmp";

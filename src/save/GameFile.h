@@ -7,7 +7,9 @@
 class GameFile {
   public:
     static constexpr char magic[4] = {'Z', 'M', 'S', 'G'};
-    static constexpr uint32_t record_size = 4 + 4 * 2 + 2 * 4 + 1 + 4;
+    // Magic, three 16-bit speeds, two stamps, the running flag, the game
+    // time and two reserved zero bytes.
+    static constexpr uint32_t record_size = 4 + 3 * 2 + 2 * 4 + 1 + 4 + 2;
 
     explicit GameFile(std::string name = {}) : file_name(std::move(name)) {}
 

@@ -42,8 +42,8 @@ int DlgRes::load(const char* path) {
 void DlgRes::parse(const char* data, int32_t n) {
     count = 0;
     int32_t pos = 0;
-    // The next non-empty piece at or after pos; false at the end.
-    auto next_piece = [&](const char*& start, int16_t& length) {
+    // The next non-empty field at or after pos; false at the end.
+    auto next_field = [&](const char*& start, int16_t& length) {
         while (pos < n && is_break(data[pos])) ++pos;
         if (pos >= n) return false;
         const int32_t from = pos;
@@ -56,9 +56,9 @@ void DlgRes::parse(const char* data, int32_t n) {
         const char* number;
         int16_t number_length;
         DlgEntry e{};
-        if (!next_piece(number, number_length)) break;
-        if (!next_piece(e.name, e.name_length)) break;
-        if (!next_piece(e.text, e.text_length)) break;
+        if (!next_field(number, number_length)) break;
+        if (!next_field(e.name, e.name_length)) break;
+        if (!next_field(e.text, e.text_length)) break;
         entries[count++] = e;
     }
 }

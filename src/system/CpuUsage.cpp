@@ -35,7 +35,7 @@ const char* const indent_pattern = ":  :  :  :  :  :  :  ";
 
 std::string indentation(int depth) {
     std::string s;
-    // Written in pieces of at most 21 characters, as the pattern holds 7.
+    // Written in parts of at most 21 characters, as the pattern holds 7.
     for (int left = depth * 3; left > 0; left -= 21) s.append(indent_pattern, left < 21 ? left : 21);
     return s;
 }

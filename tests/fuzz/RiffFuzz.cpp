@@ -12,7 +12,7 @@ struct Span {
     size_t size;
 };
 
-// Reads in small pieces, the way a file is read.
+// Reads in small chunks, the way a file is read.
 bool read_span(void* context, uint32_t offset, void* out, uint32_t size) {
     auto* s = static_cast<Span*>(context);
     if (offset > s->size || size > s->size - offset) return false;
@@ -36,8 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     plat::riff::WavInfo a, b;
     bool whole = plat::riff::parse_wav(data, size, &a);
     Span span{data, size};
-    bool pieces = plat::riff::parse_wav(read_span, &span, uint32_t(size), &b);
-    if (whole != pieces || (whole && (a.data_offset != b.data_offset || a.data_size != b.data_size)))
+    bool chunks = plat::riff::parse_wav(read_span, &span, uint32_t(size), &b);
+    if (whole != chunks || (whole && (a.data_offset != b.data_offset || a.data_size != b.data_size)))
         __builtin_trap();
     if (whole) {
         if (uint64_t(a.data_offset) + a.data_size > size) __builtin_trap();

@@ -1,48 +1,31 @@
-// Loads the input as a text table file, looks up and formats its texts.
-#include <unistd.h>
-
+// Loads the input as a text table file in one of the four code-page modes,
+// looks up and formats some of its texts. The formatter has a target of its
+// own, so only a bounded sample of entries is formatted: formatting every
+// entry of a large table made each run cost entries x text length.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <string>
 
-#include "core/memory/Err.h"
-#include "core/text/CodePage.h"
+#include "DataFuzz.h"
+#include "TxtModes.h"
 #include "core/text/TxtRes.h"
 
-namespace {
-
-[[noreturn]] void throw_report(const char* text) {
-    throw FatalReport{text};
-}
-
-const std::string& scratch_file() {
-    static const std::string path = "/tmp/zm_txrfuzz_" + std::to_string(getpid()) + ".txr";
-    return path;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    err.set_exit_hook(throw_report);
-    // The first byte's low bit picks single-byte or double-byte stepping.
-    bool double_byte = size > 0 && (data[0] & 1);
-    set_code_page(double_byte ? "ja_JP" : "", 0, 0, "");
-    FILE* f = std::fopen(scratch_file().c_str(), "wb");
-    if (!f) return 0;
-    if (size > 0) std::fwrite(data, 1, size, f);
-    std::fclose(f);
+    fuzz::refuse_by_exception();
+    fuzz::choose_code_page_mode(data, size);
+    const char* path = fuzz::scratch_file("txr", data, size);
 
     TxtRes table;
     try {
-        table.load(scratch_file().c_str());
+        table.load(path);
         const TxtEntry* e = table.get_entries();
-        for (int32_t i = 0; i < table.get_count(); ++i) {
-            table.find(e[i].category, e[i].number, 5, "name", 2.5);
+        const int32_t count = table.get_count();
+        const int32_t stride = count > 16 ? count / 16 : 1;
+        for (int32_t i = 0; i < count; i += stride) {
+            table.find(e[i].category, e[i].number, 5, empty_text, 2.5);
             table.find_by_id(e[i].id, -1, 0);
         }
+        if (count > 0) table.find_raw(e[count - 1].category, e[count - 1].number);
         table.find_raw_by_id(INT32_MIN);
+        table.find_raw("", 0);
     } catch (const FatalReport&) {
     }
     table.deinit();

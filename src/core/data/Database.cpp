@@ -182,9 +182,18 @@ int Database::get_field_type(const char* name) const {
     return d ? d[at_field_type] : 0;
 }
 
+// The running sum of the lengths before the field. The descriptor's
+// position bytes are not read: other programs leave them 0 or store a
+// memory address there.
+int Database::field_offset_of(const uint8_t* descriptor) const {
+    int offset = 0;
+    for (const uint8_t* d = field_list; d < descriptor; d += descriptor_size) offset += descriptor_length(d);
+    return offset;
+}
+
 int Database::get_field_offset(const char* name) const {
     const uint8_t* d = find_field(name);
-    return d ? int(int64_t(le::get_i32(d + at_field_position)) - 1) : -1;
+    return d ? field_offset_of(d) : -1;
 }
 
 int Database::get_field_length(const char* name) const {
@@ -209,7 +218,7 @@ int Database::write_table(const char* file, const WritePlan& plan) {
     int new_length = plan.new_field ? descriptor_length(plan.new_field) : 0;
     int cut_at = 0, cut_length = 0;
     if (plan.skip_field) {
-        int64_t at = int64_t(le::get_i32(plan.skip_field + at_field_position)) - 1;
+        int64_t at = field_offset_of(plan.skip_field);
         cut_length = descriptor_length(plan.skip_field);
         if (at < 0 || at + cut_length > field_bytes) err.run("Cannot write DataBase");
         cut_at = int(at);

@@ -72,6 +72,7 @@ class Database : public File {
     void count_fields();
     const uint8_t* find_field(const char* name) const;
     static int descriptor_length(const uint8_t* descriptor);
+    int field_offset_of(const uint8_t* descriptor) const;
     int write_table(const char* file, const WritePlan& plan);
 
     uint8_t header[header_size] = {};

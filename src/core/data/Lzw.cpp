@@ -62,7 +62,7 @@ class PackWriter {
     bool failed = false;
 };
 
-// Source bytes for the encoder: a buffer, or pieces read in turn.
+// Source bytes for the encoder: a buffer, or chunks read in turn.
 struct MemorySource {
     const uint8_t* p;
     const uint8_t* end;

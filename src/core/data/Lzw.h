@@ -82,7 +82,7 @@ class Lzw {
         virtual int32_t read(uint8_t* buffer, int32_t size) = 0;
         virtual bool write(const uint8_t* data, int32_t size) = 0;
     };
-    // The bytes `compress` writes for the whole source, in pieces; bits
+    // The bytes `compress` writes for the whole source, in chunks; bits
     // written, or -1 when a read or a write failed.
     int32_t compress_stream(Streams& io);
 

@@ -74,7 +74,7 @@ int LzwFile::compress_file(const char* file_name) {
     const char* base = name_part(file_name);
     const char* dot = std::strrchr(base, '.');
     if ((dot && std::strcmp(dot, ".lzw") == 0) || equals_no_case(base, "compress.exe")) return 0;
-    // One pass: read, packed and written piece by piece. The packed copy is
+    // One pass: read, packed and written chunk by chunk. The packed copy is
     // removed again when the file cannot be read to its end.
     File in;
     in.open(file_name);

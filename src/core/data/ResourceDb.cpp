@@ -6,6 +6,7 @@
 #include "core/memory/SharedBuffer.h"
 #include "platform/system/ByteOrder.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -86,12 +87,14 @@ const uint8_t* ResourceDb::read_item(int32_t offset) {
     return data;
 }
 
-// Blanks in the 4 offset bytes mean no item, for every indexed operation:
-// blank offset bytes never name a place in the file.
-bool ResourceDb::get_record_offset(const uint8_t* record, int32_t& offset) const {
-    if (!record || offset_position < 0 || offset_position + 4 > index_table->get_rec_length()) return false;
+// No item when the first `blank_bytes` bytes at the offset position (as far
+// as the record holds them, at least the 4 offset bytes) are blanks.
+bool ResourceDb::get_record_offset(const uint8_t* record, int32_t& offset, int blank_bytes) const {
+    const int32_t length = index_table->get_rec_length();
+    if (!record || offset_position < 0 || offset_position + 4 > length) return false;
     const uint8_t* p = record + offset_position;
-    if (std::memcmp(p, "    ", 4) == 0) return false;
+    const int32_t tested = std::min<int32_t>(blank_bytes, length - offset_position);
+    if (std::all_of(p, p + tested, [](uint8_t b) { return b == ' '; })) return false;
     offset = le::get_i32(p);
     return true;
 }
@@ -99,14 +102,14 @@ bool ResourceDb::get_record_offset(const uint8_t* record, int32_t& offset) const
 const uint8_t* ResourceDb::read_by_record(int32_t n) {
     if (!opened || whole || !index_table) return nullptr;
     int32_t offset;
-    if (!get_record_offset(index_table->read(n), offset)) return nullptr;
+    if (!get_record_offset(index_table->read(n), offset, 4)) return nullptr;
     return read_by_offset(offset);
 }
 
 File* ResourceDb::seek_current_item() {
     if (!opened || whole || !index_table) return nullptr;
     int32_t offset;
-    if (!get_record_offset(index_table->read(0), offset)) return nullptr;
+    if (!get_record_offset(index_table->read(0), offset, 8)) return nullptr;
     if (offset < 0 || int64_t(offset) + 4 > file_size) fail("item offset past the end");
     seek(offset + 4, -1);
     return this;

@@ -1,6 +1,6 @@
 // A data file of unnamed items, each an i32 size and that many bytes, found
 // by the file offset of its size word. The offsets may stand in a dBASE
-// table as 4 raw bytes of a character field; 4 blanks mean no item.
+// table as 4 raw bytes of a character field; blanks there mean no item.
 #pragma once
 #include "core/memory/File.h"
 
@@ -21,7 +21,10 @@ class ResourceDb : public File {
     bool is_loaded() const { return opened; }
 
     const uint8_t* read_by_offset(int32_t offset);
+    // Null when record n's 4 offset bytes are blanks.
     const uint8_t* read_by_record(int32_t n);
+    // Past the size word of the current record's item; null when the 8 bytes
+    // at the offset position are blanks.
     File* seek_current_item();
     // The size of the last item read (the file size in read-whole mode).
     int32_t get_item_size() const { return item_size; }
@@ -29,7 +32,7 @@ class ResourceDb : public File {
   private:
     [[noreturn]] void fail(const char* reason) const;
     const uint8_t* read_item(int32_t offset);
-    bool get_record_offset(const uint8_t* record, int32_t& offset) const;
+    bool get_record_offset(const uint8_t* record, int32_t& offset, int blank_bytes) const;
 
     uint8_t opened = 0;
     Database* index_table = nullptr;

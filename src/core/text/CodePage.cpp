@@ -11,6 +11,7 @@
 #include "platform/system/Path.h"
 
 uint8_t lead_bytes[256];
+const char empty_text[4] = {};
 
 namespace {
 
@@ -99,9 +100,10 @@ char* sb_to_upper(char* p) {
 
 // ------------------------------------------- modes 1 and 3: lead-byte steps
 
+// The terminator is never a lead byte, whatever the list says.
 template <u8* Lead>
 inline bool is_double(const char* p) {
-    return Lead[byte_at(p)] && p[1] != 0;
+    return p[0] != 0 && Lead[byte_at(p)] && p[1] != 0;
 }
 template <u8* Lead>
 uint32_t lb_get_char(const char* p) {

@@ -45,6 +45,9 @@ extern CodePageTable code_page_table;
 // Lead-byte flags of mode 3 (all clear until mode 3 is chosen).
 extern uint8_t lead_bytes[256];
 
+// An empty text in every mode (a whole terminator of two bytes in mode 2).
+extern const char empty_text[4];
+
 // Chooses the mode from the four values of RESOURCE\CODEPAGE.RES and fills
 // the table. An accepted locale name (empty: the game's default, 1252) or
 // code page gives mode 1; otherwise a warning and the given mode.

@@ -42,8 +42,9 @@ void Translate::load() {
 // with a to text become entries.
 void Translate::load_image(const char* bytes, int32_t size) {
     deinit();
+    if (!bytes || size < 0) size = 0;
     image = static_cast<char*>(mem_add_zeroed(uint32_t(size) + 1));  // kept terminated
-    std::memcpy(image, bytes, size_t(size));
+    if (size > 0) std::memcpy(image, bytes, size_t(size));
     int32_t bars = 0;
     for (int32_t i = 0; i < size; ++i) bars += image[i] == '|';
     entries =
@@ -72,7 +73,7 @@ void Translate::load_image(const char* bytes, int32_t size) {
     std::memset(first_index, 0, sizeof first_index);
     int highest = 0;
     for (int32_t i = 0; i < count; ++i) {
-        int c = int8_t(entries[i].from[0]);
+        int c = uint8_t(entries[i].from[0]);
         if (c > highest) {
             highest = c;
             first_index[c] = int16_t(i + 1);

@@ -66,6 +66,15 @@ struct Output {
         if (!text) return;
         for (CharPtr p(text); p.get_char() && !full; p.next()) put_char_at(p);
     }
+    // A character given by its code (two bytes in mode 2).
+    void put_code(uint32_t ch) {
+        char bytes[4];
+        put(bytes, static_cast<int>(CharPtr(bytes).put_char(ch).get() - bytes));
+    }
+    // Digits and signs made here are ASCII bytes, one character each.
+    void put_ascii(const char* text) {
+        for (; *text && !full; ++text) put_code(static_cast<uint8_t>(*text));
+    }
     void finish() { std::memset(buffer + used, 0, static_cast<size_t>(code_page_table.char_unit_size)); }
 };
 
@@ -245,11 +254,11 @@ double TxtArg::as_real() const {
 }
 
 const char* TxtArg::as_text() const {
-    return kind == text && s ? s : "";
+    return kind == text && s ? s : empty_text;
 }
 
 const char* TxtRes::format(const char* tmpl, std::span<const TxtArg> args) {
-    if (!tmpl) return "";
+    if (!tmpl) return empty_text;
     if (!has_placeholders(tmpl)) return tmpl;
 
     Output out{text_ring[text_ring_next]};
@@ -269,7 +278,7 @@ const char* TxtRes::format(const char* tmpl, std::span<const TxtArg> args) {
         uint32_t c = p.get_char();
         if (c == 0) break;
         if (c == '%' || !is_digit(c)) {
-            out.put("%", 1);  // a lone '%' drops the character after it
+            out.put_code('%');  // a lone '%' drops the character after it
             p.next();
             continue;
         }
@@ -291,13 +300,13 @@ const char* TxtRes::format(const char* tmpl, std::span<const TxtArg> args) {
             case 'd':
             case 'z':
                 if (valid && !(letter == 'z' && arg(n).as_int() == 0))
-                    out.put_text(format_integer(arg(n).as_int(), style));
+                    out.put_ascii(format_integer(arg(n).as_int(), style));
                 break;
             case 'f':
-                if (valid) out.put_text(format_real(arg(n).as_real(), style));
+                if (valid) out.put_ascii(format_real(arg(n).as_real(), style));
                 break;
             case 'r':
-                if (n >= 1 && n <= 8) out.put_text(format_roman(arg(n).as_int()));
+                if (n >= 1 && n <= 8) out.put_ascii(format_roman(arg(n).as_int()));
                 break;
             case '?':
             case 'p':

@@ -7,6 +7,7 @@
 
 #include "core/memory/Err.h"
 #include "core/memory/Mem.h"
+#include "core/text/CodePage.h"
 #include "core/text/FileTxt.h"
 #include "core/values/Misc.h"
 
@@ -63,9 +64,17 @@ int32_t parse_int(const char* p, const char* end) {
     return static_cast<int32_t>(v);
 }
 
+// Pool space for a line of len bytes: the bytes padded to whole character
+// units and a whole terminator unit, so that every mode stops at the end.
+int stored_size(int len) {
+    const int unit = code_page_table.char_unit_size;
+    return (len + unit - 1) / unit * unit + unit;
+}
+
 // Splits a stored line "id|CATEGORY|number|text" in place; the text moves to
-// the start of the line's pool space. Missing fields are empty.
-void split_entry(char* line, TxtEntry& e) {
+// the start of the line's pool space, the rest of which is cleared. Missing
+// fields are empty.
+void split_entry(char* line, int size, TxtEntry& e) {
     char* end = line + std::strlen(line);
     char* bar[3];
     char* p = line;
@@ -84,6 +93,8 @@ void split_entry(char* line, TxtEntry& e) {
     const char* text = bar[2] < end ? bar[2] + 1 : end;
     std::memmove(line, text, static_cast<size_t>(end - text) + 1);
     Misc::squeeze_blanks(line, static_cast<int>(std::strlen(line)));
+    const size_t len = std::strlen(line);
+    std::memset(line + len, 0, static_cast<size_t>(size) - len);
     e.text = line;
 }
 
@@ -124,9 +135,10 @@ void TxtRes::load(const char* path) {
         int len = static_cast<int>(std::strlen(line));
         if (len > max_line) report_long_line(path, line);
         if (len == 0) break;
-        char* stored = pool_take(len + 1);
+        const int size = stored_size(len);
+        char* stored = pool_take(size);
         std::memcpy(stored, line, static_cast<size_t>(len) + 1);
-        split_entry(stored, entries[n++]);
+        split_entry(stored, size, entries[n++]);
     }
     count = n;
     loaded = 1;
@@ -148,11 +160,11 @@ const char* TxtRes::find_raw(const char* category, int32_t number) const {
     for (int32_t i = 0; i < count; ++i)
         if (entries[i].number == number && std::strcmp(entries[i].category, category) == 0)
             return entries[i].text;
-    return "";
+    return empty_text;
 }
 
 const char* TxtRes::find_raw_by_id(int32_t id) const {
-    if (count <= 0) return "";
+    if (count <= 0) return empty_text;
     int32_t low = 0, high = count - 1, mid = 0;
     while (low <= high) {
         mid = low + (high - low) / 2;

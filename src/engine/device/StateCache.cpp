@@ -292,11 +292,13 @@ void DeviceManager::apply_texture_stages(int mode, int extra) {
             stage_off(2, true);
             break;
         default:
-            if ((uint32_t(mode) >> 16) == 1) {
+            // Composite modes: base + c + 16 a, four bits each for 0x10000,
+            // two bits each for 0x20000; other values apply nothing.
+            if (mode >= 0x10000 && mode - 0x10000 <= 0xFF) {
                 composite_op(0, false, mode & 0xF);
                 composite_op(0, true, (mode >> 4) & 0xF);
                 stage_off(1, true);
-            } else if ((uint32_t(mode) >> 16) == 2) {
+            } else if (mode >= 0x20000 && ((mode - 0x20000) & ~0x33) == 0) {
                 composite_op(0, false, (mode & 3) == 3 ? -1 : mode & 3);
                 composite_op(0, true, ((mode >> 4) & 3) == 3 ? -1 : (mode >> 4) & 3);
                 stage_off(1, true);

@@ -1,7 +1,6 @@
 #include "shell/window/DisplayModeDialog.h"
 
-#include <cstdio>
-
+#include "core/text/TxtRes.h"
 #include "core/values/Misc.h"
 #include "platform/window/Chooser.h"
 #include "platform/window/Window.h"
@@ -57,13 +56,8 @@ bool DisplayModeDialog::is_usable(int adapter, const plat::VideoMode& m) const {
 }
 
 std::string DisplayModeDialog::mode_text(const plat::VideoMode& m) {
-    char text[64];
-    if (m.refresh_rate != 0)
-        std::snprintf(text, sizeof text, "%d x %d x %d %dHz", m.width, m.height, m.bits_per_pixel,
-                      m.refresh_rate);
-    else
-        std::snprintf(text, sizeof text, "%d x %d x %d ", m.width, m.height, m.bits_per_pixel);
-    return text;
+    return TxtRes::format_text("%1d x %2d x %3d %4z%4?{Hz|}", m.width, m.height, m.bits_per_pixel,
+                               m.refresh_rate);
 }
 
 void DisplayModeDialog::fill_mode_list() {

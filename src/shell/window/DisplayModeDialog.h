@@ -37,7 +37,7 @@ class DisplayModeDialog {
     void select_mode_entry(int entry);
 
     struct ModeEntry {
-        std::string text;  // "800 x 600 x 32 60Hz"
+        std::string text;  // "800 x 600 x 32 60Hz", "1,024 x 768 x 16 "
         int mode;          // index in the adapter's list
     };
     static std::string mode_text(const plat::VideoMode& mode);

@@ -11,6 +11,7 @@
 #include "platform/system/ByteOrder.h"
 #include "platform/system/Path.h"
 #include "shell/input/Mouse.h"
+#include "shell/window/DisplayMode.h"
 
 DisplayOptions display_options;
 Settings settings;
@@ -143,6 +144,21 @@ void Settings::decode(const uint8_t in[file_size]) {
     each_field(d, *this);
 }
 
+// The display fields from OPTION.DAT; a size that is none of the display
+// modes' gives the default mode's.
+void Settings::take_display_options() {
+    screen_width = 640;
+    screen_height = 480;
+    for (int n = 0; const DisplayMode* m = get_display_mode(n); ++n) {
+        if (m->width == display_options.width && m->height == display_options.height) {
+            screen_width = m->width;
+            screen_height = m->height;
+        }
+    }
+    color_depth = display_options.depth;
+    refresh_rate = display_options.refresh;
+}
+
 void Settings::clamp_values() {
     clamp_to(texture_level, 0, 2);
     clamp_to(texture_format_level, 0, 2);
@@ -225,12 +241,7 @@ void Settings::set_defaults() {
     short_7c = 100;
     wins = 0;
 
-    if (Misc::file_exists(option_file_name)) {
-        screen_width = display_options.width;
-        screen_height = display_options.height;
-        color_depth = display_options.depth;
-        refresh_rate = display_options.refresh;
-    }
+    if (Misc::file_exists(option_file_name)) take_display_options();
     set_detail_level(5);
 }
 
@@ -244,12 +255,7 @@ int Settings::read(const char* name) {
         clamp_values();
     }
     byte_32 = byte_33 = byte_34 = 0;
-    if (Misc::file_exists(option_file_name)) {
-        screen_width = display_options.width;
-        screen_height = display_options.height;
-        color_depth = display_options.depth;
-        refresh_rate = display_options.refresh;
-    }
+    if (Misc::file_exists(option_file_name)) take_display_options();
     set_detail_level(detail_level);
     return whole ? 1 : 0;
 }

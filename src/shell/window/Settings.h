@@ -43,6 +43,9 @@ class Settings {
     void decode(const uint8_t in[file_size]);
     // Brings every value the game uses into its valid range.
     void clamp_values();
+    // Copies the display fields of `display_options`, the size held to one
+    // of the display modes (else 640 x 480).
+    void take_display_options();
 
     int32_t screen_width = 0;
     int32_t screen_height = 0;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -226,4 +227,109 @@ TEST_F(DamagedDatabaseTest, FailsWithTheFileName) {
             ::testing::ExitedWithCode(254), "Damaged DataBase SET:BAD");
     }
     EXPECT_EXIT(Database("MISSING.DBF"), ::testing::ExitedWithCode(254), "Error opening file MISSING.DBF");
+}
+
+// Tables from other programs: position bytes 12-15 of a descriptor hold 0
+// (office suites) or a memory address (dBASE III itself). Offsets come from
+// the field lengths.
+using ForeignDatabaseTest = TempFolder;
+
+TEST_F(ForeignDatabaseTest, PositionBytesAreNotRead) {
+    DbfWriter w;
+    w.field("NAME", 'C', 6).field("QTY", 'N', 4).field("NOTE", 'C', 300).field("FLAG", 'L', 1);
+    w.row({"apple", "12", "long", "T"}).row({"pear", "7", "x", "F"});
+    const Bytes good = w.bytes();
+    auto with_positions = [&](auto value_of) {
+        Bytes b = good;
+        for (int i = 0; i < 4; ++i)
+            for (int k = 0; k < 4; ++k) b[size_t(32 + 32 * i + 12 + k)] = value_of(i, k);
+        return b;
+    };
+    const std::pair<const char*, Bytes> cases[] = {
+        {"zero", with_positions([](int, int) { return uint8_t(0); })},
+        {"memory address", with_positions([](int i, int k) { return uint8_t(0x9C + 17 * i + 61 * k); })},
+    };
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        put("T.DBF", bytes);
+        Database t("T.DBF", 1, 1);
+        EXPECT_EQ(t.get_field_offset("NAME"), 0);
+        EXPECT_EQ(t.get_field_offset("QTY"), 6);
+        EXPECT_EQ(t.get_field_offset("NOTE"), 10);
+        EXPECT_EQ(t.get_field_offset("FLAG"), 310);
+        EXPECT_EQ(field(t.read(2), t.get_field_offset("QTY"), 4), "   7");
+        EXPECT_EQ(field(t.read(1), t.get_field_offset("FLAG"), 1), "T");
+
+        ASSERT_EQ(t.save_without_field("NOTE", "CUT.DBF"), 1);
+        Database cut("CUT.DBF", 1, 1);
+        ASSERT_EQ(cut.get_field_count(), 3);
+        EXPECT_EQ(cut.get_rec_length(), 11);
+        EXPECT_EQ(cut.get_field_offset("FLAG"), 10);
+        EXPECT_EQ(field(cut.read(1), 0, 11), "apple   12T");
+        EXPECT_EQ(field(cut.read(2), 0, 11), "pear     7F");
+    }
+}
+
+namespace {
+
+// Writes a dBASE III table with Debian's python3-dbf, one row of each field
+// type and a row of empty values.
+void write_with_python_dbf(const std::string& file) {
+    const std::string script = R"(
+import sys, dbf
+t = dbf.Table(sys.argv[1], 'name C(12); qty N(6,0); price N(9,2); born D; ok L; note M',
+              dbf_type='db3', codepage='cp1252')
+t.open(dbf.READ_WRITE)
+t.append(('Grill', -42, 1234.5, dbf.Date(2019, 11, 30), True, 'a memo'))
+t.append(('\xe9t\xe9', 7, 0.25, None, False, ''))
+t.close()
+)";
+    std::ofstream("write.py") << script;
+    const std::string command = "/usr/bin/python3 -W ignore write.py " + file + " 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0)
+        << "python3-dbf is needed (scripts/setup installs it): " << command;
+}
+
+}  // namespace
+
+TEST_F(ForeignDatabaseTest, TableWrittenByPythonDbf) {
+    write_with_python_dbf("PY.DBF");
+    for (int read_all : {0, 1}) {
+        Database t("PY.DBF", read_all, 1);
+        ASSERT_EQ(t.get_rec_count(), 2);
+        ASSERT_EQ(t.get_field_count(), 6);
+        const struct {
+            const char* name;
+            int type, offset, length;
+        } fields[] = {
+            {"NAME", 'C', 0, 12}, {"QTY", 'N', 12, 6}, {"PRICE", 'N', 18, 9},
+            {"BORN", 'D', 27, 8}, {"OK", 'L', 35, 1},  {"NOTE", 'M', 36, 10},
+        };
+        for (const auto& f : fields) {
+            SCOPED_TRACE(f.name);
+            EXPECT_EQ(t.get_field_type(f.name), f.type);
+            EXPECT_EQ(t.get_field_offset(f.name), f.offset);
+            EXPECT_EQ(t.get_field_length(f.name), f.length);
+        }
+        EXPECT_EQ(t.get_field_decimals("PRICE"), 2);
+        EXPECT_EQ(t.get_rec_length(), 46);
+        EXPECT_EQ(field(t.read(1), 0, 36), "Grill          -42  1234.5020191130T");
+        EXPECT_EQ(field(t.read(2), 0, 36),
+                  "\xe9t\xe9"
+                  "              7     0.25        F");
+        // The memo field holds the block number of its text.
+        EXPECT_EQ(field(t.read(1), 36, 10), "         1");
+        EXPECT_EQ(field(t.read(2), 36, 10), "         2");
+    }
+    Database t("PY.DBF", 1, 1);
+    ASSERT_EQ(t.save_without_field("PRICE", "CUT.DBF"), 1);
+    Database cut("CUT.DBF", 1, 1);
+    EXPECT_EQ(cut.get_field_count(), 5);
+    EXPECT_EQ(cut.get_rec_length(), 37);
+    EXPECT_EQ(cut.get_field_offset("BORN"), 18);
+    EXPECT_EQ(cut.get_field_offset("NOTE"), 27);
+    EXPECT_EQ(field(cut.read(1), 0, 27), "Grill          -4220191130T");
+    EXPECT_EQ(field(cut.read(2), 0, 27),
+              "\xe9t\xe9"
+              "              7        F");
 }

@@ -166,18 +166,18 @@ TEST(LzwTest, OutputPastTheDestinationFails) {
               int32_t(in.size()));
 }
 
-// Packing in pieces gives the bytes of packing the whole buffer, whatever the
-// piece sizes; a failed read or write fails the packing.
+// Packing in chunks gives the bytes of packing the whole buffer, whatever the
+// chunk sizes; a failed read or write fails the packing.
 TEST(LzwTest, StreamedPackingMatchesTheWholeBuffer) {
-    struct Pieces final : Lzw::Streams {
+    struct Chunks final : Lzw::Streams {
         const Bytes& in;
-        size_t at = 0, piece, fail_read_at, fail_write_at;
+        size_t at = 0, chunk, fail_read_at, fail_write_at;
         Bytes out;
-        Pieces(const Bytes& in, size_t piece, size_t fail_read_at = SIZE_MAX, size_t fail_write_at = SIZE_MAX)
-            : in(in), piece(piece), fail_read_at(fail_read_at), fail_write_at(fail_write_at) {}
+        Chunks(const Bytes& in, size_t chunk, size_t fail_read_at = SIZE_MAX, size_t fail_write_at = SIZE_MAX)
+            : in(in), chunk(chunk), fail_read_at(fail_read_at), fail_write_at(fail_write_at) {}
         int32_t read(uint8_t* buffer, int32_t size) override {
             if (at >= fail_read_at) return -1;
-            size_t n = std::min({size_t(size), piece, in.size() - at});
+            size_t n = std::min({size_t(size), chunk, in.size() - at});
             if (n) std::memcpy(buffer, in.data() + at, n);
             at += n;
             return int32_t(n);
@@ -189,22 +189,22 @@ TEST(LzwTest, StreamedPackingMatchesTheWholeBuffer) {
         }
     };
     Bytes body = mixed_bytes(300000);
-    for (size_t piece : {size_t(1), size_t(4093), size_t(1) << 20}) {
-        SCOPED_TRACE(piece);
-        Pieces io(body, piece);
+    for (size_t chunk : {size_t(1), size_t(4093), size_t(1) << 20}) {
+        SCOPED_TRACE(chunk);
+        Chunks io(body, chunk);
         Lzw lzw;
         int32_t bits = lzw.compress_stream(io);
         EXPECT_EQ(bits, lzw.get_compressed_size(body.data(), int32_t(body.size())));
         EXPECT_EQ(io.out, pack(body));
     }
     Bytes none;
-    Pieces empty(none, 100);
+    Chunks empty(none, 100);
     Lzw lzw;
     EXPECT_GT(lzw.compress_stream(empty), 0);
     EXPECT_EQ(empty.out, pack(none));
-    Pieces bad_read(body, 5000, 100000);
+    Chunks bad_read(body, 5000, 100000);
     EXPECT_EQ(lzw.compress_stream(bad_read), -1);
-    Pieces bad_write(body, 5000, SIZE_MAX, 1);
+    Chunks bad_write(body, 5000, SIZE_MAX, 1);
     EXPECT_EQ(lzw.compress_stream(bad_write), -1);
 }
 

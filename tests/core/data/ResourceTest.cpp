@@ -238,6 +238,46 @@ TEST_F(ItemFileTest, ItemsByRecordOfAnIndexTable) {
     EXPECT_EQ(f->tell(), offsets[2] + 4);
 }
 
+// The current item (record 1 here) is absent only when all 8 bytes at the
+// offset position are blanks; record reads look at the 4 offset bytes.
+TEST_F(ItemFileTest, CurrentItemAbsentOnEightBlanks) {
+    std::string offset(4, ' ');
+    for (int i = 0; i < 4; ++i) offset[size_t(i)] = char(uint32_t(offsets[1]) >> (8 * i));
+    auto open_with = [&](const std::string& first, const std::string& second, Database& table,
+                         ResourceDb& db) {
+        writers::DbfWriter w;
+        w.field("OFFSET", 'C', 4).field("MORE", 'C', 4).row({first, second});
+        put("IDX.DBF", w.bytes());
+        table.open("IDX.DBF", 1, 0);
+        db.open_indexed("I.RES", &table, 0);
+    };
+    {
+        Database table;
+        ResourceDb db;
+        open_with(offset, "    ", table, db);
+        EXPECT_NE(db.read_by_record(1), nullptr);
+        File* f = db.seek_current_item();
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->tell(), offsets[1] + 4);
+    }
+    {
+        Database table;
+        ResourceDb db;
+        open_with("    ", "    ", table, db);
+        EXPECT_EQ(db.read_by_record(1), nullptr);
+        EXPECT_EQ(db.seek_current_item(), nullptr);
+    }
+    {
+        // Blank offset bytes before other bytes are the offset 0x20202020.
+        Database table;
+        ResourceDb db;
+        open_with("    ", "tail", table, db);
+        EXPECT_EQ(db.read_by_record(1), nullptr);
+        EXPECT_EXIT(db.seek_current_item(), ::testing::ExitedWithCode(254),
+                    "Damaged resource file I\\.RES \\(item offset past the end\\)");
+    }
+}
+
 TEST_F(ItemFileTest, DamagedOffsetsAndSizesFail) {
     Bytes bad = writers::make_item_file({filled(4, 1)});
     bad[0] = 200;  // size past the end

@@ -125,6 +125,22 @@ TEST_F(CodePageTest, ModeThreeLeadBytes) {
     }
 }
 
+// With every byte listed, the terminator still ends the text: it is never
+// a lead byte, nor the trail byte of the one before it.
+TEST_F(CodePageTest, ModeThreeTerminatorIsNeverALeadByte) {
+    set_code_page("none", 0, 3, "00-FF");
+    const char text[] = "ABC\0\x41";
+    CharPtr p(text);
+    EXPECT_EQ(p.get_char(), 0x4142u);
+    EXPECT_EQ(p.length(), 2);
+    EXPECT_EQ(p.byte_size(), 3);
+    CharPtr end = p.advance(2);
+    EXPECT_EQ(end.get(), text + 3);
+    EXPECT_EQ(end.get_char(), 0u);
+    EXPECT_EQ(p.find_char(0).get(), text + 3);
+    EXPECT_EQ(p.find_last_char(0).get(), text + 3);
+}
+
 TEST_F(CodePageTest, PutCharByMode) {
     char buf[4] = {};
     set_code_page("ja_JP", 0, 0, "");

@@ -37,13 +37,23 @@ TEST_F(TranslateFileTest, LooksUpWholeTexts) {
 
     put("RESOURCE/TRANSLAT.RES",
         std::string("Hello|Bonjour~ greeting\r\nCat|Chat~\r\nCar|Voiture~\nCart|x~\r\n"
-                    "\xC9t\xE9|Summer~\r\nno bar here~\r\nDog|Chien"));
+                    "\xC9t\xE9|Summer~\r\n\xE9t\xE9|summer~\r\nno bar here~\r\nDog|Chien"));
     t.load();
     ASSERT_TRUE(t.is_loaded());
-    EXPECT_EQ(t.get_count(), 5);
+    EXPECT_EQ(t.get_count(), 6);
     const std::pair<const char*, const char*> cases[] = {
-        {"Hello", "Bonjour"}, {"Cat", "Chat"}, {"Car", "Voiture"},         {"Dog", "Chien"},
-        {"Cow", "Cow"},       {"Ca", "Ca"},    {"\xC9t\xE9", "\xC9t\xE9"}, {"", ""},
+        {"Hello", "Bonjour"},
+        {"Cat", "Chat"},
+        {"Car", "Voiture"},
+        {"Dog", "Chien"},
+        {"Cow", "Cow"},
+        {"Ca", "Ca"},
+        {"", ""},
+        // First bytes of 0x80 and above are indexed like any other.
+        {"\xC9t\xE9", "Summer"},
+        {"\xE9t\xE9", "summer"},
+        {"\xE9t", "\xE9t"},
+        {"\xFF", "\xFF"},
     };
     for (const auto& [from, to] : cases) EXPECT_STREQ(t.lookup(from), to) << from;
     t.deinit();

@@ -3,6 +3,7 @@
 
 #include "core/TextFixture.h"
 #include "core/memory/Mem.h"
+#include "core/text/CharPtr.h"
 #include "core/text/TxtRes.h"
 
 namespace {
@@ -132,3 +133,62 @@ TEST_F(TxtResTest, RepeatedLoadsNeverExhaustThePool) {
 }
 
 }  // namespace
+
+namespace {
+
+// A text of mode 2: each byte as a character, high byte first, and a whole
+// terminator.
+std::string wide(const std::string& bytes) {
+    std::string w;
+    for (char c : bytes) w += {'\0', c};
+    return w + std::string(2, '\0');
+}
+
+}  // namespace
+
+// Table texts keep a one-byte terminator in the file; in the pool they end
+// on a whole character and a whole terminator in every mode, so stepping
+// stops there (mode 3 with the list 00-FF included).
+TEST_F(TxtResTest, EveryModeStopsAtTheTerminator) {
+    const struct {
+        const char* locale;
+        int mode;
+        const char* lead_list;
+        int hello_bytes;
+    } modes[] = {
+        {"xx_XX", 0, "", 5},      {"ja_JP", 0, "", 5},      {"xx_XX", 2, "", 6},
+        {"xx_XX", 3, "00-FF", 5}, {"xx_XX", 3, "81-9F", 5},
+    };
+    for (const auto& m : modes) {
+        SCOPED_TRACE(std::to_string(m.mode) + " " + m.lead_list);
+        set_code_page(m.locale, 0, m.mode, m.lead_list);
+        load("Texts\r\n3\r\n#\r\n1|A|1|Hello\r\n2|A|2|odd\x81\r\n3|A|3|%1d%2s\r\n");
+        for (int32_t n : {1, 2, 3}) {
+            CharPtr text(table.find("A", n, 7, "x"));
+            int32_t steps = 0;
+            for (CharPtr p = text; p.get_char(); p.next()) ++steps;
+            EXPECT_EQ(CharPtr(text).byte_size() % code_page_table.char_unit_size, 0);
+            if (n == 1) {
+                EXPECT_EQ(CharPtr(text).byte_size(), m.hello_bytes);
+            }
+            EXPECT_GT(steps, 0);
+        }
+        CharPtr missing(table.find("B", 1));
+        EXPECT_EQ(missing.get_char(), 0u);
+        table.deinit();
+    }
+}
+
+TEST_F(TxtResTest, ModeTwoFormatsWholeCharacters) {
+    set_code_page("xx_XX", 0, 2, "");
+    const std::string tmpl = wide("%1d x %2s%% %3r");
+    const std::string arg = wide("ab");
+    const char* out = TxtRes::format_text(tmpl.c_str(), 1234, arg.c_str(), 4);
+    EXPECT_EQ(std::string(out, size_t(CharPtr(out).byte_size() + 2)), wide("1,234 x ab% IV"));
+    // A template cut at the result's size still ends on a whole terminator.
+    const std::string long_tmpl = wide(std::string(200, 'w') + "%1s");
+    const std::string long_arg = wide(std::string(200, 'v'));
+    CharPtr cut(TxtRes::format_text(long_tmpl.c_str(), long_arg.c_str()));
+    EXPECT_LE(cut.byte_size(), TxtRes::result_size - 2);
+    EXPECT_EQ(cut.byte_size() % 2, 0);
+}

@@ -106,7 +106,7 @@ TEST(RectList, SubtractAllSixteenEdgeCases) {
             paint(want, r, true);
             paint(want, cut, false);
             EXPECT_EQ(cells_of(list), want) << "x span " << xs << ", y span " << ys;
-            // No more pieces than the cut leaves sides of R.
+            // No more parts than the cut leaves sides of R.
             int sides = (xs != 1 && xs != 3) + (xs < 2) + (ys != 1 && ys != 3) + (ys < 2);
             EXPECT_LE(list.size(), sides);
         }

@@ -61,7 +61,9 @@ TEST(DisplayModeDialog, ModeIndexAndText) {
     EXPECT_EQ(DisplayModeDialog::mode_index(640, 480), -1);
     EXPECT_EQ(DisplayModeDialog::mode_index(800, 768), -1);
     EXPECT_EQ(DisplayModeDialog::mode_text({800, 600, 32, 60}), "800 x 600 x 32 60Hz");
-    EXPECT_EQ(DisplayModeDialog::mode_text({1024, 768, 16, 0}), "1024 x 768 x 16 ");
+    EXPECT_EQ(DisplayModeDialog::mode_text({1024, 768, 16, 0}), "1,024 x 768 x 16 ");
+    EXPECT_EQ(DisplayModeDialog::mode_text({1024, 768, 32, 60}), "1,024 x 768 x 32 60Hz");
+    EXPECT_EQ(DisplayModeDialog::mode_text({800, 600, 16, 100}), "800 x 600 x 16 100Hz");
 }
 
 std::vector<VideoAdapter> test_adapters;
@@ -114,8 +116,8 @@ TEST_F(DialogTest, PlatformListHoldsTheVirtualModes) {
     dialog.run(nullptr, nullptr, &adapter, &mode);
     EXPECT_EQ(texts(dialog),
               (std::vector<std::string>{"800 x 600 x 16 ", "800 x 600 x 16 60Hz", "800 x 600 x 32 ",
-                                        "800 x 600 x 32 60Hz", "1024 x 768 x 16 ", "1024 x 768 x 16 60Hz",
-                                        "1024 x 768 x 32 ", "1024 x 768 x 32 60Hz"}));
+                                        "800 x 600 x 32 60Hz", "1,024 x 768 x 16 ", "1,024 x 768 x 16 60Hz",
+                                        "1,024 x 768 x 32 ", "1,024 x 768 x 32 60Hz"}));
 }
 
 TEST_F(DialogTest, StoredModeIsTakenWithoutAsking) {
@@ -182,7 +184,7 @@ TEST_F(DialogTest, AdapterChangeRefillsTheModeList) {
     dialog.select_mode_entry(0);
     dialog.select_adapter(1);
     EXPECT_EQ(dialog.current_adapter, 1);
-    EXPECT_EQ(texts(dialog), (std::vector<std::string>{"1024 x 768 x 32 60Hz", "800 x 600 x 32 60Hz",
+    EXPECT_EQ(texts(dialog), (std::vector<std::string>{"1,024 x 768 x 32 60Hz", "800 x 600 x 32 60Hz",
                                                        "800 x 600 x 32 85Hz"}));
     EXPECT_EQ(dialog.mode_selection, 1);
     EXPECT_EQ(dialog.current_mode, 1);

@@ -215,6 +215,33 @@ TEST_F(SettingsTest, OptionFileOverridesTheDisplayFields) {
     EXPECT_EQ(s.refresh_rate, 60);
 }
 
+TEST_F(SettingsTest, OptionFileSizeIsHeldToADisplayMode) {
+    const struct {
+        int32_t width, height, want_width, want_height;
+    } cases[] = {
+        {1024, 768, 1024, 768}, {640, 480, 640, 480},   {800, 768, 640, 480},
+        {0, 0, 640, 480},       {-800, -600, 640, 480}, {INT32_MAX, 600, 640, 480},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        std::vector<uint8_t> image = default_image();
+        put32(image, 0x00, 800);
+        put32(image, 0x04, 600);
+        write_file("CONFIG.DAT", image);
+        write_file("OPTION.DAT", option_file(c.width, c.height, 32, 60));
+        ASSERT_EQ(display_options.read(), 1);
+        Settings s;
+        ASSERT_EQ(s.read(), 1);
+        EXPECT_EQ(s.screen_width, c.want_width);
+        EXPECT_EQ(s.screen_height, c.want_height);
+        EXPECT_EQ(s.color_depth, 32);
+        EXPECT_EQ(s.refresh_rate, 60);
+        s.set_defaults();
+        EXPECT_EQ(s.screen_width, c.want_width);
+        EXPECT_EQ(s.screen_height, c.want_height);
+    }
+}
+
 TEST_F(SettingsTest, OptionFileOfWrongSizeStillOverridesWithItsDefaults) {
     std::vector<uint8_t> image = default_image();
     put32(image, 0x00, 1024);
