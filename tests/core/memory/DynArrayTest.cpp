@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -294,6 +295,18 @@ TEST(DynArray, ClearFreeReleasesHeldBlocks) {
     EXPECT_EQ(mem.get_count(), before + 1);  // the array's own buffer
     EXPECT_EQ(arr.size(), 0);
     EXPECT_EQ(arr.get_capacity(), 2);
+}
+
+// A buffer whose byte size passes 32 bits is out of memory, never a
+// wrapped, smaller block that the next records would overrun.
+TEST(DynArrayDeath, BufferPastThirtyTwoBitsIsOutOfMemory) {
+    EXPECT_EXIT(
+        {
+            DynArray arr(1 << 16, 30);
+            arr.resize_buffer(1 << 16);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(254), "Insufficient Memory, execution interrupt\\.");
 }
 
 class DynArrayFile : public ::testing::Test {
