@@ -42,9 +42,10 @@ void BM_Visibility1000Sectors(benchmark::State& state) {
     cam.target = Vector3{0, 0, 0};
     view.set_camera(cam);
     view.update_matrices();
-    // A 10 x 10 x 10 block of sectors ahead of the camera, some outside the view.
+    // A 10 x 10 x 10 block of sectors ahead of the camera (it looks along +x),
+    // some outside the view.
     for (int i = 0; i < sector_count; ++i) {
-        float x = float(i % 10) * 40 - 200, y = float(i / 10 % 10) * 40 - 200, z = float(i / 100) * 40 + 20;
+        float y = float(i % 10) * 40 - 200, z = float(i / 10 % 10) * 40 - 200, x = float(i / 100) * 40 + 20;
         BoundBox b;
         b.min = Vector3{x, y, z};
         b.max = Vector3{x + 40, y + 40, z + 40};
