@@ -21,11 +21,9 @@ void PlaceView::open_place_by_name(const char* name) {
 }
 
 void PlaceView::render() {
-    ++render_count;
     if (main_view.can_render()) main_view.render();
 }
 
 void PlaceView::pre_render() {
-    ++pre_render_count;
     if (main_view.can_render()) main_view.update_render_order();
 }

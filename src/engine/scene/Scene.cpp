@@ -442,7 +442,6 @@ void Scene::draw_free_actors(View3D* view, int pass) {
 
 void Scene::render(View3D* view) {
     if (!view) return;
-    ++render_count;
     bool perspective = view->camera.projection_kind == 0;
     const Matrix* cam = view->get_camera_matrix();
     if (perspective && sky_box && cam && sky_box->textures_ready()) {

@@ -34,7 +34,7 @@ class Scene {
     static DayLightHook day_light_hook;
 
     Scene() = default;
-    ~Scene() { deinit(); }
+    virtual ~Scene() { deinit(); }
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
@@ -88,7 +88,7 @@ class Scene {
     bool is_ready() const { return true; }
 
     // Draws the scene through the view (between the device's begin and end of scene).
-    void render(View3D* view);
+    virtual void render(View3D* view);
     void collect_render_order(RenderOrder* order, View3D* view);
     void render_reflections(View3D* view);
 
@@ -108,8 +108,6 @@ class Scene {
 
     // Room for n actor pointers, reused by the sectors to sort their actors.
     Actor** sort_scratch(int n);
-
-    int get_render_count() const { return render_count; }
 
     // First: the bounding box, minimum corner then maximum corner.
     BoundBox bounds;
@@ -146,7 +144,6 @@ class Scene {
     int flags = 0;
     int scratch_capacity = 0;
     Actor** scratch = nullptr;
-    int render_count = 0;
 };
 
 extern Scene main_scene;
