@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/values/Misc.h"
-#include "engine/EngineFixture.h"
+#include "support/ScratchFolder.h"
 #include "engine/device/DeviceManager.h"
 #include "engine/mesh/Plane.h"
 #include "engine/particle/ParticleEmitter.h"
@@ -95,7 +95,7 @@ class ParticleGlTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(ParticleGlTest, SmokeDrawsAroundTheEmitterOnly) {
-    enginetest::ScratchFolder dir("particle-gl");
+    test_support::ScratchFolder dir(test_support::ScratchFolder::entered);
     dir.write("TEXTUREL/SMOKE.TGA", writers::smoke_texture());
     misc.set_seed(99);
     ParticleEmitter smoke;

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "engine/RecordingManager.h"
+#include "support/RecordingManager.h"
 #include "engine/device/Light.h"
 #include "engine/mesh/MeshFixture.h"
 #include "engine/mesh/Plane.h"
@@ -16,7 +16,7 @@
 #include "engine/scene/SceneSector.h"
 #include "platform/gfx/RecordingDevice.h"
 
-using namespace enginetest;
+using namespace test_support;
 using namespace meshtest;
 
 namespace {
