@@ -1,7 +1,9 @@
 #include "engine/scene/SceneSector.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "core/values/Cpu.h"
 #include "engine/device/Light.h"
 #include "engine/mesh/Plane.h"
 #include "engine/mesh/RenderOrder.h"
@@ -12,6 +14,28 @@
 #include "engine/view/View3D.h"
 
 using namespace scene_lists;
+
+namespace {
+SceneSector::ClockSource clock_source = cpu_clock_mhz;
+int cached_walker_limit = -1;
+// The walkers of one collect call, shared by all sectors.
+std::vector<Actor*> set_aside;
+}  // namespace
+
+SceneSector::WalkerHeadHook SceneSector::walker_head_hook = nullptr;
+
+int SceneSector::walker_limit() {
+    if (cached_walker_limit < 0) {
+        int32_t mhz = clock_source ? clock_source() : 0;
+        cached_walker_limit = std::max(5, int(int64_t(mhz) * 20 / 1000));
+    }
+    return cached_walker_limit;
+}
+
+void SceneSector::set_clock_source(ClockSource source) {
+    clock_source = source;
+    cached_walker_limit = -1;
+}
 
 void SceneSector::init(const BoundBox& b) {
     deinit();
@@ -184,8 +208,25 @@ void SceneSector::collect(RenderOrder* order, View3D* view, int pass) {
     order->get_key()->light_set = light_set;
     if (view->distance_cull && !view->box_within_draw_distance(box)) return;
     if (pass == 1) {
-        for (Actor* a = first_actor; a; a = a->next_in_sector)
-            if (a->update_visibility(view)) a->queue_render(order, view, 1);
+        set_aside.clear();
+        for (Actor* a = first_actor; a; a = a->next_in_sector) {
+            if (!a->update_visibility(view)) continue;
+            if (a->get_owner_kind() == walker_body_kind)
+                set_aside.push_back(a);
+            else if (a->get_owner_kind() != walker_head_kind)
+                a->queue_render(order, view, 1);
+        }
+        // Farthest first, then taken from the nearest.
+        std::stable_sort(set_aside.begin(), set_aside.end(),
+                         [](const Actor* x, const Actor* y) { return x->get_view_distance() > y->get_view_distance(); });
+        const int limit = walker_limit();
+        for (auto it = set_aside.rbegin(); it != set_aside.rend(); ++it) {
+            if (++view->frame_actor_counter > limit) break;
+            (*it)->queue_render(order, view, 1);
+            if (walker_head_hook)
+                if (Actor* head = walker_head_hook(view, *it)) head->queue_render(order, view, 1);
+        }
+        set_aside.clear();
     } else {
         Actor** list;
         int n = gather_sorted(view, &list);

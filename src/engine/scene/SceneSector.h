@@ -61,6 +61,17 @@ class SceneSector {
     Portal* get_portal(int i) const { return i >= 0 && i < portal_count ? portals[i] : nullptr; }
 
     void collect(RenderOrder* order, View3D* view, int pass);
+    // Walkers queued per view and frame: max(5, MHz x 20 / 1000), worked out
+    // once from the clock source (the processor clock by default).
+    static int walker_limit();
+    using ClockSource = int32_t (*)();
+    static void set_clock_source(ClockSource source);
+    // The head actor drawn after a walker's body; null when none. Filled by
+    // the world that keeps the walkers.
+    using WalkerHeadHook = Actor* (*)(View3D* view, Actor* body);
+    static WalkerHeadHook walker_head_hook;
+    static constexpr int walker_body_kind = 26;
+    static constexpr int walker_head_kind = 27;
     void render(View3D* view, int pass, int flag);
     void render_reflections(View3D* view);
     // Writes the sector's baked lights into the mesh's vertex colours; the

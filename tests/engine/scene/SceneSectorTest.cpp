@@ -2,11 +2,16 @@
 // runs shadow geometry is cut into, and the darkening quad's alpha.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
+
+#include "core/values/Cpu.h"
 
 #include "engine/device/Light.h"
 #include "engine/mesh/MeshFixture.h"
 #include "engine/mesh/RenderOrder.h"
+#include "engine/model/Actor.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneSector.h"
 
 using namespace meshtest;
@@ -143,6 +148,115 @@ TEST(SceneSectorTest, DarkeningAlphaSharesTheLightsColour) {
         {100, 0, 0, 0},      // no directional light at all
     };
     for (const Case& c : cases) EXPECT_EQ(SceneSector::shadow_alpha(c.m, c.D, c.A), c.alpha) << c.m << " " << c.D;
+}
+
+}  // namespace
+
+namespace {
+
+int queued_chunks(const RenderOrder& order) {
+    int n = 0;
+    for (int b = 0; b < order.get_bucket_count(); ++b) {
+        const RenderOrder::Bucket* bucket = order.get_bucket(b);
+        for (int e = 0; e < bucket->count; ++e)
+            for (const RenderOrder::IndexedChunk* c = bucket->entries[e].first_indexed_chunk; c; c = c->next) {
+                ++n;
+                if (c == bucket->entries[e].indexed_chunk) break;
+            }
+    }
+    return n;
+}
+
+int32_t clock_200() {
+    return 200;
+}
+int32_t clock_1000() {
+    return 1000;
+}
+int32_t no_clock() {
+    return 0;
+}
+
+Actor* head_of_first = nullptr;
+Actor* first_body = nullptr;
+Actor* head_hook(View3D*, Actor* body) {
+    return body == first_body ? head_of_first : nullptr;
+}
+
+class WalkerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        view.init();
+        view.width = 640;
+        view.height = 480;
+        place_camera(view, 0, 0, 0);
+        const Matrix* m = view.get_camera_matrix();
+        forward = Vector3{m->_31, m->_32, m->_33};
+        make_quad(mesh);
+        mesh.render_category = Plane::actor_mesh;
+        scene.init();
+        sector = scene.add_sector();
+        BoundBox b;
+        b.min = Vector3{-1000, -1000, -1000};
+        b.max = Vector3{1000, 1000, 1000};
+        sector->init(b);
+    }
+    void TearDown() override {
+        SceneSector::set_clock_source(cpu_clock_mhz);
+        SceneSector::walker_head_hook = nullptr;
+        scene.deinit();
+        view.deinit();
+    }
+    Actor* actor(int kind, float depth) {
+        actors.push_back(std::make_unique<Actor>());
+        Actor* a = actors.back().get();
+        a->set_owner(kind, nullptr);
+        a->set_mesh(&mesh);
+        a->set_bounding_sphere(Sphere{Vector3{forward.x * depth, forward.y * depth, forward.z * depth}, 1});
+        sector->add_actor(a);
+        return a;
+    }
+    int collect() {
+        RenderOrder order;
+        order.begin_frame();
+        view.frame_actor_counter = 0;
+        sector->collect(&order, &view, 1);
+        int n = queued_chunks(order);
+        order.end_frame();
+        return n;
+    }
+    View3D view;
+    Vector3 forward{};
+    Plane mesh{1, 0};
+    Scene scene;
+    SceneSector* sector = nullptr;
+    std::vector<std::unique_ptr<Actor>> actors;
+};
+
+TEST_F(WalkerTest, WalkersPerViewAndFrameFollowTheClock) {
+    struct Case {
+        const char* name;
+        SceneSector::ClockSource clock;
+        int limit;
+    };
+    const Case cases[] = {{"no clock measured", no_clock, 5}, {"200 MHz", clock_200, 5}, {"1000 MHz", clock_1000, 20}};
+    for (int i = 0; i < 30; ++i) actor(SceneSector::walker_body_kind, 10.0f + float(i));
+    actor(0, 50);  // not a walker: always queued
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneSector::set_clock_source(c.clock);
+        EXPECT_EQ(SceneSector::walker_limit(), c.limit);
+        EXPECT_EQ(collect(), c.limit + 1);
+    }
+}
+
+TEST_F(WalkerTest, AHeadIsQueuedOnlyAfterItsBody) {
+    SceneSector::set_clock_source(clock_200);
+    first_body = actor(SceneSector::walker_body_kind, 10);
+    head_of_first = actor(SceneSector::walker_head_kind, 10);
+    EXPECT_EQ(collect(), 1);  // the head on its own is skipped
+    SceneSector::walker_head_hook = head_hook;
+    EXPECT_EQ(collect(), 2);
 }
 
 }  // namespace
