@@ -95,7 +95,7 @@ class ParticleGlTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(ParticleGlTest, SmokeDrawsAroundTheEmitterOnly) {
-    test_support::ScratchFolder dir(test_support::ScratchFolder::entered);
+    test_support::ScratchFolder dir{test_support::ScratchFolder::entered};
     dir.write("TEXTUREL/SMOKE.TGA", writers::smoke_texture());
     misc.set_seed(99);
     ParticleEmitter smoke;

@@ -2,6 +2,7 @@
 // nearest-first sort, the order of passes and the sectors' actor lists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/mesh/MeshFixture.h"
 #include "engine/mesh/Plane.h"
 #include "engine/mesh/SkyBox.h"
+#include "engine/display/VgaBuf.h"
 #include "engine/model/Actor.h"
 #include "engine/scene/Portal.h"
 #include "engine/scene/Scene.h"
@@ -254,6 +256,65 @@ TEST_F(SceneRenderTest, SceneLightsAreLeftOffWhateverTheLastGroup) {
         EXPECT_EQ(lines.back().substr(lines.back().size() - 2), " 0");
         EXPECT_EQ(scene.get_light_group(), group);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A receiver in a sector with an actor: stamps the stencil buffer, counts the
+// actor's volume up and down and darkens through a quad.
+TEST_F(SceneRenderTest, ShadowReceiverCountsVolumesAndDarkens) {
+    place_camera(view, 0, 0, 0);
+    gfx::Surface* depth = new gfx::Surface(640, 480, gfx::FMT_D24S8, gfx::USAGE_DEPTHSTENCIL, gfx::POOL_DEFAULT);
+    VgaBuf depth_buffer;
+    depth_buffer.attach_surface(depth);
+    depth->release();
+    view.depth_buffer = &depth_buffer;
+
+    Light* sun = scene.add_light();
+    sun->create(Light::DIRECTIONAL);
+    sun->settings.enabled = 1;
+    sun->set_casts_shadows(1);
+    sun->update();
+    Plane* ground = marker_mesh(3, ahead(20), 1);
+    ground->set_shadow_mode(1);
+    SceneSector* s = sector_at(20, ground);
+    // The actor: a triangle facing the light.
+    Matrix o;
+    matrix_orientation(&o, sun->settings.angle1, sun->settings.angle2, 0, sun->settings.distance);
+    Vector3 u{o._11, o._12, o._13}, v{o._21, o._22, o._23}, c = ahead(20);
+    Plane caster(1, 0);
+    caster.create(3, 1, 1, 1);
+    Vertex1* vx = vertices1(caster);
+    vx[0] = Vertex1{c.x, c.y, c.z, 0, 0, 1, 0, 0, 0};
+    vx[1] = Vertex1{c.x + v.x, c.y + v.y, c.z + v.z, 0, 0, 1, 0, 0, 0};
+    vx[2] = Vertex1{c.x + u.x, c.y + u.y, c.z + u.z, 0, 0, 1, 0, 0, 0};
+    caster.set_triangle(0, 0, 0, 1, 2);
+    Actor actor;
+    actor.set_mesh(&caster);
+    actor.set_bounding_sphere(Sphere{c, 2});
+    s->add_actor(&actor);
+
+    for (bool shadows : {false, true}) {
+        SCOPED_TRACE(shadows);
+        scene.set_shadows(shadows);
+        dev->clear_log();
+        s->render(&view, 1, 0);
+        auto states = lines_with("set_render_state");
+        auto has = [&](const std::string& l) { return std::find(states.begin(), states.end(), l) != states.end(); };
+        EXPECT_EQ(has("set_render_state 52 1"), shadows);  // STENCILENABLE on
+        EXPECT_EQ(has("set_render_state 55 4"), shadows);  // STENCILPASS INCRSAT
+        EXPECT_EQ(has("set_render_state 55 5"), shadows);  // STENCILPASS DECRSAT
+        EXPECT_EQ(has("set_render_state 56 2"), shadows);  // STENCILFUNC LESS for the quad
+        EXPECT_EQ(dev->count("clear "), shadows ? 1u : 0u);
+        if (shadows) {  // switched off again after the pass
+            auto on = std::find(states.rbegin(), states.rend(), "set_render_state 52 1");
+            EXPECT_NE(std::find(states.rbegin(), on, "set_render_state 52 0"), on);
+        }
+    }
+    s->remove_actor(&actor);
+    view.depth_buffer = nullptr;
 }
 
 }  // namespace
