@@ -14,6 +14,7 @@ class VertexBuffer;
 class IndexBuffer;
 }  // namespace gfx
 class Actor;
+class Light;
 class RenderOrder;
 class View3D;
 
@@ -86,6 +87,12 @@ class Plane {
     int uses_per_pixel_lighting() const { return per_pixel_lighting != 0 ? 1 : 0; }
     void set_shadow_mode(int mode) { shadow_mode = mode; }
     int get_shadow_mode() const { return shadow_mode; }
+    // The side walls of the volume the mesh's silhouette sweeps away from the
+    // light, in scratch arrays the next build overwrites (vertices of kind 1).
+    // Returns the triangle count; the pointers stay null when nothing is built.
+    int build_shadow_volume(View3D* view, const Light& light, uint8_t** vertices, int* vertex_count,
+                            uint16_t** out_indices, int* triangle_count, uint8_t* camera_inside, Matrix* transform);
+    const uint16_t* get_shadow_weld() const { return shadow_welds; }
 
     // Queries.
     int primitive_type(int i) const;

@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#include "engine/mesh/Plane.h"
+#include "engine/scene/SceneSector.h"
+#include "engine/view/View3D.h"
+
 void Actor::get_bounding_sphere(Sphere* out, bool with_attachment) const {
     *out = bounds;
     if (!with_attachment || !attachment || attachment == this) return;
@@ -19,4 +23,30 @@ void Actor::get_bounding_sphere(Sphere* out, bool with_attachment) const {
     vec3_scale_by(&d, (radius - out->radius) / distance);
     vec3_add_to(&out->centre, &d);
     out->radius = radius;
+}
+
+void Actor::set_sector(SceneSector* s) {
+    sector = s;
+    scene = s ? s->get_scene() : nullptr;
+}
+
+bool Actor::is_ready() const {
+    return mesh != nullptr;
+}
+
+bool Actor::update_visibility(View3D* view) {
+    if (!shown || !view) return false;
+    Sphere s;
+    get_bounding_sphere(&s, true);
+    if (view->test_sphere(s.centre, s.radius) == 0) return false;
+    view_distance = view->distance_to(s.centre);
+    return true;
+}
+
+void Actor::render(View3D* view, int pass) {
+    if (mesh && mesh->textures_ready()) mesh->render(view, pass);
+}
+
+void Actor::queue_render(RenderOrder* order, View3D* view, int pass) {
+    if (mesh && order && mesh->textures_ready()) mesh->add_to_render_order(order, view, pass);
 }

@@ -128,6 +128,11 @@ class View3D {
     PlaneEq frustum_planes[6] = {};
     PlaneEq clip_planes[max_clip_planes] = {};
     int32_t clip_plane_count = 0;
+    // Per-frame counters the scene zeroes: sectors and actors handled.
+    int32_t frame_counter = 0;
+    // On: the scene floods through portals from the camera's sector.
+    uint8_t portal_mode = 0;
+    uint16_t frame_actor_counter = 0;
 
   private:
     void update_draw_distance();

@@ -217,13 +217,19 @@ TEST_F(RenderOrderTest, RecordsFoundByHintThenFromTheTop) {
     l1.render_order_hint = n1;
     l2.render_order_hint = n2;
     SceneSector sector;
-    sector.add_light(&l1);
-    sector.add_light(&l2);
-    int s1 = order->add_light_set(0, &sector);
-    EXPECT_EQ(order->add_light_set(0, &sector), s1);
+    Light* s1 = sector.add_light();
+    s1->create(Light::DIRECTIONAL);
+    s1->copy_from(l1);
+    s1->render_order_hint = n1;
+    Light* s2 = sector.add_light();
+    s2->create(Light::DIRECTIONAL);
+    s2->copy_from(l2);
+    s2->render_order_hint = n2;
+    int set1 = order->add_light_set(0, &sector);
+    EXPECT_EQ(order->add_light_set(0, &sector), set1);
     sector.set_light_group(1);
-    EXPECT_NE(order->add_light_set(s1, &sector), s1);
-    EXPECT_EQ(order->get_light_set(s1)->count, 2);
+    EXPECT_NE(order->add_light_set(set1, &sector), set1);
+    EXPECT_EQ(order->get_light_set(set1)->count, 2);
 }
 
 TEST_F(RenderOrderTest, PoolsKeepAtMostFortyChunks) {
