@@ -6,6 +6,7 @@
 #include "engine/math/BoundBox.h"
 
 class RenderOrder;
+class SceneSector;
 class View3D;
 
 class Scene {
@@ -26,6 +27,13 @@ class Scene {
 
     int get_render_count() const { return render_count; }
 
+    // A new sector with those bounds, owned by the scene until it is emptied.
+    SceneSector* add_sector(const Vector3& min, const Vector3& max);
+    int get_sector_count() const { return sector_count; }
+    SceneSector* get_sector(int i) const { return i >= 0 && i < sector_count ? sectors[i] : nullptr; }
+    // The sectors are searched in order for now.
+    void build_sector_tree() {}
+
     // The light group whose lights are switched on; 0 means the scene's own.
     uint8_t get_light_group() const { return light_group; }
     void set_light_group(uint8_t group) { light_group = group; }
@@ -38,6 +46,8 @@ class Scene {
 
   private:
     int render_count = 0;
+    SceneSector** sectors = nullptr;
+    int sector_count = 0;
     uint8_t light_group = 0;
 };
 

@@ -3,7 +3,10 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/math/BoundBox.h"
+
 class Light;
+class Plane;
 
 class SceneSector {
   public:
@@ -19,6 +22,10 @@ class SceneSector {
     Light* get_light(int i) const { return i >= 0 && i < light_count ? lights[i] : nullptr; }
     uint8_t get_light_group() const { return light_group; }
     void set_light_group(uint8_t group) { light_group = group; }
+
+    BoundBox bounds;
+    // Drawn with the sector; owned by whoever set it.
+    Plane* static_mesh = nullptr;
 
   private:
     Light* lights[max_lights] = {};
