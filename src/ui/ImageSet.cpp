@@ -45,7 +45,8 @@ int16_t number(const char* f, int length) {
 int interface_set() {
     static int number = 0;
     const GameSet::SetInfo* info = game_set.get_set(number);
-    if (!info || std::strcmp(info->name, ImageSet::set_name) != 0) number = game_set.find_set(ImageSet::set_name);
+    if (!info || std::strcmp(info->name, ImageSet::set_name) != 0)
+        number = game_set.find_set(ImageSet::set_name);
     return number;
 }
 
@@ -93,14 +94,15 @@ void ImageSet::read_table(const char* table_name) {
     Database* table = game_set.open_table(table_name);
     int32_t n = table->get_rec_count();
     if (n > 0 && table->get_rec_length() < record_length) {
-        err.msg("The image table %s has records of %d bytes, fewer than %d; it holds no pictures.", table_name,
-                int(table->get_rec_length()), int(record_length));
+        err.msg("The image table %s has records of %d bytes, fewer than %d; it holds no pictures.",
+                table_name, int(table->get_rec_length()), int(record_length));
         n = 0;
     }
     if (n > 0) {
         entries = static_cast<ImageEntry*>(mem.add_zeroed(uint32_t(n) * sizeof(ImageEntry), tag, __LINE__));
         for (int32_t i = 1; i <= n; ++i)
-            if (const uint8_t* f = table->read(i)) read_entry(&entries[count++], reinterpret_cast<const char*>(f));
+            if (const uint8_t* f = table->read(i))
+                read_entry(&entries[count++], reinterpret_cast<const char*>(f));
     }
     table->close();
     if (previous && previous != own) {

@@ -165,9 +165,9 @@ int View2D::draw_quad(int16_t x1, int16_t y1, int16_t x2, int16_t y2, Color colo
     return 1;
 }
 
-int View2D::draw_texture(int16_t x, int16_t y, Texture* texture, Color colour, int colour_mode, int alpha_mode,
-                         int filter_mode, int16_t source_x1, int16_t source_y1, int16_t source_x2,
-                         int16_t source_y2, int rotation, int16_t x2, int16_t y2) {
+int View2D::draw_texture(int16_t x, int16_t y, Texture* texture, Color colour, int colour_mode,
+                         int alpha_mode, int filter_mode, int16_t source_x1, int16_t source_y1,
+                         int16_t source_x2, int16_t source_y2, int rotation, int16_t x2, int16_t y2) {
     if (!texture || !texture->is_ready()) return 0;
     int sx1 = source_x1 == -1 ? 0 : source_x1, sy1 = source_y1 == -1 ? 0 : source_y1;
     int sx2 = source_x2 == -1 ? texture->width - 1 : source_x2;
@@ -180,9 +180,9 @@ int View2D::draw_texture(int16_t x, int16_t y, Texture* texture, Color colour, i
                      source_y1, source_x2, source_y2, rotation);
 }
 
-int View2D::draw_image(int16_t x, int16_t y, const char* name, const ImageSet* set, Color colour, int colour_mode,
-                       int alpha_mode, int filter_mode, int16_t offset_x1, int16_t offset_y1, int16_t offset_x2,
-                       int16_t offset_y2, int added_rotation, int16_t x2, int16_t y2) {
+int View2D::draw_image(int16_t x, int16_t y, const char* name, const ImageSet* set, Color colour,
+                       int colour_mode, int alpha_mode, int filter_mode, int16_t offset_x1, int16_t offset_y1,
+                       int16_t offset_x2, int16_t offset_y2, int added_rotation, int16_t x2, int16_t y2) {
     if (!name || !set || !set->is_loaded()) return 0;
     const ImageEntry* e = set->find(name);
     if (!e) return 0;
@@ -216,9 +216,9 @@ int View2D::draw_image_scaled(int16_t x, int16_t y, const char* name, const Imag
                       offset_x2, offset_y2, added_rotation, sx2, sy2);
 }
 
-int View2D::draw_frame(int16_t x1, int16_t y1, int16_t x2, int16_t y2, Color colour, int16_t t, Texture* texture,
-                       int colour_mode, int alpha_mode, int filter_mode, int16_t source_x1, int16_t source_y1,
-                       int16_t source_x2, int16_t source_y2, int rotation) {
+int View2D::draw_frame(int16_t x1, int16_t y1, int16_t x2, int16_t y2, Color colour, int16_t t,
+                       Texture* texture, int colour_mode, int alpha_mode, int filter_mode, int16_t source_x1,
+                       int16_t source_y1, int16_t source_x2, int16_t source_y2, int rotation) {
     const int16_t pieces[4][4] = {
         {x1, y1, int16_t(x2 - t), int16_t(y1 + t - 1)},
         {x1, int16_t(y1 + t), int16_t(x1 + t - 1), y2},
@@ -226,8 +226,8 @@ int View2D::draw_frame(int16_t x1, int16_t y1, int16_t x2, int16_t y2, Color col
         {int16_t(x2 - t + 1), y1, x2, int16_t(y2 - t)},
     };
     for (const auto& p : pieces)
-        if (!draw_quad(p[0], p[1], p[2], p[3], colour, texture, colour_mode, alpha_mode, filter_mode, source_x1,
-                       source_y1, source_x2, source_y2, rotation))
+        if (!draw_quad(p[0], p[1], p[2], p[3], colour, texture, colour_mode, alpha_mode, filter_mode,
+                       source_x1, source_y1, source_x2, source_y2, rotation))
             return 0;
     return 1;
 }
@@ -310,20 +310,25 @@ int View2D::draw_triangle(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_
     int first = mesh->get_vertex_count();
     Vertex2D* v = append_vertices(3);
     for (int i = 0; i < 3; ++i)
-        v[i] = Vertex2D{to_x(spread(xs[i], min_x, max_x)), to_y(spread(ys[i], min_y, max_y)), 0,
-                        device_colour(cs[i]), 0, 0};
+        v[i] = Vertex2D{to_x(spread(xs[i], min_x, max_x)),
+                        to_y(spread(ys[i], min_y, max_y)),
+                        0,
+                        device_colour(cs[i]),
+                        0,
+                        0};
     mesh->set_triangle(mesh->add_triangles(1), material, first, first + 1, first + 2);
     return 1;
 }
 
 int View2D::draw_image_fade_in(uint32_t start, uint32_t duration, int16_t x, int16_t y, const char* name,
-                               const ImageSet* set, Color colour, int colour_mode, int alpha_mode, int filter_mode,
-                               int16_t offset_x1, int16_t offset_y1, int16_t offset_x2, int16_t offset_y2,
-                               int rotation, int16_t x2, int16_t y2, uint8_t nine_part) {
+                               const ImageSet* set, Color colour, int colour_mode, int alpha_mode,
+                               int filter_mode, int16_t offset_x1, int16_t offset_y1, int16_t offset_x2,
+                               int16_t offset_y2, int rotation, int16_t x2, int16_t y2, uint8_t nine_part) {
     colour.alpha = fade_alpha(start, duration, true);
-    if (nine_part) return draw_nine_part_frame(x, y, x2, y2, name, set, colour, colour_mode, alpha_mode, filter_mode);
-    return draw_image(x, y, name, set, colour, colour_mode, alpha_mode, filter_mode, offset_x1, offset_y1, offset_x2,
-                      offset_y2, rotation, x2, y2);
+    if (nine_part)
+        return draw_nine_part_frame(x, y, x2, y2, name, set, colour, colour_mode, alpha_mode, filter_mode);
+    return draw_image(x, y, name, set, colour, colour_mode, alpha_mode, filter_mode, offset_x1, offset_y1,
+                      offset_x2, offset_y2, rotation, x2, y2);
 }
 
 int View2D::draw_image_fade_out(uint32_t start, uint32_t duration, int16_t x, int16_t y, const char* name,
@@ -331,27 +336,30 @@ int View2D::draw_image_fade_out(uint32_t start, uint32_t duration, int16_t x, in
                                 int filter_mode, int16_t offset_x1, int16_t offset_y1, int16_t offset_x2,
                                 int16_t offset_y2, int rotation, int16_t x2, int16_t y2, uint8_t nine_part) {
     colour.alpha = fade_alpha(start, duration, false);
-    if (nine_part) return draw_nine_part_frame(x, y, x2, y2, name, set, colour, colour_mode, alpha_mode, filter_mode);
-    return draw_image(x, y, name, set, colour, colour_mode, alpha_mode, filter_mode, offset_x1, offset_y1, offset_x2,
-                      offset_y2, rotation, x2, y2);
+    if (nine_part)
+        return draw_nine_part_frame(x, y, x2, y2, name, set, colour, colour_mode, alpha_mode, filter_mode);
+    return draw_image(x, y, name, set, colour, colour_mode, alpha_mode, filter_mode, offset_x1, offset_y1,
+                      offset_x2, offset_y2, rotation, x2, y2);
 }
 
 int View2D::draw_image_slide(uint32_t start, uint32_t duration, int16_t from_x, int16_t from_y, int16_t to_x,
-                             int16_t to_y, const char* name, const ImageSet* set, Color colour, int colour_mode,
-                             int alpha_mode, int filter_mode, int16_t offset_x1, int16_t offset_y1,
-                             int16_t offset_x2, int16_t offset_y2, int rotation, int16_t x2, int16_t y2) {
+                             int16_t to_y, const char* name, const ImageSet* set, Color colour,
+                             int colour_mode, int alpha_mode, int filter_mode, int16_t offset_x1,
+                             int16_t offset_y1, int16_t offset_x2, int16_t offset_y2, int rotation,
+                             int16_t x2, int16_t y2) {
     int16_t x = tween(start, duration, from_x, to_x), y = tween(start, duration, from_y, to_y);
-    return draw_image(x, y, name, set, colour, colour_mode, alpha_mode, filter_mode, offset_x1, offset_y1, offset_x2,
-                      offset_y2, rotation, x2, y2);
+    return draw_image(x, y, name, set, colour, colour_mode, alpha_mode, filter_mode, offset_x1, offset_y1,
+                      offset_x2, offset_y2, rotation, x2, y2);
 }
 
 int View2D::draw_image_stretch(uint32_t start, uint32_t duration, int16_t from_x2, int16_t to_x2, int16_t x,
-                               int16_t y, const char* name, const ImageSet* set, Color colour, int colour_mode,
-                               int alpha_mode, int filter_mode, int16_t offset_x1, int16_t offset_y1,
-                               int16_t offset_x2, int16_t offset_y2, int rotation, int16_t, int16_t) {
+                               int16_t y, const char* name, const ImageSet* set, Color colour,
+                               int colour_mode, int alpha_mode, int filter_mode, int16_t offset_x1,
+                               int16_t offset_y1, int16_t offset_x2, int16_t offset_y2, int rotation, int16_t,
+                               int16_t) {
     int16_t edge = tween(start, duration, from_x2, to_x2);
-    return draw_image(x, y, name, set, colour, colour_mode, alpha_mode, filter_mode, offset_x1, offset_y1, offset_x2,
-                      offset_y2, rotation, edge, -1);
+    return draw_image(x, y, name, set, colour, colour_mode, alpha_mode, filter_mode, offset_x1, offset_y1,
+                      offset_x2, offset_y2, rotation, edge, -1);
 }
 
 // ---- rectangle scaling --------------------------------------------------------
@@ -420,7 +428,8 @@ int View2D::scale_points_to_screen(int16_t x1, int16_t y1, int16_t x2, int16_t y
         else if (v == hi[a])
             *out[i] = shi[a];
         else
-            *out[i] = int16_t(slo[a] + int(double(v - lo[a]) / double(hi[a] - lo[a]) * double(shi[a] - slo[a])));
+            *out[i] =
+                int16_t(slo[a] + int(double(v - lo[a]) / double(hi[a] - lo[a]) * double(shi[a] - slo[a])));
     }
     return 1;
 }

@@ -43,41 +43,43 @@ class View2D : public View3D {
     int draw_texture(int16_t x, int16_t y, Texture* texture, Color colour, int colour_mode, int alpha_mode,
                      int filter_mode, int16_t source_x1 = -1, int16_t source_y1 = -1, int16_t source_x2 = -1,
                      int16_t source_y2 = -1, int rotation = 0, int16_t x2 = -1, int16_t y2 = -1);
-    int draw_image(int16_t x, int16_t y, const char* name, const ImageSet* set, Color colour, int colour_mode = 0,
-                   int alpha_mode = 0, int filter_mode = 0, int16_t offset_x1 = -1, int16_t offset_y1 = -1,
-                   int16_t offset_x2 = -1, int16_t offset_y2 = -1, int added_rotation = 0, int16_t x2 = -1,
-                   int16_t y2 = -1);
+    int draw_image(int16_t x, int16_t y, const char* name, const ImageSet* set, Color colour,
+                   int colour_mode = 0, int alpha_mode = 0, int filter_mode = 0, int16_t offset_x1 = -1,
+                   int16_t offset_y1 = -1, int16_t offset_x2 = -1, int16_t offset_y2 = -1,
+                   int added_rotation = 0, int16_t x2 = -1, int16_t y2 = -1);
     int draw_image_scaled(int16_t x, int16_t y, const char* name, const ImageSet* set, Color colour,
-                          int colour_mode = 0, int alpha_mode = 0, int filter_mode = 0, int16_t offset_x1 = -1,
-                          int16_t offset_y1 = -1, int16_t offset_x2 = -1, int16_t offset_y2 = -1,
-                          int added_rotation = 0, int16_t x2 = -1, int16_t y2 = -1);
+                          int colour_mode = 0, int alpha_mode = 0, int filter_mode = 0,
+                          int16_t offset_x1 = -1, int16_t offset_y1 = -1, int16_t offset_x2 = -1,
+                          int16_t offset_y2 = -1, int added_rotation = 0, int16_t x2 = -1, int16_t y2 = -1);
     int draw_frame(int16_t x1, int16_t y1, int16_t x2, int16_t y2, Color colour, int16_t thickness,
                    Texture* texture, int colour_mode, int alpha_mode, int filter_mode, int16_t source_x1 = -1,
                    int16_t source_y1 = -1, int16_t source_x2 = -1, int16_t source_y2 = -1, int rotation = 0);
-    int draw_nine_part_frame(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const char* stem, const ImageSet* set,
-                             Color colour, int colour_mode = 0, int alpha_mode = 0, int filter_mode = 0);
+    int draw_nine_part_frame(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const char* stem,
+                             const ImageSet* set, Color colour, int colour_mode = 0, int alpha_mode = 0,
+                             int filter_mode = 0);
     int draw_point(int16_t x, int16_t y, Color colour);
     int draw_line(int16_t x1, int16_t y1, int16_t x2, int16_t y2, Color start_colour, Color end_colour);
-    int draw_triangle(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t x3, int16_t y3, Color c1, Color c2,
-                      Color c3);
+    int draw_triangle(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t x3, int16_t y3, Color c1,
+                      Color c2, Color c3);
 
     // Timed pictures; times are milliseconds of Misc::get_time.
     int draw_image_fade_in(uint32_t start, uint32_t duration, int16_t x, int16_t y, const char* name,
-                           const ImageSet* set, Color colour, int colour_mode, int alpha_mode, int filter_mode,
-                           int16_t offset_x1, int16_t offset_y1, int16_t offset_x2, int16_t offset_y2,
-                           int rotation, int16_t x2, int16_t y2, uint8_t nine_part);
+                           const ImageSet* set, Color colour, int colour_mode, int alpha_mode,
+                           int filter_mode, int16_t offset_x1, int16_t offset_y1, int16_t offset_x2,
+                           int16_t offset_y2, int rotation, int16_t x2, int16_t y2, uint8_t nine_part);
     int draw_image_fade_out(uint32_t start, uint32_t duration, int16_t x, int16_t y, const char* name,
-                            const ImageSet* set, Color colour, int colour_mode, int alpha_mode, int filter_mode,
-                            int16_t offset_x1, int16_t offset_y1, int16_t offset_x2, int16_t offset_y2,
-                            int rotation, int16_t x2, int16_t y2, uint8_t nine_part);
+                            const ImageSet* set, Color colour, int colour_mode, int alpha_mode,
+                            int filter_mode, int16_t offset_x1, int16_t offset_y1, int16_t offset_x2,
+                            int16_t offset_y2, int rotation, int16_t x2, int16_t y2, uint8_t nine_part);
     int draw_image_slide(uint32_t start, uint32_t duration, int16_t from_x, int16_t from_y, int16_t to_x,
                          int16_t to_y, const char* name, const ImageSet* set, Color colour, int colour_mode,
-                         int alpha_mode, int filter_mode, int16_t offset_x1, int16_t offset_y1, int16_t offset_x2,
-                         int16_t offset_y2, int rotation, int16_t x2, int16_t y2);
-    int draw_image_stretch(uint32_t start, uint32_t duration, int16_t from_x2, int16_t to_x2, int16_t x, int16_t y,
-                           const char* name, const ImageSet* set, Color colour, int colour_mode, int alpha_mode,
-                           int filter_mode, int16_t offset_x1, int16_t offset_y1, int16_t offset_x2,
-                           int16_t offset_y2, int rotation, int16_t ignored1 = 0, int16_t ignored2 = 0);
+                         int alpha_mode, int filter_mode, int16_t offset_x1, int16_t offset_y1,
+                         int16_t offset_x2, int16_t offset_y2, int rotation, int16_t x2, int16_t y2);
+    int draw_image_stretch(uint32_t start, uint32_t duration, int16_t from_x2, int16_t to_x2, int16_t x,
+                           int16_t y, const char* name, const ImageSet* set, Color colour, int colour_mode,
+                           int alpha_mode, int filter_mode, int16_t offset_x1, int16_t offset_y1,
+                           int16_t offset_x2, int16_t offset_y2, int rotation, int16_t ignored1 = 0,
+                           int16_t ignored2 = 0);
 
     static int scale_points_to_screen(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t x3, int16_t y3,
                                       float* factor_x, float* factor_y, int16_t* out_x1, int16_t* out_y1,
@@ -98,8 +100,8 @@ class View2D : public View3D {
 };
 
 // Rectangles drawn for one screen layout mapped to another; each returns 1.
-int scale_rect(int16_t x1, int16_t y1, int16_t x2, int16_t y2, double factor_x, double factor_y, int16_t* out_x1,
-               int16_t* out_y1, int16_t* out_x2, int16_t* out_y2);
+int scale_rect(int16_t x1, int16_t y1, int16_t x2, int16_t y2, double factor_x, double factor_y,
+               int16_t* out_x1, int16_t* out_y1, int16_t* out_x2, int16_t* out_y2);
 int scale_rect_to_screen(int16_t x1, int16_t y1, int16_t x2, int16_t y2, float* factor_x, float* factor_y,
                          int16_t* out_x1, int16_t* out_y1, int16_t* out_x2, int16_t* out_y2);
 int scale_rect_from_mode(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int design_mode, int16_t* out_x1,

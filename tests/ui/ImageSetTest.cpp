@@ -14,14 +14,10 @@ using writers::ImageRow;
 namespace {
 
 const std::vector<ImageRow> menu_rows = {
-    {"Button", "MENUTEX", 0, 0, 31, 15, 0, 32, 16},
-    {"WHOLE", "MENUTEX", -1, -1, -1, -1, 0, 64, 32},
-    {"TURNED", "MENUTEX", 8, 4, 23, 11, 1, 8, 16},
-    {"MISSING", "NOTCACHED", 0, 0, 7, 7, 0, 8, 8},
-    {"BOX0", "MENUTEX", 0, 0, 3, 3, 0, 4, 4},
-    {"BOX2", "MENUTEX", 0, 0, 3, 3, 0, 5, 4},
-    {"BOX6", "MENUTEX", 0, 0, 3, 3, 0, 4, 6},
-    {"BOX8", "MENUTEX", 0, 0, 3, 3, 0, 5, 6},
+    {"Button", "MENUTEX", 0, 0, 31, 15, 0, 32, 16}, {"WHOLE", "MENUTEX", -1, -1, -1, -1, 0, 64, 32},
+    {"TURNED", "MENUTEX", 8, 4, 23, 11, 1, 8, 16},  {"MISSING", "NOTCACHED", 0, 0, 7, 7, 0, 8, 8},
+    {"BOX0", "MENUTEX", 0, 0, 3, 3, 0, 4, 4},       {"BOX2", "MENUTEX", 0, 0, 3, 3, 0, 5, 4},
+    {"BOX6", "MENUTEX", 0, 0, 3, 3, 0, 4, 6},       {"BOX8", "MENUTEX", 0, 0, 3, 3, 0, 5, 6},
 };
 
 writers::Bytes odd_table() {
@@ -38,10 +34,11 @@ class ImageSetTest : public Layer2DTest {
   protected:
     void SetUp() override {
         Layer2DTest::SetUp();
-        dir.write("RESOURCE/INTERFAC.SET", writers::make_data_set("INTERFAC", "Interface",
-                                                                  {{"MENU", writers::make_image_table(menu_rows)},
-                                                                   {"SECOND", writers::make_image_table({menu_rows[0]})},
-                                                                   {"ODD", odd_table()}}));
+        dir.write("RESOURCE/INTERFAC.SET",
+                  writers::make_data_set("INTERFAC", "Interface",
+                                         {{"MENU", writers::make_image_table(menu_rows)},
+                                          {"SECOND", writers::make_image_table({menu_rows[0]})},
+                                          {"ODD", odd_table()}}));
         dir.write("RESOURCE/STD.SET", writers::make_data_set("STD", "Standard", {{"OTHER", odd_table()}}));
         game_set.init();
     }
@@ -110,9 +107,10 @@ TEST_F(ImageSetTest, TheCallersOpenDataSetStaysOpen) {
 }
 
 TEST_F(ImageSetTest, ShortRecordsLoadNoPictures) {
-    dir.write("RESOURCE/INTERFAC.SET",
-              writers::make_data_set("INTERFAC", "Interface",
-                                     {{"SHORT", writers::DbfWriter().field("NAME", 'C', 8).row({"X"}).bytes()}}));
+    dir.write(
+        "RESOURCE/INTERFAC.SET",
+        writers::make_data_set("INTERFAC", "Interface",
+                               {{"SHORT", writers::DbfWriter().field("NAME", 'C', 8).row({"X"}).bytes()}}));
     game_set.init();
     set.load("SHORT");
     EXPECT_TRUE(set.is_loaded());
@@ -139,19 +137,48 @@ TEST_F(ImageSetTest, ImagesDrawOnlyWhenNamedAndCached) {
         float want_right, want_bottom;  // pixel edges
         float lu, tv, ru, bv;
     } cases[] = {
-        {"button", {-1, -1, -1, -1}, 0, -1, -1, 31.5f, 15.5f, 0, 0, 32 / 64.f - .5f / 64, 16 / 32.f - .5f / 32},
+        {"button",
+         {-1, -1, -1, -1},
+         0,
+         -1,
+         -1,
+         31.5f,
+         15.5f,
+         0,
+         0,
+         32 / 64.f - .5f / 64,
+         16 / 32.f - .5f / 32},
         // -1 edges cover the texture to its right and bottom.
         {"WHOLE", {-1, -1, -1, -1}, 0, -1, -1, 63.5f, 31.5f, 0, 0, 1 - .5f / 64, 1 - .5f / 32},
         // Offsets pick a part: x1 + 4, x2 = x1 + 9.
-        {"BUTTON", {4, 2, 9, -1}, 0, -1, -1, 5.5f, 13.5f, 4 / 64.f, 2 / 32.f, 10 / 64.f - .5f / 64,
+        {"BUTTON",
+         {4, 2, 9, -1},
+         0,
+         -1,
+         -1,
+         5.5f,
+         13.5f,
+         4 / 64.f,
+         2 / 32.f,
+         10 / 64.f - .5f / 64,
          16 / 32.f - .5f / 32},
         // Stretched to an explicit edge.
-        {"BUTTON", {-1, -1, -1, -1}, 0, 99, 49, 99.5f, 49.5f, 0, 0, 32 / 64.f - .5f / 64, 16 / 32.f - .5f / 32},
+        {"BUTTON",
+         {-1, -1, -1, -1},
+         0,
+         99,
+         49,
+         99.5f,
+         49.5f,
+         0,
+         0,
+         32 / 64.f - .5f / 64,
+         16 / 32.f - .5f / 32},
     };
     for (const Case& c : cases) {
         layer.reset_quads();
-        ASSERT_EQ(layer.draw_image(0, 0, c.name, &set, white, 0, 0, 0, c.offsets[0], c.offsets[1], c.offsets[2],
-                                   c.offsets[3], c.added_rotation, c.x2, c.y2),
+        ASSERT_EQ(layer.draw_image(0, 0, c.name, &set, white, 0, 0, 0, c.offsets[0], c.offsets[1],
+                                   c.offsets[2], c.offsets[3], c.added_rotation, c.x2, c.y2),
                   1)
             << c.name;
         EXPECT_FLOAT_EQ(vertex(2)->x, c.want_right - 320) << c.name;
@@ -204,17 +231,20 @@ TEST_F(ImageSetTest, FadesAndSlidesFollowTheClock) {
         uint32_t alpha_in, alpha_out;
         float slide_x;
     } cases[] = {
-        {1000, 0x00, 0xFF, 0},      {1250, 63, 192, 25},       {1500, 127, 128, 50},
-        {2000, 0xFF, 0x00, 100},    {9000, 0xFF, 0x00, 100},   {999, 0xFF, 0x00, 100},  // wrapped: long ago
+        {1000, 0x00, 0xFF, 0},   {1250, 63, 192, 25},     {1500, 127, 128, 50},
+        {2000, 0xFF, 0x00, 100}, {9000, 0xFF, 0x00, 100}, {999, 0xFF, 0x00, 100},  // wrapped: long ago
     };
     for (const Case& c : cases) {
         fake_now = c.now;
         layer.reset_quads();
-        layer.draw_image_fade_in(1000, 1000, 0, 0, "BUTTON", &set, white, 0, 0, 0, -1, -1, -1, -1, 0, -1, -1, 0);
-        layer.draw_image_fade_out(1000, 1000, 0, 0, "BUTTON", &set, white, 0, 0, 0, -1, -1, -1, -1, 0, -1, -1, 0);
-        layer.draw_image_slide(1000, 1000, 0, 0, 100, -100, "BUTTON", &set, white, 0, 0, 0, -1, -1, -1, -1, 0, -1,
-                               -1);
-        layer.draw_image_stretch(1000, 1000, 31, 131, 0, 0, "BUTTON", &set, white, 0, 0, 0, -1, -1, -1, -1, 0);
+        layer.draw_image_fade_in(1000, 1000, 0, 0, "BUTTON", &set, white, 0, 0, 0, -1, -1, -1, -1, 0, -1, -1,
+                                 0);
+        layer.draw_image_fade_out(1000, 1000, 0, 0, "BUTTON", &set, white, 0, 0, 0, -1, -1, -1, -1, 0, -1, -1,
+                                  0);
+        layer.draw_image_slide(1000, 1000, 0, 0, 100, -100, "BUTTON", &set, white, 0, 0, 0, -1, -1, -1, -1, 0,
+                               -1, -1);
+        layer.draw_image_stretch(1000, 1000, 31, 131, 0, 0, "BUTTON", &set, white, 0, 0, 0, -1, -1, -1, -1,
+                                 0);
         ASSERT_EQ(mesh().get_vertex_count(), 16) << c.now;
         EXPECT_EQ(vertex(0)->colour >> 24, c.alpha_in) << c.now;
         EXPECT_EQ(vertex(4)->colour >> 24, c.alpha_out) << c.now;
@@ -225,7 +255,9 @@ TEST_F(ImageSetTest, FadesAndSlidesFollowTheClock) {
     // A nine-part fade draws the frame.
     layer.reset_quads();
     fake_now = 5000;
-    EXPECT_EQ(layer.draw_image_fade_in(0, 10, 10, 10, "BOX", &set, white, 0, 0, 0, -1, -1, -1, -1, 0, 59, 39, 1), 4);
+    EXPECT_EQ(
+        layer.draw_image_fade_in(0, 10, 10, 10, "BOX", &set, white, 0, 0, 0, -1, -1, -1, -1, 0, 59, 39, 1),
+        4);
     layer.reset_quads();
     t->release();
 }

@@ -49,7 +49,8 @@ TEST_F(Layer2DTest, ModeIndicesGiveTheStageAndFilterWords) {
     };
     for (const Case& c : cases) {
         layer.reset_quads();
-        ASSERT_EQ(layer.draw_quad(0, 0, 3, 3, rgba(0, 0, 0, 255), t, c.colour, c.alpha, c.filter, -1, -1, -1, -1, 0),
+        ASSERT_EQ(layer.draw_quad(0, 0, 3, 3, rgba(0, 0, 0, 255), t, c.colour, c.alpha, c.filter, -1, -1, -1,
+                                  -1, 0),
                   1);
         const Material* m = material_of_primitive(0);
         EXPECT_EQ(m->texture_mode, c.texture_word) << c.colour << c.alpha << c.filter;
@@ -72,7 +73,8 @@ TEST_F(Layer2DTest, TextureCoordinatesPullTheRightAndBottomInByHalfATexel) {
     };
     for (const Case& c : cases) {
         layer.reset_quads();
-        ASSERT_EQ(layer.draw_quad(0, 0, 7, 7, rgba(0, 0, 0, 0), t, 0, 0, 0, c.sx1, c.sy1, c.sx2, c.sy2, 0), 1);
+        ASSERT_EQ(layer.draw_quad(0, 0, 7, 7, rgba(0, 0, 0, 0), t, 0, 0, 0, c.sx1, c.sy1, c.sx2, c.sy2, 0),
+                  1);
         const float want[4][2] = {{c.lu, c.tv}, {c.ru, c.tv}, {c.ru, c.bv}, {c.lu, c.bv}};
         for (int i = 0; i < 4; ++i) {
             EXPECT_FLOAT_EQ(vertex(i)->u, want[i][0]) << c.sx1 << " corner " << i;
@@ -107,7 +109,8 @@ TEST_F(Layer2DTest, RotationOneSwapsTheSizeAndShiftsTheCorners) {
 
 TEST_F(Layer2DTest, ThePastLimitQuadIsDroppedUntilTheLayerIsRendered) {
     for (int i = 0; i < 4096; ++i)
-        ASSERT_EQ(layer.draw_quad(0, 0, 1, 1, rgba(0, 0, 0, 255), nullptr, 0, 0, 0, -1, -1, -1, -1, 0), 1) << i;
+        ASSERT_EQ(layer.draw_quad(0, 0, 1, 1, rgba(0, 0, 0, 255), nullptr, 0, 0, 0, -1, -1, -1, -1, 0), 1)
+            << i;
     EXPECT_EQ(mesh().get_vertex_count(), View2D::max_vertices);
     EXPECT_EQ(layer.draw_quad(0, 0, 1, 1, rgba(0, 0, 0, 255), nullptr, 0, 0, 0, -1, -1, -1, -1, 0), 0);
     EXPECT_EQ(layer.draw_point(0, 0, rgba(0, 0, 0, 255)), 0);
@@ -219,7 +222,9 @@ TEST(ScaleRect, DesignRectanglesFollowTheScreen) {
         settings.screen_height = c.h;
         float fx, fy;
         int16_t o[4];
-        ASSERT_EQ(scale_rect_to_screen(c.in[0], c.in[1], c.in[2], c.in[3], &fx, &fy, &o[0], &o[1], &o[2], &o[3]), 1);
+        ASSERT_EQ(
+            scale_rect_to_screen(c.in[0], c.in[1], c.in[2], c.in[3], &fx, &fy, &o[0], &o[1], &o[2], &o[3]),
+            1);
         for (int i = 0; i < 4; ++i) EXPECT_EQ(o[i], c.out[i]) << c.mode << " " << c.in[0] << " field " << i;
         EXPECT_FLOAT_EQ(fx, c.fx);
         EXPECT_FLOAT_EQ(fy, c.fy);
@@ -241,7 +246,8 @@ TEST(ScaleRect, DesignRectanglesFollowTheScreen) {
     settings.screen_height = 768;
     float fx, fy;
     int16_t p[6];
-    View2D::scale_points_to_screen(0, 0, 639, 240, 320, 479, &fx, &fy, &p[0], &p[1], &p[2], &p[3], &p[4], &p[5]);
+    View2D::scale_points_to_screen(0, 0, 639, 240, 320, 479, &fx, &fy, &p[0], &p[1], &p[2], &p[3], &p[4],
+                                   &p[5]);
     const int16_t want[6] = {0, 0, 1023, 384, 512, 767};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(p[i], want[i]) << i;
     set_display_mode(0);

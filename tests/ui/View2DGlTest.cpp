@@ -32,7 +32,8 @@ constexpr int width = 800, height = 600;
 // A 4 x 4 picture, rows top to bottom, all opaque.
 std::vector<uint32_t> picture() {
     std::vector<uint32_t> px(16);
-    for (int i = 0; i < 16; ++i) px[size_t(i)] = 0xFF000000u | uint32_t(i * 16) << 16 | uint32_t(255 - i * 8) << 8 | 0x40;
+    for (int i = 0; i < 16; ++i)
+        px[size_t(i)] = 0xFF000000u | uint32_t(i * 16) << 16 | uint32_t(255 - i * 8) << 8 | 0x40;
     return px;
 }
 
@@ -78,7 +79,8 @@ class View2DGlTest : public ::testing::Test {
         device_manager.deinit();
     }
     void clear() {
-        device_manager.get_device()->clear(0, nullptr, gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
+        device_manager.get_device()->clear(0, nullptr, gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0xFF000000,
+                                           1.0f, 0);
     }
     // The back buffer as 0xRRGGBB values, rows top to bottom.
     std::vector<uint32_t> frame() {
@@ -98,8 +100,9 @@ class View2DGlTest : public ::testing::Test {
         // Nine pieces, one texel each of a 3 x 3 area, corners 2 x 2 nominal.
         for (int i = 0; i < 9; ++i)
             rows.push_back({"BOX" + std::to_string(i), "PICTEX", i % 3, i / 3, i % 3, i / 3, 0, 2, 2});
-        dir.write("RESOURCE/INTERFAC.SET",
-                  writers::make_data_set("INTERFAC", "Interface", {{"TEST", writers::make_image_table(rows)}}));
+        dir.write(
+            "RESOURCE/INTERFAC.SET",
+            writers::make_data_set("INTERFAC", "Interface", {{"TEST", writers::make_image_table(rows)}}));
         dir.write("TEXTUREL/PICTEX.TGA", plat::make_tga(4, 4, picture(), true));
         game_set.init();
         set.load("TEST");
@@ -112,8 +115,9 @@ class View2DGlTest : public ::testing::Test {
         int bad = 0;
         for (size_t i = 0; i < got.size(); ++i)
             if (got[i] != want[i]) {
-                if (bad < 5) ADD_FAILURE() << "pixel " << i % width << "," << i / width << std::hex << " got " << got[i]
-                                           << " want " << want[i];
+                if (bad < 5)
+                    ADD_FAILURE() << "pixel " << i % width << "," << i / width << std::hex << " got "
+                                  << got[i] << " want " << want[i];
                 ++bad;
             }
         return bad;
@@ -129,11 +133,12 @@ class View2DGlTest : public ::testing::Test {
 TEST_F(View2DGlTest, QuadsCoverExactlyTheirPixels) {
     struct Case {
         int16_t x1, y1, x2, y2;
-    } cases[] = {{10, 20, 10, 20}, {0, 0, 0, 0}, {799, 599, 799, 599}, {101, 50, 103, 51}, {400, 300, 400, 305}};
+    } cases[] = {
+        {10, 20, 10, 20}, {0, 0, 0, 0}, {799, 599, 799, 599}, {101, 50, 103, 51}, {400, 300, 400, 305}};
     for (const Case& c : cases) {
         clear();
-        ASSERT_EQ(layer.draw_quad(c.x1, c.y1, c.x2, c.y2, Color().set(255, 255, 255, 255), nullptr, 0, 0, 0, -1, -1,
-                                  -1, -1, 0),
+        ASSERT_EQ(layer.draw_quad(c.x1, c.y1, c.x2, c.y2, Color().set(255, 255, 255, 255), nullptr, 0, 0, 0,
+                                  -1, -1, -1, -1, 0),
                   1);
         layer.render();
         std::vector<uint32_t> want(size_t(width) * height, 0);
@@ -149,7 +154,8 @@ TEST_F(View2DGlTest, ImageAtItsNominalSizeAndStretched) {
     const Color white = Color().set(255, 255, 255, 255);
     for (int scale : {1, 2, 3}) {
         clear();
-        int16_t x2 = scale == 1 ? -1 : int16_t(100 + 4 * scale - 1), y2 = scale == 1 ? -1 : int16_t(60 + 4 * scale - 1);
+        int16_t x2 = scale == 1 ? -1 : int16_t(100 + 4 * scale - 1),
+                y2 = scale == 1 ? -1 : int16_t(60 + 4 * scale - 1);
         ASSERT_EQ(layer.draw_image(100, 60, "pic", &set, white, 0, 0, 0, -1, -1, -1, -1, 0, x2, y2), 1);
         layer.render();
         // Point sampling at each pixel centre; the right and bottom texture
@@ -192,8 +198,9 @@ TEST_F(View2DGlTest, GradientLineCoversItsPixelsWithTheBlend) {
     } cases[] = {{300, 200, 310, 200}, {50, 40, 50, 60}};
     for (const Case& c : cases) {
         clear();
-        ASSERT_EQ(layer.draw_line(c.x1, c.y1, c.x2, c.y2, Color().set(255, 0, 0, 255), Color().set(0, 0, 255, 255)),
-                  1);
+        ASSERT_EQ(
+            layer.draw_line(c.x1, c.y1, c.x2, c.y2, Color().set(255, 0, 0, 255), Color().set(0, 0, 255, 255)),
+            1);
         layer.render();
         std::vector<uint32_t> got = frame();
         int n = std::max(c.x2 - c.x1, c.y2 - c.y1);

@@ -50,14 +50,16 @@ void write_data(const std::string& out) {
 }
 
 void write_seeds(const std::string& dir) {
-    writers::save(dir + "/lflare.set", writers::make_data_set("INTERFAC", "Interface data",
-                                                              {{"LFLARE", make_flare_table()}}));
-    writers::save(dir + "/short-records.set",
-                  writers::make_data_set("INTERFAC", "Interface data",
-                                         {{"LFLARE", writers::DbfWriter().field("NAME", 'C', 8).row({"X"}).bytes()}}));
-    writers::save(dir + "/blanks.set",
-                  writers::make_data_set("INTERFAC", "Interface data",
-                                         {{"LFLARE", writers::make_image_table({{"", "", 0, 0, 0, 0, 0, 0, 0}})}}));
+    writers::save(dir + "/lflare.set",
+                  writers::make_data_set("INTERFAC", "Interface data", {{"LFLARE", make_flare_table()}}));
+    writers::save(
+        dir + "/short-records.set",
+        writers::make_data_set("INTERFAC", "Interface data",
+                               {{"LFLARE", writers::DbfWriter().field("NAME", 'C', 8).row({"X"}).bytes()}}));
+    writers::save(
+        dir + "/blanks.set",
+        writers::make_data_set("INTERFAC", "Interface data",
+                               {{"LFLARE", writers::make_image_table({{"", "", 0, 0, 0, 0, 0, 0, 0}})}}));
 }
 
 kit::Registration reg("interface", 200, write_data, nullptr);
