@@ -1,6 +1,8 @@
 // Lens flares drawn into the global 2D layer's mesh on the recording device.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "Layer2DFixture.h"
 #include "core/data/GameSet.h"
 #include "engine/mesh/Material.h"
@@ -146,6 +148,33 @@ TEST_F(LensFlareTest, FlaresShareOneTextureReference) {
     EXPECT_EQ(texture->ref_count, refs);
     b.deinit();  // once more: nothing
     EXPECT_EQ(texture->ref_count, refs);
+}
+
+}  // namespace
+
+namespace {
+
+// The kit's interface set holds the flare pictures, and their texture is
+// where the texture cache looks.
+TEST_F(Layer2DTest, KitFlarePicturesAndTextureLoad) {
+    const char* sample = std::getenv("ZM_SAMPLE_DATA");
+    if (!sample) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
+    enginetest::ScratchFolder dir("lensflare-kit");
+    dir.copy_from(sample);
+    game_set.init();
+    ImageSet set;
+    set.load("LFLARE");
+    EXPECT_GE(set.get_count(), 4);
+    Texture* t = texture_array.get_texture("LFlare", Texture::kind_2d);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->width, 64);
+    for (int i = 1; i <= set.get_count(); ++i) {
+        EXPECT_STREQ(set.get_entry(i)->texture_file, "LFlare");
+        EXPECT_EQ(layer.draw_image(0, 0, set.get_entry(i)->name, &set, Color().set(255, 255, 255, 255)), 1);
+    }
+    t->release();
+    set.free();
+    game_set.deinit();
 }
 
 }  // namespace
