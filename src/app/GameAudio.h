@@ -1,26 +1,24 @@
 // What the game's loop asks of the sound manager and the music, passed on
-// to it; the last values and the events played are kept for a look back.
+// to it. Another audio (a recording one in the tests) may take its place.
 #pragma once
-#include <cstdint>
 
 #include "game/TickStep.h"
 
 class GameAudio {
   public:
-    static constexpr int event_count = 32;
+    virtual ~GameAudio() = default;
 
-    void stop_all(int a, int b);
-    void play_music_event(int event);
-    void set_music_volume(int volume);
-    void set_effects_volume(int volume);
+    virtual void stop_all(int a, int b);
+    virtual void play_music_event(int event);
+    virtual void set_music_volume(int volume);
+    virtual void set_effects_volume(int volume);
     // The sound table's per-frame sweep of buffers no longer playing.
-    void process_sound_res();
+    virtual void process_sound_res();
 
-    int music_volume = -1;
-    int effects_volume = -1;
-    int stop_count = 0;
-    int music_events[event_count] = {};
     TickStep sound_res_step;
 };
 
-extern GameAudio game_audio;
+// The audio the game talks to: the sound manager's unless another was set.
+GameAudio& game_audio();
+// Null puts the sound manager's back.
+void set_game_audio(GameAudio* audio);

@@ -67,13 +67,13 @@ void GameHooks::shutdown_game() {
 }
 
 void GameHooks::stop_all_sounds(int a, int b) {
-    game_audio.stop_all(a, b);
+    game_audio().stop_all(a, b);
 }
 
 void GameHooks::play_music_event(int event) {
-    game_audio.play_music_event(event);
+    game_audio().play_music_event(event);
 }
 
 void GameHooks::set_music_volume(int volume) {
-    game_audio.set_music_volume(volume);
+    game_audio().set_music_volume(volume);
 }

@@ -111,14 +111,14 @@ void process_tables() {
     place_res.process();
     model_res.process();
     firm_upgrade_item_res.process();
-    game_audio.process_sound_res();
+    game_audio().process_sound_res();
 }
 
 void set_volumes() {
     int music = settings.music_volume;
     if (tutorial.is_active()) music /= 2;
-    game_audio.set_music_volume(music);
-    game_audio.set_effects_volume(settings.effects_volume);
+    game_audio().set_music_volume(music);
+    game_audio().set_effects_volume(settings.effects_volume);
 }
 
 void play_timed_music() {
@@ -131,14 +131,14 @@ void play_timed_music() {
     if (sys.view_mode == view_modes::city) {
         if (front_end_shown()) return;
         if (sys.now - city_view.last_music_time > city_music_ms) {
-            game_audio.play_music_event(4);
+            game_audio().play_music_event(4);
             city_view.last_music_time = sys.now;
         }
     } else if (sys.view_mode == view_modes::place) {
         if (place_view.is_intro_scene() || place_view.is_ending_scene()) return;
         if (Place::is_contest_active(place_view.get_place())) return;
         if (sys.now - place_view.last_music_time > place_music_ms) {
-            game_audio.play_music_event(5);
+            game_audio().play_music_event(5);
             place_view.last_music_time = sys.now;
         }
     }

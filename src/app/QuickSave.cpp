@@ -55,11 +55,11 @@ void quick_load() {
     progress.step("LoadGame");
     if (main_menu.is_shown()) {
         main_menu.hide();
-        game_audio.play_music_event(2);
+        game_audio().play_music_event(2);
     } else {
-        game_audio.play_music_event(1);
+        game_audio().play_music_event(1);
     }
-    game_audio.stop_all(1, 1);
+    game_audio().stop_all(1, 1);
     sys.set_view_mode(view_modes::none, false);
     game.deinit_ingame_data();
     if (!file->load(0)) err.run("%s", file->get_error());

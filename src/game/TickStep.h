@@ -1,16 +1,18 @@
-// A per-frame step of the processing tick. Each run is stamped from one
-// counter shared by every step, so the order of a tick can be read back.
+// A step that runs once a frame: a screen's, a table's or a view's part of
+// the processing tick or the frame step. The program watches none; a watcher
+// set here (a test, a profiler) sees each step as it runs, in order.
 #pragma once
-#include <cstdint>
 
 class TickStep {
   public:
-    void mark() {
-        last_run = ++counter;
-        ++runs;
-    }
-    uint32_t last_run = 0;
-    uint32_t runs = 0;
+    using Watcher = void (*)(const TickStep* step);
+    static void set_watcher(Watcher w) { watcher = w; }
 
-    static inline uint32_t counter = 0;
+    // The step runs.
+    void mark() const {
+        if (watcher) watcher(this);
+    }
+
+  private:
+    static inline Watcher watcher = nullptr;
 };

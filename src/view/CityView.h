@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+#include "game/TickStep.h"
+
 class Firm;
 class Place;
 
@@ -21,10 +23,10 @@ struct CitySetting {
 
 class CityView {
   public:
-    void render() { ++render_count; }
-    void pre_render() { ++pre_render_count; }
-    void process() { ++process_count; }
-    void detect() { ++detect_count; }
+    void render() {}
+    void pre_render() {}
+    void process() { process_step.mark(); }
+    void detect() { detect_step.mark(); }
     void activate() {}
     void update_mode(int mode) { city_mode = mode; }
 
@@ -46,8 +48,9 @@ class CityView {
     Firm* selected_firm = nullptr;
     uint32_t last_music_time = 0;
     int city_mode = 0;
-
-    int render_count = 0, pre_render_count = 0, process_count = 0, detect_count = 0;
+    // The city model's processing and the input detection, as steps of the frame.
+    TickStep process_step;
+    TickStep detect_step;
 
   private:
     uint8_t clock_saved = 0;

@@ -22,13 +22,11 @@ void PlaceView::open_place_by_name(const char* name) {
 }
 
 void PlaceView::render() {
-    ++render_count;
     if (main_view.can_render()) main_view.render();
     // The last batch of pictures lies over everything; rendering empties it.
     if (view_2d.can_render()) view_2d.render();
 }
 
 void PlaceView::pre_render() {
-    ++pre_render_count;
     if (main_view.can_render()) main_view.update_render_order();
 }

@@ -10,8 +10,8 @@ class PlaceView {
     // The place's 3D view: for now the engine's main view over an empty scene.
     void render();
     void pre_render();
-    void process() { ++process_count; }
-    void detect() { ++detect_count; }
+    void process() {}
+    void detect() {}
     // Sets up the view and starts the place's music; the next two loop
     // iterations do not present.
     void enter();
@@ -26,8 +26,6 @@ class PlaceView {
     Place* place = nullptr;
     std::string scene_name;
     uint32_t last_music_time = 0;
-
-    int render_count = 0, pre_render_count = 0, process_count = 0, detect_count = 0;
 };
 
 extern PlaceView place_view;

@@ -7,17 +7,19 @@
 #include <filesystem>
 #include <string>
 
+#include "GameDoubles.h"
 #include "app/GameAudio.h"
 #include "app/GameHooks.h"
 #include "game/Game.h"
 #include "game/Tutorial.h"
-#include "platform/system/Clock.h"
 #include "save/GameFileArray.h"
 #include "screens/contest/Contest.h"
 #include "screens/frontend/FrontEnd.h"
 #include "screens/ingame/InGame.h"
 #include "script/DialogSystem.h"
 #include "shell/window/Settings.h"
+#include "support/FakeClock.h"
+#include "support/ScratchFolder.h"
 #include "system/Sys.h"
 #include "ui/PopUpWin.h"
 #include "ui/TextBox.h"
@@ -27,22 +29,12 @@
 
 namespace app_test {
 
-inline uint32_t now = 200000;
-inline uint32_t fake_clock() {
-    return now;
-}
+inline uint32_t& now = test_support::FakeClock::now;
 
 class AppFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        now = 200000;
-        plat::set_clock_source(fake_clock);
-        folder = std::filesystem::path(::testing::TempDir()) /
-                 ("app_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder / "SAVE");
-        old_folder = std::filesystem::current_path();
-        std::filesystem::current_path(folder);
 
         sys.set_hooks(&game_hooks);
         sys.view_mode = view_modes::city;
@@ -76,20 +68,23 @@ class AppFixture : public ::testing::Test {
         city_view = CityView();
         unit_array.clear();
         game_file_array.clear();
-        game_audio = GameAudio();
+        set_game_audio(&audio);
         settings.music_volume = 80;
         settings.effects_volume = 60;
         settings.camera_transitions = 1;
         settings.adapt_draw_distance = 0;
     }
     void TearDown() override {
-        std::filesystem::current_path(old_folder);
-        plat::set_clock_source(nullptr);
         sys.set_hooks(nullptr);
+        set_game_audio(nullptr);
         game_file_array.clear();
     }
 
-    std::filesystem::path folder, old_folder;
+    test_support::FakeClock clock{200000};
+    test_support::ScratchFolder scratch{test_support::ScratchFolder::entered};
+    const std::filesystem::path folder = scratch.root();
+    StepRecorder steps;
+    RecordingAudio audio;
 };
 
 }  // namespace app_test

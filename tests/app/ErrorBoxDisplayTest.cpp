@@ -6,32 +6,15 @@
 #include "engine/device/DeviceManager.h"
 #include "engine/display/VgaBuf.h"
 #include "platform/gfx/RecordingDevice.h"
+#include "support/RecordingManager.h"
 
 namespace {
 
-gfx::RecordingDirect3D* pending = nullptr;
-gfx::Direct3D* take_pending() {
-    gfx::Direct3D* d = pending;
-    pending = nullptr;
-    return d;
-}
-
-class ErrorBoxDisplay : public ::testing::Test {
+class ErrorBoxDisplay : public test_support::ManagerTest {
   protected:
-    void SetUp() override {
-        device_manager.deinit();
-        device_manager.set_direct3d_factory(take_pending);
-        device_manager.set_mode_dialog(nullptr);
-        device_manager.set_display_mode_setter(nullptr);
-        pending = new gfx::RecordingDirect3D();
-    }
     void TearDown() override {
         target_buf.release();
-        device_manager.deinit();
-        if (pending) {
-            pending->release();
-            pending = nullptr;
-        }
+        ManagerTest::TearDown();
     }
 };
 

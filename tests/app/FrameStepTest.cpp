@@ -1,5 +1,3 @@
-#include <SDL.h>
-
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -11,26 +9,12 @@
 #include "platform/input/Input.h"
 #include "save/GameFile.h"
 #include "shell/input/Mouse.h"
+#include "support/SdlEvents.h"
 
 namespace {
 
 using namespace app_test;
-
-SDL_Event key(SDL_Scancode code, bool down) {
-    SDL_Event e = {};
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.scancode = code;
-    return e;
-}
-
-SDL_Event button(uint8_t which, bool down) {
-    SDL_Event e = {};
-    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    e.button.button = which;
-    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-    return e;
-}
+using namespace sdl_events;
 
 class FrameStep : public AppFixture {
   protected:
@@ -69,16 +53,16 @@ TEST_F(FrameStep, FastForwardEndsOnAPressOrAKeyOtherThanZero) {
     sys.set_speed(6, true);
     press(SDL_SCANCODE_0);
     EXPECT_TRUE(sys.is_fast_forward()) << "0, the fast-forward key, keeps it";
-    const int detected = city_view.detect_count;
+    const long detected = steps.runs(city_view.detect_step);
     press(SDL_SCANCODE_A);
     EXPECT_FALSE(sys.is_fast_forward());
     EXPECT_EQ(sys.speed, 2);
-    EXPECT_EQ(city_view.detect_count, detected) << "the ending key goes no further";
+    EXPECT_EQ(steps.runs(city_view.detect_step), detected) << "the ending key goes no further";
 
     sys.set_speed(6, true);
     click();
     EXPECT_FALSE(sys.is_fast_forward());
-    EXPECT_EQ(city_view.detect_count, detected);
+    EXPECT_EQ(steps.runs(city_view.detect_step), detected);
 
     sys.set_speed(6, true);
     press(SDL_SCANCODE_F11);  // a function key has a character, so it ends it too
@@ -92,7 +76,7 @@ TEST_F(FrameStep, OpenPopUpTakesAllInput) {
     press(SDL_SCANCODE_F11);
     EXPECT_EQ(sys.screen_dump_requests, 0);
     EXPECT_EQ(dev_keys, 0);
-    EXPECT_EQ(city_view.detect_count, 0);
+    EXPECT_EQ(steps.runs(city_view.detect_step), 0);
     pop_up_win.pending = PopUpWin::ok_clicked;
     press(SDL_SCANCODE_F11);
     EXPECT_FALSE(pop_up_win.is_open());
@@ -171,7 +155,7 @@ TEST_F(FrameStep, QuickSaveThenQuickLoadBringsTheSpeedBack) {
     EXPECT_EQ(game.loaded, 1);
     EXPECT_EQ(game.busy, 0);
     EXPECT_EQ(sys.view_mode, view_modes::none);
-    EXPECT_EQ(game_audio.music_events[1], 1);
+    EXPECT_EQ(audio.music_events[1], 1);
 }
 
 TEST_F(FrameStep, CtrlAltLDoesNotLoad) {
@@ -258,8 +242,8 @@ TEST_F(FrameStep, QuickLoadFromTheMainMenuHidesItAndPlaysItsMusic) {
     main_menu.visible = 1;
     quick_load();
     EXPECT_FALSE(main_menu.is_shown());
-    EXPECT_EQ(game_audio.music_events[2], 1);
-    EXPECT_EQ(game_audio.music_events[1], 0);
+    EXPECT_EQ(audio.music_events[2], 1);
+    EXPECT_EQ(audio.music_events[1], 0);
 }
 
 TEST_F(FrameStep, QuickLoadWithoutAQuickSaveDoesNothing) {

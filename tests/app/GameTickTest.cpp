@@ -142,102 +142,103 @@ class GameTick : public AppFixture {
 };
 
 TEST_F(GameTick, RunsItsStepsInTheirFixedOrder) {
-    tick();
-    std::vector<std::pair<uint32_t, std::string>> stamps;
-    for (const Screen* s : all_screens) stamps.push_back({s->last_run, s->name});
-    const std::pair<uint32_t, const char*> tables[] = {
-        {game.animation_step.last_run, "animations"},
-        {item_res.last_run, "item_res"},
-        {recipe_res.last_run, "recipe_res"},
-        {animation_res.last_run, "animation_res"},
-        {decor_info_array.last_run, "decor_info_array"},
-        {ingred_res.last_run, "ingred_res"},
-        {place_res.last_run, "place_res"},
-        {model_res.last_run, "model_res"},
-        {firm_upgrade_item_res.last_run, "firm_upgrade_item_res"},
-        {game_audio.sound_res_step.last_run, "sound_res"},
-        {tips_array.check_step.last_run, "tips"}};
-    for (const auto& [stamp, name] : tables) stamps.push_back({stamp, name});
-    stamps.insert(stamps.begin(), {game.script_step.last_run, "script"});
-    std::vector<std::string> expected = {"script"};
+    std::vector<std::pair<const TickStep*, std::string>> named = {{&game.script_step, "script"},
+                                                                  {&city_view.process_step, "city_view"}};
+    for (const Screen* s : all_screens) named.push_back({s, s->name});
+    const std::pair<const TickStep*, const char*> tables[] = {
+        {&game.animation_step, "animations"},
+        {&item_res, "item_res"},
+        {&recipe_res, "recipe_res"},
+        {&animation_res, "animation_res"},
+        {&decor_info_array, "decor_info_array"},
+        {&ingred_res, "ingred_res"},
+        {&place_res, "place_res"},
+        {&model_res, "model_res"},
+        {&firm_upgrade_item_res, "firm_upgrade_item_res"},
+        {&game_audio().sound_res_step, "sound_res"},
+        {&tips_array.check_step, "tips"}};
+    for (const auto& [step, name] : tables) named.push_back({step, name});
+    std::vector<std::string> expected = {"script", "city_view"};
     expected.insert(expected.end(), std::begin(screen_order), std::end(screen_order));
-    for (const auto& [stamp, name] : tables) expected.push_back(name);
+    for (const auto& [step, name] : tables) expected.push_back(name);
 
-    std::sort(stamps.begin(), stamps.end());
+    steps.ran.clear();
+    tick();
     std::vector<std::string> ran;
-    for (const auto& [stamp, name] : stamps) ran.push_back(name);
-    EXPECT_EQ(ran, expected);
-    EXPECT_EQ(stamps.back().first - stamps.front().first, expected.size() - 1)
-        << "each ran once, in one tick";
+    for (const TickStep* step : steps.ran) {
+        auto it = std::find_if(named.begin(), named.end(), [&](const auto& n) { return n.first == step; });
+        ran.push_back(it == named.end() ? "an unknown step" : it->second);
+    }
+    EXPECT_EQ(ran, expected) << "each ran once, in one tick";
 }
 
 TEST_F(GameTick, PausedGameSkipsTheModelButNotTheScreensTablesAndVolumes) {
     sys.pause();
-    const uint32_t script_runs = game.script_step.runs;
-    const int city_runs = city_view.process_count;
-    const uint32_t bar_runs = bot_menu_bar.runs, item_runs = item_res.runs;
+    const long script_runs = steps.runs(game.script_step);
+    const long city_runs = steps.runs(city_view.process_step);
+    const long bar_runs = steps.runs(bot_menu_bar), item_runs = steps.runs(item_res);
     const uint32_t minute = game_clock.minute, day = game_clock.day;
     tick();
-    EXPECT_EQ(game.script_step.runs, script_runs);
-    EXPECT_EQ(city_view.process_count, city_runs);
-    EXPECT_EQ(bot_menu_bar.runs, bar_runs + 1);
-    EXPECT_EQ(item_res.runs, item_runs + 1);
-    EXPECT_EQ(game_audio.music_volume, 80);
+    EXPECT_EQ(steps.runs(game.script_step), script_runs);
+    EXPECT_EQ(steps.runs(city_view.process_step), city_runs);
+    EXPECT_EQ(steps.runs(bot_menu_bar), bar_runs + 1);
+    EXPECT_EQ(steps.runs(item_res), item_runs + 1);
+    EXPECT_EQ(audio.music_volume, 80);
     EXPECT_EQ(game_clock.minute, minute);
     EXPECT_EQ(game_clock.day, day);
     sys.resume();
     tick();
-    EXPECT_EQ(city_view.process_count, city_runs + 1);
+    EXPECT_EQ(steps.runs(city_view.process_step), city_runs + 1);
 }
 
 TEST_F(GameTick, TutorialHalvesTheMusicUntilItEnds) {
     settings.music_volume = 75;
     tutorial.active = 1;
     tick();
-    EXPECT_EQ(game_audio.music_volume, 37);
-    EXPECT_EQ(game_audio.effects_volume, 60);
+    EXPECT_EQ(audio.music_volume, 37);
+    EXPECT_EQ(audio.effects_volume, 60);
     tutorial.active = 0;
     tick();
-    EXPECT_EQ(game_audio.music_volume, 75);
+    EXPECT_EQ(audio.music_volume, 75);
 }
 
 TEST_F(GameTick, CityMusicWaitsItsDelayAndNotForTheMainMenu) {
     city_view.last_music_time = now;
     tick(60000);
-    EXPECT_EQ(game_audio.music_events[4], 0) << "not more than the delay yet";
+    EXPECT_EQ(audio.music_events[4], 0) << "not more than the delay yet";
     tick(1);
-    EXPECT_EQ(game_audio.music_events[4], 1);
+    EXPECT_EQ(audio.music_events[4], 1);
     main_menu.visible = 1;
     for (int i = 0; i < 5; ++i) tick(100000);
-    EXPECT_EQ(game_audio.music_events[4], 1);
+    EXPECT_EQ(audio.music_events[4], 1);
 }
 
 TEST_F(GameTick, PlaceMusicEveryThreeMinutesExceptIntroAndContest) {
     sys.view_mode = view_modes::place;
     place_view.last_music_time = now;
     tick(180001);
-    EXPECT_EQ(game_audio.music_events[5], 1);
+    EXPECT_EQ(audio.music_events[5], 1);
     CookCont contest;
     contest.state = CookCont::state_playing;
     Place place;
     place.cook_cont = &contest;
     place_view.place = &place;
     tick(180001);
-    EXPECT_EQ(game_audio.music_events[5], 1);
+    EXPECT_EQ(audio.music_events[5], 1);
     place_view.place = nullptr;
     place_view.scene_name = "Intro";
     tick(180001);
-    EXPECT_EQ(game_audio.music_events[5], 1);
+    EXPECT_EQ(audio.music_events[5], 1);
 }
 
 TEST_F(GameTick, EnteringAPlacePlaysItsMusicButNotInTheStoryScenes) {
     sys.now = 5000;
     place_view.scene_name = "Intro";
     place_view.enter();
-    EXPECT_EQ(game_audio.music_events[5], 0);
+    EXPECT_EQ(audio.music_events[5], 0);
     place_view.scene_name = "Shop";
     place_view.enter();
-    EXPECT_EQ(game_audio.music_events[5], 1);
+    EXPECT_EQ(audio.music_events[5], 1);
     EXPECT_EQ(place_view.last_music_time, 5000u);
     EXPECT_EQ(present_hold, 2);
 }

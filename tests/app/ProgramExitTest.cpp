@@ -17,6 +17,8 @@
 #include <string>
 #include <thread>
 
+#include "support/SampleData.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -29,7 +31,7 @@ struct Outcome {
 class ProgramExit : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        const char* sample = std::getenv("ZM_SAMPLE_DATA");
+        const char* sample = test_support::sample_data_folder();
         if (!sample || !fs::exists(sample)) return;
         root = fs::path(::testing::TempDir()) / ("zm_exit_" + std::to_string(getpid()));
         fs::remove_all(root);

@@ -13,6 +13,8 @@
 #include <string>
 #include <thread>
 
+#include "support/SampleData.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -39,7 +41,7 @@ int wait_for(pid_t pid, int ms) {
 }
 
 TEST(Program, RunsUntilTerminatedAndKeepsOneCopy) {
-    const char* sample = std::getenv("ZM_SAMPLE_DATA");
+    const char* sample = test_support::sample_data_folder();
     if (!sample || !fs::exists(sample)) GTEST_SKIP() << "no sample data (ZM_SAMPLE_DATA)";
     const fs::path root = fs::path(::testing::TempDir()) / ("zm_program_" + std::to_string(getpid()));
     fs::remove_all(root);

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "app/ProgramEntry.h"
+#include "support/SampleData.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -52,15 +54,6 @@ std::vector<std::string> sorted_lines_after_first(const std::string& text) {
 
 class ToolModes : public ::testing::Test {
   protected:
-    void SetUp() override {
-        folder = fs::path(::testing::TempDir()) /
-                 ("tools_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        old = fs::current_path();
-        fs::current_path(folder);
-    }
-    void TearDown() override { fs::current_path(old); }
     int run(const char* word) {
         char program[] = "ZM";
         std::string w = word;
@@ -68,7 +61,8 @@ class ToolModes : public ::testing::Test {
         char* argv[] = {program, w.data(), extra, nullptr};
         return run_tool_mode(3, argv);
     }
-    fs::path folder, old;
+    test_support::ScratchFolder scratch{test_support::ScratchFolder::entered};
+    const fs::path folder = scratch.root();
 };
 
 TEST_F(ToolModes, WithoutTheScriptFolderEveryToolEndsSilently) {
@@ -137,7 +131,7 @@ TEST_F(ToolModes, TestCompileWritesNoLog) {
 
 // The kit's scripts: the extraction reproduces the kit's extracted texts.
 TEST_F(ToolModes, KitScriptsGiveTheExpectedFiles) {
-    const char* sample = std::getenv("ZM_SAMPLE_DATA");
+    const char* sample = test_support::sample_data_folder();
     if (!sample || !fs::exists(fs::path(sample) / "SCRIPT")) GTEST_SKIP() << "no sample data (ZM_SAMPLE_DATA)";
     fs::copy(fs::path(sample) / "SCRIPT", "SCRIPT", fs::copy_options::recursive);
     const std::string expected = read("SCRIPT/EXTRACTED/extracted_script.res");

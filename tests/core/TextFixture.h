@@ -7,9 +7,9 @@
 
 #include <sys/stat.h>
 
-#include "ScratchDir.h"
 #include "core/memory/Err.h"
 #include "core/text/CodePage.h"
+#include "support/ScratchFolder.h"
 
 [[noreturn]] inline void throw_fatal_report(const char* text) {
     throw FatalReport{text};
@@ -35,7 +35,7 @@ class TextTest : public ::testing::Test {
         return p;
     }
 
-    ScratchDir scratch;
+    test_support::ScratchFolder scratch;
 };
 
 #include <unistd.h>

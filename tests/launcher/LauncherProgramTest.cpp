@@ -2,11 +2,10 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "shell/MathFolder.h"
+#include "support/Wait.h"
 
 namespace {
 
@@ -40,8 +39,7 @@ class LauncherProgram : public ::testing::Test {
 
     // What the started program recorded, waiting for it a little.
     std::string started() {
-        for (int i = 0; i < 200 && !dir.has("args.txt"); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        test_support::wait_until([&] { return dir.has("args.txt"); });
         return dir.bytes("args.txt");
     }
 

@@ -5,11 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+
+#include "support/ScratchFolder.h"
 
 // Fixture library files (built by tests/shell) and the real builds.
 inline std::string check_library_file(const std::string& kind) {
@@ -27,18 +28,6 @@ inline std::string file_bytes(const std::string& path) {
 
 class MathFolder {
   public:
-    MathFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zm-math-XXXXXX").string();
-        path = ::mkdtemp(pattern.data()) ? pattern : "";
-        EXPECT_FALSE(path.empty());
-    }
-    ~MathFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    MathFolder(const MathFolder&) = delete;
-    MathFolder& operator=(const MathFolder&) = delete;
-
     std::string file(const std::string& name) const { return path + "/" + name; }
     // Puts a fixture ("pass_a", "fail", ...) or a real build under `name`.
     void put(const std::string& name, const std::string& kind) const {
@@ -61,5 +50,6 @@ class MathFolder {
         std::ofstream(file(name) + "/keep") << "x";
     }
 
-    std::string path;
+    test_support::ScratchFolder folder;
+    std::string path = folder.root().string();
 };

@@ -9,23 +9,16 @@
 #include "platform/system/Path.h"
 #include "shell/window/DisplayModeDialog.h"
 #include "shell/window/Settings.h"
+#include "support/SampleData.h"
 
 namespace {
 
-class SampleData : public ::testing::Test {
+class SampleData : public test_support::SampleDataTest {
   protected:
-    void SetUp() override {
-        const char* dir = std::getenv("ZM_SAMPLE_DATA");
-        if (!dir) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
-        old_dir = std::filesystem::current_path();
-        std::filesystem::current_path(dir);
-        plat::forget_path_cache();
-    }
     void TearDown() override {
         game_play_res.deinit();
-        if (!old_dir.empty()) std::filesystem::current_path(old_dir);
+        SampleDataTest::TearDown();
     }
-    std::filesystem::path old_dir;
 };
 
 TEST_F(SampleData, ParameterFileHoldsEveryKeyTheShellReads) {

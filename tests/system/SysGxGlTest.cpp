@@ -6,7 +6,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "engine/EngineFixture.h"
 #include "engine/device/DeviceManager.h"
 #include "engine/display/VgaBuf.h"
 #include "engine/texture/Texture.h"
@@ -17,6 +16,9 @@
 #include "platform/window/Window.h"
 #include "shell/input/MouseCursor.h"
 #include "shell/window/Settings.h"
+#include "support/RecordingManager.h"
+#include "support/SampleData.h"
+#include "support/ScratchFolder.h"
 #include "system/SysGx.h"
 #include "ui/View2D.h"
 #include "writers/ImageWriters.h"
@@ -33,9 +35,9 @@ uint32_t u32(const std::vector<uint8_t>& v, size_t at) {
 }
 
 TEST(SysGxGlTest, RendersFramesAndDumpsTheScreen) {
-    const char* sample = std::getenv("ZM_SAMPLE_DATA");
+    const char* sample = test_support::sample_data_folder();
     if (!sample) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
-    enginetest::ScratchFolder dir("sysgx-gl");
+    test_support::ScratchFolder dir{test_support::ScratchFolder::entered};
     dir.copy_from(sample);
     ASSERT_TRUE(plat::init_video());
     device_manager.set_direct3d_factory(gfx::create_gl_direct3d);

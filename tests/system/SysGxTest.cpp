@@ -10,7 +10,6 @@
 #include <fstream>
 #include <iterator>
 #include <set>
-#include "engine/EngineFixture.h"
 #include "engine/device/DeviceManager.h"
 #include "engine/display/Vga.h"
 #include "engine/display/VgaBuf.h"
@@ -20,6 +19,9 @@
 #include "platform/gfx/RecordingDevice.h"
 #include "shell/input/MouseCursor.h"
 #include "shell/window/DisplayMode.h"
+#include "support/RecordingManager.h"
+#include "support/SampleData.h"
+#include "support/ScratchFolder.h"
 #include "ui/View2D.h"
 
 #include <filesystem>
@@ -45,7 +47,7 @@ TEST(SysGxTest, OwnsTheSharedReadBuffer) {
 
 namespace {
 
-using namespace enginetest;
+using namespace test_support;
 
 TEST(SysGxDumpTest, FirstFreeNumberIsTaken) {
     const struct {
@@ -58,7 +60,7 @@ TEST(SysGxDumpTest, FirstFreeNumberIsTaken) {
         {{1, 2}, "ZM00.BMP"},
     };
     for (const auto& c : cases) {
-        ScratchFolder dir("dumpnames");
+        ScratchFolder dir{ScratchFolder::entered};
         for (int n : c.present) {
             char name[16];
             std::snprintf(name, sizeof name, n == 4 ? "zm%02d.bmp" : "ZM%02d.BMP", n);  // any case counts
@@ -68,7 +70,7 @@ TEST(SysGxDumpTest, FirstFreeNumberIsTaken) {
         ASSERT_TRUE(SysGx::find_dump_name(out));
         EXPECT_STREQ(out, c.expected);
     }
-    ScratchFolder full("dumpfull");
+    ScratchFolder full{ScratchFolder::entered};
     for (int n = 0; n < 100; ++n) {
         char name[16];
         std::snprintf(name, sizeof name, "ZM%02d.BMP", n);
@@ -81,7 +83,7 @@ TEST(SysGxDumpTest, FirstFreeNumberIsTaken) {
 class SysGxEngineTest : public ManagerTest {
   protected:
     void SetUp() override {
-        const char* sample = std::getenv("ZM_SAMPLE_DATA");
+        const char* sample = sample_data_folder();
         if (!sample) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
         ManagerTest::SetUp();
         dir.copy_from(sample);
@@ -90,7 +92,7 @@ class SysGxEngineTest : public ManagerTest {
         sys.deinit_engine();
         ManagerTest::TearDown();
     }
-    ScratchFolder dir{"sysgx"};
+    ScratchFolder dir{ScratchFolder::entered};
     SysGx sys;
 };
 

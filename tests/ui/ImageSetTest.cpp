@@ -47,7 +47,7 @@ class ImageSetTest : public Layer2DTest {
         game_set.deinit();
         Layer2DTest::TearDown();
     }
-    enginetest::ScratchFolder dir{"imageset"};
+    test_support::ScratchFolder dir{test_support::ScratchFolder::entered};
     ImageSet set;
 };
 

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineFixture.h"
+#include "support/RecordingManager.h"
+#include "support/ScratchFolder.h"
 #include "engine/display/Vga.h"
 #include "engine/display/VgaBuf.h"
 #include "engine/mesh/Plane.h"
@@ -24,7 +25,7 @@ inline uint32_t fake_clock() {
     return fake_now;
 }
 
-class Layer2DTest : public enginetest::ManagerTest {
+class Layer2DTest : public test_support::ManagerTest {
   protected:
     void SetUp() override {
         ManagerTest::SetUp();

@@ -42,7 +42,7 @@ class LensFlareTest : public Layer2DTest {
         return static_cast<const Vertex2D*>(flare_mesh().get_vertices()) + i;
     }
 
-    enginetest::ScratchFolder dir{"lensflare"};
+    test_support::ScratchFolder dir{test_support::ScratchFolder::entered};
     Texture2D* texture = nullptr;
     LensFlare flare;
 };
@@ -159,7 +159,7 @@ namespace {
 TEST_F(Layer2DTest, KitFlarePicturesAndTextureLoad) {
     const char* sample = std::getenv("ZM_SAMPLE_DATA");
     if (!sample) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
-    enginetest::ScratchFolder dir("lensflare-kit");
+    test_support::ScratchFolder dir(test_support::ScratchFolder::entered);
     dir.copy_from(sample);
     game_set.init();
     ImageSet set;

@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "core/data/GameSet.h"
-#include "engine/EngineFixture.h"
+#include "support/RecordingManager.h"
+#include "support/ScratchFolder.h"
 #include "engine/device/DeviceManager.h"
 #include "engine/display/Vga.h"
 #include "engine/display/VgaBuf.h"
@@ -124,7 +125,7 @@ class View2DGlTest : public ::testing::Test {
     }
 
     static inline SDL_Window* window = nullptr;
-    enginetest::ScratchFolder dir{"layer-gl"};
+    test_support::ScratchFolder dir{test_support::ScratchFolder::entered};
     View2D layer;
     ImageSet set;
     Texture* texture = nullptr;

@@ -1,15 +1,15 @@
 // The 2D drawing layer on a recording device.
 #include <gtest/gtest.h>
 
-#include "engine/EngineFixture.h"
 #include "engine/display/Vga.h"
 #include "engine/display/VgaBuf.h"
 #include "engine/scene/Scene.h"
 #include "engine/view/View3D.h"
 #include "shell/window/Settings.h"
+#include "support/RecordingManager.h"
 #include "ui/View2D.h"
 
-using namespace enginetest;
+using namespace test_support;
 
 namespace {
 

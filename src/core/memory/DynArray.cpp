@@ -1,8 +1,10 @@
 #include "core/memory/DynArray.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
+#include "core/memory/Err.h"
 #include "core/memory/File.h"
 #include "core/memory/Mem.h"
 #include "platform/system/ByteOrder.h"
@@ -53,9 +55,12 @@ void DynArray::clear(bool shrink) {
 }
 
 void DynArray::resize_buffer(int records) {
+    // A buffer the allocator's 32-bit sizes cannot hold is out of memory,
+    // never a wrapped, smaller block.
+    const uint64_t bytes = uint64_t(uint32_t(records)) * uint64_t(uint32_t(record_size));
+    if (records < 0 || bytes > UINT32_MAX) err.mem();
     data = static_cast<uint8_t*>(
-        mem.resize(data, static_cast<uint32_t>(records) * static_cast<uint32_t>(record_size), __FILE__,
-                   __LINE__, Mem::type_array));
+        mem.resize(data, static_cast<uint32_t>(bytes), __FILE__, __LINE__, Mem::type_array));
     capacity = records;
 }
 

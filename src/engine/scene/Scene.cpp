@@ -37,7 +37,6 @@ SceneSector* Scene::add_sector(const Vector3& min, const Vector3& max) {
 }
 
 void Scene::render(View3D* view) {
-    ++render_count;
     for (int pass = 1; pass <= 2; ++pass)
         for (int i = 0; i < sector_count; ++i)
             if (Plane* m = sectors[i]->static_mesh) m->render(view, pass);

@@ -12,7 +12,7 @@ class View3D;
 class Scene {
   public:
     Scene() = default;
-    ~Scene() { deinit(); }
+    virtual ~Scene() { deinit(); }
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
@@ -22,10 +22,8 @@ class Scene {
     // Empties the scene and sets its bounds (null keeps them).
     void clear(const Vector3* min = nullptr, const Vector3* max = nullptr);
     // Draws the scene through the view (between the device's begin and end of scene).
-    void render(View3D* view);
+    virtual void render(View3D* view);
     void collect_render_order(RenderOrder* order, View3D* view);
-
-    int get_render_count() const { return render_count; }
 
     // A new sector with those bounds, owned by the scene until it is emptied.
     SceneSector* add_sector(const Vector3& min, const Vector3& max);
@@ -45,7 +43,6 @@ class Scene {
     BoundBox bounds;
 
   private:
-    int render_count = 0;
     SceneSector** sectors = nullptr;
     int sector_count = 0;
     uint8_t light_group = 0;

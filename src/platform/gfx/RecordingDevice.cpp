@@ -200,6 +200,20 @@ Result RecordingDevice::set_cursor_properties(uint32_t hot_x, uint32_t hot_y, Su
     return Device::set_cursor_properties(hot_x, hot_y, image);
 }
 
+void RecordingDevice::set_cursor_position(int x, int y, uint32_t flags) {
+    char buf[80];
+    std::snprintf(buf, sizeof buf, "set_cursor_position %d %d %u", x, y, flags);
+    log.push_back(buf);
+    Device::set_cursor_position(x, y, flags);
+}
+
+int RecordingDevice::show_cursor(int show) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "show_cursor %d", show);
+    log.push_back(buf);
+    return Device::show_cursor(show);
+}
+
 VertexBuffer* RecordingDevice::make_vertex_buffer(uint32_t length, uint32_t usage, uint32_t fvf, Pool pool) {
     return new RecordingBuffer<VertexBuffer>(this, "vb_lock", length, usage, fvf, pool);
 }

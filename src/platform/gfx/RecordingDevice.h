@@ -71,6 +71,10 @@ class RecordingDevice : public Device {
     Result draw_indexed_primitive(PrimitiveType type, uint32_t min_index, uint32_t num_vertices,
                                   uint32_t start_index, uint32_t count) override;
     Result set_cursor_properties(uint32_t hot_x, uint32_t hot_y, Surface* image) override;
+    void set_cursor_position(int x, int y, uint32_t flags) override;
+    int show_cursor(int show) override;
+    // The cursor image last accepted.
+    Surface* cursor_image_now() const { return cursor_image; }
 
     void note(const std::string& line) { log.push_back(line); }
 

@@ -1,6 +1,7 @@
 #include "core/data/Database.h"
 
-#include "core/TempFolder.h"
+#include "support/TempFolder.h"
+#include "writers/DataWriters.h"
 
 #include <gtest/gtest.h>
 

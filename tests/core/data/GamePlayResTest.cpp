@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/memory/Err.h"
+#include "support/ScratchFolder.h"
 #include "writers/DataWriters.h"
 
 namespace {
@@ -149,8 +150,8 @@ std::vector<writers::ArchiveEntry> texts(const std::vector<std::pair<std::string
 }
 
 TEST(GamePlayRes, LoadsEveryArchiveEntryEachParsedOnItsOwn) {
-    auto dir = std::filesystem::temp_directory_path() / ("zm_gameplay_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    test_support::ScratchFolder scratch;
+    const std::filesystem::path& dir = scratch.root();
     // A "~" ends only its own entry; the category goes on in the next one.
     const auto entries = texts({{"FIRST", "{SYS}\n[FRIDURA]20\n~\n[lost]1\n"},
                                 {"SECOND", "{SYS}\r\n[SKIPFRDU]250\r\n"},
@@ -168,7 +169,6 @@ TEST(GamePlayRes, LoadsEveryArchiveEntryEachParsedOnItsOwn) {
         t.load(path.c_str(), kind);  // loading again adds to the table
         EXPECT_EQ(t.find_category("SYS")->entry_count, 4) << kind;
     }
-    std::filesystem::remove_all(dir);
 }
 
 TEST(GamePlayResDeath, MissingKeyIsFatalAndNamesIt) {

@@ -1,6 +1,9 @@
 #include "core/data/GameSet.h"
 
-#include "core/TempFolder.h"
+#include "platform/system/Path.h"
+#include "support/SampleData.h"
+#include "support/TempFolder.h"
+#include "writers/DataWriters.h"
 
 #include <gtest/gtest.h>
 
@@ -98,12 +101,9 @@ TEST_F(GameSetTest, DamagedSetsFail) {
 }
 
 // The sample data kit's sets open as the start-up does it.
-TEST(GameSetSampleTest, KitSetsOpen) {
-    const char* dir = std::getenv("ZM_SAMPLE_DATA");
-    if (!dir) GTEST_SKIP() << "ZM_SAMPLE_DATA not set";
-    auto old = std::filesystem::current_path();
-    std::filesystem::current_path(dir);
-    plat::forget_path_cache();
+using GameSetSampleTest = test_support::SampleDataTest;
+
+TEST_F(GameSetSampleTest, KitSetsOpen) {
     GameSet sets;
     sets.init();
     EXPECT_GT(sets.find_set("STD"), 0);
@@ -111,6 +111,4 @@ TEST(GameSetSampleTest, KitSetsOpen) {
     sets.open_set(sets.find_set("STD"));
     EXPECT_TRUE(sets.is_set_open());
     sets.deinit();
-    std::filesystem::current_path(old);
-    plat::forget_path_cache();
 }

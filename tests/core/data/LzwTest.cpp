@@ -1,6 +1,8 @@
 #include "core/data/Lzw.h"
 
-#include "core/TempFolder.h"
+#include "platform/system/Path.h"
+#include "support/TempFolder.h"
+#include "writers/DataWriters.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,8 @@
 #include "core/data/ResourceLx.h"
 #include "core/memory/SharedBuffer.h"
 
-#include "core/TempFolder.h"
+#include "support/TempFolder.h"
+#include "writers/DataWriters.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/ScratchDir.h"
 #include "core/memory/Dir.h"
 #include "core/memory/Mem.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ class DirTest : public ::testing::Test {
         return out;
     }
 
-    ScratchDir scratch;
+    test_support::ScratchFolder scratch;
 };
 
 }  // namespace

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "core/ScratchDir.h"
 #include "core/memory/DynArrayB.h"
 #include "core/memory/File.h"
 #include "core/memory/Mem.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -94,7 +94,7 @@ TEST(DynArrayB, CurrentPointer) {
 
 class DynArrayBFile : public ::testing::Test {
   protected:
-    ScratchDir scratch;
+    test_support::ScratchFolder scratch;
     std::string name = scratch.path("arrayb.bin");
 };
 

@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "core/ScratchDir.h"
 #include "core/memory/DynArray.h"
 #include "core/memory/File.h"
 #include "core/memory/Mem.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -296,9 +297,21 @@ TEST(DynArray, ClearFreeReleasesHeldBlocks) {
     EXPECT_EQ(arr.get_capacity(), 2);
 }
 
+// A buffer whose byte size passes 32 bits is out of memory, never a
+// wrapped, smaller block that the next records would overrun.
+TEST(DynArrayDeath, BufferPastThirtyTwoBitsIsOutOfMemory) {
+    EXPECT_EXIT(
+        {
+            DynArray arr(1 << 16, 30);
+            arr.resize_buffer(1 << 16);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(254), "Insufficient Memory, execution interrupt\\.");
+}
+
 class DynArrayFile : public ::testing::Test {
   protected:
-    ScratchDir scratch;
+    test_support::ScratchFolder scratch;
     std::string name = scratch.path("array.bin");
 };
 

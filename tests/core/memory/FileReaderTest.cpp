@@ -1,12 +1,12 @@
 #include "core/memory/FileReader.h"
 
-#include "core/TempFolder.h"
+#include "platform/system/Path.h"
+#include "support/TempFolder.h"
+#include "support/Wait.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstring>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -18,8 +18,7 @@ std::vector<FileRequest*> queue_of(const FileReader& reader) {
 }
 
 bool wait_done(const FileRequest& r) {
-    for (int i = 0; i < 5000 && !r.done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    return r.done;
+    return test_support::wait_until([&] { return r.done != 0; });
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "core/memory/Err.h"
 #include "core/memory/File.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -18,19 +19,8 @@ namespace {
 
 class FileTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern = ::testing::TempDir() + "zm_file_XXXXXX";
-        std::vector<char> buf(pattern.begin(), pattern.end());
-        buf.push_back(0);
-        ASSERT_NE(mkdtemp(buf.data()), nullptr);
-        dir = buf.data();
-        err.set_exit_hook(throw_report);
-    }
-    void TearDown() override {
-        err.set_exit_hook(nullptr);
-        std::string cmd = "rm -rf '" + dir + "'";
-        ASSERT_EQ(std::system(cmd.c_str()), 0);
-    }
+    void SetUp() override { err.set_exit_hook(throw_report); }
+    void TearDown() override { err.set_exit_hook(nullptr); }
     std::string path(const char* name) const { return dir + "/" + name; }
 
     std::vector<uint8_t> bytes_of(const char* name) const {
@@ -53,7 +43,8 @@ class FileTest : public ::testing::Test {
         return {};
     }
 
-    std::string dir;
+    test_support::ScratchFolder scratch;
+    const std::string dir = scratch.root().string();
 };
 
 std::vector<uint8_t> pattern_bytes(size_t n, uint8_t start = 1) {

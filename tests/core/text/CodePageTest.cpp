@@ -30,7 +30,7 @@ TEST_F(CodePageTest, WithoutTheFileModeZeroStays) {
 }
 
 // RESOURCE\CODEPAGE.RES in a scratch folder made current for the call.
-void load_file(ScratchDir& dir, const std::string& body) {
+void load_file(test_support::ScratchFolder& dir, const std::string& body) {
     mkdir(dir.path("RESOURCE").c_str(), 0755);
     FILE* f = std::fopen(dir.path("RESOURCE/CODEPAGE.RES").c_str(), "wb");
     std::fwrite(body.data(), 1, body.size(), f);

@@ -1,6 +1,6 @@
 #include "core/text/Translation.h"
 
-#include "core/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

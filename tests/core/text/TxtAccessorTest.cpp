@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/TextFixture.h"
+#include "support/SampleData.h"
 
 namespace {
 
@@ -132,12 +133,9 @@ TEST_F(TxtAccessorTest, DateSpanRows) {
 namespace {
 
 // The kit's sample data holds the same 25 tables.
-TEST(TxtSampleData, KitWritesEveryTable) {
-    const char* data = std::getenv("ZM_SAMPLE_DATA");
-    if (!data) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
-    char here[4096];
-    ASSERT_NE(getcwd(here, sizeof here), nullptr);
-    ASSERT_EQ(chdir(data), 0);
+using TxtSampleData = test_support::SampleDataTest;
+
+TEST_F(TxtSampleData, KitWritesEveryTable) {
     for (int i = 0; i < 25; ++i) {
         const TxtTable& t = txt_tables[i];
         (t.table->*t.load)();
@@ -145,7 +143,6 @@ TEST(TxtSampleData, KitWritesEveryTable) {
     }
     EXPECT_NE(std::string(txt_kq.kq_id_13()), "");
     for (const TxtTable& t : txt_tables) t.table->deinit();
-    ASSERT_EQ(chdir(here), 0);
 }
 
 }  // namespace

@@ -9,7 +9,8 @@
 #include <string>
 
 #include "core/values/Misc.h"
-#include "platform/system/Clock.h"
+#include "support/FakeClock.h"
+#include "support/ScratchFolder.h"
 
 TEST(MiscRandom, SequenceFromSeedOne) {
     Misc m;
@@ -120,10 +121,8 @@ bool use_decimal_comma_locale(const std::string& scratch) {
 }  // namespace
 
 TEST(MiscFormat, IgnoresTheHostLocale) {
-    char pattern[] = "/tmp/zm_locale_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string scratch = pattern;
-    const bool have = use_decimal_comma_locale(scratch);
+    test_support::ScratchFolder folder;
+    const bool have = use_decimal_comma_locale(folder.root().string());
     if (have) {
         ASSERT_STREQ(std::localeconv()->decimal_point, ",");
         EXPECT_STREQ(Misc::format_float(1234.5, 1), "1,234");
@@ -133,7 +132,6 @@ TEST(MiscFormat, IgnoresTheHostLocale) {
         std::setlocale(LC_ALL, "C");
         unsetenv("LOCPATH");
     }
-    EXPECT_EQ(std::system(("rm -rf '" + scratch + "'").c_str()), 0);
     if (!have) GTEST_SKIP() << "no locale with a decimal comma";
 }
 
@@ -231,30 +229,22 @@ TEST(MiscArithmetic, ClampsAndDistances) {
 }
 
 TEST(MiscTime, ClockComesFromThePlatform) {
-    static uint32_t now = 0xFFFFFFF0u;
-    plat::set_clock_source([] { return now; });
+    test_support::FakeClock clock(0xFFFFFFF0u);
     uint32_t start = Misc::get_time();
-    now += 0x20;  // wraps
+    clock.now += 0x20;  // wraps
     EXPECT_EQ(uint32_t(Misc::get_time() - start), 0x20u);
-    plat::set_clock_source(nullptr);
 }
 
 class MiscFiles : public ::testing::Test {
   protected:
     void SetUp() override {
-        char pattern[] = "/tmp/zm_misc_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
         ASSERT_EQ(::mkdir((dir + "/Saves").c_str(), 0755), 0);
         FILE* f = std::fopen((dir + "/Saves/Game1.SAV").c_str(), "wb");
         ASSERT_NE(f, nullptr);
         std::fclose(f);
     }
-    void TearDown() override {
-        std::string cmd = "rm -rf '" + dir + "'";
-        ASSERT_EQ(std::system(cmd.c_str()), 0);
-    }
-    std::string dir;
+    test_support::ScratchFolder scratch;
+    const std::string dir = scratch.root().string();
 };
 
 TEST_F(MiscFiles, ExistenceTests) {

@@ -12,6 +12,7 @@
 #include "core/memory/Mem.h"
 #include "core/values/Misc.h"
 #include "core/values/RectList.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -245,22 +246,14 @@ TEST(RectList, OptimizeMergesBlocks) {
 
 class RectListFile : public ::testing::Test {
   protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/zm_rectlist_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-        name = dir + "/LIST.BIN";
-    }
-    void TearDown() override {
-        std::string cmd = "rm -rf '" + dir + "'";
-        ASSERT_EQ(std::system(cmd.c_str()), 0);
-    }
     void write_bytes(const std::vector<uint8_t>& bytes) {
         FILE* f = std::fopen(name.c_str(), "wb");
         std::fwrite(bytes.data(), 1, bytes.size(), f);
         std::fclose(f);
     }
-    std::string dir, name;
+    test_support::ScratchFolder scratch;
+    const std::string dir = scratch.root().string();
+    const std::string name = dir + "/LIST.BIN";
 };
 
 TEST_F(RectListFile, RoundTrip) {

@@ -5,10 +5,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/RecordingManager.h"
+#include "support/RecordingManager.h"
+#include "support/ScratchFolder.h"
 
 using namespace gfx;
-using namespace enginetest;
+using namespace test_support;
 
 namespace {
 
@@ -16,20 +17,11 @@ namespace {
 class WorkingFolder {
   public:
     explicit WorkingFolder(const std::vector<const char*>& files) {
-        old = std::filesystem::current_path();
-        dir = std::filesystem::temp_directory_path() / ("zm_dm_" + std::to_string(getpid()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        for (const char* f : files) std::ofstream(dir / f) << "x";
-        std::filesystem::current_path(dir);
-    }
-    ~WorkingFolder() {
-        std::filesystem::current_path(old);
-        std::filesystem::remove_all(dir);
+        for (const char* f : files) folder.write_text(f, "x");
     }
 
   private:
-    std::filesystem::path old, dir;
+    test_support::ScratchFolder folder{test_support::ScratchFolder::entered};
 };
 
 }  // namespace

@@ -1,12 +1,12 @@
 // Fog textures and the fog states on the recording device.
 #include <cstring>
 
-#include "engine/RecordingManager.h"
 #include "engine/device/Fog.h"
 #include "platform/gfx/Resource.h"
+#include "support/RecordingManager.h"
 
 using namespace gfx;
-using namespace enginetest;
+using namespace test_support;
 
 namespace {
 class FogTest : public ManagerTest {

@@ -1,10 +1,10 @@
 // Lights on the recording device: slots, records and the ambient sum.
-#include "engine/RecordingManager.h"
 #include "engine/device/ColorHelpers.h"
 #include "engine/device/Light.h"
+#include "support/RecordingManager.h"
 
 using namespace gfx;
-using namespace enginetest;
+using namespace test_support;
 
 namespace {
 class LightTest : public ManagerTest {

@@ -1,9 +1,9 @@
 // The numbered modes, the flush rules and the states each sends.
-#include "engine/RecordingManager.h"
 #include "shell/window/Settings.h"
+#include "support/RecordingManager.h"
 
 using namespace gfx;
-using namespace enginetest;
+using namespace test_support;
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "engine/EngineFixture.h"
 #include "engine/display/RemapTables.h"
 #include "engine/display/Vga.h"
 #include "engine/display/VgaBuf.h"
@@ -14,8 +13,10 @@
 #include "pixels/Pixels.h"
 #include "platform/gfx/Device.h"
 #include "platform/input/Cursor.h"
+#include "support/RecordingManager.h"
+#include "support/ScratchFolder.h"
 
-using namespace enginetest;
+using namespace test_support;
 
 namespace {
 
@@ -39,7 +40,7 @@ class VgaBufTest : public ManagerTest {
         vga.deinit();
         ManagerTest::TearDown();
     }
-    ScratchFolder dir{"vgabuf"};
+    ScratchFolder dir{ScratchFolder::entered};
 };
 
 TEST_F(VgaBufTest, DisplayKindComesFromTheDisplayMode) {

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "MeshFixture.h"
-#include "engine/EngineFixture.h"
 #include "engine/device/DeviceManager.h"
 #include "engine/device/Light.h"
 #include "engine/mesh/RenderOrder.h"
@@ -22,6 +21,9 @@
 #include "platform/gfx/GlDevice.h"
 #include "shell/window/DisplayMode.h"
 #include "shell/window/Settings.h"
+#include "support/RecordingManager.h"
+#include "support/SampleData.h"
+#include "support/ScratchFolder.h"
 #include "writers/ImageWriters.h"
 
 using namespace meshtest;
@@ -89,7 +91,7 @@ class MeshGlTest : public ::testing::Test {
 };
 
 TEST_F(MeshGlTest, TexturedLitQuadDirectlyAndThroughTheRenderOrder) {
-    enginetest::ScratchFolder dir("mesh-gl");
+    test_support::ScratchFolder dir{test_support::ScratchFolder::entered};
     dir.write("TEXTURE/CHECK.TGA", plat::make_tga(2, 2, checker, false));
     Texture* texture = texture_array.get_texture("CHECK", Texture::kind_2d);
     ASSERT_NE(texture, nullptr);
@@ -175,9 +177,9 @@ Matrix look_along(Vector3 forward, Vector3 up) {
 }
 
 TEST_F(MeshGlTest, SkyCubeShowsEachFaceAlongItsAxis) {
-    const char* sample = std::getenv("ZM_SAMPLE_DATA");
+    const char* sample = test_support::sample_data_folder();
     if (!sample) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
-    enginetest::ScratchFolder dir("mesh-sky");
+    test_support::ScratchFolder dir{test_support::ScratchFolder::entered};
     dir.copy_from(sample);
     settings.texture_level = 0;
     Texture* cube = texture_array.get_texture("SKYCUBE", Texture::kind_cube);

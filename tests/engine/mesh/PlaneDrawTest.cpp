@@ -3,15 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "MeshFixture.h"
-#include "engine/RecordingManager.h"
+#include "engine/RenderedScene.h"
 #include "engine/mesh/RenderOrder.h"
 #include "engine/model/Actor.h"
 #include "engine/scene/Scene.h"
 #include "engine/texture/Texture2D.h"
 #include "engine/texture/TextureArray.h"
 #include "platform/gfx/RecordingDevice.h"
+#include "support/RecordingManager.h"
 
-using namespace enginetest;
+using namespace test_support;
 using namespace meshtest;
 
 namespace {
@@ -241,7 +242,7 @@ TEST_F(PlaneDrawTest, GroupsWithoutARangeTableAreRangedByTheOrder) {
 }
 
 TEST_F(PlaneDrawTest, MirrorReflectionStencilSequence) {
-    Scene scene;
+    RenderedScene scene;
     view.set_scene(&scene);
     Plane p(1, 1);
     make_quad(p);
@@ -250,9 +251,9 @@ TEST_F(PlaneDrawTest, MirrorReflectionStencilSequence) {
     EXPECT_TRUE(p.has_reflection());
     place_camera(view, 0.5f, 0.5f, 5);
     dev->clear_log();
-    int before = scene.get_render_count();
+    int before = scene.renders;
     p.render_reflection(&view);
-    EXPECT_EQ(scene.get_render_count(), before + 1);
+    EXPECT_EQ(scene.renders, before + 1);
     std::vector<std::string> states = lines_with("set_render_state");
     std::vector<std::string> expected = {
         "set_render_state 52 1", "set_render_state 57 1", "set_render_state 53 1", "set_render_state 54 1",

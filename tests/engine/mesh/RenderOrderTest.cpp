@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "MeshFixture.h"
-#include "engine/RecordingManager.h"
 #include "engine/device/Light.h"
 #include "engine/mesh/RenderOrder.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneSector.h"
 #include "platform/gfx/RecordingDevice.h"
+#include "support/RecordingManager.h"
 
-using namespace enginetest;
+using namespace test_support;
 using namespace meshtest;
 
 namespace {

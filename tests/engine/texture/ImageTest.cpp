@@ -9,16 +9,18 @@
 #include <fstream>
 #include <iterator>
 
-#include "engine/EngineFixture.h"
+#include "TextureFixture.h"
 #include "engine/texture/Texture2D.h"
 #include "engine/texture/TextureArray.h"
 #include "platform/gfx/Device.h"
 #include "platform/image/Image.h"
 #include "shell/window/DisplayMode.h"
 #include "shell/window/Settings.h"
+#include "support/RecordingManager.h"
+#include "support/ScratchFolder.h"
 #include "writers/ImageWriters.h"
 
-using namespace enginetest;
+using namespace test_support;
 
 namespace {
 
@@ -45,7 +47,7 @@ const uint8_t* texel(const plat::DecodedImage& img, uint32_t x, uint32_t y) {
 
 class ImageTest : public ::testing::Test {
   protected:
-    ScratchFolder dir{"images"};
+    ScratchFolder dir{ScratchFolder::entered};
 };
 
 TEST_F(ImageTest, ImageMagickBmpAndTgaDecodeToTheirPixels) {
@@ -332,22 +334,7 @@ std::vector<uint32_t> decode_level(const uint8_t* data, uint32_t w, uint32_t h, 
     return px;
 }
 
-class DdsTest : public ManagerTest {
-  protected:
-    void SetUp() override {
-        ManagerTest::SetUp();
-        start();
-        set_display_mode(1);
-        settings.texture_level = 1;
-        settings.texture_format_level = 2;
-        texture_array.init();
-    }
-    void TearDown() override {
-        texture_array.deinit();
-        ManagerTest::TearDown();
-    }
-    ScratchFolder dir{"dds"};
-};
+using DdsTest = TextureFixture;
 
 // An 8 x 8 picture of four blocks (red, green, blue, and a block of four
 // shades with transparent corners), with its three smaller levels.

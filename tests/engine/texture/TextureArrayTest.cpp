@@ -4,16 +4,18 @@
 
 #include <cstring>
 
-#include "engine/EngineFixture.h"
+#include "TextureFixture.h"
 #include "engine/texture/CubeTexture.h"
 #include "engine/texture/Texture2D.h"
 #include "engine/texture/TextureArray.h"
 #include "platform/gfx/Device.h"
 #include "shell/window/DisplayMode.h"
 #include "shell/window/Settings.h"
+#include "support/RecordingManager.h"
+#include "support/ScratchFolder.h"
 #include "writers/ImageWriters.h"
 
-using namespace enginetest;
+using namespace test_support;
 
 namespace {
 
@@ -40,14 +42,10 @@ std::vector<uint8_t> rgb_dds(const plat::DdsPixelFormat& pf, uint32_t bytes_per_
     return plat::make_dds(2, 2, 1, pf, false, {std::vector<uint8_t>(4 * bytes_per_pixel, fill)});
 }
 
-class TextureArrayTest : public ManagerTest {
+class TextureArrayTest : public TextureFixture {
   protected:
     void SetUp() override {
-        ManagerTest::SetUp();
-        start();
-        set_display_mode(1);
-        settings.texture_level = 1;
-        settings.texture_format_level = 2;
+        TextureFixture::SetUp();
         // Folders spelt in other cases than the search asks for.
         dir.write("int8x6/Panel.tga", plat::make_tga(4, 4, solid(4, 4, 0xFF102030), false));
         dir.write("Texture/dxt1/Wall.DDS", dxt1_file(8));
@@ -56,13 +54,7 @@ class TextureArrayTest : public ManagerTest {
         dir.write("UserData/Floor_T/Tiles.BMP", plat::make_bmp24(2, 2, solid(2, 2, 0xFF000000)));
         dir.write("Texture/Sky.tga", plat::make_tga(4, 4, solid(4, 4, 0xFF0000FF), false));
         dir.write("secret.tga", plat::make_tga(2, 2, solid(2, 2, 0), false));
-        texture_array.init();
     }
-    void TearDown() override {
-        texture_array.deinit();
-        ManagerTest::TearDown();
-    }
-    ScratchFolder dir{"textures"};
 };
 
 TEST_F(TextureArrayTest, SameNameInAnotherCaseIsTheSameObject) {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/EngineFixture.h"
+#include "engine/RenderedScene.h"
 #include "engine/device/Fog.h"
 #include "engine/display/Vga.h"
 #include "engine/display/VgaBuf.h"
@@ -12,8 +12,10 @@
 #include "engine/scene/TransformNode.h"
 #include "engine/view/View3D.h"
 #include "shell/window/Settings.h"
+#include "support/RecordingManager.h"
+#include "ui/View2D.h"
 
-using namespace enginetest;
+using namespace test_support;
 
 namespace {
 
@@ -188,12 +190,12 @@ TEST_F(View3DTest, RenderWithoutASceneClearsAndSetsTheTransforms) {
     EXPECT_EQ(dev->count("begin_scene"), 0u);
     EXPECT_FLOAT_EQ(view.get_previous_camera().heading, before.heading);
 
-    Scene scene;
+    RenderedScene scene;
     scene.init();
     view.set_scene(&scene);
     EXPECT_TRUE(view.can_render());
     EXPECT_EQ(view.render(), gfx::OK);
-    EXPECT_EQ(scene.get_render_count(), 1);
+    EXPECT_EQ(scene.renders, 1);
     EXPECT_EQ(dev->count("begin_scene"), 1u);
     EXPECT_EQ(dev->count("end_scene"), 1u);
     EXPECT_FLOAT_EQ(view.get_previous_camera().heading, 1.0f);

@@ -6,54 +6,12 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/system/Clock.h"
+#include "support/FakeClock.h"
+#include "support/SdlEvents.h"
 
 namespace {
 
-uint32_t fake_now = 1000;
-uint32_t fake_clock() {
-    return fake_now;
-}
-
-SDL_Event key_event(SDL_Scancode code, bool down, int repeat = 0) {
-    SDL_Event e = {};
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.key.repeat = uint8_t(repeat);
-    e.key.keysym.scancode = code;
-    return e;
-}
-
-SDL_Event motion_event(int dx, int dy) {
-    SDL_Event e = {};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.xrel = dx;
-    e.motion.yrel = dy;
-    return e;
-}
-
-SDL_Event button_event(uint8_t button, bool down) {
-    SDL_Event e = {};
-    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    e.button.button = button;
-    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-    return e;
-}
-
-SDL_Event wheel_event(int y, bool flipped = false) {
-    SDL_Event e = {};
-    e.type = SDL_MOUSEWHEEL;
-    e.wheel.y = y;
-    e.wheel.direction = flipped ? SDL_MOUSEWHEEL_FLIPPED : SDL_MOUSEWHEEL_NORMAL;
-    return e;
-}
-
-SDL_Event focus_event(bool gained) {
-    SDL_Event e = {};
-    e.type = SDL_WINDOWEVENT;
-    e.window.event = gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
-    return e;
-}
+using namespace sdl_events;
 
 std::vector<plat::InputRecord> read_all(plat::InputDevice d, plat::InputResult* result = nullptr) {
     plat::InputRecord out[256];
@@ -66,27 +24,25 @@ std::vector<plat::InputRecord> read_all(plat::InputDevice d, plat::InputResult* 
 class InputDevices : public ::testing::Test {
   protected:
     void SetUp() override {
-        plat::set_clock_source(fake_clock);
         ASSERT_TRUE(plat::open_input());
         ASSERT_TRUE(plat::open_input_device(plat::InputDevice::mouse, 200));
         ASSERT_TRUE(plat::open_input_device(plat::InputDevice::keyboard, 16));
         ASSERT_EQ(plat::acquire_input_device(plat::InputDevice::mouse), plat::InputResult::ok);
         ASSERT_EQ(plat::acquire_input_device(plat::InputDevice::keyboard), plat::InputResult::ok);
     }
-    void TearDown() override {
-        plat::close_input();
-        plat::set_clock_source(nullptr);
-    }
+    void TearDown() override { plat::close_input(); }
+    test_support::FakeClock clock{1000};
+    uint32_t& fake_now = clock.now;
 };
 
 TEST_F(InputDevices, MouseRecordsCarryDeltasButtonsAndWheelNotches) {
     fake_now = 5000;
-    plat::handle_input_event(motion_event(3, -2));
-    plat::handle_input_event(motion_event(0, 4));  // no X record for a zero delta
-    plat::handle_input_event(button_event(SDL_BUTTON_LEFT, true));
-    plat::handle_input_event(button_event(SDL_BUTTON_RIGHT, false));
-    plat::handle_input_event(wheel_event(2));
-    plat::handle_input_event(wheel_event(1, true));
+    plat::handle_input_event(motion(3, -2));
+    plat::handle_input_event(motion(0, 4));  // no X record for a zero delta
+    plat::handle_input_event(button(SDL_BUTTON_LEFT, true));
+    plat::handle_input_event(button(SDL_BUTTON_RIGHT, false));
+    plat::handle_input_event(wheel(2));
+    plat::handle_input_event(wheel(1, true));
 
     auto r = read_all(plat::InputDevice::mouse);
     struct Want {
@@ -109,11 +65,11 @@ TEST_F(InputDevices, MouseRecordsCarryDeltasButtonsAndWheelNotches) {
 }
 
 TEST_F(InputDevices, KeyboardDropsSdlRepeatsAndKeysWithoutACode) {
-    plat::handle_input_event(key_event(SDL_SCANCODE_A, true));
-    plat::handle_input_event(key_event(SDL_SCANCODE_A, true, 1));
-    plat::handle_input_event(key_event(SDL_SCANCODE_A, true, 1));
-    plat::handle_input_event(key_event(SDL_SCANCODE_AC_BOOKMARKS, true));
-    plat::handle_input_event(key_event(SDL_SCANCODE_A, false));
+    plat::handle_input_event(key(SDL_SCANCODE_A, true));
+    plat::handle_input_event(key(SDL_SCANCODE_A, true, 1));
+    plat::handle_input_event(key(SDL_SCANCODE_A, true, 1));
+    plat::handle_input_event(key(SDL_SCANCODE_AC_BOOKMARKS, true));
+    plat::handle_input_event(key(SDL_SCANCODE_A, false));
     auto r = read_all(plat::InputDevice::keyboard);
     ASSERT_EQ(r.size(), 2u);
     EXPECT_EQ(r[0].offset, 0x1Eu);
@@ -123,9 +79,9 @@ TEST_F(InputDevices, KeyboardDropsSdlRepeatsAndKeysWithoutACode) {
 }
 
 TEST_F(InputDevices, SequenceOrdersMouseAgainstKeyboard) {
-    plat::handle_input_event(key_event(SDL_SCANCODE_B, true));
-    plat::handle_input_event(button_event(SDL_BUTTON_LEFT, true));
-    plat::handle_input_event(key_event(SDL_SCANCODE_B, false));
+    plat::handle_input_event(key(SDL_SCANCODE_B, true));
+    plat::handle_input_event(button(SDL_BUTTON_LEFT, true));
+    plat::handle_input_event(key(SDL_SCANCODE_B, false));
     auto keys = read_all(plat::InputDevice::keyboard);
     auto buttons = read_all(plat::InputDevice::mouse);
     ASSERT_EQ(keys.size(), 2u);
@@ -136,7 +92,7 @@ TEST_F(InputDevices, SequenceOrdersMouseAgainstKeyboard) {
 
 TEST_F(InputDevices, FullBufferKeepsTheOldestAndReportsTheOverflowOnce) {
     for (int i = 0; i < 20; ++i) {
-        plat::handle_input_event(key_event(SDL_SCANCODE_1, i % 2 == 0));
+        plat::handle_input_event(key(SDL_SCANCODE_1, i % 2 == 0));
     }
     plat::InputResult result;
     auto r = read_all(plat::InputDevice::keyboard, &result);
@@ -148,7 +104,7 @@ TEST_F(InputDevices, FullBufferKeepsTheOldestAndReportsTheOverflowOnce) {
 }
 
 TEST_F(InputDevices, PartialReadsContinueWhereTheyStopped) {
-    for (int i = 1; i <= 5; ++i) plat::handle_input_event(motion_event(i, 0));
+    for (int i = 1; i <= 5; ++i) plat::handle_input_event(motion(i, 0));
     plat::InputRecord out[3];
     int n = 0;
     plat::read_input_device(plat::InputDevice::mouse, out, 3, &n);
@@ -161,19 +117,19 @@ TEST_F(InputDevices, PartialReadsContinueWhereTheyStopped) {
 }
 
 TEST_F(InputDevices, UnacquiredDevicesDropEventsAndFocusLossRefusesAcquire) {
-    plat::handle_input_event(key_event(SDL_SCANCODE_C, true));
+    plat::handle_input_event(key(SDL_SCANCODE_C, true));
     plat::unacquire_input_device(plat::InputDevice::keyboard);
-    plat::handle_input_event(key_event(SDL_SCANCODE_C, false));
+    plat::handle_input_event(key(SDL_SCANCODE_C, false));
     plat::InputResult result;
     EXPECT_TRUE(read_all(plat::InputDevice::keyboard, &result).empty());
     EXPECT_EQ(result, plat::InputResult::not_acquired);
 
-    EXPECT_FALSE(plat::handle_input_event(focus_event(false)));  // left to the window's pump
+    EXPECT_FALSE(plat::handle_input_event(focus(false)));  // left to the window's pump
     EXPECT_EQ(plat::acquire_input_device(plat::InputDevice::keyboard), plat::InputResult::failed);
     EXPECT_EQ(plat::acquire_input_device(plat::InputDevice::mouse), plat::InputResult::failed);
-    plat::handle_input_event(focus_event(true));
+    plat::handle_input_event(focus(true));
     EXPECT_EQ(plat::acquire_input_device(plat::InputDevice::keyboard), plat::InputResult::ok);
-    plat::handle_input_event(key_event(SDL_SCANCODE_C, true));
+    plat::handle_input_event(key(SDL_SCANCODE_C, true));
     EXPECT_EQ(read_all(plat::InputDevice::keyboard).size(), 1u);
 }
 

@@ -1,4 +1,5 @@
 #include "platform/system/Path.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,16 +16,13 @@ namespace {
 class PathTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        root = fs::temp_directory_path() / ("zm-path-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
         fs::create_directories(root / "Resource" / "Sub");
         std::ofstream(root / "Resource" / "T_Basic.txr") << "x";
         std::ofstream(root / "Resource" / "Sub" / "README") << "x";
         plat::forget_path_cache();
     }
-    void TearDown() override { fs::remove_all(root); }
-    fs::path root;
+    test_support::ScratchFolder folder;
+    const fs::path root = folder.root();
 };
 
 }  // namespace

@@ -2,11 +2,12 @@
 
 #include <cstring>
 
-#include "core/TempFolder.h"
 #include "core/memory/Mem.h"
 #include "platform/input/Cursor.h"
 #include "shell/input/Mouse.h"
 #include "shell/input/MouseCursor.h"
+#include "support/TempFolder.h"
+#include "writers/DataWriters.h"
 #include "writers/MouseCursorData.h"
 
 namespace {

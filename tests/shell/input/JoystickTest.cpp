@@ -133,8 +133,7 @@ TEST_F(MouseJoysticks, FourSlotsAndLogicalButtonEvents) {
     for (int i = 0; i < 4; ++i) EXPECT_GE(m.joystick_devices[i].device, 0) << i;
     EXPECT_EQ(m.poll(), 0);
 
-    test_input::now = 7000;
-    plat::set_clock_source(test_input::fake_clock);
+    test_input::FakeClock clock(7000);
     SDL_JoystickSetVirtualButton(pad, 6, SDL_PRESSED);
     SDL_JoystickSetVirtualAxis(pad, 0, -20000);
     SDL_JoystickSetVirtualHat(pad, 0, SDL_HAT_LEFT);
@@ -155,7 +154,6 @@ TEST_F(MouseJoysticks, FourSlotsAndLogicalButtonEvents) {
     ASSERT_EQ(m.next_event(), 1);
     EXPECT_EQ(m.event_type, int32_t(InputEventType::JoyRelease));
     EXPECT_EQ(m.event_button, 8);
-    plat::set_clock_source(nullptr);
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ TEST(MouseAllocation, NoneAfterStartUp) {
     static bool hooked = __sanitizer_install_malloc_and_free_hooks(on_malloc, on_free) != 0;
     EXPECT_TRUE(hooked);
 #endif
-    plat::set_clock_source(fake_clock);
+    FakeClock clock(now);
     static Mouse m;  // not on the heap, so the count sees only what the frames do
     m.init();
     run_frame(m, 0);
@@ -67,7 +67,6 @@ TEST(MouseAllocation, NoneAfterStartUp) {
     EXPECT_EQ(mem.get_count(), blocks);
     EXPECT_EQ(heap_allocations.load(), calls);
     m.deinit();
-    plat::set_clock_source(nullptr);
 }
 
 }  // namespace

@@ -21,8 +21,7 @@ TEST(MouseSdl, PushedEventsBecomeClicksKeysAndMotion) {
     ASSERT_TRUE(plat::init_video()) << SDL_GetError();
     SDL_Window* window = SDL_CreateWindow("Zelmora", 0, 0, 800, 600, SDL_WINDOW_HIDDEN);
     ASSERT_NE(window, nullptr) << SDL_GetError();
-    plat::set_clock_source(fake_clock);
-    now = 60000;
+    FakeClock clock(60000);
     Mouse m;
     m.init();
     m.set_position(400, 300, 50);
@@ -58,7 +57,6 @@ TEST(MouseSdl, PushedEventsBecomeClicksKeysAndMotion) {
     m.deinit();
     SDL_PushEvent(&events[1]);
     pump();  // no handler now: nothing is buffered, nothing breaks
-    plat::set_clock_source(nullptr);
     SDL_DestroyWindow(window);
     SDL_Quit();
 }

@@ -12,15 +12,10 @@ using namespace test_input;
 class MouseEvents : public ::testing::Test {
   protected:
     void SetUp() override {
-        now = 10000;
-        plat::set_clock_source(fake_clock);
         m.init();
         m.set_position(100, 100, 50);
     }
-    void TearDown() override {
-        m.deinit();
-        plat::set_clock_source(nullptr);
-    }
+    void TearDown() override { m.deinit(); }
 
     void left(bool down, int at) {
         now = uint32_t(at);
@@ -41,6 +36,7 @@ class MouseEvents : public ::testing::Test {
         return n;
     }
 
+    FakeClock clock{10000};
     Mouse m;
 };
 

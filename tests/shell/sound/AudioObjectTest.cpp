@@ -4,6 +4,7 @@
 
 #include "SoundFixture.h"
 #include "shell/sound/Audio.h"
+#include "support/Wait.h"
 
 namespace {
 
@@ -71,10 +72,10 @@ TEST_F(AudioObjectTest, StreamsAndMusicStreams) {
     EXPECT_EQ(m, 1);
     audio.fade_music(m, 5);
     EXPECT_TRUE(audio.is_music_fading(m));
-    for (int i = 0; i < 30; ++i) {
-        usleep(10000);
+    EXPECT_TRUE(test_support::wait_until([&] {
         audio.update_streams();
-    }
+        return !audio.is_stream_playing(s) && audio.get_music_volume_pan(m).volume < -500;
+    }));
     EXPECT_TRUE(audio.is_stream_playing(h));
     EXPECT_FALSE(audio.is_stream_playing(s));  // played once to its end and released
     EXPECT_LT(audio.get_music_volume_pan(m).volume, -500);

@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "SoundFixture.h"
 #include "shell/sound/Audio.h"
 #include "shell/sound/MusicTracks.h"
 #include "shell/sound/SoundEffects.h"
+#include "support/Wait.h"
 
 namespace {
 
@@ -32,7 +30,6 @@ class AudioTracksTest : public TempFolder {
     void occupy_slots(int n) {
         for (int i = 0; i < n; ++i) ASSERT_GT(audio.play_effect_by_name("LONG", 0, 0), 0);
     }
-    static void let_effects_end() { std::this_thread::sleep_for(std::chrono::milliseconds(80)); }
 };
 
 TEST_F(AudioTracksTest, EffectNumbersSpanBothArchives) {
@@ -68,8 +65,9 @@ TEST_F(AudioTracksTest, FewSlotsAreServedInRotation) {
     sound_effects.process();
     EXPECT_EQ(sound_effects.get_last_served(), 3);  // 2 and 3 played
     EXPECT_EQ(sound_effects.get_effect(1)->request_count, 0);
-    let_effects_end();
-    EXPECT_EQ(audio.count_free_effects(), 2);
+    // The two short effects end; the six long ones play on.
+    EXPECT_TRUE(test_support::wait_until([] { return audio.count_free_effects() == 2; }))
+        << audio.count_free_effects();
     for (int n = 1; n <= 3; ++n) sound_effects.request(n, 20, PercentPan(100, 0));
     sound_effects.process();
     EXPECT_EQ(sound_effects.get_last_served(), 2);  // after 3: 1, then 2
@@ -82,7 +80,8 @@ TEST_F(AudioTracksTest, EnoughSlotsPlayEveryRequestOrTheBestOfEach) {
     sound_effects.request(2, 20, PercentPan(100, 0));
     sound_effects.process();
     EXPECT_EQ(audio.count_free_effects(), 5);
-    let_effects_end();
+    ASSERT_TRUE(test_support::wait_until([] { return audio.count_free_effects() == 8; }))
+        << audio.count_free_effects();
     occupy_slots(6);
     sound_effects.request(1, 20, PercentPan(100, 0));
     sound_effects.request(1, 30, PercentPan(100, 0));

@@ -9,24 +9,15 @@
 #include "shell/sound/MusicPlayer.h"
 #include "shell/sound/MusicScript.h"
 #include "shell/sound/SoundMan.h"
+#include "support/FakeClock.h"
+#include "support/Wait.h"
 
 namespace {
 
-uint32_t fake_now = 0;
-uint32_t fake_clock() {
-    return fake_now;
-}
-
 class MusicEventsTest : public TempFolder {
   protected:
-    void SetUp() override {
-        TempFolder::SetUp();
-        fake_now = 1000;
-        plat::set_clock_source(fake_clock);
-    }
     void TearDown() override {
         music_player.deinit();
-        plat::set_clock_source(nullptr);
         TempFolder::TearDown();
     }
     void write_music(const std::string& script) {
@@ -37,6 +28,9 @@ class MusicEventsTest : public TempFolder {
         music_player.start("MUSIC\\");
     }
     static std::string track() { return music_player.get_track(); }
+
+    test_support::FakeClock clock{1000};
+    uint32_t& fake_now = clock.now;
 };
 
 const char* restaurant_script =
@@ -140,12 +134,11 @@ TEST_F(MusicEventsTest, TrackIsStreamedThroughTheTick) {
     sound_man.play_music_event(3);
     EXPECT_EQ(track(), "MUSIC\\Long.wav");
     plat::set_clock_source(nullptr);
-    for (int i = 0; i < 400 && !track().empty(); ++i) {
-        usleep(10000);
-        music_player.update();
-    }
     // Played to its end, the track is closed.
-    EXPECT_EQ(track(), "");
+    EXPECT_TRUE(test_support::wait_until([&] {
+        music_player.update();
+        return track().empty();
+    })) << track();
 }
 
 }  // namespace

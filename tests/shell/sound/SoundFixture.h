@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "core/TempFolder.h"
 #include "core/data/GamePlayRes.h"
 #include "core/data/GameSet.h"
 #include "platform/audio/AudioRiff.h"
 #include "shell/sound/Sound3d.h"
 #include "shell/sound/SoundMan.h"
 #include "shell/sound/SoundRes.h"
+#include "support/TempFolder.h"
+#include "writers/DataWriters.h"
 #include "writers/SoundTableWriter.h"
 #include "writers/WavWriter.h"
 

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <map>
-#include <thread>
 
 #include "SoundFixture.h"
 #include "core/values/Misc.h"
 #include "platform/audio/AudioDevice.h"
+#include "support/Wait.h"
 
 using sound_test::row;
 using sound_test::SoundRow;
@@ -302,11 +301,10 @@ TEST_F(SoundManTest, FinishedEffectsAreReleasedByTheUpdate) {
     sound_man.play_sound("CLICK");
     EXPECT_EQ(busy_channels(), 1);
     // The null device plays in real time; the click lasts 30 ms.
-    for (int i = 0; i < 100 && busy_channels(); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(test_support::wait_until([&] {
         sound_man.update_sound_cityview(view);
-    }
-    EXPECT_EQ(busy_channels(), 0);
+        return busy_channels() == 0;
+    }));
 }
 
 TEST_F(SoundManTest, VolumesAndTheListener) {

@@ -13,17 +13,15 @@
 #include "shell/sound/Sound3d.h"
 #include "shell/sound/SoundMan.h"
 #include "shell/sound/SoundRes.h"
+#include "support/SampleData.h"
 
 namespace {
 
-class SoundSampleData : public ::testing::Test {
+class SoundSampleData : public test_support::SampleDataTest {
   protected:
     void SetUp() override {
-        const char* dir = std::getenv("ZM_SAMPLE_DATA");
-        if (!dir) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
-        old_dir = std::filesystem::current_path();
-        std::filesystem::current_path(dir);
-        plat::forget_path_cache();
+        SampleDataTest::SetUp();
+        if (IsSkipped()) return;
         sound3d.init();
     }
     void TearDown() override {
@@ -33,10 +31,8 @@ class SoundSampleData : public ::testing::Test {
         game_set.deinit();
         sound3d.deinit();
         game_play_res.deinit();
-        if (!old_dir.empty()) std::filesystem::current_path(old_dir);
-        plat::forget_path_cache();
+        SampleDataTest::TearDown();
     }
-    std::filesystem::path old_dir;
 };
 
 TEST_F(SoundSampleData, EverySoundOfTheTableLoads) {

@@ -10,6 +10,7 @@
 #include "shell/window/DisplayMode.h"
 #include "shell/window/DisplayModeDialog.h"
 #include "shell/window/Settings.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -78,20 +79,12 @@ bool only_32_bits(int, const VideoMode& m) {
 class DialogTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        old_dir = fs::current_path();
-        dir = fs::temp_directory_path() / ("zm_modes_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir);
-        fs::current_path(dir);
-        plat::forget_path_cache();
         DisplayModeDialog::adapter_source = give_test_adapters;
         test_adapters = plat::get_video_adapters();
     }
     void TearDown() override {
         DisplayModeDialog::adapter_source = plat::get_video_adapters;
         DisplayModeDialog::has_back_buffer_format = [](int, const VideoMode&) { return true; };
-        fs::current_path(old_dir);
-        fs::remove_all(dir);
     }
     static void store_mode(int w, int h, int depth, int refresh, bool option_file) {
         settings.screen_width = w;
@@ -106,7 +99,7 @@ class DialogTest : public ::testing::Test {
         return out;
     }
 
-    fs::path old_dir, dir;
+    test_support::ScratchFolder folder{test_support::ScratchFolder::entered};
     DisplayModeDialog dialog;
     int adapter = -1, mode = -1;
 };

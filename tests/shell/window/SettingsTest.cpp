@@ -12,6 +12,7 @@
 #include "core/data/GamePlayRes.h"
 #include "platform/system/Path.h"
 #include "shell/input/Mouse.h"
+#include "support/ScratchFolder.h"
 #include "writers/DataWriters.h"
 
 namespace {
@@ -27,22 +28,11 @@ const char* const parameters =
 class SettingsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        old_dir = fs::current_path();
-        dir = fs::temp_directory_path() / ("zm_settings_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        fs::current_path(dir);
-        plat::forget_path_cache();
         game_play_res.deinit();
         game_play_res.parse_text(parameters, uint32_t(std::strlen(parameters)));
         display_options.set_defaults();
     }
-    void TearDown() override {
-        game_play_res.deinit();
-        fs::current_path(old_dir);
-        fs::remove_all(dir);
-    }
+    void TearDown() override { game_play_res.deinit(); }
 
     static void write_file(const char* name, const std::vector<uint8_t>& bytes) {
         std::ofstream f(name, std::ios::binary);
@@ -73,7 +63,7 @@ class SettingsTest : public ::testing::Test {
         return b;
     }
 
-    fs::path old_dir, dir;
+    test_support::ScratchFolder folder{test_support::ScratchFolder::entered};
 };
 
 TEST_F(SettingsTest, DefaultsLayTheRecordOutByteForByte) {

@@ -9,7 +9,7 @@
 #include "engine/device/DeviceManager.h"
 #include "platform/gfx/RecordingDevice.h"
 
-namespace enginetest {
+namespace test_support {
 
 // The adapter object the next init gets; tests may change it before init.
 inline gfx::RecordingDirect3D* pending_d3d = nullptr;
@@ -56,4 +56,4 @@ class ManagerTest : public ::testing::Test {
     gfx::RecordingDevice* dev = nullptr;
 };
 
-}  // namespace enginetest
+}  // namespace test_support
