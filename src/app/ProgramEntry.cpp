@@ -12,6 +12,7 @@
 #include "core/values/Misc.h"
 #include "engine/device/DeviceManager.h"
 #include "engine/display/VgaBuf.h"
+#include "engine/model/AnimDef.h"
 #include "game/Game.h"
 #include "pixels/FlcDecoder.h"
 #include "pixels/Pixels.h"
@@ -70,8 +71,15 @@ bool game_is_busy() {
     return game.busy != 0;
 }
 
+// The item records and story characters that the animations ask about come
+// with their subsystems; until then no owner has either.
+int game_reload_counter() {
+    return game.reload_count;
+}
+
 // What the engine and the shell ask of the program: the mode chooser, the
-// display-mode switch, the busy cursor rule and the sound manager's questions.
+// display-mode switch, the busy cursor rule, the sound manager's and the
+// animations' questions.
 void install_program_hooks() {
     install_flc_decoder();
     install_pixel_routines();
@@ -81,6 +89,7 @@ void install_program_hooks() {
     mouse.set_busy_test(game_is_busy);
     sys.set_hooks(&game_hooks);
     sound_man.set_hooks(&game_sound_hooks);
+    anim_def_hooks.reload_counter = game_reload_counter;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/Game.h"
 
 #include "core/data/GamePlayRes.h"
+#include "engine/model/BoneTree.h"
 #include "shell/input/MouseCursor.h"
 #include "shell/sound/SoundMan.h"
 #include "shell/sound/SoundRes.h"
@@ -41,6 +42,7 @@ int Game::load_resources() {
     }
     sound_res.init();
     sound_man.init();
+    bone_name_table.build_standard();
     resources_loaded = 1;
     return 1;
 }
@@ -49,6 +51,7 @@ void Game::free_resources() {
     if (!resources_loaded) return;
     sound_res.deinit();
     sound_man.deinit();
+    bone_name_table.clear();
     if (own_game_play_res) game_play_res.deinit();
     own_game_play_res = 0;
     resources_loaded = 0;

@@ -159,6 +159,7 @@ class DeviceManager {
     void composite_op(uint32_t stage, bool alpha, int code);
     int extra_stage_for(int kind, int render, int texture, int flags, bool* dot3);
     void invalidate_applied_states(bool request_again);
+    void rewrite_shader_constants();
 
     Direct3DFactory factory;
     ModeDialog mode_dialog = nullptr;

@@ -128,7 +128,8 @@ void Fog::apply(int kind, int stage, float, float, float eye_height) {
         if (distance_valid) {
             d->set_texture(uint32_t(stage), distance_texture);
             float span = fog_start < fog_end ? 1.0f / (fog_end - fog_start) : 0.0f;
-            if (vs) vs->set_constant(0, fog_start, fog_end, span, 0.0f);
+            const float c[4] = {fog_start, fog_end, span, 0.0f};
+            if (vs) vs->set_named_constant(nullptr, VertexShaderBuilder::FOG_CONSTANT, c);
         }
     } else if (kind == LAYER && stage != -1) {
         if (!layer_texture) ensure_height_texture(layer_width, layer_height);
@@ -136,7 +137,8 @@ void Fog::apply(int kind, int stage, float, float, float eye_height) {
             fill_height_texture(eye_height);
         if (layer_valid) {
             d->set_texture(uint32_t(stage), layer_texture);
-            if (vs) vs->set_constant(0, -lowest, 1.0f / (highest - lowest), 1.0f / reach, 0.0f);
+            const float c[4] = {-lowest, 1.0f / (highest - lowest), 1.0f / reach, 0.0f};
+            if (vs) vs->set_named_constant(nullptr, VertexShaderBuilder::FOG_CONSTANT, c);
         }
     }
 }

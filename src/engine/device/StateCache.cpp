@@ -136,7 +136,11 @@ int DeviceManager::extra_stage_for(int kind, int render, int texture, int flags,
 }
 
 void DeviceManager::flush_state_cache() {
-    if (!dirty || !device) return;
+    if (!device) return;
+    if (!dirty) {
+        rewrite_shader_constants();
+        return;
+    }
     int kind = req_kind, render = req_render, texture = req_texture, flags = req_flags;
     const VertexKindInfo* info = vertex_kind_info(kind);
     if (info && info->no_normal) flags &= ~FLAG_FOG_BITS;
@@ -153,13 +157,22 @@ void DeviceManager::flush_state_cache() {
     }
     req_extra = extra;
     if (kind == applied_kind && render == applied_render && texture == applied_texture &&
-        req_filter == applied_filter && flags == applied_flags && extra == applied_extra)
+        req_filter == applied_filter && flags == applied_flags && extra == applied_extra) {
+        rewrite_shader_constants();
         return;
+    }
     apply_material_states(render);
     apply_texture_stages(texture, extra);
     apply_filter_mode(req_filter);
     apply_vertex_shader(kind, render, texture, flags);
     dirty = 0;
+}
+
+// A shader's transforms, material and lights may have changed since the
+// last flush: they are written before every draw that uses it.
+void DeviceManager::rewrite_shader_constants() {
+    if (!builder || !(device->get_vertex_shader() & 1)) return;
+    if (BuiltShader* shader = builder->get_current_shader()) builder->set_constants(shader);
 }
 
 void DeviceManager::set_default_states() {
@@ -339,9 +352,9 @@ void DeviceManager::apply_filter_mode(int mode) {
 void DeviceManager::apply_vertex_shader(int kind, int render, int texture, int flags) {
     applied_kind = uint8_t(kind);
     applied_flags = flags;
-    if (!builder) builder = new VertexShaderBuilder(device);
-    VertexShader* shader = nullptr;
-    if (flags & (FLAG_DOT3 | FLAG_TEXTURE_FOGS)) shader = builder->get_shader(kind, render, texture, flags);
+    if (!builder) builder = new VertexShaderBuilder(this);
+    BuiltShader* shader = nullptr;
+    if (use_vertex_shaders) shader = builder->get_shader(kind, render, texture, flags);
     if (shader) {
         device->set_vertex_shader(shader->handle);
         ++state_calls;

@@ -125,6 +125,8 @@ class Plane {
     uint8_t owner_flag = 0;
     uint8_t separate_groups = 0;
     int32_t render_category = 0;
+    // Set when a skin has written posed vertices into the mesh.
+    uint8_t vertices_changed = 0;
 
   protected:
     static void on_reset(void* mesh, int phase, int argument);

@@ -102,6 +102,7 @@ Result Device::reset(PresentParameters* pp) {
     if (params.back_buffer_count == 0) params.back_buffer_count = 1;
     make_swap_chain();
     set_device_defaults();
+    vertex_shaders.clear();
     return OK;
 }
 
@@ -382,6 +383,44 @@ Result Device::set_indices(IndexBuffer* ib, uint32_t base) {
 
 Result Device::set_vertex_shader(uint32_t handle) {
     shader = handle;
+    return OK;
+}
+
+Result Device::create_vertex_shader(const uint32_t* declaration, const char* program, uint32_t,
+                                    uint32_t* handle) {
+    if (!declaration || !program || !handle) return ERR_INVALID_CALL;
+    std::vector<uint32_t> decl;
+    for (const uint32_t* t = declaration; *t != VSD_END; ++t) {
+        uint32_t kind = *t & VSD_TOKEN_MASK;
+        if (kind == VSD_TOKEN_STREAM && (*t & 0xFFFF) == 0) continue;
+        if (kind != VSD_TOKEN_DATA || (*t & 0xFFFF) >= VS_INPUT_REGISTERS || ((*t >> 16) & 0xF) > VSDT_D3DCOLOR)
+            return ERR_INVALID_CALL;
+        decl.push_back(*t);
+        if (decl.size() > VS_INPUT_REGISTERS) return ERR_INVALID_CALL;
+    }
+    *handle = next_vertex_shader;
+    next_vertex_shader += 2;
+    vertex_shaders[*handle] = std::move(decl);
+    return OK;
+}
+
+Result Device::delete_vertex_shader(uint32_t handle) {
+    if (!vertex_shaders.erase(handle)) return ERR_INVALID_CALL;
+    if (shader == handle) shader = 0;
+    return OK;
+}
+
+Result Device::set_vertex_shader_constant(uint32_t reg, const float* data, uint32_t count) {
+    if (!data || reg >= VS_CONSTANT_REGISTERS || count > VS_CONSTANT_REGISTERS - reg) return ERR_INVALID_CALL;
+    for (uint32_t i = 0; i < count; ++i)
+        for (int k = 0; k < 4; ++k) vs_constants[reg + i][k] = data[i * 4 + k];
+    return OK;
+}
+
+Result Device::get_vertex_shader_constant(uint32_t reg, float* out, uint32_t count) const {
+    if (!out || reg >= VS_CONSTANT_REGISTERS || count > VS_CONSTANT_REGISTERS - reg) return ERR_INVALID_CALL;
+    for (uint32_t i = 0; i < count; ++i)
+        for (int k = 0; k < 4; ++k) out[i * 4 + k] = vs_constants[reg + i][k];
     return OK;
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "platform/gfx/Resource.h"
 #include "platform/gfx/Types.h"
@@ -75,6 +76,13 @@ class Device : public Resource {
     // shaders have odd handles.
     virtual Result set_vertex_shader(uint32_t handle);
     uint32_t get_vertex_shader() const { return shader; }
+    // Programmable vertex shaders: a declaration (VSD_ tokens) and a linked
+    // vertex program. The handle is odd; a reset drops every shader.
+    virtual Result create_vertex_shader(const uint32_t* declaration, const char* program, uint32_t usage,
+                                        uint32_t* handle);
+    virtual Result delete_vertex_shader(uint32_t handle);
+    virtual Result set_vertex_shader_constant(uint32_t reg, const float* data, uint32_t count);
+    Result get_vertex_shader_constant(uint32_t reg, float* out, uint32_t count) const;
     virtual Result draw_primitive(PrimitiveType type, uint32_t start_vertex, uint32_t count);
     virtual Result draw_indexed_primitive(PrimitiveType type, uint32_t min_index, uint32_t num_vertices,
                                           uint32_t start_index, uint32_t count);
@@ -122,6 +130,9 @@ class Device : public Resource {
     IndexBuffer* indices = nullptr;
     uint32_t base_vertex = 0;
     uint32_t shader = 0;
+    float vs_constants[VS_CONSTANT_REGISTERS][4]{};
+    std::map<uint32_t, std::vector<uint32_t>> vertex_shaders;  // handle: declaration
+    uint32_t next_vertex_shader = 1;
     bool in_scene = false;
     Surface* back_buffer = nullptr;
     Surface* depth_surface = nullptr;

@@ -44,7 +44,7 @@ class GlDirect3D : public Direct3D {
     }
     Result get_device_caps(uint32_t adapter, DevType, Caps* out) override {
         if (adapter != 0 || !out) return ERR_INVALID_CALL;
-        *out = standard_caps();
+        *out = gl_caps();
         return OK;
     }
     Result check_device_format(uint32_t adapter, DevType, Format, uint32_t usage, ResourceType,

@@ -15,5 +15,7 @@ namespace gfx {
 // A device drawing with `context` (current on `window`) into an off-screen
 // frame of the parameters' size, reporting `display` as its display format.
 Device* make_gl_device(SDL_Window* window, void* context, const PresentParameters& pp, Format display);
+// The standard capabilities with vertex shaders 1.1.
+Caps gl_caps();
 
 }  // namespace gfx

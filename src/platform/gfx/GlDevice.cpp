@@ -11,8 +11,8 @@
 #include "platform/gfx/GlFormats.h"
 #include "platform/gfx/GlResources.h"
 #include "platform/gfx/GlShaders.h"
+#include "platform/gfx/GlVertexShaders.h"
 #include "platform/gfx/PresentPacer.h"
-#include "platform/gfx/StandardCaps.h"
 
 namespace gfx {
 
@@ -114,7 +114,9 @@ class GlDeviceImpl : public Device {
         if (params.back_buffer_count == 0) params.back_buffer_count = 1;
         program = link(fixed_vertex_shader, fixed_fragment_shader);
         overlay = link(overlay_vertex_shader, overlay_fragment_shader);
-        find_uniforms();
+        find_uniforms(program, U);
+        fixed_program = program;
+        fixed_uniforms = U;
         glCreateVertexArrays(1, &vao);
         glCreateVertexArrays(1, &overlay_vao);
         glCreateBuffers(1, &scratch);
@@ -148,7 +150,8 @@ class GlDeviceImpl : public Device {
         safe_release(depth_surface);
         safe_release(cursor_image);
         free_frame();
-        glDeleteProgram(program);
+        drop_vertex_programs();
+        glDeleteProgram(fixed_program);
         glDeleteProgram(overlay);
         glDeleteVertexArrays(1, &vao);
         glDeleteVertexArrays(1, &overlay_vao);
@@ -165,6 +168,7 @@ class GlDeviceImpl : public Device {
 
     Result reset(PresentParameters* pp) override {
         forced = OK;
+        drop_vertex_programs();
         Result r = Device::reset(pp);
         state_dirty = true;
         return r;
@@ -292,8 +296,43 @@ class GlDeviceImpl : public Device {
         if (handle != shader) {
             layout_dirty = true;
             state_dirty = true;
+            constants_dirty = true;
+            auto it = vertex_programs.find(handle);
+            program = it != vertex_programs.end() ? it->second.program : fixed_program;
+            U = it != vertex_programs.end() ? it->second.uniforms : fixed_uniforms;
         }
         return Device::set_vertex_shader(handle);
+    }
+
+    Result create_vertex_shader(const uint32_t* declaration, const char* text, uint32_t usage,
+                                uint32_t* handle) override {
+        Result r = Device::create_vertex_shader(declaration, text, usage, handle);
+        if (failed(r)) return r;
+        VertexProgram vp;
+        vp.program = gl_link_vertex_program(text);
+        if (!vp.program) {
+            Device::delete_vertex_shader(*handle);
+            return ERR_INVALID_CALL;
+        }
+        find_uniforms(vp.program, vp.uniforms);
+        vp.constants = glGetUniformLocation(vp.program, "c");
+        vertex_programs[*handle] = vp;
+        return OK;
+    }
+
+    Result delete_vertex_shader(uint32_t handle) override {
+        auto it = vertex_programs.find(handle);
+        if (it != vertex_programs.end()) {
+            if (handle == shader) set_vertex_shader(0);
+            glDeleteProgram(it->second.program);
+            vertex_programs.erase(it);
+        }
+        return Device::delete_vertex_shader(handle);
+    }
+
+    Result set_vertex_shader_constant(uint32_t reg, const float* data, uint32_t count) override {
+        constants_dirty = true;
+        return Device::set_vertex_shader_constant(reg, data, count);
     }
 
     Result draw_primitive(PrimitiveType type, uint32_t start, uint32_t count) override {
@@ -379,7 +418,9 @@ class GlDeviceImpl : public Device {
         fbo = colour_tex = front_tex = depth_rb = 0;
     }
 
-    void find_uniforms() {
+    // The uniforms of the fixed path or of a vertex program joined to the
+    // fixed fragment stage (those a program lacks are -1 and ignored).
+    void find_uniforms(GLuint program, Uniforms& U) {
         auto u = [&](const char* n) { return glGetUniformLocation(program, n); };
         U.pretransformed = u("u_pretransformed");
         U.world = u("u_world");
@@ -448,6 +489,10 @@ class GlDeviceImpl : public Device {
 
     // Points the vertex array at the buffer in the current vertex format.
     void set_layout(GLuint buffer, uint32_t stride) {
+        if (shader & 1) {
+            gl_set_declaration_layout(vao, vertex_shaders[shader], buffer, stride);
+            return;
+        }
         uint32_t fvf = shader;
         glVertexArrayVertexBuffer(vao, 0, buffer, 0, GLsizei(stride));
         GLuint off = 0;
@@ -483,7 +528,7 @@ class GlDeviceImpl : public Device {
     }
 
     bool prepare(GLuint buffer, uint32_t stride) {
-        if ((shader & 1) || shader == 0) return false;  // no programmable shaders here
+        if (shader == 0 || ((shader & 1) && !vertex_programs.count(shader))) return false;
         glBindFramebuffer(GL_FRAMEBUFFER, fbo);
         glBindVertexArray(vao);
         glUseProgram(program);
@@ -498,6 +543,10 @@ class GlDeviceImpl : public Device {
             apply_fixed_state();
             upload_uniforms();
             state_dirty = false;
+        }
+        if ((shader & 1) && constants_dirty) {
+            glUniform4fv(vertex_programs[shader].constants, GLsizei(VS_CONSTANT_REGISTERS), &vs_constants[0][0]);
+            constants_dirty = false;
         }
         return true;
     }
@@ -797,14 +846,29 @@ class GlDeviceImpl : public Device {
     uint32_t bound_stride = 0;
     GLint tex_kind[4]{};
     uint32_t cursor_w = 0, cursor_h = 0;
-    bool state_dirty = true, layout_dirty = true;
+    bool state_dirty = true, layout_dirty = true, constants_dirty = true;
     Uniforms U{};
+    // The fixed-function program, and the vertex programs by shader handle.
+    struct VertexProgram {
+        GLuint program = 0;
+        Uniforms uniforms{};
+        GLint constants = -1;
+    };
+    GLuint fixed_program = 0;
+    Uniforms fixed_uniforms{};
+    std::map<uint32_t, VertexProgram> vertex_programs;
+
+    void drop_vertex_programs() {
+        if (shader & 1) set_vertex_shader(0);
+        for (auto& [handle, vp] : vertex_programs) glDeleteProgram(vp.program);
+        vertex_programs.clear();
+    }
 };
 
 }  // namespace
 
 Device* make_gl_device(SDL_Window* window, void* context, const PresentParameters& pp, Format display) {
-    return new GlDeviceImpl(window, SDL_GLContext(context), pp, standard_caps(), display);
+    return new GlDeviceImpl(window, SDL_GLContext(context), pp, gl_caps(), display);
 }
 
 void gl_force_cooperative_level(Device* device, Result level) {

@@ -179,6 +179,42 @@ Result RecordingDevice::set_indices(IndexBuffer* ib, uint32_t base) {
     return Device::set_indices(ib, base);
 }
 
+Result RecordingDevice::create_vertex_shader(const uint32_t* declaration, const char* program, uint32_t usage,
+                                             uint32_t* handle) {
+    if (failed(script.create_shader_result)) {
+        log.push_back(line("create_vertex_shader failed", {usage}));
+        return script.create_shader_result;
+    }
+    Result r = Device::create_vertex_shader(declaration, program, usage, handle);
+    if (failed(r)) return r;
+    programs[*handle] = program;
+    log.push_back(line("create_vertex_shader", {*handle, usage}));
+    return OK;
+}
+
+Result RecordingDevice::delete_vertex_shader(uint32_t handle) {
+    log.push_back(line("delete_vertex_shader", {handle}));
+    programs.erase(handle);
+    return Device::delete_vertex_shader(handle);
+}
+
+Result RecordingDevice::set_vertex_shader_constant(uint32_t reg, const float* data, uint32_t count) {
+    Result r = Device::set_vertex_shader_constant(reg, data, count);
+    if (failed(r)) return r;
+    for (uint32_t i = 0; i < count; ++i) {
+        char buf[160];
+        std::snprintf(buf, sizeof buf, "vertex_shader_constant %u %g %g %g %g", reg + i, double(data[i * 4]),
+                      double(data[i * 4 + 1]), double(data[i * 4 + 2]), double(data[i * 4 + 3]));
+        log.push_back(buf);
+    }
+    return OK;
+}
+
+const std::vector<uint32_t>* RecordingDevice::declaration_of(uint32_t handle) const {
+    auto it = vertex_shaders.find(handle);
+    return it == vertex_shaders.end() ? nullptr : &it->second;
+}
+
 Result RecordingDevice::set_vertex_shader(uint32_t handle) {
     log.push_back(line("set_vertex_shader", {handle}));
     return Device::set_vertex_shader(handle);

@@ -20,6 +20,7 @@ struct RecordingScript {
     Result back_buffer_result = OK;
     Result depth_result = OK;
     Result set_light_result = OK;
+    Result create_shader_result = OK;
 };
 
 class RecordingDevice : public Device {
@@ -67,6 +68,14 @@ class RecordingDevice : public Device {
     Result set_stream_source(uint32_t stream, VertexBuffer* vb, uint32_t stride) override;
     Result set_indices(IndexBuffer* ib, uint32_t base_vertex) override;
     Result set_vertex_shader(uint32_t handle) override;
+    Result create_vertex_shader(const uint32_t* declaration, const char* program, uint32_t usage,
+                                uint32_t* handle) override;
+    Result delete_vertex_shader(uint32_t handle) override;
+    Result set_vertex_shader_constant(uint32_t reg, const float* data, uint32_t count) override;
+    // The declaration of a live shader (null when none) and the program
+    // text of each shader made.
+    const std::vector<uint32_t>* declaration_of(uint32_t handle) const;
+    std::map<uint32_t, std::string> programs;
     Result draw_primitive(PrimitiveType type, uint32_t start_vertex, uint32_t count) override;
     Result draw_indexed_primitive(PrimitiveType type, uint32_t min_index, uint32_t num_vertices,
                                   uint32_t start_index, uint32_t count) override;

@@ -18,7 +18,8 @@ Caps standard_caps() {
     c.max_simultaneous_textures = 4;
     c.max_active_lights = Device::MAX_LIGHT_SLOTS;
     c.max_streams = 1;
-    c.vertex_shader_version = 0;  // no vertex shaders until the shader builder lands
+    c.vertex_shader_version = 0;  // the GL back end reports 1.1; a recording test may too
+    c.max_vertex_shader_const = VS_CONSTANT_REGISTERS;
     c.max_point_size = 64.0f;
     return c;
 }

@@ -288,6 +288,28 @@ int fvf_texcoord_floats(uint32_t fvf, int set);
 // Bytes one vertex of the format takes.
 int fvf_stride(uint32_t fvf);
 
+// Vertex-shader declaration tokens: stream 0, then one element a register
+// (input register and data type), ended by VSD_END.
+enum VertexDataType : uint32_t {
+    VSDT_FLOAT1 = 0,
+    VSDT_FLOAT2 = 1,
+    VSDT_FLOAT3 = 2,
+    VSDT_FLOAT4 = 3,
+    VSDT_D3DCOLOR = 4,
+};
+constexpr uint32_t VSD_END = 0xFFFFFFFF;
+constexpr uint32_t VSD_TOKEN_STREAM = 1u << 29;
+constexpr uint32_t VSD_TOKEN_DATA = 2u << 29;
+constexpr uint32_t VSD_TOKEN_MASK = 7u << 29;
+constexpr uint32_t vsd_stream(uint32_t stream) {
+    return VSD_TOKEN_STREAM | stream;
+}
+constexpr uint32_t vsd_reg(uint32_t reg, VertexDataType type) {
+    return VSD_TOKEN_DATA | (uint32_t(type) << 16) | reg;
+}
+constexpr uint32_t VS_INPUT_REGISTERS = 16;
+constexpr uint32_t VS_CONSTANT_REGISTERS = 96;
+
 enum LightType : uint32_t { LIGHT_POINT = 1, LIGHT_SPOT = 2, LIGHT_DIRECTIONAL = 3 };
 
 // Device capability bits the engine reads.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "MeshFixture.h"
+#include "engine/EngineGlFixture.h"
 #include "engine/device/DeviceManager.h"
 #include "engine/device/Light.h"
 #include "engine/mesh/RenderOrder.h"
@@ -30,53 +31,13 @@ using namespace meshtest;
 
 namespace {
 
-constexpr int width = 800, height = 600;
+using enginegl::height;
+using enginegl::width;
 // The checker's texels as 0xAARRGGBB, rows top to bottom.
 const std::vector<uint32_t> checker = {0xFFF08020u, 0xFF20F080u, 0xFF8020F0u, 0xFFC0C0C0u};
 
-class MeshGlTest : public ::testing::Test {
+class MeshGlTest : public enginegl::EngineGlTest {
   protected:
-    static void SetUpTestSuite() {
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
-        window = SDL_CreateWindow("mesh", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        ASSERT_NE(window, nullptr);
-    }
-    static void TearDownTestSuite() {
-        device_manager.deinit();
-        SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
-    void SetUp() override {
-        device_manager.deinit();
-        device_manager.set_direct3d_factory(gfx::create_gl_direct3d);
-        device_manager.set_mode_dialog(nullptr);
-        device_manager.set_window(window);
-        device_manager.set_linear_mip_filter(0);
-        ASSERT_EQ(device_manager.init(), 1);
-        gfxtest::pin_loaded_libraries();
-        dev = device_manager.get_device();
-        set_display_mode(1);
-        settings.texture_level = 1;
-        settings.texture_format_level = 2;
-        texture_array.init();
-        view.init();
-    }
-    void TearDown() override {
-        view.deinit();
-        texture_array.deinit();
-        device_manager.deinit();
-    }
-    std::vector<uint32_t> frame() {
-        gfx::Surface* bb = device_manager.get_back_buffer();
-        gfx::LockedRect lr;
-        EXPECT_EQ(bb->lock_rect(&lr, nullptr, gfx::LOCK_READONLY), gfx::OK);
-        std::vector<uint32_t> px(size_t(width) * height);
-        for (int y = 0; y < height; ++y)
-            std::memcpy(&px[size_t(y) * width], static_cast<uint8_t*>(lr.bits) + y * lr.pitch, width * 4);
-        bb->unlock_rect();
-        for (uint32_t& p : px) p &= 0xFFFFFF;
-        return px;
-    }
     void clear() { dev->clear(0, nullptr, gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0xFF000000, 1.0f, 0); }
     void identity_camera() {
         Matrix id;
@@ -84,10 +45,6 @@ class MeshGlTest : public ::testing::Test {
         dev->set_transform(gfx::TS_VIEW, &id);
         dev->set_transform(gfx::TS_PROJECTION, &id);
     }
-
-    static inline SDL_Window* window = nullptr;
-    gfx::Device* dev = nullptr;
-    View3D view;
 };
 
 TEST_F(MeshGlTest, TexturedLitQuadDirectlyAndThroughTheRenderOrder) {

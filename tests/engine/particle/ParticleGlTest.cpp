@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/values/Misc.h"
-#include "support/ScratchFolder.h"
+#include "engine/EngineGlFixture.h"
 #include "engine/device/DeviceManager.h"
 #include "engine/mesh/Plane.h"
 #include "engine/particle/ParticleEmitter.h"
@@ -19,54 +19,16 @@
 #include "platform/gfx/GlDevice.h"
 #include "shell/window/DisplayMode.h"
 #include "shell/window/Settings.h"
+#include "support/ScratchFolder.h"
 #include "writers/ParticleWriters.h"
 
 namespace {
 
-constexpr int width = 800, height = 600;
+using enginegl::height;
+using enginegl::width;
 
-class ParticleGlTest : public ::testing::Test {
+class ParticleGlTest : public enginegl::EngineGlTest {
   protected:
-    static void SetUpTestSuite() {
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
-        window = SDL_CreateWindow("particles", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        ASSERT_NE(window, nullptr);
-    }
-    static void TearDownTestSuite() {
-        device_manager.deinit();
-        SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
-    void SetUp() override {
-        device_manager.deinit();
-        device_manager.set_direct3d_factory(gfx::create_gl_direct3d);
-        device_manager.set_mode_dialog(nullptr);
-        device_manager.set_window(window);
-        ASSERT_EQ(device_manager.init(), 1);
-        gfxtest::pin_loaded_libraries();
-        dev = device_manager.get_device();
-        set_display_mode(1);
-        settings.texture_level = 1;
-        settings.texture_format_level = 2;
-        texture_array.init();
-        view.init();
-    }
-    void TearDown() override {
-        view.deinit();
-        texture_array.deinit();
-        device_manager.deinit();
-    }
-    std::vector<uint32_t> frame() {
-        gfx::Surface* bb = device_manager.get_back_buffer();
-        gfx::LockedRect lr;
-        EXPECT_EQ(bb->lock_rect(&lr, nullptr, gfx::LOCK_READONLY), gfx::OK);
-        std::vector<uint32_t> px(size_t(width) * height);
-        for (int y = 0; y < height; ++y)
-            std::memcpy(&px[size_t(y) * width], static_cast<uint8_t*>(lr.bits) + y * lr.pitch, width * 4);
-        bb->unlock_rect();
-        for (uint32_t& p : px) p &= 0xFFFFFF;
-        return px;
-    }
     // Projects onto the camera's right and up axes, a world unit 0.2 of the
     // half screen, so that the quads face the screen; the up axis is negated
     // as the view's own matrix does, and the depth follows the third axis.
@@ -86,10 +48,6 @@ class ParticleGlTest : public ::testing::Test {
         dev->set_transform(gfx::TS_VIEW, &v);
         dev->set_transform(gfx::TS_PROJECTION, &id);
     }
-
-    static inline SDL_Window* window = nullptr;
-    gfx::Device* dev = nullptr;
-    View3D view;
 };
 
 }  // namespace

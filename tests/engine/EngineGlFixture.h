@@ -1,0 +1,72 @@
+// The engine on the real GL device: an 800 x 600 hidden window, the device
+// manager, texture cache and a 3D view, and the back buffer read as pixels.
+#pragma once
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "engine/device/DeviceManager.h"
+#include "engine/texture/TextureArray.h"
+#include "engine/view/View3D.h"
+#include "gfx/GlFixture.h"
+#include "platform/gfx/GlDevice.h"
+#include "shell/window/DisplayMode.h"
+#include "shell/window/Settings.h"
+
+namespace enginegl {
+
+constexpr int width = 800, height = 600;
+
+class EngineGlTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+        window = SDL_CreateWindow("engine", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        ASSERT_NE(window, nullptr);
+    }
+    static void TearDownTestSuite() {
+        device_manager.deinit();
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    void SetUp() override {
+        device_manager.deinit();
+        device_manager.set_direct3d_factory(gfx::create_gl_direct3d);
+        device_manager.set_mode_dialog(nullptr);
+        device_manager.set_window(window);
+        device_manager.set_linear_mip_filter(0);
+        ASSERT_EQ(device_manager.init(), 1);
+        gfxtest::pin_loaded_libraries();
+        dev = device_manager.get_device();
+        set_display_mode(1);
+        settings.texture_level = 1;
+        settings.texture_format_level = 2;
+        texture_array.init();
+        view.init();
+    }
+    void TearDown() override {
+        view.deinit();
+        texture_array.deinit();
+        device_manager.deinit();
+    }
+    // The back buffer's pixels as 0xRRGGBB, rows top to bottom.
+    std::vector<uint32_t> frame() {
+        gfx::Surface* bb = device_manager.get_back_buffer();
+        gfx::LockedRect lr;
+        EXPECT_EQ(bb->lock_rect(&lr, nullptr, gfx::LOCK_READONLY), gfx::OK);
+        std::vector<uint32_t> px(size_t(width) * height);
+        for (int y = 0; y < height; ++y)
+            std::memcpy(&px[size_t(y) * width], static_cast<uint8_t*>(lr.bits) + y * lr.pitch, width * 4);
+        bb->unlock_rect();
+        for (uint32_t& p : px) p &= 0xFFFFFF;
+        return px;
+    }
+
+    static inline SDL_Window* window = nullptr;
+    gfx::Device* dev = nullptr;
+    View3D view;
+};
+
+}  // namespace enginegl
