@@ -222,13 +222,13 @@ int View2D::draw_image_scaled(int16_t x, int16_t y, const char* name, const Imag
 int View2D::draw_frame(int16_t x1, int16_t y1, int16_t x2, int16_t y2, Color colour, int16_t t,
                        Texture* texture, int colour_mode, int alpha_mode, int filter_mode, int16_t source_x1,
                        int16_t source_y1, int16_t source_x2, int16_t source_y2, int rotation) {
-    const int16_t pieces[4][4] = {
+    const int16_t sides[4][4] = {
         {x1, y1, int16_t(x2 - t), int16_t(y1 + t - 1)},
         {x1, int16_t(y1 + t), int16_t(x1 + t - 1), y2},
         {int16_t(x1 + t), int16_t(y2 - t + 1), x2, y2},
         {int16_t(x2 - t + 1), y1, x2, int16_t(y2 - t)},
     };
-    for (const auto& p : pieces)
+    for (const auto& p : sides)
         if (!draw_quad(p[0], p[1], p[2], p[3], colour, texture, colour_mode, alpha_mode, filter_mode,
                        source_x1, source_y1, source_x2, source_y2, rotation))
             return 0;
@@ -239,7 +239,7 @@ int View2D::draw_nine_part_frame(int16_t x1, int16_t y1, int16_t x2, int16_t y2,
                                  const ImageSet* set, Color colour, int colour_mode, int alpha_mode,
                                  int filter_mode) {
     if (!stem || !set || !set->is_loaded()) return 0;
-    struct Piece {
+    struct Tile {
         bool present = false;
         int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     } p[9];
@@ -251,14 +251,14 @@ int View2D::draw_nine_part_frame(int16_t x1, int16_t y1, int16_t x2, int16_t y2,
     }
     auto corner = [&](int i, int left, int top) {
         if (!e[i]) return;
-        p[i] = Piece{true, left, top, left + e[i]->width - 1, top + e[i]->height - 1};
+        p[i] = Tile{true, left, top, left + e[i]->width - 1, top + e[i]->height - 1};
     };
     if (e[0]) corner(0, x1, y1);
     if (e[2]) corner(2, x2 - e[2]->width + 1, y1);
     if (e[6]) corner(6, x1, y2 - e[6]->height + 1);
     if (e[8]) corner(8, x2 - e[8]->width + 1, y2 - e[8]->height + 1);
     auto between = [&](int i, bool needs, int a, int b, int c, int d) {
-        if (needs) p[i] = Piece{true, a, b, c, d};
+        if (needs) p[i] = Tile{true, a, b, c, d};
     };
     between(1, p[0].present && p[2].present, p[0].x2 + 1, p[0].y1, p[2].x1 - 1, p[2].y2);
     between(3, p[0].present && p[6].present, p[0].x1, p[0].y2 + 1, p[6].x2, p[6].y1 - 1);
@@ -267,7 +267,7 @@ int View2D::draw_nine_part_frame(int16_t x1, int16_t y1, int16_t x2, int16_t y2,
     between(4, p[0].present && p[8].present, p[0].x2 + 1, p[0].y2 + 1, p[8].x1 - 1, p[8].y1 - 1);
     int drawn = 0;
     for (int i = 0; i < 9; ++i) {
-        const Piece& q = p[i];
+        const Tile& q = p[i];
         if (!q.present || q.x2 < q.x1 || q.y2 < q.y1) continue;
         drawn += draw_image(int16_t(q.x1), int16_t(q.y1), names[i], set, colour, colour_mode, alpha_mode,
                             filter_mode, -1, -1, -1, -1, 0, int16_t(q.x2), int16_t(q.y2));

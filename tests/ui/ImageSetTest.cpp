@@ -203,7 +203,7 @@ TEST_F(ImageSetTest, ImagesDrawOnlyWhenNamedAndCached) {
     t->release();
 }
 
-TEST_F(ImageSetTest, NinePartFrameOfFourCornersDrawsFourPieces) {
+TEST_F(ImageSetTest, NinePartFrameOfFourCornersDrawsFourParts) {
     Texture2D* t = make_texture("MENUTEX", 64, 32);
     set.load("MENU");
     Color white = Color().set(255, 255, 255, 255);

@@ -98,7 +98,7 @@ class View2DGlTest : public ::testing::Test {
     // Writes the set and the picture texture, loads both.
     void load_kit_set() {
         std::vector<writers::ImageRow> rows = {{"PIC", "PICTEX", -1, -1, -1, -1, 0, 4, 4}};
-        // Nine pieces, one texel each of a 3 x 3 area, corners 2 x 2 nominal.
+        // Nine parts, one texel each of a 3 x 3 area, corners 2 x 2 nominal.
         for (int i = 0; i < 9; ++i)
             rows.push_back({"BOX" + std::to_string(i), "PICTEX", i % 3, i / 3, i % 3, i / 3, 0, 2, 2});
         dir.write(

@@ -30,14 +30,14 @@ std::vector<uint32_t> flare_texels() {
     std::vector<uint32_t> px(64 * 64);
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x) {
-            int piece = (y / 32) * 2 + x / 32;
+            int quadrant = (y / 32) * 2 + x / 32;
             double dx = (x % 32) - 15.5, dy = (y % 32) - 15.5;
             double r = std::sqrt(dx * dx + dy * dy) / 16.0;
             double a = 0;
-            if (piece == 0) a = r < 1 ? 1 - r : 0;
-            if (piece == 1) a = std::fabs(r - 0.8) < 0.1 ? 1 : 0;
-            if (piece == 2) a = r < 0.9 ? 0.5 : 0;
-            if (piece == 3) a = r < 0.3 ? 1 : 0;
+            if (quadrant == 0) a = r < 1 ? 1 - r : 0;
+            if (quadrant == 1) a = std::fabs(r - 0.8) < 0.1 ? 1 : 0;
+            if (quadrant == 2) a = r < 0.9 ? 0.5 : 0;
+            if (quadrant == 3) a = r < 0.3 ? 1 : 0;
             px[size_t(y) * 64 + size_t(x)] = uint32_t(std::lround(a * 255)) << 24 | 0xFFFFFFu;
         }
     return px;
