@@ -91,6 +91,7 @@ void SceneSector::bake_lights(Plane* m, uint32_t base) {
     const TransformNode* frame = m->get_root_frame();
     const bool through_frame = frame && !m->is_baked();
     Matrix world;
+    matrix_identity(&world);
     if (through_frame) world = *m->get_root_frame()->get_world_matrix();
     for (int i = 0; i < n; ++i) {
         uint8_t* v = vertices + size_t(i) * size_t(stride);
