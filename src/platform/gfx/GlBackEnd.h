@@ -15,6 +15,9 @@ namespace gfx {
 // A device drawing with `context` (current on `window`) into an off-screen
 // frame of the parameters' size, reporting `display` as its display format.
 Device* make_gl_device(SDL_Window* window, void* context, const PresentParameters& pp, Format display);
+// Compiles and links a program; 0 when either stage or the link fails, with
+// the log on stderr after "<label> shader:" or "<label> program:".
+GLuint gl_link_program(const char* vertex_source, const char* fragment_source, const char* label);
 // The standard capabilities with vertex shaders 1.1.
 Caps gl_caps();
 

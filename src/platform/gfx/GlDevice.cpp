@@ -31,40 +31,6 @@ void colour_of(uint32_t argb, float out[4]) {
     out[3] = float(argb >> 24) / 255.0f;
 }
 
-GLuint compile(GLenum kind, const char* source) {
-    GLuint s = glCreateShader(kind);
-    glShaderSource(s, 1, &source, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char buf[2048];
-        glGetShaderInfoLog(s, sizeof buf, nullptr, buf);
-        std::fprintf(stderr, "GL shader: %s\n", buf);
-    }
-    return s;
-}
-
-GLuint link(const char* vs, const char* fs) {
-    GLuint p = glCreateProgram();
-    GLuint v = compile(GL_VERTEX_SHADER, vs), f = compile(GL_FRAGMENT_SHADER, fs);
-    glAttachShader(p, v);
-    glAttachShader(p, f);
-    glLinkProgram(p);
-    glDeleteShader(v);
-    glDeleteShader(f);
-    GLint ok = 0;
-    glGetProgramiv(p, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char buf[2048];
-        glGetProgramInfoLog(p, sizeof buf, nullptr, buf);
-        std::fprintf(stderr, "GL program: %s\n", buf);
-        glDeleteProgram(p);
-        return 0;
-    }
-    return p;
-}
-
 void multiply(const Matrix& a, const Matrix& b, Matrix& out) {
     Matrix r;
     for (int i = 0; i < 4; ++i)
@@ -112,8 +78,8 @@ class GlDeviceImpl : public Device {
                  Format display)
         : Device(pp, caps_, display), window(window_), context(context_) {
         if (params.back_buffer_count == 0) params.back_buffer_count = 1;
-        program = link(fixed_vertex_shader, fixed_fragment_shader);
-        overlay = link(overlay_vertex_shader, overlay_fragment_shader);
+        program = gl_link_program(fixed_vertex_shader, fixed_fragment_shader, "GL");
+        overlay = gl_link_program(overlay_vertex_shader, overlay_fragment_shader, "GL");
         find_uniforms(program, U);
         fixed_program = program;
         fixed_uniforms = U;
@@ -545,7 +511,8 @@ class GlDeviceImpl : public Device {
             state_dirty = false;
         }
         if ((shader & 1) && constants_dirty) {
-            glUniform4fv(vertex_programs[shader].constants, GLsizei(VS_CONSTANT_REGISTERS), &vs_constants[0][0]);
+            glUniform4fv(vertex_programs[shader].constants, GLsizei(VS_CONSTANT_REGISTERS),
+                         &vs_constants[0][0]);
             constants_dirty = false;
         }
         return true;

@@ -10,7 +10,7 @@ namespace gfx {
 
 namespace {
 
-GLuint compile_stage(GLenum kind, const char* source, bool* ok) {
+GLuint compile_stage(GLenum kind, const char* source, const char* label, bool* ok) {
     GLuint s = glCreateShader(kind);
     glShaderSource(s, 1, &source, nullptr);
     glCompileShader(s);
@@ -19,7 +19,7 @@ GLuint compile_stage(GLenum kind, const char* source, bool* ok) {
     if (!status) {
         char buf[2048];
         glGetShaderInfoLog(s, sizeof buf, nullptr, buf);
-        std::fprintf(stderr, "GL vertex shader: %s\n", buf);
+        std::fprintf(stderr, "%s shader: %s\n", label, buf);
         *ok = false;
     }
     return s;
@@ -33,10 +33,10 @@ Caps gl_caps() {
     return c;
 }
 
-unsigned gl_link_vertex_program(const char* vertex_source) {
+GLuint gl_link_program(const char* vertex_source, const char* fragment_source, const char* label) {
     bool ok = true;
-    GLuint v = compile_stage(GL_VERTEX_SHADER, vertex_source, &ok);
-    GLuint f = compile_stage(GL_FRAGMENT_SHADER, fixed_fragment_shader, &ok);
+    GLuint v = compile_stage(GL_VERTEX_SHADER, vertex_source, label, &ok);
+    GLuint f = compile_stage(GL_FRAGMENT_SHADER, fragment_source, label, &ok);
     GLuint p = 0;
     if (ok) {
         p = glCreateProgram();
@@ -48,7 +48,7 @@ unsigned gl_link_vertex_program(const char* vertex_source) {
         if (!status) {
             char buf[2048];
             glGetProgramInfoLog(p, sizeof buf, nullptr, buf);
-            std::fprintf(stderr, "GL vertex program: %s\n", buf);
+            std::fprintf(stderr, "%s program: %s\n", label, buf);
             glDeleteProgram(p);
             p = 0;
         }
@@ -56,6 +56,10 @@ unsigned gl_link_vertex_program(const char* vertex_source) {
     glDeleteShader(v);
     glDeleteShader(f);
     return p;
+}
+
+unsigned gl_link_vertex_program(const char* vertex_source) {
+    return gl_link_program(vertex_source, fixed_fragment_shader, "GL vertex");
 }
 
 void gl_set_declaration_layout(unsigned vao, const std::vector<uint32_t>& declaration, unsigned buffer,
