@@ -10,36 +10,19 @@
 #include "engine/device/DeviceManager.h"
 #include "engine/texture/TextureArray.h"
 #include "engine/view/View3D.h"
-#include "gfx/GlFixture.h"
-#include "platform/gfx/GlDevice.h"
+#include "gfx/ManagerGlFixture.h"
 #include "shell/window/DisplayMode.h"
 #include "shell/window/Settings.h"
 
 namespace enginegl {
 
-constexpr int width = 800, height = 600;
+constexpr int width = gfxtest::window_width, height = gfxtest::window_height;
 
-class EngineGlTest : public ::testing::Test {
+class EngineGlTest : public gfxtest::ManagerGlTest {
   protected:
-    static void SetUpTestSuite() {
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
-        window = SDL_CreateWindow("engine", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        ASSERT_NE(window, nullptr);
-    }
-    static void TearDownTestSuite() {
-        device_manager.deinit();
-        SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
     void SetUp() override {
-        device_manager.deinit();
-        device_manager.set_direct3d_factory(gfx::create_gl_direct3d);
-        device_manager.set_mode_dialog(nullptr);
-        device_manager.set_window(window);
-        device_manager.set_linear_mip_filter(0);
-        ASSERT_EQ(device_manager.init(), 1);
-        gfxtest::pin_loaded_libraries();
-        dev = device_manager.get_device();
+        start_manager(0);
+        if (HasFatalFailure()) return;
         set_display_mode(1);
         settings.texture_level = 1;
         settings.texture_format_level = 2;
@@ -64,8 +47,6 @@ class EngineGlTest : public ::testing::Test {
         return px;
     }
 
-    static inline SDL_Window* window = nullptr;
-    gfx::Device* dev = nullptr;
     View3D view;
 };
 

@@ -8,34 +8,16 @@
 #include "engine/device/DeviceManager.h"
 #include "engine/device/Fog.h"
 #include "engine/device/Light.h"
-#include "gfx/GlFixture.h"
+#include "gfx/ManagerGlFixture.h"
 #include "platform/gfx/GlDevice.h"
 
 using namespace gfx;
 
 namespace {
 
-class ManagerOnGl : public ::testing::Test {
+class ManagerOnGl : public gfxtest::ManagerGlTest {
   protected:
-    static void SetUpTestSuite() {
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
-        window = SDL_CreateWindow("dm", 0, 0, 800, 600, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        ASSERT_NE(window, nullptr);
-    }
-    static void TearDownTestSuite() {
-        device_manager.deinit();
-        SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
-    void SetUp() override {
-        device_manager.deinit();
-        device_manager.set_direct3d_factory(create_gl_direct3d);
-        device_manager.set_mode_dialog(nullptr);
-        device_manager.set_window(window);
-        ASSERT_EQ(device_manager.init(), 1);
-        gfxtest::pin_loaded_libraries();
-        dev = device_manager.get_device();
-    }
+    void SetUp() override { start_manager(); }
     void TearDown() override { device_manager.deinit(); }
 
     uint32_t pixel(int x, int y) {
@@ -64,9 +46,6 @@ class ManagerOnGl : public ::testing::Test {
         device_manager.flush_state_cache();
         device_manager.draw_primitive(5, 0, 2);
     }
-
-    static inline SDL_Window* window = nullptr;
-    Device* dev = nullptr;
 };
 
 }  // namespace

@@ -17,7 +17,7 @@
 #include "engine/device/DeviceManager.h"
 #include "engine/device/Fog.h"
 #include "engine/device/VertexShaderBuilder.h"
-#include "gfx/GlFixture.h"
+#include "gfx/ManagerGlFixture.h"
 #include "platform/gfx/FragmentLinker.h"
 #include "platform/gfx/GlDevice.h"
 #include "support/ScratchFolder.h"
@@ -46,29 +46,14 @@ struct Rgb {
     float r, g, b;
 };
 
-class ShadersOnGl : public ::testing::Test {
+class ShadersOnGl : public gfxtest::ManagerGlTest {
   protected:
-    static void SetUpTestSuite() {
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
-        window = SDL_CreateWindow("vs", 0, 0, 800, 600, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        ASSERT_NE(window, nullptr);
-    }
-    static void TearDownTestSuite() {
-        device_manager.deinit();
-        SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
     void SetUp() override {
         folder = std::make_unique<test_support::ScratchFolder>(test_support::ScratchFolder::entered);
         for (const auto& f : writers::shader_fragment_files())
             std::ofstream(f.name, std::ios::binary) << f.text;
-        device_manager.deinit();
-        device_manager.set_direct3d_factory(create_gl_direct3d);
-        device_manager.set_mode_dialog(nullptr);
-        device_manager.set_window(window);
-        ASSERT_EQ(device_manager.init(), 1);
-        gfxtest::pin_loaded_libraries();
-        dev = device_manager.get_device();
+        start_manager();
+        if (HasFatalFailure()) return;
         ASSERT_EQ(device_manager.uses_vertex_shaders(), 1);
         ASSERT_EQ(device_manager.is_dot3_available(), 1);
         // The builder exists from the first flush.
@@ -151,8 +136,6 @@ class ShadersOnGl : public ::testing::Test {
                (texel(x, y + 1) * (1 - ax) + texel(x + 1, y + 1) * ax) * ay;
     }
 
-    static inline SDL_Window* window = nullptr;
-    Device* dev = nullptr;
     VertexShaderBuilder* builder = nullptr;
     std::vector<Texture*> made;
     std::unique_ptr<test_support::ScratchFolder> folder;

@@ -10,8 +10,7 @@
 #include <vector>
 
 #include "core/data/GameSet.h"
-#include "support/RecordingManager.h"
-#include "support/ScratchFolder.h"
+#include "engine/EngineGlFixture.h"
 #include "engine/device/DeviceManager.h"
 #include "engine/display/Vga.h"
 #include "engine/display/VgaBuf.h"
@@ -21,6 +20,8 @@
 #include "platform/gfx/GlDevice.h"
 #include "shell/window/DisplayMode.h"
 #include "shell/window/Settings.h"
+#include "support/RecordingManager.h"
+#include "support/ScratchFolder.h"
 #include "ui/ImageSet.h"
 #include "ui/View2D.h"
 #include "writers/DataWriters.h"
@@ -29,7 +30,9 @@
 
 namespace {
 
-constexpr int width = 800, height = 600;
+using enginegl::height;
+using enginegl::width;
+
 // A 4 x 4 picture, rows top to bottom, all opaque.
 std::vector<uint32_t> picture() {
     std::vector<uint32_t> px(16);
@@ -38,34 +41,14 @@ std::vector<uint32_t> picture() {
     return px;
 }
 
-class View2DGlTest : public ::testing::Test {
+class View2DGlTest : public enginegl::EngineGlTest {
   protected:
-    static void SetUpTestSuite() {
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
-        window = SDL_CreateWindow("layer", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        ASSERT_NE(window, nullptr);
-    }
-    static void TearDownTestSuite() {
-        device_manager.deinit();
-        SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
     void SetUp() override {
-        device_manager.deinit();
-        device_manager.set_direct3d_factory(gfx::create_gl_direct3d);
-        device_manager.set_mode_dialog(nullptr);
-        device_manager.set_window(window);
-        device_manager.set_linear_mip_filter(0);
-        ASSERT_EQ(device_manager.init(), 1);
-        gfxtest::pin_loaded_libraries();
-        set_display_mode(1);
-        settings.texture_level = 1;
-        settings.texture_format_level = 2;
+        EngineGlTest::SetUp();
         vga.init(device_manager.get_device());
         target_buf.attach_surface(device_manager.get_back_buffer());
         depth_buf.attach_surface(device_manager.get_depth_surface());
         ASSERT_EQ(target_buf.get_width(), width);
-        texture_array.init();
         ASSERT_EQ(layer.init(), 1);
         ASSERT_TRUE(layer.can_render());
     }
@@ -73,27 +56,14 @@ class View2DGlTest : public ::testing::Test {
         set.free();
         game_set.deinit();
         layer.deinit();
-        texture_array.deinit();
         target_buf.release();
         depth_buf.release();
         vga.deinit();
-        device_manager.deinit();
+        EngineGlTest::TearDown();
     }
     void clear() {
         device_manager.get_device()->clear(0, nullptr, gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0xFF000000,
                                            1.0f, 0);
-    }
-    // The back buffer as 0xRRGGBB values, rows top to bottom.
-    std::vector<uint32_t> frame() {
-        gfx::Surface* bb = device_manager.get_back_buffer();
-        gfx::LockedRect lr;
-        EXPECT_EQ(bb->lock_rect(&lr, nullptr, gfx::LOCK_READONLY), gfx::OK);
-        std::vector<uint32_t> px(size_t(width) * height);
-        for (int y = 0; y < height; ++y)
-            std::memcpy(&px[size_t(y) * width], static_cast<uint8_t*>(lr.bits) + y * lr.pitch, width * 4);
-        bb->unlock_rect();
-        for (uint32_t& p : px) p &= 0xFFFFFF;
-        return px;
     }
     // Writes the set and the picture texture, loads both.
     void load_kit_set() {
@@ -124,7 +94,6 @@ class View2DGlTest : public ::testing::Test {
         return bad;
     }
 
-    static inline SDL_Window* window = nullptr;
     test_support::ScratchFolder dir{test_support::ScratchFolder::entered};
     View2D layer;
     ImageSet set;
