@@ -19,28 +19,12 @@ class View2DTest : public ManagerTest {
         ManagerTest::SetUp();
         start();
         vga.init(device_manager.get_device());
-        target.create(640, 480, 0, 7);
-        depth.create(640, 480, 0, 7);
         settings.draw_distance = 653;
-        view.init();
-        view.set_viewport(&target, &depth, 0, 0, 639, 479);
-        dev->clear_log();
     }
     void TearDown() override {
-        view.deinit();
-        target.release();
-        depth.release();
         vga.deinit();
         ManagerTest::TearDown();
     }
-    // The camera's forward axis and position in the world.
-    Vector3 forward() {
-        Vector3 z;
-        matrix_get_z_axis(&z, view.get_camera_matrix());
-        return z;
-    }
-    View3D view;
-    VgaBuf target, depth;
 };
 
 TEST_F(View2DTest, TwoDimensionalLayerMapsOneUnitToOnePixel) {
