@@ -1,0 +1,126 @@
+#include "ui/InputBox.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/memory/Mem.h"
+#include "core/values/Misc.h"
+#include "engine/texture/TextureArray.h"
+#include "shell/input/Mouse.h"
+#include "ui/PopUpWin.h"
+#include "ui/WidgetText.h"
+
+namespace {
+
+constexpr uint8_t layer_texts = 4;
+constexpr int32_t key_enter = 13, key_escape = 27;
+
+Color black() {
+    Color c;
+    return c.set(0, 0, 0, 255);
+}
+
+bool current_key_is(int32_t c) {
+    return mouse.event_type == int32_t(InputEventType::KeyPress) && mouse.key_char == c;
+}
+
+}  // namespace
+
+void InputBox::init(int16_t x, int16_t y, int16_t w, int16_t h, int16_t length, const Font* f,
+                    uint8_t cancel) {
+    deinit();
+    width = std::max(w, PopUpWin::min_width);
+    height = std::max(h, PopUpWin::min_height);
+    x1 = x;
+    y1 = y;
+    x2 = int16_t(x + width - 1);
+    y2 = int16_t(y + height - 1);
+    flags = 0;
+    with_cancel = cancel;
+    font = f;
+    image_set = &popup_win_res;
+    texture = acquire_popup_texture();
+    ok_button.create(int16_t(x2 - 75), int16_t(y2 - 45), image_set, "OKU", "okD", "OKH", nullptr, 1, 0, 0, 1,
+                     1, 0, 0, 0);
+    ok_button.set_help_key("PopUpOk");
+    cancel_button.create(int16_t(x2 - 45), int16_t(y2 - 45), image_set, "cancelU", "cancelD", "cancelH",
+                         nullptr, 1, 0, 0, 1, 1, 0, 0, 0);
+    cancel_button.set_help_key("PopUpCan");
+    if (!with_cancel) cancel_button.hide();
+    text_box.init(int16_t(x1 + 20), int16_t(y1 + 70), int16_t(x2 - 20), nullptr, text_length, font, black(),
+                  1, 2, 0, TextBox::align_centre, 0);
+    max_length = std::max<int16_t>(length, 0);
+    prompt = static_cast<char*>(mem_add_zeroed(uint32_t(max_length) + 1));
+    close_time = 0;
+}
+
+void InputBox::deinit() {
+    ok_button.deinit();
+    cancel_button.deinit();
+    text_box.deinit();
+    if (texture) texture_array.release_texture(texture);
+    texture = nullptr;
+    if (prompt) mem_del(prompt);
+    prompt = nullptr;
+    flags = 0;
+}
+
+void InputBox::open() {
+    flags |= flag_open;
+    // Taken again when the idle release gave it back.
+    if (!texture && prompt) texture = acquire_popup_texture();
+    close_time = 0;
+    text_box.show();
+    text_box.enable();
+    text_box.set_focus();
+}
+
+void InputBox::close() {
+    flags &= uint8_t(~flag_open);
+    text_box.hide();
+    text_box.disable();
+    text_box.kill_focus();
+    close_time = Misc::get_time();
+}
+
+void InputBox::set_prompt(const char* text) {
+    if (!prompt) return;
+    const size_t n = std::min(std::strlen(text ? text : ""), size_t(max_length));
+    std::memcpy(prompt, text ? text : "", n);
+    prompt[n] = 0;
+    for (size_t len = n; len > 0 && widget_text::width(font, prompt, -1, 1.0f) >= width;) prompt[--len] = 0;
+}
+
+void InputBox::release_idle_texture() {
+    if (is_open() || !close_time || Misc::get_time() - close_time <= texture_idle_ms) return;
+    if (texture) texture_array.release_texture(texture);
+    texture = nullptr;
+    close_time = 0;
+}
+
+int InputBox::draw(uint8_t layer) {
+    if (!is_open()) return 0;
+    draw_popup_frame(x1, y1, x2, y2, image_set, layer);
+    ok_button.draw(layer);
+    cancel_button.draw(layer);
+    if (layer & layer_texts)
+        widget_text::draw_text_centered(font, int16_t(x1 + 20), int16_t(y1 + 20), int16_t(x2 - 20),
+                                        text_box.y1, get_prompt(), black(), 1, 2, 0, 1.0f, 1.0f);
+    text_box.draw(1, 1, layer);
+    return 1;
+}
+
+int InputBox::detect() {
+    if (!is_open()) return 0;
+    if (ok_button.detect(key_enter, 0, -1, 0, 0, 0) > 0) {
+        close();
+        return ok_clicked;
+    }
+    if (current_key_is(key_enter)) return cancel_or_key;
+    if (cancel_button.detect(key_escape, 0, -1, 0, 0, 0) > 0) {
+        close();
+        return cancel_or_key;
+    }
+    if (current_key_is(key_escape)) return cancel_or_key;
+    return int(text_box.detect(1));
+}
