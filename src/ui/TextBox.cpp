@@ -223,17 +223,23 @@ int32_t TextBox::edit(int32_t key, bool shift, uint8_t esc_clears) {
             break;
     }
     if (key < 32 || key > 255) return 0;
-    if (len - (sel_to - sel_from) + 1 > max_length) return key;
+    insert(char(key));
+    return key;
+}
+
+void TextBox::insert(char c) {
+    const int len = get_length();
+    const int sel_from = std::min(caret, anchor), sel_to = std::max(caret, anchor);
+    if (len - (sel_to - sel_from) + 1 > max_length) return;
     char* edited = static_cast<char*>(mem_add(uint32_t(len) + 2));
     std::memcpy(edited, text, size_t(sel_from));
-    edited[sel_from] = char(key);
+    edited[sel_from] = c;
     std::memcpy(edited + sel_from + 1, text + sel_to, size_t(len - sel_to) + 1);
     if (fits(edited)) {
         std::memcpy(text, edited, std::strlen(edited) + 1);
         caret = anchor = int16_t(sel_from + 1);
     }
     mem_del(edited);
-    return key;
 }
 
 int TextBox::detect_mouse() {

@@ -28,7 +28,7 @@ class TextBox : public Widget {
     static constexpr uint32_t blink_on_ms = 200;
 
     TextBox() = default;
-    ~TextBox() { deinit(); }
+    virtual ~TextBox() { deinit(); }
     TextBox(const TextBox&) = delete;
     TextBox& operator=(const TextBox&) = delete;
 
@@ -65,14 +65,17 @@ class TextBox : public Widget {
 
     int16_t x1 = 0, y1 = 0, x2 = 0;
 
-  private:
+  protected:
     int16_t text_width(const char* s, int chars, bool with_scale) const;
     int16_t box_width() const { return int16_t(x2 - x1 + 1); }
-    bool fits(const char* s) const;
+    // Whether an edited text may stay.
+    virtual bool fits(const char* s) const;
     bool has_selection() const { return caret != anchor; }
     void delete_range(int from, int to);
     int32_t take_key(bool* shift);
     int32_t edit(int32_t key, bool shift, uint8_t esc_clears);
+    // Replaces the selection with c when the length and fits() allow it.
+    void insert(char c);
     int detect_mouse();
     void restart_blink();
 

@@ -60,7 +60,10 @@ class WidgetTest : public layertest::Layer2DTest {
         mouse.init();
         mouse.set_position(0, 0, 50);
         mouse.flush();
+        // Nothing held over from an earlier test.
         mouse.dz = mouse.previous_dz = 0;
+        mouse.held_key_code = mouse.held_key_char = 0;
+        mouse.held[0] = mouse.held[1] = 0;
         focused_text_box = nullptr;
         ASSERT_EQ(font.init("TESTFONT", 8, 12, 16, 33, 255, 1, 1, 0), 1);
     }
