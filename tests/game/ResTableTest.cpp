@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -233,6 +235,34 @@ TEST_F(ResTableTest, ALoadStoppedByAnErrorKeepsNothing) {
     EXPECT_FALSE(failing.is_loaded());
     EXPECT_EQ(failing.count(), 0);
     EXPECT_EQ(mem.get_count(), before) << "the record buffer and the file's record cache are freed";
+}
+
+// The city columns as another program writes them: numbers right-aligned.
+TEST_F(ResTableTest, LoadsATableWrittenByPythonDbf) {
+    const std::string script = R"(
+import sys, dbf
+t = dbf.Table(sys.argv[1], 'name C(24); size N(5,0); rate N(8,2); digit C(1); flag C(1); code C(1); country C(4)',
+              dbf_type='db3', codepage='cp1252')
+t.open(dbf.READ_WRITE)
+t.append(('Le   Mans', 12, 1.5, '3', 'Y', 'A', 'FR'))
+t.append(('Roma', -7, -0.25, '0', 'n', 'B', 'IT'))
+t.close()
+)";
+    std::ofstream("write.py") << script;
+    ASSERT_EQ(std::system("/usr/bin/python3 -W ignore write.py RESOURCE/CITY.DBF 2>&1"), 0)
+        << "python3-dbf is needed (scripts/setup installs it)";
+    table.file = "RESOURCE\\CITY.DBF";
+    table.init();
+    ASSERT_EQ(table.count(), 2);
+    EXPECT_STREQ(table.get(1)->name, "Le Mans");
+    EXPECT_EQ(table.get(1)->size, 12);
+    EXPECT_EQ(table.get(2)->size, -7);
+    EXPECT_FLOAT_EQ(table.get(1)->rate, 1.5f);
+    EXPECT_FLOAT_EQ(table.get(2)->rate, -0.25f);
+    EXPECT_EQ(table.get(1)->digit, 3);
+    EXPECT_EQ(table.get(1)->flag, 1);
+    EXPECT_EQ(table.get(2)->code, 'B');
+    EXPECT_EQ(table.get(2)->country, 2);
 }
 
 using ResTableDeathTest = ResTableTest;
