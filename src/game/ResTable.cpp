@@ -4,6 +4,8 @@
 #include "core/memory/Err.h"
 #include "core/memory/Mem.h"
 
+#include <cstring>
+
 void* ResBuffer::at(int32_t n) const {
     if (n < 1 || n > rec_count) err.run("%s has no record %d (it holds %d).", table_name, n, rec_count);
     return records + uint64_t(n - 1) * record_size;
@@ -13,6 +15,16 @@ void ResBuffer::free() {
     if (records) mem.del(records, __FILE__, __LINE__);
     records = nullptr;
     rec_count = 0;
+}
+
+void* ResBuffer::grow(const char* file, int line) {
+    if (uint64_t(rec_count + 1LL) * record_size > UINT32_MAX - Mem::header_size - Mem::tail_size)
+        err.run("%s cannot hold more than %d records.", table_name, rec_count);
+    records = static_cast<uint8_t*>(mem.resize(records, uint32_t(rec_count + 1) * record_size, file, line));
+    uint8_t* slot = records + uint64_t(rec_count) * record_size;
+    std::memset(slot, 0, record_size);
+    ++rec_count;
+    return slot;
 }
 
 void ResBuffer::fill(Database& db, const char* source, int row_length, Convert convert, void* context,

@@ -30,6 +30,8 @@ class ResBuffer {
     void free();
 
   protected:
+    // One more record, zero-filled; the buffer may move.
+    void* grow(const char* file, int line);
     ~ResBuffer() { free(); }
     using Convert = void (*)(void* context, const TableRow& row, void* record, int32_t n);
     // Replaces what is held by `db`'s records, each converted into its slot.
@@ -53,6 +55,11 @@ class ResRecords : public ResBuffer {
     explicit constexpr ResRecords(const char* table_name) : ResBuffer(table_name, sizeof(Record)) {}
 
     Record* get(int32_t n) const { return static_cast<Record*>(at(n)); }
+    // Appends a zero-filled record (number count()) for a table that grows
+    // after loading. The buffer may move: keep record numbers, not addresses.
+    Record* add(const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
+        return static_cast<Record*>(grow(file, line));
+    }
 
     // `convert(row, record, n)` fills each record from its row; records
     // shorter than `row_length` characters are fatal.

@@ -211,6 +211,22 @@ TEST_F(ResTableTest, InitAgainReloadsAndKeepsNoBlockOfTheFirstLoad) {
     EXPECT_EQ(table.released, 5);
 }
 
+TEST(ResRecords, GrowsARecordAtATime) {
+    ResRecords<CityRec> grown("grown_res");
+    for (int i = 0; i < 3; ++i) {
+        CityRec* r = grown.add();
+        EXPECT_EQ(r->size, 0) << "zero-filled";
+        r->size = int16_t(10 + i);
+    }
+    ASSERT_EQ(grown.count(), 3);
+    EXPECT_EQ(grown.get(1)->size, 10);
+    EXPECT_EQ(grown.get(3)->size, 12);
+    const int32_t held = mem.get_count();
+    grown.free();
+    EXPECT_EQ(mem.get_count(), held - 1);
+    EXPECT_EQ(grown.count(), 0);
+}
+
 TEST_F(ResTableTest, ALoadStoppedByAnErrorKeepsNothing) {
     put("RESOURCE/CITY.DBF", city_table(two_cities));
     struct Failing : CityTestRes {
