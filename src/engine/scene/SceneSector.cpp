@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "core/values/Cpu.h"
+#include "engine/device/DeviceManager.h"
 #include "engine/device/Light.h"
+#include "engine/device/VertexShaderBuilder.h"
 #include "engine/mesh/Plane.h"
 #include "engine/mesh/RenderOrder.h"
 #include "engine/model/Actor.h"
@@ -174,8 +176,27 @@ int SceneSector::gather_sorted(View3D* view, Actor*** out) {
     return k;
 }
 
+void SceneSector::select_dot3_light(View3D* view) {
+    const Matrix* m = view ? view->get_camera_matrix() : nullptr;
+    if (!scene || !m) return;
+    Vector3 forward{m->_31, m->_32, m->_33};
+    bool taken = false;
+    int slot = -1;
+    for (int i = 0; i < light_count; ++i) {
+        const Light& l = *lights[i];
+        if (l.get_kind() != Light::DIRECTIONAL || !l.is_active()) continue;
+        if (scene->offer_dot3_light(l, vec3_dot(&l.get_record().direction, &forward))) {
+            taken = true;
+            slot = l.get_slot();
+        }
+    }
+    if (!taken) return;
+    if (VertexShaderBuilder* builder = device_manager.get_vertex_shader_builder()) builder->set_dot3_light(slot);
+}
+
 void SceneSector::render(View3D* view, int pass, int flag) {
     enable_lights();
+    if (mesh && mesh->get_vertex_kind() == 5) select_dot3_light(view);
     if (mesh && mesh->textures_ready()) {
         bool draw = pass == 1 || (pass == 2 && ((flag == 1 && mesh->owner_flag) || (flag == 0 && !mesh->owner_flag)));
         if (draw) {

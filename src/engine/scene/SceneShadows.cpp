@@ -85,6 +85,28 @@ void SceneSector::render_shadow_receiver(Plane* m, View3D* view, int pass) {
     }
 }
 
+void SceneSector::sum_light_colours(Light* const* list, int count, float* D, float* A) {
+    *D = *A = 0;
+    for (int i = 0; i < count; ++i) (list[i]->get_kind() == Light::AMBIENT ? *A : *D) += colour_length_sq(*list[i]);
+}
+
+void SceneSector::darken_stencilled(View3D* view, int alpha, int depth) {
+    float x1 = float(view->x1), y1 = float(view->y1);
+    float x2 = x1 + float(view->width), y2 = y1 + float(view->height);
+    uint32_t colour = uint32_t(alpha & 0xFF) << 24;
+    ScreenVertex quad[6] = {{x1, y1, 0, 1, colour, 0, 0}, {x2, y1, 0, 1, colour, 0, 0},
+                            {x1, y2, 0, 1, colour, 0, 0}, {x1, y2, 0, 1, colour, 0, 0},
+                            {x2, y1, 0, 1, colour, 0, 0}, {x2, y2, 0, 1, colour, 0, 0}};
+    device_manager.set_render_mode(13);
+    device_manager.set_texture_mode(0x20011);
+    uint32_t start = device_manager.write_vertices_0(quad, 6);
+    device_manager.flush_state_cache();
+    state(gfx::RS_STENCILREF, 1u << (depth - 1));
+    state(gfx::RS_STENCILFUNC, gfx::CMP_LESS);
+    state(gfx::RS_FOGENABLE, 0);
+    device_manager.draw_primitive(gfx::PT_TRIANGLELIST, start, 2);
+}
+
 void SceneSector::render_shadows(View3D* view, Light* const* given, int count, int depth) {
     std::vector<Light*> taken;
     for (int i = 0; i < count; ++i)
@@ -92,13 +114,8 @@ void SceneSector::render_shadows(View3D* view, Light* const* given, int count, i
     const size_t own_from = taken.size();
     for (int i = 0; i < light_count; ++i)
         if (lights[i]->is_active()) taken.push_back(lights[i]);
-    float D = 0, A = 0;
-    for (Light* l : taken) (l->get_kind() == Light::AMBIENT ? A : D) += colour_length_sq(*l);
-
-    float x1 = float(view->x1), y1 = float(view->y1);
-    float x2 = x1 + float(view->width), y2 = y1 + float(view->height);
-    ScreenVertex quad[6] = {{x1, y1, 0, 1, 0, 0, 0}, {x2, y1, 0, 1, 0, 0, 0}, {x1, y2, 0, 1, 0, 0, 0},
-                            {x1, y2, 0, 1, 0, 0, 0}, {x2, y1, 0, 1, 0, 0, 0}, {x2, y2, 0, 1, 0, 0, 0}};
+    float D, A;
+    sum_light_colours(taken.data(), int(taken.size()), &D, &A);
     for (size_t k = 0; k < taken.size(); ++k) {
         Light* l = taken[k];
         bool casts = k >= own_from || l->casts_shadows();
@@ -106,16 +123,31 @@ void SceneSector::render_shadows(View3D* view, Light* const* given, int count, i
         state(gfx::RS_STENCILFUNC, gfx::CMP_ALWAYS);
         int volumes = 0;
         if (draw_shadow_volumes(view, l, &volumes)) {
-            uint32_t colour = uint32_t(shadow_alpha(colour_length_sq(*l), D, A) & 0xFF) << 24;
-            for (ScreenVertex& v : quad) v.colour = colour;
-            device_manager.set_render_mode(13);
-            device_manager.set_texture_mode(0x20011);
-            uint32_t start = device_manager.write_vertices_0(quad, 6);
-            device_manager.flush_state_cache();
-            state(gfx::RS_STENCILREF, 1u << (depth - 1));
-            state(gfx::RS_STENCILFUNC, gfx::CMP_LESS);
-            state(gfx::RS_FOGENABLE, 0);
-            device_manager.draw_primitive(gfx::PT_TRIANGLELIST, start, 2);
+            darken_stencilled(view, shadow_alpha(colour_length_sq(*l), D, A), depth);
+        } else {
+            state(gfx::RS_CULLMODE, gfx::CULL_CW);
+            state(gfx::RS_ZBIAS, 0);
+        }
+    }
+}
+
+void Scene::render_shadows_stencil(View3D* view, SceneSector* const* list, int count, int depth) {
+    if (!view || depth <= 0) return;
+    std::vector<Light*> taken;
+    for (int i = 0; i < light_count; ++i)
+        if (lights[i]->is_active()) taken.push_back(lights[i]);
+    float D, A;
+    SceneSector::sum_light_colours(taken.data(), int(taken.size()), &D, &A);
+    for (Light* l : taken) {
+        if (!l->casts_shadows() || l->get_kind() == Light::AMBIENT) continue;
+        state(gfx::RS_STENCILFUNC, gfx::CMP_ALWAYS);
+        bool drawn = false;
+        for (int i = 0; i < count; ++i) {
+            int volumes = 0;
+            if (list[i] && list[i]->draw_shadow_volumes(view, l, &volumes)) drawn = true;
+        }
+        if (drawn) {
+            SceneSector::darken_stencilled(view, SceneSector::shadow_alpha(colour_length_sq(*l), D, A), depth);
         } else {
             state(gfx::RS_CULLMODE, gfx::CULL_CW);
             state(gfx::RS_ZBIAS, 0);

@@ -262,8 +262,16 @@ gfx::Result View3D::render() {
     scene->render(this);
     set_white_material();
     device->end_scene();
+    if (reflection_option && has_stencil_buffer()) scene->render_reflections(this);
     previous_camera = camera;
     return gfx::OK;
+}
+
+bool View3D::has_stencil_buffer() const {
+    gfx::Surface* s = depth_buffer ? depth_buffer->get_surface() : nullptr;
+    gfx::SurfaceDesc desc;
+    if (!s || gfx::failed(s->get_desc(&desc))) return false;
+    return desc.format == gfx::FMT_D24S8 || desc.format == gfx::FMT_D24X4S4 || desc.format == gfx::FMT_D15S1;
 }
 
 // ---- coordinates -------------------------------------------------------------
