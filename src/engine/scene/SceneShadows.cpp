@@ -87,16 +87,18 @@ void SceneSector::render_shadow_receiver(Plane* m, View3D* view, int pass) {
 
 void SceneSector::sum_light_colours(Light* const* list, int count, float* D, float* A) {
     *D = *A = 0;
-    for (int i = 0; i < count; ++i) (list[i]->get_kind() == Light::AMBIENT ? *A : *D) += colour_length_sq(*list[i]);
+    for (int i = 0; i < count; ++i)
+        (list[i]->get_kind() == Light::AMBIENT ? *A : *D) += colour_length_sq(*list[i]);
 }
 
 void SceneSector::darken_stencilled(View3D* view, int alpha, int depth) {
     float x1 = float(view->x1), y1 = float(view->y1);
     float x2 = x1 + float(view->width), y2 = y1 + float(view->height);
     uint32_t colour = uint32_t(alpha & 0xFF) << 24;
-    ScreenVertex quad[6] = {{x1, y1, 0, 1, colour, 0, 0}, {x2, y1, 0, 1, colour, 0, 0},
-                            {x1, y2, 0, 1, colour, 0, 0}, {x1, y2, 0, 1, colour, 0, 0},
-                            {x2, y1, 0, 1, colour, 0, 0}, {x2, y2, 0, 1, colour, 0, 0}};
+    // Anticlockwise on the screen: the volumes leave clockwise faces culled.
+    ScreenVertex quad[6] = {{x1, y1, 0, 1, colour, 0, 0}, {x1, y2, 0, 1, colour, 0, 0},
+                            {x2, y1, 0, 1, colour, 0, 0}, {x2, y1, 0, 1, colour, 0, 0},
+                            {x1, y2, 0, 1, colour, 0, 0}, {x2, y2, 0, 1, colour, 0, 0}};
     device_manager.set_render_mode(13);
     device_manager.set_texture_mode(0x20011);
     uint32_t start = device_manager.write_vertices_0(quad, 6);
@@ -147,7 +149,8 @@ void Scene::render_shadows_stencil(View3D* view, SceneSector* const* list, int c
             if (list[i] && list[i]->draw_shadow_volumes(view, l, &volumes)) drawn = true;
         }
         if (drawn) {
-            SceneSector::darken_stencilled(view, SceneSector::shadow_alpha(colour_length_sq(*l), D, A), depth);
+            SceneSector::darken_stencilled(view, SceneSector::shadow_alpha(colour_length_sq(*l), D, A),
+                                           depth);
         } else {
             state(gfx::RS_CULLMODE, gfx::CULL_CW);
             state(gfx::RS_ZBIAS, 0);
@@ -190,10 +193,11 @@ bool SceneSector::draw_shadow_volumes(View3D* view, Light* light, int* volume_co
         int vertex_count = 0, triangles = 0;
         uint8_t inside = 0;
         Matrix transform;
-        m->build_shadow_volume(view, *light, &vertices, &vertex_count, &indices, &triangles, &inside, &transform);
+        m->build_shadow_volume(view, *light, &vertices, &vertex_count, &indices, &triangles, &inside,
+                               &transform);
         if (!vertices || triangles <= 0) continue;
-        add_shadow_geometry(&order, is_identity(transform) ? nullptr : &transform, vertices, indices, vertex_count,
-                            triangles * 3);
+        add_shadow_geometry(&order, is_identity(transform) ? nullptr : &transform, vertices, indices,
+                            vertex_count, triangles * 3);
         added = true;
         if (inside) ++inside_count;
     }
@@ -217,14 +221,16 @@ void SceneSector::add_shadow_geometry(RenderOrder* order, const Matrix* transfor
     if (!order || !vertices || !indices || vertex_count <= 0 || index_count <= 0) return;
     index_count -= index_count % 3;
     if (vertex_count <= max_run_vertices && index_count <= max_run_indices) {
-        order->add_indexed(vertices, vertex_count, 0, vertex_count, indices, 0, index_count, index_count / 3, transform);
+        order->add_indexed(vertices, vertex_count, 0, vertex_count, indices, 0, index_count, index_count / 3,
+                           transform);
         return;
     }
     if (vertex_count <= max_run_vertices) {
         const int run = 32766 - 32766 % 3;
         for (int at = 0; at < index_count; at += run) {
             int end = std::min(index_count, at + run);
-            order->add_indexed(vertices, vertex_count, 0, vertex_count, indices, at, end, (end - at) / 3, transform);
+            order->add_indexed(vertices, vertex_count, 0, vertex_count, indices, at, end, (end - at) / 3,
+                               transform);
         }
         return;
     }
