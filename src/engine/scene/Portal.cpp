@@ -87,8 +87,8 @@ bool Portal::within_planes(const PlaneEq* planes, int count) const {
     return true;
 }
 
-bool Portal::clip(const SceneSector* from, View3D* view, const PlaneEq* from_planes, int from_count, PlaneEq* out,
-                  int* out_count, int out_room) const {
+bool Portal::clip(const SceneSector* from, View3D* view, const PlaneEq* from_planes, int from_count,
+                  PlaneEq* out, int* out_count, int out_room) const {
     if (!other_side(from) || !can_see_through(from, view)) return false;
     if (from_count > 32) from_count = 32;  // the masks hold 32 planes
     uint32_t frustum_mask[4] = {}, plane_mask[4] = {};
@@ -124,7 +124,8 @@ bool Portal::setup_view(const SceneSector* from, View3D* view, View3D* portal_vi
     if (!portal_view || !other_side(from) || !can_see_through(from, view)) return false;
     if (!portal_view->is_ready()) portal_view->init();
     portal_view->set_camera(view->camera);
-    portal_view->set_viewport(view->target_buffer, view->depth_buffer, view->x1, view->y1, view->x2, view->y2);
+    portal_view->set_viewport(view->target_buffer, view->depth_buffer, view->x1, view->y1, view->x2,
+                              view->y2);
     portal_view->set_near_far(view->near_distance, view->perspective_far, view->orthographic_far);
     portal_view->set_clear(view->clear_target, view->clear_depth, view->clear_colour);
     portal_view->set_scene(view->get_scene());

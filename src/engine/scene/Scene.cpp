@@ -150,7 +150,8 @@ void Scene::disable_lights() {
 Actor** Scene::sort_scratch(int n) {
     if (n > scratch_capacity) {
         while (scratch_capacity < n) scratch_capacity += 128;
-        scratch = static_cast<Actor**>(mem_resize(scratch, uint32_t(scratch_capacity) * uint32_t(sizeof(Actor*))));
+        scratch =
+            static_cast<Actor**>(mem_resize(scratch, uint32_t(scratch_capacity) * uint32_t(sizeof(Actor*))));
     }
     return scratch;
 }
@@ -180,7 +181,8 @@ SectorTreeNode* Scene::build_node(SceneSector** list, int start, int end, Sector
         centres.add_point(&c);
     }
     centres.get_centre(&node->split_point);
-    float sx = centres.max.x - centres.min.x, sy = centres.max.y - centres.min.y, sz = centres.max.z - centres.min.z;
+    float sx = centres.max.x - centres.min.x, sy = centres.max.y - centres.min.y,
+          sz = centres.max.z - centres.min.z;
     node->split_axis = (sx >= sy && sx >= sz) ? 0 : (sy >= sz ? 1 : 2);
     if (end - start == 1) {
         node->sector = list[start];
@@ -211,7 +213,8 @@ SectorTreeNode* Scene::build_node(SceneSector** list, int start, int end, Sector
 
 void Scene::build_sector_tree() {
     if (tree || sector_count == 0) return;
-    SceneSector** list = static_cast<SceneSector**>(mem_add_zeroed(uint32_t(sector_count) * uint32_t(sizeof(SceneSector*))));
+    SceneSector** list =
+        static_cast<SceneSector**>(mem_add_zeroed(uint32_t(sector_count) * uint32_t(sizeof(SceneSector*))));
     std::copy(sectors, sectors + sector_count, list);
     tree = build_node(list, 0, sector_count, nullptr);
     mem_del(list);
@@ -235,7 +238,8 @@ void Scene::drop_sector_tree() {
 void Scene::append_visible(SceneSector* s) {
     if (visible_count >= visible_capacity) {
         visible_capacity = std::max(sector_capacity, visible_count + 1);
-        visible = static_cast<SceneSector**>(mem_resize(visible, uint32_t(visible_capacity) * uint32_t(sizeof(SceneSector*))));
+        visible = static_cast<SceneSector**>(
+            mem_resize(visible, uint32_t(visible_capacity) * uint32_t(sizeof(SceneSector*))));
     }
     visible[visible_count++] = s;
 }
@@ -284,7 +288,8 @@ void Scene::set_sectors_visible(SceneSector* const* list, int count, int flag) {
         if (list[i]) list[i]->set_visible(flag);
 }
 
-void Scene::collect_in_box(const SectorTreeNode* node, const BoundBox& box, SceneSector** out, int room, int* n) {
+void Scene::collect_in_box(const SectorTreeNode* node, const BoundBox& box, SceneSector** out, int room,
+                           int* n) {
     if (!node || *n >= room || !node->box.intersects(&box)) return;
     if (node->sector) {
         out[(*n)++] = node->sector;
@@ -335,7 +340,8 @@ void Scene::select_dot3_light(View3D* view) {
         if (l.get_kind() != Light::DIRECTIONAL || !l.is_active()) continue;
         if (offer_dot3_light(l, vec3_dot(&l.get_record().direction, &forward))) slot = l.get_slot();
     }
-    if (VertexShaderBuilder* builder = device_manager.get_vertex_shader_builder()) builder->set_dot3_light(slot);
+    if (VertexShaderBuilder* builder = device_manager.get_vertex_shader_builder())
+        builder->set_dot3_light(slot);
 }
 
 // ---- the portal flood ------------------------------------------------------------------
