@@ -8,7 +8,6 @@
 
 #include "engine/device/DeviceManager.h"
 #include "engine/device/Light.h"
-#include "engine/display/VgaBuf.h"
 #include "engine/mesh/Material.h"
 #include "engine/mesh/Plane.h"
 #include "engine/mesh/RenderOrder.h"
@@ -49,13 +48,9 @@ static_assert(sizeof(ScreenVertex) == 28);
 }  // namespace
 
 int SceneSector::stencil_depth(View3D* view) const {
-    if (!scene || !scene->has_shadows() || !view || !view->depth_buffer) return 0;
-    gfx::Surface* s = view->depth_buffer->get_surface();
-    gfx::SurfaceDesc desc;
-    if (!s || gfx::failed(s->get_desc(&desc))) return 0;
-    if (desc.format == gfx::FMT_D24S8) return 8;
-    if (desc.format == gfx::FMT_D24X4S4) return 4;
-    return 0;
+    if (!scene || !scene->has_shadows() || !view) return 0;
+    gfx::Format f = view->get_depth_format();
+    return f == gfx::FMT_D24S8 ? 8 : f == gfx::FMT_D24X4S4 ? 4 : 0;
 }
 
 int SceneSector::shadow_alpha(float m, float D, float A) {

@@ -267,11 +267,16 @@ gfx::Result View3D::render() {
     return gfx::OK;
 }
 
-bool View3D::has_stencil_buffer() const {
+gfx::Format View3D::get_depth_format() const {
     gfx::Surface* s = depth_buffer ? depth_buffer->get_surface() : nullptr;
     gfx::SurfaceDesc desc;
-    if (!s || gfx::failed(s->get_desc(&desc))) return false;
-    return desc.format == gfx::FMT_D24S8 || desc.format == gfx::FMT_D24X4S4 || desc.format == gfx::FMT_D15S1;
+    if (!s || gfx::failed(s->get_desc(&desc))) return gfx::FMT_UNKNOWN;
+    return desc.format;
+}
+
+bool View3D::has_stencil_buffer() const {
+    gfx::Format f = get_depth_format();
+    return f == gfx::FMT_D24S8 || f == gfx::FMT_D24X4S4 || f == gfx::FMT_D15S1;
 }
 
 // ---- coordinates -------------------------------------------------------------

@@ -37,6 +37,8 @@ class View3D {
     // On: the scene's mirror passes follow each frame, when the depth buffer
     // has a stencil part.
     void set_reflection_option(int flag) { reflection_option = flag; }
+    // The depth buffer's format; FMT_UNKNOWN without one.
+    gfx::Format get_depth_format() const;
     // True for a depth buffer of D24S8, D24X4S4 or D15S1.
     bool has_stencil_buffer() const;
     // On makes a render order when there is none; off frees it.
