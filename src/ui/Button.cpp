@@ -357,7 +357,7 @@ void Button::set_disabled_tooltip(const char* title, const char* text) {
     disabled_help_mode = help_text;
 }
 
-void Button::set_label(const char* text, const Font* font, Color colour, int16_t colour_mode,
+void Button::set_label(const char* text, Font* font, Color colour, int16_t colour_mode,
                        int16_t alpha_mode, int16_t filter_mode, int16_t shift_x, int16_t shift_y) {
     if (!created) return;
     copy_if_fits(caption, sizeof caption, text);

@@ -53,7 +53,7 @@ class Button : public Widget {
     void set_tooltip(const char* title, const char* text);
     void set_disabled_help_key(const char* key);
     void set_disabled_tooltip(const char* title, const char* text);
-    void set_label(const char* text, const Font* font, Color colour, int16_t colour_mode, int16_t alpha_mode,
+    void set_label(const char* text, Font* font, Color colour, int16_t colour_mode, int16_t alpha_mode,
                    int16_t filter_mode, int16_t shift_x, int16_t shift_y);
     void set_hit_rect(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint8_t relative);
     void set_hit_triangle(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t x3, int16_t y3,
@@ -121,7 +121,7 @@ class Button : public Widget {
     char disabled_help_title[81] = {};
     char disabled_help_body[201] = {};
     char caption[257] = {};
-    const Font* caption_font = nullptr;
+    Font* caption_font = nullptr;
     Color caption_colour;
     int16_t caption_colour_mode = 0, caption_alpha_mode = 0, caption_filter_mode = 0;
     int16_t caption_shift_x = 0, caption_shift_y = 0;

@@ -22,7 +22,7 @@ class InputBox {
     InputBox(const InputBox&) = delete;
     InputBox& operator=(const InputBox&) = delete;
 
-    void init(int16_t x, int16_t y, int16_t width, int16_t height, int16_t max_length, const Font* font,
+    void init(int16_t x, int16_t y, int16_t width, int16_t height, int16_t max_length, Font* font,
               uint8_t with_cancel);
     void deinit();
 
@@ -57,7 +57,7 @@ class InputBox {
     Button ok_button;
     Button cancel_button;
     TextBox text_box;
-    const Font* font = nullptr;
+    Font* font = nullptr;
     char* prompt = nullptr;
     uint32_t close_time = 0;
 };

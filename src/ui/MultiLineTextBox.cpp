@@ -20,7 +20,7 @@ bool is_blank(char c) {
 }  // namespace
 
 void MultiLineTextBox::init(int16_t a, int16_t b, int16_t c, int16_t d, const char* initial, int16_t length,
-                            const Font* f, Color col, int16_t cm, int16_t am, int16_t fm, uint8_t align,
+                            Font* f, Color col, int16_t cm, int16_t am, int16_t fm, uint8_t align,
                             uint8_t is_scaled) {
     free_lines();
     y2 = d;

@@ -56,7 +56,7 @@ void draw_popup_frame(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const Imag
     widget_text::set_help_item_text(x1, y1, x2, y2, "", nullptr, -1, -1);
 }
 
-void PopUpWin::init(int16_t x, int16_t y, int16_t w, int16_t h, uint8_t cancel, const Font* f, uint8_t ok,
+void PopUpWin::init(int16_t x, int16_t y, int16_t w, int16_t h, uint8_t cancel, Font* f, uint8_t ok,
                     int16_t length) {
     deinit();
     width = std::max(w, min_width);
@@ -107,7 +107,7 @@ void PopUpWin::set_message(const char* text) {
     message[n] = 0;
 }
 
-void PopUpWin::set_font(const Font* f) {
+void PopUpWin::set_font(Font* f) {
     if (f) font = f;
 }
 

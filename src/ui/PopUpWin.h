@@ -31,7 +31,7 @@ class PopUpWin {
     PopUpWin(const PopUpWin&) = delete;
     PopUpWin& operator=(const PopUpWin&) = delete;
 
-    void init(int16_t x, int16_t y, int16_t width, int16_t height, uint8_t with_cancel, const Font* font,
+    void init(int16_t x, int16_t y, int16_t width, int16_t height, uint8_t with_cancel, Font* font,
               uint8_t with_ok, int16_t max_length);
     void deinit();
 
@@ -39,7 +39,7 @@ class PopUpWin {
     void close() { flags &= uint8_t(~flag_open); }
     bool is_open() const { return (flags & flag_open) != 0; }
     void set_message(const char* text);
-    void set_font(const Font* f);
+    void set_font(Font* f);
     void center_horizontally(int16_t new_width);
     void center_vertically(int16_t new_height);
     void fit_to_message();
@@ -77,7 +77,7 @@ class PopUpWin {
     Texture* texture = nullptr;
     Button ok_button;
     Button cancel_button;
-    const Font* font = nullptr;
+    Font* font = nullptr;
     char* message = nullptr;
 
     static inline TutorialTest tutorial_test = nullptr;

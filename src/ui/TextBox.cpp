@@ -21,7 +21,7 @@ bool shift_in(uint16_t mods) {
 
 }  // namespace
 
-void TextBox::init(int16_t a, int16_t b, int16_t c, const char* initial, int16_t length, const Font* f,
+void TextBox::init(int16_t a, int16_t b, int16_t c, const char* initial, int16_t length, Font* f,
                    Color col, int16_t cm, int16_t am, int16_t fm, uint8_t align, uint8_t is_scaled) {
     deinit();
     x1 = a;
@@ -43,7 +43,7 @@ void TextBox::init(int16_t a, int16_t b, int16_t c, const char* initial, int16_t
 }
 
 void TextBox::init_aligned(int16_t a, int16_t b, int16_t c, int16_t d, const char* initial, int16_t length,
-                           const Font* f, Color col, int16_t cm, int16_t am, int16_t fm, uint8_t align,
+                           Font* f, Color col, int16_t cm, int16_t am, int16_t fm, uint8_t align,
                            uint8_t is_scaled) {
     const int16_t ink = widget_text::ink_height(f);
     int16_t y = 0;

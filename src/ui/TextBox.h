@@ -32,13 +32,13 @@ class TextBox : public Widget {
     TextBox(const TextBox&) = delete;
     TextBox& operator=(const TextBox&) = delete;
 
-    void init(int16_t x1, int16_t y1, int16_t x2, const char* text, int16_t max_length, const Font* font,
+    void init(int16_t x1, int16_t y1, int16_t x2, const char* text, int16_t max_length, Font* font,
               Color colour, int16_t colour_mode, int16_t alpha_mode, int16_t filter_mode, uint8_t alignment,
               uint8_t scaled);
     // The high bits of the alignment byte place the box between y1 and y2:
     // 0x10 top, 0x20 centred, 0x30 bottom.
     void init_aligned(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const char* text, int16_t max_length,
-                      const Font* font, Color colour, int16_t colour_mode, int16_t alpha_mode,
+                      Font* font, Color colour, int16_t colour_mode, int16_t alpha_mode,
                       int16_t filter_mode, uint8_t alignment, uint8_t scaled);
     void deinit();
 
@@ -80,7 +80,7 @@ class TextBox : public Widget {
     void restart_blink();
 
     char* text = nullptr;
-    const Font* font = nullptr;
+    Font* font = nullptr;
     Color colour;
     int16_t colour_mode = 0, alpha_mode = 0, filter_mode = 0;
     uint8_t alignment = align_left;
