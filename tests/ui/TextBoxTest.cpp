@@ -106,6 +106,52 @@ TEST_F(TextBoxTest, TheLengthLimitCountsWhatTheSelectionFrees) {
     EXPECT_STREQ(box.get_text(), "abcdefgz") << "a selected character makes room";
 }
 
+TEST_F(TextBoxTest, TheTextStaysNarrowerThanTheBox) {
+    // 80 pixels: nine 8-pixel characters fit, ten do not.
+    TextBox narrow;
+    narrow.init(100, 100, 179, "abcdefghijkl", 20, &font, Color(), 1, 2, 0, TextBox::align_left, 0);
+    EXPECT_STREQ(narrow.get_text(), "abcdefghi") << "set_text keeps what fits";
+    narrow.set_focus();
+    type(SDL_SCANCODE_END);
+    EXPECT_EQ(narrow.detect(0), TextBox::key_end);
+    tap(SDL_SCANCODE_Z);
+    EXPECT_EQ(narrow.detect(0), 'z');
+    EXPECT_STREQ(narrow.get_text(), "abcdefghi") << "a character that would not fit changes nothing";
+    EXPECT_EQ(narrow.get_caret(), 9);
+}
+
+TEST_F(TextBoxTest, AlignedBoxesSitInTheirBand) {
+    struct Case {
+        uint8_t alignment;
+        int16_t y;
+    } cases[] = {{0x11, 100}, {0x21, 114}, {0x31, 128}, {0x01, 0}};
+    for (const Case& c : cases) {
+        TextBox aligned;
+        aligned.init_aligned(100, 100, 299, 139, "x", 8, &font, Color(), 1, 2, 0, c.alignment, 0);
+        EXPECT_EQ(aligned.y1, c.y) << int(c.alignment);
+        EXPECT_EQ(aligned.get_bottom(), c.y + 11) << int(c.alignment);
+    }
+}
+
+TEST_F(TextBoxTest, TheCaretXFollowsTheAlignment) {
+    box.set_text("abcd");  // 32 pixels in a box of 200
+    struct Case {
+        uint8_t alignment;
+        int16_t at_0, at_2;
+    } cases[] = {
+        {TextBox::align_left, 100, 116}, {TextBox::align_centre, 183, 199}, {TextBox::align_right, 267, 283}};
+    for (const Case& c : cases) {
+        TextBox aligned;
+        aligned.init(100, 100, 299, "abcd", 8, &font, Color(), 1, 2, 0, c.alignment, 0);
+        EXPECT_EQ(aligned.get_caret_x(0), c.at_0) << int(c.alignment);
+        EXPECT_EQ(aligned.get_caret_x(2), c.at_2) << int(c.alignment);
+        aligned.set_caret_from_x(int16_t(c.at_2 + 3));
+        EXPECT_EQ(aligned.get_caret(), 2) << int(c.alignment);
+        aligned.set_caret_from_x(int16_t(c.at_0 - 1));
+        EXPECT_EQ(aligned.get_caret(), 0) << int(c.alignment);
+    }
+}
+
 TEST_F(TextBoxTest, AHeldKeyInsertsOnceThenRepeatsAfter250ms) {
     key(SDL_SCANCODE_K, true);
     box.detect(0);
