@@ -4,7 +4,10 @@
 // round trip, and damaged streams refused with the mesh left consistent.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -306,6 +309,29 @@ TEST_F(StreamTest, ACachedNameSkipsItsEmbeddedBytes) {
     EXPECT_STREQ(mesh.get_material(1)->textures[0]->name, "WOOD");
     mesh.free_arrays();
     texture_array.release_texture(cached);
+}
+
+// Embedded pictures that ImageMagick wrote reach the same decoders.
+TEST_F(StreamTest, EmbeddedPicturesFromImageMagickTextureTheirMaterials) {
+    if (std::system("convert -version >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "ImageMagick's convert is not installed";
+    ASSERT_EQ(std::system("convert -size 2x2 xc:'rgba(255,0,0,0.5)' -compress RLE half.tga && "
+                          "convert -size 2x2 xc:blue BMP3:blue.bmp"),
+              0);
+    auto bytes_of = [](const char* path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    MeshStream s = quads(500);
+    s.materials[0].texture = 0;
+    s.materials[1].texture = 1;
+    s.textures = {{"HALF.TGA", bytes_of("half.tga")}, {"BLUE.BMP", bytes_of("blue.bmp")}};
+    ASSERT_EQ(read_plain(make_plain_stream(s)), 1);
+    ASSERT_NE(mesh.get_material(0)->textures[0], nullptr);
+    EXPECT_EQ(mesh.get_material(0)->pass, 2);
+    EXPECT_EQ(mesh.get_material(0)->render_mode, 1);
+    ASSERT_NE(mesh.get_material(1)->textures[0], nullptr);
+    EXPECT_EQ(mesh.get_material(1)->pass, 1);
 }
 
 TEST_F(StreamTest, AnUndecodablePictureLeavesTheMaterialUntextured) {
