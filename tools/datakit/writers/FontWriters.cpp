@@ -72,12 +72,16 @@ bool render_font_grid(const FontGrid& grid, const std::string& ttf_path, FontTex
             int lsb = 0, advance = 0;
             stbtt_GetGlyphHMetrics(&info, glyph, &advance, &lsb);
             const int left = std::max(0, (grid.cell_width - w) / 2);
+            // One bit of ink a texel, as a bitmap font has it; thin strokes
+            // that stay below half cover keep their strongest texels.
+            int strongest = 0;
+            for (int i = 0; i < w * h; ++i) strongest = std::max(strongest, int(bits[i]));
+            const int threshold = std::min(128, (strongest + 1) / 2);
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < w; ++x) {
                     const int cx = left + x, cy = baseline + yoff + y;
                     if (cx < 0 || cy < 0 || cx >= grid.cell_width || cy >= grid.cell_height) continue;
-                    // One bit of ink a texel, as a bitmap font has it.
-                    if (bits[y * w + x] >= 128)
+                    if (strongest > 0 && bits[y * w + x] >= threshold)
                         out->texels[size_t(cell_y + cy) * size_t(grid.width) + size_t(cell_x + cx)] = 0xFFFF;
                 }
             stbtt_FreeBitmap(bits, nullptr);
