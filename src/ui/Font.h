@@ -50,7 +50,8 @@ const char* parse_glyph_table(const uint8_t* data, int32_t size, int table_size,
 class Font {
   public:
     Font() = default;
-    ~Font() { deinit(); }
+    // Leaves the texture to deinit: the global fonts outlive the texture cache.
+    ~Font() = default;
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 

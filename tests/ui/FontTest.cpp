@@ -3,6 +3,8 @@
 // missing font.
 #include "FontFixture.h"
 
+#include <cstdlib>
+
 #include "core/memory/File.h"
 #include "engine/texture/Texture2D.h"
 #include "platform/gfx/Resource.h"
@@ -58,6 +60,28 @@ TEST_F(FontTest, AdvanceReductionTakesAPixelOffEveryGlyph) {
     }
     // "ABC": advances 1 + 2 + 3 and two letter spacings.
     EXPECT_EQ(font.get_text_width("ABC"), 1 + 2 + 3 + 2);
+}
+
+TEST_F(FontTest, FontTextureWrittenByImageMagick) {
+    // Cells of 10 x 12 at x 1, 12, 23: A with ink in x 3-5, y 2-9, B filled, C empty.
+    const std::string out = dir.path("INT6X4/magick.bmp");
+    const std::string command =
+        "convert -size 40x16 xc:none +antialias -fill white -draw 'rectangle 3,2 5,9' "
+        "-draw 'rectangle 12,1 21,12' 'BMP:" +
+        out + "' 2>/dev/null";
+    if (std::system(command.c_str()) != 0) GTEST_SKIP() << "no ImageMagick convert";
+    ASSERT_EQ(font.init("magick", 10, 12, 3, 'A', 'C', 1, 1, 0), 1);
+    struct Case {
+        int code, x1, y1, width, height;
+    } cases[] = {{'A', 3, 2, 3, 8}, {'B', 12, 1, 10, 12}, {'C', 32, 12, 1, 1}};
+    for (const Case& c : cases) {
+        const FontGlyph* g = font.find_glyph(uint32_t(c.code));
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(g->x1, c.x1) << char(c.code);
+        EXPECT_EQ(g->y1, c.y1) << char(c.code);
+        EXPECT_EQ(g->width, c.width) << char(c.code);
+        EXPECT_EQ(g->height, c.height) << char(c.code);
+    }
 }
 
 TEST_F(FontTest, MissingFontTextureEndsTheProgram) {
