@@ -1,6 +1,7 @@
 #include "ui/Font.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -308,6 +309,7 @@ int Font::add_glyph_block(const uint8_t* data, int32_t size, const char* source)
     const int64_t bitmap_at = glyph_block_header_size + int64_t(n) * glyph_bitmap_record_size;
     if (bitmap_at > size) return refuse("records past the end");
     const int64_t bitmap_size = size - bitmap_at;
+    if (int64_t(bitmaps.size()) + bitmap_size > INT32_MAX) return refuse("too many glyph bitmaps");
     std::vector<GlyphBitmapRecord> block(static_cast<size_t>(n));
     for (int32_t i = 0; i < n; ++i) {
         const uint8_t* p = data + glyph_block_header_size + int64_t(i) * glyph_bitmap_record_size;
@@ -349,7 +351,7 @@ int Font::add_glyph_block(const uint8_t* data, int32_t size, const char* source)
     for (int32_t i = 0; i < n; ++i) {
         GlyphBitmapRecord r = block[size_t(i)];
         if (advance_reduction && r.width) r.width = uint8_t(std::max(0, r.width - advance_reduction));
-        r.offset += base;
+        r.offset = r.width ? r.offset + base : 0;
         records[size_t(first - block_first + i)] = r;
     }
     bitmaps.insert(bitmaps.end(), data + bitmap_at, data + size);

@@ -44,7 +44,8 @@ struct Reader {
     bool at_end() const { return p >= end || *p == end_of_text; }
     std::string line() {
         std::string s;
-        while (!at_end() && *p != '\r' && *p != '\n') s.push_back(*p++);
+        for (; !at_end() && *p != '\r' && *p != '\n'; ++p)
+            if (*p) s.push_back(*p);  // a text holds no zero bytes
         skip_line_end();
         return s;
     }
@@ -133,6 +134,8 @@ void Help::parse(const char* data, int32_t size) {
                 if (c == '\r' && !r.at_end() && *r.p == '\n') ++r.p;
                 if (!body.empty() && body.back() == '\n') continue;  // the line end after a code 11
                 put_squeezed(body, ' ');
+            } else if (c == 0) {
+                continue;
             } else if (c == vertical_tab) {
                 trim_end(body);
                 body.push_back('\n');

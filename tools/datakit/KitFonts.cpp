@@ -54,12 +54,18 @@ void seeds_help(const std::string& dir) {
     kit::write_bytes(dir + "/odd.res",
                      "Key1\r\n  Spaced    title  \r\nLine one\r\nline\x0b\r\ntwo  ~ rest\r\n"
                      "12:34,56 78\r\nShort areas\r\n~\r\n!bad\r\nno text at the end");
+    // Zero bytes inside a title and a text.
+    kit::write_bytes(dir + "/zero-bytes.res", std::string("Key\r\nTi\0tle\r\nte\0\0xt~\r\n", 22));
 }
 
 void seeds_glyph_block(const std::string& dir) {
     writers::save(dir + "/two.blk",
                   writers::make_glyph_block(8, 8, 0x8140, {{1, {"#..#", ".##.", "#..#"}}, {}}));
     writers::save(dir + "/one.blk", writers::make_glyph_block(4, 4, 0xA1A1, {{0, {"####"}}}));
+    // A code without glyph whose offset is the largest there is.
+    auto no_glyph = writers::make_glyph_block(4, 4, 0xA1A1, {{0, {"####"}}, {}});
+    for (int i = 0; i < 4; ++i) no_glyph[10 + 7 + 3 + size_t(i)] = i == 3 ? 0x7F : 0xFF;
+    writers::save(dir + "/no-glyph-far-offset.blk", no_glyph);
 }
 
 void seeds_glyph_table(const std::string& dir) {
