@@ -14,27 +14,18 @@
 #include "engine/texture/Texture2D.h"
 #include "engine/texture/TextureArray.h"
 #include "platform/gfx/Resource.h"
+#include "platform/system/ByteOrder.h"
 
 Font font_verdana, font_zapf, font_square, font_bodoni, font_impact, font_glass, font_blacklight, font_baker;
 Font* default_font = &font_verdana;
 
 namespace {
 
-int16_t read_i16(const uint8_t* p) {
-    return int16_t(uint16_t(p[0] | p[1] << 8));
-}
-uint16_t read_u16(const uint8_t* p) {
-    return uint16_t(p[0] | p[1] << 8);
-}
-int32_t read_i32(const uint8_t* p) {
-    return int32_t(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
-}
 void put_i16(std::vector<uint8_t>& out, int v) {
-    out.push_back(uint8_t(v));
-    out.push_back(uint8_t(v >> 8));
+    le::append_u16(out, uint32_t(v) & 0xFFFF);
 }
 void put_i32(std::vector<uint8_t>& out, int32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(uint8_t(uint32_t(v) >> (8 * i)));
+    le::append_u32(out, uint32_t(v));
 }
 
 bool texel_has_ink(const uint8_t* texel, int bytes) {
@@ -301,8 +292,8 @@ int Font::add_glyph_block(const uint8_t* data, int32_t size, const char* source)
         return 0;
     };
     if (!data || size < glyph_block_header_size) return refuse("no header");
-    const int cw = read_i16(data), ch = read_i16(data + 2);
-    const uint16_t first = read_u16(data + 6), last = read_u16(data + 8);
+    const int cw = le::get_i16(data), ch = le::get_i16(data + 2);
+    const uint16_t first = le::get_u16(data + 6), last = le::get_u16(data + 8);
     if (cw <= 0 || ch <= 0) return refuse("bad cell size");
     if (first > last) return refuse("bad code range");
     const int32_t n = int32_t(last) - first + 1;
@@ -317,7 +308,7 @@ int Font::add_glyph_block(const uint8_t* data, int32_t size, const char* source)
         r.top = p[0];
         r.width = p[1];
         r.height = p[2];
-        r.offset = read_i32(p + 3);
+        r.offset = le::get_i32(p + 3);
         if (!r.width) continue;
         const int64_t bits = (int64_t(r.width) * r.height + 7) / 8;
         if (r.offset < 0 || int64_t(r.offset) + 4 + bits > bitmap_size) return refuse("glyph bits outside");
@@ -444,28 +435,28 @@ bool Font::paint_cached_glyph(const FontGlyph& slot, const GlyphBitmapRecord& re
 
 const char* parse_glyph_table(const uint8_t* data, int32_t size, int table_size, GlyphTableFile* out) {
     if (!data || size < glyph_table_header_size) return "too short";
-    const int count = read_i16(data);
+    const int count = le::get_i16(data);
     if (count < 0 || count > max_glyph_table_glyphs || count > table_size)
         return "more glyphs than the table holds";
     if (glyph_table_header_size + int64_t(count) * glyph_table_record_size > size) return "truncated";
-    out->newest_code = read_i32(data + 2);
-    out->oldest_code = read_i32(data + 6);
+    out->newest_code = le::get_i32(data + 2);
+    out->oldest_code = le::get_i32(data + 6);
     out->glyphs.assign(size_t(count), FontGlyph{});
     out->newer_codes.assign(size_t(count), 0);
     out->older_codes.assign(size_t(count), 0);
     for (int i = 0; i < count; ++i) {
         const uint8_t* p = data + glyph_table_header_size + i * glyph_table_record_size;
         FontGlyph& g = out->glyphs[size_t(i)];
-        g.code = read_i32(p);
-        g.top = read_i16(p + 4);
-        g.x1 = read_i16(p + 6);
-        g.y1 = read_i16(p + 8);
-        g.x2 = read_i16(p + 10);
-        g.y2 = read_i16(p + 12);
-        g.width = read_i16(p + 14);
-        g.height = read_i16(p + 16);
-        out->newer_codes[size_t(i)] = read_i32(p + 18);
-        out->older_codes[size_t(i)] = read_i32(p + 22);
+        g.code = le::get_i32(p);
+        g.top = le::get_i16(p + 4);
+        g.x1 = le::get_i16(p + 6);
+        g.y1 = le::get_i16(p + 8);
+        g.x2 = le::get_i16(p + 10);
+        g.y2 = le::get_i16(p + 12);
+        g.width = le::get_i16(p + 14);
+        g.height = le::get_i16(p + 16);
+        out->newer_codes[size_t(i)] = le::get_i32(p + 18);
+        out->older_codes[size_t(i)] = le::get_i32(p + 22);
     }
     return nullptr;
 }

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "platform/image/Image.h"
+#include "platform/system/Text.h"
 #include "writers/ImageWriters.h"
 
 #define STB_TRUETYPE_IMPLEMENTATION
@@ -16,15 +17,15 @@ namespace writers {
 
 namespace {
 
-// 0x80-0x9F of code page 1252; 0 marks the unassigned bytes.
-const uint16_t high_c1[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                              0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-                              0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                              0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
+// The Unicode point of a code-page 1252 byte (0 for the unassigned ones).
 uint32_t unicode_of(int code) {
-    if (code >= 0x80 && code < 0xA0) return high_c1[code - 0x80];
-    return uint32_t(code);
+    const std::string utf8 = plat::cp1252_to_utf8(std::string(1, char(code)));
+    const auto* b = reinterpret_cast<const unsigned char*>(utf8.data());
+    if (utf8.size() == 1) return b[0];
+    if (utf8.size() == 2) return uint32_t(b[0] & 0x1F) << 6 | (b[1] & 0x3F);
+    if (utf8.size() != 3) return 0;
+    const uint32_t cp = uint32_t(b[0] & 0x0F) << 12 | uint32_t(b[1] & 0x3F) << 6 | (b[2] & 0x3F);
+    return cp == 0xFFFD ? 0 : cp;
 }
 
 void put16(std::vector<uint8_t>& out, int v) {
