@@ -4,8 +4,7 @@
 // is set to, and the process's CPU time (every thread, the GL driver's too)
 // per iteration beside the 2 ms an idle frame may cost. The data folder is
 // copied first; the game writes into it. SDL_VIDEODRIVER=x11 under xvfb-run
-// measures a real X window instead (the offscreen driver's window has no
-// front buffer, so the frame is drawn off screen and copied to it).
+// measures a real X window instead.
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 #include <time.h>
