@@ -4,7 +4,8 @@
 // is set to, and the process's CPU time (every thread, the GL driver's too)
 // per iteration beside the 2 ms an idle frame may cost. The data folder is
 // copied first; the game writes into it. SDL_VIDEODRIVER=x11 under xvfb-run
-// measures a real X window instead.
+// measures a real X window instead, which the device draws into directly
+// (the offscreen driver's window gets the off-screen frame and its blit).
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 #include <time.h>
