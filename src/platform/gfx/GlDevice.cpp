@@ -437,7 +437,8 @@ class GlDeviceImpl : public Device {
         const size_t row = size_t(img.width) * 4;
         if (shown_frame.size() < row * img.height || img.pitch < row) return;
         for (uint32_t y = 0; y < img.height; ++y)
-            std::memcpy(&img.bits[size_t(y) * img.pitch], &shown_frame[size_t(img.height - 1 - y) * row], row);
+            std::memcpy(&img.bits[size_t(y) * img.pitch], &shown_frame[size_t(img.height - 1 - y) * row],
+                        row);
     }
 
     // Draws into the window (rows bottom up, as GL keeps them) or into the
