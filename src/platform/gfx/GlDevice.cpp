@@ -198,10 +198,11 @@ class GlDeviceImpl : public Device {
         glDisable(GL_SCISSOR_TEST);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        if (!frame.direct)
+        if (frame.direct)
+            keep_shown_frame();
+        else
             glBlitNamedFramebuffer(frame.fbo, 0, 0, 0, w, h, 0, wh, ww, 0, GL_COLOR_BUFFER_BIT,
                                    ww == w && wh == h ? GL_NEAREST : GL_LINEAR);
-        if (frame.direct) keep_shown_frame();
         if (cursor_shown && cursor_image) draw_cursor(ww, wh);
         if (const uint64_t wait = pacer.wait_before(PresentPacer::now_us())) PresentPacer::sleep_us(wait);
         SDL_GL_SwapWindow(window);
@@ -214,7 +215,7 @@ class GlDeviceImpl : public Device {
             std::swap(frame.colour, front_tex);
             glNamedFramebufferTexture(frame.fbo, GL_COLOR_ATTACHMENT0, frame.colour, 0);
         }
-        // The window may have changed its size or been hidden since.
+        // The window may have changed its size since the last present.
         const bool fits = window_fits(ww, wh);
         if (fits != frame.direct) draw_direct(fits);
         glBindFramebuffer(GL_FRAMEBUFFER, target());
@@ -419,10 +420,10 @@ class GlDeviceImpl : public Device {
                wh == int(params.back_buffer_height);
     }
 
-    // The window keeps no front buffer that can be read back (a software
-    // driver's is not kept, a hidden or covered window's is not there), so
-    // the frame is read into memory before the cursor goes on; a read costs
-    // a fraction of a copy through the GL pipeline.
+    // A screen dump cannot read the window's front buffer back (a software
+    // driver keeps none, a hidden or covered window holds nothing), so the
+    // frame is read into memory before the cursor goes on; on a software
+    // driver that costs a fraction of a copy through the GL pipeline.
     void keep_shown_frame() {
         const GLsizei w = GLsizei(params.back_buffer_width), h = GLsizei(params.back_buffer_height);
         shown_frame.resize(size_t(w) * size_t(h) * 4);
