@@ -6,9 +6,10 @@
 #include "core/values/Misc.h"
 #include "shell/input/Mouse.h"
 #include "shell/sound/SoundMan.h"
+#include "ui/Font.h"
+#include "ui/Help.h"
 #include "ui/ImageSet.h"
 #include "ui/View2D.h"
-#include "ui/WidgetText.h"
 
 namespace {
 
@@ -260,10 +261,10 @@ void Button::offer_help(const Area& a) const {
     const int16_t ax2 = triangle_kind ? a.t[2] : a.x2, ay2 = triangle_kind ? a.t[3] : a.y2;
     const int16_t ax3 = triangle_kind ? a.t[4] : -1, ay3 = triangle_kind ? a.t[5] : -1;
     if (mode == help_key)
-        widget_text::set_help_item(ax1, ay1, ax2, ay2, on ? help_key_text : disabled_help_key, ax3, ay3);
+        help.set_item(ax1, ay1, ax2, ay2, on ? help_key_text : disabled_help_key, ax3, ay3);
     else if (mode == help_text)
-        widget_text::set_help_item_text(ax1, ay1, ax2, ay2, on ? help_title : disabled_help_title,
-                                        on ? help_body : disabled_help_body, ax3, ay3);
+        help.set_item_text(ax1, ay1, ax2, ay2, on ? help_title : disabled_help_title,
+                           on ? help_body : disabled_help_body, ax3, ay3);
 }
 
 int Button::get_state() const {
@@ -281,8 +282,8 @@ void Button::draw_caption(uint8_t layer) const {
         a = int16_t(a + Misc::round(double(caption_shift_x) * fx));
         b = int16_t(b + Misc::round(double(caption_shift_y) * fy));
     }
-    widget_text::draw_text_box(caption_font, a, b, c, d, caption, caption_colour, caption_line_gap,
-                               caption_colour_mode, caption_alpha_mode, caption_filter_mode, fx, fy, 2);
+    caption_font->draw_text_box(a, b, c, d, caption, caption_colour, caption_line_gap, 0, caption_colour_mode,
+                                caption_alpha_mode, caption_filter_mode, fx, fy, 2);
 }
 
 int Button::draw(uint8_t layer) {
@@ -357,8 +358,8 @@ void Button::set_disabled_tooltip(const char* title, const char* text) {
     disabled_help_mode = help_text;
 }
 
-void Button::set_label(const char* text, Font* font, Color colour, int16_t colour_mode,
-                       int16_t alpha_mode, int16_t filter_mode, int16_t shift_x, int16_t shift_y) {
+void Button::set_label(const char* text, Font* font, Color colour, int16_t colour_mode, int16_t alpha_mode,
+                       int16_t filter_mode, int16_t shift_x, int16_t shift_y) {
     if (!created) return;
     copy_if_fits(caption, sizeof caption, text);
     caption_font = font;

@@ -7,8 +7,8 @@
 #include "core/values/Misc.h"
 #include "engine/texture/TextureArray.h"
 #include "shell/input/Mouse.h"
+#include "ui/Font.h"
 #include "ui/PopUpWin.h"
-#include "ui/WidgetText.h"
 
 namespace {
 
@@ -26,8 +26,7 @@ bool current_key_is(int32_t c) {
 
 }  // namespace
 
-void InputBox::init(int16_t x, int16_t y, int16_t w, int16_t h, int16_t length, Font* f,
-                    uint8_t cancel) {
+void InputBox::init(int16_t x, int16_t y, int16_t w, int16_t h, int16_t length, Font* f, uint8_t cancel) {
     deinit();
     width = std::max(w, PopUpWin::min_width);
     height = std::max(h, PopUpWin::min_height);
@@ -88,7 +87,8 @@ void InputBox::set_prompt(const char* text) {
     const size_t n = std::min(std::strlen(text ? text : ""), size_t(max_length));
     std::memcpy(prompt, text ? text : "", n);
     prompt[n] = 0;
-    for (size_t len = n; len > 0 && widget_text::width(font, prompt, -1, 1.0f) >= width;) prompt[--len] = 0;
+    if (!font) return;
+    for (size_t len = n; len > 0 && font->get_text_width(prompt) >= width;) prompt[--len] = 0;
 }
 
 void InputBox::release_idle_texture() {
@@ -103,9 +103,9 @@ int InputBox::draw(uint8_t layer) {
     draw_popup_frame(x1, y1, x2, y2, image_set, layer);
     ok_button.draw(layer);
     cancel_button.draw(layer);
-    if (layer & layer_texts)
-        widget_text::draw_text_centered(font, int16_t(x1 + 20), int16_t(y1 + 20), int16_t(x2 - 20),
-                                        text_box.y1, get_prompt(), black(), 1, 2, 0, 1.0f, 1.0f);
+    if ((layer & layer_texts) && font)
+        font->draw_text_centered(x1 + 20, y1 + 20, x2 - 20, text_box.y1, get_prompt(), black(), 0, 1, 2, 0,
+                                 1.0f, 1.0f);
     text_box.draw(1, 1, layer);
     return 1;
 }

@@ -6,8 +6,8 @@
 #include "core/memory/Mem.h"
 #include "core/values/Misc.h"
 #include "shell/input/Mouse.h"
+#include "ui/Font.h"
 #include "ui/View2D.h"
-#include "ui/WidgetText.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ void MultiLineTextBox::init(int16_t a, int16_t b, int16_t c, int16_t d, const ch
     free_lines();
     y2 = d;
     vertical = uint8_t(align & 0xF0);
-    max_line_count = int16_t((d - b + 1) / (widget_text::line_height(f) + line_gap));
+    max_line_count = int16_t((d - b + 1) / ((f ? f->line_height : 0) + line_gap));
     line_starts = static_cast<int16_t*>(mem_add_zeroed((uint32_t(std::max<int16_t>(length, 0)) + 2) * 2));
     line_count = 1;
     TextBox::init(a, b, c, nullptr, length, f, col, cm, am, fm, uint8_t(align & 0x0F), is_scaled);
@@ -116,7 +116,7 @@ int16_t MultiLineTextBox::line_height_scaled() const {
         int16_t a, b, c, d;
         scale_rect_to_screen(0, 0, 0, 0, &fx, &fy, &a, &b, &c, &d);
     }
-    return int16_t(Misc::round(double(widget_text::line_height(font) + line_gap) * fy));
+    return int16_t(Misc::round(double((font ? font->line_height : 0) + line_gap) * fy));
 }
 
 int16_t MultiLineTextBox::get_line_y(int line) const {
@@ -250,8 +250,8 @@ int MultiLineTextBox::draw(uint8_t text_flag, uint8_t caret_flag, uint8_t layer)
     float fx = 1.0f, fy = 1.0f;
     int16_t a = x1, b = y1, c = x2, d = y2;
     if (scaled) scale_rect_to_screen(x1, y1, x2, y2, &fx, &fy, &a, &b, &c, &d);
-    const int16_t text_height = int16_t(Misc::round(double(widget_text::line_height(font)) * fy));
-    if (text_flag && (layer & layer_texts)) {
+    const int16_t text_height = int16_t(Misc::round(double(font ? font->line_height : 0) * fy));
+    if (text_flag && (layer & layer_texts) && font) {
         char* line_text = static_cast<char*>(mem_add(uint32_t(get_length()) + 1));
         for (int i = 0; i < line_count; ++i) {
             const int16_t start = line_starts[i], end = line_end(i);
@@ -259,14 +259,13 @@ int MultiLineTextBox::draw(uint8_t text_flag, uint8_t caret_flag, uint8_t layer)
             line_text[end - start] = 0;
             const int16_t y = get_line_y(i);
             if (alignment == align_left)
-                widget_text::draw_text(font, a, y, line_text, colour, c, colour_mode, alpha_mode, filter_mode,
-                                       fx, fy);
+                font->draw_text(a, y, line_text, colour, c, 0, colour_mode, alpha_mode, filter_mode, fx, fy);
             else if (alignment == align_centre)
-                widget_text::draw_text_centered(font, a, y, c, int16_t(y + text_height - 1), line_text,
-                                                colour, colour_mode, alpha_mode, filter_mode, fx, fy);
+                font->draw_text_centered(a, y, c, y + text_height - 1, line_text, colour, 0, colour_mode,
+                                         alpha_mode, filter_mode, fx, fy);
             else if (alignment == align_right)
-                widget_text::draw_text_right(font, c, y, line_text, colour, colour_mode, alpha_mode,
-                                             filter_mode, fx, fy);
+                font->draw_text_right(c, y, line_text, colour, 0, colour_mode, alpha_mode, filter_mode, fx,
+                                      fy);
         }
         mem_del(line_text);
     }

@@ -8,9 +8,10 @@
 #include "engine/texture/TextureArray.h"
 #include "shell/input/Mouse.h"
 #include "shell/window/Settings.h"
+#include "ui/Font.h"
+#include "ui/Help.h"
 #include "ui/ImageSet.h"
 #include "ui/View2D.h"
-#include "ui/WidgetText.h"
 
 ImageSet popup_win_res;
 PopUpWin rt_popup_window;
@@ -53,7 +54,7 @@ void draw_popup_frame(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const Imag
         piece(int16_t(x2 - 23), foot, "panel_15", -1, -1);
     }
     // An empty help item over the window, so nothing underneath offers help.
-    widget_text::set_help_item_text(x1, y1, x2, y2, "", nullptr, -1, -1);
+    help.set_item_text(x1, y1, x2, y2, "", nullptr, -1, -1);
 }
 
 void PopUpWin::init(int16_t x, int16_t y, int16_t w, int16_t h, uint8_t cancel, Font* f, uint8_t ok,
@@ -132,9 +133,11 @@ void PopUpWin::center_vertically(int16_t new_height) {
 }
 
 void PopUpWin::fit_to_message() {
-    const int lines = widget_text::measure_wrapped_lines(
-        font, 0, 0, int16_t(width - 41), int16_t(settings.screen_height), get_message(), message_line_gap);
-    center_vertically(int16_t(lines * (widget_text::line_height(font) + message_line_gap) + 80));
+    if (!font) return;
+    int lines = 0, per_page = 0;
+    font->measure_text_wrapped(0, 0, width - 41, settings.screen_height, get_message(), message_line_gap,
+                               &lines, &per_page, 1.0f, 1.0f);
+    center_vertically(int16_t(lines * (font->line_height + message_line_gap) + 80));
 }
 
 void PopUpWin::set_x(int16_t x) {
@@ -152,10 +155,9 @@ int PopUpWin::draw(uint8_t layer) {
     draw_popup_frame(x1, y1, x2, y2, image_set, layer);
     ok_button.draw(layer);
     cancel_button.draw(layer);
-    if (layer & layer_texts)
-        widget_text::draw_text_box(font, int16_t(x1 + 20), int16_t(y1 + 20), int16_t(x2 - 20),
-                                   int16_t(y2 - 60), get_message(), rgba(0, 0, 0, 255), message_line_gap, 1,
-                                   2, 0, 1.0f, 1.0f, 2);
+    if ((layer & layer_texts) && font)
+        font->draw_text_box(x1 + 20, y1 + 20, x2 - 20, y2 - 60, get_message(), rgba(0, 0, 0, 255),
+                            message_line_gap, 0, 1, 2, 0, 1.0f, 1.0f, 2);
     return 1;
 }
 

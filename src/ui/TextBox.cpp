@@ -6,8 +6,8 @@
 #include "core/memory/Mem.h"
 #include "core/values/Misc.h"
 #include "shell/input/Mouse.h"
+#include "ui/Font.h"
 #include "ui/View2D.h"
-#include "ui/WidgetText.h"
 
 TextBox* focused_text_box = nullptr;
 
@@ -21,8 +21,8 @@ bool shift_in(uint16_t mods) {
 
 }  // namespace
 
-void TextBox::init(int16_t a, int16_t b, int16_t c, const char* initial, int16_t length, Font* f,
-                   Color col, int16_t cm, int16_t am, int16_t fm, uint8_t align, uint8_t is_scaled) {
+void TextBox::init(int16_t a, int16_t b, int16_t c, const char* initial, int16_t length, Font* f, Color col,
+                   int16_t cm, int16_t am, int16_t fm, uint8_t align, uint8_t is_scaled) {
     deinit();
     x1 = a;
     y1 = b;
@@ -45,7 +45,7 @@ void TextBox::init(int16_t a, int16_t b, int16_t c, const char* initial, int16_t
 void TextBox::init_aligned(int16_t a, int16_t b, int16_t c, int16_t d, const char* initial, int16_t length,
                            Font* f, Color col, int16_t cm, int16_t am, int16_t fm, uint8_t align,
                            uint8_t is_scaled) {
-    const int16_t ink = widget_text::ink_height(f);
+    const int16_t ink = f ? f->ink_height : 0;
     int16_t y = 0;
     switch (align & 0xF0) {
         case 0x10:
@@ -84,7 +84,7 @@ int16_t TextBox::text_width(const char* s, int chars, bool with_scale) const {
         int16_t a, b, c, d;
         scale_rect_to_screen(0, 0, 0, 0, &sx, &fy, &a, &b, &c, &d);
     }
-    return widget_text::width(font, s, chars, sx);
+    return font ? font->get_text_width(s, chars, 0, 0, sx) : 0;
 }
 
 bool TextBox::fits(const char* s) const {
@@ -128,7 +128,7 @@ void TextBox::clamp_caret() {
 }
 
 int16_t TextBox::get_bottom() const {
-    return int16_t(y1 + widget_text::ink_height(font) - 1);
+    return int16_t(y1 + (font ? font->ink_height : 0) - 1);
 }
 
 int16_t TextBox::get_caret_x(int index) const {
@@ -293,15 +293,14 @@ int TextBox::draw(uint8_t text_flag, uint8_t caret_flag, uint8_t layer) {
     float fx = 1.0f, fy = 1.0f;
     int16_t a = x1, b = y1, c = x2, d = get_bottom();
     if (scaled) scale_rect_to_screen(x1, y1, x2, get_bottom(), &fx, &fy, &a, &b, &c, &d);
-    if (text_flag && (layer & layer_texts)) {
+    if (text_flag && (layer & layer_texts) && font) {
         if (alignment == align_left)
-            widget_text::draw_text(font, a, b, text, colour, c, colour_mode, alpha_mode, filter_mode, fx, fy);
+            font->draw_text(a, b, text, colour, c, 0, colour_mode, alpha_mode, filter_mode, fx, fy);
         else if (alignment == align_centre)
-            widget_text::draw_text_centered(font, a, b, c, d, text, colour, colour_mode, alpha_mode,
-                                            filter_mode, fx, fy);
+            font->draw_text_centered(a, b, c, d, text, colour, 0, colour_mode, alpha_mode, filter_mode, fx,
+                                     fy);
         else if (alignment == align_right)
-            widget_text::draw_text_right(font, c, b, text, colour, colour_mode, alpha_mode, filter_mode, fx,
-                                         fy);
+            font->draw_text_right(c, b, text, colour, 0, colour_mode, alpha_mode, filter_mode, fx, fy);
     }
     if ((layer & layer_lines) && focused) {
         const uint32_t now = Misc::get_time();

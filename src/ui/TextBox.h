@@ -38,8 +38,8 @@ class TextBox : public Widget {
     // The high bits of the alignment byte place the box between y1 and y2:
     // 0x10 top, 0x20 centred, 0x30 bottom.
     void init_aligned(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const char* text, int16_t max_length,
-                      Font* font, Color colour, int16_t colour_mode, int16_t alpha_mode,
-                      int16_t filter_mode, uint8_t alignment, uint8_t scaled);
+                      Font* font, Color colour, int16_t colour_mode, int16_t alpha_mode, int16_t filter_mode,
+                      uint8_t alignment, uint8_t scaled);
     void deinit();
 
     void set_text(const char* text);

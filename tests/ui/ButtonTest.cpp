@@ -7,6 +7,7 @@
 
 #include "WidgetFixture.h"
 #include "ui/Button.h"
+#include "ui/Help.h"
 
 using namespace widgettest;
 
@@ -305,6 +306,59 @@ TEST_F(ButtonTest, SettingsKeepTheirBounds) {
     move_to(0, 0);
     EXPECT_EQ(redraw(), 96);
     EXPECT_EQ(quad_vertex(0, 0)->colour & 0xFFFFFF, 0xFF0000u) << "the state's own colour";
+}
+
+TEST_F(ButtonTest, TheCaptionIsCentredAndShiftedWhileDown) {
+    make(0);
+    button.set_label("OK", &font, Color().set(0, 0, 0, 255), 1, 2, 0, 4, 6);
+    move_to(0, 0);
+    view_2d.reset_quads();
+    ASSERT_EQ(button.draw(7), 1);
+    ASSERT_EQ(quad_count(), 3) << "the picture, then a quad a glyph";
+    EXPECT_EQ(picture_column(0), up_column);
+    EXPECT_EQ(quad_x(1), 100 + (129 - 116) / 2) << "two 8-pixel glyphs centred in the button";
+    EXPECT_EQ(quad_x(2), quad_x(1) + 8);
+    const int up_x = quad_x(1), up_y = quad_y(1);
+
+    button.set_down();
+    view_2d.reset_quads();
+    button.draw(4);
+    ASSERT_EQ(quad_count(), 2) << "layer 4: the caption only";
+    // The box's top-left corner moves by (4, 6); centred in what is left,
+    // the caption moves by half that.
+    EXPECT_EQ(quad_x(0), up_x + 2);
+    EXPECT_EQ(quad_y(0), up_y + 3);
+
+    Button drawn_by_owner;
+    drawn_by_owner.create_rect(
+        0, 0, 9, 9, [](Button*, uint8_t layer) { return layer == 2 ? 1 : 0; }, 0, 0, 0, 1, 1);
+    EXPECT_EQ(drawn_by_owner.draw(7), 0) << "the owner's answer";
+    EXPECT_FALSE(drawn_by_owner.is_drawn());
+    EXPECT_EQ(drawn_by_owner.draw(2), 1);
+    EXPECT_TRUE(drawn_by_owner.is_drawn());
+}
+
+TEST_F(ButtonTest, HelpIsOfferedForTheStateTheButtonIsIn) {
+    make(0);
+    move_to(110, 110);
+    button.draw(1);
+    EXPECT_STREQ(help.get_key(), "okD") << "the down picture's name is the first help key";
+    button.set_help_key("SAVE");
+    button.set_disabled_help_key("NOSAVE");
+    button.draw(1);
+    EXPECT_STREQ(help.get_key(), "SAVE");
+    button.disable();
+    button.draw(1);
+    EXPECT_STREQ(help.get_key(), "NOSAVE");
+    button.set_disabled_tooltip("Closed", "Open a restaurant first.");
+    button.draw(1);
+    EXPECT_STREQ(help.get_title(), "Closed");
+    button.enable();
+    const std::string long_title(100, 't');
+    button.set_tooltip(long_title.c_str(), nullptr);
+    button.draw(1);
+    EXPECT_EQ(std::string(help.get_title()), long_title.substr(0, 80)) << "cut to 80 characters";
+    EXPECT_STREQ(help.get_key(), "");
 }
 
 }  // namespace

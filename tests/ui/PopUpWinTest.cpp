@@ -63,6 +63,34 @@ TEST_F(PopUpWinTest, SizesAndButtonPlaces) {
     small.deinit();
 }
 
+TEST_F(PopUpWinTest, FitToMessageSizesByTheWrappedLines) {
+    struct Case {
+        const char* message;
+        int16_t height;
+    } cases[] = {{"Saved.", 1 * 14 + 80}, {"one\ntwo\nthree", 3 * 14 + 80}, {"", 80}};
+    for (const Case& c : cases) {
+        win.set_message(c.message);
+        win.fit_to_message();
+        EXPECT_EQ(win.height, c.height) << c.message;
+        EXPECT_EQ(win.y1, (480 - c.height) / 2) << c.message;
+        EXPECT_EQ(win.get_ok_button().y1, win.y2 - 45) << c.message;
+    }
+    // 40 characters of 8 pixels do not fit in the 259 pixels of a 300-wide window.
+    win.set_message("aaaaaaaaa bbbbbbbbb ccccccccc ddddddddd");
+    win.fit_to_message();
+    EXPECT_EQ(win.height, 2 * 14 + 80);
+}
+
+TEST_F(PopUpWinTest, TheMessageIsDrawnInLayer4InsideTheFrame) {
+    win.set_message("OK");
+    view_2d.reset_quads();
+    win.draw(4);
+    ASSERT_EQ(quad_count(), 2);
+    EXPECT_EQ(quad_x(0), 120 + (379 - 136) / 2) << "centred between x1 + 20 and x2 - 20";
+    EXPECT_GE(quad_y(0), 120);
+    EXPECT_LE(quad_y(0) + 11, 249 - 60);
+}
+
 TEST_F(PopUpWinTest, EnterGivesThreeOnThePressThenOneAndCloses) {
     key(SDL_SCANCODE_RETURN, true);
     EXPECT_EQ(win.detect(), PopUpWin::enter);

@@ -223,6 +223,27 @@ TEST_F(TextBoxTest, OneFocusInTheProgram) {
     EXPECT_EQ(type(SDL_SCANCODE_A), 0) << "disabled";
 }
 
+TEST_F(TextBoxTest, TheTextIsDrawnInLayer4AtItsAlignment) {
+    struct Case {
+        uint8_t alignment;
+        int first_x;
+    } cases[] = {{TextBox::align_left, 100},
+                 {TextBox::align_centre, 100 + (200 - 24) / 2},
+                 {TextBox::align_right, 300 - 24}};
+    for (const Case& c : cases) {
+        TextBox aligned;
+        aligned.init(100, 100, 299, "abc", 8, &font, Color(), 1, 2, 0, c.alignment, 0);
+        view_2d.reset_quads();
+        aligned.draw(1, 1, 4);
+        ASSERT_EQ(quad_count(), 3) << int(c.alignment);
+        EXPECT_EQ(quad_x(0), c.first_x) << int(c.alignment);
+        EXPECT_EQ(quad_y(0), 100) << int(c.alignment);
+        view_2d.reset_quads();
+        aligned.draw(0, 1, 4);
+        EXPECT_EQ(quad_count(), 0) << "no text without the text flag";
+    }
+}
+
 TEST_F(TextBoxTest, DrawSkipsThePictureLayerAndBlinksTheCaret) {
     box.set_text("ab");
     EXPECT_EQ(box.draw(1, 1, 1), 0);

@@ -16,6 +16,7 @@
 #include "ui/PopUpWin.h"
 #include "ui/TextBox.h"
 #include "writers/DataWriters.h"
+#include "writers/FontWriters.h"
 #include "writers/ImageSetWriter.h"
 
 namespace widgettest {
@@ -44,6 +45,22 @@ inline const std::vector<writers::ImageRow> picture_rows = {
     {"panel_15", "POPUPWIN", 120, 32, 143, 55, 0, 24, 24},
 };
 
+// A font whose every glyph is a full 8 x 12 cell, with no letter spacing:
+// a text of n characters is 8 n pixels wide, blanks included.
+constexpr int glyph_w = 8, glyph_h = 12, glyphs_per_row = 16;
+inline writers::FontTexels mono_font_texels() {
+    writers::FontTexels t;
+    t.width = t.height = 256;
+    t.texels.assign(size_t(t.width * t.height), 0);
+    for (int code = 33; code <= 255; ++code) {
+        const int cx = 1 + ((code - 33) % glyphs_per_row) * (glyph_w + 1);
+        const int cy = 1 + ((code - 33) / glyphs_per_row) * (glyph_h + 1);
+        for (int y = 0; y < glyph_h; ++y)
+            for (int x = 0; x < glyph_w; ++x) t.texels[size_t(cy + y) * 256 + size_t(cx + x)] = 0xFFFF;
+    }
+    return t;
+}
+
 class WidgetTest : public layertest::Layer2DTest {
   protected:
     void SetUp() override {
@@ -65,7 +82,8 @@ class WidgetTest : public layertest::Layer2DTest {
         mouse.held_key_code = mouse.held_key_char = 0;
         mouse.held[0] = mouse.held[1] = 0;
         focused_text_box = nullptr;
-        ASSERT_EQ(font.init("TESTFONT", 8, 12, 16, 33, 255, 1, 1, 0), 1);
+        dir.write("INT6X4/TESTFONT.dds", writers::make_font_dds(mono_font_texels()));
+        ASSERT_EQ(font.init("TESTFONT", glyph_w, glyph_h, glyphs_per_row, 33, 255, 1, 0, 0), 1);
     }
     void TearDown() override {
         font.deinit();
@@ -134,7 +152,7 @@ class WidgetTest : public layertest::Layer2DTest {
 
     test_support::ScratchFolder dir{test_support::ScratchFolder::entered};
     Texture2D* texture = nullptr;
-    // Cells of 8 x 12 pixels.
+    // 8 x 12 pixels a character.
     Font font;
 };
 
