@@ -26,6 +26,10 @@ bool current_key_is(int32_t c) {
 
 }  // namespace
 
+InputBox::~InputBox() {
+    if (prompt) mem_del(prompt);
+}
+
 void InputBox::init(int16_t x, int16_t y, int16_t w, int16_t h, int16_t length, Font* f, uint8_t cancel) {
     deinit();
     width = std::max(w, PopUpWin::min_width);

@@ -18,7 +18,9 @@ class InputBox {
     static constexpr int16_t text_length = 100;
 
     InputBox() = default;
-    ~InputBox() { deinit(); }
+    // Leaves the texture to deinit: the screens holding input boxes outlive
+    // the texture cache.
+    ~InputBox();
     InputBox(const InputBox&) = delete;
     InputBox& operator=(const InputBox&) = delete;
 

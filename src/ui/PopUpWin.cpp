@@ -57,6 +57,10 @@ void draw_popup_frame(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const Imag
     help.set_item_text(x1, y1, x2, y2, "", nullptr, -1, -1);
 }
 
+PopUpWin::~PopUpWin() {
+    if (message) mem_del(message);
+}
+
 void PopUpWin::init(int16_t x, int16_t y, int16_t w, int16_t h, uint8_t cancel, Font* f, uint8_t ok,
                     int16_t length) {
     deinit();

@@ -27,7 +27,8 @@ class PopUpWin {
     using TutorialTest = bool (*)();
 
     PopUpWin() = default;
-    ~PopUpWin() { deinit(); }
+    // Leaves the texture to deinit: the global windows outlive the texture cache.
+    ~PopUpWin();
     PopUpWin(const PopUpWin&) = delete;
     PopUpWin& operator=(const PopUpWin&) = delete;
 
