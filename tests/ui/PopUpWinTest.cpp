@@ -5,7 +5,9 @@
 #include <string>
 
 #include "WidgetFixture.h"
+#include "core/data/GameSet.h"
 #include "engine/texture/TextureArray.h"
+#include "support/SampleData.h"
 #include "ui/InputBox.h"
 #include "ui/PopUpWin.h"
 
@@ -247,6 +249,28 @@ TEST_F(InputBoxTest, TheTextureGoesBackTenSecondsAfterClosing) {
     EXPECT_EQ(texture->ref_count, refs - 1);
     box.open();
     EXPECT_TRUE(box.holds_texture()) << "taken again to draw";
+}
+
+// The kit's "POPUPWIN" set holds every picture the windows name, on the
+// "POPUPWIN" texture.
+class KitPopUpPictures : public test_support::SampleDataTest {};
+
+TEST_F(KitPopUpPictures, EveryNamedPictureIsInTheSet) {
+    if (IsSkipped()) return;
+    game_set.init();
+    ImageSet set;
+    set.load("POPUPWIN");
+    std::vector<std::string> names = {"OKU", "okD", "OKH", "cancelU", "cancelD", "cancelH"};
+    for (int i = 0; i < 9; ++i) names.push_back("top" + std::to_string(i));
+    for (int i = 10; i <= 15; ++i) names.push_back("panel_" + std::to_string(i));
+    for (const std::string& n : names) {
+        const ImageEntry* e = set.find(n.c_str());
+        ASSERT_NE(e, nullptr) << n;
+        EXPECT_STREQ(e->texture_file, "POPUPWIN") << n;
+    }
+    EXPECT_LE(set.find("OKU")->width, 30) << "OK fits between x2 - 75 and Cancel at x2 - 45";
+    set.free();
+    game_set.deinit();
 }
 
 }  // namespace
