@@ -124,7 +124,8 @@ void report(benchmark::State& state, double total_ms) {
         benchmark::Counter(total_ms / frame_ms * 100.0, benchmark::Counter::kAvgIterations);
 }
 
-void BM_DetectAndDraw(benchmark::State& state) {
+// Times one frame of the widgets, with or without rendering the mesh.
+void run_frames(benchmark::State& state, bool render) {
     Screen& s = screen();
     if (!s.ready) {
         state.SkipWithError("no GL device or no sample data (set ZM_SAMPLE_DATA to the kit's output)");
@@ -134,29 +135,26 @@ void BM_DetectAndDraw(benchmark::State& state) {
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
         s.detect_and_draw();
+        if (render) {
+            view_2d.render();
+            s.finish();
+        }
         total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-        state.PauseTiming();
-        view_2d.reset_quads();
-        state.ResumeTiming();
+        if (!render) {
+            state.PauseTiming();
+            view_2d.reset_quads();
+            state.ResumeTiming();
+        }
     }
     report(state, total);
 }
 
+void BM_DetectAndDraw(benchmark::State& state) {
+    run_frames(state, false);
+}
+
 void BM_DetectDrawAndRender(benchmark::State& state) {
-    Screen& s = screen();
-    if (!s.ready) {
-        state.SkipWithError("no GL device or no sample data (set ZM_SAMPLE_DATA to the kit's output)");
-        return;
-    }
-    double total = 0;
-    for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        s.detect_and_draw();
-        view_2d.render();
-        s.finish();
-        total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    }
-    report(state, total);
+    run_frames(state, true);
 }
 
 BENCHMARK(BM_DetectAndDraw)->Unit(benchmark::kMillisecond);

@@ -53,8 +53,8 @@ void Button::start(uint8_t mode, uint8_t initial_down, uint8_t is_scaled, uint8_
     visible = is_visible;
     drawn = 0;
     hit_kind = 0;
-    help_mode = help_key;
-    std::snprintf(help_key_text, sizeof help_key_text, "%s", pictures[state_down].name);
+    enabled_help.mode = help_key;
+    std::snprintf(enabled_help.key, sizeof enabled_help.key, "%s", pictures[state_down].name);
     std::snprintf(click_sound, sizeof click_sound, "%s", default_click_sound);
     created = 1;
 }
@@ -255,16 +255,15 @@ int Button::detect_double_click(uint8_t right_button) {
 
 void Button::offer_help(const Area& a) const {
     const bool on = enabled != 0;
-    const uint8_t mode = on ? help_mode : disabled_help_mode;
+    const HelpOffer& offer = on ? enabled_help : disabled_help;
     const bool triangle_kind = hit_kind == 1;
     const int16_t ax1 = triangle_kind ? a.t[0] : a.x1, ay1 = triangle_kind ? a.t[1] : a.y1;
     const int16_t ax2 = triangle_kind ? a.t[2] : a.x2, ay2 = triangle_kind ? a.t[3] : a.y2;
     const int16_t ax3 = triangle_kind ? a.t[4] : -1, ay3 = triangle_kind ? a.t[5] : -1;
-    if (mode == help_key)
-        help.set_item(ax1, ay1, ax2, ay2, on ? help_key_text : disabled_help_key, ax3, ay3);
-    else if (mode == help_text)
-        help.set_item_text(ax1, ay1, ax2, ay2, on ? help_title : disabled_help_title,
-                           on ? help_body : disabled_help_body, ax3, ay3);
+    if (offer.mode == help_key)
+        help.set_item(ax1, ay1, ax2, ay2, offer.key, ax3, ay3);
+    else if (offer.mode == help_text)
+        help.set_item_text(ax1, ay1, ax2, ay2, offer.title, offer.text, ax3, ay3);
 }
 
 int Button::get_state() const {
@@ -332,30 +331,31 @@ void Button::set_click_sound(const char* name) {
     if (created) copy_if_fits(click_sound, sizeof click_sound, name);
 }
 
+void Button::HelpOffer::set_key(const char* k) {
+    copy_if_fits(key, sizeof key, k);
+    mode = help_key;
+}
+
+void Button::HelpOffer::set_text(const char* t, const char* body) {
+    copy_cut(title, sizeof title, t);
+    copy_cut(text, sizeof text, body);
+    mode = help_text;
+}
+
 void Button::set_help_key(const char* key) {
-    if (!created) return;
-    copy_if_fits(help_key_text, sizeof help_key_text, key);
-    help_mode = help_key;
+    if (created) enabled_help.set_key(key);
 }
 
 void Button::set_tooltip(const char* title, const char* text) {
-    if (!created) return;
-    copy_cut(help_title, sizeof help_title, title);
-    copy_cut(help_body, sizeof help_body, text);
-    help_mode = help_text;
+    if (created) enabled_help.set_text(title, text);
 }
 
 void Button::set_disabled_help_key(const char* key) {
-    if (!created) return;
-    copy_if_fits(disabled_help_key, sizeof disabled_help_key, key);
-    disabled_help_mode = help_key;
+    if (created) disabled_help.set_key(key);
 }
 
 void Button::set_disabled_tooltip(const char* title, const char* text) {
-    if (!created) return;
-    copy_cut(disabled_help_title, sizeof disabled_help_title, title);
-    copy_cut(disabled_help_body, sizeof disabled_help_body, text);
-    disabled_help_mode = help_text;
+    if (created) disabled_help.set_text(title, text);
 }
 
 void Button::set_label(const char* text, Font* font, Color colour, int16_t colour_mode, int16_t alpha_mode,

@@ -18,6 +18,16 @@ class Button : public Widget {
     enum Trigger : int32_t { trigger_left = 0, trigger_right = 1, trigger_joystick = 3 };
     enum HelpMode : uint8_t { help_none = 0, help_key = 1, help_text = 2 };
 
+    // The help of one state (enabled or disabled): a key or a direct text.
+    struct HelpOffer {
+        uint8_t mode = help_none;
+        char key[9] = {};
+        char title[81] = {};
+        char text[201] = {};
+        void set_key(const char* k);
+        void set_text(const char* t, const char* body);
+    };
+
     struct StatePicture {
         char name[9];
         Color colour;
@@ -107,19 +117,13 @@ class Button : public Widget {
     uint8_t drawn = 0;
     uint8_t hit_kind = 0;
     uint8_t frame = 0;
-    uint8_t help_mode = help_none;
-    uint8_t disabled_help_mode = help_none;
     uint32_t press_time = 0;
     uint16_t shortcut_key = 0;
     const ImageSet* image_set = nullptr;
     StatePicture pictures[4] = {};
     char click_sound[33] = {};
-    char help_key_text[9] = {};
-    char help_title[81] = {};
-    char help_body[201] = {};
-    char disabled_help_key[9] = {};
-    char disabled_help_title[81] = {};
-    char disabled_help_body[201] = {};
+    HelpOffer enabled_help;
+    HelpOffer disabled_help;
     char caption[257] = {};
     Font* caption_font = nullptr;
     Color caption_colour;

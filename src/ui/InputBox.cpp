@@ -6,22 +6,16 @@
 #include "core/memory/Mem.h"
 #include "core/values/Misc.h"
 #include "engine/texture/TextureArray.h"
-#include "shell/input/Mouse.h"
 #include "ui/Font.h"
 #include "ui/PopUpWin.h"
 
 namespace {
 
 constexpr uint8_t layer_texts = 4;
-constexpr int32_t key_enter = 13, key_escape = 27;
 
 Color black() {
     Color c;
     return c.set(0, 0, 0, 255);
-}
-
-bool current_key_is(int32_t c) {
-    return mouse.event_type == int32_t(InputEventType::KeyPress) && mouse.key_char == c;
 }
 
 }  // namespace
@@ -43,12 +37,8 @@ void InputBox::init(int16_t x, int16_t y, int16_t w, int16_t h, int16_t length, 
     font = f;
     image_set = &popup_win_res;
     texture = acquire_popup_texture();
-    ok_button.create(int16_t(x2 - 75), int16_t(y2 - 45), image_set, "OKU", "okD", "OKH", nullptr, 1, 0, 0, 1,
-                     1, 0, 0, 0);
-    ok_button.set_help_key("PopUpOk");
-    cancel_button.create(int16_t(x2 - 45), int16_t(y2 - 45), image_set, "cancelU", "cancelD", "cancelH",
-                         nullptr, 1, 0, 0, 1, 1, 0, 0, 0);
-    cancel_button.set_help_key("PopUpCan");
+    create_popup_buttons(ok_button, cancel_button, int16_t(x2 - 75), x2, y2, image_set, "PopUpOk",
+                         "PopUpCan");
     if (!with_cancel) cancel_button.hide();
     text_box.init(int16_t(x1 + 20), int16_t(y1 + 70), int16_t(x2 - 20), nullptr, text_length, font, black(),
                   1, 2, 0, TextBox::align_centre, 0);
@@ -116,15 +106,18 @@ int InputBox::draw(uint8_t layer) {
 
 int InputBox::detect() {
     if (!is_open()) return 0;
-    if (ok_button.detect(key_enter, 0, -1, 0, 0, 0) > 0) {
-        close();
-        return ok_clicked;
+    switch (detect_popup_buttons(ok_button, cancel_button)) {
+        case PopUpAnswer::ok:
+            close();
+            return ok_clicked;
+        case PopUpAnswer::cancel:
+            close();
+            return cancel_or_key;
+        case PopUpAnswer::enter:
+        case PopUpAnswer::escape:
+            return cancel_or_key;
+        case PopUpAnswer::none:
+            break;
     }
-    if (current_key_is(key_enter)) return cancel_or_key;
-    if (cancel_button.detect(key_escape, 0, -1, 0, 0, 0) > 0) {
-        close();
-        return cancel_or_key;
-    }
-    if (current_key_is(key_escape)) return cancel_or_key;
     return int(text_box.detect(1));
 }

@@ -198,35 +198,21 @@ int32_t MultiLineTextBox::edit_lines(int32_t key, bool shift, uint8_t esc_clears
     }
 }
 
-int MultiLineTextBox::detect_mouse_lines() {
-    int16_t a = x1, b = y1, c = x2, d = y2;
+void MultiLineTextBox::get_mouse_area(int16_t* a, int16_t* b, int16_t* c, int16_t* d) const {
+    *a = x1;
+    *b = y1;
+    *c = x2;
+    *d = y2;
     if (scaled) {
         float fx, fy;
-        scale_rect_to_screen(x1, y1, x2, y2, &fx, &fy, &a, &b, &c, &d);
+        scale_rect_to_screen(x1, y1, x2, y2, &fx, &fy, a, b, c, d);
     }
-    auto place = [&](int32_t x, int32_t y) {
-        const int16_t step = std::max<int16_t>(line_height_scaled(), 1);
-        const int line = std::clamp(int((y - get_line_y(0)) / step), 0, line_count - 1);
-        caret = index_at(line, int16_t(x));
-    };
-    if (mouse_selecting) {
-        place(mouse.x, mouse.y);
-        if (!mouse.is_down(0)) mouse_selecting = 0;
-        return 1;
-    }
-    const int clicks = mouse.press_in_area(a, b, c, d, 0);
-    if (!clicks) return 0;
-    if (focused && clicks >= 2) {
-        select_all();
-        return 1;
-    }
-    if (!focused)
-        set_focus();
-    else
-        mouse_selecting = 1;
-    place(mouse.tracks[0].press_x, mouse.tracks[0].press_y);
-    anchor = caret;
-    return 1;
+}
+
+void MultiLineTextBox::place_caret(int32_t x, int32_t y) {
+    const int16_t step = std::max<int16_t>(line_height_scaled(), 1);
+    const int line = std::clamp(int((y - get_line_y(0)) / step), 0, line_count - 1);
+    caret = index_at(line, int16_t(x));
 }
 
 int32_t MultiLineTextBox::detect(uint8_t esc_clears) {
@@ -237,7 +223,7 @@ int32_t MultiLineTextBox::detect(uint8_t esc_clears) {
         bool shift = false;
         if (const int32_t key = take_key(&shift)) result = edit_lines(key, shift, esc_clears);
     }
-    if (!result) result = detect_mouse_lines();
+    if (!result) result = detect_mouse();
     if (result) restart_blink();
     return result;
 }

@@ -45,7 +45,8 @@ class MultiLineTextBox : public TextBox {
     int16_t line_height_scaled() const;
     int16_t index_at(int line, int16_t x) const;
     int32_t edit_lines(int32_t key, bool shift, uint8_t esc_clears);
-    int detect_mouse_lines();
+    void get_mouse_area(int16_t* a, int16_t* b, int16_t* c, int16_t* d) const override;
+    void place_caret(int32_t x, int32_t y) override;
 
     uint8_t vertical = 0x10;
     int16_t line_count = 1;

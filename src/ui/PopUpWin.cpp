@@ -61,6 +61,23 @@ PopUpWin::~PopUpWin() {
     if (message) mem_del(message);
 }
 
+void create_popup_buttons(Button& ok, Button& cancel, int16_t ok_x, int16_t x2, int16_t y2,
+                          const ImageSet* set, const char* ok_help, const char* cancel_help) {
+    const int16_t y = int16_t(y2 - 45);
+    ok.create(ok_x, y, set, "OKU", "okD", "OKH", nullptr, 1, 0, 0, 1, 1, 0, 0, 0);
+    ok.set_help_key(ok_help);
+    cancel.create(int16_t(x2 - 45), y, set, "cancelU", "cancelD", "cancelH", nullptr, 1, 0, 0, 1, 1, 0, 0, 0);
+    cancel.set_help_key(cancel_help);
+}
+
+PopUpAnswer detect_popup_buttons(Button& ok, Button& cancel) {
+    if (ok.detect(key_enter, 0, -1, 0, 0, 0) > 0) return PopUpAnswer::ok;
+    if (current_key_is(key_enter)) return PopUpAnswer::enter;
+    if (cancel.detect(key_escape, 0, -1, 0, 0, 0) > 0) return PopUpAnswer::cancel;
+    if (current_key_is(key_escape)) return PopUpAnswer::escape;
+    return PopUpAnswer::none;
+}
+
 void PopUpWin::init(int16_t x, int16_t y, int16_t w, int16_t h, uint8_t cancel, Font* f, uint8_t ok,
                     int16_t length) {
     deinit();
@@ -76,12 +93,8 @@ void PopUpWin::init(int16_t x, int16_t y, int16_t w, int16_t h, uint8_t cancel, 
     font = f;
     image_set = &popup_win_res;
     texture = acquire_popup_texture();
-    ok_button.create(int16_t(cancel ? x2 - 75 : x2 - 45), int16_t(y2 - 45), image_set, "OKU", "okD", "OKH",
-                     nullptr, 1, 0, 0, 1, 1, 0, 0, 0);
-    ok_button.set_help_key("okD");
-    cancel_button.create(int16_t(x2 - 45), int16_t(y2 - 45), image_set, "cancelU", "cancelD", "cancelH",
-                         nullptr, 1, 0, 0, 1, 1, 0, 0, 0);
-    cancel_button.set_help_key("cancelD");
+    create_popup_buttons(ok_button, cancel_button, int16_t(cancel ? x2 - 75 : x2 - 45), x2, y2, image_set,
+                         "okD", "cancelD");
     if (!with_ok) ok_button.hide();
     if (!with_cancel) cancel_button.hide();
     max_length = std::max<int16_t>(length, 0);
@@ -167,16 +180,20 @@ int PopUpWin::draw(uint8_t layer) {
 
 int PopUpWin::detect() {
     if (!is_open() || hidden_by_tutorial()) return nothing;
-    if (ok_button.detect(key_enter, 0, -1, 0, 0, 0) > 0) {
-        close();
-        return ok_clicked;
+    switch (detect_popup_buttons(ok_button, cancel_button)) {
+        case PopUpAnswer::ok:
+            close();
+            return ok_clicked;
+        case PopUpAnswer::enter:
+            return enter;
+        case PopUpAnswer::cancel:
+            close();
+            return cancel_clicked;
+        case PopUpAnswer::escape:
+            return escape;
+        case PopUpAnswer::none:
+            break;
     }
-    if (current_key_is(key_enter)) return enter;
-    if (cancel_button.detect(key_escape, 0, -1, 0, 0, 0) > 0) {
-        close();
-        return cancel_clicked;
-    }
-    if (current_key_is(key_escape)) return escape;
     if (mouse.press_in_area(x1, y1, x2, y2, 0) || mouse.release_in_area(x1, y1, x2, y2, 0))
         return press_inside;
     return nothing;

@@ -84,8 +84,14 @@ class PopUpWin {
     static inline TutorialTest tutorial_test = nullptr;
 };
 
-// The window's frame, help cover and bottom band, shared with the input box.
+// Shared with the input box: the window's frame, help cover and bottom band;
+// its OK and Cancel buttons (press-and-release, unscaled, y2 - 45); and what
+// they and the Enter and Esc keys make of the current event.
 void draw_popup_frame(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const ImageSet* set, uint8_t layer);
+void create_popup_buttons(Button& ok, Button& cancel, int16_t ok_x, int16_t x2, int16_t y2,
+                          const ImageSet* set, const char* ok_help, const char* cancel_help);
+enum class PopUpAnswer { none, ok, enter, cancel, escape };
+PopUpAnswer detect_popup_buttons(Button& ok, Button& cancel);
 // Takes the "POPUPWIN" texture from the cache (null when missing).
 Texture* acquire_popup_texture();
 

@@ -136,7 +136,10 @@ int32_t ScrollBar::position_from_pixel(int16_t p) const {
 
 // ---- Place ----
 
-void ScrollBar::move(int16_t a, int16_t b, int16_t c, int16_t d) {
+namespace {
+
+// A rectangle to (a, b, c, d), where -1 for c or d keeps the width or height.
+void place(int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2, int16_t a, int16_t b, int16_t c, int16_t d) {
     const int16_t w = int16_t(x2 - x1), h = int16_t(y2 - y1);
     x1 = a;
     y1 = b;
@@ -144,12 +147,14 @@ void ScrollBar::move(int16_t a, int16_t b, int16_t c, int16_t d) {
     y2 = d == -1 ? int16_t(b + h) : d;
 }
 
+}  // namespace
+
+void ScrollBar::move(int16_t a, int16_t b, int16_t c, int16_t d) {
+    place(x1, y1, x2, y2, a, b, c, d);
+}
+
 void ScrollBar::set_drag_area(int16_t a, int16_t b, int16_t c, int16_t d) {
-    const int16_t w = int16_t(drag_x2 - drag_x1), h = int16_t(drag_y2 - drag_y1);
-    drag_x1 = a;
-    drag_y1 = b;
-    drag_x2 = c == -1 ? int16_t(a + w) : c;
-    drag_y2 = d == -1 ? int16_t(b + h) : d;
+    place(drag_x1, drag_y1, drag_x2, drag_y2, a, b, c, d);
 }
 
 void ScrollBar::show() {

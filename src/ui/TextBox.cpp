@@ -242,17 +242,29 @@ void TextBox::insert(char c) {
     mem_del(edited);
 }
 
-int TextBox::detect_mouse() {
-    int16_t a = x1, b = y1, c = x2, d = get_bottom();
+void TextBox::get_mouse_area(int16_t* a, int16_t* b, int16_t* c, int16_t* d) const {
+    *a = x1;
+    *b = y1;
+    *c = x2;
+    *d = get_bottom();
     if (scaled) {
         float fx, fy;
-        scale_rect_to_screen(x1, y1, x2, get_bottom(), &fx, &fy, &a, &b, &c, &d);
+        scale_rect_to_screen(x1, y1, x2, get_bottom(), &fx, &fy, a, b, c, d);
     }
+}
+
+void TextBox::place_caret(int32_t x, int32_t) {
+    set_caret_from_x(int16_t(x));
+}
+
+int TextBox::detect_mouse() {
     if (mouse_selecting) {
-        set_caret_from_x(int16_t(mouse.x));
+        place_caret(mouse.x, mouse.y);
         if (!mouse.is_down(0)) mouse_selecting = 0;
         return 1;
     }
+    int16_t a, b, c, d;
+    get_mouse_area(&a, &b, &c, &d);
     const int clicks = mouse.press_in_area(a, b, c, d, 0);
     if (!clicks) return 0;
     if (focused && clicks >= 2) {
@@ -263,7 +275,7 @@ int TextBox::detect_mouse() {
         set_focus();
     else
         mouse_selecting = 1;
-    set_caret_from_x(int16_t(mouse.tracks[0].press_x));
+    place_caret(mouse.tracks[0].press_x, mouse.tracks[0].press_y);
     anchor = caret;
     return 1;
 }

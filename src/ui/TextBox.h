@@ -76,7 +76,11 @@ class TextBox : public Widget {
     int32_t edit(int32_t key, bool shift, uint8_t esc_clears);
     // Replaces the selection with c when the length and fits() allow it.
     void insert(char c);
+    // Clicks place the caret, drag a selection, take the focus, or select all.
     int detect_mouse();
+    // The box's screen rectangle for the mouse, and the caret under a point.
+    virtual void get_mouse_area(int16_t* a, int16_t* b, int16_t* c, int16_t* d) const;
+    virtual void place_caret(int32_t x, int32_t y);
     void restart_blink();
 
     char* text = nullptr;
