@@ -58,6 +58,9 @@ class Plane {
     TransformNode* get_frame(int i) const { return frames ? frames + i : nullptr; }
     void set_actor(Actor* actor);
     void share_frames(Plane* other);
+    // Replaces the frame array by one identity frame of the mesh's own, which
+    // every lower-detail mesh then shares (a baked pose is drawn through it).
+    void use_single_frame();
     void copy_materials(const Plane& other);
 
     // Levels of detail (1 to 4).
