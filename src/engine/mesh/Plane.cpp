@@ -570,7 +570,7 @@ bool Plane::intersect_segment(const Segment& segment, float* t) const {
     if (!base) return false;
     Matrix m;
     bool transform = false;
-    if (frames && !baked) {
+    if (frames && !baked && !vertices_changed) {
         m = *frames[0].get_world_matrix();
         transform = !is_identity(&m);
     }

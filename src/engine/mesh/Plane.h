@@ -135,7 +135,8 @@ class Plane {
     uint8_t owner_flag = 0;
     uint8_t separate_groups = 0;
     int32_t render_category = 0;
-    // Set when a skin has written posed vertices into the mesh.
+    // Set when a skin has written posed vertices into the mesh: they are in
+    // world space already and drawn, hit and shadowed without the root frame.
     uint8_t vertices_changed = 0;
 
   protected:

@@ -330,7 +330,9 @@ void Actor::draw(View3D* view, int pass, RenderOrder* order) {
             frame->set_parent(node);
             frame->set_changed();
             copy->set_actor(this);
+            // Model-space vertices, drawn through the frame.
             copy->vertices_changed = 0;
+            out->vertices_changed = 0;
             if (order)
                 out->add_to_render_order(order, view, pass);
             else
