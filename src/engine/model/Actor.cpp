@@ -324,7 +324,9 @@ void Actor::draw(View3D* view, int pass, RenderOrder* order) {
     update(view, pass, &out);
     if (out) {
         const AnimClip* c = anim ? anim->get_animation(clip, linked) : nullptr;
-        if (pass == 1 && c && c->bake_mode == 1 && plays_baked_clip()) {
+        // A baked copy is drawn through its frame in the blended pass too, or
+        // its blended parts would be drawn at the origin.
+        if (c && c->bake_mode == 1 && plays_baked_clip()) {
             Plane* copy = out->get_owner_mesh() ? out->get_owner_mesh() : out;
             TransformNode* frame = copy->get_frame(0);
             frame->set_parent(node);
