@@ -2,6 +2,9 @@
 
 #include "core/data/GamePlayRes.h"
 #include "engine/model/BoneTree.h"
+#include "firm/Firm.h"
+#include "game/StaffConstants.h"
+#include "game/UnitConstants.h"
 #include "shell/input/MouseCursor.h"
 #include "shell/sound/SoundMan.h"
 #include "shell/sound/SoundRes.h"
@@ -36,10 +39,7 @@ void Game::deinit() {
 }
 
 int Game::load_resources() {
-    if (!game_play_res.is_loaded()) {
-        game_play_res.load(game_play_res_path, 0);
-        own_game_play_res = 1;
-    }
+    load_game_play();
     sound_res.init();
     sound_man.init();
     bone_name_table.build_standard();
@@ -52,9 +52,25 @@ void Game::free_resources() {
     sound_res.deinit();
     sound_man.deinit();
     bone_name_table.clear();
+    free_game_play();
+    resources_loaded = 0;
+}
+
+// A table loaded before the game (a tool mode, a test) is kept and left to
+// its owner.
+void Game::load_game_play() {
+    if (!game_play_res.is_loaded()) {
+        game_play_res.load(game_play_res_path, 0);
+        own_game_play_res = 1;
+    }
+    load_unit_constants();
+    Firm::load_rating_constants();
+    load_staff_constants();
+}
+
+void Game::free_game_play() {
     if (own_game_play_res) game_play_res.deinit();
     own_game_play_res = 0;
-    resources_loaded = 0;
 }
 
 void Game::new_game() {
