@@ -12,6 +12,7 @@
 #include "engine/model/AnimDef.h"
 #include "engine/model/BoneTree.h"
 #include "engine/model/Morph.h"
+#include "engine/model/NameCompare.h"
 #include "engine/model/Skin.h"
 #include "engine/particle/Billboard.h"
 #include "engine/particle/ParticleEmitter.h"
@@ -35,14 +36,6 @@ void node_changed(void*) {}
 
 bool runs_on_real_time(int kind) {
     return kind == 1 || kind == 5 || kind == 10 || kind == 11;
-}
-
-int compare_no_case(const char* a, const char* b) {
-    for (;; ++a, ++b) {
-        char x = Misc::upper_char(*a), y = Misc::upper_char(*b);
-        if (x != y) return int(static_cast<unsigned char>(x)) - int(static_cast<unsigned char>(y));
-        if (!x) return 0;
-    }
 }
 
 Skin* skin_of(ActorDef* def, int level) {
@@ -471,7 +464,7 @@ Morph* Actor::add_morph(const char* morph_name, const char* folder, const char* 
 
 Morph* Actor::find_morph(const char* morph_name) const {
     for (int i = 0; i < morph_count; ++i)
-        if (morph_name && compare_no_case(morphs[i]->get_name(), morph_name) == 0) return morphs[i];
+        if (morph_name && compare_names_no_case(morphs[i]->get_name(), morph_name) == 0) return morphs[i];
     return nullptr;
 }
 

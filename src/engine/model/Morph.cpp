@@ -7,6 +7,7 @@
 #include "core/values/Misc.h"
 #include "engine/mesh/Plane.h"
 #include "engine/model/ActorHooks.h"
+#include "engine/model/NameCompare.h"
 #include "engine/model/Skin.h"
 
 namespace {
@@ -46,14 +47,6 @@ class Reader {
     size_t size;
     size_t at = 0;
 };
-
-int compare_no_case(const char* a, const char* b) {
-    for (;; ++a, ++b) {
-        char x = Misc::upper_char(*a), y = Misc::upper_char(*b);
-        if (x != y) return int(static_cast<unsigned char>(x)) - int(static_cast<unsigned char>(y));
-        if (!x) return 0;
-    }
-}
 
 std::vector<uint8_t> read_whole(const char* path) {
     File f;
@@ -194,7 +187,7 @@ void Morph::deinit() {
 int Morph::find_target(const char* target_name) const {
     if (!target_name) return 0;
     for (size_t j = 0; j < targets.size(); ++j)
-        if (compare_no_case(targets[j].name, target_name) == 0) return int(j) + 1;
+        if (compare_names_no_case(targets[j].name, target_name) == 0) return int(j) + 1;
     return 0;
 }
 
