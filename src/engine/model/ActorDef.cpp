@@ -34,26 +34,16 @@ bool contains_xg(const char* name) {
     return upper.find("-XG") != std::string::npos;
 }
 
-// The mesh stream readers are not in this build yet; until they are, model
-// files give empty meshes.
-template <class P>
-int read_skinned(P* mesh, Skin* skin, const char* path) {
+int read_skinned(Plane* mesh, Skin* skin, const char* path) {
     File f;
     if (!f.open(path, 0)) return 0;
-    if constexpr (requires(P * m, File & file, Skin * s) { m->read(file, s); })
-        return mesh->read(f, skin);
-    else
-        return 0;
+    return mesh->read(f, skin);
 }
 
-template <class P>
-int read_plain(P* mesh, const char* path) {
+int read_plain(Plane* mesh, const char* path) {
     File f;
     if (!f.open(path, 0)) return 0;
-    if constexpr (requires(P * m, File & file) { m->read_plain(file); })
-        return mesh->read_plain(f);
-    else
-        return 0;
+    return mesh->read_plain(f);
 }
 
 }  // namespace
