@@ -26,6 +26,8 @@ class ShareReporter : public benchmark::ConsoleReporter {
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const auto& run : runs) {
+            // Spreads are no times.
+            if (run.aggregate_name == "stddev" || run.aggregate_name == "cv") continue;
             double ms = run.GetAdjustedRealTime();  // the benchmark's unit is ms
             std::printf("%s: %s in %.3f ms = %.1f%% of a %.0f ms frame (share = time / frame)\n", build, what,
                         ms, 100.0 * ms / frame_ms, frame_ms);
