@@ -2,6 +2,8 @@
 
 #include "core/data/GamePlayRes.h"
 #include "engine/model/BoneTree.h"
+#include "firm/Firm.h"
+#include "game/GameClock.h"
 #include "shell/input/MouseCursor.h"
 #include "shell/sound/SoundMan.h"
 #include "shell/sound/SoundRes.h"
@@ -43,6 +45,7 @@ int Game::load_resources() {
     sound_res.init();
     sound_man.init();
     bone_name_table.build_standard();
+    Firm::load_rating_constants();
     resources_loaded = 1;
     return 1;
 }
@@ -60,6 +63,7 @@ void Game::free_resources() {
 void Game::new_game() {
     ingame_data = 1;
     game_over = 0;
+    game_clock.init(2002, 1, 1);
 }
 
 void Game::deinit_ingame_data() {
@@ -92,6 +96,10 @@ void Game::process_animations() {
 void Game::free_scene_actors() {}
 
 void Game::load_test_scene() {}
+
+void Game::month_step() {
+    goal_month_step.mark();
+}
 
 void Game::count_win() {
     ++settings.wins;

@@ -1,8 +1,26 @@
 #include "view/CityView.h"
 
+#include "game/GameEventSys.h"
+#include "game/MessageSys.h"
 #include "system/Sys.h"
 
 CityView city_view;
+
+void CityView::process() {
+    process_step.mark();
+    message_sys.process();
+}
+
+void CityView::activate() {
+    message_sys.enable();
+    game_event_sys.enable();
+}
+
+void CityView::update_mode(int mode) {
+    city_mode = mode;
+    message_sys.disable();
+    game_event_sys.clear();
+}
 
 void CityView::save_clock() {
     saved_game_time = sys.game_time;

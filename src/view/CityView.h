@@ -25,10 +25,13 @@ class CityView {
   public:
     void render() {}
     void pre_render() {}
-    void process() { process_step.mark(); }
+    // The city model's processing, then the message scheduler.
+    void process();
     void detect() { detect_step.mark(); }
-    void activate() {}
-    void update_mode(int mode) { city_mode = mode; }
+    // Entering the city view enables the message scheduler and the game
+    // events; a mode update disables the scheduler and clears the events.
+    void activate();
+    void update_mode(int mode);
 
     void save_clock();
     bool restore_clock();
