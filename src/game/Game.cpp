@@ -3,7 +3,10 @@
 #include "core/data/GamePlayRes.h"
 #include "engine/model/BoneTree.h"
 #include "firm/Firm.h"
+#include "game/AwardArray.h"
 #include "game/GameClock.h"
+#include "game/MessageArray.h"
+#include "game/TipsArray.h"
 #include "shell/input/MouseCursor.h"
 #include "shell/sound/SoundMan.h"
 #include "shell/sound/SoundRes.h"
@@ -64,9 +67,13 @@ void Game::new_game() {
     ingame_data = 1;
     game_over = 0;
     game_clock.init(2002, 1, 1);
+    tips_array.init_game();
 }
 
 void Game::deinit_ingame_data() {
+    tips_array.deinit();
+    award_array.deinit();
+    message_array.deinit();
     ingame_data = 0;
 }
 
