@@ -46,7 +46,9 @@ const char clock_parameters[] =
 void write_tables() {
     std::filesystem::create_directories("RESOURCE");
     writers::DbfWriter unit;
-    unit.field("CODE", 'C', 8).field("NAME", 'C', 20).row({"CUSTOMER", "Customer"});
+    unit.field("CODE", 'C', 8).field("NAME", 'C', 20).field("NOTE", 'C', 40);
+    unit.field("LIMIT1", 'N', 3).field("LIMIT2", 'N', 3).field("LIMIT3", 'N', 3);
+    unit.row({"CUSTOMER", "Customer", "", "1", "1", "1"});
     writers::DbfWriter w;
     w.field("SCOPE", 'C', 8).field("PRIORITY", 'C', 8).field("PERIOD", 'C', 8).field("EXPIRY", 'C', 8);
     w.field("UNIT", 'C', 8).field("CODE", 'C', 16).field("TITLE", 'C', 64).field("NOTE", 'C', 128);
@@ -59,10 +61,9 @@ void write_tables() {
                "N", "Y", "1", "0"});
         texts.push_back("%1s: news number " + std::to_string(n) + " of the day");
     }
-    for (int n = 1; n <= definition_count; ++n)
-        lines.push_back({n, "MESS", n, texts[size_t(n) - 1].c_str()});
-    writers::save("RESOURCE/STD.SET", writers::make_data_set("STD", "Bench", {{"UNIT", unit.bytes()},
-                                                                             {"MESSAGE", w.bytes()}}));
+    for (int n = 1; n <= definition_count; ++n) lines.push_back({n, "MESS", n, texts[size_t(n) - 1].c_str()});
+    writers::save("RESOURCE/STD.SET",
+                  writers::make_data_set("STD", "Bench", {{"UNIT", unit.bytes()}, {"MESSAGE", w.bytes()}}));
     const std::string txr = make_txr_text("MESS", lines.data(), lines.size());
     writers::save("RESOURCE/T_MESS.TXR", writers::Bytes(txr.begin(), txr.end()));
 }
@@ -83,7 +84,8 @@ void set_up_world() {
         Firm* f = occupier_array.get(id)->as_firm();
         f->set_name(("Restaurant " + std::to_string(id)).c_str());
         f->opinion_count = 10;
-        for (int m = 0; m < messages_each; ++m) f->add_message(2 + m % 40, ("Old news " + std::to_string(m)).c_str());
+        for (int m = 0; m < messages_each; ++m)
+            f->add_message(2 + m % 40, ("Old news " + std::to_string(m)).c_str());
     }
     game_clock.init(2002, 1, 1);
     sys.speed = 1;
@@ -127,7 +129,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double ms = frame_us / 1000.0;
     std::printf(
-        "clock and scheduler, %d restaurants x %d messages, %d definitions: %.4f ms a frame beside the %.0f ms "
+        "clock and scheduler, %d restaurants x %d messages, %d definitions: %.4f ms a frame beside the %.0f "
+        "ms "
         "frame of the main loop = %.3f %% of a frame (target: under 1 %%)\n",
         restaurant_count, messages_each, definition_count, ms, frame_ms, 100.0 * ms / frame_ms);
     occupier_array.deinit();

@@ -1,5 +1,5 @@
 #include "firm/FirmTables.h"
 
 RecipRes recipe_res;
-IngredRes ingred_res;
+IngreRes ingred_res;
 FUpgrRes firm_upgrade_item_res;

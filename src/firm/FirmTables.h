@@ -7,7 +7,7 @@ class RecipRes : public TickStep {
     void process() { mark(); }
 };
 
-class IngredRes : public TickStep {
+class IngreRes : public TickStep {
   public:
     void process() { mark(); }
 };
@@ -19,5 +19,5 @@ class FUpgrRes : public TickStep {
 };
 
 extern RecipRes recipe_res;
-extern IngredRes ingred_res;
+extern IngreRes ingred_res;
 extern FUpgrRes firm_upgrade_item_res;

@@ -4,14 +4,20 @@
 #include "engine/model/BoneTree.h"
 #include "firm/Firm.h"
 #include "game/AwardArray.h"
+#include "game/AwardRes.h"
 #include "game/GameClock.h"
 #include "game/MessageArray.h"
+#include "game/MessageRes.h"
+#include "game/StaffConstants.h"
 #include "game/TipsArray.h"
+#include "game/TipsRes.h"
+#include "game/UnitConstants.h"
 #include "shell/input/MouseCursor.h"
 #include "shell/sound/SoundMan.h"
 #include "shell/sound/SoundRes.h"
 #include "shell/window/Settings.h"
 #include "system/Sys.h"
+#include "unit/UnitRes.h"
 
 Game game;
 
@@ -41,14 +47,14 @@ void Game::deinit() {
 }
 
 int Game::load_resources() {
-    if (!game_play_res.is_loaded()) {
-        game_play_res.load(game_play_res_path, 0);
-        own_game_play_res = 1;
-    }
+    load_game_play();
     sound_res.init();
     sound_man.init();
     bone_name_table.build_standard();
-    Firm::load_rating_constants();
+    unit_res.init();
+    message_res.init();
+    award_res.init();
+    tips_res.init();
     resources_loaded = 1;
     return 1;
 }
@@ -58,9 +64,29 @@ void Game::free_resources() {
     sound_res.deinit();
     sound_man.deinit();
     bone_name_table.clear();
+    unit_res.deinit();
+    award_res.deinit();
+    message_res.deinit();
+    tips_res.deinit();
+    free_game_play();
+    resources_loaded = 0;
+}
+
+// A table loaded before the game (a tool mode, a test) is kept and left to
+// its owner.
+void Game::load_game_play() {
+    if (!game_play_res.is_loaded()) {
+        game_play_res.load(game_play_res_path, 0);
+        own_game_play_res = 1;
+    }
+    load_unit_constants();
+    Firm::load_rating_constants();
+    load_staff_constants();
+}
+
+void Game::free_game_play() {
     if (own_game_play_res) game_play_res.deinit();
     own_game_play_res = 0;
-    resources_loaded = 0;
 }
 
 void Game::new_game() {

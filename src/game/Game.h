@@ -12,6 +12,9 @@ class Game {
     void deinit();
     int load_resources();
     void free_resources();
+    // RESOURCE\GAMEPLAY.RES and the constants copied from it.
+    void load_game_play();
+    void free_game_play();
     void new_game();
     void deinit_ingame_data();
 

@@ -2,70 +2,38 @@
 
 #include <cstring>
 
-#include "core/data/GameSet.h"
 #include "core/text/Translation.h"
-#include "core/values/Misc.h"
 
 TipsRes tips_res;
 
-void TipsRes::init() {
-    if (loaded) return;
-    load_types();
-    load_tips();
-    loaded = 1;
+void TipsRes::load() {
+    types.load_from_set("TIPSTYPE", type_chars, read_type);
+    tips.load_from_set("TIPS", tip_chars,
+                       [this](const TableRow& row, Tip& t, int32_t n) { read_tip(row, t, n); });
 }
 
-void TipsRes::deinit() {
-    types.clear();
-    types.shrink_to_fit();
-    tips.clear();
-    tips.shrink_to_fit();
-    loaded = 0;
+void TipsRes::free_records() {
+    types.free();
+    tips.free();
 }
 
 int TipsRes::find_type(const char* code) const {
-    for (const TipType& t : types)
-        if (std::strcmp(t.code, code) == 0) return t.id;
+    for (int32_t n = 1; n <= types.count(); ++n)
+        if (std::strcmp(types.get(n)->code, code) == 0) return n;
     return 0;
 }
 
-void TipsRes::read_type(const char* chars, int n, TipType& out) {
-    out = TipType();
+void TipsRes::read_type(const TableRow& row, TipType& out, int32_t n) {
     out.id = int16_t(n);
-    Misc::get_field_trimmed(out.code, chars, 8);
-    Misc::get_field_trimmed(out.name, chars + 8, 64);
+    row.text(out.code, 0, 8);
+    row.text(out.name, 8, 64);
     Translate::map_high_chars(out.name, int(sizeof out.name), 1);
 }
 
-void TipsRes::read_tip(const char* chars, int n, Tip& out) const {
-    out = Tip();
+void TipsRes::read_tip(const TableRow& row, Tip& out, int32_t n) const {
     out.id = int16_t(n);
-    char code[9];
-    Misc::get_field_trimmed(code, chars, 8);
-    out.type = int16_t(find_type(code));
-    out.first_scenario = int16_t(misc.get_field_int(chars + 8, 2));
-    Misc::get_field_trimmed(out.text, chars + 10, 200);
+    out.type = int16_t(row.reference(0, 8, [this](const char* code) { return find_type(code); }));
+    out.first_scenario = int16_t(row.integer(8, 2));
+    row.text(out.text, 10, 200);
     Translate::map_high_chars(out.text, int(sizeof out.text), 1);
-}
-
-void TipsRes::load_types() {
-    Database* db = game_set.open_table("TIPSTYPE");
-    const int count = db->get_rec_count();
-    types.assign(size_t(count), TipType());
-    for (int n = 1; n <= count; ++n) {
-        const char* chars = reinterpret_cast<const char*>(db->read(n));
-        if (chars && db->get_rec_length() >= type_chars) read_type(chars, n, types[size_t(n) - 1]);
-    }
-    db->close();
-}
-
-void TipsRes::load_tips() {
-    Database* db = game_set.open_table("TIPS");
-    const int count = db->get_rec_count();
-    tips.assign(size_t(count), Tip());
-    for (int n = 1; n <= count; ++n) {
-        const char* chars = reinterpret_cast<const char*>(db->read(n));
-        if (chars && db->get_rec_length() >= tip_chars) read_tip(chars, n, tips[size_t(n) - 1]);
-    }
-    db->close();
 }

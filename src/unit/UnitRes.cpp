@@ -2,42 +2,26 @@
 
 #include <strings.h>
 
-#include "core/data/GameSet.h"
-#include "core/values/Misc.h"
+#include "core/text/Translation.h"
 
 UnitRes unit_res;
 
-void UnitRes::init() {
-    deinit();
-    load();
-    loaded = 1;
-}
-
-void UnitRes::deinit() {
-    records.clear();
-    records.shrink_to_fit();
-    loaded = 0;
-}
-
-void UnitRes::read_record(const char* chars, int n, UnitKind& out) {
-    out = UnitKind();
+void UnitRes::read_record(const TableRow& row, UnitKind& out, int32_t n) {
     out.kind_no = int16_t(n);
-    Misc::get_field_trimmed(out.code, chars, 8);
-}
-
-int16_t UnitRes::find_by_code(const char* code) const {
-    for (const UnitKind& k : records)
-        if (strcasecmp(k.code, code) == 0) return k.kind_no;
-    return 0;
+    row.text(out.code, 0, 8);
+    row.text(out.name, 8, 20);
+    Translate::map_high_chars(out.name, int(sizeof out.name), 1);
+    out.staff_limit1 = int16_t(row.integer(68, 3));
+    out.staff_limit2 = int16_t(row.integer(71, 3));
+    out.staff_limit3 = int16_t(row.integer(74, 3));
 }
 
 void UnitRes::load() {
-    Database* db = game_set.open_table("UNIT");
-    const int count = db->get_rec_count();
-    records.assign(size_t(count), UnitKind());
-    for (int n = 1; n <= count; ++n) {
-        const char* chars = reinterpret_cast<const char*>(db->read(n));
-        if (chars && db->get_rec_length() >= record_chars) read_record(chars, n, records[size_t(n) - 1]);
-    }
-    db->close();
+    records.load_from_set("UNIT", record_chars, read_record);
+}
+
+int16_t UnitRes::find_by_code(const char* code) const {
+    for (int32_t n = 1; n <= count(); ++n)
+        if (strcasecmp(get(n)->code, code) == 0) return int16_t(n);
+    return 0;
 }

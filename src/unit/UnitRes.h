@@ -1,36 +1,37 @@
 // The unit kinds of table "UNIT", one record per unit type in type order:
-// for now the kind's code, which other tables name kinds by.
+// the kind's code, which other tables name kinds by, its display name and
+// its three staffing limits.
 #pragma once
-#include <cstddef>
 #include <cstdint>
-#include <vector>
+
+#include "game/ResTable.h"
 
 struct UnitKind {
-    int16_t kind_no = 0;
-    char code[9] = {};
+    int16_t kind_no;
+    char code[9];
+    char name[21];
+    int16_t staff_limit1;
+    int16_t staff_limit2;
+    int16_t staff_limit3;
 };
 
-class UnitRes {
+class UnitRes : public ResTableOf<UnitKind> {
   public:
     // Characters of a "UNIT" record that the kind reads.
-    static constexpr int record_chars = 8;
+    static constexpr int record_chars = 77;
 
-    void init();
-    void deinit();
-    void load();
-    bool is_loaded() const { return loaded != 0; }
+    UnitRes() : ResTableOf("unit_res") {}
+    ~UnitRes() { deinit(); }
 
     // The first kind whose code equals the text without regard to case; 0
     // when none.
     int16_t find_by_code(const char* code) const;
-    const UnitKind* get(int n) const { return &records[size_t(n) - 1]; }
-    int get_count() const { return int(records.size()); }
+    const char* get_name(int n) const { return get(n)->name; }
 
-    static void read_record(const char* chars, int n, UnitKind& out);
+    static void read_record(const TableRow& row, UnitKind& out, int32_t n);
 
-  private:
-    std::vector<UnitKind> records;
-    uint8_t loaded = 0;
+  protected:
+    void load() override;
 };
 
 extern UnitRes unit_res;

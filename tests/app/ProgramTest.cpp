@@ -1,6 +1,7 @@
 // The built game program on the kit's sample data, headless: it runs until
 // SIGTERM and ends with status 1 and a 128-byte CONFIG.DAT; a second copy
-// started meanwhile ends at once with status 0.
+// started meanwhile ends at once with status 0. Without one of its tuning
+// constants it stops naming the key, status 254.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -19,10 +20,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-pid_t start(const fs::path& program, const fs::path& folder, const fs::path& runtime) {
+pid_t start(const fs::path& program, const fs::path& folder, const fs::path& runtime,
+            const char* log = nullptr) {
     const pid_t pid = fork();
     if (pid == 0) {
         if (chdir(folder.c_str()) != 0) _exit(111);
+        if (log && !std::freopen(log, "w", stderr)) _exit(113);
         setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
         execl(program.c_str(), "ZM", static_cast<char*>(nullptr));
         _exit(112);
@@ -40,10 +43,9 @@ int wait_for(pid_t pid, int ms) {
     return -1;
 }
 
-TEST(Program, RunsUntilTerminatedAndKeepsOneCopy) {
-    const char* sample = test_support::sample_data_folder();
-    if (!sample || !fs::exists(sample)) GTEST_SKIP() << "no sample data (ZM_SAMPLE_DATA)";
-    const fs::path root = fs::path(::testing::TempDir()) / ("zm_program_" + std::to_string(getpid()));
+// The program and a copy of the sample data under a folder of this test's.
+fs::path copy_program_and_data(const char* sample, const std::string& tag) {
+    const fs::path root = fs::path(::testing::TempDir()) / ("zm_" + tag + "_" + std::to_string(getpid()));
     fs::remove_all(root);
     fs::create_directories(root / "bin");
     for (const auto& e : fs::directory_iterator(ZM_PROGRAM_DIR)) {
@@ -52,6 +54,13 @@ TEST(Program, RunsUntilTerminatedAndKeepsOneCopy) {
     }
     fs::copy(sample, root / "data", fs::copy_options::recursive);
     fs::remove(root / "data" / "CONFIG.DAT");
+    return root;
+}
+
+TEST(Program, RunsUntilTerminatedAndKeepsOneCopy) {
+    const char* sample = test_support::sample_data_folder();
+    if (!sample || !fs::exists(sample)) GTEST_SKIP() << "no sample data (ZM_SAMPLE_DATA)";
+    const fs::path root = copy_program_and_data(sample, "program");
     { std::ofstream(root / "data" / "check_heap_memory.sys") << ""; }
     const fs::path program = root / "bin" / "ZM";
 
@@ -73,6 +82,31 @@ TEST(Program, RunsUntilTerminatedAndKeepsOneCopy) {
     EXPECT_EQ(fs::file_size(root / "data" / "CONFIG.DAT"), 128u);
     ASSERT_TRUE(fs::exists(root / "data" / "heap_memory.log"));
     EXPECT_EQ(fs::file_size(root / "data" / "heap_memory.log"), 0u);
+}
+
+TEST(Program, StopsWithoutATuningConstantNamingIt) {
+    const char* sample = test_support::sample_data_folder();
+    if (!sample || !fs::exists(sample)) GTEST_SKIP() << "no sample data (ZM_SAMPLE_DATA)";
+    const fs::path root = copy_program_and_data(sample, "no_constant");
+    // The key renamed in place: the archive keeps its sizes.
+    const fs::path params = root / "data" / "RESOURCE" / "GAMEPLAY.RES";
+    std::string bytes;
+    {
+        std::ifstream in(params, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const size_t at = bytes.find("[CATSASC]");
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, 9, "[CATSASX]");
+    std::ofstream(params, std::ios::binary) << bytes;
+
+    const fs::path log = root / "stderr.txt";
+    int status = wait_for(start(root / "bin" / "ZM", root / "data", root, log.c_str()), 15000);
+    if (status == 0) status = wait_for(start(root / "bin" / "ZM", root / "data", root, log.c_str()), 15000);
+    EXPECT_EQ(status, 254);
+    std::ifstream in(log);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(text.find("[CATSASC] of category {CHEFSKIL}"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/device/DeviceManager.h"
+#include "engine/display/VgaBuf.h"
 #include "engine/texture/TextureArray.h"
 #include "engine/view/View3D.h"
 #include "gfx/ManagerGlFixture.h"
@@ -31,6 +32,8 @@ class EngineGlTest : public gfxtest::ManagerGlTest {
     }
     void TearDown() override {
         view.deinit();
+        target.release();
+        depth.release();
         texture_array.deinit();
         device_manager.deinit();
     }
@@ -47,7 +50,17 @@ class EngineGlTest : public gfxtest::ManagerGlTest {
         return px;
     }
 
+    // The view draws into the device's back buffer and its depth-stencil
+    // surface (the manager's first choice, D24S8), over the whole window.
+    void use_device_buffers() {
+        target.attach_surface(device_manager.get_back_buffer());
+        depth.attach_surface(device_manager.get_depth_surface());
+        view.set_viewport(&target, &depth, 0, 0, width - 1, height - 1);
+        ASSERT_TRUE(view.has_stencil_buffer());
+    }
+
     View3D view;
+    VgaBuf target, depth;
 };
 
 }  // namespace enginegl

@@ -40,8 +40,9 @@ inline writers::Bytes message_table(const std::vector<MessageRow>& rows) {
 
 inline writers::Bytes unit_table(const std::vector<std::string>& codes) {
     writers::DbfWriter w;
-    w.field("CODE", 'C', 8).field("NAME", 'C', 20);
-    for (const std::string& c : codes) w.row({c, c});
+    w.field("CODE", 'C', 8).field("NAME", 'C', 20).field("NOTE", 'C', 40);
+    w.field("LIMIT1", 'N', 3).field("LIMIT2", 'N', 3).field("LIMIT3", 'N', 3);
+    for (const std::string& c : codes) w.row({c, c, "", "1", "2", "3"});
     return w.bytes();
 }
 

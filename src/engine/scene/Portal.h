@@ -32,6 +32,11 @@ class Portal {
     bool clip(const SceneSector* from, View3D* view, const PlaneEq* from_planes, int from_count, PlaneEq* out,
               int* out_count, int out_room) const;
 
+    // Makes the portal view see only through the portal: the view's camera,
+    // viewport and settings, and four clip planes through the camera and
+    // the portal's edges. False when the portal cannot be seen through.
+    bool setup_view(const SceneSector* from, View3D* view, View3D* portal_view) const;
+
     Vector3 corners[4] = {};
     PlaneEq plane{};
     BoundBox box;
@@ -42,4 +47,10 @@ class Portal {
     uint8_t done = 0;
     uint8_t open = 0;
     int32_t direction = 0;
+
+  private:
+    // True when the edge planes through the eye must be negated to keep the
+    // portal's centre on their positive side.
+    bool edges_face_away(const Vector3& eye) const;
+    PlaneEq edge_plane(const Vector3& eye, int k, bool negate) const;
 };

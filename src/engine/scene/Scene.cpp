@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/device/DeviceManager.h"
 #include "engine/device/Light.h"
+#include "engine/device/VertexShaderBuilder.h"
 #include "engine/mesh/Plane.h"
 #include "engine/mesh/RenderOrder.h"
 #include "engine/mesh/SkyBox.h"
@@ -148,7 +150,8 @@ void Scene::disable_lights() {
 Actor** Scene::sort_scratch(int n) {
     if (n > scratch_capacity) {
         while (scratch_capacity < n) scratch_capacity += 128;
-        scratch = static_cast<Actor**>(mem_resize(scratch, uint32_t(scratch_capacity) * uint32_t(sizeof(Actor*))));
+        scratch =
+            static_cast<Actor**>(mem_resize(scratch, uint32_t(scratch_capacity) * uint32_t(sizeof(Actor*))));
     }
     return scratch;
 }
@@ -178,7 +181,8 @@ SectorTreeNode* Scene::build_node(SceneSector** list, int start, int end, Sector
         centres.add_point(&c);
     }
     centres.get_centre(&node->split_point);
-    float sx = centres.max.x - centres.min.x, sy = centres.max.y - centres.min.y, sz = centres.max.z - centres.min.z;
+    float sx = centres.max.x - centres.min.x, sy = centres.max.y - centres.min.y,
+          sz = centres.max.z - centres.min.z;
     node->split_axis = (sx >= sy && sx >= sz) ? 0 : (sy >= sz ? 1 : 2);
     if (end - start == 1) {
         node->sector = list[start];
@@ -209,7 +213,8 @@ SectorTreeNode* Scene::build_node(SceneSector** list, int start, int end, Sector
 
 void Scene::build_sector_tree() {
     if (tree || sector_count == 0) return;
-    SceneSector** list = static_cast<SceneSector**>(mem_add_zeroed(uint32_t(sector_count) * uint32_t(sizeof(SceneSector*))));
+    SceneSector** list =
+        static_cast<SceneSector**>(mem_add_zeroed(uint32_t(sector_count) * uint32_t(sizeof(SceneSector*))));
     std::copy(sectors, sectors + sector_count, list);
     tree = build_node(list, 0, sector_count, nullptr);
     mem_del(list);
@@ -233,7 +238,8 @@ void Scene::drop_sector_tree() {
 void Scene::append_visible(SceneSector* s) {
     if (visible_count >= visible_capacity) {
         visible_capacity = std::max(sector_capacity, visible_count + 1);
-        visible = static_cast<SceneSector**>(mem_resize(visible, uint32_t(visible_capacity) * uint32_t(sizeof(SceneSector*))));
+        visible = static_cast<SceneSector**>(
+            mem_resize(visible, uint32_t(visible_capacity) * uint32_t(sizeof(SceneSector*))));
     }
     visible[visible_count++] = s;
 }
@@ -261,7 +267,7 @@ void Scene::find_visible_sectors(View3D* view) {
     if (!m || visible_count < 2) return;
     Vector3 position{m->_41, m->_42, m->_43};
     Vector3 forward{m->_31, m->_32, m->_33};
-    PlaneEq plane;
+    PlaneEq& plane = sort_plane;
     plane_from_point_normal(&plane, &position, &forward);
     struct Keyed {
         float key;
@@ -275,6 +281,67 @@ void Scene::find_visible_sectors(View3D* view) {
     std::sort(keyed, keyed + visible_count, [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
     for (int i = 0; i < visible_count; ++i) visible[i] = keyed[i].sector;
     mem_del(keyed);
+}
+
+void Scene::set_sectors_visible(SceneSector* const* list, int count, int flag) {
+    for (int i = 0; i < count; ++i)
+        if (list[i]) list[i]->set_visible(flag);
+}
+
+void Scene::collect_in_box(const SectorTreeNode* node, const BoundBox& box, SceneSector** out, int room,
+                           int* n) {
+    if (!node || *n >= room || !node->box.intersects(&box)) return;
+    if (node->sector) {
+        out[(*n)++] = node->sector;
+        return;
+    }
+    collect_in_box(node->left, box, out, room, n);
+    collect_in_box(node->right, box, out, room, n);
+}
+
+int Scene::find_sectors_in_box(const BoundBox& box, SceneSector** out, int room) {
+    build_sector_tree();
+    int n = 0;
+    if (out) collect_in_box(tree, box, out, room, &n);
+    return n;
+}
+
+// ---- the dot3 light ---------------------------------------------------------------------
+
+bool Scene::offer_dot3_light(const Light& l, float a) {
+    if (a > dot3.best) {
+        if (dot3.taken) {
+            dot3.second_best = dot3.best;
+        } else {
+            dot3.taken = 1;
+        }
+        if (dot3.counted < 2) ++dot3.counted;
+        const gfx::Light8& r = l.get_record();
+        dot3.direction = r.direction;
+        dot3.diffuse[0] = r.diffuse.r;
+        dot3.diffuse[1] = r.diffuse.g;
+        dot3.diffuse[2] = r.diffuse.b;
+        dot3.diffuse[3] = r.diffuse.a;
+        dot3.best = a;
+        return true;
+    }
+    if (a > dot3.second_best) dot3.second_best = a;
+    return false;
+}
+
+void Scene::select_dot3_light(View3D* view) {
+    dot3 = Dot3Record{};
+    const Matrix* m = view ? view->get_camera_matrix() : nullptr;
+    if (!m) return;
+    Vector3 forward{m->_31, m->_32, m->_33};
+    int slot = -1;
+    for (int i = 0; i < light_count; ++i) {
+        const Light& l = *lights[i];
+        if (l.get_kind() != Light::DIRECTIONAL || !l.is_active()) continue;
+        if (offer_dot3_light(l, vec3_dot(&l.get_record().direction, &forward))) slot = l.get_slot();
+    }
+    if (VertexShaderBuilder* builder = device_manager.get_vertex_shader_builder())
+        builder->set_dot3_light(slot);
 }
 
 // ---- the portal flood ------------------------------------------------------------------
@@ -417,6 +484,9 @@ void Scene::reset_view_counters(View3D* view) {
 }
 
 void Scene::draw_sector(SceneSector* s, View3D* view, int pass, int flag) {
+    bool clipped = view->portal_mode && s->clip_plane_count > 0;
+    for (int i = 0; clipped && i < s->clip_plane_count; ++i) view->add_clip_plane(s->clip_planes[i]);
+    if (s->get_plane() && s->get_plane()->get_vertex_kind() == 5) select_dot3_light(view);
     if (s->get_light_group() != light_group) {
         if (s->get_light_group() != 0)
             disable_lights();
@@ -424,8 +494,6 @@ void Scene::draw_sector(SceneSector* s, View3D* view, int pass, int flag) {
             enable_lights();
         light_group = s->get_light_group();
     }
-    bool clipped = view->portal_mode && s->clip_plane_count > 0;
-    for (int i = 0; clipped && i < s->clip_plane_count; ++i) view->add_clip_plane(s->clip_planes[i]);
     s->render(view, pass, flag);
     if (clipped) view->clear_clip_planes();
 }
@@ -453,13 +521,15 @@ void Scene::render(View3D* view) {
         }
         sky_box->render(view, 1);
     }
-    if (day_light_hook && sun_plane && sun_plane->textures_ready() && perspective && day_light_hook(view) != -1)
-        sun_plane->render(view, 2);
+    // The day light is updated for the view whatever its camera.
+    if (day_light_hook && sun_plane && sun_plane->textures_ready())
+        if (day_light_hook(view) != -1 && perspective) sun_plane->render(view, 2);
 
     enable_lights();
     light_group = 0;
 
     SceneSector* start = view->portal_mode ? find_camera_sector(view) : nullptr;
+    if (view->portal_mode) view->start_sector = start;
     if (start)
         flood_portals(view, start);
     else

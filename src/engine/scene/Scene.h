@@ -26,6 +26,18 @@ struct SectorTreeNode {
     SceneSector* sector = nullptr;
 };
 
+// The dot3 light choice of one frame: the directional light best aligned
+// with the camera's forward axis, filled by the scene and its sectors.
+struct Dot3Record {
+    int32_t taken = 0;
+    int32_t spare = 0;
+    int32_t counted = 0;  // at most 2
+    float best = -1.0f;
+    float second_best = -1.0f;
+    Vector3 direction{};
+    float diffuse[4] = {};
+};
+
 class Scene {
   public:
     // What the scene asks of the world for its sun plane: updates the day
@@ -87,10 +99,22 @@ class Scene {
     int get_flags() const { return flags; }
     bool is_ready() const { return true; }
 
+    // Picks the active directional scene light best aligned with the
+    // camera's forward axis and hands its device slot (-1: none) to the
+    // vertex-shader builder as the dot3 light.
+    void select_dot3_light(View3D* view);
+    Dot3Record* get_dot3_record() { return &dot3; }
+    // Compares a light's alignment with the record's; true when it became
+    // the best.
+    bool offer_dot3_light(const Light& light, float alignment);
+
     // Draws the scene through the view (between the device's begin and end of scene).
     virtual void render(View3D* view);
     void collect_render_order(RenderOrder* order, View3D* view);
     void render_reflections(View3D* view);
+    // For every scene light: the given sectors' shadow volumes into the
+    // stencil buffer and, when any was drawn, the darkening quad.
+    void render_shadows_stencil(View3D* view, SceneSector* const* list, int count, int stencil_bits);
 
     void build_sector_tree();
     void drop_sector_tree();
@@ -106,6 +130,13 @@ class Scene {
     // with each sector's clip planes.
     void flood_portals(View3D* view, SceneSector* start);
 
+    void set_sectors_visible(SceneSector* const* list, int count, int flag);
+    // The plane through the camera the last sort measured from.
+    const PlaneEq& get_sort_plane() const { return sort_plane; }
+    // The sectors whose tree leaves meet the box, at most `room` of them;
+    // returns how many were written.
+    int find_sectors_in_box(const BoundBox& box, SceneSector** out, int room);
+
     // Room for n actor pointers, reused by the sectors to sort their actors.
     Actor** sort_scratch(int n);
 
@@ -116,6 +147,7 @@ class Scene {
     SectorTreeNode* build_node(SceneSector** list, int start, int end, SectorTreeNode* parent);
     void delete_node(SectorTreeNode* node);
     void walk(SectorTreeNode* node, View3D* view, bool inside);
+    void collect_in_box(const SectorTreeNode* node, const BoundBox& box, SceneSector** out, int room, int* n);
     void append_visible(SceneSector* s);
     void remove_visible_at(int i);
     void settle(View3D* view);
@@ -141,7 +173,9 @@ class Scene {
     Actor** actors = nullptr;
     int actor_count = 0;
     int actor_capacity = 0;
+    Dot3Record dot3;
     int flags = 0;
+    PlaneEq sort_plane{};
     int scratch_capacity = 0;
     Actor** scratch = nullptr;
 };

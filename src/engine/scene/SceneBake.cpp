@@ -16,14 +16,14 @@ namespace {
 // Byte offset of the colour in a vertex of the kind; -1 for none.
 int colour_offset(int kind) {
     switch (kind) {
-    case 1:
-    case 2:
-    case 5:
-        return 24;
-    case 4:
-        return 12;
-    default:
-        return -1;
+        case 1:
+        case 2:
+        case 5:
+            return 24;
+        case 4:
+            return 12;
+        default:
+            return -1;
     }
 }
 

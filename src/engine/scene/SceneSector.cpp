@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "core/values/Cpu.h"
+#include "engine/device/DeviceManager.h"
 #include "engine/device/Light.h"
+#include "engine/device/VertexShaderBuilder.h"
 #include "engine/mesh/Plane.h"
 #include "engine/mesh/RenderOrder.h"
 #include "engine/model/Actor.h"
-#include "engine/scene/Portal.h"
 #include "engine/scene/PointerList.h"
+#include "engine/scene/Portal.h"
 #include "engine/scene/Scene.h"
 #include "engine/view/View3D.h"
 
@@ -169,15 +171,37 @@ int SceneSector::gather_sorted(View3D* view, Actor*** out) {
     int k = 0;
     for (Actor* a = first_actor; a; a = a->next_in_sector)
         if (a->update_visibility(view)) list[k++] = a;
-    std::stable_sort(list, list + k,
-                     [](const Actor* x, const Actor* y) { return x->get_view_distance() > y->get_view_distance(); });
+    std::stable_sort(list, list + k, [](const Actor* x, const Actor* y) {
+        return x->get_view_distance() > y->get_view_distance();
+    });
     return k;
+}
+
+void SceneSector::select_dot3_light(View3D* view) {
+    const Matrix* m = view ? view->get_camera_matrix() : nullptr;
+    if (!scene || !m) return;
+    Vector3 forward{m->_31, m->_32, m->_33};
+    bool taken = false;
+    int slot = -1;
+    for (int i = 0; i < light_count; ++i) {
+        const Light& l = *lights[i];
+        if (l.get_kind() != Light::DIRECTIONAL || !l.is_active()) continue;
+        if (scene->offer_dot3_light(l, vec3_dot(&l.get_record().direction, &forward))) {
+            taken = true;
+            slot = l.get_slot();
+        }
+    }
+    if (!taken) return;
+    if (VertexShaderBuilder* builder = device_manager.get_vertex_shader_builder())
+        builder->set_dot3_light(slot);
 }
 
 void SceneSector::render(View3D* view, int pass, int flag) {
     enable_lights();
+    if (mesh && mesh->get_vertex_kind() == 5) select_dot3_light(view);
     if (mesh && mesh->textures_ready()) {
-        bool draw = pass == 1 || (pass == 2 && ((flag == 1 && mesh->owner_flag) || (flag == 0 && !mesh->owner_flag)));
+        bool draw =
+            pass == 1 || (pass == 2 && ((flag == 1 && mesh->owner_flag) || (flag == 0 && !mesh->owner_flag)));
         if (draw) {
             if (mesh->get_shadow_mode() != 0)
                 render_shadow_receiver(mesh, view, pass);
@@ -203,7 +227,8 @@ void SceneSector::render(View3D* view, int pass, int flag) {
 void SceneSector::collect(RenderOrder* order, View3D* view, int pass) {
     if (!order) return;
     for (int i = 0; i < light_count; ++i)
-        if (lights[i]->is_active()) lights[i]->render_order_hint = order->add_light(lights[i]->render_order_hint, *lights[i]);
+        if (lights[i]->is_active())
+            lights[i]->render_order_hint = order->add_light(lights[i]->render_order_hint, *lights[i]);
     light_set = order->add_light_set(light_set, this);
     order->get_key()->light_set = light_set;
     if (view->distance_cull && !view->box_within_draw_distance(box)) return;
@@ -217,8 +242,9 @@ void SceneSector::collect(RenderOrder* order, View3D* view, int pass) {
                 a->queue_render(order, view, 1);
         }
         // Farthest first, then taken from the nearest.
-        std::stable_sort(set_aside.begin(), set_aside.end(),
-                         [](const Actor* x, const Actor* y) { return x->get_view_distance() > y->get_view_distance(); });
+        std::stable_sort(set_aside.begin(), set_aside.end(), [](const Actor* x, const Actor* y) {
+            return x->get_view_distance() > y->get_view_distance();
+        });
         const int limit = walker_limit();
         for (auto it = set_aside.rbegin(); it != set_aside.rend(); ++it) {
             if (++view->frame_actor_counter > limit) break;

@@ -74,6 +74,8 @@ class SceneSector {
     static constexpr int walker_head_kind = 27;
     void render(View3D* view, int pass, int flag);
     void render_reflections(View3D* view);
+    // Continues the scene's dot3 light choice with the sector's own lights.
+    void select_dot3_light(View3D* view);
     // Writes the sector's baked lights into the mesh's vertex colours; the
     // base colour has red in its lowest byte, then green, then blue.
     void bake_lights(Plane* mesh, uint32_t base_colour);
@@ -93,6 +95,12 @@ class SceneSector {
     // The darkening quad's alpha for a light of squared colour length m,
     // with D and A the sums over the other and the ambient lights.
     static int shadow_alpha(float m, float D, float A);
+    // D and A of the lights: their squared colour lengths summed over the
+    // lights of kind other than 0 and over those of kind 0.
+    static void sum_light_colours(Light* const* lights, int count, float* D, float* A);
+    // A black screen quad of the alpha over the view's rectangle, drawn where
+    // the stencil value lies above the receiver's mark of that depth.
+    static void darken_stencilled(View3D* view, int alpha, int depth);
 
     // Portal flood state and the clip planes it gives.
     int reach_count = 0;

@@ -8,7 +8,6 @@
 
 #include "engine/device/DeviceManager.h"
 #include "engine/device/Light.h"
-#include "engine/display/VgaBuf.h"
 #include "engine/mesh/Material.h"
 #include "engine/mesh/Plane.h"
 #include "engine/mesh/RenderOrder.h"
@@ -49,13 +48,9 @@ static_assert(sizeof(ScreenVertex) == 28);
 }  // namespace
 
 int SceneSector::stencil_depth(View3D* view) const {
-    if (!scene || !scene->has_shadows() || !view || !view->depth_buffer) return 0;
-    gfx::Surface* s = view->depth_buffer->get_surface();
-    gfx::SurfaceDesc desc;
-    if (!s || gfx::failed(s->get_desc(&desc))) return 0;
-    if (desc.format == gfx::FMT_D24S8) return 8;
-    if (desc.format == gfx::FMT_D24X4S4) return 4;
-    return 0;
+    if (!scene || !scene->has_shadows() || !view) return 0;
+    gfx::Format f = view->get_depth_format();
+    return f == gfx::FMT_D24S8 ? 8 : f == gfx::FMT_D24X4S4 ? 4 : 0;
 }
 
 int SceneSector::shadow_alpha(float m, float D, float A) {
@@ -85,6 +80,30 @@ void SceneSector::render_shadow_receiver(Plane* m, View3D* view, int pass) {
     }
 }
 
+void SceneSector::sum_light_colours(Light* const* list, int count, float* D, float* A) {
+    *D = *A = 0;
+    for (int i = 0; i < count; ++i)
+        (list[i]->get_kind() == Light::AMBIENT ? *A : *D) += colour_length_sq(*list[i]);
+}
+
+void SceneSector::darken_stencilled(View3D* view, int alpha, int depth) {
+    float x1 = float(view->x1), y1 = float(view->y1);
+    float x2 = x1 + float(view->width), y2 = y1 + float(view->height);
+    uint32_t colour = uint32_t(alpha & 0xFF) << 24;
+    // Anticlockwise on the screen: the volumes leave clockwise faces culled.
+    ScreenVertex quad[6] = {{x1, y1, 0, 1, colour, 0, 0}, {x1, y2, 0, 1, colour, 0, 0},
+                            {x2, y1, 0, 1, colour, 0, 0}, {x2, y1, 0, 1, colour, 0, 0},
+                            {x1, y2, 0, 1, colour, 0, 0}, {x2, y2, 0, 1, colour, 0, 0}};
+    device_manager.set_render_mode(13);
+    device_manager.set_texture_mode(0x20011);
+    uint32_t start = device_manager.write_vertices_0(quad, 6);
+    device_manager.flush_state_cache();
+    state(gfx::RS_STENCILREF, 1u << (depth - 1));
+    state(gfx::RS_STENCILFUNC, gfx::CMP_LESS);
+    state(gfx::RS_FOGENABLE, 0);
+    device_manager.draw_primitive(gfx::PT_TRIANGLELIST, start, 2);
+}
+
 void SceneSector::render_shadows(View3D* view, Light* const* given, int count, int depth) {
     std::vector<Light*> taken;
     for (int i = 0; i < count; ++i)
@@ -92,13 +111,8 @@ void SceneSector::render_shadows(View3D* view, Light* const* given, int count, i
     const size_t own_from = taken.size();
     for (int i = 0; i < light_count; ++i)
         if (lights[i]->is_active()) taken.push_back(lights[i]);
-    float D = 0, A = 0;
-    for (Light* l : taken) (l->get_kind() == Light::AMBIENT ? A : D) += colour_length_sq(*l);
-
-    float x1 = float(view->x1), y1 = float(view->y1);
-    float x2 = x1 + float(view->width), y2 = y1 + float(view->height);
-    ScreenVertex quad[6] = {{x1, y1, 0, 1, 0, 0, 0}, {x2, y1, 0, 1, 0, 0, 0}, {x1, y2, 0, 1, 0, 0, 0},
-                            {x1, y2, 0, 1, 0, 0, 0}, {x2, y1, 0, 1, 0, 0, 0}, {x2, y2, 0, 1, 0, 0, 0}};
+    float D, A;
+    sum_light_colours(taken.data(), int(taken.size()), &D, &A);
     for (size_t k = 0; k < taken.size(); ++k) {
         Light* l = taken[k];
         bool casts = k >= own_from || l->casts_shadows();
@@ -106,16 +120,32 @@ void SceneSector::render_shadows(View3D* view, Light* const* given, int count, i
         state(gfx::RS_STENCILFUNC, gfx::CMP_ALWAYS);
         int volumes = 0;
         if (draw_shadow_volumes(view, l, &volumes)) {
-            uint32_t colour = uint32_t(shadow_alpha(colour_length_sq(*l), D, A) & 0xFF) << 24;
-            for (ScreenVertex& v : quad) v.colour = colour;
-            device_manager.set_render_mode(13);
-            device_manager.set_texture_mode(0x20011);
-            uint32_t start = device_manager.write_vertices_0(quad, 6);
-            device_manager.flush_state_cache();
-            state(gfx::RS_STENCILREF, 1u << (depth - 1));
-            state(gfx::RS_STENCILFUNC, gfx::CMP_LESS);
-            state(gfx::RS_FOGENABLE, 0);
-            device_manager.draw_primitive(gfx::PT_TRIANGLELIST, start, 2);
+            darken_stencilled(view, shadow_alpha(colour_length_sq(*l), D, A), depth);
+        } else {
+            state(gfx::RS_CULLMODE, gfx::CULL_CW);
+            state(gfx::RS_ZBIAS, 0);
+        }
+    }
+}
+
+void Scene::render_shadows_stencil(View3D* view, SceneSector* const* list, int count, int depth) {
+    if (!view || depth <= 0) return;
+    std::vector<Light*> taken;
+    for (int i = 0; i < light_count; ++i)
+        if (lights[i]->is_active()) taken.push_back(lights[i]);
+    float D, A;
+    SceneSector::sum_light_colours(taken.data(), int(taken.size()), &D, &A);
+    for (Light* l : taken) {
+        if (!l->casts_shadows() || l->get_kind() == Light::AMBIENT) continue;
+        state(gfx::RS_STENCILFUNC, gfx::CMP_ALWAYS);
+        bool drawn = false;
+        for (int i = 0; i < count; ++i) {
+            int volumes = 0;
+            if (list[i] && list[i]->draw_shadow_volumes(view, l, &volumes)) drawn = true;
+        }
+        if (drawn) {
+            SceneSector::darken_stencilled(view, SceneSector::shadow_alpha(colour_length_sq(*l), D, A),
+                                           depth);
         } else {
             state(gfx::RS_CULLMODE, gfx::CULL_CW);
             state(gfx::RS_ZBIAS, 0);
@@ -158,10 +188,11 @@ bool SceneSector::draw_shadow_volumes(View3D* view, Light* light, int* volume_co
         int vertex_count = 0, triangles = 0;
         uint8_t inside = 0;
         Matrix transform;
-        m->build_shadow_volume(view, *light, &vertices, &vertex_count, &indices, &triangles, &inside, &transform);
+        m->build_shadow_volume(view, *light, &vertices, &vertex_count, &indices, &triangles, &inside,
+                               &transform);
         if (!vertices || triangles <= 0) continue;
-        add_shadow_geometry(&order, is_identity(transform) ? nullptr : &transform, vertices, indices, vertex_count,
-                            triangles * 3);
+        add_shadow_geometry(&order, is_identity(transform) ? nullptr : &transform, vertices, indices,
+                            vertex_count, triangles * 3);
         added = true;
         if (inside) ++inside_count;
     }
@@ -185,14 +216,16 @@ void SceneSector::add_shadow_geometry(RenderOrder* order, const Matrix* transfor
     if (!order || !vertices || !indices || vertex_count <= 0 || index_count <= 0) return;
     index_count -= index_count % 3;
     if (vertex_count <= max_run_vertices && index_count <= max_run_indices) {
-        order->add_indexed(vertices, vertex_count, 0, vertex_count, indices, 0, index_count, index_count / 3, transform);
+        order->add_indexed(vertices, vertex_count, 0, vertex_count, indices, 0, index_count, index_count / 3,
+                           transform);
         return;
     }
     if (vertex_count <= max_run_vertices) {
         const int run = 32766 - 32766 % 3;
         for (int at = 0; at < index_count; at += run) {
             int end = std::min(index_count, at + run);
-            order->add_indexed(vertices, vertex_count, 0, vertex_count, indices, at, end, (end - at) / 3, transform);
+            order->add_indexed(vertices, vertex_count, 0, vertex_count, indices, at, end, (end - at) / 3,
+                               transform);
         }
         return;
     }

@@ -262,8 +262,21 @@ gfx::Result View3D::render() {
     scene->render(this);
     set_white_material();
     device->end_scene();
+    if (reflection_option && has_stencil_buffer()) scene->render_reflections(this);
     previous_camera = camera;
     return gfx::OK;
+}
+
+gfx::Format View3D::get_depth_format() const {
+    gfx::Surface* s = depth_buffer ? depth_buffer->get_surface() : nullptr;
+    gfx::SurfaceDesc desc;
+    if (!s || gfx::failed(s->get_desc(&desc))) return gfx::FMT_UNKNOWN;
+    return desc.format;
+}
+
+bool View3D::has_stencil_buffer() const {
+    gfx::Format f = get_depth_format();
+    return f == gfx::FMT_D24S8 || f == gfx::FMT_D24X4S4 || f == gfx::FMT_D15S1;
 }
 
 // ---- coordinates -------------------------------------------------------------

@@ -12,6 +12,7 @@
 class Fog;
 class RenderOrder;
 class Scene;
+class SceneSector;
 class TransformNode;
 class VgaBuf;
 
@@ -33,6 +34,13 @@ class View3D {
     void set_scene(Scene* s) { scene = s; }
     Scene* get_scene() const { return scene; }
     void set_distance_cull(int flag) { distance_cull = uint8_t(flag ? 1 : 0); }
+    // On: the scene's mirror passes follow each frame, when the depth buffer
+    // has a stencil part.
+    void set_reflection_option(int flag) { reflection_option = flag; }
+    // The depth buffer's format; FMT_UNKNOWN without one.
+    gfx::Format get_depth_format() const;
+    // True for a depth buffer of D24S8, D24X4S4 or D15S1.
+    bool has_stencil_buffer() const;
     // On makes a render order when there is none; off frees it.
     void enable_render_order(int flag);
     RenderOrder* get_render_order() const { return render_order; }
@@ -130,9 +138,12 @@ class View3D {
     int32_t clip_plane_count = 0;
     // Per-frame counters the scene zeroes: sectors and actors handled.
     int32_t frame_counter = 0;
-    // On: the scene floods through portals from the camera's sector.
+    // On: the scene floods through portals from the camera's sector, which
+    // it writes to the start sector.
     uint8_t portal_mode = 0;
+    SceneSector* start_sector = nullptr;
     uint16_t frame_actor_counter = 0;
+    int32_t reflection_option = 0;
 
   private:
     void update_draw_distance();

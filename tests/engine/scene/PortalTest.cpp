@@ -182,6 +182,7 @@ TEST_F(PortalTest, ScenePortalModeDrawsTheFloodAndResetsClipPlanes) {
     portal(a, b, -4, -1, 20);
     view.portal_mode = 1;
     scene.render(&view);
+    EXPECT_EQ(view.start_sector, a);
     EXPECT_EQ(visible(), (std::vector<SceneSector*>{a, b}));
     EXPECT_EQ(b->clip_plane_count, 0);
     EXPECT_EQ(view.get_clip_plane_count(), 0);
@@ -189,6 +190,59 @@ TEST_F(PortalTest, ScenePortalModeDrawsTheFloodAndResetsClipPlanes) {
     scene.render(&view);
     std::vector<SceneSector*> all = visible();
     EXPECT_NE(std::find(all.begin(), all.end(), hidden), all.end());
+}
+
+TEST_F(PortalTest, PortalViewSeesOnlyThroughTheOpening) {
+    SceneSector* a = sector(-10, 10, -10, 20);
+    SceneSector* b = sector(-10, 10, 20, 40);
+    Portal* p = portal(a, b, -2, 2, 20);
+    view.set_fog_on(1);
+    view.set_fog_mode(32);
+    view.set_distance_cull(1);
+    view.set_near_far(2, 900, 1800);
+    view.set_viewport(nullptr, nullptr, 0, 0, 639, 479);
+    CameraSetting cam;
+    cam.target = at(0, 0, 0);
+    cam.lens = 0.7f;
+    view.set_camera(cam);
+    view.add_clip_plane(PlaneEq{0, 0, 1, 5});
+
+    View3D portal_view;
+    portal_view.add_clip_plane(PlaneEq{1, 0, 0, 0});  // left from before: cleared
+    ASSERT_TRUE(p->setup_view(a, &view, &portal_view));
+    EXPECT_EQ(portal_view.camera.lens, 0.7f);
+    EXPECT_EQ(portal_view.near_distance, 2.0f);
+    EXPECT_EQ(portal_view.far_distance, 900.0f);
+    EXPECT_EQ(portal_view.get_fog_state(), 32);
+    EXPECT_EQ(portal_view.distance_cull, 1);
+    EXPECT_EQ(portal_view.width, view.width);
+    ASSERT_EQ(portal_view.get_clip_plane_count(), 4);
+    // Points seen through the opening lie in front of all four planes;
+    // points beside it behind one.
+    struct Case {
+        const char* name;
+        Vector3 point;
+        bool inside;
+    };
+    const Case cases[] = {{"through the middle", at(0, 0, 30), true},
+                          {"through a corner", at(2.5f, 2.5f, 30), true},
+                          {"beside it", at(5, 0, 30), false},
+                          {"above it", at(0, 5, 30), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool inside = true;
+        for (int i = 0; i < 4; ++i) {
+            PlaneEq e;
+            portal_view.get_clip_plane(i, &e);
+            if (plane_dot_coord(&e, &c.point) < 0) inside = false;
+        }
+        EXPECT_EQ(inside, c.inside);
+    }
+    // From the far sector the camera is on the wrong side: nothing changes.
+    EXPECT_FALSE(p->setup_view(b, &view, &portal_view));
+    SceneSector stranger;
+    EXPECT_FALSE(p->setup_view(&stranger, &view, &portal_view));
+    EXPECT_EQ(portal_view.get_clip_plane_count(), 4);
 }
 
 }  // namespace

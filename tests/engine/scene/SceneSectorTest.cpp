@@ -145,9 +145,10 @@ TEST(SceneSectorTest, DarkeningAlphaSharesTheLightsColour) {
         {100, 100, 0, 255},  // one light, no ambient: full black
         {100, 200, 0, 128},  // half of the light: half as dark (127.5 rounds up)
         {100, 100, 100, 128},
-        {100, 0, 0, 0},      // no directional light at all
+        {100, 0, 0, 0},  // no directional light at all
     };
-    for (const Case& c : cases) EXPECT_EQ(SceneSector::shadow_alpha(c.m, c.D, c.A), c.alpha) << c.m << " " << c.D;
+    for (const Case& c : cases)
+        EXPECT_EQ(SceneSector::shadow_alpha(c.m, c.D, c.A), c.alpha) << c.m << " " << c.D;
 }
 
 }  // namespace
@@ -159,7 +160,8 @@ int queued_chunks(const RenderOrder& order) {
     for (int b = 0; b < order.get_bucket_count(); ++b) {
         const RenderOrder::Bucket* bucket = order.get_bucket(b);
         for (int e = 0; e < bucket->count; ++e)
-            for (const RenderOrder::IndexedChunk* c = bucket->entries[e].first_indexed_chunk; c; c = c->next) {
+            for (const RenderOrder::IndexedChunk* c = bucket->entries[e].first_indexed_chunk; c;
+                 c = c->next) {
                 ++n;
                 if (c == bucket->entries[e].indexed_chunk) break;
             }
@@ -239,7 +241,8 @@ TEST_F(WalkerTest, WalkersPerViewAndFrameFollowTheClock) {
         SceneSector::ClockSource clock;
         int limit;
     };
-    const Case cases[] = {{"no clock measured", no_clock, 5}, {"200 MHz", clock_200, 5}, {"1000 MHz", clock_1000, 20}};
+    const Case cases[] = {
+        {"no clock measured", no_clock, 5}, {"200 MHz", clock_200, 5}, {"1000 MHz", clock_1000, 20}};
     for (int i = 0; i < 30; ++i) actor(SceneSector::walker_body_kind, 10.0f + float(i));
     actor(0, 50);  // not a walker: always queued
     for (const Case& c : cases) {

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstring>
 #include <set>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "engine/device/Light.h"
 #include "engine/mesh/MeshFixture.h"
@@ -63,7 +63,8 @@ class ShadowVolumeTest : public ::testing::Test {
         return b;
     }
     // Mesh of the given positions and triangles.
-    void mesh(Plane& p, std::initializer_list<Vector3> points, std::initializer_list<std::array<int, 3>> tris) {
+    void mesh(Plane& p, std::initializer_list<Vector3> points,
+              std::initializer_list<std::array<int, 3>> tris) {
         p.create(int(points.size()), int(tris.size()), 1, 1);
         Vertex1* vx = vertices1(p);
         int i = 0;
@@ -94,7 +95,11 @@ TEST_F(ShadowVolumeTest, LitTrianglesGiveTheirSilhouetteWalls) {
         {"edge-on counts as lit", {{0, 0, 0}, {0, 0, 1}, {1, 0, 0}}, {{0, 1, 2}}, 6, 6},
         // A quad whose diagonal is split by texture coordinates only: welded,
         // so its four outer edges give walls and the seam none.
-        {"welded seam", {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}}, {{0, 1, 2}, {3, 4, 5}}, 8, 8},
+        {"welded seam",
+         {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}},
+         {{0, 1, 2}, {3, 4, 5}},
+         8,
+         8},
         {"degenerate by welding", {{0, 0, 0}, {0, 0, 0}, {1, 0, 0}}, {{0, 1, 2}}, 0, 0},
     };
     for (const Case& c : cases) {
@@ -106,7 +111,8 @@ TEST_F(ShadowVolumeTest, LitTrianglesGiveTheirSilhouetteWalls) {
             Vector3 q = at(c.points[i]);
             vx[i] = Vertex1{q.x, q.y, q.z, 0, 0, -1, 0, float(i), 0};
         }
-        for (size_t i = 0; i < c.tris.size(); ++i) p.set_triangle(int(i), 0, c.tris[i][0], c.tris[i][1], c.tris[i][2]);
+        for (size_t i = 0; i < c.tris.size(); ++i)
+            p.set_triangle(int(i), 0, c.tris[i][0], c.tris[i][1], c.tris[i][2]);
         Built b = build(p);
         ASSERT_NE(b.vertices, nullptr);
         ASSERT_NE(b.indices, nullptr);
@@ -145,8 +151,8 @@ TEST_F(ShadowVolumeTest, NothingForAmbientLightsOrMeshesThatCannotCast) {
         Plane p(1, 0);
         mesh(p, {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}}, {{0, 1, 2}});
         Built b;
-        p.build_shadow_volume(&view, ambient, &b.vertices, &b.vertex_count, &b.indices, &b.triangles, &b.inside,
-                              &b.transform);
+        p.build_shadow_volume(&view, ambient, &b.vertices, &b.vertex_count, &b.indices, &b.triangles,
+                              &b.inside, &b.transform);
         EXPECT_EQ(b.triangles, 0);
         EXPECT_NE(b.vertices, nullptr);
     }

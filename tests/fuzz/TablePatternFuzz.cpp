@@ -1,0 +1,61 @@
+// Arbitrary bytes as a dBASE table loaded through the data-table pattern:
+// every column conversion over records of any length, with and without a
+// needed record length.
+#include "DataFuzz.h"
+
+#include "game/ResTable.h"
+
+#include <vector>
+
+namespace {
+
+struct Rec {
+    int16_t number;
+    char name[24];
+    char wide[401];
+    int32_t integer, long_integer;
+    float real, long_real;
+    int8_t digit;
+    uint8_t flag;
+    char letter;
+    int16_t reference;
+};
+
+int find_code(const char* code) {
+    return code[0] == 'F' ? 1 : 0;
+}
+
+void convert(const TableRow& row, Rec& r, int32_t n) {
+    r.number = int16_t(n);
+    row.text(r.name, 0, 24);
+    row.text(r.wide, 10, 500);
+    r.integer = row.integer(24, 5);
+    r.long_integer = row.integer(0, 450);
+    r.real = row.real(29, 8);
+    r.long_real = row.real(3, 420);
+    r.digit = int8_t(row.digit(37));
+    r.flag = row.flag(38);
+    r.letter = row.letter(39);
+    r.reference = int16_t(row.reference(40, 4, find_code) + 2 * row.reference(0, 600, find_code));
+}
+
+ResRecords<Rec> records("fuzz_res");
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::refuse_by_exception();
+    std::vector<uint8_t> image(data, data + size);  // exactly the input's bytes
+    volatile uint32_t sink = 0;
+    for (int needed : {0, 44}) {
+        try {
+            Database db;
+            db.open_memory(image.data(), int32_t(image.size()), 0, "fuzz");
+            records.load_from(db, needed, convert);
+            for (int32_t n = 1; n <= records.count(); ++n) sink = sink + uint32_t(records.get(n)->reference);
+        } catch (const FatalReport&) {
+        }
+    }
+    records.free();
+    return 0;
+}

@@ -1,0 +1,41 @@
+// Seed corpus of the data-table pattern's fuzz target: small city-like
+// tables with blank, full, short and long columns.
+#include "Kit.h"
+
+#include "writers/DataWriters.h"
+
+#include <string>
+
+namespace {
+
+writers::DbfWriter city_columns(int name_width) {
+    writers::DbfWriter w;
+    w.field("NAME", 'C', name_width)
+        .field("SIZE", 'C', 5)
+        .field("RATE", 'C', 8)
+        .field("DIGIT", 'C', 1)
+        .field("FLAG", 'C', 1)
+        .field("CODE", 'C', 1)
+        .field("COUNTRY", 'C', 4);
+    return w;
+}
+
+void write_seeds(const std::string& dir) {
+    kit::make_dirs(dir);
+    writers::DbfWriter cities = city_columns(24);
+    cities.row({"Paris", "12", "1.5", "3", "Y", "A", "FR"})
+        .row({"Le   Mans  sur  Mer", "-7", "-0.25", "0", "n", "B", "IT"})
+        .row({std::string(24, 'x'), "99999", "1e30", "9", "y", "Z", "FR"})
+        .row({"", "", "", "", "", "", ""});
+    writers::save(dir + "/cities.dbf", cities.bytes());
+    writers::save(dir + "/empty.dbf", city_columns(24).bytes());
+    writers::save(dir + "/short.dbf",
+                  city_columns(6).row({"Nice", "1", "2", "3", "Y", "C", "FR"}).bytes(false));
+    writers::DbfWriter wide;
+    wide.field("TEXT", 'C', 600).row({std::string(450, '7') + "  a   b"});
+    writers::save(dir + "/wide.dbf", wide.bytes());
+}
+
+kit::Registration reg("TablePatternFuzz", 100, nullptr, write_seeds);
+
+}  // namespace
