@@ -1,8 +1,12 @@
 #include "game/Game.h"
 
+#include "city/CityArray.h"
+#include "city/OccupierArray.h"
 #include "core/data/GamePlayRes.h"
 #include "engine/model/BoneTree.h"
 #include "firm/Firm.h"
+#include "firm/FirmArray.h"
+#include "firm/GroupArray.h"
 #include "game/AwardArray.h"
 #include "game/AwardRes.h"
 #include "game/GameClock.h"
@@ -18,6 +22,7 @@
 #include "shell/window/Settings.h"
 #include "system/Sys.h"
 #include "unit/UnitRes.h"
+#include "unit/VisitorArray.h"
 
 Game game;
 
@@ -99,6 +104,11 @@ void Game::new_game() {
 void Game::deinit_ingame_data() {
     tips_array.deinit();
     award_array.deinit();
+    occupier_array.deinit();
+    group_array.delete_all();
+    firm_array.clear();
+    city_array.deinit();
+    visitor_array.clear();
     message_array.deinit();
     ingame_data = 0;
 }

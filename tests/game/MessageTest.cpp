@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -84,6 +86,43 @@ TEST_F(MessageTest, RecordColumnsBecomeTheDefinition) {
     EXPECT_EQ(e->unit_kind, 0);
     EXPECT_EQ(e->flags, 0);
     EXPECT_EQ(e->value1, 7);
+}
+
+// The table as another program writes it: numbers right-aligned in their
+// columns, put into the data set as it stands.
+TEST_F(MessageTest, LoadsAMessageTableWrittenByPythonDbf) {
+    const std::string script = R"(
+import sys, dbf
+t = dbf.Table(sys.argv[1], 'scope C(8); priority C(8); period C(8); expiry C(8); unit C(8); code C(16); '
+              'title C(64); note C(128); first C(1); uniq C(1); value1 N(6,0); value2 N(8,0)',
+              dbf_type='db3', codepage='cp1252')
+t.open(dbf.READ_WRITE)
+t.append(('FIRM', 'URGENT', 'HOUR', 'MONTH', 'waiter', 'OPINIONS', 'Opinions', '', 'N', 'Y', 25, 123456))
+t.append(('UNIT', 'MINOR', 'SKIP', 'SKIP', '', 'QUIT', 'Quit', '', 'Y', 'N', -3, 0))
+t.close()
+)";
+    std::ofstream("write.py") << script;
+    ASSERT_EQ(std::system("/usr/bin/python3 -W ignore write.py MESSAGE.DBF 2>&1"), 0)
+        << "python3-dbf is needed (scripts/setup installs it)";
+    write_texts({"one", "two"});
+    write_set({{"UNIT", game_test::unit_table({"CUSTOMER", "CHEF", "WAITER"})},
+               {"MESSAGE", test_support::read_file("MESSAGE.DBF")}});
+    unit_res.init();
+    message_res.init();
+    ASSERT_EQ(message_res.get_count(), 2);
+    const MessageDef* a = message_res.get_message(1);
+    EXPECT_EQ(a->scope, MessageDef::scope_firm);
+    EXPECT_EQ(a->post_period, 1);
+    EXPECT_EQ(a->expiry, 2);
+    EXPECT_EQ(a->unit_kind, 3);
+    EXPECT_EQ(a->flags, MessageDef::flag_unique);
+    EXPECT_EQ(a->value1, 25);
+    EXPECT_EQ(a->value2, 123456);
+    const MessageDef* b = message_res.get_message(2);
+    EXPECT_EQ(b->scope, MessageDef::scope_unit);
+    EXPECT_EQ(b->flags, MessageDef::flag_first);
+    EXPECT_EQ(b->value1, -3);
+    EXPECT_STREQ(b->text, "two");
 }
 
 TEST_F(MessageTest, ATooLongTextStopsTheProgram) {
