@@ -169,6 +169,9 @@ TEST_F(GameClockTest, MonthStepRunsTheModelInOrderThenTheReport) {
     EXPECT_TRUE(message_sys.is_expiry_marked(2));
     end_of_month_report.hide();
     EXPECT_TRUE(game_clock.is_running());
+    game_clock.stop();
+    end_of_month_report.hide();
+    EXPECT_FALSE(game_clock.is_running()) << "hiding a hidden report starts nothing";
 }
 
 TEST_F(GameClockTest, MonthlyScreensOnlyWhileTheGameRunsWithoutALesson) {

@@ -34,6 +34,7 @@ void WinLosIn::show(int r, int f) {
 }
 
 void WinLosIn::hide() {
+    const bool was_shown = is_shown();
     Screen::hide();
-    game_clock.start();
+    if (was_shown) game_clock.start();
 }

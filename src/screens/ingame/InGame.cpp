@@ -18,6 +18,7 @@ void EndMonth::show() {
 }
 
 void EndMonth::hide() {
+    const bool was_shown = is_shown();
     Screen::hide();
-    game_clock.start();
+    if (was_shown) game_clock.start();
 }
