@@ -23,6 +23,7 @@ void CityView::update_mode(int mode) {
 }
 
 void CityView::save_clock() {
+    saved_clock = game_clock;
     saved_game_time = sys.game_time;
     saved_speed = sys.speed;
     clock_saved = 1;
@@ -31,6 +32,7 @@ void CityView::save_clock() {
 bool CityView::restore_clock() {
     if (!clock_saved) return false;
     clock_saved = 0;
+    game_clock = saved_clock;
     sys.game_time = saved_game_time;
     sys.set_speed(saved_speed, false);
     return true;

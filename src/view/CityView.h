@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 
+#include "game/GameClock.h"
 #include "game/TickStep.h"
 
 class Firm;
@@ -33,6 +34,8 @@ class CityView {
     void activate();
     void update_mode(int mode);
 
+    // Keeps the game clock, the system object's game time and the speed while
+    // a place is shown; restore puts them back and tells whether it did.
     void save_clock();
     bool restore_clock();
 
@@ -57,6 +60,7 @@ class CityView {
 
   private:
     uint8_t clock_saved = 0;
+    GameClock saved_clock;
     uint32_t saved_game_time = 0;
     int16_t saved_speed = 0;
 };

@@ -210,6 +210,17 @@ TEST_F(GameTick, FramesAdvanceTheCalendarByTheGameSpeed) {
     EXPECT_NEAR(game_clock.minute, 607.0f + 21.0f, 1e-3f);
 }
 
+TEST_F(GameTick, APlaceVisitGivesTheCityItsCalendarBack) {
+    game_clock.minute = 600;
+    sys.set_view_mode(view_modes::place, false);
+    game_clock.minute = 900;
+    game_clock.today += 1;
+    const int32_t today = game_clock.today - 1;
+    sys.set_view_mode(view_modes::city, false);
+    EXPECT_EQ(game_clock.minute, 600.0f);
+    EXPECT_EQ(game_clock.today, today);
+}
+
 TEST_F(GameTick, TutorialHalvesTheMusicUntilItEnds) {
     settings.music_volume = 75;
     tutorial.active = 1;
