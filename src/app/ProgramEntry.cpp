@@ -7,6 +7,7 @@
 
 #include "app/GameActorHooks.h"
 #include "app/GameHooks.h"
+#include "builtins/GameScriptHooks.h"
 #include "app/GameSoundHooks.h"
 #include "app/ToolModes.h"
 #include "core/memory/Err.h"
@@ -102,6 +103,7 @@ void install_program_hooks() {
     set_actor_hooks(&game_actor_hooks);
     anim_def_hooks.reload_counter = game_reload_counter;
     PopUpWin::set_tutorial_test(tutorial_holds_option_menu);
+    set_script_hooks(&game_script_hooks);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "game/TipsArray.h"
 #include "game/TipsRes.h"
 #include "game/UnitConstants.h"
+#include "script/DialogSystem.h"
 #include "shell/input/MouseCursor.h"
 #include "shell/sound/SoundMan.h"
 #include "shell/sound/SoundRes.h"
@@ -60,6 +61,8 @@ int Game::load_resources() {
     message_res.init();
     award_res.init();
     tips_res.init();
+    dialog_system_res.load("DLGSYS");
+    dialog_system.init();
     resources_loaded = 1;
     return 1;
 }
@@ -73,6 +76,8 @@ void Game::free_resources() {
     award_res.deinit();
     message_res.deinit();
     tips_res.deinit();
+    dialog_system.deinit();
+    dialog_system_res.free();
     free_game_play();
     resources_loaded = 0;
 }

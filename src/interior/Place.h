@@ -12,5 +12,7 @@ class Place {
     }
 
     int32_t place_number = 0;
+    int16_t name_record = 0;  // its record in the place-name table
+    int16_t player_unit = 0;  // the unit number scripts name by -1
     CookCont* cook_cont = nullptr;
 };

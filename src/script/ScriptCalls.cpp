@@ -44,6 +44,7 @@ void ScriptCallExpression::parse(ScriptLexer& lexer) {
 
 int32_t ScriptFunctionCall::run(uint8_t owner_kind, void* owner) {
     evaluate_arguments(owner_kind, owner);
+    this->owner_kind = owner_kind;
     execute(owner_kind, owner);
     return done;
 }

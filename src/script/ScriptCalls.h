@@ -22,9 +22,13 @@ class ScriptFunctionCall : public ScriptStatement {
     virtual void execute(uint8_t owner_kind, void* owner);
     virtual bool is_done(void* owner);
     const char* get_name() const { return name.c_str(); }
+    // The owner kind of the last run; a WAIT's completion test reads it with
+    // the values stored then.
+    uint8_t get_owner_kind() const { return owner_kind; }
 
   private:
     std::string name;
+    uint8_t owner_kind = 0;
 };
 
 class ScriptDialogCall : public ScriptFunctionCall {

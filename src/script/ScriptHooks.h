@@ -3,6 +3,7 @@
 // it; without it a call does nothing and is done at once, and look-ups give 0.
 #pragma once
 #include <cstdint>
+#include <string>
 
 class ScriptFunctionCall;
 
@@ -18,6 +19,14 @@ class ScriptHooks {
     virtual int32_t find_unit_kind(const char* code) = 0;
     // The item number of an item name, 0 when not found.
     virtual int32_t find_item(const char* name) = 0;
+    // The dialogue box's speaker: the name of the live unit with that
+    // number (the player's character, a customer or a staff member), else
+    // empty.
+    virtual std::string get_unit_name(int32_t) { return {}; }
+    // The city view closes its open interfaces (its three flags).
+    virtual void close_city_view_interfaces(bool, bool, bool) {}
+    // The system object shows the city view.
+    virtual bool is_city_view() { return false; }
 };
 
 void set_script_hooks(ScriptHooks* hooks);

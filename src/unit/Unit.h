@@ -2,8 +2,19 @@
 // the special-chef flag and the restaurant it is in.
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
 
 class Firm;
+
+// A record the unit carries: an item or an ingredient.
+struct InventoryItem {
+    int16_t kind = 0;
+    int16_t number = 0;
+    float amount = 0;
+    int16_t quality = 0;
+    float price = 0;
+};
 
 class Unit {
   public:
@@ -16,4 +27,14 @@ class Unit {
     int8_t kind = kind_none;
     uint8_t special_chef = 0;
     int16_t firm_occupier = 0;  // occupier number of its restaurant, 0 for none
+    // The player's character's name, a customer's display name or a staff
+    // member's name.
+    std::string name;
+
+    int get_inventory_count() const { return int(inventory.size()); }
+    // Removes carried record n (1-based).
+    void remove_inventory_item(int n) {
+        if (n >= 1 && n <= get_inventory_count()) inventory.erase(inventory.begin() + (n - 1));
+    }
+    std::vector<InventoryItem> inventory;
 };

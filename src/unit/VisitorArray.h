@@ -3,10 +3,12 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 struct Visitor {
     int16_t restaurant = 0;  // occupier number of the target restaurant, 0 for none
+    std::string name;
 };
 
 class VisitorArray {

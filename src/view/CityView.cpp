@@ -2,13 +2,31 @@
 
 #include "game/GameEventSys.h"
 #include "game/MessageSys.h"
+#include "script/DialogSystem.h"
 #include "system/Sys.h"
+#include "ui/View2D.h"
 
 CityView city_view;
 
 void CityView::process() {
     process_step.mark();
     message_sys.process();
+}
+
+void CityView::render() {
+    dialog_system.draw(1);
+    dialog_system.draw(2);
+    dialog_system.draw(4);
+    if (view_2d.can_render()) view_2d.render();
+}
+
+void CityView::detect() {
+    detect_step.mark();
+    if (dialog_system.get_dialog_count() > 0) dialog_system.detect(false);
+}
+
+void CityView::close_interfaces(bool, bool, bool dialogue) {
+    if (dialogue) dialog_system.clear();
 }
 
 void CityView::activate() {

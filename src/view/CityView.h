@@ -24,11 +24,18 @@ struct CitySetting {
 
 class CityView {
   public:
-    void render() {}
+    // The 2D passes: for now the dialogue box.
+    void render();
     void pre_render() {}
     // The city model's processing, then the message scheduler.
     void process();
-    void detect() { detect_step.mark(); }
+    // While the dialogue box holds dialogues it takes the frame's input and
+    // the view takes none.
+    void detect();
+    // Closes the open interfaces; the third flag also empties the dialogue
+    // box. The screens the first two close come with the city view's
+    // interfaces.
+    void close_interfaces(bool screens, bool panels, bool dialogue);
     // Entering the city view enables the message scheduler and the game
     // events; a mode update disables the scheduler and clears the events.
     void activate();

@@ -2,6 +2,7 @@
 
 #include "engine/view/View3D.h"
 #include "interior/Place.h"
+#include "script/DialogSystem.h"
 #include "system/Sys.h"
 #include "ui/Help.h"
 #include "ui/View2D.h"
@@ -26,8 +27,17 @@ void PlaceView::render() {
     if (main_view.can_render()) main_view.render();
     // The help box comes last, in the last batch of pictures, which lies over
     // everything; rendering empties it.
+    dialog_system.draw(1);
+    dialog_system.draw(2);
+    dialog_system.draw(4);
     help.draw(7);
     if (view_2d.can_render()) view_2d.render();
+}
+
+void PlaceView::detect() {
+    // No screen of the place view takes input yet.
+    const bool taken = false;
+    if (dialog_system.get_dialog_count() > 0) dialog_system.detect(taken);
 }
 
 void PlaceView::pre_render() {

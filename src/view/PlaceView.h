@@ -11,7 +11,8 @@ class PlaceView {
     void render();
     void pre_render();
     void process() {}
-    void detect() {}
+    // The dialogue box takes the frame's input that no screen took.
+    void detect();
     // Sets up the view and starts the place's music; the next two loop
     // iterations do not present.
     void enter();

@@ -71,7 +71,7 @@ class AppFixture : public ::testing::Test {
         tutorial.active = 0;
         focused_text_box = nullptr;
         rt_popup_window.close();
-        dialog_system.dialog_count = 0;
+        dialog_system.clear();
         place_view.place = nullptr;
         place_view.scene_name = "Kitchen";
         city_view = CityView();

@@ -189,7 +189,7 @@ TEST_F(FrameStep, QuickSaveRefusals) {
         {"game over", [] { game.game_over = 1; }},
         {"end of month report", [] { end_of_month_report.visible = 1; }},
         {"place view", [] { sys.view_mode = view_modes::place; }},
-        {"dialogue in the city view", [] { dialog_system.dialog_count = 1; }},
+        {"dialogue in the city view", [] { dialog_system.add_dialog(0, "Hello"); }},
     };
     TearDown();
     for (const Row& r : rows) {
@@ -201,7 +201,7 @@ TEST_F(FrameStep, QuickSaveRefusals) {
         TearDown();
     }
     SetUp();
-    dialog_system.dialog_count = 1;
+    dialog_system.add_dialog(0, "Hello");
     sys.view_mode = view_modes::none;
     EXPECT_TRUE(quick_save_allowed()) << "a dialogue counts only in the city view";
 }

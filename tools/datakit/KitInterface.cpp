@@ -102,7 +102,56 @@ std::vector<uint32_t> popup_texels() {
 
 kit::SetTable popupwin("INTERFAC", "POPUPWIN", make_popup_table);
 
+// The dialogue box's pictures on one 128 x 128 texture: the frame (a 32-pixel
+// top band, 8-pixel middle rows, a 24-pixel bottom band; 16 pixels wide on
+// the left, 24 on the right), the answer marks, the three frames of the
+// "continue" indicator in two states and the arrow button.
+std::vector<writers::ImageRow> dialog_rows() {
+    const struct {
+        const char* name;
+        int x, y, w, h;
+    } pieces[] = {
+        {"topL", 0, 0, 16, 32},       {"top1", 16, 0, 8, 32},      {"top2", 24, 0, 31, 32},
+        {"top3", 55, 0, 8, 32},       {"topR", 63, 0, 24, 32},     {"L", 0, 32, 16, 8},
+        {"middle1", 16, 32, 8, 8},    {"R", 24, 32, 24, 8},        {"botL", 0, 40, 16, 24},
+        {"bot", 16, 40, 8, 24},       {"botR", 24, 40, 24, 24},    {"selecbar", 0, 64, 48, 16},
+        {"light_r", 48, 64, 10, 10},  {"light_y", 58, 64, 10, 10}, {"arrdn_up", 0, 80, 16, 16},
+        {"arrdn_hl", 16, 80, 16, 16}, {"dot1_up", 88, 0, 37, 17},  {"dot2_up", 88, 17, 37, 17},
+        {"dot3_up", 88, 34, 37, 17},  {"dot1_hl", 88, 51, 37, 17}, {"dot2_hl", 88, 68, 37, 17},
+        {"dot3_hl", 88, 85, 37, 17},
+    };
+    std::vector<writers::ImageRow> rows;
+    for (const auto& p : pieces)
+        rows.push_back({p.name, "DLGSYS", p.x, p.y, p.x + p.w - 1, p.y + p.h - 1, 0, p.w, p.h});
+    return rows;
+}
+
+std::vector<uint8_t> make_dialog_table() {
+    return writers::make_image_table(dialog_rows());
+}
+
+uint32_t dialog_colour(const std::string& name) {
+    if (name == "middle1") return 0xFFFFFFF0;
+    if (name == "selecbar") return 0xFFF0C890;
+    if (name == "light_r") return 0xFF2020E0;
+    if (name == "light_y") return 0xFF20E0E0;
+    if (name.rfind("dot", 0) == 0) return name.find("_hl") != std::string::npos ? 0xFF40A0FF : 0xFF808080;
+    if (name.rfind("arrdn", 0) == 0) return name == "arrdn_hl" ? 0xFF60E060 : 0xFF308030;
+    return 0xFF6E8CB4;
+}
+
+std::vector<uint32_t> dialog_texels() {
+    std::vector<uint32_t> px(128 * 128, 0);
+    for (const writers::ImageRow& r : dialog_rows())
+        for (int y = r.y1; y <= r.y2; ++y)
+            for (int x = r.x1; x <= r.x2; ++x) px[size_t(y) * 128 + size_t(x)] = dialog_colour(r.name);
+    return px;
+}
+
+kit::SetTable dlgsys("INTERFAC", "DLGSYS", make_dialog_table);
+
 void write_data(const std::string& out) {
+    writers::save(out + "/TEXTUREL/DLGSYS.TGA", plat::make_tga(128, 128, dialog_texels(), true));
     writers::save(out + "/TEXTUREL/LFLARE.TGA", plat::make_tga(64, 64, flare_texels(), true));
     writers::save(out + "/TEXTUREL/POPUPWIN.TGA", plat::make_tga(128, 128, popup_texels(), true));
 }

@@ -1,0 +1,154 @@
+#include "builtins/BuiltinIds.h"
+
+#include <strings.h>
+
+#include "city/City.h"
+#include "city/CityArray.h"
+#include "city/PlaceBui.h"
+#include "firm/Firm.h"
+#include "firm/FirmArray.h"
+#include "firm/Group.h"
+#include "firm/GroupArray.h"
+#include "game/AwardArray.h"
+#include "interior/Place.h"
+#include "unit/Unit.h"
+#include "unit/UnitArray.h"
+#include "unit/VisitorArray.h"
+#include "view/PlaceView.h"
+
+namespace builtin_ids {
+
+namespace {
+
+bool owner_is_unit(uint8_t owner_kind, void* owner) {
+    return owner && (owner_kind == 1 || owner_kind == 2);
+}
+
+// The name tables (character names, restaurant names, cities, place names)
+// and the recipe, ingredient and item tables have no finds yet: every name
+// is "not found" until they come.
+int16_t name_table_record(const std::string&) {
+    return 0;
+}
+
+}  // namespace
+
+int32_t resolve_unit_number(int32_t id, uint8_t owner_kind, void* owner) {
+    if (id == 0) return owner_is_unit(owner_kind, owner) ? static_cast<Unit*>(owner)->unit_number : 0;
+    if (id == -1) {
+        const Place* place = place_view.get_place();
+        return place ? place->player_unit : 0;
+    }
+    return id;
+}
+
+Unit* find_unit(int32_t id, uint8_t owner_kind, void* owner) {
+    return unit_array.get(resolve_unit_number(id, owner_kind, owner));
+}
+
+Unit* find_staff(const std::string& first_name, const std::string& last_name) {
+    // Without the character-name table no staff record carries these names.
+    if (!name_table_record(first_name) || !name_table_record(last_name)) return nullptr;
+    return nullptr;
+}
+
+Unit* find_customer_by_name(const std::string& name) {
+    for (int n = unit_array.size(); n >= 1; --n) {
+        Unit* u = unit_array.get(n);
+        if (u && strcasecmp(u->name.c_str(), name.c_str()) == 0) return u;
+    }
+    return nullptr;
+}
+
+int32_t find_visitor_by_name(const std::string& name) {
+    for (int n = 1; n <= visitor_array.size(); ++n)
+        if (strcasecmp(visitor_array.get(n)->name.c_str(), name.c_str()) == 0) return n;
+    return 0;
+}
+
+Firm* find_firm(const std::string& name, uint8_t owner_kind, void* owner) {
+    if (name.empty()) return owner_kind == 2 && owner ? static_cast<Unit*>(owner)->get_firm() : nullptr;
+    return find_firm_by_name_record(name_table_record(name));
+}
+
+Firm* find_firm_by_name_record(int16_t record) {
+    if (record == 0) return nullptr;
+    for (int n = firm_array.size(); n >= 1; --n) {
+        Firm* f = firm_array.get(n);
+        if (f && f->name_record == record) return f;
+    }
+    return nullptr;
+}
+
+Group* get_player_group() {
+    Group* g = group_array.get(1);
+    return g ? g->as_player_group() : nullptr;
+}
+
+int32_t find_city_by_record(int16_t record) {
+    if (record == 0) return 0;
+    for (int n = city_array.size(); n >= 1; --n) {
+        const City* c = city_array.get(n);
+        if (c && c->city_record == record) return n;
+    }
+    return 0;
+}
+
+int32_t find_city(const std::string& name) {
+    return find_city_by_record(name_table_record(name));
+}
+
+Place* find_place_by_name_record(int16_t record) {
+    if (record == 0) return nullptr;
+    for (int n = city_array.size(); n >= 1; --n) {
+        const City* c = city_array.get(n);
+        if (!c) continue;
+        for (int b = c->get_place_building_count(); b >= 1; --b) {
+            Place* p = c->get_place_building(b)->get_place();
+            if (p && p->name_record == record) return p;
+        }
+    }
+    return nullptr;
+}
+
+Place* find_place(const std::string& name) {
+    return find_place_by_name_record(name_table_record(name));
+}
+
+int32_t find_recipe_code(const std::string& code) {
+    return name_table_record(code);
+}
+
+int32_t find_ingredient_code(const std::string& code) {
+    return name_table_record(code);
+}
+
+int32_t find_item(const std::string& name) {
+    return name_table_record(name);
+}
+
+int32_t find_item_type(const std::string& name) {
+    return name_table_record(name);
+}
+
+int32_t find_award(const std::string& name) {
+    return award_array.find_award(name.c_str());
+}
+
+int32_t find_animation(const std::string& name) {
+    return name_table_record(name);
+}
+
+int32_t find_building(const std::string& name) {
+    return name_table_record(name);
+}
+
+int32_t find_place_kind(const std::string& name) {
+    return name_table_record(name);
+}
+
+int32_t find_firm_name(const std::string& name) {
+    return name_table_record(name);
+}
+
+}  // namespace builtin_ids

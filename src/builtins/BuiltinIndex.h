@@ -1,0 +1,38 @@
+// The FUNC family's index: the 151 built-in names in the order a call's
+// name is compared with them (whole, without case). Each theme registers
+// its bodies here; a name whose entry has no body yet, or no entry at all,
+// does nothing and is done at once.
+#pragma once
+#include <cstdint>
+
+class ScriptFunctionCall;
+
+namespace builtin_index {
+
+constexpr int name_count = 151;
+
+using Body = void (*)(ScriptFunctionCall& call, uint8_t owner_kind, void* owner);
+using DoneTest = bool (*)(ScriptFunctionCall& call, void* owner);
+
+// The name of entry n (1 to 151).
+const char* get_name(int n);
+// The entry of a name, 0 when none: the first equal one in index order.
+int find(const char* name);
+// Gives entry `name` its body (and completion test, for the built-ins that
+// hold a WAIT). False when the index has no such name.
+bool register_body(const char* name, Body body, DoneTest done = nullptr);
+// The shared body of "add_area" and "del_area": true when the called name
+// adds ("a" in either case), false when it deletes.
+bool adds_area(const char* called_name);
+// Restores the bodies this library registers itself (tests register
+// doubles over them).
+void register_standard();
+
+// The completion tests of the built-ins that hold a WAIT.
+void register_completion_tests();
+
+// The call's built-in, if any.
+void execute(ScriptFunctionCall& call, uint8_t owner_kind, void* owner);
+bool is_done(ScriptFunctionCall& call, void* owner);
+
+}  // namespace builtin_index

@@ -1,0 +1,43 @@
+#include "builtins/GameScriptHooks.h"
+
+#include "builtins/BuiltinIds.h"
+#include "builtins/BuiltinIndex.h"
+#include "script/ScriptCalls.h"
+#include "system/Sys.h"
+#include "unit/Unit.h"
+#include "unit/UnitArray.h"
+#include "unit/UnitRes.h"
+#include "view/CityView.h"
+
+GameScriptHooks game_script_hooks;
+
+void GameScriptHooks::execute(ScriptFunctionCall& call, uint8_t owner_kind, void* owner) {
+    if (call.get_kind() == ScriptStatement::kind_function_call)
+        builtin_index::execute(call, owner_kind, owner);
+}
+
+bool GameScriptHooks::is_done(ScriptFunctionCall& call, void* owner) {
+    if (call.get_kind() == ScriptStatement::kind_function_call) return builtin_index::is_done(call, owner);
+    return true;
+}
+
+int32_t GameScriptHooks::find_unit_kind(const char* code) {
+    return unit_res.find_by_code(code);
+}
+
+int32_t GameScriptHooks::find_item(const char* name) {
+    return builtin_ids::find_item(name ? name : "");
+}
+
+std::string GameScriptHooks::get_unit_name(int32_t unit_id) {
+    const Unit* u = unit_array.get(unit_id);
+    return u ? u->name : std::string();
+}
+
+void GameScriptHooks::close_city_view_interfaces(bool a, bool b, bool c) {
+    city_view.close_interfaces(a, b, c);
+}
+
+bool GameScriptHooks::is_city_view() {
+    return sys.view_mode == view_modes::city;
+}
