@@ -1,5 +1,6 @@
 #include "ui/PopUpWin.h"
 
+ImageSet popup_win_res;
 PopUpWin pop_up_win;
 
 int PopUpWin::detect() {

@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+#include "ui/ImageSet.h"
+
 class PopUpWin {
   public:
     enum Result { nothing = 0, ok_clicked = 1, press_inside = 2, enter = 3, escape = 4, cancel_clicked = -1 };
@@ -17,4 +19,6 @@ class PopUpWin {
     int pending = nothing;
 };
 
+// The pictures of the pop-up windows; the game loads it from "POPUPWIN".
+extern ImageSet popup_win_res;
 extern PopUpWin pop_up_win;

@@ -23,12 +23,17 @@ struct CitySetting {
 
 class CityView {
   public:
+    void init() {}
+    void deinit() {}
     void render() {}
     void pre_render() {}
     void process() { process_step.mark(); }
     void detect() { detect_step.mark(); }
     void activate() {}
     void update_mode(int mode) { city_mode = mode; }
+    // Hides every shown screen; with the flags also the restaurant panel,
+    // the mini map and the dialogue box.
+    void close_interfaces(bool restaurant_panel, bool mini_map, bool dialog);
 
     void save_clock();
     bool restore_clock();

@@ -53,7 +53,7 @@ class AppFixture : public ::testing::Test {
 
         for (Screen* s : {&main_menu, &sand_box_panel, &credits_screen, &demo_screen, &end_of_month_report,
                           &tutorial_panel, static_cast<Screen*>(&game_option_menu)})
-            s->visible = 0;
+            s->Panel::hide();
         game_option_menu.saving_allowed = 1;
         game.game_over = 0;
         game.loaded = 0;

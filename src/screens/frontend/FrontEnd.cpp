@@ -1,5 +1,10 @@
 #include "screens/frontend/FrontEnd.h"
 
+#include <cstdio>
+
+#include "game/Game.h"
+#include "ui/View2D.h"
+
 Screen main_menu("main_menu");
 Screen win_lose_screen("win_lose_screen");
 Screen option_menu("option_menu");
@@ -11,13 +16,17 @@ Progress progress;
 
 void Progress::start(int t, int n) {
     running = 1;
+    exit_dimmed = 0;
     type = t;
     steps = n;
     done = 0;
 }
 
-void Progress::step(const char*) {
+void Progress::step(const char* step_text) {
+    std::snprintf(text, sizeof text, "%s", step_text ? step_text : "");
     if (running) ++done;
+    if (watcher) watcher(text);
+    Game::refresh_screen(&view_2d, nullptr);
 }
 
 void Progress::finish() {
