@@ -10,6 +10,7 @@
 #include "firm/Firm.h"
 #include "game/AnimationRes.h"
 #include "game/EndCond.h"
+#include "game/GameClock.h"
 #include "game/StaffConstants.h"
 #include "game/UnitConstants.h"
 #include "script/DlgRes.h"
@@ -88,6 +89,7 @@ void Game::free_game_play() {
 void Game::new_game() {
     init_ingame_data();
     game_over = 0;
+    game_clock.init(2002, 1, 1);
 }
 
 void Game::begin_busy() {
@@ -166,6 +168,10 @@ void Game::stop_animation(int kind, AnimDef* def, bool free_data) {
 
 void Game::process_script() {
     script_step.mark();
+}
+
+void Game::month_step() {
+    goal_month_step.mark();
 }
 
 void Game::count_win() {

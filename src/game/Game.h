@@ -62,6 +62,9 @@ class Game {
     void count_win();
     // Frees both goal lists and the game's event script.
     void free_goals_and_script();
+    // The game's month step (goal-score history and goal check), from the
+    // clock's month step.
+    void month_step();
 
     // The game object's values (the saved block: see the save subsystem).
     uint8_t initialised = 0;
@@ -97,6 +100,7 @@ class Game {
 
     TickStep script_step;
     TickStep animation_step;
+    TickStep goal_month_step;
 
   private:
     // The keep-alive list: pointers to animation definitions.

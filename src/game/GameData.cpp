@@ -2,18 +2,28 @@
 // is built and destroyed when it is left, each after a loading-screen step.
 #include <cstring>
 
+#include "city/CityArray.h"
 #include "city/CityBoxArray.h"
 #include "city/DecorArray.h"
+#include "city/OccupierArray.h"
 #include "city/StreetLightArray.h"
 #include "city/TrafficLightArray.h"
 #include "city/WaterArray.h"
+#include "firm/FirmArray.h"
 #include "firm/FirmUpgradeArray.h"
+#include "firm/FoodMenuArray.h"
 #include "firm/FoodOrderArray.h"
+#include "firm/FranchiseArray.h"
+#include "firm/GroupArray.h"
 #include "firm/IngredientArray.h"
 #include "firm/RecipeArray.h"
+#include "game/AwardArray.h"
+#include "game/Economy.h"
 #include "game/Game.h"
+#include "game/MessageArray.h"
 #include "game/PopRank.h"
 #include "game/StaffRes.h"
+#include "game/TipsArray.h"
 #include "game/Tutorial.h"
 #include "interior/FloorArray.h"
 #include "interior/FoodLiftArray.h"
@@ -28,6 +38,7 @@
 #include "unit/OpinionArray.h"
 #include "unit/RandCust.h"
 #include "unit/UnitArray.h"
+#include "unit/VisitorArray.h"
 #include "unit/WalkerArray.h"
 #include "unit/WalkerEmitterArray.h"
 #include "view/CityView.h"
@@ -39,35 +50,33 @@ namespace {
 constexpr const char* init_text = "init ingame data...";
 constexpr const char* deinit_text = "Reloading...";
 
-// A step without a call stands for an array whose class has not been built
-// yet.
 using Call = void (*)();
 
 const Call init_steps[] = {
     [] { rand_cust.init(); },
     [] { pop_rank.init(); },
     [] { tutorial.init(); },
-    nullptr,  // the economy
-    nullptr,  // the message list
+    [] { economy.init(); },
+    [] { message_array.init_game(); },
     [] { ingredient_array.init_game(); },
     [] { recipe_array.init_game(); },
-    nullptr,  // the food menus
+    [] { food_menu_array.init_game(); },
     [] { food_order_array.init_game(); },
     [] { item_array.init_game(); },
     [] { unit_array.init(); },
-    nullptr,  // the cities
+    [] { city_array.init(); },
     [] { inventory_array.init_game(); },
-    nullptr,  // the visitors' parameters
+    [] { visitor_array.load_params(); },
     [] { walker_array.load_params(); },
     [] { car_array.load_params(); },
     [] { floor_array.init_game(); },
     [] { curve_array.init(); },
     [] { city_box_array.init(); },
     [] { water_array.init(); },
-    nullptr,  // the franchises
-    nullptr,  // the firms
-    nullptr,  // the groups
-    nullptr,  // the occupiers
+    [] { franchise_array.init_game(); },
+    [] {},  // the firms: their array starts empty
+    [] { group_array.init_game(); },
+    [] { occupier_array.init(); },
     [] { room_array.init_game(); },
     [] { placed_room_array.init_game(); },
     [] { decor_array.init(); },
@@ -77,23 +86,23 @@ const Call init_steps[] = {
     [] { walker_emitter_array.clear(); },
     [] { food_lift_array.init_game(); },
     [] { firm_upgrade_array.init_game(); },
-    nullptr,  // the awards
-    nullptr,  // the tips
+    [] { award_array.init_game(); },
+    [] { tips_array.init_game(); },
 };
 
 const Call deinit_steps[] = {
-    nullptr,  // the tips
-    nullptr,  // the awards
+    [] { tips_array.deinit(); },
+    [] { award_array.deinit(); },
     [] { walker_emitter_array.clear(); },
     [] { car_array.clear(); },
     [] { traffic_light_array.deinit(); },
     [] { street_light_array.deinit(); },
     [] { decor_array.deinit(); },
-    nullptr,  // the occupiers
-    nullptr,  // the groups
-    nullptr,  // the firms
-    nullptr,  // the franchises
-    nullptr,  // an empty step before the firm upgrades
+    [] { occupier_array.deinit(); },
+    [] { group_array.delete_all(); },
+    [] { firm_array.clear(); },
+    [] { franchise_array.delete_all(); },
+    [] {},  // an empty step before the firm upgrades
     [] { firm_upgrade_array.delete_all(); },
     [] { food_lift_array.delete_all(); },
     [] { opinion_array.clear(); },
@@ -104,17 +113,17 @@ const Call deinit_steps[] = {
     [] { floor_array.delete_all(); },
     [] { room_array.delete_all(); },
     [] { walker_array.clear(); },
-    nullptr,  // the cities
-    nullptr,  // the visitors
+    [] { city_array.deinit(); },
+    [] { visitor_array.clear(); },
     [] { inventory_array.delete_all(); },
     [] { unit_array.clear(); },
     [] { item_array.delete_all(); },
     [] { food_order_array.delete_all(); },
-    nullptr,  // the food menus
+    [] { food_menu_array.delete_all(); },
     [] { recipe_array.delete_all(); },
     [] { ingredient_array.delete_all(); },
-    nullptr,  // the message list
-    nullptr,  // the economy
+    [] { message_array.deinit(); },
+    [] {},  // the economy keeps nothing of a game
     [] { tutorial.free_steps(); },
     [] { pop_rank.deinit(); },
     [] { rand_cust.reset(); },
@@ -129,7 +138,7 @@ void Game::init_ingame_data() {
     if (ingame_data) return;
     for (Call run : init_steps) {
         progress.step(init_text);
-        if (run) run();
+        run();
     }
     ingame_data = 1;
 }
@@ -155,7 +164,7 @@ void Game::deinit_ingame_data() {
 
     for (Call run : deinit_steps) {
         progress.step(deinit_text);
-        if (run) run();
+        run();
     }
 
     tutorial_panel.hide();

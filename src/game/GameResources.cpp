@@ -18,6 +18,7 @@
 #include "firm/FirmTables.h"
 #include "game/AdRes.h"
 #include "game/AnimationRes.h"
+#include "game/AwardRes.h"
 #include "game/BeverageRes.h"
 #include "game/BuildingNameRes.h"
 #include "game/BuildingRes.h"
@@ -31,6 +32,7 @@
 #include "game/GameInterface.h"
 #include "game/ItemSetRes.h"
 #include "game/LandTexRes.h"
+#include "game/MessageRes.h"
 #include "game/ModelHeadBodyRes.h"
 #include "game/ModelRes.h"
 #include "game/RestaurantNameRes.h"
@@ -39,6 +41,7 @@
 #include "game/StaffRes.h"
 #include "game/SupplRes.h"
 #include "game/TextureRes.h"
+#include "game/TipsRes.h"
 #include "game/UnitNameRes.h"
 #include "interior/FoodLift.h"
 #include "interior/InteriorTables.h"
@@ -64,6 +67,7 @@
 #include "ui/ImageSet.h"
 #include "unit/OpinionRes.h"
 #include "unit/PathFinder.h"
+#include "unit/UnitRes.h"
 #include "unit/WalkerRes.h"
 #include "view/BaseView.h"
 #include "view/CityView.h"
@@ -110,8 +114,8 @@ void load_dialog_texts() {
     dialog_text_res.load(path);
 }
 
-// The table and object steps of the start-up, in order. A step without a
-// call shows its text for a table whose class has not been built yet.
+// The table and object steps of the start-up, in order; the editor menus'
+// steps have nothing to run.
 const Step load_steps[] = {
     {"Loading game_play_res", [] { game.load_game_play(); }},
     {"Loading road_res", [] { road_res.init(); }},
@@ -134,7 +138,7 @@ const Step load_steps[] = {
     {"Loading firm_name_res", [] { firm_name_res.init(); }},
     {"Loading item_res", [] { item_res.init(); }},
     {"Loading item_set_res", [] { item_set_res.init(); }},
-    {"Loading unit_res", nullptr},
+    {"Loading unit_res", [] { unit_res.init(); }},
     {"Loading model_head_body_res, model_res",
      [] {
          model_head_body_res.init();
@@ -145,7 +149,7 @@ const Step load_steps[] = {
     {"Loading staff_res", [] { staff_res.init(); }},
     {"Loading city_res", [] { city_res.init(); }},
     {"Loading car_res", [] { car_res.init(); }},
-    {"Loading message_res", nullptr},
+    {"Loading message_res", [] { message_res.init(); }},
     {"Loading ad_res", [] { ad_res.init(); }},
     {"Loading end_cond_res", [] { end_cond_res.init(); }},
     {"Loading scenario_res", [] { scenario_res.init(); }},
@@ -157,12 +161,12 @@ const Step load_steps[] = {
     {"Loading opinion_res", [] { opinion_res.load(); }},
     {"Loading supplier_res", [] { supplier_res.init(); }},
     {"Loading firm_upgrade_item_res", [] { firm_upgrade_item_res.init(); }},
-    {"Loading award_res", nullptr},
+    {"Loading award_res", [] { award_res.init(); }},
     {"Loading sound_res", [] { sound_res.init(); }},
     {"Loading cook_cont_name_res", [] { cook_cont_name_res.init(); }},
     {"Loading cook_cont_comp_name_res", [] { cook_cont_comp_name_res.init(); }},
     {"Loading dialog_text_res", load_dialog_texts},
-    {"Loading tips_res", nullptr},
+    {"Loading tips_res", [] { tips_res.init(); }},
     {"Loading sound_man", [] { sound_man.init(); }},
     {"Loading game_file_array", [] { game_file_array.init(); }},
     {"Loading city_file_array", [] { city_file_array.init(); }},
@@ -313,7 +317,7 @@ void (*const free_steps[])() = {
         model_res.deinit();
         model_head_body_res.deinit();
     },
-    [] {},  // the unit table
+    [] { unit_res.deinit(); },
     [] { item_set_res.deinit(); },
     [] { item_res.deinit(); },
     [] { room_res.deinit(); },
@@ -322,7 +326,7 @@ void (*const free_steps[])() = {
     [] { ingred_res.deinit(); },
     [] { staff_res.deinit(); },
     [] { sound_res.deinit(); },
-    [] {},  // the award table
+    [] { award_res.deinit(); },
     [] { cook_cont_name_res.deinit(); },
     [] { cook_cont_comp_name_res.deinit(); },
     [] { dialog_text_res.free(); },
@@ -336,7 +340,7 @@ void (*const free_steps[])() = {
     [] { country_res.deinit(); },
     [] { animation_res.deinit(); },
     [] { car_res.deinit(); },
-    [] {},  // the message definitions
+    [] { message_res.deinit(); },
     [] { ad_res.deinit(); },
     [] { floor_texture_res.deinit(); },
     [] { wall_texture_res.deinit(); },
@@ -361,7 +365,7 @@ void (*const free_steps[])() = {
         item_detail_panel_res.free();
     },
     [] { unit_name_res.deinit(); },
-    [] {},  // the tips table
+    [] { tips_res.deinit(); },
     [] { firm_file_array.clear(); },
     [] { city_file_array.deinit(); },
     [] { game_file_array.deinit(); },

@@ -1,4 +1,4 @@
-// The tutorial state: whether a lesson runs.
+// The tutorial state: the lesson that runs (0 for none).
 #pragma once
 #include <cstdint>
 
@@ -10,10 +10,12 @@ class Tutorial {
     void set_finished() { finished = 1; }
     void stop() { free_steps(); }
 
+    int get_lesson() const { return lesson; }
     bool is_active() const { return active != 0; }
     bool is_finished() const { return finished != 0; }
     uint8_t active = 0;
     uint8_t finished = 0;
+    int16_t lesson = 0;
 };
 
 extern Tutorial tutorial;

@@ -1,5 +1,7 @@
 #include "view/CityView.h"
 
+#include "game/GameEventSys.h"
+#include "game/MessageSys.h"
 #include "screens/design/Design.h"
 #include "screens/food/Food.h"
 #include "screens/ingame/InGame.h"
@@ -9,7 +11,24 @@
 
 CityView city_view;
 
+void CityView::process() {
+    process_step.mark();
+    message_sys.process();
+}
+
+void CityView::activate() {
+    message_sys.enable();
+    game_event_sys.enable();
+}
+
+void CityView::update_mode(int mode) {
+    city_mode = mode;
+    message_sys.disable();
+    game_event_sys.clear();
+}
+
 void CityView::save_clock() {
+    saved_clock = game_clock;
     saved_game_time = sys.game_time;
     saved_speed = sys.speed;
     clock_saved = 1;
@@ -18,6 +37,7 @@ void CityView::save_clock() {
 bool CityView::restore_clock() {
     if (!clock_saved) return false;
     clock_saved = 0;
+    game_clock = saved_clock;
     sys.game_time = saved_game_time;
     sys.set_speed(saved_speed, false);
     return true;

@@ -342,6 +342,7 @@ TEST_F(GameStartupTest, SecondCallsDoNothing) {
 }
 
 TEST_F(GameStartupTest, LeavingAGameKeepsScenarioAndDifficulty) {
+    game.load_resources();
     game.init_ingame_data();
     game.scenario = 3;
     game.difficulty = 2;
