@@ -276,7 +276,7 @@ TEST_F(GameStartupTest, ShowsEveryStartUpTextInOrderAndKeepsTheOpenDataSet) {
     EXPECT_TRUE(game_play_res.is_loaded());
 }
 
-TEST_F(GameStartupTest, InterfaceStepLoadsEverySetAndLeavesTheInterfaceSetOpenWhenItWas) {
+TEST_F(GameStartupTest, InterfaceStepLeavesTheInterfaceSetOpenWhenItWasOpen) {
     const int std_set = game_set.get_current_set();
     const int interface_set = game_set.find_set("INTERFAC");
     game_set.close_set();

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/values/Misc.h"
 #include "game/Game.h"
 #include "game/GameClock.h"
 #include "ui/View2D.h"
@@ -18,6 +19,7 @@ Progress progress;
 void Progress::start(int t, int n) {
     running = 1;
     exit_dimmed = 0;
+    redrawn = 0;
     type = t;
     steps = n;
     done = 0;
@@ -27,6 +29,10 @@ void Progress::step(const char* step_text) {
     std::snprintf(text, sizeof text, "%s", step_text ? step_text : "");
     if (running) ++done;
     if (watcher) watcher(text);
+    const uint32_t now = Misc::get_time();
+    if (redrawn && now - last_redraw < redraw_interval_ms) return;
+    redrawn = 1;
+    last_redraw = now;
     Game::refresh_screen(&view_2d, nullptr);
 }
 

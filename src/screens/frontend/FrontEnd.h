@@ -15,13 +15,16 @@ class GameOptionMenu : public Screen {
     int list_entry = 0;
 };
 
-// The loading screen: each step shows its text and redraws the screen at
-// once, outside the main loop. A watcher set here (a test, a profiler) sees
-// each step's text as it is shown.
+// The loading screen: each step shows its text and redraws the screen
+// outside the main loop, at most once every `redraw_interval_ms` (each
+// redraw waits for the display, and the start-up has some 200 steps, most
+// of them far shorter than a frame). A watcher set here (a test, a profiler)
+// sees each step's text as it is shown.
 class Progress {
   public:
     using Watcher = void (*)(const char* text);
     static constexpr int text_size = 80;
+    static constexpr uint32_t redraw_interval_ms = 50;
 
     void start(int type, int steps);
     void step(const char* text);
@@ -36,6 +39,8 @@ class Progress {
 
   private:
     char text[text_size] = {};
+    uint32_t last_redraw = 0;
+    uint8_t redrawn = 0;
     static inline Watcher watcher = nullptr;
 };
 
