@@ -2,7 +2,10 @@
 // animations, and the busy cursor.
 #include <gtest/gtest.h>
 
+#include "engine/model/Actor.h"
 #include "engine/model/AnimDef.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneSector.h"
 #include "game/Game.h"
 #include "shell/input/MouseCursor.h"
 #include "system/Sys.h"
@@ -68,6 +71,27 @@ TEST(BusyCursor, ShowsTheWaitShapeAndHoldsTwoPresentsAfterwards) {
     EXPECT_EQ(mouse_cursor.hidden, 1) << "hidden again as it was before";
     EXPECT_EQ(present_hold, 2);
     present_hold = 0;
+}
+
+// ASan reports an actor left alive or destroyed twice.
+TEST(SceneActors, EverySectorsActorsAreUnlinkedAndDestroyed) {
+    SceneSector* first = main_scene.add_sector();
+    SceneSector* second = main_scene.add_sector();
+    for (SceneSector* s : {first, second, second}) s->add_actor(new Actor);
+    game.free_scene_actors();
+    EXPECT_EQ(first->get_first_actor(), nullptr);
+    EXPECT_EQ(second->get_first_actor(), nullptr);
+    EXPECT_EQ(second->get_last_actor(), nullptr);
+    EXPECT_EQ(main_scene.get_sector_count(), 2) << "the sectors stay";
+    main_scene.clear();
+}
+
+TEST(TestScene, OnlyInViewModeTwo) {
+    sys.view_mode = view_modes::city;
+    game.load_test_scene();
+    EXPECT_EQ(main_scene.get_sector_count(), 0);
+    EXPECT_EQ(main_scene.get_sky_box(), nullptr);
+    sys.view_mode = view_modes::none;
 }
 
 }  // namespace
