@@ -5,6 +5,7 @@
 #include "AppFixture.h"
 #include "app/GameTick.h"
 #include "app/QuickSave.h"
+#include "core/data/GamePlayRes.h"
 #include "interior/Place.h"
 #include "platform/input/Input.h"
 #include "save/GameFile.h"
@@ -21,6 +22,9 @@ class FrameStep : public AppFixture {
     void SetUp() override {
         AppFixture::SetUp();
         mouse.init();
+        // A loaded game starts its in-game data, whose tips read their interval.
+        const char text[] = "{SOUND}\n[cbm~Dela]60000\n{TIPS}\n[TIPRANGE]60000\n";
+        game_play_res.parse_text(text, sizeof text - 1);
     }
     void TearDown() override {
         mouse.deinit();
@@ -249,6 +253,7 @@ TEST_F(FrameStep, QuickLoadFromTheMainMenuHidesItAndPlaysItsMusic) {
     main_menu.show();
     quick_load();
     EXPECT_FALSE(main_menu.is_shown());
+    EXPECT_EQ(game.ingame_data, 1) << "the loaded game has its in-game arrays";
     EXPECT_EQ(audio.music_events[2], 1);
     EXPECT_EQ(audio.music_events[1], 0);
 }
