@@ -13,13 +13,20 @@
 #include "game/Game.h"
 #include "game/GameInterface.h"
 #include "platform/system/Path.h"
+#include "screens/contest/Contest.h"
+#include "screens/design/Design.h"
+#include "screens/food/Food.h"
 #include "screens/frontend/FrontEnd.h"
+#include "screens/ingame/InGame.h"
+#include "screens/staff/Staff.h"
 #include "shell/sound/SoundRes.h"
+#include "shell/window/DisplayMode.h"
 #include "support/SampleData.h"
 #include "support/ScratchFolder.h"
 #include "ui/LensFlare.h"
 #include "ui/PopUpWin.h"
 #include "unit/UnitArray.h"
+#include "view/LetterboxOverlay.h"
 
 namespace {
 
@@ -312,6 +319,40 @@ TEST_F(GameStartupTest, ShutDownShowsReloadingAtEveryStepAndFreesTheSetsInTheirO
         EXPECT_FALSE(set->is_loaded());
     EXPECT_EQ(sound_res.get_count(), 0);
     EXPECT_EQ(bone_name_table.size(), 0);
+}
+
+TEST_F(GameStartupTest, ScreensOpenWithTheirRectanglesOnTheScreenLayout) {
+    set_display_mode(1);  // 800 x 600
+    game.load_resources();
+    const struct {
+        const char* name;
+        const Panel& panel;
+        int x1, y1, width, height, scaled, visible;
+    } cases[] = {
+        {"beverage_panel (defaults)", beverage_panel, -1, -1, 0, 0, 0, 0},
+        {"end_of_month_report", end_of_month_report, -1, -1, 0, 0, 1, 1},
+        {"option_menu", option_menu, 800 - 224, 600 - 312, 216, 256, 0, 1},
+        {"interior_panel", interior_panel, 24, 376, 759, 183, 0, 0},
+        {"credits_screen", credits_screen, 0, 0, 799, 599, 0, 0},
+        {"win_lose_screen", win_lose_screen, 0, 0, 800, 600, 0, 0},
+        {"cc_mini_game5_panel", cc_mini_game5_panel, -1, -1, 0, 0, 0, 0},
+        {"customer_dialog_panel", customer_dialog_panel, 0, 0, 800, 600, 0, 0},
+        {"cinematics_panel", cinematics_panel, 0, 0, 800, 600, 0, 0},
+        {"main_menu", main_menu, 0, 0, 800, 600, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(c.panel.is_active());
+        EXPECT_EQ(c.panel.x1, c.x1);
+        EXPECT_EQ(c.panel.y1, c.y1);
+        EXPECT_EQ(c.panel.width, c.width);
+        EXPECT_EQ(c.panel.height, c.height);
+        EXPECT_EQ(c.panel.scaled, c.scaled);
+        EXPECT_EQ(c.panel.input, 1);
+        EXPECT_EQ(c.panel.is_visible(), c.visible);
+    }
+    game.free_resources();
+    for (const auto& c : cases) EXPECT_FALSE(c.panel.is_active()) << c.name << " is closed";
 }
 
 TEST_F(GameStartupTest, SecondCallsDoNothing) {
