@@ -64,7 +64,9 @@
 #include "shell/sound/SoundRes.h"
 #include "shell/window/DisplayMode.h"
 #include "system/Sys.h"
+#include "ui/Font.h"
 #include "ui/ImageSet.h"
+#include "ui/PopUpWin.h"
 #include "unit/OpinionRes.h"
 #include "unit/PathFinder.h"
 #include "unit/UnitRes.h"
@@ -106,6 +108,13 @@ void open_main_menu() {
     FoodLift::load_constants();
     Place::load_constants();
     ItemTv::load_textures();
+}
+
+// 311 x 150 centred, no Cancel, an OK button, 200 characters of message.
+void init_popup_windows() {
+    const int16_t w = 311, h = 150;
+    const int16_t x = int16_t((display_mode.width - w) / 2), y = int16_t((display_mode.height - h) / 2);
+    for (PopUpWin* p : {&rt_popup_window, &second_popup_window}) p->init(x, y, w, h, 0, default_font, 1, 200);
 }
 
 void load_dialog_texts() {
@@ -175,7 +184,7 @@ const Step load_steps[] = {
     {"Loading city_view", [] { city_view.init(); }},
     {"Loading place_view", [] { place_view.init(); }},
     {"Loading dialog_system", [] { dialog_system.init(); }},
-    {"Loading rt_popup_window", nullptr},
+    {"Loading rt_popup_window", init_popup_windows},
     {"Loading food_menu_interface", [] { food_menu_interface.init(); }},
     {"Loading recipe_menu_interface", [] { recipe_menu_interface.init(); }},
     {"Loading game_option_menu", [] { game_option_menu.init(); }},
@@ -256,8 +265,8 @@ void (*const free_steps[])() = {
     [] {},  // the city editor menu
     [] { main_menu.close(); },
     [] { cinematics_panel.close(); },
-    [] {},  // rt_popup_window
-    [] {},  // the second pop-up window
+    [] { rt_popup_window.deinit(); },
+    [] { second_popup_window.deinit(); },
     [] { food_menu_interface.deinit(); },
     [] { recipe_menu_interface.deinit(); },
     [] { game_option_menu.deinit(); },

@@ -1,7 +1,7 @@
 // The base of every screen that takes part in the views' draw and input
 // passes: a rectangle, a few flags, and the four operations each screen
-// supplies. The game loader opens every screen once (`open`) and closes it
-// at the end (`close`); in between screens are only shown and hidden.
+// supplies. A shown panel takes input only once it has drawn since it was
+// last shown.
 #pragma once
 #include <cstdint>
 
@@ -20,9 +20,10 @@ class Panel {
     // Layer bits: 1 pictures, 2 lines and rectangles, 4 texts (7 all).
     virtual int on_draw(uint8_t layer) = 0;
 
-    // Stores the rectangle and flags, then runs `init`; active once it succeeded.
     int open(int16_t x, int16_t y, int16_t w, int16_t h, uint8_t scaled, uint8_t input, uint8_t visible);
     int close();
+    int detect(uint8_t flag);
+    int draw(uint8_t layer);
 
     void show() {
         visible = 1;
@@ -33,7 +34,10 @@ class Panel {
         drawn = 0;
     }
     int is_visible() const { return visible; }
+    void disable_input() { input = 0; }
+    void enable_input() { input = 1; }
     bool is_active() const { return active != 0; }
+    bool is_drawn() const { return drawn != 0; }
 
     int16_t x1 = -1, y1 = -1, x2 = -1, y2 = -1;
     int16_t width = 0, height = 0;

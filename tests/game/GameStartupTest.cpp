@@ -9,6 +9,7 @@
 #include "core/data/GamePlayRes.h"
 #include "core/data/GameSet.h"
 #include "engine/model/BoneTree.h"
+#include "engine/texture/TextureArray.h"
 #include "game/EndCond.h"
 #include "game/Game.h"
 #include "game/GameInterface.h"
@@ -21,6 +22,7 @@
 #include "screens/staff/Staff.h"
 #include "shell/sound/SoundRes.h"
 #include "shell/window/DisplayMode.h"
+#include "support/RecordingManager.h"
 #include "support/SampleData.h"
 #include "support/ScratchFolder.h"
 #include "ui/LensFlare.h"
@@ -232,8 +234,10 @@ size_t count_of(const std::vector<std::string>& texts, const std::string& text) 
 }
 
 // One copy of the sample data for the suite (the start-up makes the SAVE
-// folder), with the standard data set open as the system object leaves it.
-class GameStartupTest : public ::testing::Test {
+// folder), with the standard data set open as the system object leaves it,
+// and the texture cache on the recording device for the pop-up windows'
+// texture (no render target: the loading screen draws nothing).
+class GameStartupTest : public test_support::ManagerTest {
   protected:
     static void SetUpTestSuite() {
         const char* sample = test_support::sample_data_folder();
@@ -252,15 +256,21 @@ class GameStartupTest : public ::testing::Test {
     }
     void SetUp() override {
         if (!folder) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
+        ManagerTest::SetUp();
+        start();
+        texture_array.init();
         shown.clear();
         Progress::set_watcher(record);
         game.init();
     }
     void TearDown() override {
+        if (!folder) return;
         Progress::set_watcher(nullptr);
         game.deinit_ingame_data();
         game.free_resources();
         game.deinit();
+        texture_array.deinit();
+        ManagerTest::TearDown();
     }
 
     static inline test_support::ScratchFolder* folder = nullptr;
@@ -350,6 +360,12 @@ TEST_F(GameStartupTest, ScreensOpenWithTheirRectanglesOnTheScreenLayout) {
         EXPECT_EQ(c.panel.scaled, c.scaled);
         EXPECT_EQ(c.panel.input, 1);
         EXPECT_EQ(c.panel.is_visible(), c.visible);
+    }
+    for (const PopUpWin* p : {&rt_popup_window, &second_popup_window}) {
+        EXPECT_EQ(p->x1, (800 - 311) / 2);
+        EXPECT_EQ(p->y1, (600 - 150) / 2);
+        EXPECT_EQ(p->width, 311);
+        EXPECT_EQ(p->height, 150);
     }
     game.free_resources();
     for (const auto& c : cases) EXPECT_FALSE(c.panel.is_active()) << c.name << " is closed";
