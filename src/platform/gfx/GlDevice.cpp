@@ -212,9 +212,12 @@ class GlDeviceImpl : public Device {
         else if (keep_front)
             keep_shown_frame();
         if (cursor_shown && cursor_image) draw_cursor(ww, wh);
+        // The period runs from the swap's start, as a retrace would: the time
+        // a software driver spends finishing the frame in its swap is not
+        // added to the wait for the next one.
         if (const uint64_t wait = pacer.wait_before(PresentPacer::now_us())) PresentPacer::sleep_us(wait);
-        SDL_GL_SwapWindow(window);
         pacer.presented(PresentPacer::now_us());
+        SDL_GL_SwapWindow(window);
         // Off screen, as in a flip chain, the frame just shown becomes the
         // front buffer (what a screen dump reads) and the old front is drawn
         // into next; nothing is copied. In the window only a kept frame is.
