@@ -1,9 +1,14 @@
 // Arbitrary bytes as a dBASE table loaded through the data-table pattern:
 // every column conversion over records of any length, with and without a
-// needed record length.
+// needed record length; then as the game core's tables "MESSAGE", "UNIT",
+// "AWARD", "TIPSTYPE" and "TIPS".
 #include "DataFuzz.h"
 
+#include "game/AwardRes.h"
+#include "game/MessageRes.h"
 #include "game/ResTable.h"
+#include "game/TipsRes.h"
+#include "unit/UnitRes.h"
 
 #include <vector>
 
@@ -40,6 +45,25 @@ void convert(const TableRow& row, Rec& r, int32_t n) {
 }
 
 ResRecords<Rec> records("fuzz_res");
+ResRecords<MessageDef> messages("fuzz_message");
+ResRecords<UnitKind> unit_kinds("fuzz_unit");
+ResRecords<AwardDef> awards("fuzz_award");
+ResRecords<TipType> tip_types("fuzz_tipstype");
+ResRecords<Tip> tips("fuzz_tips");
+
+// Loads the image as one table, without and with the table's record length.
+template <class Record, class F>
+void load_as(const std::vector<uint8_t>& image, ResRecords<Record>& table, int needed, F&& convert) {
+    for (int length : {0, needed}) {
+        try {
+            Database db;
+            db.open_memory(image.data(), int32_t(image.size()), 0, "fuzz");
+            table.load_from(db, length, convert);
+        } catch (const FatalReport&) {
+        }
+    }
+    table.free();
+}
 
 }  // namespace
 
@@ -57,5 +81,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
     records.free();
+    load_as(image, messages, MessageRes::record_chars, MessageRes::read_record);
+    load_as(image, unit_kinds, UnitRes::record_chars, UnitRes::read_record);
+    load_as(image, awards, AwardRes::record_chars, AwardRes::read_record);
+    load_as(image, tip_types, TipsRes::type_chars, TipsRes::read_type);
+    load_as(image, tips, TipsRes::tip_chars,
+            [](const TableRow& row, Tip& t, int32_t n) { tips_res.read_tip(row, t, n); });
     return 0;
 }
