@@ -251,7 +251,9 @@ TEST_F(GlTest, FrontBufferFollowsEveryPresent) {
 // than the old one; the off-screen chain keeps every frame without a copy.
 TEST_F(GlTest, WindowKeepsTheFrontBufferOnlyWhileAsked) {
     const bool window = gl_draws_into_window(dev);
-    if (std::string(SDL_GetCurrentVideoDriver()) == "x11") EXPECT_TRUE(window);
+    if (std::string(SDL_GetCurrentVideoDriver()) == "x11") {
+        EXPECT_TRUE(window);
+    }
     dev->keep_front_buffer(true);
     dev->clear(0, nullptr, CLEAR_TARGET, 0xFF00FF00, 1.0f, 0);
     ASSERT_EQ(dev->present(), OK);

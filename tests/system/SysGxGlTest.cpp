@@ -78,8 +78,9 @@ TEST(SysGxGlTest, RendersFramesAndDumpsTheScreen) {
     }
     // On an X window of the mode's size the frame is drawn into the window,
     // whose front buffer cannot be read back.
-    if (std::string(SDL_GetCurrentVideoDriver()) == "x11")
+    if (std::string(SDL_GetCurrentVideoDriver()) == "x11") {
         EXPECT_TRUE(gfx::gl_draws_into_window(device_manager.get_device()));
+    }
     // As Alt+S comes in the frame step: the next frame is drawn already, and
     // the dump is written from it when it is presented.
     main_view.set_clear(1, 1, Color().set(0, 255, 0, 255));
