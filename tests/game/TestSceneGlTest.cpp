@@ -1,6 +1,6 @@
 // The development test scene of view mode 2 on the real GL device: the
 // system object started on the sample data, the scene built and drawn once,
-// read back from the back buffer and dumped to ZM00.BMP.
+// read back from the back buffer and dumped to ZM00.BMP as it is presented.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -73,8 +73,9 @@ TEST(TestSceneGl, ShowsTheSkyBoxTheTableAndTheQuad) {
     EXPECT_NE(quad, sky) << std::hex << quad;
     EXPECT_NE(quad, table) << std::hex << quad;
 
-    sys.present_frame();
+    // The dump is written from the frame as it is presented.
     sys.dump_screen();
+    sys.present_frame();
     EXPECT_TRUE(std::filesystem::exists("ZM00.BMP"));
 
     game.free_scene_actors();
