@@ -121,6 +121,8 @@ void both_ways_as_given(Paths& to, const Path& p) {
     to.push_back(reversed(p));
 }
 
+// Pieces come from the tracked allocator; their 1,568 small segments from
+// the ordinary heap, which keeps the start-up short.
 template <class T, class... A>
 T* make(A... args) {
     return new (mem_add(sizeof(T))) T(args...);
@@ -132,11 +134,10 @@ RoadPiece* make_piece(int32_t code, const Paths& paths) {
         if (p.arc) {
             int a0, a1;
             arc_angles(p, a0, a1);
-            segments.push_back(make<RoadArc>(float(p.c.x), float(p.c.y), float(radius_of(p)), float(a0),
-                                             float(a1), p.flag));
-        } else {
             segments.push_back(
-                make<RoadLine>(float(p.a.x), float(p.a.y), float(p.b.x), float(p.b.y), p.flag));
+                new RoadArc(float(p.c.x), float(p.c.y), float(radius_of(p)), float(a0), float(a1), p.flag));
+        } else {
+            segments.push_back(new RoadLine(float(p.a.x), float(p.a.y), float(p.b.x), float(p.b.y), p.flag));
         }
     }
     segments.push_back(nullptr);

@@ -72,10 +72,7 @@ RoadPiece::RoadPiece(int32_t code, RoadSegment* const* list) : code(code) {
 }
 
 RoadPiece::~RoadPiece() {
-    for (int i = 0; i < segment_count; ++i) {
-        segments[i]->~RoadSegment();
-        mem_del(segments[i]);
-    }
+    for (int i = 0; i < segment_count; ++i) delete segments[i];
     if (segments) mem_del(segments);
 }
 

@@ -71,7 +71,8 @@ class RoadArc : public RoadSegment {
 
 class RoadPiece {
   public:
-    // Takes the null-terminated segments, numbering them 1, 2, ... in order.
+    // Takes the null-terminated segments (made with new), numbering them
+    // 1, 2, ... in order.
     RoadPiece(int32_t code, RoadSegment* const* segments);
     ~RoadPiece();
     RoadPiece(const RoadPiece&) = delete;

@@ -2,6 +2,8 @@
 
 #include "city/CityArray.h"
 #include "city/OccupierArray.h"
+#include "city/RoadNameRes.h"
+#include "city/RoadRes.h"
 #include "core/data/GamePlayRes.h"
 #include "engine/model/BoneTree.h"
 #include "firm/Firm.h"
@@ -53,6 +55,7 @@ void Game::deinit() {
 
 int Game::load_resources() {
     load_game_play();
+    road_res.init();
     sound_res.init();
     sound_man.init();
     bone_name_table.build_standard();
@@ -60,12 +63,15 @@ int Game::load_resources() {
     message_res.init();
     award_res.init();
     tips_res.init();
+    road_name_res.init();
     resources_loaded = 1;
     return 1;
 }
 
 void Game::free_resources() {
     if (!resources_loaded) return;
+    road_res.deinit();
+    road_name_res.deinit();
     sound_res.deinit();
     sound_man.deinit();
     bone_name_table.clear();
@@ -95,6 +101,8 @@ void Game::free_game_play() {
 }
 
 void Game::new_game() {
+    city_array.init();
+    occupier_array.init();
     ingame_data = 1;
     game_over = 0;
     game_clock.init(2002, 1, 1);
