@@ -8,7 +8,10 @@
 #include "city/Road.h"
 #include "core/data/GamePlayRes.h"
 #include "core/memory/Mem.h"
+#include "engine/model/Actor.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneSector.h"
+#include "view/CityView.h"
 
 City::City() = default;
 
@@ -17,10 +20,12 @@ City::~City() {
 }
 
 void City::init(int16_t w, int16_t h, int16_t res_id) {
+    if (w < 0) w = 0;
+    if (h < 0) h = 0;
     width = w;
     height = h;
     city_res_id = res_id;
-    const uint32_t cell_count = uint32_t(w > 0 ? w : 0) * uint32_t(h > 0 ? h : 0);
+    const uint32_t cell_count = uint32_t(w) * uint32_t(h);
     cells = static_cast<int16_t*>(mem_add_zeroed(cell_count ? cell_count * 2 : 2));
     vertices = new CityVertex[size_t(w + 1) * size_t(h + 1)];
     if (const GamePlayEntry* e = game_play_res.find_key("CITY", "RENTINX")) rent_index = int8_t(std::atoi(e->value));
@@ -36,8 +41,15 @@ void City::create_scene() {
 
 void City::destroy_scene() {
     if (!scene) return;
-    // The city view makes no actors yet: there is no actor link to clear.
-    for (int n = scene->get_sector_count(); n >= 1; --n) scene->remove_sector(scene->get_sector(n));
+    for (int n = scene->get_sector_count(); n >= 1; --n) {
+        SceneSector* sector = scene->get_sector(n);
+        for (Actor* a = sector->get_first_actor(); a;) {
+            Actor* next = a->get_next_in_sector();
+            city_view.clear_actor_link(a->get_list_number());
+            a = next;
+        }
+        scene->remove_sector(sector);
+    }
     scene->deinit();
     scene->~Scene();
     mem_del(scene);

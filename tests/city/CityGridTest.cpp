@@ -4,6 +4,9 @@
 #include "city/Road.h"
 #include "city/RoadNameRes.h"
 #include "city/RoadRes.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneSector.h"
+#include "view/CityView.h"
 #include "support/ScratchFolder.h"
 #include "writers/DataWriters.h"
 
@@ -60,6 +63,25 @@ TEST_F(CityGridTest, ANewCityHasFreeCellsAndFlatDefaultVertices) {
     EXPECT_EQ(s->get_cell(2, 1), s->cells + 5);
     for (int i = 0; i < 6; ++i) EXPECT_EQ(s->cells[i], 0);
     EXPECT_NE(s->scene, nullptr);
+}
+
+TEST_F(CityGridTest, DeinitReleasesTheSceneWithTheActorsOfItsSectors) {
+    SceneSector* sector = c->scene->add_sector();
+    const int number = city_view.actor_list.add(nullptr, false);
+    sector->add_actor(city_view.actor_list.get(number));
+    const int kept = city_view.actor_list.add(nullptr, false);  // in no scene of the city
+    occupier_array.add_empty_space(city, 1, 1, 1, 1, 0, 0);
+    c->deinit();
+    EXPECT_EQ(city_view.actor_list.get(number), nullptr);
+    EXPECT_NE(city_view.actor_list.get(kept), nullptr);
+    EXPECT_EQ(c->scene, nullptr);
+    EXPECT_EQ(c->cells, nullptr);
+    EXPECT_EQ(c->vertices, nullptr);
+    EXPECT_EQ(c->width, 0);
+    EXPECT_EQ(c->height, 0);
+    EXPECT_EQ(c->get_empty_space_count(), 0);
+    city_view.actor_list.deinit();
+    occupier_array.deinit();  // its plot's cells went with the city
 }
 
 TEST_F(CityGridTest, AFootprintIsMarkedAndClearedExactly) {
