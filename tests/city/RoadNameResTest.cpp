@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 
 using writers::DbfWriter;
@@ -96,6 +98,29 @@ TEST_F(RoadNameResTest, TablesWithoutTheirTwoTextFieldsAreRefusedNamingTheFile) 
         EXPECT_NE(text.find("ROADNAME.DBF"), std::string::npos) << text;
         EXPECT_FALSE(names.is_loaded());
     }
+}
+
+// The table as another program writes it, in code page 850.
+TEST_F(RoadNameResTest, LoadsATableWrittenByPythonDbf) {
+    const std::string script = R"(
+import sys, dbf
+t = dbf.Table(sys.argv[1], 'key C(8); name C(64)', dbf_type='db3', codepage='cp850')
+t.open(dbf.READ_WRITE)
+t.append(('QUAI', "Quai de l'\u00e9cluse"))
+t.append(('HARBOUR1', 'Harbour   Road'))
+t.close()
+)";
+    std::ofstream(folder.path("write.py")) << script;
+    path = folder.path("ROADNAME.DBF");
+    const std::string command = "/usr/bin/python3 -W ignore " + folder.path("write.py") + " " + path + " 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << "python3-dbf is needed (scripts/setup installs it)";
+    names.source = path.c_str();
+    names.init();
+    ASSERT_EQ(names.count(), 2);
+    EXPECT_EQ(names.find("QUAI"), 1);
+    EXPECT_STREQ(names.get(1)->name, "Quai de l'\xE9" "cluse");
+    EXPECT_EQ(names.find("HARBOUR1"), 2);
+    EXPECT_STREQ(names.get(2)->name, "Harbour Road");
 }
 
 class RoadNameKitTest : public test_support::SampleDataTest {};
