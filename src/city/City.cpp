@@ -28,7 +28,8 @@ void City::init(int16_t w, int16_t h, int16_t res_id) {
     const uint32_t cell_count = uint32_t(w) * uint32_t(h);
     cells = static_cast<int16_t*>(mem_add_zeroed(cell_count ? cell_count * 2 : 2));
     vertices = new CityVertex[size_t(w + 1) * size_t(h + 1)];
-    if (const GamePlayEntry* e = game_play_res.find_key("CITY", "RENTINX")) rent_index = int8_t(std::atoi(e->value));
+    if (const GamePlayEntry* e = game_play_res.find_key("CITY", "RENTINX"))
+        rent_index = int8_t(std::atoi(e->value));
     create_scene();
 }
 
@@ -71,10 +72,10 @@ void City::deinit() {
         vertices = nullptr;
         width = height = 0;
     }
-    for (DynArray* list : {&road_ids, &bridge_ids, &place_building_ids, &building_ids, &firm_ids, &decor_ids,
-                           &street_light_ids, &traffic_light_ids, &car_ids, &walker_ids, &visitor_ids,
-                           &walker_emitter_ids, &water_ids, &curve_ids, &city_box_ids, &empty_space_ids,
-                           &boundary_planes})
+    for (DynArray* list :
+         {&road_ids, &bridge_ids, &place_building_ids, &building_ids, &firm_ids, &decor_ids,
+          &street_light_ids, &traffic_light_ids, &car_ids, &walker_ids, &visitor_ids, &walker_emitter_ids,
+          &water_ids, &curve_ids, &city_box_ids, &empty_space_ids, &boundary_planes})
         list->clear(true);
     recipe_stats.clear(true);
 }

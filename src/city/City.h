@@ -67,7 +67,9 @@ class City {
     Firm* get_firm(int n) const;
     EmptySpace* get_empty_space(int n) const;
     RecipeStat* get_recipe_stat(int n) const;
-    BoundaryPlane* get_boundary_plane(int n) const { return static_cast<BoundaryPlane*>(boundary_planes.get(n)); }
+    BoundaryPlane* get_boundary_plane(int n) const {
+        return static_cast<BoundaryPlane*>(boundary_planes.get(n));
+    }
 
     int get_road_count() const { return road_ids.size(); }
     int get_bridge_count() const { return bridge_ids.size(); }

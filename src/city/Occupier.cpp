@@ -14,14 +14,10 @@ constexpr float h = 0.70710677f;  // cos 45 degrees
 
 // Rows (cos a, sin a, 0, 0), (-sin a, cos a, 0, 0), (0, 0, 1, 0), (0, 0, 0, 1).
 const float BuildingBase::rotation_matrices[8][16] = {
-    {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1},
-    {h, h, 0, 0, -h, h, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1},
-    {0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1},
-    {-h, h, 0, 0, -h, -h, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1},
-    {-1, 0, 0, 0, 0, -1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1},
-    {-h, -h, 0, 0, h, -h, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1},
-    {0, -1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1},
-    {h, -h, 0, 0, h, h, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1},
+    {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1},   {h, h, 0, 0, -h, h, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1},
+    {0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1},  {-h, h, 0, 0, -h, -h, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1},
+    {-1, 0, 0, 0, 0, -1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}, {-h, -h, 0, 0, h, -h, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1},
+    {0, -1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1},  {h, -h, 0, 0, h, h, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1},
 };
 
 void BuildingBase::init(int16_t city, int16_t x, int16_t y, uint8_t facing) {
@@ -62,11 +58,20 @@ const char* Occupier::get_street_name(int side) const {
     int fixed, from, to;
     bool row;  // walking x along a row, else y along a column
     switch (side) {
-        case 0: row = true, fixed = cell_y - 1, from = cell_x, to = get_x2(); break;
-        case 2: row = false, fixed = get_x2() + 1, from = cell_y, to = get_y2(); break;
-        case 4: row = true, fixed = get_y2() + 1, from = cell_x, to = get_x2(); break;
-        case 6: row = false, fixed = cell_x - 1, from = cell_y, to = get_y2(); break;
-        default: return nullptr;
+        case 0:
+            row = true, fixed = cell_y - 1, from = cell_x, to = get_x2();
+            break;
+        case 2:
+            row = false, fixed = get_x2() + 1, from = cell_y, to = get_y2();
+            break;
+        case 4:
+            row = true, fixed = get_y2() + 1, from = cell_x, to = get_x2();
+            break;
+        case 6:
+            row = false, fixed = cell_x - 1, from = cell_y, to = get_y2();
+            break;
+        default:
+            return nullptr;
     }
     if (fixed < 0 || fixed >= (row ? city->height : city->width)) return nullptr;
     for (int i = from; i <= to; ++i) {

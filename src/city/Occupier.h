@@ -107,8 +107,12 @@ class EmptySpace : public Occupier {
 
     void init(int16_t city, int16_t x, int16_t y, uint8_t size_x, uint8_t size_y, uint8_t facing,
               int16_t view);
-    int8_t get_size_x() const override { return facing_size_x(rotation, int8_t(plot_size_x), int8_t(plot_size_y)); }
-    int8_t get_size_y() const override { return facing_size_y(rotation, int8_t(plot_size_x), int8_t(plot_size_y)); }
+    int8_t get_size_x() const override {
+        return facing_size_x(rotation, int8_t(plot_size_x), int8_t(plot_size_y));
+    }
+    int8_t get_size_y() const override {
+        return facing_size_y(rotation, int8_t(plot_size_x), int8_t(plot_size_y));
+    }
     EmptySpace* as_empty_space() override { return this; }
 
     uint8_t plot_size_x = 0;  // in its own axes

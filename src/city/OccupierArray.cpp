@@ -101,7 +101,8 @@ void OccupierArray::remove(int id) {
     if (city) {
         if (o->as_place_building())
             unlist(city->get_place_building_ids(), oid, [&](int n) { city->remove_place_building(n); });
-        if (o->as_building() || firm) unlist(city->get_building_ids(), oid, [&](int n) { city->remove_building(n); });
+        if (o->as_building() || firm)
+            unlist(city->get_building_ids(), oid, [&](int n) { city->remove_building(n); });
         if (o->as_road()) unlist(city->get_road_ids(), oid, [&](int n) { city->remove_road(n); });
         if (o->as_bridge()) unlist(city->get_bridge_ids(), oid, [&](int n) { city->remove_bridge(n); });
         if (o->as_empty_space())

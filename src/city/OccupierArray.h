@@ -23,8 +23,8 @@ class OccupierArray {
     // lists) and returns its id.
     int16_t add_road(int16_t city, int16_t x, int16_t y, int32_t code);
     int16_t add_bridge(int16_t city, int16_t x, int16_t y, int32_t code);
-    int16_t add_empty_space(int16_t city, int16_t x, int16_t y, uint8_t size_x, uint8_t size_y, uint8_t rotation,
-                            int16_t view_value);
+    int16_t add_empty_space(int16_t city, int16_t x, int16_t y, uint8_t size_x, uint8_t size_y,
+                            uint8_t rotation, int16_t view_value);
     // A restaurant of the company in the city, registered in the firm
     // array, the city and the company.
     int16_t add_firm(int16_t city, int16_t company);

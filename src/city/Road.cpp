@@ -58,11 +58,20 @@ Road* Road::locate_mover(int8_t n, bool car_lanes, bool forward) const {
         return const_cast<Road*>(this);
     int cx, cy;
     switch (int(heading) % 360) {
-        case 0: cx = int(x / 256), cy = int((y - 128) / 256); break;
-        case 90: cx = int((x + 128) / 256), cy = int(y / 256); break;
-        case 180: cx = int(x / 256), cy = int((y + 128) / 256); break;
-        case 270: cx = int((x - 128) / 256), cy = int(y / 256); break;
-        default: return nullptr;  // no quarter turn: no neighbour to look into
+        case 0:
+            cx = int(x / 256), cy = int((y - 128) / 256);
+            break;
+        case 90:
+            cx = int((x + 128) / 256), cy = int(y / 256);
+            break;
+        case 180:
+            cx = int(x / 256), cy = int((y + 128) / 256);
+            break;
+        case 270:
+            cx = int((x - 128) / 256), cy = int(y / 256);
+            break;
+        default:
+            return nullptr;  // no quarter turn: no neighbour to look into
     }
     // Truncation puts -0.5 in cell 0: a point west or north of the map is outside.
     if (x - 128 < 0 && int(heading) % 360 == 270) return nullptr;

@@ -43,8 +43,8 @@ class Road : public Occupier {
     const RoadPiece* get_car_piece() const;
     const RoadPiece* get_walker_piece() const;
 
-    int32_t code = 0;            // piece code
-    int16_t road_name_id = 0;    // record of road_name_res, 0 none
+    int32_t code = 0;          // piece code
+    int16_t road_name_id = 0;  // record of road_name_res, 0 none
     int32_t traffic_light_id = 0;
     int8_t editor_mark = 0;
 

@@ -182,10 +182,14 @@ std::vector<int32_t> size1_codes() {
 
 Pt side_middle(int side) {
     switch (side) {
-        case N: return {128, 0};
-        case E: return {256, 128};
-        case S: return {128, 256};
-        default: return {0, 128};
+        case N:
+            return {128, 0};
+        case E:
+            return {256, 128};
+        case S:
+            return {128, 256};
+        default:
+            return {0, 128};
     }
 }
 
@@ -246,18 +250,26 @@ const int lanes4[] = {272, 368, 464};
 
 Pt lane_entry(int side, int d, int extent) {
     switch (side) {
-        case N: return {extent - d, 0};
-        case E: return {extent, extent - d};
-        case S: return {d, extent};
-        default: return {0, d};
+        case N:
+            return {extent - d, 0};
+        case E:
+            return {extent, extent - d};
+        case S:
+            return {d, extent};
+        default:
+            return {0, d};
     }
 }
 Pt lane_exit(int side, int d, int extent) {
     switch (side) {
-        case N: return {d, 0};
-        case E: return {extent, d};
-        case S: return {extent - d, extent};
-        default: return {0, extent - d};
+        case N:
+            return {d, 0};
+        case E:
+            return {extent, d};
+        case S:
+            return {extent - d, extent};
+        default:
+            return {0, extent - d};
     }
 }
 
@@ -331,7 +343,8 @@ Paths car_lanes_two_way(int32_t code) {
         for (int i = 0; i < lane_count; ++i) {
             const int moves = size == 2 ? row->size2[i] : row->size4[i];
             for (int m = 0; m < 3; ++m)
-                if (moves & 1 << m) (m == 1 ? lines : turns).push_back(movement(a, targets[m], lanes[i], extent, 1));
+                if (moves & 1 << m)
+                    (m == 1 ? lines : turns).push_back(movement(a, targets[m], lanes[i], extent, 1));
         }
     }
     const bool lines_increasing = increasing || code == 0x27;
@@ -410,7 +423,8 @@ void add_car_side_road_size4(PieceList& list) {
         // Eastbound at y = d, westbound at y = 1024 - d; the half at x 512
         // to 1024 is the junction's.
         lanes.push_back({line({0, d}, {512, d}, 0), line({512, d}, {1024, d}, 1)});
-        lanes.push_back({line({1024, 1024 - d}, {512, 1024 - d}, 1), line({512, 1024 - d}, {0, 1024 - d}, 0)});
+        lanes.push_back(
+            {line({1024, 1024 - d}, {512, 1024 - d}, 1), line({512, 1024 - d}, {0, 1024 - d}, 0)});
     }
     const Paths side = {
         line({912, 0}, {912, 160}, 1),
@@ -461,10 +475,18 @@ Paths walker_paths_size1(int open) {
     if (count == 3) {
         const int closed = ~open & 0xF;
         switch (closed) {
-            case N: both_ways(paths, line({0, 32}, {256, 32})); break;
-            case E: both_ways(paths, line({224, 0}, {224, 256})); break;
-            case S: both_ways(paths, line({0, 224}, {256, 224})); break;
-            default: both_ways(paths, line({32, 0}, {32, 256})); break;
+            case N:
+                both_ways(paths, line({0, 32}, {256, 32}));
+                break;
+            case E:
+                both_ways(paths, line({224, 0}, {224, 256}));
+                break;
+            case S:
+                both_ways(paths, line({0, 224}, {256, 224}));
+                break;
+            default:
+                both_ways(paths, line({32, 0}, {32, 256}));
+                break;
         }
     }
     // Corners between open sides, north-west, north-east, south-west,
@@ -529,11 +551,11 @@ Paths walker_open_corner2() {
 // Size-2 three-way pieces are turnings of the one closed to the south.
 Paths walker_tee2_closed_south() {
     Paths paths;
-    append(paths, walker_open_corner2());                    // north-west
-    append(paths, turned(walker_open_corner2(), 512, 1));    // north-east
+    append(paths, walker_open_corner2());                  // north-west
+    append(paths, turned(walker_open_corner2(), 512, 1));  // north-east
     for (int x0 : {32, 480}) {
-        paths.push_back(line({x0, 48}, {x0, 448}, 1));   // toward the closed side
-        paths.push_back(line({x0, 464}, {x0, 48}, 1));   // away from it
+        paths.push_back(line({x0, 48}, {x0, 448}, 1));  // toward the closed side
+        paths.push_back(line({x0, 464}, {x0, 48}, 1));  // away from it
     }
     const int cuts[] = {0, 16, 48, 64, 448, 464, 496, 512};
     for (int i = 0; i + 1 < 8; ++i) both_ways(paths, line({cuts[i], 480}, {cuts[i + 1], 480}));

@@ -11,11 +11,11 @@ class RoadArc;
 
 // Piece code bits: side bits 1 north, 2 east, 4 south, 8 west in each group.
 namespace road_code {
-constexpr int32_t two_way = 0xF;       // to a road of the piece's own size
+constexpr int32_t two_way = 0xF;  // to a road of the piece's own size
 constexpr int32_t size1 = 0x10;
 constexpr int32_t size2 = 0x20;
 constexpr int32_t size4 = 0x40;
-constexpr int32_t side_road = 0x100;   // a straight road joined by a smaller one
+constexpr int32_t side_road = 0x100;    // a straight road joined by a smaller one
 constexpr int32_t size2_join = 0xF000;  // a size-2 road joins (size-4 pieces)
 constexpr int32_t entry_lane = 0xF0000;
 constexpr int32_t exit_lane = 0xF00000;

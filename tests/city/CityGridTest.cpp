@@ -6,8 +6,8 @@
 #include "city/RoadRes.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneSector.h"
-#include "view/CityView.h"
 #include "support/ScratchFolder.h"
+#include "view/CityView.h"
 #include "writers/DataWriters.h"
 
 #include <gtest/gtest.h>
@@ -103,13 +103,14 @@ TEST_F(CityGridTest, AreaTestsStopAtTheMapEdgeAndAtOccupiedCells) {
         bool free;
     } cases[] = {
         {0, 0, 11, 4, true},   {0, 0, 11, 9, false},  // holds the plot
-        {10, 0, 12, 0, false},  // reaches x = width
-        {0, -1, 3, 3, false},   // reaches y = -1
-        {11, 9, 11, 9, true},   {11, 9, 11, 10, false}, {6, 5, 7, 7, true}, {5, 7, 5, 7, false},
-        {3, 3, 2, 2, true},     // empty rectangle
+        {10, 0, 12, 0, false},                        // reaches x = width
+        {0, -1, 3, 3, false},                         // reaches y = -1
+        {11, 9, 11, 9, true},  {11, 9, 11, 10, false}, {6, 5, 7, 7, true},
+        {5, 7, 5, 7, false},   {3, 3, 2, 2, true},  // empty rectangle
     };
     for (const Case& t : cases)
-        EXPECT_EQ(c->is_area_free(t.x1, t.y1, t.x2, t.y2), t.free) << t.x1 << "," << t.y1 << " " << t.x2 << "," << t.y2;
+        EXPECT_EQ(c->is_area_free(t.x1, t.y1, t.x2, t.y2), t.free)
+            << t.x1 << "," << t.y1 << " " << t.x2 << "," << t.y2;
 }
 
 TEST_F(CityGridTest, CastsAnswerByKind) {

@@ -112,13 +112,16 @@ t.close()
 )";
     std::ofstream(folder.path("write.py")) << script;
     path = folder.path("ROADNAME.DBF");
-    const std::string command = "/usr/bin/python3 -W ignore " + folder.path("write.py") + " " + path + " 2>&1";
+    const std::string command =
+        "/usr/bin/python3 -W ignore " + folder.path("write.py") + " " + path + " 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << "python3-dbf is needed (scripts/setup installs it)";
     names.source = path.c_str();
     names.init();
     ASSERT_EQ(names.count(), 2);
     EXPECT_EQ(names.find("QUAI"), 1);
-    EXPECT_STREQ(names.get(1)->name, "Quai de l'\xE9" "cluse");
+    EXPECT_STREQ(names.get(1)->name,
+                 "Quai de l'\xE9"
+                 "cluse");
     EXPECT_EQ(names.find("HARBOUR1"), 2);
     EXPECT_STREQ(names.get(2)->name, "Harbour Road");
 }
@@ -133,7 +136,9 @@ TEST_F(RoadNameKitTest, TheKitTableLoadsItsSixNames) {
     EXPECT_EQ(names.find("HARBOUR1"), 2);
     EXPECT_STREQ(names.get(2)->name, "Harbour Road");
     EXPECT_EQ(std::strlen(names.get(names.find("ELM"))->name), 64u);
-    EXPECT_STREQ(names.get(names.find("QUAI"))->name, "Quai de l'\xE9" "cluse");
+    EXPECT_STREQ(names.get(names.find("QUAI"))->name,
+                 "Quai de l'\xE9"
+                 "cluse");
     names.deinit();
 }
 

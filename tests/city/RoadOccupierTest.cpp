@@ -58,8 +58,8 @@ TEST_F(RoadOccupierTest, LocateMoverFollowsTheLaneIntoTheNextCell) {
 TEST_F(RoadOccupierTest, LocateMoverOnAnOpenNetworkAnswersNull) {
     // Alone at the map's north-west corner: nothing beyond either end.
     const int16_t corner = occupier_array.add_road(city, 0, 0, 0x140010);
-    EXPECT_EQ(road(corner)->locate_mover(1, true, true), nullptr);   // north of the map
-    EXPECT_EQ(road(corner)->locate_mover(1, true, false), nullptr);  // an empty cell
+    EXPECT_EQ(road(corner)->locate_mover(1, true, true), nullptr);       // north of the map
+    EXPECT_EQ(road(corner)->locate_mover(1, true, false), nullptr);      // an empty cell
     const int16_t west = occupier_array.add_road(city, 0, 3, 0x820010);  // enters E, leaves W
     EXPECT_EQ(road(west)->locate_mover(1, true, true), nullptr);
     const int16_t east = occupier_array.add_road(city, 11, 9, 0x280010);  // leaves E at the last column
@@ -142,9 +142,9 @@ TEST_F(RoadOccupierTest, TrafficLightNeedAndSizes) {
         int32_t code;
         bool light;
         int size;
-    } cases[] = {{0x25, false, 2},     {0x1012A, false, 2}, {0x140010, false, 1}, {0xE10010, false, 1},
-                 {0x27, true, 2},      {0x2F, true, 2},     {0x47, true, 4},      {0x4F, true, 4},
-                 {0x114A, true, 4},    {0x43, false, 4},    {0x2B, true, 2},      {0x800125, false, 2}};
+    } cases[] = {{0x25, false, 2},  {0x1012A, false, 2}, {0x140010, false, 1}, {0xE10010, false, 1},
+                 {0x27, true, 2},   {0x2F, true, 2},     {0x47, true, 4},      {0x4F, true, 4},
+                 {0x114A, true, 4}, {0x43, false, 4},    {0x2B, true, 2},      {0x800125, false, 2}};
     for (const Case& c : cases) {
         const Road* r = road(occupier_array.add_road(city, 0, 0, c.code));
         EXPECT_EQ(r->needs_traffic_light(), c.light) << std::hex << c.code;

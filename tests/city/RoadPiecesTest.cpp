@@ -22,7 +22,8 @@ struct Ends {
 };
 
 Ends ends_of(const RoadSegment* s) {
-    return {s->x_at(0), s->y_at(0), s->heading_at(0), s->x_at(s->length), s->y_at(s->length), s->heading_at(s->length)};
+    return {s->x_at(0),         s->y_at(0),         s->heading_at(0),
+            s->x_at(s->length), s->y_at(s->length), s->heading_at(s->length)};
 }
 
 bool near(float a, float b) {
@@ -77,7 +78,8 @@ TEST_F(RoadPiecesTest, SegmentCountsOfSinglePieces) {
     struct Case {
         int32_t code;
         int car, walker;
-    } cases[] = {{0x2F, 16, 32}, {0x4F, 20, 72}, {0x114A, 18, 52}, {0x2B, 9, 40}, {0x1012A, 6, 8}, {0x5A0010, 4, 8}};
+    } cases[] = {{0x2F, 16, 32}, {0x4F, 20, 72},  {0x114A, 18, 52},
+                 {0x2B, 9, 40},  {0x1012A, 6, 8}, {0x5A0010, 4, 8}};
     for (const Case& c : cases) {
         EXPECT_EQ(road_res.get_car_piece(c.code)->get_segment_count(), c.car) << std::hex << c.code;
         EXPECT_EQ(road_res.get_walker_piece(c.code)->get_segment_count(), c.walker) << std::hex << c.code;
@@ -143,7 +145,8 @@ TEST(RoadTiles, TexelBoundsAndRotation) {
               std::make_tuple(256, 511, 256, 511, 1));
     t = RoadRes::get_piece_tile(0x140010);
     ASSERT_NE(t, nullptr);
-    EXPECT_EQ(std::make_tuple(t->u_min, t->u_max, t->v_min, t->v_max, t->rotation), std::make_tuple(0, 63, 0, 63, 3));
+    EXPECT_EQ(std::make_tuple(t->u_min, t->u_max, t->v_min, t->v_max, t->rotation),
+              std::make_tuple(0, 63, 0, 63, 3));
     t = RoadRes::get_piece_tile(0x800125);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(std::make_tuple(t->u_min, t->v_min, t->rotation), std::make_tuple(0, 256, 0));
@@ -156,8 +159,8 @@ TEST(RoadSegments, LinesAndArcsAlongTheirLength) {
     EXPECT_FLOAT_EQ(north.length, 256);
     EXPECT_FLOAT_EQ(north.heading_at(0), 0);
     EXPECT_FLOAT_EQ(north.heading_at(200), 0);
-    EXPECT_FLOAT_EQ(north.y_at(-5), 256);    // before the start: the start
-    EXPECT_FLOAT_EQ(north.y_at(1000), 0);    // past the end: the end
+    EXPECT_FLOAT_EQ(north.y_at(-5), 256);  // before the start: the start
+    EXPECT_FLOAT_EQ(north.y_at(1000), 0);  // past the end: the end
     EXPECT_FLOAT_EQ(north.y_at(64), 192);
     RoadLine east(0, 128, 256, 128, 1);
     EXPECT_NEAR(east.heading_at(0), 90, 1e-4);
@@ -209,7 +212,8 @@ void expect_segments(int32_t code, bool cars, const std::vector<std::vector<floa
 }
 
 TEST_F(RoadPiecesTest, WorkedExamplesSegmentBySegment) {
-    expect_segments(0xE10010, true, {{128, 0, 128, 256, 0}, {0, 0, 128, 90, 180, 0}, {256, 0, 128, 270, 180, 0}});
+    expect_segments(0xE10010, true,
+                    {{128, 0, 128, 256, 0}, {0, 0, 128, 90, 180, 0}, {256, 0, 128, 270, 180, 0}});
     expect_segments(0x2E, true,
                     {{512, 304, 0, 304, 1},
                      {0, 208, 512, 208, 1},
@@ -235,8 +239,9 @@ TEST_F(RoadPiecesTest, WorkedExamplesSegmentBySegment) {
                      {272, 112, 512, 112, 0},
                      {272, 0, 112, 180, 90, 0}});
     // Straight size-2 road by decreasing cross coordinate, size 4 increasing.
-    expect_segments(0x2A, true,
-                    {{512, 400, 0, 400, 0}, {512, 304, 0, 304, 0}, {0, 208, 512, 208, 0}, {0, 112, 512, 112, 0}});
+    expect_segments(
+        0x2A, true,
+        {{512, 400, 0, 400, 0}, {512, 304, 0, 304, 0}, {0, 208, 512, 208, 0}, {0, 112, 512, 112, 0}});
     expect_segments(0x45, true,
                     {{272, 1024, 272, 0, 0},
                      {368, 1024, 368, 0, 0},
@@ -265,7 +270,10 @@ TEST_F(RoadPiecesTest, SizeOneCarLanesInTheirOrder) {
     } cases[] = {
         {0x520010, {{256, 256, 128, 360, 270, 0}, {256, 0, 128, 180, 270, 0}}},
         {0xC30010,
-         {{256, 128, 0, 128, 0}, {128, 0, 128, 256, 0}, {0, 0, 128, 90, 180, 0}, {256, 256, 128, 360, 270, 0}}},
+         {{256, 128, 0, 128, 0},
+          {128, 0, 128, 256, 0},
+          {0, 0, 128, 90, 180, 0},
+          {256, 256, 128, 360, 270, 0}}},
         {0x690010,
          {{0, 128, 256, 128, 0}, {128, 0, 128, 256, 0}, {0, 256, 128, 0, 90, 0}, {256, 0, 128, 270, 180, 0}}},
         {0x140010, {{128, 256, 128, 0, 0}}},
@@ -336,7 +344,8 @@ TEST_F(RoadPiecesTest, EveryEndOnThePieceBorderMeetsTheNextPiece) {
             const float extent = 256.0f * float(size);
             for (int i = 1; i <= p->get_segment_count(); ++i) {
                 const Ends e = ends_of(p->get_segment(i));
-                const bool on_border = near(e.x1, 0) || near(e.y1, 0) || near(e.x1, extent) || near(e.y1, extent);
+                const bool on_border =
+                    near(e.x1, 0) || near(e.y1, 0) || near(e.x1, extent) || near(e.y1, extent);
                 if (!on_border) continue;
                 SCOPED_TRACE(std::string(cars ? "car " : "walker ") + std::to_string(code) + " segment " +
                              std::to_string(i));
@@ -362,13 +371,15 @@ TEST_F(RoadPiecesTest, EveryEndOnThePieceBorderMeetsTheNextPiece) {
                         oy = side == 4 ? extent : side == 1 ? -other_extent : along;
                     }
                     for (int m = 1; m <= 84; ++m) {
-                        const RoadPiece* q = cars ? road_res.get_car_piece_at(m) : road_res.get_walker_piece_at(m);
+                        const RoadPiece* q =
+                            cars ? road_res.get_car_piece_at(m) : road_res.get_walker_piece_at(m);
                         const int32_t qcode = q->get_code();
                         if (RoadRes::get_piece_size(qcode) != other) continue;
                         const int entered = opposite_side(side);
                         if (!joins(qcode, entered, size, cars, false)) continue;
                         EXPECT_TRUE(starts_at(q, e.x1 - ox, e.y1 - oy, h))
-                            << "into " << std::hex << qcode << " at " << std::dec << e.x1 - ox << "," << e.y1 - oy;
+                            << "into " << std::hex << qcode << " at " << std::dec << e.x1 - ox << ","
+                            << e.y1 - oy;
                         ++met;
                     }
                 }
@@ -376,12 +387,15 @@ TEST_F(RoadPiecesTest, EveryEndOnThePieceBorderMeetsTheNextPiece) {
                 for (int other : {2, 4}) {
                     if (other <= size) continue;
                     for (int m = 1; m <= 84; ++m) {
-                        const RoadPiece* q = cars ? road_res.get_car_piece_at(m) : road_res.get_walker_piece_at(m);
+                        const RoadPiece* q =
+                            cars ? road_res.get_car_piece_at(m) : road_res.get_walker_piece_at(m);
                         const int32_t qcode = q->get_code();
                         const int entered = opposite_side(side);
-                        if (RoadRes::get_piece_size(qcode) != other || !joins(qcode, entered, size, cars, false))
+                        if (RoadRes::get_piece_size(qcode) != other ||
+                            !joins(qcode, entered, size, cars, false))
                             continue;
-                        if (!(code & side) && size == 2) continue;  // a size-2 piece joins a size-4 one two-way
+                        if (!(code & side) && size == 2)
+                            continue;  // a size-2 piece joins a size-4 one two-way
                         if (size == 1 && cars && !(code >> 20 & side)) continue;
                         if (size == 1 && !cars && !((code >> 16 | code >> 20) & side)) continue;
                         const float q_extent = 256.0f * float(other);
@@ -390,7 +404,8 @@ TEST_F(RoadPiecesTest, EveryEndOnThePieceBorderMeetsTheNextPiece) {
                         const float px = entered == 8 ? -extent : entered == 2 ? q_extent : along;
                         const float py = entered == 1 ? -extent : entered == 4 ? q_extent : along;
                         EXPECT_TRUE(starts_at(q, e.x1 + px, e.y1 + py, h))
-                            << "into " << std::hex << qcode << " at " << std::dec << e.x1 + px << "," << e.y1 + py;
+                            << "into " << std::hex << qcode << " at " << std::dec << e.x1 + px << ","
+                            << e.y1 + py;
                         ++met;
                     }
                 }
@@ -451,8 +466,9 @@ Key key_of(const RoadSegment* s, int extent, int quarters) {
         e.x0 = x0, e.y0 = y0, e.x1 = x1, e.y1 = y1;
         h0 = std::fmod(h0 + 90.0f, 360.0f);
     }
-    return {int(std::lround(e.x0)), int(std::lround(e.y0)), int(std::lround(e.x1)), int(std::lround(e.y1)),
-            int(std::lround(h0)) % 360, s->as_arc() ? 1 : 0, s->junction_flag};
+    return {int(std::lround(e.x0)), int(std::lround(e.y0)),     int(std::lround(e.x1)),
+            int(std::lround(e.y1)), int(std::lround(h0)) % 360, s->as_arc() ? 1 : 0,
+            s->junction_flag};
 }
 
 int32_t turn_code(int32_t code) {
@@ -470,7 +486,8 @@ TEST_F(RoadPiecesTest, TurningACodeTurnsItsSegments) {
             const RoadPiece* p = cars ? road_res.get_car_piece_at(n) : road_res.get_walker_piece_at(n);
             const int extent = 256 * RoadRes::get_piece_size(p->get_code());
             const int32_t turned_code = turn_code(p->get_code());
-            const RoadPiece* q = cars ? road_res.find_car_piece(turned_code) : road_res.find_walker_piece(turned_code);
+            const RoadPiece* q =
+                cars ? road_res.find_car_piece(turned_code) : road_res.find_walker_piece(turned_code);
             ASSERT_NE(q, nullptr) << std::hex << turned_code;
             std::multiset<Key> a, b;
             for (int i = 1; i <= p->get_segment_count(); ++i) a.insert(key_of(p->get_segment(i), extent, 1));

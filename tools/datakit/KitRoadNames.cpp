@@ -20,7 +20,9 @@ writers::Bytes road_names() {
         .row({"MAIN", "Main Street"})
         .row({"HARBOUR1", "Harbour   Road"})
         .row({"ELM", "Elm Tree Avenue between the Old Market and the New Harbour Quays"})
-        .row({"QUAI", "Quai de l'\x82" "cluse"})
+        .row({"QUAI",
+              "Quai de l'\x82"
+              "cluse"})
         .row({"OLDTOWN", "Old Town Lane"})
         .row({"PARK", "Park Lane"})
         .bytes();
