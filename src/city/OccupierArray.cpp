@@ -35,27 +35,27 @@ int16_t OccupierArray::enter(Occupier* o, uint8_t kind) {
     return id;
 }
 
-int16_t OccupierArray::add_road(int16_t city, int16_t x, int16_t y, int32_t code) {
-    Road* road = create<Road>();
+// A road or bridge piece: constructed, placed, entered, its cells marked and
+// its id in the road list (and the bridge list).
+template <class T>
+int16_t OccupierArray::add_road_piece(int16_t city, int16_t x, int16_t y, int32_t code, uint8_t kind) {
+    T* road = create<T>();
     road->init(city, x, y, code);
-    const int16_t id = enter(road, OCCUPIER_ROAD);
+    const int16_t id = enter(road, kind);
     if (City* c = city_array.get(city)) {
         c->mark_occupier_cells(id);
         c->add_road(id);
+        if (kind == OCCUPIER_BRIDGE) c->add_bridge(id);
     }
     return id;
 }
 
+int16_t OccupierArray::add_road(int16_t city, int16_t x, int16_t y, int32_t code) {
+    return add_road_piece<Road>(city, x, y, code, OCCUPIER_ROAD);
+}
+
 int16_t OccupierArray::add_bridge(int16_t city, int16_t x, int16_t y, int32_t code) {
-    BridgePiece* bridge = create<BridgePiece>();
-    bridge->init(city, x, y, code);
-    const int16_t id = enter(bridge, OCCUPIER_BRIDGE);
-    if (City* c = city_array.get(city)) {
-        c->mark_occupier_cells(id);
-        c->add_road(id);
-        c->add_bridge(id);
-    }
-    return id;
+    return add_road_piece<BridgePiece>(city, x, y, code, OCCUPIER_BRIDGE);
 }
 
 int16_t OccupierArray::add_empty_space(int16_t city, int16_t x, int16_t y, uint8_t size_x, uint8_t size_y,

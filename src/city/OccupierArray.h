@@ -37,6 +37,8 @@ class OccupierArray {
   private:
     // Enters a constructed occupier; its id.
     int16_t enter(Occupier* o, uint8_t kind);
+    template <class T>
+    int16_t add_road_piece(int16_t city, int16_t x, int16_t y, int32_t code, uint8_t kind);
     void destroy(int id);
 
     DynArrayB store{int(sizeof(Occupier*)), 100, 0};
