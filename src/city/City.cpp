@@ -1,6 +1,7 @@
 #include "city/City.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 #include <new>
 
@@ -8,6 +9,8 @@
 #include "city/Road.h"
 #include "core/data/GamePlayRes.h"
 #include "core/memory/Mem.h"
+#include "core/values/CLocale.h"
+#include "engine/math/Math3D.h"
 #include "engine/model/Actor.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneSector.h"
@@ -31,6 +34,28 @@ void City::init(int16_t w, int16_t h, int16_t res_id) {
     if (const GamePlayEntry* e = game_play_res.find_key("CITY", "RENTINX"))
         rent_index = int8_t(std::atoi(e->value));
     create_scene();
+    init_camera_limits();
+}
+
+void City::init_camera_limits() {
+    // "MOUSELIM" "scoffset" is "%f/%f"; the second number is the margin.
+    float m = 0;
+    if (const GamePlayEntry* e = game_play_res.find_key("MOUSELIM", "scoffset")) {
+        const char* slash = std::strchr(e->value, '/');
+        if (slash) m = float(strtod_l(slash + 1, nullptr, c_locale()));
+    }
+    const float w = 256.0f * float(width), h = 256.0f * float(height);
+    const Vector3 corners[4][3] = {
+        {{w + m, -m, 0}, {-m, -m, 1}, {-m, -m, 0}},
+        {{-m, -m, 0}, {-m, h + m, 1}, {-m, h + m, 0}},
+        {{-m, h + m, 0}, {w + m, h + m, 1}, {w + m, h + m, 0}},
+        {{w + m, h + m, 0}, {w + m, -m, 1}, {w + m, -m, 0}},
+    };
+    for (const auto& p : corners) {
+        PlaneEq plane;
+        plane_from_points(&plane, &p[0], &p[1], &p[2]);
+        add_boundary_plane({plane.a, plane.b, plane.c, plane.d});
+    }
 }
 
 void City::create_scene() {

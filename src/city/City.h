@@ -43,7 +43,7 @@ class City {
     City(const City&) = delete;
     City& operator=(const City&) = delete;
 
-    // Cells, vertices and scene.
+    // Cells, vertices, scene and the default camera planes.
     void init(int16_t width, int16_t height, int16_t city_res_id);
     // Back to the constructed state; the occupiers are their array's.
     void deinit();
@@ -122,6 +122,8 @@ class City {
     void add_empty_space(int16_t id) { empty_space_ids.add(&id); }
     void remove_empty_space(int n) { empty_space_ids.remove(n); }
     void add_boundary_plane(const BoundaryPlane& p) { boundary_planes.add(&p); }
+    // The four planes just outside the map's sides, normals outward.
+    void init_camera_limits();
     void remove_boundary_plane(int n) { boundary_planes.remove(n); }
     // Position (1-based) of the last entry of an int16 id list equal to id, 0 when none.
     static int find_last(const DynArray& list, int16_t id);

@@ -4,8 +4,10 @@
 #include "city/Road.h"
 #include "city/RoadNameRes.h"
 #include "city/RoadRes.h"
+#include "core/data/GamePlayRes.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneSector.h"
+#include "support/SampleData.h"
 #include "support/ScratchFolder.h"
 #include "view/CityView.h"
 #include "writers/DataWriters.h"
@@ -82,6 +84,29 @@ TEST_F(CityGridTest, DeinitReleasesTheSceneWithTheActorsOfItsSectors) {
     EXPECT_EQ(c->get_empty_space_count(), 0);
     city_view.actor_list.deinit();
     occupier_array.deinit();  // its plot's cells went with the city
+}
+
+TEST_F(CityGridTest, ANewCityIsBoundedByFourPlanesOutsideItsSides) {
+    // Without a parameter table the margin is 0: the planes lie on the sides.
+    ASSERT_EQ(c->get_boundary_plane_count(), 4);
+    struct Case {
+        float x, y;
+        bool inside;
+    } points[] = {{1.0f, 1.0f, true},   {3071.0f, 2559.0f, true}, {-1.0f, 5.0f, false},
+                  {5.0f, -1.0f, false}, {3073.0f, 5.0f, false},   {5.0f, 2561.0f, false}};
+    for (const Case& p : points) {
+        bool inside = true;
+        for (int n = 1; n <= 4; ++n) {
+            const BoundaryPlane* b = c->get_boundary_plane(n);
+            EXPECT_NEAR(b->a * b->a + b->b * b->b + b->c * b->c, 1.0f, 1e-5f);
+            if (b->a * p.x + b->b * p.y + b->d > 0) inside = false;
+        }
+        EXPECT_EQ(inside, p.inside) << p.x << "," << p.y;
+    }
+    // The first plane is y = 0 with its normal to the north.
+    const BoundaryPlane* north = c->get_boundary_plane(1);
+    EXPECT_NEAR(north->b, -1.0f, 1e-6f);
+    EXPECT_NEAR(north->d, 0.0f, 1e-3f);
 }
 
 TEST_F(CityGridTest, AFootprintIsMarkedAndClearedExactly) {
@@ -255,6 +280,25 @@ TEST_F(StreetNameTest, TheFirstNamedRoadAlongASide) {
     named_road(7, 0, 1);
     EXPECT_EQ(edge->get_street_name(0), nullptr);
     EXPECT_STREQ(edge->get_street_name(6), "Alder Row");
+}
+
+}  // namespace
+
+namespace {
+
+class CityKitTest : public test_support::SampleDataTest {};
+
+TEST_F(CityKitTest, TheKitsParametersSetTheCameraMarginAndRentIndex) {
+    if (IsSkipped()) return;
+    game_play_res.load("RESOURCE\\GAMEPLAY.RES", 0);
+    const int16_t id = city_array.add_city(4, 4, 1);
+    const City* c = city_array.get(id);
+    EXPECT_EQ(c->rent_index, 10);
+    ASSERT_EQ(c->get_boundary_plane_count(), 4);
+    EXPECT_NEAR(c->get_boundary_plane(1)->d, -512.0f, 1e-2f);              // y = -512
+    EXPECT_NEAR(c->get_boundary_plane(4)->d, -(1024.0f + 512.0f), 1e-1f);  // x = W + 512
+    city_array.deinit();
+    game_play_res.deinit();
 }
 
 }  // namespace
