@@ -48,11 +48,11 @@ bool recipe_menu_done(ScriptFunctionCall& call, void*) {
 }
 
 bool background_fade_done(ScriptFunctionCall&, void*) {
-    return letterbox_overlay.is_opening_done();
+    return cinematics_panel.is_opening_done();
 }
 
 bool text_fade_done(ScriptFunctionCall&, void*) {
-    return letterbox_overlay.is_closing_done();
+    return cinematics_panel.is_closing_done();
 }
 
 bool sound_done(ScriptFunctionCall&, void*) {

@@ -89,7 +89,7 @@ int32_t find_city_by_record(int16_t record) {
     if (record == 0) return 0;
     for (int n = city_array.size(); n >= 1; --n) {
         const City* c = city_array.get(n);
-        if (c && c->city_record == record) return n;
+        if (c && c->city_res_id == record) return n;
     }
     return 0;
 }
@@ -104,7 +104,8 @@ Place* find_place_by_name_record(int16_t record) {
         const City* c = city_array.get(n);
         if (!c) continue;
         for (int b = c->get_place_building_count(); b >= 1; --b) {
-            Place* p = c->get_place_building(b)->get_place();
+            const PlaceBui* building = c->get_place_building(b);
+            Place* p = building ? building->get_place() : nullptr;
             if (p && p->name_record == record) return p;
         }
     }

@@ -6,8 +6,12 @@
 
 class Place;
 
-class PlaceBui : public Occupier {
+class PlaceBui : public BuildingBase {
   public:
+    PlaceBui* as_place_building() override { return this; }
+    int8_t get_size_x() const override { return 0; }
+    int8_t get_size_y() const override { return 0; }
     Place* get_place() const { return place; }
+
     Place* place = nullptr;  // not owned; null for a building without a place yet
 };

@@ -4,6 +4,7 @@
 
 #include "game/GameClock.h"
 #include "game/TickStep.h"
+#include "view/BaseView.h"
 
 class Firm;
 class Place;
@@ -22,8 +23,10 @@ struct CitySetting {
     float distance = 0;
 };
 
-class CityView {
+class CityView : public BaseView {
   public:
+    void init() {}
+    void deinit() {}
     // The 2D passes: for now the dialogue box.
     void render();
     void pre_render() {}
@@ -32,14 +35,13 @@ class CityView {
     // While the dialogue box holds dialogues it takes the frame's input and
     // the view takes none.
     void detect();
-    // Closes the open interfaces; the third flag also empties the dialogue
-    // box. The screens the first two close come with the city view's
-    // interfaces.
-    void close_interfaces(bool screens, bool panels, bool dialogue);
     // Entering the city view enables the message scheduler and the game
     // events; a mode update disables the scheduler and clears the events.
     void activate();
     void update_mode(int mode);
+    // Hides every shown screen; with the flags also the restaurant panel,
+    // the mini map and the dialogue box.
+    void close_interfaces(bool restaurant_panel, bool mini_map, bool dialog);
 
     // Keeps the game clock, the system object's game time and the speed while
     // a place is shown; restore puts them back and tells whether it did.

@@ -2,8 +2,6 @@
 
 #include "core/values/Misc.h"
 
-LetterboxOverlay letterbox_overlay;
-
 void LetterboxOverlay::Fade::begin(uint8_t fade_mode, uint32_t now, uint32_t ms) {
     mode = fade_mode;
     started = 1;

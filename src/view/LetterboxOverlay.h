@@ -1,10 +1,12 @@
-// The cinematic overlay: the black bars and caption over the view. For now
-// its two fades, as far as scripts wait for them; drawing comes with the
-// screens' built-ins.
+// The cinematics overlay: black bars, a caption and a picture over the view.
+// For now its two fades, as far as scripts wait for them; the drawing comes
+// with the screens' built-ins.
 #pragma once
 #include <cstdint>
 
-class LetterboxOverlay {
+#include "ui/Panel.h"
+
+class LetterboxOverlay : public Panel {
   public:
     struct Fade {
         uint8_t mode = 0;  // 255 or 1: a fade that takes its duration
@@ -15,6 +17,11 @@ class LetterboxOverlay {
         bool is_over(uint32_t now) const;
     };
 
+    int init() override { return 1; }
+    int deinit() override { return 1; }
+    int on_detect(uint8_t) override { return 0; }
+    int on_draw(uint8_t) override { return 0; }
+
     // The background fade is over.
     bool is_opening_done() const;
     // The caption fade is over.
@@ -24,4 +31,4 @@ class LetterboxOverlay {
     Fade text_fade;
 };
 
-extern LetterboxOverlay letterbox_overlay;
+inline LetterboxOverlay cinematics_panel;

@@ -26,8 +26,8 @@ class BuiltinIds : public ::testing::Test {
         group_array.add_group(2, "Rival");
         city_array.add_city();
         city_array.add_city();
-        city_array.get(1)->city_record = 4;
-        city_array.get(2)->city_record = 4;
+        city_array.get(1)->city_res_id = 4;
+        city_array.get(2)->city_res_id = 4;
         for (int16_t record : {5, 5, 6}) {
             const int16_t occupier = occupier_array.add_firm(1, 1);
             occupier_array.get(occupier)->as_firm()->name_record = record;
@@ -40,13 +40,10 @@ class BuiltinIds : public ::testing::Test {
         places[0].name_record = 8;
         places[1].name_record = 8;
         places[2].name_record = 9;
-        buildings[0].place = &places[0];
-        buildings[2].place = &places[1];
-        buildings[3].place = &places[2];
-        city_array.get(1)->add_place_building(&buildings[0]);
-        city_array.get(2)->add_place_building(&buildings[1]);
-        city_array.get(2)->add_place_building(&buildings[2]);
-        city_array.get(1)->add_place_building(&buildings[3]);
+        occupier_array.add_place_building(1, &places[0]);
+        occupier_array.add_place_building(2, nullptr);
+        occupier_array.add_place_building(2, &places[1]);
+        occupier_array.add_place_building(1, &places[2]);
     }
     void TearDown() override {
         place_view.place = nullptr;
@@ -58,7 +55,6 @@ class BuiltinIds : public ::testing::Test {
         group_array.delete_all();
     }
     Place places[3];
-    PlaceBui buildings[4];
 };
 
 TEST_F(BuiltinIds, UnitNumbers) {
