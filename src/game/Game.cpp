@@ -1,6 +1,8 @@
 #include "game/Game.h"
 
 #include "city/CityArray.h"
+#include "city/DecorArray.h"
+#include "city/DecorInfoArray.h"
 #include "city/OccupierArray.h"
 #include "core/data/GamePlayRes.h"
 #include "engine/model/BoneTree.h"
@@ -60,6 +62,7 @@ int Game::load_resources() {
     message_res.init();
     award_res.init();
     tips_res.init();
+    decor_info_array.init_list();
     resources_loaded = 1;
     return 1;
 }
@@ -73,6 +76,7 @@ void Game::free_resources() {
     award_res.deinit();
     message_res.deinit();
     tips_res.deinit();
+    decor_info_array.deinit();
     free_game_play();
     resources_loaded = 0;
 }
@@ -104,6 +108,7 @@ void Game::new_game() {
 void Game::deinit_ingame_data() {
     tips_array.deinit();
     award_array.deinit();
+    decor_array.deinit();
     occupier_array.deinit();
     group_array.delete_all();
     firm_array.clear();
