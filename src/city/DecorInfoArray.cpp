@@ -38,9 +38,11 @@ bool is_building_part(const Material& m) {
     return t && t->name[0] && is_building_texture_name(t->name);
 }
 
+// A folder that is no symbolic link; `game_path` ends with a backslash.
 bool is_plain_folder(const std::string& game_path) {
     std::error_code ec;
-    auto status = std::filesystem::symlink_status(plat::resolve_path(game_path), ec);
+    auto status =
+        std::filesystem::symlink_status(plat::resolve_path(game_path.substr(0, game_path.size() - 1)), ec);
     return !ec && status.type() == std::filesystem::file_type::directory;
 }
 

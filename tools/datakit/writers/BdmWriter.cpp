@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "writers/ModelWriters.h"
+
 namespace writers {
 
 namespace {
@@ -60,6 +62,30 @@ std::vector<BdmFace> bdm_facade(int16_t columns, uint8_t variant, float width) {
                                   bdm_wall(0, width, 0, 512, 768, 3, 1, columns, 3)};
     for (BdmFace& f : faces) f.variant = variant;
     return faces;
+}
+
+std::vector<uint8_t> decor_smo(const std::vector<std::string>& textures) {
+    MeshStream s;
+    s.version = 50;
+    for (size_t i = 0; i < textures.size(); ++i) {
+        StreamMaterial m;
+        m.texture = int32_t(i);
+        const float x = 100.0f * float(i);
+        const float corners[4][2] = {{x, 0}, {x, 100}, {x + 100, 0}, {x + 100, 100}};
+        for (const auto& c : corners) {
+            StreamVertex v;
+            v.position[0] = c[0];
+            v.position[2] = c[1];
+            v.normal[1] = -1;
+            v.u = c[0] > x ? 1.0f : 0.0f;
+            v.v = c[1] > 0 ? 0.0f : 1.0f;
+            m.vertices.push_back(v);
+        }
+        m.triangles = {StreamTriangle{0, 1, 2, 0, 0, 0}, StreamTriangle{2, 1, 3, 0, 0, 0}};
+        s.materials.push_back(m);
+        s.textures.push_back({textures[i], {}});
+    }
+    return make_plain_stream(s);
 }
 
 }  // namespace writers
