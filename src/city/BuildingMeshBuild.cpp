@@ -3,6 +3,7 @@
 #include <strings.h>
 #include <cmath>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "city/BuildingMesh.h"
@@ -266,9 +267,17 @@ void BuildingMesh::build(Plane& plane) const {
         int v = plane.add_vertices(4 * count);
         int t = plane.add_triangles(2 * count);
         int stride = 0;
+        // Cells of one name get one material: looked up once per name.
+        std::vector<std::pair<const char*, int>> known;
         for (int i = count - 1; i >= 0; --i) {
             const Cell& cell = general[size_t(i)];
-            int material = find_material(plane, cell.texture);
+            int material = -1;
+            for (const auto& [name, index] : known)
+                if (std::strcmp(name, cell.texture) == 0) material = index;
+            if (material < 0) {
+                material = find_material(plane, cell.texture);
+                known.emplace_back(cell.texture, material);
+            }
             auto* bytes = static_cast<uint8_t*>(plane.get_vertices(&stride));
             for (int k = 0; k < 4; ++k)
                 std::memcpy(bytes + int64_t(v + k) * stride, &cell.v[k], sizeof(CellVertex));

@@ -64,6 +64,10 @@ std::vector<BdmFace> bdm_facade(int16_t columns, uint8_t variant, float width) {
     return faces;
 }
 
+std::vector<uint8_t> kit_facade_bdm() {
+    return make_bdm(3, bdm_facade(3, 2, 300));
+}
+
 std::vector<uint8_t> decor_smo(const std::vector<std::string>& textures) {
     MeshStream s;
     s.version = 50;

@@ -30,6 +30,10 @@ std::vector<uint8_t> make_bdm(int16_t version, const std::vector<BdmFace>& faces
 // 3 rows, `columns` wide, stacked so that they merge.
 std::vector<BdmFace> bdm_facade(int16_t columns, uint8_t variant, float width);
 
+// The kit's FACADE01.BDM: a three-column facade on atlas column 2, 300 wide
+// and 768 high.
+std::vector<uint8_t> kit_facade_bdm();
+
 // A static decoration model (".SMO", plain version 50): one quad per texture
 // name, each its own material with the texture loaded by name.
 std::vector<uint8_t> decor_smo(const std::vector<std::string>& textures);
