@@ -80,7 +80,8 @@ class Reporter : public benchmark::ConsoleReporter {
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
             if (r.error_occurred) continue;
-            const double us = r.GetAdjustedRealTime() * (r.time_unit == benchmark::kMillisecond ? 1000.0 : 1.0);
+            const double us =
+                r.GetAdjustedRealTime() * (r.time_unit == benchmark::kMillisecond ? 1000.0 : 1.0);
             if (r.benchmark_name().find("build") != std::string::npos)
                 build_us = us;
             else
@@ -113,10 +114,12 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     Reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("building mesh build, %d faces: %.3f ms beside the %.0f ms limit of one model load = %.1f %% of it\n",
-                face_count, build_us / 1000.0, build_limit_ms, 100.0 * build_us / 1000.0 / build_limit_ms);
     std::printf(
-        "unloading step, %d infos: %.4f ms for 201 ticks (one scanning) beside the %.1f ms limit of one tick = "
+        "building mesh build, %d faces: %.3f ms beside the %.0f ms limit of one model load = %.1f %% of it\n",
+        face_count, build_us / 1000.0, build_limit_ms, 100.0 * build_us / 1000.0 / build_limit_ms);
+    std::printf(
+        "unloading step, %d infos: %.4f ms for 201 ticks (one scanning) beside the %.1f ms limit of one tick "
+        "= "
         "%.1f %% of it\n",
         info_count, scan_us / 1000.0, tick_limit_ms, 100.0 * scan_us / 1000.0 / tick_limit_ms);
     decor_info_array.deinit();
