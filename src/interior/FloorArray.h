@@ -10,7 +10,10 @@ class Floor;
 class FloorArray {
   public:
     // The floor's record number; emptied numbers are taken again.
-    int add(Floor* floor);
+    int add(Floor* floor) {
+        store.add(&floor);
+        return store.get_cur_pos();
+    }
     void remove(int id) { store.remove(id); }
     Floor* get(int id) const { return static_cast<Floor*>(store.get_ptr(id)); }
     // True when no live floor has that number (also for 0).
@@ -21,4 +24,4 @@ class FloorArray {
     DynArrayB store{int(sizeof(Floor*)), 10, 0};
 };
 
-extern FloorArray floor_array;
+inline FloorArray floor_array;

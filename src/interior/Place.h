@@ -2,12 +2,12 @@
 // number, its cooking contest when it has one, and its decorations.
 #pragma once
 #include <cstdint>
+#include <cstring>
 
+#include "city/DecorArray.h"
 #include "core/memory/DynArray.h"
 #include "firm/CookCont.h"
 #include "interior/Floor.h"
-
-class Decor;
 
 class Place : public Floor {
   public:
@@ -18,8 +18,12 @@ class Place : public Floor {
 
     // The decoration list: ids in decor_array, entries from 1.
     int get_decor_count() const { return decor_ids.size(); }
-    int32_t get_decor_id(int n) const;
-    Decor* get_decor(int n) const;
+    int32_t get_decor_id(int n) const {
+        int32_t id = 0;
+        if (const void* entry = decor_ids.get(n)) std::memcpy(&id, entry, sizeof id);
+        return id;
+    }
+    Decor* get_decor(int n) const { return decor_array.get(get_decor_id(n)); }
     void add_decor(int32_t id) { decor_ids.add(&id); }
     void remove_decor_entry(int n) { decor_ids.remove(n); }
 
