@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "city/BuildingMesh.h"
-#include "city/DecorInfoArray.h"
+#include "city/DecorRes.h"
 #include "core/memory/File.h"
 #include "engine/mesh/Plane.h"
 #include "engine/model/ActorDef.h"

@@ -1,7 +1,7 @@
 #include "app/GameActorHooks.h"
 
 #include "city/Decor.h"
-#include "city/DecorInfoArray.h"
+#include "city/DecorRes.h"
 #include "engine/model/Actor.h"
 #include "system/Sys.h"
 

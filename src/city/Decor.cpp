@@ -8,7 +8,7 @@
 #include <string>
 
 #include "city/BuildingTextureName.h"
-#include "city/DecorInfoArray.h"
+#include "city/DecorRes.h"
 #include "core/memory/Mem.h"
 #include "core/values/Misc.h"
 #include "engine/mesh/Material.h"

@@ -3,7 +3,7 @@
 #include <new>
 
 #include "city/CityArray.h"
-#include "city/DecorInfoArray.h"
+#include "city/DecorRes.h"
 #include "core/memory/Mem.h"
 #include "interior/Floor.h"
 #include "interior/FloorArray.h"

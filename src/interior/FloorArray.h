@@ -18,7 +18,9 @@ class FloorArray {
     Floor* get(int id) const { return static_cast<Floor*>(store.get_ptr(id)); }
     // True when no live floor has that number (also for 0).
     bool is_deleted(int id) const { return get(id) == nullptr; }
-    void deinit() { store.clear(); }
+    void init_game() {}
+    // Forgets every floor (the floors themselves are their owners').
+    void delete_all() { store.clear(); }
 
   private:
     DynArrayB store{int(sizeof(Floor*)), 10, 0};

@@ -1,5 +1,6 @@
 // A place (a restaurant's interior or a scene) as the shell sees it: its
-// number, its cooking contest when it has one, and its decorations.
+// number, its cooking contest when it has one, its decorations and the
+// places' constants.
 #pragma once
 #include <cstdint>
 #include <cstring>
@@ -11,6 +12,10 @@
 
 class Place : public Floor {
   public:
+    // The largest place size, from the game parameter table.
+    static void load_constants() {}
+    static void free_constants() {}
+
     static bool is_contest_active(const Place* place) {
         return place && place->cook_cont && place->cook_cont->is_playing();
     }

@@ -4,6 +4,7 @@
 
 #include "game/GameClock.h"
 #include "game/TickStep.h"
+#include "view/BaseView.h"
 
 class Firm;
 class Place;
@@ -22,8 +23,10 @@ struct CitySetting {
     float distance = 0;
 };
 
-class CityView {
+class CityView : public BaseView {
   public:
+    void init() {}
+    void deinit() {}
     void render() {}
     void pre_render() {}
     // The city model's processing, then the message scheduler.
@@ -33,6 +36,9 @@ class CityView {
     // events; a mode update disables the scheduler and clears the events.
     void activate();
     void update_mode(int mode);
+    // Hides every shown screen; with the flags also the restaurant panel,
+    // the mini map and the dialogue box.
+    void close_interfaces(bool restaurant_panel, bool mini_map, bool dialog);
 
     // Keeps the game clock, the system object's game time and the speed while
     // a place is shown; restore puts them back and tells whether it did.

@@ -8,7 +8,7 @@
 
 #include "app/GameActorHooks.h"
 #include "city/Decor.h"
-#include "city/DecorInfoArray.h"
+#include "city/DecorRes.h"
 #include "engine/model/Actor.h"
 #include "engine/model/ActorDef.h"
 #include "support/ScratchFolder.h"

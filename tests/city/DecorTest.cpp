@@ -9,7 +9,7 @@
 #include "city/CityArray.h"
 #include "city/Decor.h"
 #include "city/DecorArray.h"
-#include "city/DecorInfoArray.h"
+#include "city/DecorRes.h"
 #include "core/values/Misc.h"
 #include "engine/mesh/Plane.h"
 #include "engine/model/ActorDef.h"
@@ -44,7 +44,7 @@ class DecorTest : public TextureFixture {
         decor_array.deinit();
         decor_info_array.deinit();
         city_array.deinit();
-        floor_array.deinit();
+        floor_array.delete_all();
         plat::forget_path_cache();
         TextureFixture::TearDown();
     }

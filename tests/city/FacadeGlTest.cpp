@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-#include "city/DecorInfoArray.h"
+#include "city/DecorRes.h"
 #include "engine/device/DeviceManager.h"
 #include "engine/device/Light.h"
 #include "engine/mesh/Plane.h"

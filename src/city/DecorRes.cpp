@@ -1,4 +1,4 @@
-#include "city/DecorInfoArray.h"
+#include "city/DecorRes.h"
 
 #include <strings.h>
 

@@ -44,6 +44,8 @@ class DecorRes : public TickStep {
     DecorRes& operator=(const DecorRes&) = delete;
 
     void init_list() {}
+    // The shut-down step: every info goes, with its model.
+    void init() { deinit(); }
     void deinit();
 
     DecorInfo* find_info(const char* name, const char* folder) const;
