@@ -5,6 +5,13 @@
 #include "firm/Firm.h"
 #include "game/StaffConstants.h"
 #include "game/UnitConstants.h"
+#include "game/tables/BeverageRes.h"
+#include "game/tables/BuildingRes.h"
+#include "game/tables/CarRes.h"
+#include "game/tables/ItemSetRes.h"
+#include "game/tables/LandTexRes.h"
+#include "game/tables/SupplRes.h"
+#include "game/tables/TextureRes.h"
 #include "shell/input/MouseCursor.h"
 #include "shell/sound/SoundMan.h"
 #include "shell/sound/SoundRes.h"
@@ -40,6 +47,14 @@ void Game::deinit() {
 
 int Game::load_resources() {
     load_game_play();
+    building_res.init();
+    beverage_res.init();
+    item_set_res.init();
+    car_res.init();
+    floor_texture_res.init("FLOOR_T", "USERDATA\\FLOOR_T\\");
+    wall_texture_res.init("WALL_T", "USERDATA\\WALL_T\\");
+    land_tex_res.init();
+    supplier_res.init();
     sound_res.init();
     sound_man.init();
     bone_name_table.build_standard();
@@ -51,6 +66,14 @@ void Game::free_resources() {
     if (!resources_loaded) return;
     sound_res.deinit();
     sound_man.deinit();
+    supplier_res.deinit();
+    land_tex_res.deinit();
+    wall_texture_res.deinit();
+    floor_texture_res.deinit();
+    car_res.deinit();
+    item_set_res.deinit();
+    beverage_res.deinit();
+    building_res.deinit();
     bone_name_table.clear();
     free_game_play();
     resources_loaded = 0;

@@ -1,11 +1,55 @@
-// The per-frame model steps of the item and place tables.
+// The item, room and place tables. So far the item table holds each item's
+// code, shown name, restaurant kind and price, and the room table its codes
+// and names; the place table has its per-frame model step.
 #pragma once
+#include <cstdint>
+
+#include "game/ResTable.h"
 #include "game/TickStep.h"
 
-class ItemRes : public TickStep {
+// One record of "ITEM".
+struct ItemInfo {
+    int16_t number;
+    char code[21];  // the item's name for finds and its model name
+    char name[65];
+    uint8_t restaurant_kind;  // 255 for any
+    float price;              // also the item's value
+};
+
+class ItemRes : public ResTableOf<ItemInfo>, public TickStep {
   public:
     static constexpr int records_per_tick = 50;
+
+    constexpr ItemRes() : ResTableOf("item_res") {}
+
     void process() { mark(); }
+
+    int32_t get_count() const { return count(); }
+    ItemInfo* get_item(int32_t n) const { return get(n); }
+    // The first item whose code equals the name, case ignored; 0 when none.
+    int find_item(const char* name) const;
+
+  protected:
+    void load() override;
+};
+
+// One record of "ROOM".
+struct RoomInfo {
+    int16_t number;
+    char code[9];
+    char name[26];
+    int32_t price;
+};
+
+class RoomRes : public ResTableOf<RoomInfo> {
+  public:
+    constexpr RoomRes() : ResTableOf("room_res") {}
+
+    // Room type number by code, exact; 0 when none.
+    int find_room(const char* code) const;
+
+  protected:
+    void load() override;
 };
 
 class PlaceRes : public TickStep {
@@ -14,4 +58,5 @@ class PlaceRes : public TickStep {
 };
 
 extern ItemRes item_res;
+extern RoomRes room_res;
 extern PlaceRes place_res;
