@@ -76,7 +76,7 @@ uint32_t use_tables() {
     }
     for (int n = 1; n <= item_set_res.get_set_count(); ++n) {
         const ItemSet& set = *item_set_res.get_set(n);
-        sink += uint32_t(set.allows(-2, -1) + set.get_size_x(2) + int(set.get_total_value()));
+        sink += uint32_t(set.allows(-2, -1) + set.get_size_x(2) + (set.get_total_value() > 0));
         sink += uint32_t(item_set_res.find_set(set.code));
     }
     for (int n = 1; n <= car_res.count(); ++n) sink += uint32_t(car_res.get(n)->cumulative_weight);
