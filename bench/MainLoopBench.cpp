@@ -2,7 +2,10 @@
 // given as the first argument) for 5 s under the offscreen video driver:
 // loop iterations and presents a second beside the 50 a second that the loop
 // is set to, and the process's CPU time (every thread, the GL driver's too)
-// per iteration. The data folder is copied first; the game writes into it.
+// per iteration beside the 2 ms an idle frame may cost. The data folder is
+// copied first; the game writes into it. SDL_VIDEODRIVER=x11 under xvfb-run
+// measures a real X window instead, which the device draws into directly
+// (the offscreen driver's window gets the off-screen frame and its blit).
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 #include <time.h>
@@ -25,6 +28,7 @@ namespace {
 
 constexpr double loop_rate = 50.0;  // iterations a second the loop is set to
 constexpr double run_seconds = 5.0;
+constexpr double cpu_limit_ms = 2.0;  // CPU an idle frame may cost
 
 long presents = 0;
 
@@ -84,6 +88,7 @@ void main_loop_idle_view(benchmark::State& state) {
     state.counters["presents_per_s"] = double(counting.counted_presents) / counting.seconds;
     state.counters["loop_rate_per_s"] = loop_rate;
     state.counters["cpu_ms_per_iteration"] = iterations > 0 ? counting.cpu * 1000.0 / iterations : 0;
+    state.counters["cpu_limit_ms"] = cpu_limit_ms;
 }
 
 BENCHMARK(main_loop_idle_view)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
@@ -116,11 +121,13 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     const double n = double(counting.iterations - 1);
+    const double cpu_ms = n > 0 ? counting.cpu * 1000.0 / n : 0.0;
     std::printf(
         "main loop, idle view, %.1f s: %.1f iterations/s and %.1f presents/s (the loop's rate: %.0f/s; "
-        "ratio iterations to rate %.2f), %.2f ms CPU per iteration\n",
+        "ratio iterations to rate %.2f), %.2f ms CPU per iteration (the limit: %.0f ms; ratio CPU to limit "
+        "%.2f)\n",
         counting.seconds, n / counting.seconds, double(counting.counted_presents) / counting.seconds,
-        loop_rate, n / counting.seconds / loop_rate, n > 0 ? counting.cpu * 1000.0 / n : 0.0);
+        loop_rate, n / counting.seconds / loop_rate, cpu_ms, cpu_limit_ms, cpu_ms / cpu_limit_ms);
     benchmark::Shutdown();
     std::filesystem::remove_all(copy);
     return 0;

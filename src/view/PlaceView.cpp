@@ -3,6 +3,7 @@
 #include "engine/view/View3D.h"
 #include "interior/Place.h"
 #include "system/Sys.h"
+#include "ui/Help.h"
 #include "ui/View2D.h"
 
 PlaceView place_view;
@@ -23,7 +24,9 @@ void PlaceView::open_place_by_name(const char* name) {
 
 void PlaceView::render() {
     if (main_view.can_render()) main_view.render();
-    // The last batch of pictures lies over everything; rendering empties it.
+    // The help box comes last, in the last batch of pictures, which lies over
+    // everything; rendering empties it.
+    help.draw(7);
     if (view_2d.can_render()) view_2d.render();
 }
 

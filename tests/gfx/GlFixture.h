@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/gfx/GlDevice.h"
+#include "platform/window/Window.h"
 
 namespace gfxtest {
 
@@ -38,6 +39,7 @@ class GlTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        plat::set_gl_window_attributes();
         window = SDL_CreateWindow("gfx", 0, 0, W, H, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
         ASSERT_NE(window, nullptr) << SDL_GetError();
         d3d = gfx::create_gl_direct3d();

@@ -408,6 +408,44 @@ TEST_F(GlTest, PointSpritesTakeTheirSizeFromTheVertex) {
     EXPECT_EQ(lit, 16);
 }
 
+// A point sprite shows its texture's first row at the top, in the off-screen
+// frame and in the window alike.
+TEST_F(GlTest, PointSpriteTexturesStandUpright) {
+    Texture* tex = nullptr;
+    ASSERT_EQ(dev->create_texture(2, 2, 1, 0, FMT_A8R8G8B8, POOL_MANAGED, &tex), OK);
+    LockedRect lr;
+    ASSERT_EQ(tex->lock_rect(0, &lr, nullptr, 0), OK);
+    const uint32_t rows[2] = {0xFFFF0000, 0xFF00FF00};  // red over green
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x)
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(lr.bits) + y * lr.pitch)[x] = rows[y];
+    tex->unlock_rect(0);
+    dev->set_texture(0, tex);
+    dev->set_texture_stage_state(0, TSS_COLOROP, TOP_SELECTARG1);
+    dev->set_texture_stage_state(0, TSS_COLORARG1, TA_TEXTURE);
+    dev->set_render_state(RS_POINTSPRITEENABLE, 1);
+    struct P {
+        float x, y, z, size;
+        uint32_t c;
+    } p = {0, 0, 0.5f, 8.0f, 0xFFFFFFFF};
+    dev->set_vertex_shader(FVF_XYZ | FVF_PSIZE | FVF_DIFFUSE);
+    dev->clear(0, nullptr, CLEAR_TARGET, 0xFF000000, 1.0f, 0);
+    ASSERT_EQ(dev->draw_primitive_up(PT_POINTLIST, 1, &p, sizeof p), OK);
+    auto px = read_frame();
+    int top = -1, bottom = -1;
+    for (uint32_t y = 0; y < H; ++y)
+        for (uint32_t x = 0; x < W; ++x)
+            if (rgb(px[y * W + x])) {
+                if (top < 0) top = int(y);
+                bottom = int(y);
+            }
+    ASSERT_GE(top, 0) << "nothing drawn";
+    EXPECT_EQ(rgb(px[top * W + W / 2]), 0xFF0000u) << "top row";
+    EXPECT_EQ(rgb(px[bottom * W + W / 2]), 0x00FF00u) << "bottom row";
+    dev->set_texture(0, nullptr);
+    tex->release();
+}
+
 TEST_F(GlTest, CopyRectsFromTheFrameIntoASurfaceAndATexture) {
     dev->clear(0, nullptr, CLEAR_TARGET, 0xFF000000, 1.0f, 0);
     quad(4, 4, 8, 8, 0xFF00C0FF);

@@ -7,6 +7,7 @@
 #include "engine/device/DeviceManager.h"
 #include "gfx/GlFixture.h"
 #include "platform/gfx/GlDevice.h"
+#include "platform/window/Window.h"
 
 namespace gfxtest {
 
@@ -16,6 +17,7 @@ class ManagerGlTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+        plat::set_gl_window_attributes();
         window =
             SDL_CreateWindow("gl", 0, 0, window_width, window_height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
         ASSERT_NE(window, nullptr);

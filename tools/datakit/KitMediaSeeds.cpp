@@ -1,4 +1,4 @@
-// Seeds of the fuzz targets for the music script, PAL_STD.RES, HELP.RES, LZW
+// Seeds of the fuzz targets for the music script, PAL_STD.RES, LZW
 // files and packed trees on disk, WAVE.RES, streamed music and saved games.
 #include <cstring>
 
@@ -45,11 +45,6 @@ void seeds_pal_std(const std::string& dir) {
     Bytes cut = cursor_data::palette_file(cursor_data::sample_palette());
     cut.resize(400);
     writers::save(dir + "/cut.res", cut);
-}
-
-void seeds_help(const std::string& dir) {
-    kit::write_bytes(dir + "/text.res", "Help\r\nPress F1 for help.\r\n");
-    writers::save(dir + "/one.res", Bytes{0});
 }
 
 // A packed tree: the entry count, 158-byte entries (folder, name, offset,
@@ -130,7 +125,6 @@ void seeds_game_file(const std::string& dir) {
 
 kit::Registration music_script("MusicScriptFuzz", 900, nullptr, seeds_music_script);
 kit::Registration pal_std("PalStdFuzz", 900, nullptr, seeds_pal_std);
-kit::Registration help("HelpResFuzz", 900, nullptr, seeds_help);
 kit::Registration lzw_file("LzwFileFuzz", 900, nullptr, seeds_lzw_file);
 kit::Registration wave_res("WaveResFuzz", 900, nullptr, seeds_wave_res);
 kit::Registration music_stream("MusicStreamFuzz", 900, nullptr, seeds_music_stream);

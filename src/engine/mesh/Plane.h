@@ -2,6 +2,7 @@
 // points with material numbers, materials, transform frames, up to four
 // lower-detail meshes, and drawing directly or through a render order.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/device/DeviceResetHook.h"
@@ -14,7 +15,9 @@ class VertexBuffer;
 class IndexBuffer;
 }  // namespace gfx
 class Actor;
+class File;
 class Light;
+class Skin;
 class RenderOrder;
 class View3D;
 
@@ -59,6 +62,21 @@ class Plane {
     void set_actor(Actor* actor);
     void share_frames(Plane* other);
     void copy_materials(const Plane& other);
+
+    // Mesh streams: skinned (".AM1", filling `skin`) and plain (".SMO"), in
+    // versions 0, 50 and 500, read from the file's position to its end.
+    // 1 on success; 0 for another version, or for a short or damaged stream
+    // (warned about with the file's name), which keeps what was read so far.
+    int read(File* file, Skin* skin);
+    int read(File& file, Skin* skin) { return read(&file, skin); }
+    int read_plain(File* file);
+    int read_plain(File& file) { return read_plain(&file); }
+    int read_bytes(const uint8_t* data, size_t size, Skin* skin, const char* file_name);
+    int read_plain_bytes(const uint8_t* data, size_t size, const char* file_name);
+    // A plain version-50 stream of the triangles; 0 without kind-1 vertices
+    // or when a write fails.
+    int write_plain(File* file);
+    int write_plain(File& file) { return write_plain(&file); }
 
     // Levels of detail (1 to 4).
     Plane* set_lod(int level, Plane* mesh);

@@ -1,11 +1,13 @@
 // The OpenGL device: fixed-function state carried out by the GLSL programs
-// of GlShaders, the frame drawn off screen and scaled to the window.
+// of GlShaders. The frame is drawn straight into the window when both are of
+// one size, else off screen and scaled to the window.
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "platform/gfx/GlDevice.h"
 #include "platform/gfx/GlFormats.h"
@@ -99,9 +101,6 @@ class GlDeviceImpl : public Device {
         glTextureParameteri(cursor_tex, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         for (int i = 0; i < MAX_STAGES * 2; ++i) glCreateSamplers(1, &samplers[i]);
         glEnable(GL_PROGRAM_POINT_SIZE);
-        // Row 0 of the frame is its top, as in the device's surfaces; depth
-        // runs from 0 to 1.
-        glClipControl(GL_UPPER_LEFT, GL_ZERO_TO_ONE);
         glDisable(GL_DITHER);
         make_swap_chain();
         set_device_defaults();
@@ -147,7 +146,10 @@ class GlDeviceImpl : public Device {
         if (d.format != FMT_A8R8G8B8 || d.width != params.back_buffer_width ||
             d.height != params.back_buffer_height)
             return ERR_INVALID_CALL;
-        GlBackBuffer::read_frame(front_tex, dest->image());
+        if (front_in_memory)
+            read_shown_frame(dest->image());
+        else
+            GlBackBuffer::read_frame(front_tex, dest->image());
         return OK;
     }
 
@@ -155,7 +157,7 @@ class GlDeviceImpl : public Device {
                  uint32_t stencil) override {
         Result r = Device::clear(count, rects, flags, color, z, stencil);
         if (failed(r)) return r;
-        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, target());
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glDepthMask(GL_TRUE);
         glStencilMask(0xFF);
@@ -176,7 +178,7 @@ class GlDeviceImpl : public Device {
             rr = std::min<int32_t>(rr, viewport.x + viewport.width);
             b = std::min<int32_t>(b, viewport.y + viewport.height);
             if (l >= rr || t >= b) return;
-            glScissor(l, t, rr - l, b - t);
+            glScissor(l, row_of(t, b - t), rr - l, b - t);
             glClear(bits);
         };
         if (count == 0 || !rects)
@@ -193,21 +195,30 @@ class GlDeviceImpl : public Device {
         int ww = 0, wh = 0;
         SDL_GL_GetDrawableSize(window, &ww, &wh);
         GLint w = GLint(params.back_buffer_width), h = GLint(params.back_buffer_height);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glDisable(GL_SCISSOR_TEST);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        glBlitNamedFramebuffer(fbo, 0, 0, 0, w, h, 0, wh, ww, 0, GL_COLOR_BUFFER_BIT,
-                               ww == w && wh == h ? GL_NEAREST : GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (frame.direct)
+            keep_shown_frame();
+        else
+            glBlitNamedFramebuffer(frame.fbo, 0, 0, 0, w, h, 0, wh, ww, 0, GL_COLOR_BUFFER_BIT,
+                                   ww == w && wh == h ? GL_NEAREST : GL_LINEAR);
         if (cursor_shown && cursor_image) draw_cursor(ww, wh);
         if (const uint64_t wait = pacer.wait_before(PresentPacer::now_us())) PresentPacer::sleep_us(wait);
         SDL_GL_SwapWindow(window);
         pacer.presented(PresentPacer::now_us());
-        // As in a flip chain, the frame just shown becomes the front buffer
-        // (what a screen dump reads) and the old front is drawn into next;
-        // nothing is copied.
-        std::swap(colour_tex, front_tex);
-        glNamedFramebufferTexture(fbo, GL_COLOR_ATTACHMENT0, colour_tex, 0);
-        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        // Off screen, as in a flip chain, the frame just shown becomes the
+        // front buffer (what a screen dump reads) and the old front is drawn
+        // into next; nothing is copied.
+        front_in_memory = frame.direct;
+        if (!frame.direct) {
+            std::swap(frame.colour, front_tex);
+            glNamedFramebufferTexture(frame.fbo, GL_COLOR_ATTACHMENT0, frame.colour, 0);
+        }
+        // The window may have changed its size since the last present.
+        const bool fits = window_fits(ww, wh);
+        if (fits != frame.direct) draw_direct(fits);
+        glBindFramebuffer(GL_FRAMEBUFFER, target());
         state_dirty = true;
         return OK;
     }
@@ -336,7 +347,7 @@ class GlDeviceImpl : public Device {
 
   protected:
     Surface* make_surface(uint32_t w, uint32_t h, Format f, uint32_t usage, Pool pool) override {
-        if (usage & USAGE_RENDERTARGET) return new GlBackBuffer(w, h, f, &colour_tex);
+        if (usage & USAGE_RENDERTARGET) return new GlBackBuffer(w, h, f, &frame);
         return new Surface(w, h, f, usage, pool);
     }
     Texture* make_texture(uint32_t w, uint32_t h, uint32_t levels, Format f, uint32_t usage,
@@ -357,18 +368,20 @@ class GlDeviceImpl : public Device {
     void make_swap_chain() override {
         free_frame();
         GLsizei w = GLsizei(params.back_buffer_width), h = GLsizei(params.back_buffer_height);
-        GlFormat g;
-        if (!gl_format_of(params.back_buffer_format, g)) gl_format_of(FMT_X8R8G8B8, g);
-        glCreateTextures(GL_TEXTURE_2D, 1, &colour_tex);
-        glTextureStorage2D(colour_tex, 1, GL_RGBA8, w, h);
+        glCreateTextures(GL_TEXTURE_2D, 1, &frame.colour);
+        glTextureStorage2D(frame.colour, 1, GL_RGBA8, w, h);
         glCreateTextures(GL_TEXTURE_2D, 1, &front_tex);
         glTextureStorage2D(front_tex, 1, GL_RGBA8, w, h);
         glCreateRenderbuffers(1, &depth_rb);
         glNamedRenderbufferStorage(depth_rb, GL_DEPTH24_STENCIL8, w, h);
-        glCreateFramebuffers(1, &fbo);
-        glNamedFramebufferTexture(fbo, GL_COLOR_ATTACHMENT0, colour_tex, 0);
-        glNamedFramebufferRenderbuffer(fbo, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_rb);
-        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glCreateFramebuffers(1, &frame.fbo);
+        glNamedFramebufferTexture(frame.fbo, GL_COLOR_ATTACHMENT0, frame.colour, 0);
+        glNamedFramebufferRenderbuffer(frame.fbo, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_rb);
+        front_in_memory = false;
+        window_has_frame_format = window_holds_frame();
+        int ww = 0, wh = 0;
+        SDL_GL_GetDrawableSize(window, &ww, &wh);
+        draw_direct(window_fits(ww, wh));
         const bool wait_for_retrace = params.full_screen_presentation_interval != PRESENT_INTERVAL_IMMEDIATE;
         SDL_GL_SetSwapInterval(wait_for_retrace ? 1 : 0);
         pacer.set_mode(params.full_screen_refresh_rate, wait_for_retrace);
@@ -377,11 +390,73 @@ class GlDeviceImpl : public Device {
 
   private:
     void free_frame() {
-        if (fbo) glDeleteFramebuffers(1, &fbo);
-        if (colour_tex) glDeleteTextures(1, &colour_tex);
+        if (frame.fbo) glDeleteFramebuffers(1, &frame.fbo);
+        if (frame.colour) glDeleteTextures(1, &frame.colour);
         if (front_tex) glDeleteTextures(1, &front_tex);
         if (depth_rb) glDeleteRenderbuffers(1, &depth_rb);
-        fbo = colour_tex = front_tex = depth_rb = 0;
+        frame.fbo = frame.colour = front_tex = depth_rb = 0;
+    }
+
+    // Whether the window's framebuffer keeps what the off-screen frame keeps:
+    // 8 bits a colour channel, 24 bits of depth and 8 of stencil, and a back
+    // buffer of its own (the offscreen driver's one buffer is never shown:
+    // the off-screen frame serves it better). Alpha is not asked for: an
+    // alpha channel would show the desktop through the window under a
+    // compositor, so there the frame's alpha reads as opaque.
+    bool window_holds_frame() {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        auto bits = [](GLenum what) {
+            GLint n = 0;
+            glGetIntegerv(what, &n);
+            return n;
+        };
+        return bits(GL_DOUBLEBUFFER) && bits(GL_RED_BITS) == 8 && bits(GL_GREEN_BITS) == 8 &&
+               bits(GL_BLUE_BITS) == 8 && bits(GL_DEPTH_BITS) >= 24 && bits(GL_STENCIL_BITS) >= 8;
+    }
+
+    // The frame is drawn into the window when the window shows it unscaled.
+    bool window_fits(int ww, int wh) const {
+        return window_has_frame_format && ww == int(params.back_buffer_width) &&
+               wh == int(params.back_buffer_height);
+    }
+
+    // A screen dump cannot read the window's front buffer back (a software
+    // driver keeps none, a hidden or covered window holds nothing), so the
+    // frame is read into memory before the cursor goes on; on a software
+    // driver that costs a fraction of a copy through the GL pipeline.
+    void keep_shown_frame() {
+        const GLsizei w = GLsizei(params.back_buffer_width), h = GLsizei(params.back_buffer_height);
+        shown_frame.resize(size_t(w) * size_t(h) * 4);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadnPixels(0, 0, w, h, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, GLsizei(shown_frame.size()),
+                      shown_frame.data());
+    }
+
+    // The frame kept at the last present, rows top down, as A8R8G8B8.
+    void read_shown_frame(Image& img) const {
+        const size_t row = size_t(img.width) * 4;
+        if (shown_frame.size() < row * img.height || img.pitch < row) return;
+        for (uint32_t y = 0; y < img.height; ++y)
+            std::memcpy(&img.bits[size_t(y) * img.pitch], &shown_frame[size_t(img.height - 1 - y) * row],
+                        row);
+    }
+
+    // Draws into the window (rows bottom up, as GL keeps them) or into the
+    // off-screen frame (row 0 at the top, as in the device's surfaces).
+    // Depth runs from 0 to 1 in both.
+    void draw_direct(bool direct) {
+        frame.direct = direct;
+        glClipControl(direct ? GL_LOWER_LEFT : GL_UPPER_LEFT, GL_ZERO_TO_ONE);
+        glBindFramebuffer(GL_FRAMEBUFFER, target());
+        state_dirty = true;
+    }
+
+    GLuint target() const { return frame.direct ? 0 : frame.fbo; }
+
+    // The GL row of the rectangle `height` rows high whose top row is `top`.
+    GLint row_of(int32_t top, int32_t height) const {
+        return frame.direct ? GLint(params.back_buffer_height) - top - height : top;
     }
 
     // The uniforms of the fixed path or of a vertex program joined to the
@@ -495,7 +570,7 @@ class GlDeviceImpl : public Device {
 
     bool prepare(GLuint buffer, uint32_t stride) {
         if (shader == 0 || ((shader & 1) && !vertex_programs.count(shader))) return false;
-        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, target());
         glBindVertexArray(vao);
         glUseProgram(program);
         if (layout_dirty || buffer != bound_buffer || stride != bound_stride) {
@@ -568,7 +643,8 @@ class GlDeviceImpl : public Device {
     }
 
     void apply_fixed_state() {
-        glViewport(GLint(viewport.x), GLint(viewport.y), GLsizei(viewport.width), GLsizei(viewport.height));
+        glViewport(GLint(viewport.x), row_of(int32_t(viewport.y), int32_t(viewport.height)),
+                   GLsizei(viewport.width), GLsizei(viewport.height));
         glDepthRange(viewport.min_z, viewport.max_z);
         if (rs[RS_ZENABLE]) {
             glEnable(GL_DEPTH_TEST);
@@ -799,14 +875,22 @@ class GlDeviceImpl : public Device {
         // The window's own frame keeps GL's bottom-up rows.
         glClipControl(GL_LOWER_LEFT, GL_ZERO_TO_ONE);
         glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-        glClipControl(GL_UPPER_LEFT, GL_ZERO_TO_ONE);
+        glClipControl(frame.direct ? GL_LOWER_LEFT : GL_UPPER_LEFT, GL_ZERO_TO_ONE);
         glBindVertexArray(vao);
     }
 
     SDL_Window* window;
     SDL_GLContext context;
     GLuint program = 0, overlay = 0, vao = 0, overlay_vao = 0, scratch = 0, overlay_vbo = 0;
-    GLuint fbo = 0, colour_tex = 0, front_tex = 0, depth_rb = 0, cursor_tex = 0;
+    GlFrame frame;
+    // The frame last shown, for screen dumps: the off-screen frame drawn
+    // before the current one, or the window's frame read into memory (rows
+    // bottom up).
+    GLuint front_tex = 0;
+    bool front_in_memory = false;
+    std::vector<uint8_t> shown_frame;
+    bool window_has_frame_format = false;
+    GLuint depth_rb = 0, cursor_tex = 0;
     PresentPacer pacer;
     GLuint samplers[MAX_STAGES * 2]{};
     GLuint bound_buffer = 0;

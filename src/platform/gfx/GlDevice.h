@@ -7,8 +7,9 @@ struct SDL_Window;
 namespace gfx {
 
 // The adapter object over an SDL window made with SDL_WINDOW_OPENGL: one
-// adapter, a fixed list of modes at 16 and 32 bits; the device renders into
-// an off-screen frame of the mode's size, scaled to the window at present.
+// adapter, a fixed list of modes at 16 and 32 bits; the device draws into the
+// window when it has the mode's size, else into an off-screen frame of the
+// mode's size that is scaled to the window at present.
 Direct3D* create_gl_direct3d();
 
 // Test and tool hook: the cooperative level the GL device reports until its

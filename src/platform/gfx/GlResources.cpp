@@ -1,5 +1,8 @@
 #include "platform/gfx/GlResources.h"
 
+#include <cstring>
+#include <vector>
+
 namespace gfx {
 
 namespace {
@@ -74,13 +77,19 @@ void GlCubeTexture::sync() {
 }
 
 void GlBackBuffer::on_lock(uint32_t flags) {
-    locked = *colour;
+    locked = *frame;
     if (flags & LOCK_DISCARD) return;
-    read_frame(locked, image());
+    if (locked.direct)
+        read_window(image());
+    else
+        read_frame(locked.colour, image());
 }
 
 void GlBackBuffer::on_unlock() {
-    write_frame(locked, image());
+    if (locked.direct)
+        write_window(locked, image());
+    else
+        write_frame(locked.colour, image());
 }
 
 void GlBackBuffer::read_frame(GLuint tex, Image& img) {
@@ -95,6 +104,46 @@ void GlBackBuffer::write_frame(GLuint tex, const Image& img) {
     if (!gl_format_of(img.format, g) || g.compressed) return;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTextureSubImage2D(tex, 0, 0, 0, img.width, img.height, g.format, g.type, img.bits.data());
+}
+
+void GlBackBuffer::read_window(Image& img) {
+    GlFormat g;
+    if (!gl_format_of(img.format, g) || g.compressed) return;
+    GLint bound = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &bound);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadnPixels(0, 0, GLsizei(img.width), GLsizei(img.height), g.format, g.type, GLsizei(img.bits.size()),
+                  img.bits.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(bound));
+    flip_rows(img);
+}
+
+void GlBackBuffer::write_window(const GlFrame& frame, const Image& img) {
+    write_frame(frame.colour, img);
+    // A blit writes every channel and only inside the scissor box.
+    GLboolean mask[4];
+    glGetBooleanv(GL_COLOR_WRITEMASK, mask);
+    const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDisable(GL_SCISSOR_TEST);
+    const GLint w = GLint(img.width), h = GLint(img.height);
+    glBlitNamedFramebuffer(frame.fbo, 0, 0, 0, w, h, 0, h, w, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glColorMask(mask[0], mask[1], mask[2], mask[3]);
+    if (scissor) glEnable(GL_SCISSOR_TEST);
+}
+
+void GlBackBuffer::flip_rows(Image& img) {
+    const size_t pitch = img.pitch;
+    if (img.height < 2 || img.bits.size() < pitch * img.height) return;
+    std::vector<uint8_t> row(pitch);
+    for (uint32_t top = 0, bottom = img.height - 1; top < bottom; ++top, --bottom) {
+        uint8_t* a = &img.bits[size_t(top) * pitch];
+        uint8_t* b = &img.bits[size_t(bottom) * pitch];
+        std::memcpy(row.data(), a, pitch);
+        std::memcpy(a, b, pitch);
+        std::memcpy(b, row.data(), pitch);
+    }
 }
 
 }  // namespace gfx

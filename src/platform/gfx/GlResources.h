@@ -58,25 +58,39 @@ class GlCubeTexture : public CubeTexture {
     uint32_t uploaded = 0;
 };
 
+// Where the device draws its frame: into `colour` through `fbo`, rows top
+// down, or straight into the window's framebuffer, rows bottom up (then
+// `colour` only stages the writes of a back-buffer lock).
+struct GlFrame {
+    GLuint fbo = 0;
+    GLuint colour = 0;
+    bool direct = false;
+};
+
 // The back buffer: a lock reads the frame into memory (rows top down), an
-// unlock writes it back. The device's colour texture changes at each
-// present, so the buffer follows it and a lock keeps the one it read.
+// unlock writes it back. The device's frame changes at each present, so the
+// buffer follows it and a lock keeps the one it read.
 class GlBackBuffer : public Surface {
   public:
-    GlBackBuffer(uint32_t w, uint32_t h, Format f, const GLuint* colour_)
-        : Surface(w, h, f, USAGE_RENDERTARGET, POOL_DEFAULT), colour(colour_) {}
+    GlBackBuffer(uint32_t w, uint32_t h, Format f, const GlFrame* frame_)
+        : Surface(w, h, f, USAGE_RENDERTARGET, POOL_DEFAULT), frame(frame_) {}
 
     // The frame's first row in memory is its top row, as on the device.
     static void read_frame(GLuint tex, Image& img);
     static void write_frame(GLuint tex, const Image& img);
+    // The same for a frame in the window's framebuffer.
+    static void read_window(Image& img);
+    static void write_window(const GlFrame& frame, const Image& img);
+    // Reverses the order of the image's rows.
+    static void flip_rows(Image& img);
 
   protected:
     void on_lock(uint32_t flags) override;
     void on_unlock() override;
 
   private:
-    const GLuint* colour;
-    GLuint locked = 0;
+    const GlFrame* frame;
+    GlFrame locked;
 };
 
 }  // namespace gfx

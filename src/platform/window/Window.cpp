@@ -126,9 +126,19 @@ bool is_headless() {
     return !driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
 }
 
+void set_gl_window_attributes() {
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+}
+
 Window* Window::create(const WindowDesc& desc, WindowProc proc, void* user) {
     ::setenv("SDL_VIDEO_X11_WMCLASS", desc.class_name, 0);
     if (!init_video()) return nullptr;
+    set_gl_window_attributes();
     SDL_Window* sdl = nullptr;
     {
         [[maybe_unused]] DriverAllocations driver;

@@ -41,6 +41,12 @@ struct WindowDesc {
     int width = 0, height = 0;  // client area size
 };
 
+// Asks SDL for OpenGL windows whose framebuffer the GL device can draw into
+// directly: 8 bits a colour channel, 24-bit depth, 8-bit stencil, double
+// buffered. Takes effect on the windows made afterwards; `Window::create`
+// calls it.
+void set_gl_window_attributes();
+
 class Window {
   public:
     // Creates and shows an OpenGL-capable window; the procedure receives the

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "writers/ImageWriters.h"
+
 namespace writers {
 
 namespace {
@@ -70,11 +72,8 @@ namespace writers {
 
 std::vector<Am3Bone> character_bones() {
     return {
-        {0, "bip01", {1}},
-        {1, "bip01 Spine", {2, 3, 4}},
-        {2, "bip01 head", {}},
-        {3, "bip01 L Hand", {}},
-        {4, "bip01 R Hand", {}},
+        {0, "bip01", {1}},       {1, "bip01 Spine", {2, 3, 4}}, {2, "bip01 head", {}},
+        {3, "bip01 L Hand", {}}, {4, "bip01 R Hand", {}},
     };
 }
 
@@ -90,6 +89,359 @@ ModelBytes character_am2() {
                           am2_key(1400, 0.4f, 5, y, 0), am2_key(1800, 0, 10, y, 0)});
     }
     return make_am2({{"idle", 0, 0, 1000}, {"walk1", 0, 1000, 1800}}, tracks);
+}
+
+}  // namespace writers
+
+namespace writers {
+
+namespace {
+
+void put_u16(ModelBytes& out, uint16_t v) {
+    out.push_back(uint8_t(v));
+    out.push_back(uint8_t(v >> 8));
+}
+
+void put_f32s(ModelBytes& out, const float* f, int n) {
+    for (int i = 0; i < n; ++i) put_f32(out, f[i]);
+}
+
+void put_rgb(ModelBytes& out, const StreamColour& c) {
+    put_f32(out, c.r);
+    put_f32(out, c.g);
+    put_f32(out, c.b);
+}
+
+void put_argb(ModelBytes& out, const StreamColour& c) {
+    put_f32(out, c.a);
+    put_rgb(out, c);
+}
+
+int32_t strip_count(const StreamMaterial& m) {
+    return m.strip.size() >= 2 ? int32_t(m.strip.size() - 2) : 0;
+}
+
+void put_strip(ModelBytes& out, const StreamMaterial& m) {
+    if (strip_count(m) == 0) return;
+    for (uint16_t i : m.strip) put_u16(out, i);
+}
+
+void put_triangles(ModelBytes& out, const StreamMaterial& m, bool with_pairs) {
+    for (const StreamTriangle& t : m.triangles) {
+        put_u16(out, t.a);
+        if (with_pairs) put_u16(out, t.pa);
+        put_u16(out, t.b);
+        if (with_pairs) put_u16(out, t.pb);
+        put_u16(out, t.c);
+        if (with_pairs) put_u16(out, t.pc);
+    }
+}
+
+void put_plain_vertex(ModelBytes& out, const StreamVertex& v) {
+    put_f32s(out, v.normal, 3);
+    put_f32s(out, v.position, 3);
+    put_f32(out, v.u);
+    put_f32(out, v.v);
+}
+
+void put_influence(ModelBytes& out, const StreamInfluence& in, int version) {
+    put_i32(out, in.bone);
+    if (version == 0) {
+        put_f32s(out, in.offset, 3);
+        put_f32(out, in.weight);
+        return;
+    }
+    put_f32(out, in.weight);
+    put_f32s(out, in.offset, 3);
+    if (version == 500) put_f32s(out, in.normal, 3);
+}
+
+// Versions 50 and 500: pair, unused words and influences.
+void put_skinned_vertex(ModelBytes& out, const StreamVertex& v, int version) {
+    put_f32(out, v.u);
+    put_f32(out, v.v);
+    put_i32(out, v.extra);
+    put_i32(out, int32_t(v.influences.size()));
+    for (int32_t i = 0; i < v.extra; ++i) put_i32(out, 0);
+    for (const StreamInfluence& in : v.influences) put_influence(out, in, version);
+}
+
+void put_textures(ModelBytes& out, const MeshStream& s) {
+    for (const StreamTexture& t : s.textures) {
+        put_name(out, t.name, 20);
+        put_i32(out, int32_t(t.bytes.size()));
+        out.insert(out.end(), t.bytes.begin(), t.bytes.end());
+    }
+}
+
+void put_pairs(ModelBytes& out, const MeshStream& s) {
+    for (float f : s.pairs) put_f32(out, f);
+}
+
+// The colour blocks and texture index of a material record.
+void put_surface(ModelBytes& out, const StreamMaterial& m, int version, bool emissive) {
+    if (version == 500) {
+        put_argb(out, m.ambient);
+        put_argb(out, m.diffuse);
+        put_argb(out, m.specular);
+        if (emissive) put_argb(out, m.emissive);
+        for (int i = 0; i < 4; ++i) put_i32(out, 0);
+    } else {
+        put_rgb(out, m.ambient);
+        put_rgb(out, m.diffuse);
+        put_rgb(out, m.specular);
+    }
+    put_i32(out, m.texture);
+}
+
+}  // namespace
+
+ModelBytes make_plain_stream(const MeshStream& s) {
+    ModelBytes out;
+    put_i32(out, s.version);
+    const int32_t m = int32_t(s.materials.size()), t = int32_t(s.textures.size());
+    if (s.version == 0) {
+        for (int32_t v : {m, t, int32_t(s.pairs.size() / 2), int32_t(s.vertices.size()), 0}) put_i32(out, v);
+        for (const StreamMaterial& mat : s.materials) {
+            put_i32(out, int32_t(mat.triangles.size()));
+            put_surface(out, mat, 0, false);
+            put_triangles(out, mat, true);
+        }
+        put_textures(out, s);
+        put_pairs(out, s);
+        for (const StreamVertex& v : s.vertices) {
+            put_f32s(out, v.position, 3);
+            put_f32s(out, v.normal, 3);
+        }
+    } else if (s.version == 50) {
+        for (int32_t v : {m, t, 0}) put_i32(out, v);
+        for (const StreamMaterial& mat : s.materials) {
+            put_i32(out, int32_t(mat.triangles.size()));
+            put_i32(out, int32_t(mat.vertices.size()));
+            put_surface(out, mat, 50, false);
+            put_triangles(out, mat, false);
+            for (const StreamVertex& v : mat.vertices) put_plain_vertex(out, v);
+        }
+        put_textures(out, s);
+    } else if (s.version == 500) {
+        for (int32_t v : {m, t, int32_t(s.levels.size())}) put_i32(out, v);
+        put_f32s(out, s.bounds, 4);
+        for (const StreamMaterial& mat : s.materials) {
+            put_i32(out, strip_count(mat));
+            put_i32(out, int32_t(mat.vertices.size()));
+            put_surface(out, mat, 500, true);
+            put_strip(out, mat);
+            for (const StreamVertex& v : mat.vertices) put_plain_vertex(out, v);
+        }
+        put_textures(out, s);
+        for (const auto& level : s.levels)
+            for (const StreamMaterial& mat : level) {
+                put_i32(out, strip_count(mat));
+                put_i32(out, int32_t(mat.vertices.size()));
+                put_strip(out, mat);
+                for (const StreamVertex& v : mat.vertices) put_plain_vertex(out, v);
+            }
+    }
+    return out;
+}
+
+ModelBytes make_skinned_stream(const MeshStream& s) {
+    ModelBytes out;
+    put_i32(out, s.version);
+    put_i32(out, s.frames);
+    const int32_t m = int32_t(s.materials.size()), t = int32_t(s.textures.size());
+    if (s.version == 0) {
+        for (int32_t v : {m, t, int32_t(s.vertices.size()), int32_t(s.pairs.size() / 2), 0}) put_i32(out, v);
+        for (const StreamMaterial& mat : s.materials) {
+            put_i32(out, int32_t(mat.triangles.size()));
+            put_surface(out, mat, 0, false);
+            put_triangles(out, mat, true);
+        }
+        put_textures(out, s);
+        put_pairs(out, s);
+        for (const StreamVertex& v : s.vertices) {
+            put_i32(out, int32_t(v.influences.size()));
+            put_i32(out, v.extra);
+            for (const StreamInfluence& in : v.influences) put_influence(out, in, 0);
+            for (int32_t i = 0; i < v.extra; ++i) put_i32(out, 0);
+        }
+    } else if (s.version == 50 || s.version == 500) {
+        for (int32_t v : {m, t, 0}) put_i32(out, v);
+        if (s.version == 500) put_f32s(out, s.bounds, 4);
+        for (const StreamMaterial& mat : s.materials) {
+            put_i32(out, s.version == 500 ? strip_count(mat) : int32_t(mat.triangles.size()));
+            put_i32(out, int32_t(mat.vertices.size()));
+            put_surface(out, mat, s.version, false);
+            if (s.version == 500)
+                put_strip(out, mat);
+            else
+                put_triangles(out, mat, false);
+            for (const StreamVertex& v : mat.vertices) put_skinned_vertex(out, v, s.version);
+        }
+        put_textures(out, s);
+    }
+    return out;
+}
+
+std::vector<uint16_t> strip_of_triangles(const std::vector<StreamTriangle>& triangles) {
+    std::vector<uint16_t> strip;
+    for (const StreamTriangle& t : triangles) {
+        if (!strip.empty()) {
+            uint16_t last = strip.back();
+            strip.push_back(last);
+            strip.push_back(t.a);
+            strip.push_back(t.a);
+            // The triangle's last index must fall on an even place after the
+            // first two, or its winding turns.
+            if (strip.size() % 2 == 0) strip.push_back(t.a);
+        } else {
+            strip.push_back(t.a);
+        }
+        strip.push_back(t.b);
+        strip.push_back(t.c);
+    }
+    return strip;
+}
+
+}  // namespace writers
+
+namespace writers {
+
+namespace {
+
+struct Box {
+    std::vector<StreamVertex> vertices;
+    std::vector<StreamTriangle> triangles;
+};
+
+// An axis-aligned box from its centre and half sizes, 4 vertices a face with
+// the face's normal; (u, v) across each face.
+Box make_box(const float centre[3], const float half[3]) {
+    Box box;
+    for (int axis = 0; axis < 3; ++axis)
+        for (int side = -1; side <= 1; side += 2) {
+            int ua = (axis + 1) % 3, va = (axis + 2) % 3;
+            auto first = uint16_t(box.vertices.size());
+            for (int corner = 0; corner < 4; ++corner) {
+                float su = corner & 1 ? 1.0f : -1.0f, sv = corner & 2 ? -1.0f : 1.0f;
+                StreamVertex v;
+                v.normal[axis] = float(side);
+                v.position[axis] = centre[axis] + side * half[axis];
+                v.position[ua] = centre[ua] + su * side * half[ua];
+                v.position[va] = centre[va] + sv * half[va];
+                v.u = corner & 1 ? 1.0f : 0.0f;
+                v.v = corner & 2 ? 1.0f : 0.0f;
+                box.vertices.push_back(v);
+            }
+            box.triangles.push_back({first, uint16_t(first + 1), uint16_t(first + 2)});
+            box.triangles.push_back({uint16_t(first + 2), uint16_t(first + 1), uint16_t(first + 3)});
+        }
+    return box;
+}
+
+void append(Box& to, const Box& from) {
+    auto base = uint16_t(to.vertices.size());
+    to.vertices.insert(to.vertices.end(), from.vertices.begin(), from.vertices.end());
+    for (StreamTriangle t : from.triangles) {
+        t.a = uint16_t(t.a + base);
+        t.b = uint16_t(t.b + base);
+        t.c = uint16_t(t.c + base);
+        to.triangles.push_back(t);
+    }
+}
+
+// Binds every vertex of a box to one bone, at its place from the bone's
+// origin; the stream keeps no position of its own.
+void bind_to_bone(std::vector<StreamVertex>& vertices, size_t from, int bone, float bone_y) {
+    for (size_t i = from; i < vertices.size(); ++i) {
+        StreamVertex& v = vertices[i];
+        StreamInfluence in;
+        in.bone = bone;
+        in.weight = 1;
+        in.offset[0] = v.position[0];
+        in.offset[1] = v.position[1] - bone_y;
+        in.offset[2] = v.position[2];
+        for (int k = 0; k < 3; ++k) in.normal[k] = v.normal[k];
+        v.influences = {in};
+    }
+}
+
+StreamColour grey(float level) {
+    return {1, level, level, level};
+}
+
+}  // namespace
+
+ModelBytes table_smo() {
+    Box table;
+    const float top_centre[3] = {0, 34, 0}, top_half[3] = {30, 1, 20};
+    const float leg_centre[3] = {0, 16.5f, 0}, leg_half[3] = {3, 16.5f, 3};
+    append(table, make_box(top_centre, top_half));
+    append(table, make_box(leg_centre, leg_half));
+    std::vector<uint32_t> wood;
+    for (int i = 0; i < 16; ++i) wood.push_back(i % 2 ? 0xFF8B5A2Bu : 0xFFA0522Du);
+    StreamMaterial m;
+    m.ambient = grey(0.3f);
+    m.diffuse = {1, 0.9f, 0.8f, 0.7f};
+    m.texture = 0;
+    m.triangles = table.triangles;
+    m.vertices = table.vertices;
+    MeshStream s;
+    s.version = 50;
+    s.materials = {m};
+    s.textures = {{"TABLE-026.TGA", plat::make_tga(4, 4, wood, false)}};
+    return make_plain_stream(s);
+}
+
+ModelBytes character_am1() {
+    std::vector<Am3Bone> bones = character_bones();
+    Box body;
+    for (size_t bone = 0; bone < bones.size(); ++bone) {
+        float y = 10.0f * float(bone);
+        const float centre[3] = {0, y, 0}, half[3] = {3, 4, 2};
+        size_t from = body.vertices.size();
+        append(body, make_box(centre, half));
+        bind_to_bone(body.vertices, from, int(bone), y);
+    }
+    StreamMaterial m;
+    m.ambient = grey(0.2f);
+    m.diffuse = {1, 0.9f, 0.75f, 0.6f};
+    m.strip = strip_of_triangles(body.triangles);
+    m.vertices = body.vertices;
+    MeshStream s;
+    s.version = 500;
+    s.frames = int32_t(bones.size());
+    s.materials = {m};
+    s.bounds[1] = 20;
+    s.bounds[3] = 60;
+    return make_skinned_stream(s);
+}
+
+ModelBytes character_am1_level2() {
+    std::vector<Am3Bone> bones = character_bones();
+    Box body;
+    for (size_t bone = 0; bone < bones.size(); ++bone) {
+        float y = 10.0f * float(bone);
+        const float centre[3] = {0, y, 0}, half[3] = {2, 4, 3};
+        Box box = make_box(centre, half);
+        // The front face alone.
+        box.vertices.resize(4);
+        box.triangles.resize(2);
+        size_t from = body.vertices.size();
+        append(body, box);
+        bind_to_bone(body.vertices, from, int(bone), y);
+    }
+    StreamMaterial m;
+    m.diffuse = {1, 0.9f, 0.75f, 0.6f};
+    m.strip = strip_of_triangles(body.triangles);
+    m.vertices = body.vertices;
+    MeshStream s;
+    s.version = 500;
+    s.frames = 0;
+    s.materials = {m};
+    s.bounds[1] = 20;
+    s.bounds[3] = 60;
+    return make_skinned_stream(s);
 }
 
 }  // namespace writers

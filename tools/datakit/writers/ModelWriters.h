@@ -12,7 +12,7 @@ using ModelBytes = std::vector<uint8_t>;
 
 struct Am3Bone {
     int32_t number;
-    std::string name;             // up to 50 characters
+    std::string name;  // up to 50 characters
     std::vector<int32_t> children;
 };
 // The stored bone count is the number of records unless `count` is given.
@@ -46,5 +46,71 @@ ModelBytes make_am2(const std::vector<Am2Clip>& clips, const std::vector<std::ve
 std::vector<Am3Bone> character_bones();
 // Its animation: "idle" (0 to 1000 ms) and "walk1" (1000 to 1800 ms).
 ModelBytes character_am2();
+
+}  // namespace writers
+
+namespace writers {
+
+// Mesh streams (".AM1" skinned, ".SMO" plain) of versions 0, 50 and 500.
+// Each record keeps only the fields its version stores; counts are those of
+// the lists.
+struct StreamColour {
+    float a = 1, r = 0, g = 0, b = 0;
+};
+struct StreamInfluence {
+    int32_t bone = 0;
+    float weight = 1;
+    float offset[3] = {};
+    float normal[3] = {};  // version 500 only
+};
+struct StreamVertex {
+    float position[3] = {};  // plain
+    float normal[3] = {};    // plain
+    float u = 0, v = 0;      // plain 50 and 500, skinned 50 and 500
+    std::vector<StreamInfluence> influences;
+    int32_t extra = 0;  // unused words after the counts
+};
+struct StreamTriangle {
+    uint16_t a = 0, b = 0, c = 0;
+    uint16_t pa = 0, pb = 0, pc = 0;  // texture-coordinate pairs (version 0)
+};
+struct StreamMaterial {
+    StreamColour ambient, diffuse{1, 0.8f, 0.8f, 0.8f}, specular, emissive;
+    int32_t texture = -1;                   // as stored (bit 31 included)
+    std::vector<StreamTriangle> triangles;  // versions 0 and 50
+    std::vector<uint16_t> strip;            // version 500: first, second, then the strip
+    std::vector<StreamVertex> vertices;     // versions 50 and 500
+};
+struct StreamTexture {
+    std::string name;            // up to 19 characters
+    std::vector<uint8_t> bytes;  // empty: loaded by name
+};
+struct MeshStream {
+    int32_t version = 50;
+    int32_t frames = 1;  // skinned
+    std::vector<StreamMaterial> materials;
+    std::vector<StreamTexture> textures;
+    std::vector<float> pairs;            // version 0: u, v of each pair
+    std::vector<StreamVertex> vertices;  // version 0
+    float bounds[4] = {};                // version 500: x, y, z, r
+    // Plain version 500's lower-detail meshes: per material its strip and
+    // vertices.
+    std::vector<std::vector<StreamMaterial>> levels;
+};
+ModelBytes make_plain_stream(const MeshStream& s);
+ModelBytes make_skinned_stream(const MeshStream& s);
+
+// A strip drawing the triangles (a, b, c) with their winding, joined by
+// triangles with equal corners.
+std::vector<uint16_t> strip_of_triangles(const std::vector<StreamTriangle>& triangles);
+
+// The kit's table (ITEM\TABLE-026.SMO): plain version 50, a box with an
+// embedded TGA.
+ModelBytes table_smo();
+// The kit's character (MODEL\INTERIOR\UNIT\COOK.AM1): skinned version 500,
+// one box per bone of `character_bones`, and its level file COOK#2.AM1 (no
+// frames of its own, one quad per bone).
+ModelBytes character_am1();
+ModelBytes character_am1_level2();
 
 }  // namespace writers

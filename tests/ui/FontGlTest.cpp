@@ -1,0 +1,141 @@
+// A kit font on the real GL device: a line drawn with draw_text shows the
+// glyphs' texels pixel for pixel, and a cut line ends in "...".
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/EngineGlFixture.h"
+#include "engine/display/Vga.h"
+#include "engine/display/VgaBuf.h"
+#include "engine/texture/Texture2D.h"
+#include "platform/gfx/Resource.h"
+#include "shell/window/Settings.h"
+#include "support/ScratchFolder.h"
+#include "ui/Font.h"
+#include "ui/View2D.h"
+#include "writers/FontWriters.h"
+
+namespace {
+
+using enginegl::height;
+using enginegl::width;
+
+class FontGlTest : public enginegl::EngineGlTest {
+  protected:
+    void SetUp() override {
+        EngineGlTest::SetUp();
+        if (HasFatalFailure()) return;
+        vga.init(device_manager.get_device());
+        target_buf.attach_surface(device_manager.get_back_buffer());
+        depth_buf.attach_surface(device_manager.get_depth_surface());
+        ASSERT_EQ(view_2d.init(), 1);
+        settings.screen_width = width;
+        settings.screen_height = height;
+        const writers::FontGrid& grid = writers::game_font_grids()[0];
+        writers::FontTexels texels;
+        ASSERT_TRUE(
+            writers::render_font_grid(grid, "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", &texels));
+        dir.write("INT6X4/" + grid.name + ".dds", writers::make_font_dds(texels));
+        ASSERT_EQ(font.init(grid.name.c_str(), grid.cell_width, grid.cell_height, grid.cells_per_row, 33, 255,
+                            1, 1, 0),
+                  1);
+        gfx::Texture* t = static_cast<Texture2D*>(font.texture)->texture;
+        gfx::LockedRect lr;
+        ASSERT_EQ(t->lock_rect(0, &lr, nullptr, gfx::LOCK_READONLY), gfx::OK);
+        ink.assign(size_t(grid.width) * grid.height, false);
+        for (int y = 0; y < grid.height; ++y)
+            for (int x = 0; x < grid.width; ++x) {
+                const uint8_t* p = static_cast<uint8_t*>(lr.bits) + y * lr.pitch + x * 2;
+                ink[size_t(y) * grid.width + size_t(x)] = (p[0] | p[1] << 8) != 0;
+            }
+        t->unlock_rect(0);
+        texture_width = grid.width;
+    }
+    void TearDown() override {
+        font.deinit();
+        view_2d.deinit();
+        target_buf.release();
+        depth_buf.release();
+        vga.deinit();
+        EngineGlTest::TearDown();
+    }
+    void clear() {
+        device_manager.get_device()->clear(0, nullptr, gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0xFF000000,
+                                           1.0f, 0);
+    }
+    // Paints a text as the glyph table says: each glyph's texels at the pen,
+    // blanks the space width, every character followed by the spacing.
+    int paint(std::vector<uint32_t>& px, int x, int y, const std::string& text) {
+        for (char c : text) {
+            const uint32_t code = uint8_t(c);
+            const FontGlyph* g = code == ' ' ? nullptr : font.find_glyph(code);
+            if (!g) {
+                x += font.space_width + font.letter_spacing;
+                continue;
+            }
+            for (int j = 0; j < g->height; ++j)
+                for (int i = 0; i < g->width; ++i)
+                    if (ink[size_t(g->y1 + j) * texture_width + size_t(g->x1 + i)])
+                        px[size_t(y + g->top + j) * width + size_t(x + i)] = 0xFFFFFF;
+            x += g->width + font.letter_spacing;
+        }
+        return x;
+    }
+    int advance(char c) {
+        const FontGlyph* g = c == ' ' ? nullptr : font.find_glyph(uint8_t(c));
+        return g ? g->width : font.space_width;
+    }
+    static int mismatches(const std::vector<uint32_t>& got, const std::vector<uint32_t>& want) {
+        int bad = 0;
+        for (size_t i = 0; i < got.size(); ++i)
+            if (got[i] != want[i]) {
+                if (bad < 5)
+                    ADD_FAILURE() << "pixel " << i % width << "," << i / width << std::hex << " got "
+                                  << got[i] << " want " << want[i];
+                ++bad;
+            }
+        return bad;
+    }
+
+    test_support::ScratchFolder dir{test_support::ScratchFolder::entered};
+    Font font;
+    std::vector<bool> ink;
+    int texture_width = 0;
+};
+
+TEST_F(FontGlTest, DrawnLineMatchesTheGlyphTexels) {
+    const Color white = Color().set(255, 255, 255, 255);
+    const std::string text = "Zelmora: 12 tables, caf\xE9 & g\xE2teaux!";
+    clear();
+    font.draw_text(10, 20, text.c_str(), white, -1, 0, 1, 2, 0);
+    view_2d.render();
+    std::vector<uint32_t> want(size_t(width) * height, 0);
+    paint(want, 10, 20, text);
+    EXPECT_EQ(mismatches(frame(), want), 0);
+}
+
+TEST_F(FontGlTest, CutLineEndsInDots) {
+    const Color white = Color().set(255, 255, 255, 255);
+    const std::string text = "A line far too long for its clip";
+    const int x = 30, y = 40, clip = 130;
+    clear();
+    font.draw_text(x, y, text.c_str(), white, clip, 0, 1, 2, 0);
+    view_2d.render();
+    // The characters that end before the limit, then the dots.
+    const int limit = clip - 3 * (advance('.') + font.letter_spacing);
+    std::string shown;
+    int pen = x;
+    for (char c : text) {
+        if (pen + advance(c) - 1 > limit) break;
+        shown += c;
+        pen += advance(c) + font.letter_spacing;
+    }
+    ASSERT_LT(shown.size(), text.size());
+    std::vector<uint32_t> want(size_t(width) * height, 0);
+    const int end = paint(want, x, y, shown + "...");
+    EXPECT_GT(end, limit);
+    EXPECT_EQ(mismatches(frame(), want), 0);
+}
+
+}  // namespace
