@@ -18,6 +18,7 @@
 #include "game/tables/SupplRes.h"
 #include "game/tables/TextureRes.h"
 #include "interior/InteriorTables.h"
+#include "support/ScratchFolder.h"
 #include "writers/GameTables.h"
 #include "writers/ImageWriters.h"
 
@@ -109,17 +110,15 @@ TEST_F(DataTables, LaterOfTwoEqualBuildingNames) {
     EXPECT_EQ(b.footprint_depth, 2);
 }
 
-// A car model of two materials: one drawn with "CAR_GROUPED", one with
-// another texture.
-ActorDef* make_test_car(const char*, const char*) {
-    auto mesh = std::make_unique<Plane>(1, 0);
-    mesh->add_materials(2);
-    const char* names[] = {"car_grouped", "PAINT"};
-    for (int i = 0; i < 2; ++i) {
-        Texture* t = texture_array.get_texture(names[i], Texture::kind_2d);
-        mesh->get_material(i)->set_texture(0, t);
-        texture_array.release_texture(t);
-    }
+// The car's model as the game loads it: the static mesh of folder + name +
+// ".SMO", here read straight into a mesh that the test keeps.
+ActorDef* load_test_car(const char* folder, const char* name) {
+    std::string path = std::string(folder) + name + ".SMO";
+    for (char& c : path)
+        if (c == '\\') c = '/';
+    const test_support::Bytes bytes = test_support::read_file(path);
+    auto mesh = std::make_unique<Plane>(1, 1);
+    EXPECT_EQ(mesh->read_plain_bytes(bytes.data(), bytes.size(), name), 1) << path;
     ActorDef* def = new ActorDef;
     def->set_main_mesh(mesh.get());
     car_meshes.push_back(std::move(mesh));
@@ -132,15 +131,17 @@ const char* stage_0_name(ActorDef* def, int material) {
 }
 
 TEST_F(DataTables, ColourGroupsRepeatTheCarsWithContinuedWeights) {
-    for (const char* name : {"CAR_GROUPED", "CAR_GROUPED2", "CAR_GROUPED3", "PAINT"})
+    for (const char* name : {"CAR_GROUPED", "CAR_GROUPED2", "CAR_GROUPED3"})
         dir.write(std::string("TEXTUREL/") + name + ".BMP", bmp());
+    for (const char* name : {"SEDAN", "VAN", "TAXI", "COUPE"})
+        dir.write(std::string("MODEL/EXTERIOR/CAR/") + name + ".SMO", writers::car_smo());
     open_set({{"CAR", writers::car_table()
                           .row(writers::car_row("SEDAN", 10))
                           .row(writers::car_row("VAN", 20))
                           .row(writers::car_row("TAXI", 30))
                           .row(writers::car_row("COUPE", 40))
                           .bytes()}});
-    CarRes::set_model_loader(make_test_car);
+    CarRes::set_model_loader(load_test_car);
     car_res.init();
     ASSERT_EQ(car_res.count(), 12) << "groups 2 and 3 found, group 4 missing";
     EXPECT_EQ(car_res.get_table_count(), 4);
@@ -161,8 +162,8 @@ TEST_F(DataTables, ColourGroupsRepeatTheCarsWithContinuedWeights) {
     ASSERT_NE(six, nullptr);
     EXPECT_EQ(car_res.load_grouped_models(*car_res.get(6)), six) << "made once";
     EXPECT_STREQ(stage_0_name(six, 0), "CAR_GROUPED2");
-    EXPECT_STREQ(stage_0_name(six, 1), "PAINT");
-    EXPECT_STREQ(stage_0_name(car_res.load_grouped_models(*car_res.get(2)), 0), "car_grouped");
+    EXPECT_STREQ(stage_0_name(six, 1), "") << "an untextured material stays so";
+    EXPECT_STREQ(stage_0_name(car_res.load_grouped_models(*car_res.get(2)), 0), "Car_Grouped");
     EXPECT_STREQ(stage_0_name(car_res.load_grouped_models(*car_res.get(12)), 0), "CAR_GROUPED3");
 }
 

@@ -157,6 +157,10 @@ Bytes rooms() {
 void write_data(const std::string& out) {
     writers::save(out + "/RESOURCE/BUILDING.DBF", buildings());
     writers::save(out + "/RESOURCE/LAND_T.DBF", land_textures());
+    kit::make_dirs(out + "/MODEL/EXTERIOR/CAR");
+    const std::vector<uint8_t> car = writers::car_smo();
+    for (const char* name : {"SEDAN", "VAN", "TAXI", "COUPE"})
+        kit::write_bytes(out + "/MODEL/EXTERIOR/CAR/" + name + ".SMO", car.data(), car.size());
     kit::make_dirs(out + "/TEXTUREL");
     const uint32_t colours[] = {0xFFC0C0C0, 0xFFC02020, 0xFF2040C0};
     const char* const names[] = {"CAR_GROUPED", "CAR_GROUPED2", "CAR_GROUPED3"};

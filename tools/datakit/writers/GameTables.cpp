@@ -1,5 +1,7 @@
 #include "writers/GameTables.h"
 
+#include "writers/ModelWriters.h"
+
 namespace writers {
 
 DbfWriter building_table() {
@@ -244,6 +246,38 @@ DbfWriter room_table() {
         .field("VALUE2", 'N', 3)
         .field("VALUE3", 'N', 3);
     return w;
+}
+
+namespace {
+
+// A flat quad at height z, facing up, as two triangles.
+StreamMaterial quad(float x0, float y0, float x1, float y1, float z, int32_t texture) {
+    StreamMaterial m;
+    m.texture = texture;
+    const float corners[4][2] = {{x0, y0}, {x1, y0}, {x0, y1}, {x1, y1}};
+    for (const auto& c : corners) {
+        StreamVertex v;
+        v.position[0] = c[0];
+        v.position[1] = c[1];
+        v.position[2] = z;
+        v.normal[2] = 1;
+        v.u = c[0] == x0 ? 0.0f : 1.0f;
+        v.v = c[1] == y0 ? 0.0f : 1.0f;
+        m.vertices.push_back(v);
+    }
+    m.triangles = {{0, 1, 2}, {2, 1, 3}};
+    return m;
+}
+
+}  // namespace
+
+std::vector<uint8_t> car_smo() {
+    MeshStream s;
+    s.version = 50;
+    s.materials = {quad(-20, -10, 20, 10, 12, 0), quad(-8, -9, 8, 9, 16, -1)};
+    s.materials[1].diffuse = {0.6f, 0.2f, 0.3f, 0.4f};
+    s.textures = {{"Car_Grouped.bmp", {}}};  // matched without case
+    return make_plain_stream(s);
 }
 
 }  // namespace writers

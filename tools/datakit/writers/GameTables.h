@@ -57,4 +57,8 @@ DbfWriter ingredient_table();   // CODE, NAME, PRICE, then flags, units, quantit
 DbfWriter item_table();         // CODE, NAME, CLASS, TYPE, KIND, RATE1..3, PRICE
 DbfWriter room_table();         // CODE, NAME, PRICE, VALUE1..3
 
+// A car model (".SMO", plain version 50): a body drawn with the texture
+// "CAR_GROUPED" that the colour groups replace, and untextured windows.
+std::vector<uint8_t> car_smo();
+
 }  // namespace writers
