@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -476,6 +478,23 @@ TEST_F(DataTables, PlayerBitmapsJoinTheTable) {
     EXPECT_EQ(tile.restaurant_kind, -1);
     EXPECT_EQ(floor_texture_res.get_texture(3)->restaurant_kind, 1);
     EXPECT_EQ(floor_texture_res.get_texture(3)->placement_codes[0], -3);
+}
+
+TEST_F(DataTables, PlayerBitmapsWrittenByImageMagick) {
+    // A palette BMP and a 32-bit one with alpha, as a paint program leaves them.
+    const std::string folder = dir.path("USERDATA/WALL_T");
+    std::filesystem::create_directories(folder);
+    const std::string command = "convert -size 8x8 xc:red -type Palette 'BMP3:" + folder +
+                                "/Bricks.bmp' && convert -size 4x4 xc:'rgba(0,0,255,0.5)' 'BMP:" + folder +
+                                "/Glass.bmp' 2>/dev/null";
+    if (std::system(command.c_str()) != 0) GTEST_SKIP() << "no ImageMagick convert";
+    open_set({{"WALL_T", writers::texture_table().bytes()}});
+    wall_texture_res.init("WALL_T", "USERDATA\\WALL_T\\");
+    ASSERT_EQ(wall_texture_res.count(), 2);
+    // Appended from the last file of the listing to the first.
+    EXPECT_STREQ(wall_texture_res.get_texture(1)->name, "Glass");
+    EXPECT_STREQ(wall_texture_res.get_texture(2)->name, "Bricks");
+    wall_texture_res.deinit();
 }
 
 TEST_F(DataTables, TextureFindsByNameRatioAndPlacement) {
