@@ -1,9 +1,20 @@
 #include "game/Game.h"
 
+#include "city/CityArray.h"
+#include "city/OccupierArray.h"
 #include "core/data/GamePlayRes.h"
 #include "engine/model/BoneTree.h"
 #include "firm/Firm.h"
+#include "firm/FirmArray.h"
+#include "firm/GroupArray.h"
+#include "game/AwardArray.h"
+#include "game/AwardRes.h"
+#include "game/GameClock.h"
+#include "game/MessageArray.h"
+#include "game/MessageRes.h"
 #include "game/StaffConstants.h"
+#include "game/TipsArray.h"
+#include "game/TipsRes.h"
 #include "game/UnitConstants.h"
 #include "game/tables/BeverageRes.h"
 #include "game/tables/BuildingRes.h"
@@ -17,6 +28,8 @@
 #include "shell/sound/SoundRes.h"
 #include "shell/window/Settings.h"
 #include "system/Sys.h"
+#include "unit/UnitRes.h"
+#include "unit/VisitorArray.h"
 
 Game game;
 
@@ -58,6 +71,10 @@ int Game::load_resources() {
     sound_res.init();
     sound_man.init();
     bone_name_table.build_standard();
+    unit_res.init();
+    message_res.init();
+    award_res.init();
+    tips_res.init();
     resources_loaded = 1;
     return 1;
 }
@@ -75,6 +92,10 @@ void Game::free_resources() {
     beverage_res.deinit();
     building_res.deinit();
     bone_name_table.clear();
+    unit_res.deinit();
+    award_res.deinit();
+    message_res.deinit();
+    tips_res.deinit();
     free_game_play();
     resources_loaded = 0;
 }
@@ -99,9 +120,19 @@ void Game::free_game_play() {
 void Game::new_game() {
     ingame_data = 1;
     game_over = 0;
+    game_clock.init(2002, 1, 1);
+    tips_array.init_game();
 }
 
 void Game::deinit_ingame_data() {
+    tips_array.deinit();
+    award_array.deinit();
+    occupier_array.deinit();
+    group_array.delete_all();
+    firm_array.clear();
+    city_array.deinit();
+    visitor_array.clear();
+    message_array.deinit();
     ingame_data = 0;
 }
 
@@ -131,6 +162,10 @@ void Game::process_animations() {
 void Game::free_scene_actors() {}
 
 void Game::load_test_scene() {}
+
+void Game::month_step() {
+    goal_month_step.mark();
+}
 
 void Game::count_win() {
     ++settings.wins;

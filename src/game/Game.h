@@ -26,6 +26,9 @@ class Game {
     void free_scene_actors();
     void load_test_scene();
     void count_win();
+    // The game's month step (goal-score history and goal check), from the
+    // clock's month step.
+    void month_step();
 
     uint8_t busy = 0;
     uint8_t game_over = 0;
@@ -34,9 +37,12 @@ class Game {
     uint8_t initialised = 0;
     uint8_t resources_loaded = 0;
     uint8_t ingame_data = 0;
+    int8_t result = 0;     // 0 while the game runs, -1 once the scenario is lost
+    int16_t scenario = 0;  // scenario number, 0 in free play
 
     TickStep script_step;
     TickStep animation_step;
+    TickStep goal_month_step;
 
   private:
     int kept_shape = 0;

@@ -1,14 +1,53 @@
-// The game's tips: a due tip is shown when tips are enabled.
+// The tips offered in the current game, each with the real time it was
+// offered and whether it was read. At a real-time interval the next eligible
+// tip is offered; the tips window shows the latest unread one.
 #pragma once
 #include <cstdint>
 
+#include "core/memory/DynArrayB.h"
 #include "game/TickStep.h"
+
+struct OfferedTip {
+    int16_t id = 0;   // its record number in the list
+    int16_t tip = 0;  // tip record
+    uint8_t read = 0;
+    uint32_t time_offered = 0;  // real milliseconds
+};
 
 class TipsArray {
   public:
+    static constexpr int growth_step = 100;
+
+    TipsArray();
+    ~TipsArray();
+    TipsArray(const TipsArray&) = delete;
+    TipsArray& operator=(const TipsArray&) = delete;
+
+    // The interval from "TIPS" "TIPRANGE"; the next check may come at once.
+    void init_game();
+    void deinit();
+    // Every processed frame: nothing while paused or in a lesson; else, once
+    // the interval has passed, offers at most one tip.
     void check_tips();
-    uint8_t enabled = 0;
+
+    // The unread tip offered last (the later position on equal times); 0
+    // when none.
+    int get_next_tip() const;
+    // The position of the offered tip of that tip record; 0 when none.
+    int find(int tip) const;
+    OfferedTip* get_tip(int n) const;
+    bool is_deleted(int n) const { return get_tip(n) == nullptr; }
+    int size() const { return list.size(); }
+
     TickStep check_step;
+
+  private:
+    bool is_eligible(int tip) const;
+    void offer(int tip, uint32_t now);
+
+    DynArrayB list;
+    int32_t interval = 0;
+    uint32_t last_check = 0;
 };
 
 extern TipsArray tips_array;

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "core/values/Misc.h"
+#include "game/GameClock.h"
 #include "platform/system/ByteOrder.h"
 #include "platform/system/Path.h"
 #include "system/Sys.h"
@@ -34,16 +35,18 @@ uint32_t get32(const uint8_t*& p) {
 
 }  // namespace
 
-int GameFile::read_record(uint8_t (&bytes)[record_size]) {
+static_assert(GameFile::file_size - GameFile::clock_offset == GameClock::record_size);
+
+int GameFile::read_record(uint8_t (&bytes)[file_size]) {
     const std::string path = plat::resolve_path(file_name.c_str());
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) {
         error = "Cannot open the saved game " + file_name;
         return 0;
     }
-    const size_t got = std::fread(bytes, 1, record_size, f);
+    const size_t got = std::fread(bytes, 1, file_size, f);
     std::fclose(f);
-    if (got != record_size || std::memcmp(bytes, magic, 4) != 0) {
+    if (got != file_size || std::memcmp(bytes, magic, 4) != 0) {
         error = "The saved game " + file_name + " is damaged.";
         return 0;
     }
@@ -51,13 +54,18 @@ int GameFile::read_record(uint8_t (&bytes)[record_size]) {
 }
 
 int GameFile::verify() {
-    uint8_t bytes[record_size];
-    return read_record(bytes);
+    uint8_t bytes[file_size];
+    GameClock probe;
+    return read_record(bytes) && probe.read(bytes + clock_offset);
 }
 
 int GameFile::load(int) {
-    uint8_t bytes[record_size];
+    uint8_t bytes[file_size];
     if (!read_record(bytes)) return 0;
+    if (!game_clock.read(bytes + clock_offset)) {
+        error = "The saved game " + file_name + " is damaged.";
+        return 0;
+    }
     const uint8_t* p = bytes + 4;
     sys.speed = get16(p);
     sys.saved_speed = get16(p);
@@ -73,7 +81,7 @@ int GameFile::load(int) {
 
 int GameFile::save(const char* text) {
     description = text ? text : "";
-    uint8_t bytes[record_size];
+    uint8_t bytes[file_size];
     uint8_t* p = bytes;
     std::memcpy(p, magic, 4);
     p += 4;
@@ -84,7 +92,8 @@ int GameFile::save(const char* text) {
     put32(p, sys.saved_ff_stamp);
     *p++ = sys.running;
     put32(p, sys.game_time);
-    put16(p, 0);  // reserved, keeps the record at the size older files have
+    put16(p, 0);  // reserved
+    game_clock.write(p);
 
     const std::string path = plat::resolve_path(file_name.c_str());
     const std::string temp = path + ".tmp";
@@ -92,7 +101,7 @@ int GameFile::save(const char* text) {
     const std::filesystem::path parent = std::filesystem::path(path).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
     FILE* f = std::fopen(temp.c_str(), "wb");
-    bool ok = f && std::fwrite(bytes, 1, record_size, f) == record_size;
+    bool ok = f && std::fwrite(bytes, 1, file_size, f) == file_size;
     if (f) ok = std::fclose(f) == 0 && ok;
     if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
     if (!ok) {

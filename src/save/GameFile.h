@@ -1,5 +1,6 @@
 // A saved game. For now it holds what the shell keeps of the game speed and
-// clock; the rest of the game state joins it with the saved-game subsystem.
+// clock, then the game clock's 69 bytes; the rest of the game state joins it
+// with the saved-game subsystem.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -10,6 +11,8 @@ class GameFile {
     // Magic, three 16-bit speeds, two stamps, the running flag, the game
     // time and two reserved zero bytes.
     static constexpr uint32_t record_size = 4 + 3 * 2 + 2 * 4 + 1 + 4 + 2;
+    static constexpr uint32_t clock_offset = record_size;
+    static constexpr uint32_t file_size = record_size + 69;
 
     explicit GameFile(std::string name = {}) : file_name(std::move(name)) {}
 
@@ -27,6 +30,6 @@ class GameFile {
     std::string description;
 
   private:
-    int read_record(uint8_t (&bytes)[record_size]);
+    int read_record(uint8_t (&bytes)[file_size]);
     std::string error;
 };

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 
+#include "game/GameClock.h"
 #include "game/TickStep.h"
 
 class Firm;
@@ -25,11 +26,16 @@ class CityView {
   public:
     void render() {}
     void pre_render() {}
-    void process() { process_step.mark(); }
+    // The city model's processing, then the message scheduler.
+    void process();
     void detect() { detect_step.mark(); }
-    void activate() {}
-    void update_mode(int mode) { city_mode = mode; }
+    // Entering the city view enables the message scheduler and the game
+    // events; a mode update disables the scheduler and clears the events.
+    void activate();
+    void update_mode(int mode);
 
+    // Keeps the game clock, the system object's game time and the speed while
+    // a place is shown; restore puts them back and tells whether it did.
     void save_clock();
     bool restore_clock();
 
@@ -54,6 +60,7 @@ class CityView {
 
   private:
     uint8_t clock_saved = 0;
+    GameClock saved_clock;
     uint32_t saved_game_time = 0;
     int16_t saved_speed = 0;
 };

@@ -10,7 +10,9 @@
 #include "GameDoubles.h"
 #include "app/GameAudio.h"
 #include "app/GameHooks.h"
+#include "core/values/Date.h"
 #include "game/Game.h"
+#include "game/GameClock.h"
 #include "game/Tutorial.h"
 #include "save/GameFileArray.h"
 #include "screens/contest/Contest.h"
@@ -51,10 +53,18 @@ class AppFixture : public ::testing::Test {
         present_hold = 0;
         dev_keys = 0;
 
-        for (Screen* s : {&main_menu, &sand_box_panel, &credits_screen, &demo_screen, &end_of_month_report,
+        for (Screen* s : {&main_menu, &sand_box_panel, &credits_screen, &demo_screen,
+                          static_cast<Screen*>(&end_of_month_report), static_cast<Screen*>(&win_lose_screen),
                           &tutorial_panel, static_cast<Screen*>(&game_option_menu)})
             s->visible = 0;
         game_option_menu.saving_allowed = 1;
+        // 1 January 2002, 8:00, as a new game starts.
+        game_clock = GameClock();
+        game_clock.today = game_clock.start_day = Date::julian_date(2002, 1, 1);
+        game_clock.day = game_clock.month = 1;
+        game_clock.year = 2002;
+        game_clock.minute = 480;
+        game_clock.running = 1;
         game.game_over = 0;
         game.loaded = 0;
         game.busy = 0;

@@ -137,6 +137,8 @@ class GameTick : public AppFixture {
     void tick(uint32_t ms = 20) {
         now += ms;
         sys.now = now;
+        sys.frame_ms = ms;
+        sys.game_step = int32_t(sys.speed) * int32_t(ms);
         game_process();
     }
 };
@@ -177,7 +179,8 @@ TEST_F(GameTick, PausedGameSkipsTheModelButNotTheScreensTablesAndVolumes) {
     const long script_runs = steps.runs(game.script_step);
     const long city_runs = steps.runs(city_view.process_step);
     const long bar_runs = steps.runs(bot_menu_bar), item_runs = steps.runs(item_res);
-    const uint32_t minute = game_clock.minute, day = game_clock.day;
+    const float minute = game_clock.minute;
+    const int32_t today = game_clock.today;
     tick();
     EXPECT_EQ(steps.runs(game.script_step), script_runs);
     EXPECT_EQ(steps.runs(city_view.process_step), city_runs);
@@ -185,10 +188,37 @@ TEST_F(GameTick, PausedGameSkipsTheModelButNotTheScreensTablesAndVolumes) {
     EXPECT_EQ(steps.runs(item_res), item_runs + 1);
     EXPECT_EQ(audio.music_volume, 80);
     EXPECT_EQ(game_clock.minute, minute);
-    EXPECT_EQ(game_clock.day, day);
+    EXPECT_EQ(game_clock.today, today);
     sys.resume();
     tick();
     EXPECT_EQ(steps.runs(city_view.process_step), city_runs + 1);
+}
+
+TEST_F(GameTick, FramesAdvanceTheCalendarByTheGameSpeed) {
+    const char text[] =
+        "{PROGAME}\n[PROSPEED]7\n[OPENMAR]30\n[CLOSEMAR]30\n{INITGAME}\n[INITTIME]10\n{EATTIME}\n"
+        "[BFBEGIN]7\n[BFEND]10\n[PBFBEGIN]8\n[PBFEND]9\n[LUBEGIN]11\n[LUEND]14\n[PLUBEGIN]12\n[PLUEND]13\n"
+        "[ATBEGIN]15\n[ATEND]17\n[PATBEGIN]16\n[PATEND]17\n[DIBEGIN]18\n[DIEND]23\n[PDIBEGIN]19\n[PDIEND]"
+        "21\n";
+    game_play_res.parse_text(text, sizeof text - 1);
+    game_clock.init(2002, 1, 1);
+    sys.speed = 1;
+    for (int i = 0; i < 50; ++i) tick(20);
+    EXPECT_NEAR(game_clock.minute, 600.0f + 7.0f, 1e-3f) << "one real second at speed 1 is PROSPEED minutes";
+    sys.speed = 3;
+    for (int i = 0; i < 50; ++i) tick(20);
+    EXPECT_NEAR(game_clock.minute, 607.0f + 21.0f, 1e-3f);
+}
+
+TEST_F(GameTick, APlaceVisitGivesTheCityItsCalendarBack) {
+    game_clock.minute = 600;
+    sys.set_view_mode(view_modes::place, false);
+    game_clock.minute = 900;
+    game_clock.today += 1;
+    const int32_t today = game_clock.today - 1;
+    sys.set_view_mode(view_modes::city, false);
+    EXPECT_EQ(game_clock.minute, 600.0f);
+    EXPECT_EQ(game_clock.today, today);
 }
 
 TEST_F(GameTick, TutorialHalvesTheMusicUntilItEnds) {

@@ -1,6 +1,7 @@
 // Arbitrary bytes as a dBASE table loaded through the data-table pattern:
 // every column conversion over records of any length, with and without a
-// needed record length; then the same bytes as each city and interior table
+// needed record length; then as the game core's tables "MESSAGE", "UNIT",
+// "AWARD", "TIPSTYPE" and "TIPS"; then as each city and interior table
 // (RESOURCE\BUILDING.DBF and RESOURCE\LAND_T.DBF files, every table of the
 // standard data set) with the finds that read them.
 #include "DataFuzz.h"
@@ -8,7 +9,10 @@
 
 #include "core/data/GameSet.h"
 #include "firm/FirmTables.h"
+#include "game/AwardRes.h"
+#include "game/MessageRes.h"
 #include "game/ResTable.h"
+#include "game/TipsRes.h"
 #include "game/tables/BeverageRes.h"
 #include "game/tables/BuildingRes.h"
 #include "game/tables/CarRes.h"
@@ -17,6 +21,7 @@
 #include "game/tables/SupplRes.h"
 #include "game/tables/TextureRes.h"
 #include "interior/InteriorTables.h"
+#include "unit/UnitRes.h"
 #include "writers/DataWriters.h"
 
 #include <vector>
@@ -54,6 +59,25 @@ void convert(const TableRow& row, Rec& r, int32_t n) {
 }
 
 ResRecords<Rec> records("fuzz_res");
+ResRecords<MessageDef> messages("fuzz_message");
+ResRecords<UnitKind> unit_kinds("fuzz_unit");
+ResRecords<AwardDef> awards("fuzz_award");
+ResRecords<TipType> tip_types("fuzz_tipstype");
+ResRecords<Tip> tips("fuzz_tips");
+
+// Loads the image as one table, without and with the table's record length.
+template <class Record, class F>
+void load_as(const std::vector<uint8_t>& image, ResRecords<Record>& table, int needed, F&& convert) {
+    for (int length : {0, needed}) {
+        try {
+            Database db;
+            db.open_memory(image.data(), int32_t(image.size()), 0, "fuzz");
+            table.load_from(db, length, convert);
+        } catch (const FatalReport&) {
+        }
+    }
+    table.free();
+}
 
 // Loads a table, refusing the input cleanly when a fatal report stops it.
 template <class Init>
@@ -153,6 +177,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
     records.free();
+    load_as(image, messages, MessageRes::record_chars, MessageRes::read_record);
+    load_as(image, unit_kinds, UnitRes::record_chars, UnitRes::read_record);
+    load_as(image, awards, AwardRes::record_chars, AwardRes::read_record);
+    load_as(image, tip_types, TipsRes::type_chars, TipsRes::read_type);
+    load_as(image, tips, TipsRes::tip_chars,
+            [](const TableRow& row, Tip& t, int32_t n) { tips_res.read_tip(row, t, n); });
     sink = sink + load_game_tables(data, size);
     return 0;
 }

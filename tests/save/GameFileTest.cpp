@@ -1,5 +1,7 @@
 #include "save/GameFile.h"
 
+#include "core/values/Date.h"
+#include "game/GameClock.h"
 #include "platform/system/Path.h"
 #include "system/Sys.h"
 
@@ -42,6 +44,12 @@ TEST(GameFileTest, SavedRecordHasNoUnwrittenBytes) {
     sys.saved_ff_stamp = 0;
     sys.running = 1;
     sys.game_time = 0x01020304;
+    game_clock = GameClock();
+    game_clock.today = Date::julian_date(2002, 3, 4);
+    game_clock.day = 4;
+    game_clock.month = 3;
+    game_clock.year = 2002;
+    game_clock.minute = 600;
     GameFile file(name);
     ASSERT_EQ(save_on_dirty_stack(file), 1) << file.get_error();
 
@@ -52,10 +60,15 @@ TEST(GameFileTest, SavedRecordHasNoUnwrittenBytes) {
     const std::vector<uint8_t> expected = {'Z', 'M', 'S', 'G', 3, 0, 2, 0, 1, 0, 0, 0, 0,
                                            0,   0,   0,   0,   0, 1, 4, 3, 2, 1, 0, 0};
     ASSERT_EQ(expected.size(), GameFile::record_size);
-    EXPECT_EQ(bytes, expected);
+    ASSERT_EQ(bytes.size(), GameFile::file_size) << "the game clock's 69 bytes follow";
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + GameFile::record_size), expected);
 
     sys.game_time = 0;
+    game_clock.minute = 0;
+    game_clock.today = 0;
     ASSERT_EQ(GameFile(name).load(0), 1);
     EXPECT_EQ(sys.game_time, 0x01020304u);
+    EXPECT_EQ(game_clock.today, Date::julian_date(2002, 3, 4));
+    EXPECT_EQ(game_clock.minute, 600.0f);
     std::filesystem::remove_all(folder);
 }

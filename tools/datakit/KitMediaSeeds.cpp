@@ -4,8 +4,8 @@
 
 #include "Kit.h"
 #include "writers/DataWriters.h"
-#include "writers/WavWriter.h"
 #include "writers/MouseCursorData.h"
+#include "writers/WavWriter.h"
 
 namespace {
 
@@ -90,8 +90,9 @@ void seeds_lzw_file(const std::string& dir) {
     writers::save(dir + "/tree", with_mode(2, tree({{"a.txt", "top file"},
                                                     {"SUB\\b.txt", "file in a folder"},
                                                     {"SUB\\DEEP\\c.txt", "deeper"}})));
-    writers::save(dir + "/tree-escapes",
-                  with_mode(2, tree({{"..\\out.txt", "outside"}, {"\\abs.txt", "absolute"}, {"ok.txt", "x"}})));
+    writers::save(
+        dir + "/tree-escapes",
+        with_mode(2, tree({{"..\\out.txt", "outside"}, {"\\abs.txt", "absolute"}, {"ok.txt", "x"}})));
 }
 
 void seeds_wave_res(const std::string& dir) {
@@ -119,6 +120,14 @@ void seeds_game_file(const std::string& dir) {
     const uint8_t fields[] = {2, 0, 1, 0, 3, 0, 10, 0, 0, 0, 0, 0, 0, 0, 1, 0x40, 0x1F, 0, 0};
     b.insert(b.end(), fields, fields + sizeof fields);
     b.resize(25, 0);
+    writers::save(dir + "/old-size.sav", b);
+    // The game clock: 1 January 2002 (day 2452276) at 8:00, running.
+    auto put32 = [&b](uint32_t v) {
+        for (int i = 0; i < 4; ++i) b.push_back(uint8_t(v >> (8 * i)));
+    };
+    for (uint32_t v : {2452276u, 2002u, 2452276u, 0x43F00000u, 1u, 1u, 2002u}) put32(v);
+    for (int i = 0; i < 10; ++i) put32(0);
+    b.push_back(1);
     writers::save(dir + "/saved.sav", b);
     writers::save(dir + "/short.sav", text("ZMSG\1\0"));
 }

@@ -52,6 +52,40 @@ const Entries parameter_texts = {
      "[musVol08]93\r\n"
      "[musVol09]97\r\n"
      "[musVol10]100\r\n"},
+    {"PROGAME",
+     "/ game clock: game minutes per real second, opening margins, start time, meals\r\n"
+     "{PROGAME}\r\n"
+     "[PROSPEED]2\r\n"
+     "[OPENMAR]30\r\n"
+     "[CLOSEMAR]30\r\n"
+     "{INITGAME}\r\n"
+     "[INITTIME]8\r\n"
+     "{EATTIME}\r\n"
+     "[BFBEGIN]7\r\n"
+     "[BFEND]10\r\n"
+     "[PBFBEGIN]8\r\n"
+     "[PBFEND]9\r\n"
+     "[LUBEGIN]11.5\r\n"
+     "[LUEND]14.5\r\n"
+     "[PLUBEGIN]12\r\n"
+     "[PLUEND]13.5\r\n"
+     "[ATBEGIN]15\r\n"
+     "[ATEND]17.5\r\n"
+     "[PATBEGIN]16\r\n"
+     "[PATEND]17\r\n"
+     "[DIBEGIN]18\r\n"
+     "[DIEND]23\r\n"
+     "[PDIBEGIN]19.5\r\n"
+     "[PDIEND]21.5\r\n"},
+    {"RESTATT",
+     "/ restaurants: earliest opening and latest closing hour\r\n"
+     "{RESTATT}\r\n"
+     "[EOPEN]6\r\n"
+     "[LCLOSE]26\r\n"},
+    {"TIPS",
+     "/ tips: real milliseconds between two offers\r\n"
+     "{TIPS}\r\n"
+     "[TIPRANGE]120000\r\n"},
     {"UNITS",
      "/ tuning constants of customers, menus, restaurant kinds, noise, light, models\r\n"
      "{UNIT}\r\n"

@@ -80,6 +80,10 @@ void write_seeds(const std::string& dir) {
     wide.field("TEXT", 'C', 600).row({std::string(450, '7') + "  a   b"});
     writers::save(dir + "/wide.dbf", wide.bytes());
     write_game_table_seeds(dir);
+    // The game core's tables as the sample data has them.
+    for (const char* table : {"UNIT", "MESSAGE", "AWARD", "TIPSTYPE", "TIPS"})
+        for (const kit::TableEntry& t : kit::tables_of_set("STD"))
+            if (t.name == table) writers::save(dir + "/" + t.name + ".dbf", t.make());
 }
 
 kit::Registration reg("TablePatternFuzz", 100, nullptr, write_seeds);

@@ -1,7 +1,9 @@
 #include "screens/frontend/FrontEnd.h"
 
+#include "game/GameClock.h"
+
 Screen main_menu("main_menu");
-Screen win_lose_screen("win_lose_screen");
+WinLosIn win_lose_screen("win_lose_screen");
 Screen option_menu("option_menu");
 Screen sand_box_panel("sand_box_panel");
 Screen credits_screen("credits_screen");
@@ -22,4 +24,17 @@ void Progress::step(const char*) {
 
 void Progress::finish() {
     running = 0;
+}
+
+void WinLosIn::show(int r, int f) {
+    result = r;
+    form = f;
+    Screen::show();
+    game_clock.stop();
+}
+
+void WinLosIn::hide() {
+    const bool was_shown = is_shown();
+    Screen::hide();
+    if (was_shown) game_clock.start();
 }

@@ -26,6 +26,20 @@ class Progress {
     int type = 0, steps = 0, done = 0;
 };
 
-extern Screen main_menu, win_lose_screen, option_menu, sand_box_panel, credits_screen, demo_screen;
+// The scenario's win and lose screen: result 1 won, -1 lost, 0 progress;
+// form 1 the end of the game, 2 the monthly progress. The game clock stops
+// while it is shown.
+class WinLosIn : public Screen {
+  public:
+    using Screen::Screen;
+    using Screen::show;
+    void show(int result, int form);
+    void hide() override;
+    int result = 0;
+    int form = 0;
+};
+
+extern WinLosIn win_lose_screen;
+extern Screen main_menu, option_menu, sand_box_panel, credits_screen, demo_screen;
 extern GameOptionMenu game_option_menu;
 extern Progress progress;

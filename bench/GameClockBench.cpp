@@ -1,0 +1,140 @@
+// One processed frame of the game clock and the message scheduler: 20 of
+// the player's restaurants holding 50 messages each, 100 message definitions
+// of which half post hourly, and a new hour in every frame (the scheduler's
+// busiest case). Prints the frame's cost beside the 20 ms frame of the main
+// loop; the ratio is the share of a frame it takes (target: under 1 %).
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "city/CityArray.h"
+#include "city/OccupierArray.h"
+#include "core/data/GamePlayRes.h"
+#include "core/data/GameSet.h"
+#include "core/text/TxtRes.h"
+#include "firm/Firm.h"
+#include "firm/GroupArray.h"
+#include "game/GameClock.h"
+#include "game/MessageArray.h"
+#include "game/MessageRes.h"
+#include "game/MessageSys.h"
+#include "system/Sys.h"
+#include "unit/UnitRes.h"
+#include "writers/DataWriters.h"
+#include "writers/TxrWriter.h"
+
+namespace {
+
+constexpr double frame_ms = 20.0;
+constexpr int restaurant_count = 20;
+constexpr int messages_each = 50;
+constexpr int definition_count = 100;
+
+double frame_us = 0;  // the measured frame, as the reporter saw it
+
+const char clock_parameters[] =
+    "{PROGAME}\n[PROSPEED]2\n[OPENMAR]30\n[CLOSEMAR]30\n{INITGAME}\n[INITTIME]8\n{EATTIME}\n"
+    "[BFBEGIN]7\n[BFEND]10\n[PBFBEGIN]8\n[PBFEND]9\n[LUBEGIN]11\n[LUEND]14\n[PLUBEGIN]12\n[PLUEND]13\n"
+    "[ATBEGIN]15\n[ATEND]17\n[PATBEGIN]16\n[PATEND]17\n[DIBEGIN]18\n[DIEND]23\n[PDIBEGIN]19\n[PDIEND]21\n"
+    "{RESTATT}\n[EOPEN]6\n[LCLOSE]26\n";
+
+// The definitions and their texts, written into the current folder.
+void write_tables() {
+    std::filesystem::create_directories("RESOURCE");
+    writers::DbfWriter unit;
+    unit.field("CODE", 'C', 8).field("NAME", 'C', 20).field("NOTE", 'C', 40);
+    unit.field("LIMIT1", 'N', 3).field("LIMIT2", 'N', 3).field("LIMIT3", 'N', 3);
+    unit.row({"CUSTOMER", "Customer", "", "1", "1", "1"});
+    writers::DbfWriter w;
+    w.field("SCOPE", 'C', 8).field("PRIORITY", 'C', 8).field("PERIOD", 'C', 8).field("EXPIRY", 'C', 8);
+    w.field("UNIT", 'C', 8).field("CODE", 'C', 16).field("TITLE", 'C', 64).field("NOTE", 'C', 128);
+    w.field("FIRST", 'C', 1).field("UNIQUE", 'C', 1).field("VALUE1", 'N', 6).field("VALUE2", 'N', 8);
+    std::vector<std::string> texts;
+    std::vector<TxrLine> lines;
+    for (int n = 1; n <= definition_count; ++n) {
+        const bool hourly = n % 2 == 1;
+        w.row({"FIRM", "NORMAL", hourly ? "HOUR" : "MONTH", "SKIP", "", "M" + std::to_string(n), "Title", "",
+               "N", "Y", "1", "0"});
+        texts.push_back("%1s: news number " + std::to_string(n) + " of the day");
+    }
+    for (int n = 1; n <= definition_count; ++n) lines.push_back({n, "MESS", n, texts[size_t(n) - 1].c_str()});
+    writers::save("RESOURCE/STD.SET",
+                  writers::make_data_set("STD", "Bench", {{"UNIT", unit.bytes()}, {"MESSAGE", w.bytes()}}));
+    const std::string txr = make_txr_text("MESS", lines.data(), lines.size());
+    writers::save("RESOURCE/T_MESS.TXR", writers::Bytes(txr.begin(), txr.end()));
+}
+
+void set_up_world() {
+    game_play_res.parse_text(clock_parameters, sizeof clock_parameters - 1);
+    Firm::load_rating_constants();
+    txt_mess.load("RESOURCE\\T_MESS.TXR");
+    game_set.init();
+    game_set.open_set(game_set.find_set("STD"));
+    unit_res.init();
+    message_res.init();
+    const int player = group_array.add_group(Group::type_player, "You");
+    city_array.add_city();
+    city_array.add_city();
+    for (int i = 0; i < restaurant_count; ++i) {
+        const int id = occupier_array.add_firm(int16_t(1 + i % 2), int16_t(player));
+        Firm* f = occupier_array.get(id)->as_firm();
+        f->set_name(("Restaurant " + std::to_string(id)).c_str());
+        f->opinion_count = 10;
+        for (int m = 0; m < messages_each; ++m)
+            f->add_message(2 + m % 40, ("Old news " + std::to_string(m)).c_str());
+    }
+    game_clock.init(2002, 1, 1);
+    sys.speed = 1;
+    sys.view_mode = 3;
+    sys.game_step = int32_t(frame_ms);
+}
+
+void clock_and_scheduler_frame(benchmark::State& state) {
+    for (auto _ : state) {
+        game_clock.advance();
+        message_sys.mark_period(1);
+        message_sys.process();
+    }
+    int held = 0;
+    for (int i = 1; i <= restaurant_count; ++i) held += occupier_array.get(i)->as_firm()->get_message_count();
+    state.counters["messages_held"] = held;
+}
+
+BENCHMARK(clock_and_scheduler_frame)->Unit(benchmark::kMicrosecond);
+
+class Reporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs)
+            if (!r.error_occurred) frame_us = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("zm_game_clock_bench_" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    if (chdir(folder.c_str()) != 0) return 2;
+    write_tables();
+    set_up_world();
+    benchmark::Initialize(&argc, argv);
+    Reporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double ms = frame_us / 1000.0;
+    std::printf(
+        "clock and scheduler, %d restaurants x %d messages, %d definitions: %.4f ms a frame beside the %.0f "
+        "ms "
+        "frame of the main loop = %.3f %% of a frame (target: under 1 %%)\n",
+        restaurant_count, messages_each, definition_count, ms, frame_ms, 100.0 * ms / frame_ms);
+    occupier_array.deinit();
+    message_array.deinit();
+    std::filesystem::remove_all(folder);
+    return 0;
+}

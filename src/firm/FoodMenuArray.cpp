@@ -1,0 +1,3 @@
+#include "firm/FoodMenuArray.h"
+
+FoodMenuArray food_menu_array;

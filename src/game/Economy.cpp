@@ -1,0 +1,3 @@
+#include "game/Economy.h"
+
+Economy economy;

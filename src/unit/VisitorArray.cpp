@@ -1,0 +1,3 @@
+#include "unit/VisitorArray.h"
+
+VisitorArray visitor_array;

@@ -1,0 +1,30 @@
+// The visitor groups of the game (1-based): for now each group's target
+// restaurant, which the month step clears.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+struct Visitor {
+    int16_t restaurant = 0;  // occupier number of the target restaurant, 0 for none
+};
+
+class VisitorArray {
+  public:
+    Visitor* get(int n) { return n >= 1 && n <= size() ? &visitors[size_t(n) - 1] : nullptr; }
+    int size() const { return int(visitors.size()); }
+    // The new visitor group's id.
+    int add_visitor() {
+        visitors.emplace_back();
+        return size();
+    }
+    void clear_restaurant_links() {
+        for (Visitor& v : visitors) v.restaurant = 0;
+    }
+    void clear() { visitors.clear(); }
+
+  private:
+    std::vector<Visitor> visitors;
+};
+
+extern VisitorArray visitor_array;
