@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "core/data/GameSet.h"
-#include "game/tables/BeverageRes.h"
-#include "game/tables/BuildingRes.h"
-#include "game/tables/SupplRes.h"
-#include "game/tables/TextureRes.h"
+#include "game/BeverageRes.h"
+#include "game/BuildingRes.h"
+#include "game/SupplRes.h"
+#include "game/TextureRes.h"
 #include "platform/system/Path.h"
 #include "writers/GameTables.h"
 

@@ -9,20 +9,20 @@
 #include "firm/GroupArray.h"
 #include "game/AwardArray.h"
 #include "game/AwardRes.h"
+#include "game/BeverageRes.h"
+#include "game/BuildingRes.h"
+#include "game/CarRes.h"
 #include "game/GameClock.h"
+#include "game/ItemSetRes.h"
+#include "game/LandTexRes.h"
 #include "game/MessageArray.h"
 #include "game/MessageRes.h"
 #include "game/StaffConstants.h"
+#include "game/SupplRes.h"
+#include "game/TextureRes.h"
 #include "game/TipsArray.h"
 #include "game/TipsRes.h"
 #include "game/UnitConstants.h"
-#include "game/tables/BeverageRes.h"
-#include "game/tables/BuildingRes.h"
-#include "game/tables/CarRes.h"
-#include "game/tables/ItemSetRes.h"
-#include "game/tables/LandTexRes.h"
-#include "game/tables/SupplRes.h"
-#include "game/tables/TextureRes.h"
 #include "shell/input/MouseCursor.h"
 #include "shell/sound/SoundMan.h"
 #include "shell/sound/SoundRes.h"
@@ -64,8 +64,8 @@ int Game::load_resources() {
     beverage_res.init();
     item_set_res.init();
     car_res.init();
-    floor_texture_res.init("FLOOR_T", "USERDATA\\FLOOR_T\\");
-    wall_texture_res.init("WALL_T", "USERDATA\\WALL_T\\");
+    floor_texture_res.init();
+    wall_texture_res.init();
     land_tex_res.init();
     supplier_res.init();
     sound_res.init();

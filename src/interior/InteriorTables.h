@@ -1,6 +1,6 @@
-// The item, room and place tables. So far the item table holds each item's
-// code, shown name, restaurant kind and price, and the room table its codes
-// and names; the place table has its per-frame model step.
+// The item and place tables. So far the item table holds each item's code,
+// shown name, restaurant kind and price; the place table has its per-frame
+// model step.
 #pragma once
 #include <cstdint>
 
@@ -33,30 +33,10 @@ class ItemRes : public ResTableOf<ItemInfo>, public TickStep {
     void load() override;
 };
 
-// One record of "ROOM".
-struct RoomInfo {
-    int16_t number;
-    char code[9];
-    char name[26];
-    int32_t price;
-};
-
-class RoomRes : public ResTableOf<RoomInfo> {
-  public:
-    constexpr RoomRes() : ResTableOf("room_res") {}
-
-    // Room type number by code, exact; 0 when none.
-    int find_room(const char* code) const;
-
-  protected:
-    void load() override;
-};
-
 class PlaceRes : public TickStep {
   public:
     void process() { mark(); }
 };
 
 extern ItemRes item_res;
-extern RoomRes room_res;
 extern PlaceRes place_res;

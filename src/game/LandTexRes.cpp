@@ -1,4 +1,4 @@
-#include "game/tables/LandTexRes.h"
+#include "game/LandTexRes.h"
 
 #include "core/memory/Err.h"
 

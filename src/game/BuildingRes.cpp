@@ -1,4 +1,4 @@
-#include "game/tables/BuildingRes.h"
+#include "game/BuildingRes.h"
 
 #include <strings.h>
 

@@ -1,8 +1,8 @@
-#include "game/tables/ItemSetRes.h"
+#include "game/ItemSetRes.h"
 
 #include "core/memory/Mem.h"
 #include "firm/Firm.h"
-#include "game/tables/PlacementCode.h"
+#include "game/PlacementCode.h"
 #include "interior/InteriorTables.h"
 
 #include <strings.h>

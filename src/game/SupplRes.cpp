@@ -1,9 +1,9 @@
-#include "game/tables/SupplRes.h"
+#include "game/SupplRes.h"
 
 #include "core/memory/Err.h"
 #include "core/memory/Mem.h"
 #include "firm/FirmTables.h"
-#include "game/tables/SortedCodes.h"
+#include "game/SortedCodes.h"
 
 #include <cstring>
 

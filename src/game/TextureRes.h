@@ -19,10 +19,15 @@ class TextureRes : public ResTableOf<TextureRecord> {
   public:
     static constexpr int player_texture_size = 2;
 
-    constexpr TextureRes() : ResTableOf("texture_res") {}
+    constexpr TextureRes(const char* table_name, const char* player_folder)
+        : ResTableOf("texture_res"), table_name(table_name), player_folder(player_folder) {}
 
-    // Loads the table, then the player folder's bitmaps.
+    // Loads the table, then the player folder's bitmaps (none for a null
+    // folder), and keeps both names; without arguments the names it has.
+    using ResTable::init;
     void init(const char* table_name, const char* player_folder);
+    const char* get_table_name() const { return table_name; }
+    const char* get_user_folder() const { return player_folder; }
     TextureRecord* get_texture(int32_t n) const { return get(n); }
 
     // The first record of the name, case ignored; 0 when none.
@@ -47,8 +52,8 @@ class TextureRes : public ResTableOf<TextureRecord> {
   private:
     void add_player_textures();
 
-    const char* table_name = nullptr;
-    const char* player_folder = nullptr;
+    const char* table_name;
+    const char* player_folder;
 };
 
 extern TextureRes floor_texture_res;

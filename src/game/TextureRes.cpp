@@ -1,11 +1,11 @@
-#include "game/tables/TextureRes.h"
+#include "game/TextureRes.h"
 
 #include "core/memory/Dir.h"
 #include "engine/texture/Texture.h"
 #include "engine/texture/TextureArray.h"
 #include "firm/Firm.h"
-#include "game/tables/PlacementCode.h"
-#include "interior/InteriorTables.h"
+#include "game/PlacementCode.h"
+#include "interior/RoomRes.h"
 #include "platform/image/Image.h"
 #include "platform/system/Path.h"
 
@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-TextureRes floor_texture_res;
-TextureRes wall_texture_res;
+TextureRes floor_texture_res("FLOOR_T", "USERDATA\\FLOOR_T\\");
+TextureRes wall_texture_res("WALL_T", "USERDATA\\WALL_T\\");
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/tables/CarRes.h"
+#include "game/CarRes.h"
 
 #include "engine/mesh/Plane.h"
 #include "engine/model/ActorDef.h"

@@ -1,6 +1,6 @@
-#include "game/tables/BeverageRes.h"
+#include "game/BeverageRes.h"
 
-#include "game/tables/SortedCodes.h"
+#include "game/SortedCodes.h"
 #include "interior/InteriorTables.h"
 
 #include <strings.h>
