@@ -13,12 +13,6 @@ CarRes car_res;
 
 namespace {
 
-ActorDef* load_static_model(const char*, const char*) {
-    return new ActorDef;
-}
-
-CarRes::ModelLoader model_loader = load_static_model;
-
 // The cache's 2D texture "CAR_GROUPED" + group, with a reference for the
 // caller; null when no file has the name.
 Texture* get_group_texture(int group) {
@@ -28,10 +22,6 @@ Texture* get_group_texture(int group) {
 }
 
 }  // namespace
-
-void CarRes::set_model_loader(ModelLoader loader) {
-    model_loader = loader ? loader : load_static_model;
-}
 
 void CarRes::load() {
     // Columns: NAME C(32), WEIGHT N(4), then X, Y and Z N(4) of the nine
@@ -76,7 +66,8 @@ void CarRes::add_colour_groups() {
 
 ActorDef* CarRes::load_grouped_models(CarRecord& car) {
     if (car.model) return car.model;
-    car.model = model_loader(model_folder, car.model_name);
+    car.model = new ActorDef;
+    car.model->load(model_folder, car.model_name, nullptr);
     const int group = table_count ? (car.number - 1) / table_count + 1 : 1;
     if (group > 1) colour_model(car.model, group);
     return car.model;

@@ -26,19 +26,14 @@ class CarRes : public ResTableOf<CarRecord> {
     static constexpr const char* group_texture = "CAR_GROUPED";
     static constexpr int last_group = 9;
 
-    // Loads the static model folder + name; a missing file ends the program.
-    using ModelLoader = ActorDef* (*)(const char* folder, const char* name);
-
     constexpr CarRes() : ResTableOf("car_res") {}
 
     // The records read from "CAR"; the colour groups follow them.
     int32_t get_table_count() const { return table_count; }
-    // The record's model, made on first call; in a colour group above 1
-    // every material drawn with the texture "CAR_GROUPED" gets the group's.
+    // The record's model (the static model of its name; a missing file ends
+    // the program), made on first call; in a colour group above 1 every
+    // material drawn with the texture "CAR_GROUPED" gets the group's.
     ActorDef* load_grouped_models(CarRecord& car);
-
-    // The program's model loader; a test may put its own.
-    static void set_model_loader(ModelLoader loader);
 
   protected:
     void load() override;

@@ -61,9 +61,6 @@ Bytes rooms() {
     return writers::room_table().row({"KITCHEN", "Kitchen"}).row({"DINING", "Dining"}).bytes();
 }
 
-// The meshes of the test's car models (a model does not own its mesh).
-std::vector<std::unique_ptr<Plane>> car_meshes;
-
 class DataTables : public TextureFixture {
   protected:
     void TearDown() override {
@@ -71,8 +68,6 @@ class DataTables : public TextureFixture {
                  &building_res, &car_res, &beverage_res, &item_set_res, &supplier_res, &floor_texture_res,
                  &land_tex_res, &recipe_res, &ingred_res, &item_res, &room_res})
             t->deinit();
-        CarRes::set_model_loader(nullptr);
-        car_meshes.clear();
         game_set.deinit();
         TextureFixture::TearDown();
     }
@@ -113,21 +108,6 @@ TEST_F(DataTables, LaterOfTwoEqualBuildingNames) {
     EXPECT_EQ(b.footprint_depth, 2);
 }
 
-// The car's model as the game loads it: the static mesh of folder + name +
-// ".SMO", here read straight into a mesh that the test keeps.
-ActorDef* load_test_car(const char* folder, const char* name) {
-    std::string path = std::string(folder) + name + ".SMO";
-    for (char& c : path)
-        if (c == '\\') c = '/';
-    const test_support::Bytes bytes = test_support::read_file(path);
-    auto mesh = std::make_unique<Plane>(1, 1);
-    EXPECT_EQ(mesh->read_plain_bytes(bytes.data(), bytes.size(), name), 1) << path;
-    ActorDef* def = new ActorDef;
-    def->set_main_mesh(mesh.get());
-    car_meshes.push_back(std::move(mesh));
-    return def;
-}
-
 const char* stage_0_name(ActorDef* def, int material) {
     const Texture* t = def->get_main_mesh()->get_material(material)->textures[0];
     return t ? t->name : "";
@@ -144,7 +124,6 @@ TEST_F(DataTables, ColourGroupsRepeatTheCarsWithContinuedWeights) {
                           .row(writers::car_row("TAXI", 30))
                           .row(writers::car_row("COUPE", 40))
                           .bytes()}});
-    CarRes::set_model_loader(load_test_car);
     car_res.init();
     ASSERT_EQ(car_res.count(), 12) << "groups 2 and 3 found, group 4 missing";
     EXPECT_EQ(car_res.get_table_count(), 4);
