@@ -75,10 +75,14 @@ class IngreRes : public ResTableOf<IngredientInfo>, public TickStep {
     void load() override;
 };
 
-class FUpgrRes : public TickStep {
+class FUpgrRes : public ResTable, public TickStep {
   public:
     static constexpr int records_per_tick = 30;
     void process() { mark(); }
+
+  protected:
+    void load() override {}
+    void free_records() override {}
 };
 
 extern RecipRes recipe_res;

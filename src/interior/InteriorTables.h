@@ -33,9 +33,13 @@ class ItemRes : public ResTableOf<ItemInfo>, public TickStep {
     void load() override;
 };
 
-class PlaceRes : public TickStep {
+class PlaceRes : public ResTable, public TickStep {
   public:
     void process() { mark(); }
+
+  protected:
+    void load() override {}
+    void free_records() override {}
 };
 
 extern ItemRes item_res;
