@@ -9,7 +9,9 @@
 #include "firm/FirmArray.h"
 #include "firm/Group.h"
 #include "firm/GroupArray.h"
+#include "firm/FirmTables.h"
 #include "game/AwardArray.h"
+#include "interior/InteriorTables.h"
 #include "interior/Place.h"
 #include "unit/Unit.h"
 #include "unit/UnitArray.h"
@@ -24,9 +26,10 @@ bool owner_is_unit(uint8_t owner_kind, void* owner) {
     return owner && (owner_kind == 1 || owner_kind == 2);
 }
 
-// The name tables (character names, restaurant names, cities, place names)
-// and the recipe, ingredient and item tables have no finds yet: every name
-// is "not found" until they come.
+// The name tables (character names, restaurant names, cities, place names),
+// the staff table, the recipe codes and the item types, animations,
+// buildings, place kinds and firm names have no finds yet: every name is
+// "not found" until they come.
 int16_t name_table_record(const std::string&) {
     return 0;
 }
@@ -121,11 +124,11 @@ int32_t find_recipe_code(const std::string& code) {
 }
 
 int32_t find_ingredient_code(const std::string& code) {
-    return name_table_record(code);
+    return ingred_res.find_ingredient(code.c_str());
 }
 
 int32_t find_item(const std::string& name) {
-    return name_table_record(name);
+    return item_res.find_item(name.c_str());
 }
 
 int32_t find_item_type(const std::string& name) {

@@ -64,8 +64,8 @@ class BuiltinProtocol : public ::testing::Test {
     void TearDown() override {
         set_script_hooks(nullptr);
         builtin_index::register_standard();
-        buy_ingredients_panel.visible = 0;
-        recipe_menu_interface.visible = 0;
+        buy_ingredients_panel.hide();
+        recipe_menu_interface.hide();
         unit_array.clear();
     }
     void compile(const std::string& body) {
@@ -217,16 +217,16 @@ TEST_F(BuiltinProtocol, ScreensHoldTheWaitUntilClosedOrTimedOut) {
         ScriptStatementCompile s;
         ASSERT_TRUE(s.compile((std::string("\"t\" { WAIT { ") + r.call + " } }").c_str())) << r.call;
         test_support::FakeClock::now = 5000;
-        r.screen->visible = 1;
+        r.screen->show();
         buyer->inventory.resize(3);
         EXPECT_EQ(s.run(2, buyer), 0) << r.call;
         for (uint32_t t = 5000; t < r.done_at; t += 500) {
             test_support::FakeClock::now = t;
-            if (r.close_at && t >= r.close_at) r.screen->visible = 0;
+            if (r.close_at && t >= r.close_at) r.screen->hide();
             ASSERT_EQ(s.run(2, buyer), 0) << r.call << " at " << t;
         }
         test_support::FakeClock::now = r.done_at;
-        if (r.close_at) r.screen->visible = 0;
+        if (r.close_at) r.screen->hide();
         EXPECT_EQ(s.run(2, buyer), 1) << r.call;
         EXPECT_FALSE(r.screen->is_shown()) << r.call;
         if (r.screen == &buy_ingredients_panel) {
