@@ -1,4 +1,5 @@
-// A city of the game: for now its list of restaurants (1-based, not owned).
+// A city of the game: for now its city-table record and its list of
+// restaurants (1-based, not owned).
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -13,7 +14,8 @@ class City {
     void add_firm(Firm* f) { firms.push_back(f); }
     void remove_firm(Firm* f);
 
-    int16_t city_id = 0;  // its number in city_array
+    int16_t city_id = 0;      // its number in city_array
+    int16_t city_record = 0;  // its record of the city table
 
   private:
     std::vector<Firm*> firms;

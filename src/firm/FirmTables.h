@@ -1,10 +1,86 @@
-// The per-frame model steps of the recipe, ingredient and firm-upgrade tables.
+// The recipe, ingredient and firm-upgrade tables. So far the recipe table
+// holds its recipes' codes, names, course types and classes, with the
+// recipes listed by class and type, and the course types and classes.
 #pragma once
+#include <cstdint>
+#include <vector>
+
+#include "game/ResTable.h"
 #include "game/TickStep.h"
 
-class RecipRes : public TickStep {
+// One course type of "RECIPTYP".
+struct RecipeType {
+    int16_t number;
+    char code[9];
+    char name[31];
+};
+
+// One class (cuisine) of "RECIPCLS".
+struct RecipeClass {
+    int16_t number;
+    char code[9];
+    char name[31];
+};
+
+// One recipe of "RECIPE".
+struct RecipeRecord {
+    static constexpr int class_slots = 3;
+
+    int16_t number;
+    char code[9];
+    char name[61];  // English; finds compare it
+    char shown_name[61];
+    int16_t type;                  // course 1 to 5, 0 for an unknown code
+    int16_t classes[class_slots];  // 0 for none
+};
+
+class RecipRes : public ResTable, public TickStep {
   public:
+    static constexpr int class_count = 3, type_count = 5;
+    // Characters of a "RECIPE" record the table reads: CODE C(8), ENGNAME
+    // C(60), NAME C(60), DESCR C(200), TYPE C(8), CLASS1..3 C(8).
+    static constexpr int recipe_chars = 360;
+    static constexpr int code_at = 0, name_at = 8, shown_name_at = 68, type_at = 328, class_at = 336;
+
+    RecipRes() : types("recipe_res types"), recipe_classes("recipe_res classes"), recipes("recipe_res") {}
+    ~RecipRes() { deinit(); }
+
     void process() { mark(); }
+
+    int32_t get_recipe_count() const { return recipes.count(); }
+    RecipeRecord* get_recipe(int32_t n) const { return recipes.get(n); }
+    // Recipe number by code, exact; 0 when none.
+    int find_recipe(const char* code) const;
+
+    int32_t get_recipe_type_count() const { return types.count(); }
+    RecipeType* get_recipe_type(int32_t n) const { return types.get(n); }
+    // Course type number by code, exact; 0 when none.
+    int find_recipe_type(const char* code) const;
+
+    int32_t get_recipe_class_count() const { return recipe_classes.count(); }
+    RecipeClass* get_recipe_class(int32_t n) const { return recipe_classes.get(n); }
+    int find_recipe_class(const char* code) const;
+
+    // The recipes of class c (1 to 3) and type t (1 to 5), in table order; a
+    // recipe is listed under each of its classes. Outside the ranges: none.
+    int get_class_type_count(int c, int t) const;
+    // Its k-th recipe (1-based), 0 outside.
+    int get_class_type_recipe(int c, int t, int k) const;
+
+    void read_recipe(const TableRow& row, RecipeRecord& out, int32_t n) const;
+
+  protected:
+    void load() override;
+    void free_records() override;
+
+  private:
+    void build_class_type_lists();
+
+    ResRecords<RecipeType> types;
+    ResRecords<RecipeClass> recipe_classes;
+    ResRecords<RecipeRecord> recipes;
+    // Recipe numbers by (class - 1) * type_count + type - 1.
+    std::vector<int16_t> class_type_lists[class_count * type_count];
 };
 
 class IngreRes : public TickStep {

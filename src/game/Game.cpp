@@ -6,6 +6,7 @@
 #include "engine/model/BoneTree.h"
 #include "firm/Firm.h"
 #include "firm/FirmArray.h"
+#include "firm/FirmTables.h"
 #include "firm/GroupArray.h"
 #include "game/AwardArray.h"
 #include "game/AwardRes.h"
@@ -13,6 +14,7 @@
 #include "game/MessageArray.h"
 #include "game/MessageRes.h"
 #include "game/StaffConstants.h"
+#include "game/StaffRes.h"
 #include "game/TipsArray.h"
 #include "game/TipsRes.h"
 #include "game/UnitConstants.h"
@@ -56,7 +58,9 @@ int Game::load_resources() {
     sound_res.init();
     sound_man.init();
     bone_name_table.build_standard();
+    recipe_res.init();
     unit_res.init();
+    staff_res.init();
     message_res.init();
     award_res.init();
     tips_res.init();
@@ -70,6 +74,8 @@ void Game::free_resources() {
     sound_man.deinit();
     bone_name_table.clear();
     unit_res.deinit();
+    recipe_res.deinit();
+    staff_res.deinit();
     award_res.deinit();
     message_res.deinit();
     tips_res.deinit();
@@ -110,6 +116,7 @@ void Game::deinit_ingame_data() {
     city_array.deinit();
     visitor_array.clear();
     message_array.deinit();
+    staff_res.reset();
     ingame_data = 0;
 }
 

@@ -28,6 +28,8 @@ class ResBuffer {
     void* at(int32_t n) const;
     // Frees the buffer; the count becomes 0.
     void free();
+    // Keeps the first n records (n at most the count) and frees the rest.
+    void shrink(int32_t n, const char* file = __builtin_FILE(), int line = __builtin_LINE());
 
   protected:
     // One more record, zero-filled; the buffer may move.

@@ -2,6 +2,7 @@
 
 #include "game/GameEventSys.h"
 #include "game/MessageSys.h"
+#include "game/StaffRes.h"
 #include "system/Sys.h"
 
 CityView city_view;
@@ -14,6 +15,7 @@ void CityView::process() {
 void CityView::activate() {
     message_sys.enable();
     game_event_sys.enable();
+    staff_res.refresh(true);
 }
 
 void CityView::update_mode(int mode) {

@@ -1,12 +1,14 @@
 // Arbitrary bytes as a dBASE table loaded through the data-table pattern:
 // every column conversion over records of any length, with and without a
 // needed record length; then as the game core's tables "MESSAGE", "UNIT",
-// "AWARD", "TIPSTYPE" and "TIPS".
+// "AWARD", "TIPSTYPE", "TIPS", "STAFF" and "RECIPE".
 #include "DataFuzz.h"
 
+#include "firm/FirmTables.h"
 #include "game/AwardRes.h"
 #include "game/MessageRes.h"
 #include "game/ResTable.h"
+#include "game/StaffRes.h"
 #include "game/TipsRes.h"
 #include "unit/UnitRes.h"
 
@@ -50,6 +52,8 @@ ResRecords<UnitKind> unit_kinds("fuzz_unit");
 ResRecords<AwardDef> awards("fuzz_award");
 ResRecords<TipType> tip_types("fuzz_tipstype");
 ResRecords<Tip> tips("fuzz_tips");
+ResRecords<StaffRecord> staff("fuzz_staff");
+ResRecords<RecipeRecord> recipes("fuzz_recipe");
 
 // Loads the image as one table, without and with the table's record length.
 template <class Record, class F>
@@ -87,5 +91,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     load_as(image, tip_types, TipsRes::type_chars, TipsRes::read_type);
     load_as(image, tips, TipsRes::tip_chars,
             [](const TableRow& row, Tip& t, int32_t n) { tips_res.read_tip(row, t, n); });
+    load_as(image, staff, StaffRes::record_chars,
+            [](const TableRow& row, StaffRecord& r, int32_t n) { staff_res.read_record(row, r, n); });
+    load_as(image, recipes, RecipRes::recipe_chars,
+            [](const TableRow& row, RecipeRecord& r, int32_t n) { recipe_res.read_recipe(row, r, n); });
     return 0;
 }

@@ -35,7 +35,7 @@ void write_seeds(const std::string& dir) {
     wide.field("TEXT", 'C', 600).row({std::string(450, '7') + "  a   b"});
     writers::save(dir + "/wide.dbf", wide.bytes());
     // The game core's tables as the sample data has them.
-    for (const char* table : {"UNIT", "MESSAGE", "AWARD", "TIPSTYPE", "TIPS"})
+    for (const char* table : {"UNIT", "MESSAGE", "AWARD", "TIPSTYPE", "TIPS", "STAFF", "RECIPE"})
         for (const kit::TableEntry& t : kit::tables_of_set("STD"))
             if (t.name == table) writers::save(dir + "/" + t.name + ".dbf", t.make());
 }
