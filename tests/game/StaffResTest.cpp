@@ -17,6 +17,7 @@
 #include "firm/FirmTables.h"
 #include "game/StaffConstants.h"
 #include "game/StaffRes.h"
+#include "support/SampleData.h"
 #include "view/CityView.h"
 #include "writers/StaffTables.h"
 
@@ -541,3 +542,50 @@ TEST_F(StaffResTest, ResetDropsTheGeneratedRecordsAndFreesEveryPerson) {
 
 }  // namespace
 }  // namespace game_test
+
+namespace {
+
+// The kit's own tables, as the game loads them.
+class StaffSampleDataTest : public test_support::SampleDataTest {
+  protected:
+    void SetUp() override {
+        SampleDataTest::SetUp();
+        if (IsSkipped()) return;
+        game_set.init();
+        game_set.open_set(game_set.find_set("STD"));
+        unit_res.init();
+        recipe_res.init();
+        staff_res.init();
+    }
+    void TearDown() override {
+        staff_res.deinit();
+        recipe_res.deinit();
+        unit_res.deinit();
+        game_set.deinit();
+        SampleDataTest::TearDown();
+    }
+};
+
+TEST_F(StaffSampleDataTest, TheKitHasRecipesOfEveryClassAndTypeAndStaffOfEveryKind) {
+    for (int c = 1; c <= RecipRes::class_count; ++c)
+        for (int t = 1; t <= RecipRes::type_count; ++t)
+            EXPECT_GT(recipe_res.get_class_type_count(c, t), 0) << c << t;
+    std::map<int, int> kinds;
+    for (int32_t n = 1; n <= staff_res.get_table_count(); ++n) {
+        const StaffRecord& r = *staff_res.get_staff_info(n);
+        ++kinds[r.kind];
+        EXPECT_EQ(r.listed, 1) << n;
+        for (const StaffSpeciality& s : r.specialities) {
+            if (s.level > 0) {
+                EXPECT_NE(s.recipe, 0) << "speciality of a recipe the kit lacks, record " << n;
+            }
+        }
+    }
+    EXPECT_EQ(kinds, (std::map<int, int>{{StaffRes::chef, 2},
+                                         {StaffRes::captain, 1},
+                                         {StaffRes::waiter, 1},
+                                         {StaffRes::porter, 1},
+                                         {StaffRes::receptionist, 1}}));
+}
+
+}  // namespace
