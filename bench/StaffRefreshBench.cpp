@@ -77,8 +77,8 @@ void write_tables() {
     writers::DbfWriter unit;
     unit.field("CODE", 'C', 8).field("NAME", 'C', 20).field("NOTE", 'C', 40);
     unit.field("LIMIT1", 'N', 3).field("LIMIT2", 'N', 3).field("LIMIT3", 'N', 3);
-    for (const char* code : {"CUSTOMER", "CHEF", "HELPER", "CLEANER", "CAPTAIN", "BARMAN", "WAITER", "DJ", "PORTER",
-                             "GUARD", "RECEPT"})
+    for (const char* code : {"CUSTOMER", "CHEF", "HELPER", "CLEANER", "CAPTAIN", "BARMAN", "WAITER", "DJ",
+                             "PORTER", "GUARD", "RECEPT"})
         unit.row({code, code, "", "1", "1", "1"});
     const char* const classes[] = {"AM", "FR", "IT"};
     const char* const types[] = {"T1", "T2", "T3", "T4", "T5"};
@@ -87,15 +87,16 @@ void write_tables() {
         for (const char* t : types)
             for (int k = 1; k <= 5; ++k)
                 recipes.push_back({std::string(c) + t + std::to_string(k), "Recipe", t, {c}});
-    writers::save("RESOURCE/STD.SET",
-                  writers::make_data_set(
-                      "STD", "Bench",
-                      {{"UNIT", unit.bytes()},
-                       {"RECIPTYP",
-                        writers::code_name_table({{"T1", ""}, {"T2", ""}, {"T3", ""}, {"T4", ""}, {"T5", ""}}).bytes()},
-                       {"RECIPCLS", writers::code_name_table({{"AM", ""}, {"FR", ""}, {"IT", ""}}).bytes()},
-                       {"RECIPE", writers::recipe_table(recipes).bytes()},
-                       {"STAFF", writers::staff_table({}).bytes()}}));
+    writers::save(
+        "RESOURCE/STD.SET",
+        writers::make_data_set(
+            "STD", "Bench",
+            {{"UNIT", unit.bytes()},
+             {"RECIPTYP",
+              writers::code_name_table({{"T1", ""}, {"T2", ""}, {"T3", ""}, {"T4", ""}, {"T5", ""}}).bytes()},
+             {"RECIPCLS", writers::code_name_table({{"AM", ""}, {"FR", ""}, {"IT", ""}}).bytes()},
+             {"RECIPE", writers::recipe_table(recipes).bytes()},
+             {"STAFF", writers::staff_table({}).bytes()}}));
 }
 
 void set_up_world() {
@@ -161,7 +162,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double ms = refresh_us / 1000.0;
     std::printf(
-        "forced candidate refresh, %d cities x 15 candidates, a third renewed: %.3f ms beside the %.0f ms frame "
+        "forced candidate refresh, %d cities x 15 candidates, a third renewed: %.3f ms beside the %.0f ms "
+        "frame "
         "of the main loop = %.3f of a frame (target: under 1)\n",
         city_count, ms, frame_ms, ms / frame_ms);
     staff_res.deinit();
