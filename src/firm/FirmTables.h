@@ -1,6 +1,7 @@
-// The recipe, ingredient and firm-upgrade tables. So far the recipe table
-// holds its recipes' codes, names, course types and classes, with the
-// recipes listed by class and type, and the course types and classes.
+// The recipe, ingredient and firm-upgrade tables, with their per-frame
+// model steps. So far the recipe table holds its recipes' codes, names,
+// course types and classes, with the recipes listed by class and type, and
+// the course types and classes.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -83,15 +84,23 @@ class RecipRes : public ResTable, public TickStep {
     std::vector<int16_t> class_type_lists[class_count * type_count];
 };
 
-class IngreRes : public TickStep {
+class IngreRes : public ResTable, public TickStep {
   public:
     void process() { mark(); }
+
+  protected:
+    void load() override {}
+    void free_records() override {}
 };
 
-class FUpgrRes : public TickStep {
+class FUpgrRes : public ResTable, public TickStep {
   public:
     static constexpr int records_per_tick = 30;
     void process() { mark(); }
+
+  protected:
+    void load() override {}
+    void free_records() override {}
 };
 
 extern RecipRes recipe_res;
