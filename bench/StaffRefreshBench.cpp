@@ -118,7 +118,7 @@ void set_up_world() {
     const int player = group_array.add_group(Group::type_player, "You");
     for (int c = 1; c <= city_count; ++c) {
         city_array.add_city();
-        city_array.get(c)->city_record = int16_t(c);
+        city_array.get(c)->city_res_id = int16_t(c);
         occupier_array.add_firm(int16_t(c), int16_t(player));
     }
     misc.set_seed(7);

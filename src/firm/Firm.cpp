@@ -11,7 +11,7 @@ bool Firm::is_ai_firm() const {
 }
 
 int Firm::add_message(int definition, const char* text) {
-    const int id = message_array.add_message(definition, text, occupier_id);
+    const int id = message_array.add_message(definition, text, Occupier::id);
     messages.push_back(int16_t(id));
     return id;
 }

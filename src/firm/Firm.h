@@ -14,6 +14,9 @@ class Firm : public Occupier {
     static constexpr int8_t state_closed = 2;
 
     Firm* as_firm() override { return this; }
+    // No footprint until a restaurant stands on a building of the table.
+    int8_t get_size_x() const override { return 0; }
+    int8_t get_size_y() const override { return 0; }
 
     const char* get_name() const { return name.c_str(); }
     void set_name(const char* text) { name = text ? text : ""; }

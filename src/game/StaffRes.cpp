@@ -248,7 +248,7 @@ void StaffRes::refresh(bool) {
     last_refresh = game_clock.minute;
     for (int c = 1; c <= city_array.size(); ++c) {
         if (!offers_candidates(c)) continue;
-        const int city = city_array.get(c)->city_record;
+        const int city = city_array.get(c)->city_res_id;
         for (int kind : candidate_kinds) {
             const int offered = count_offered(kind, city);
             const int wanted = wanted_candidates(kind);

@@ -171,7 +171,7 @@ class StaffResTest : public GameTables {
     // of these companies.
     int add_city(const std::vector<int>& companies) {
         const int n = city_array.add_city();
-        city_array.get(n)->city_record = int16_t(10 * n);
+        city_array.get(n)->city_res_id = int16_t(10 * n);
         for (int company : companies) add_firm(n, company);
         return n;
     }
