@@ -1,7 +1,8 @@
-// The recipe, ingredient and firm-upgrade tables, with their per-frame
-// model steps. So far the recipe table holds its recipes' codes, names,
-// course types and classes, with the recipes listed by class and type, and
-// the course types and classes.
+// The recipe, ingredient and firm-upgrade tables. So far the recipe table
+// holds its recipes' codes, names, course types and classes, listed by
+// class and type, its course types and classes and the step and
+// eating-method names, and the ingredient table its codes, names and base
+// prices.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -33,6 +34,19 @@ struct RecipeRecord {
     char shown_name[61];
     int16_t type;                  // course 1 to 5, 0 for an unknown code
     int16_t classes[class_slots];  // 0 for none
+};
+
+// A cooking step: the cooking order, the item type of its station, its time.
+struct RecipeStep {
+    int16_t code;
+    int16_t value;
+    int16_t time;
+};
+
+// How a dish is eaten: the eating order and its duration.
+struct EatMethod {
+    int16_t code;
+    int16_t duration;
 };
 
 class RecipRes : public ResTable, public TickStep {
@@ -68,6 +82,13 @@ class RecipRes : public ResTable, public TickStep {
     // Its k-th recipe (1-based), 0 outside.
     int get_class_type_recipe(int c, int t, int k) const;
 
+    // Code and station type of a step name (code 0 for an unknown name); a
+    // time of 0 becomes 5.
+    static void get_step_code(const char* name, RecipeStep& step);
+    // Eating order of a method name (0 for an unknown name); a duration of
+    // 0 becomes 5. The flag is not used.
+    static void get_eat_method_code(const char* name, EatMethod& method, int flag = 0);
+
     void read_recipe(const TableRow& row, RecipeRecord& out, int32_t n) const;
 
   protected:
@@ -84,13 +105,26 @@ class RecipRes : public ResTable, public TickStep {
     std::vector<int16_t> class_type_lists[class_count * type_count];
 };
 
-class IngreRes : public ResTable, public TickStep {
+// One ingredient of "INGRED".
+struct IngredientInfo {
+    int16_t number;
+    char code[9];
+    char name[25];
+    float base_price;
+};
+
+class IngreRes : public ResTableOf<IngredientInfo>, public TickStep {
   public:
+    constexpr IngreRes() : ResTableOf("ingred_res") {}
+
     void process() { mark(); }
 
+    IngredientInfo* get_ingredient(int32_t n) const { return get(n); }
+    // Ingredient number by code, exact; 0 when none.
+    int16_t find_ingredient(const char* code) const;
+
   protected:
-    void load() override {}
-    void free_records() override {}
+    void load() override;
 };
 
 class FUpgrRes : public ResTable, public TickStep {

@@ -30,6 +30,9 @@ class ResBuffer {
     void free();
     // Keeps the first n records (n at most the count) and frees the rest.
     void shrink(int32_t n, const char* file = __builtin_FILE(), int line = __builtin_LINE());
+    // Later loads read at most n records of a table (a table numbering its
+    // records in a byte); the caller tells of the rest.
+    void limit_count(int32_t n) { max_count = n; }
 
   protected:
     // One more record, zero-filled; the buffer may move.
@@ -45,6 +48,7 @@ class ResBuffer {
     const char* table_name;
     uint32_t record_size;
     int32_t rec_count = 0;
+    int32_t max_count = INT32_MAX;
     uint8_t* records = nullptr;
 };
 

@@ -1,8 +1,8 @@
 // The staff and recipe tables of the standard data set: the predefined
 // people ("STAFF": two chefs, one drawn as a unique character, and one
 // person of every other kind) and the recipes ("RECIPE") with their classes
-// ("RECIPCLS") and course types ("RECIPTYP"), at least one recipe of every
-// class 1 to 3 and type 1 to 5.
+// ("RECIPCLS"), at least one recipe of every class 1 to 3 and course type
+// ("RECIPTYP", the tables' kit) 1 to 5.
 #include <string>
 #include <vector>
 
@@ -44,18 +44,6 @@ Bytes make_recipe_classes() {
         .bytes();
 }
 
-Bytes make_recipe_types() {
-    return writers::code_name_table({{"BREAKFST", "Breakfast"},
-                                     {"APPETIZR", "Appetiser"},
-                                     {"SOUP", "Soup"},
-                                     {"MAIN", "Main dish"},
-                                     {"DESSERT", "Dessert"},
-                                     {"BEER", "Beer"},
-                                     {"WINE", "Wine"},
-                                     {"SOFT", "Soft drink"}})
-        .bytes();
-}
-
 Bytes make_staff() {
     writers::StaffRow armand{"CHEF", "", "ARMAND", "Armand", "LeBoeuf"};
     armand.age = 42;
@@ -81,6 +69,5 @@ Bytes make_staff() {
 kit::SetTable staff_table("STD", "STAFF", make_staff);
 kit::SetTable recipe_table("STD", "RECIPE", make_recipes);
 kit::SetTable recipe_class_table("STD", "RECIPCLS", make_recipe_classes);
-kit::SetTable recipe_type_table("STD", "RECIPTYP", make_recipe_types);
 
 }  // namespace
