@@ -81,7 +81,7 @@ void write_seeds(const std::string& dir) {
     writers::save(dir + "/wide.dbf", wide.bytes());
     write_game_table_seeds(dir);
     // The game core's tables as the sample data has them.
-    for (const char* table : {"UNIT", "MESSAGE", "AWARD", "TIPSTYPE", "TIPS"})
+    for (const char* table : {"UNIT", "MESSAGE", "AWARD", "TIPSTYPE", "TIPS", "STAFF", "RECIPE"})
         for (const kit::TableEntry& t : kit::tables_of_set("STD"))
             if (t.name == table) writers::save(dir + "/" + t.name + ".dbf", t.make());
 }
