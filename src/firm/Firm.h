@@ -40,6 +40,11 @@ class Firm : public Occupier {
     static inline float earliest_open = 0;
     static inline float latest_close = 0;
 
+    static constexpr uint8_t kind_any = 255;
+    // The restaurant kind of a kind name, case ignored: "ANY", an empty or
+    // an unknown name give kind_any.
+    static uint8_t get_kind_from_name(const char* name);
+
     int16_t name_record = 0;
     int16_t company = 0;  // 1 is the player's
     int8_t opening_state = 0;
