@@ -1,6 +1,17 @@
 #include "app/GameActorHooks.h"
 
+#include "city/Decor.h"
+#include "city/DecorRes.h"
+#include "engine/model/Actor.h"
 #include "system/Sys.h"
+
+namespace {
+
+Decor* decor_of(const Actor* actor) {
+    return actor->get_owner_kind() == Decor::actor_kind ? static_cast<Decor*>(actor->get_owner()) : nullptr;
+}
+
+}  // namespace
 
 GameActorHooks game_actor_hooks;
 
@@ -14,4 +25,18 @@ uint32_t GameActorHooks::real_clock() {
 
 int GameActorHooks::game_speed() {
     return sys.speed;
+}
+
+ActorDef* GameActorHooks::get_model_def(Actor* actor) {
+    Decor* decor = decor_of(actor);
+    return decor && decor->info ? decor->info->get_model() : nullptr;
+}
+
+bool GameActorHooks::update_owner(Actor* actor, View3D* view) {
+    (void)view;
+    if (Decor* decor = decor_of(actor)) {
+        decor->update_model();
+        if (decor->info) decor->info->last_use = sys.now;
+    }
+    return true;
 }

@@ -1,7 +1,8 @@
-// The game's answers to the actors' questions: the clocks and the game
-// speed. The animation table, the owners' models and their per-frame work
-// come with the game tables, the interior, the units and the views; until
-// then actors keep their own definition and do no owner work.
+// The game's answers to the actors' questions: the clocks, the game speed
+// and, for decorations, their model and per-frame work. The animation table
+// and the other owners' models and work come with the game tables, the
+// interior, the units and the views; until then those actors keep their own
+// definition and do no owner work.
 #pragma once
 #include "engine/model/ActorHooks.h"
 
@@ -10,6 +11,8 @@ class GameActorHooks : public ActorHooks {
     uint32_t game_clock() override;
     uint32_t real_clock() override;
     int game_speed() override;
+    ActorDef* get_model_def(Actor* actor) override;
+    bool update_owner(Actor* actor, View3D* view) override;
 };
 
 extern GameActorHooks game_actor_hooks;
