@@ -88,6 +88,12 @@ const Entries parameter_texts = {
      "{RESTATT}\r\n"
      "[EOPEN]6\r\n"
      "[LCLOSE]26\r\n"},
+    {"SHADOW",
+     "/ shadow sprites: full alpha up to minDist, none from maxDist on; fainter ones are not drawn\r\n"
+     "{SHADOW}\r\n"
+     "[maxDist]3000\r\n"
+     "[minDist]1000\r\n"
+     "[minAlpha]8\r\n"},
     {"TIPS",
      "/ tips: real milliseconds between two offers\r\n"
      "{TIPS}\r\n"
