@@ -7,15 +7,27 @@
 #include "firm/Firm.h"
 #include "firm/FirmArray.h"
 #include "firm/GroupArray.h"
+#include "game/AdRes.h"
+#include "game/AnimationRes.h"
 #include "game/AwardArray.h"
 #include "game/AwardRes.h"
+#include "game/BuildingNameRes.h"
+#include "game/CityRes.h"
+#include "game/CookContCompNameRes.h"
+#include "game/CookContNameRes.h"
+#include "game/CountryRes.h"
 #include "game/GameClock.h"
 #include "game/MessageArray.h"
 #include "game/MessageRes.h"
+#include "game/ModelHeadBodyRes.h"
+#include "game/ModelRes.h"
+#include "game/RestaurantNameRes.h"
+#include "game/SDateRes.h"
 #include "game/StaffConstants.h"
 #include "game/TipsArray.h"
 #include "game/TipsRes.h"
 #include "game/UnitConstants.h"
+#include "game/UnitNameRes.h"
 #include "shell/input/MouseCursor.h"
 #include "shell/sound/SoundMan.h"
 #include "shell/sound/SoundRes.h"
@@ -56,7 +68,19 @@ int Game::load_resources() {
     sound_res.init();
     sound_man.init();
     bone_name_table.build_standard();
+    animation_res.init();
+    country_res.init();
+    s_date_res.init();
+    building_name_res.init();
+    restaurant_name_res.init();
     unit_res.init();
+    model_head_body_res.init();
+    model_res.init();
+    unit_name_res.init();
+    city_res.init();
+    ad_res.init();
+    cook_cont_name_res.init();
+    cook_cont_comp_name_res.init();
     message_res.init();
     award_res.init();
     tips_res.init();
@@ -68,8 +92,20 @@ void Game::free_resources() {
     if (!resources_loaded) return;
     sound_res.deinit();
     sound_man.deinit();
-    bone_name_table.clear();
+    cook_cont_comp_name_res.deinit();
+    cook_cont_name_res.deinit();
+    ad_res.deinit();
+    city_res.deinit();
+    unit_name_res.deinit();
+    model_res.deinit();
+    model_head_body_res.deinit();
     unit_res.deinit();
+    restaurant_name_res.deinit();
+    building_name_res.deinit();
+    s_date_res.deinit();
+    country_res.deinit();
+    animation_res.deinit();
+    bone_name_table.clear();
     award_res.deinit();
     message_res.deinit();
     tips_res.deinit();
