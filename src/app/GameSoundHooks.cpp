@@ -1,5 +1,7 @@
 #include "app/GameSoundHooks.h"
 
+#include "engine/model/Actor.h"
+#include "engine/model/AnimDef.h"
 #include "screens/frontend/FrontEnd.h"
 #include "system/Sys.h"
 
@@ -23,4 +25,44 @@ uint32_t GameSoundHooks::game_clock() {
 
 uint32_t GameSoundHooks::frame_time() {
     return sys.now;
+}
+
+int GameSoundHooks::owner_kind(const Actor* actor) {
+    return actor ? actor->get_owner_kind() : 0;
+}
+
+bool GameSoundHooks::has_owner(const Actor* actor) {
+    return actor && actor->get_owner();
+}
+
+int GameSoundHooks::current_action(const Actor* actor) {
+    return actor ? actor->get_action() : 0;
+}
+
+bool GameSoundHooks::has_anim_def(const Actor* actor) {
+    return actor && actor->get_anim();
+}
+
+uint32_t GameSoundHooks::anim_start_time(const Actor* actor) {
+    return actor ? actor->get_start_time() : 0;
+}
+
+float GameSoundHooks::action_clip_length(const Actor* actor, int action) {
+    AnimDef* anim = actor ? actor->get_anim() : nullptr;
+    if (!anim) return 0;
+    int clip = 0, linked = 0;
+    anim->find_action(&clip, &linked, action, actor->get_owner_kind(), actor);
+    const AnimClip* c = anim->get_animation(clip, linked);
+    return c ? c->get_length() : 0;
+}
+
+void GameSoundHooks::bounding_centre(const Actor* actor, float out[3]) {
+    out[0] = out[1] = out[2] = 0;
+    if (!actor) return;
+    Sphere s;
+    // The sphere refreshes the actor's model from its owner.
+    const_cast<Actor*>(actor)->get_bounding_sphere(&s, true);
+    out[0] = s.centre.x;
+    out[1] = s.centre.y;
+    out[2] = s.centre.z;
 }

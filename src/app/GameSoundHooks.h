@@ -9,6 +9,16 @@ class GameSoundHooks : public SoundManHooks {
     int game_speed() override;
     uint32_t game_clock() override;
     uint32_t frame_time() override;
+
+    // What the actor itself knows: owner, action, animation and place. The
+    // item's sound name and the genders come with the interior and the units.
+    int owner_kind(const Actor* actor) override;
+    bool has_owner(const Actor* actor) override;
+    int current_action(const Actor* actor) override;
+    bool has_anim_def(const Actor* actor) override;
+    uint32_t anim_start_time(const Actor* actor) override;
+    float action_clip_length(const Actor* actor, int action) override;
+    void bounding_centre(const Actor* actor, float out[3]) override;
 };
 
 extern GameSoundHooks game_sound_hooks;

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "app/GameActorHooks.h"
 #include "app/GameHooks.h"
 #include "app/GameSoundHooks.h"
 #include "app/ToolModes.h"
@@ -79,7 +80,7 @@ int game_reload_counter() {
 
 // What the engine and the shell ask of the program: the mode chooser, the
 // display-mode switch, the busy cursor rule, the sound manager's and the
-// animations' questions.
+// animations' and the actors' questions.
 void install_program_hooks() {
     install_flc_decoder();
     install_pixel_routines();
@@ -89,6 +90,7 @@ void install_program_hooks() {
     mouse.set_busy_test(game_is_busy);
     sys.set_hooks(&game_hooks);
     sound_man.set_hooks(&game_sound_hooks);
+    set_actor_hooks(&game_actor_hooks);
     anim_def_hooks.reload_counter = game_reload_counter;
 }
 

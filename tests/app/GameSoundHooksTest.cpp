@@ -4,20 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "app/GameSoundHooks.h"
+#include "engine/model/Actor.h"
+#include "engine/model/AnimDef.h"
 #include "shell/sound/SoundFixture.h"
 #include "system/Sys.h"
+#include "writers/ModelWriters.h"
 
 namespace {
-
-// The game's answers, with one walking actor in place of the game model's.
-class WalkingActor : public GameSoundHooks {
-  public:
-    int owner_kind(const Actor*) override { return 6; }
-    bool has_owner(const Actor*) override { return true; }
-    int current_action(const Actor*) override { return 10; }  // "walk1"
-    bool has_anim_def(const Actor*) override { return true; }
-    float action_clip_length(const Actor*, int) override { return 1000; }
-};
 
 class SystemView : public SoundView {
   public:
@@ -38,7 +31,13 @@ class PausedGameSounds : public sound_test::SoundFixture {
         load({walk, sound_test::row("AMB_CC", "LOOP", true)},
              {{"LOOP", sound_test::wav(200)}, {"SHORT", sound_test::wav(30)}});
         sound_man.init();
-        sound_man.set_hooks(&hooks);
+        sound_man.set_hooks(&game_sound_hooks);
+        // A unit's body walking since the start of the game clock.
+        auto am2 = writers::character_am2();
+        ASSERT_EQ(walk_anim.read_bytes(am2.data(), am2.size(), false), 1);
+        walker.set_anim(&walk_anim);
+        walker.set_owner(6, &walker);
+        walker.set_action(10, 0);  // "walk1", 800 ms
         sys.quit = 0;
         sys.running = 1;
         sys.speed = 1;
@@ -48,12 +47,13 @@ class PausedGameSounds : public sound_test::SoundFixture {
         sys.resume();
         SoundFixture::TearDown();
     }
-    const Actor* actor() const { return reinterpret_cast<const Actor*>(this); }
+    const Actor* actor() const { return &walker; }
     int contest_queued() const {
         return sound_man.get_ambient(SoundMan::ambient_contest)->get_buffers_queued();
     }
 
-    WalkingActor hooks;
+    AnimDef walk_anim;
+    Actor walker;
     SystemView view;
 };
 

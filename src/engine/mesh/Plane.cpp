@@ -475,6 +475,20 @@ void Plane::share_frames(Plane* other) {
     frames = other->frames;
 }
 
+void Plane::use_single_frame() {
+    if (owns_frames) delete[] frames;
+    frames = new TransformNode[1];
+    frames[0].set_callback(frame_changed, this);
+    frames[0].set_changed();
+    frame_count = 1;
+    owns_frames = 1;
+    for (Plane* lod : lods)
+        if (lod) {
+            lod->share_frames(this);
+            lod->frame_count = 1;
+        }
+}
+
 void Plane::copy_materials(const Plane& other) {
     for (int i = 0; i < material_count; ++i) materials[i].release_textures();
     material_count = 0;
@@ -556,7 +570,7 @@ bool Plane::intersect_segment(const Segment& segment, float* t) const {
     if (!base) return false;
     Matrix m;
     bool transform = false;
-    if (frames && !baked) {
+    if (frames && !baked && !vertices_changed) {
         m = *frames[0].get_world_matrix();
         transform = !is_identity(&m);
     }

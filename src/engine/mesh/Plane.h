@@ -61,6 +61,9 @@ class Plane {
     TransformNode* get_frame(int i) const { return frames ? frames + i : nullptr; }
     void set_actor(Actor* actor);
     void share_frames(Plane* other);
+    // Replaces the frame array by one identity frame of the mesh's own, which
+    // every lower-detail mesh then shares (a baked pose is drawn through it).
+    void use_single_frame();
     void copy_materials(const Plane& other);
 
     // Mesh streams: skinned (".AM1", filling `skin`) and plain (".SMO"), in
@@ -150,7 +153,8 @@ class Plane {
     uint8_t owner_flag = 0;
     uint8_t separate_groups = 0;
     int32_t render_category = 0;
-    // Set when a skin has written posed vertices into the mesh.
+    // Set when a skin has written posed vertices into the mesh: they are in
+    // world space already and drawn, hit and shadowed without the root frame.
     uint8_t vertices_changed = 0;
 
   protected:

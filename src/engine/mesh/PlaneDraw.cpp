@@ -186,7 +186,7 @@ void Plane::render(View3D* view, int pass) {
     if (!has_pass(pass)) return;
     gfx::Device* device = device_manager.get_device();
     if (!device) return;
-    Matrix world = frames && !baked ? *frames[0].get_world_matrix() : identity_matrix();
+    Matrix world = frames && !baked && !vertices_changed ? *frames[0].get_world_matrix() : identity_matrix();
     device->set_transform(gfx::TS_WORLD, &world);
     if (buffer_mode == 0) {
         if (!vertex_buffer || !index_buffer) return;
@@ -250,7 +250,7 @@ void Plane::add_to_render_order(RenderOrder* order, View3D* view, int pass) {
     if (!has_pass(pass)) return;
     const uint8_t* vertices = static_cast<const uint8_t*>(get_vertices());
     if (!vertices || vertex_count == 0) return;
-    const Matrix* matrix = frames && !baked ? frames[0].get_world_matrix() : nullptr;
+    const Matrix* matrix = frames && !baked && !vertices_changed ? frames[0].get_world_matrix() : nullptr;
     int bucket = render_category;
     if (render_category == actor_mesh && actor && actor->get_owner_kind() > 0)
         bucket = 8 + actor->get_owner_kind();

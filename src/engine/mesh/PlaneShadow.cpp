@@ -90,7 +90,7 @@ int Plane::build_shadow_volume(View3D* view, const Light& light, uint8_t** out_v
     }
     const Matrix* cam = view->get_camera_matrix();
     Vector3 P = cam ? Vector3{cam->_41, cam->_42, cam->_43} : Vector3{0, 0, 0};
-    if (frames && !baked) {
+    if (frames && !baked && !vertices_changed) {
         Matrix w = *frames->get_world_matrix();
         *transform = w;
         Matrix inv = w;

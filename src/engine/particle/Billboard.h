@@ -31,6 +31,7 @@ class Billboard {
     void set_colors(Color colour);
 
     Plane* get_plane() const { return plane; }
+    const Vector3& get_position() const { return position; }
     float get_width() const { return width; }
     float get_height() const { return height; }
     // The colour of vertex 0 as stored (device byte order).

@@ -199,6 +199,7 @@ TEST(PlaneTest, LevelSelectionByDistance) {
     view.init();
     place_camera(view, 0, 0, 0);
     Actor actor;
+    actor.create(true);
     Plane p(1, 1);
     fill_kind1(p, 3, 1, 1);
     p.render_category = Plane::actor_mesh;
@@ -209,11 +210,11 @@ TEST(PlaneTest, LevelSelectionByDistance) {
         int level;
     } cases[] = {{4000, 4}, {3999, 3}, {2000, 3}, {1999, 2}, {1000, 2}, {999, 1}, {500, 1}, {499, 0}};
     for (const Case& c : cases) {
-        actor.set_bounding_sphere(Sphere{Vector3{c.distance, 0, 0}, 10});
+        actor.set_position_xyz(c.distance, 0, 0);
         EXPECT_EQ(p.select_lod(&view), c.level) << c.distance;
     }
     // The view's switch keeps full detail; other categories never switch.
-    actor.set_bounding_sphere(Sphere{Vector3{4000, 0, 0}, 10});
+    actor.set_position_xyz(4000, 0, 0);
     view.full_detail = 1;
     EXPECT_EQ(p.select_lod(&view), 0);
     view.full_detail = 0;
@@ -370,17 +371,4 @@ TEST(PlaneTest, ClearKeepsCapacitiesAndFrames) {
     EXPECT_EQ(p.get_vertex_capacity(), 35);
     EXPECT_EQ(p.get_root_frame(), root);
     EXPECT_EQ(p.get_changed(), Plane::all_changed);
-}
-
-TEST(ActorTest, BoundingSphereWithAttachment) {
-    Actor a, b;
-    a.set_bounding_sphere(Sphere{Vector3{0, 0, 0}, 1});
-    b.set_bounding_sphere(Sphere{Vector3{4, 0, 0}, 1});
-    a.set_attachment(&b);
-    Sphere s;
-    a.get_bounding_sphere(&s, false);
-    EXPECT_EQ(s.radius, 1);
-    a.get_bounding_sphere(&s, true);
-    EXPECT_FLOAT_EQ(s.centre.x, 2);
-    EXPECT_FLOAT_EQ(s.radius, 3);
 }

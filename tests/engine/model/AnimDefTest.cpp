@@ -149,7 +149,9 @@ TEST_F(AnimDefTest, ApplyClipLoopsOrClampsAndFollowsTheBoneMap) {
     EXPECT_NEAR(std::atan2(mesh.get_frame(0)->local.m[0][1], mesh.get_frame(0)->local.m[0][0]), 0.3f, 1e-5);  // the pose at 30 ms
 
     ActorDef def;
-    def.set_main_mesh(&mesh);
+    auto* main = new Plane(1, 0);  // the definition's own, with the same frames
+    main->create(0, 0, 0, 3);
+    def.create_from_plane(main, nullptr);
     def.set_bone_map({2});
     EXPECT_FLOAT_EQ(x_after(1, 50, false, &def, 2), 5.0f);
     def.set_bone_map({-999});

@@ -12,6 +12,7 @@
 #include "engine/mesh/MeshFixture.h"
 #include "engine/mesh/Plane.h"
 #include "engine/model/Actor.h"
+#include "engine/model/ActorDef.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneSector.h"
 
@@ -154,9 +155,12 @@ TEST_F(SceneGlTest, ShadowOfALitBoxDarkensItsReceiverByTheLightsShare) {
     sector->set_plane(ground);
     const Vector3 lo{-5, -5, 10}, hi{5, 5, 20}, centre{0, 0, 15};
     Plane* box = make_box(lo, hi, 0xFF2040E0u);
+    ActorDef def;
+    const float bounds[4] = {centre.x, centre.y, centre.z, 9};
+    def.create_from_plane(box, bounds);
     Actor actor;
-    actor.set_mesh(box);
-    actor.set_bounding_sphere(Sphere{centre, 9});
+    actor.set_def(&def);
+    actor.create(true);
     sector->add_actor(&actor);
 
     // Where the box's centre throws its shadow, and the mirror place on the
@@ -180,7 +184,6 @@ TEST_F(SceneGlTest, ShadowOfALitBoxDarkensItsReceiverByTheLightsShare) {
         EXPECT_EQ(pixel_at(px, {-40, 30, 0}), grey);
     }
     sector->remove_actor(&actor);
-    delete box;
 }
 
 TEST_F(SceneGlTest, MirrorFloorShowsTheBoxAtItsMirroredPlace) {

@@ -11,6 +11,7 @@
 #include "engine/mesh/MeshFixture.h"
 #include "engine/mesh/RenderOrder.h"
 #include "engine/model/Actor.h"
+#include "engine/model/ActorDef.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneSector.h"
 
@@ -194,8 +195,10 @@ class WalkerTest : public ::testing::Test {
         place_camera(view, 0, 0, 0);
         const Matrix* m = view.get_camera_matrix();
         forward = Vector3{m->_31, m->_32, m->_33};
-        make_quad(mesh);
-        mesh.render_category = Plane::actor_mesh;
+        auto* mesh = new Plane(1, 0);
+        make_quad(*mesh);
+        const float bounds[4] = {0, 0, 0, 1};
+        def.create_from_plane(mesh, bounds);
         scene.init();
         sector = scene.add_sector();
         BoundBox b;
@@ -213,8 +216,9 @@ class WalkerTest : public ::testing::Test {
         actors.push_back(std::make_unique<Actor>());
         Actor* a = actors.back().get();
         a->set_owner(kind, nullptr);
-        a->set_mesh(&mesh);
-        a->set_bounding_sphere(Sphere{Vector3{forward.x * depth, forward.y * depth, forward.z * depth}, 1});
+        a->set_def(&def);
+        a->create(true);
+        a->set_position_xyz(forward.x * depth, forward.y * depth, forward.z * depth);
         sector->add_actor(a);
         return a;
     }
@@ -229,7 +233,7 @@ class WalkerTest : public ::testing::Test {
     }
     View3D view;
     Vector3 forward{};
-    Plane mesh{1, 0};
+    ActorDef def;  // the actors share its mesh
     Scene scene;
     SceneSector* sector = nullptr;
     std::vector<std::unique_ptr<Actor>> actors;

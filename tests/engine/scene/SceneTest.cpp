@@ -13,6 +13,7 @@
 #include "engine/mesh/Plane.h"
 #include "engine/mesh/SkyBox.h"
 #include "engine/model/Actor.h"
+#include "engine/model/ActorDef.h"
 #include "engine/scene/Portal.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneSector.h"
@@ -330,16 +331,19 @@ TEST_F(SceneRenderTest, ShadowReceiverCountsVolumesAndDarkens) {
     Matrix o;
     matrix_orientation(&o, sun->settings.angle1, sun->settings.angle2, 0, sun->settings.distance);
     Vector3 u{o._11, o._12, o._13}, v{o._21, o._22, o._23}, c = ahead(20);
-    Plane caster(1, 0);
-    caster.create(3, 1, 1, 1);
-    Vertex1* vx = vertices1(caster);
+    auto* caster = new Plane(1, 0);
+    caster->create(3, 1, 1, 1);
+    Vertex1* vx = vertices1(*caster);
     vx[0] = Vertex1{c.x, c.y, c.z, 0, 0, 1, 0, 0, 0};
     vx[1] = Vertex1{c.x + v.x, c.y + v.y, c.z + v.z, 0, 0, 1, 0, 0, 0};
     vx[2] = Vertex1{c.x + u.x, c.y + u.y, c.z + u.z, 0, 0, 1, 0, 0, 0};
-    caster.set_triangle(0, 0, 0, 1, 2);
+    caster->set_triangle(0, 0, 0, 1, 2);
+    ActorDef def;
+    const float bounds[4] = {c.x, c.y, c.z, 2};
+    def.create_from_plane(caster, bounds);
     Actor actor;
-    actor.set_mesh(&caster);
-    actor.set_bounding_sphere(Sphere{c, 2});
+    actor.set_def(&def);
+    actor.create(true);
     s->add_actor(&actor);
 
     for (bool shadows : {false, true}) {
@@ -528,18 +532,21 @@ TEST_F(SceneRenderTest, ShadowsOverASectorListDarkenOncePerLightThatDrewVolumes)
     matrix_orientation(&o, sun->settings.angle1, sun->settings.angle2, 0, sun->settings.distance);
     Vector3 u{o._11, o._12, o._13}, v{o._21, o._22, o._23};
     std::vector<SceneSector*> sectors;
-    Plane casters[2] = {Plane(1, 0), Plane(1, 0)};
+    ActorDef defs[2];
     Actor actors[2];
     for (int i = 0; i < 2; ++i) {
         Vector3 c = ahead(20.0f + 10 * i);
-        casters[i].create(3, 1, 1, 1);
-        Vertex1* vx = vertices1(casters[i]);
+        auto* caster = new Plane(1, 0);
+        caster->create(3, 1, 1, 1);
+        Vertex1* vx = vertices1(*caster);
         vx[0] = Vertex1{c.x, c.y, c.z, 0, 0, 1, 0, 0, 0};
         vx[1] = Vertex1{c.x + v.x, c.y + v.y, c.z + v.z, 0, 0, 1, 0, 0, 0};
         vx[2] = Vertex1{c.x + u.x, c.y + u.y, c.z + u.z, 0, 0, 1, 0, 0, 0};
-        casters[i].set_triangle(0, 0, 0, 1, 2);
-        actors[i].set_mesh(&casters[i]);
-        actors[i].set_bounding_sphere(Sphere{c, 2});
+        caster->set_triangle(0, 0, 0, 1, 2);
+        const float bounds[4] = {c.x, c.y, c.z, 2};
+        defs[i].create_from_plane(caster, bounds);
+        actors[i].set_def(&defs[i]);
+        actors[i].create(true);
         sectors.push_back(sector_at(20.0f + 10 * i, nullptr));
         sectors.back()->add_actor(&actors[i]);
     }
