@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/data/GameSet.h"
+#include "engine/mesh/Plane.h"
 #include "engine/model/ActorDef.h"
 #include "engine/model/AnimDef.h"
 #include "game/AnimationRes.h"

@@ -1,5 +1,6 @@
 #include "app/GameActorHooks.h"
 
+#include "game/AnimationRes.h"
 #include "system/Sys.h"
 
 GameActorHooks game_actor_hooks;
@@ -14,4 +15,16 @@ uint32_t GameActorHooks::real_clock() {
 
 int GameActorHooks::game_speed() {
     return sys.speed;
+}
+
+int GameActorHooks::find_anim_set(const char* name) {
+    return animation_res.find_set(name);
+}
+
+AnimDef* GameActorHooks::get_first_anim(int set) {
+    return set >= 1 && set <= animation_res.count() ? animation_res.get_set(set)->definition : nullptr;
+}
+
+void GameActorHooks::touch_anim(int set, int linked) {
+    if (set >= 1 && set <= animation_res.count()) animation_res.get_set(set)->touch(linked);
 }

@@ -1,7 +1,7 @@
-// The game's answers to the actors' questions: the clocks and the game
-// speed. The animation table, the owners' models and their per-frame work
-// come with the game tables, the interior, the units and the views; until
-// then actors keep their own definition and do no owner work.
+// The game's answers to the actors' questions: the clocks, the game speed
+// and the animation table. The owners' models and their per-frame work come
+// with the interior, the units and the views; until then actors keep their
+// own definition and do no owner work.
 #pragma once
 #include "engine/model/ActorHooks.h"
 
@@ -10,6 +10,9 @@ class GameActorHooks : public ActorHooks {
     uint32_t game_clock() override;
     uint32_t real_clock() override;
     int game_speed() override;
+    int find_anim_set(const char* name) override;
+    AnimDef* get_first_anim(int set) override;
+    void touch_anim(int set, int linked) override;
 };
 
 extern GameActorHooks game_actor_hooks;

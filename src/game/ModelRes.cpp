@@ -93,12 +93,16 @@ void free_cached(CachedModel<ActorDef>& cache) {
 
 // The model loader
 
-ActorDef* ModelLoader::load_animated(const char*, const char*, int) {
-    return new ActorDef;
+ActorDef* ModelLoader::load_animated(const char* folder, const char* name, int anim_set) {
+    auto* def = new ActorDef;
+    def->load_animated(folder, name, anim_set);
+    return def;
 }
 
-ActorDef* ModelLoader::load_static(const char*, const char*) {
-    return new ActorDef;
+ActorDef* ModelLoader::load_static(const char* folder, const char* name) {
+    auto* def = new ActorDef;
+    def->load(folder, name, nullptr);
+    return def;
 }
 
 void ModelLoader::free_model(ActorDef* model) {

@@ -37,7 +37,6 @@ class RecordingLoader : public ModelLoader {
     }
     void free_model(ActorDef* model) override {
         ++freed;
-        delete model->get_main_mesh();
         delete model;
     }
 
@@ -52,7 +51,8 @@ class RecordingLoader : public ModelLoader {
             auto* mesh = new Plane(1, 0);
             mesh->add_materials(1);
             mesh->get_material(0)->set_texture(0, texture);
-            def->set_main_mesh(mesh);
+            const float bounds[4] = {0, 0, 0, 1};
+            def->create_from_plane(mesh, bounds);
         }
         return def;
     }
