@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -217,6 +219,35 @@ TEST_F(NameTablesTest, BuildingRestaurantContestAndOtherNames) {
     EXPECT_EQ(date.day, 14);
     EXPECT_EQ(date.value, 2);
     EXPECT_EQ(date.number, 1);
+}
+
+// Restaurant and building names as another program writes them, its text in
+// code page 850 as the high-character map expects.
+TEST_F(NameTablesTest, ReadsNameFilesWrittenByPythonDbf) {
+    const std::string script = R"(
+import sys, dbf
+t = dbf.Table(sys.argv[1], 'name C(32); text C(64)', dbf_type='db3', codepage='cp850')
+t.open(dbf.READ_WRITE)
+t.append(('Treize \u00e0 table', 'Caf\u00e9  cr\u00e8me'))
+t.close()
+t = dbf.Table(sys.argv[2], 'code C(8); name C(48)', dbf_type='db3', codepage='cp850')
+t.open(dbf.READ_WRITE)
+t.append(('B1', 'Mill'))
+t.append(('B2', 'Tower'))
+t.close()
+)";
+    std::ofstream("write.py") << script;
+    ASSERT_EQ(
+        std::system("/usr/bin/python3 -W ignore write.py RESOURCE/RESTNAME.DBF RESOURCE/BUILDNAM.DBF 2>&1"),
+        0)
+        << "python3-dbf is needed (scripts/setup installs it)";
+    restaurant_name_res.init();
+    building_name_res.init();
+    ASSERT_EQ(restaurant_name_res.count(), 1);
+    EXPECT_EQ(restaurant_name_res.find_name("Treize \xE0 table"), 1);
+    EXPECT_STREQ(restaurant_name_res.get(1)->text, "Caf\xE9 cr\xE8me");
+    EXPECT_EQ(building_name_res.find_name("B2"), 2);
+    EXPECT_STREQ(building_name_res.get(2)->name, "Tower");
 }
 
 TEST_F(NameTablesTest, SpecialDatesLoadOnlyOnce) {
