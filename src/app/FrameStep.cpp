@@ -58,7 +58,7 @@ void game_frame_step() {
         sys.restore_speed(true);
         return;
     }
-    if (pop_up_win.detect() != PopUpWin::nothing || pop_up_win.is_open()) return;
+    if (rt_popup_window.detect() != PopUpWin::nothing || rt_popup_window.is_open()) return;
 
     if (key_is_either('S', 's', alt_key)) sys.dump_screen();
 

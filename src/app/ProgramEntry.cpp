@@ -15,11 +15,13 @@
 #include "engine/display/VgaBuf.h"
 #include "engine/model/AnimDef.h"
 #include "game/Game.h"
+#include "game/Tutorial.h"
 #include "pixels/FlcDecoder.h"
 #include "pixels/Pixels.h"
 #include "platform/system/InstanceLock.h"
 #include "platform/system/MessageBox.h"
 #include "platform/window/MessageBoxSdl.h"
+#include "screens/frontend/FrontEnd.h"
 #include "shell/input/Mouse.h"
 #include "shell/sound/SoundMan.h"
 #include "shell/window/DisplayMode.h"
@@ -27,6 +29,7 @@
 #include "shell/window/SelectMathLibrary.h"
 #include "shell/window/Settings.h"
 #include "system/Sys.h"
+#include "ui/PopUpWin.h"
 #include "unit/IntroTool.h"
 #include "unit/OpinionRes.h"
 #include "vecmath/VecMath.h"
@@ -78,6 +81,12 @@ int game_reload_counter() {
     return game.reload_count;
 }
 
+// A pop-up window not made for the tutorial stays hidden and deaf while a
+// lesson runs with the option menu shown.
+bool tutorial_holds_option_menu() {
+    return tutorial.is_active() && option_menu.is_shown();
+}
+
 // What the engine and the shell ask of the program: the mode chooser, the
 // display-mode switch, the busy cursor rule, the sound manager's and the
 // animations' and the actors' questions.
@@ -92,6 +101,7 @@ void install_program_hooks() {
     sound_man.set_hooks(&game_sound_hooks);
     set_actor_hooks(&game_actor_hooks);
     anim_def_hooks.reload_counter = game_reload_counter;
+    PopUpWin::set_tutorial_test(tutorial_holds_option_menu);
 }
 
 }  // namespace

@@ -70,8 +70,7 @@ class AppFixture : public ::testing::Test {
         game.busy = 0;
         tutorial.active = 0;
         focused_text_box = nullptr;
-        pop_up_win.open = 0;
-        pop_up_win.pending = PopUpWin::nothing;
+        rt_popup_window.close();
         dialog_system.dialog_count = 0;
         place_view.place = nullptr;
         place_view.scene_name = "Kitchen";

@@ -71,16 +71,16 @@ TEST_F(FrameStep, FastForwardEndsOnAPressOrAKeyOtherThanZero) {
 }
 
 TEST_F(FrameStep, OpenPopUpTakesAllInput) {
-    pop_up_win.open = 1;
+    EXPECT_FALSE(rt_popup_window.is_open()) << "closed until the game opens one";
+    rt_popup_window.open();
     press(SDL_SCANCODE_S, {SDL_SCANCODE_LALT});
     press(SDL_SCANCODE_F11);
+    press(SDL_SCANCODE_ESCAPE);
+    click();
     EXPECT_EQ(sys.screen_dump_requests, 0);
     EXPECT_EQ(dev_keys, 0);
     EXPECT_EQ(steps.runs(city_view.detect_step), 0);
-    pop_up_win.pending = PopUpWin::ok_clicked;
-    press(SDL_SCANCODE_F11);
-    EXPECT_FALSE(pop_up_win.is_open());
-    EXPECT_EQ(dev_keys, 0) << "the closing event is the pop-up's";
+    rt_popup_window.close();
     press(SDL_SCANCODE_F11);
     EXPECT_EQ(dev_keys, 1);
 }

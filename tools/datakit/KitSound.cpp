@@ -58,6 +58,8 @@ std::vector<sound_writers::SoundRow> sound_rows() {
                  .fast = true},
         SoundRow{.name = "AMB_CC", .pattern = "AMB_CC", .gain = "0.6", .loop = true},
         SoundRow{.name = "CLICK", .pattern = "CLICK"},
+        // The buttons' click.
+        SoundRow{.name = "I_BUTTON", .pattern = "I_BUTTON"},
         SoundRow{.name = "CASH", .pattern = "CASH%1d", .variants = "2"},
         SoundRow{.name = "STEP",
                  .pattern = "STEP%1d_%2d",
@@ -72,8 +74,9 @@ std::vector<sound_writers::SoundRow> sound_rows() {
 
 std::vector<ArchiveEntry> wave_entries() {
     return {{"AMB_CAR", wav(110, 800, 1)}, {"AMB_CC", wav(220, 800, 1)}, {"CLICK", wav(880, 60)},
-            {"CASH1", wav(660, 120)},      {"CASH2", wav(700, 120)},     {"STEP1_0", wav(150, 80)},
-            {"STEP2_0", wav(160, 80)},     {"STEP1_1", wav(180, 80)},    {"STEP2_1", wav(190, 80)}};
+            {"I_BUTTON", wav(1320, 40)},   {"CASH1", wav(660, 120)},     {"CASH2", wav(700, 120)},
+            {"STEP1_0", wav(150, 80)},     {"STEP2_0", wav(160, 80)},    {"STEP1_1", wav(180, 80)},
+            {"STEP2_1", wav(190, 80)}};
 }
 
 Bytes make_sound_table() {

@@ -44,6 +44,7 @@ TEST_F(SoundSampleData, EverySoundOfTheTableLoads) {
     ASSERT_GE(sound_res.get_count(), 5);
     EXPECT_NE(sound_res.find("amb_car"), nullptr);
     EXPECT_NE(sound_res.find("AMB_CC"), nullptr);
+    EXPECT_NE(sound_res.find("I_BUTTON"), nullptr) << "the buttons' click";
     for (int n = 1; n <= sound_res.get_count(); ++n) {
         SoundRecord* r = sound_res.get(n);
         for (int set = 0; set <= r->has_sets; ++set)
