@@ -60,6 +60,7 @@ void game_frame_step() {
     }
     if (rt_popup_window.detect() != PopUpWin::nothing || rt_popup_window.is_open()) return;
 
+    // Written from the frame that this iteration presents.
     if (key_is_either('S', 's', alt_key)) sys.dump_screen();
 
     if (sys.view_mode == view_modes::city)

@@ -146,6 +146,7 @@ void SysGx::present() {
     if (!device_manager.get_device()) return;
     mouse_cursor.flush(0, 0, display_mode.width - 1, display_mode.height - 1);
     device_manager.present();
+    if (dump_due) write_dump();
 }
 
 bool SysGx::find_dump_name(char* out) {
@@ -158,9 +159,22 @@ bool SysGx::find_dump_name(char* out) {
     return false;
 }
 
+// The frame on the screen is not kept (keeping every one costs a copy a
+// frame), so the next present keeps the one it shows and the dump is
+// written from it.
 void SysGx::dump_screen() {
     gfx::Device* device = device_manager.get_device();
     if (!device || device_manager.test_device() != 0) return;
+    device->keep_front_buffer(true);
+    dump_due = 1;
+}
+
+void SysGx::write_dump() {
+    dump_due = 0;
+    gfx::Device* device = device_manager.get_device();
+    if (!device) return;
+    device->keep_front_buffer(false);
+    if (device_manager.test_device() != 0) return;
     char name[16];
     if (!find_dump_name(name)) return;
     VgaBuf shot;

@@ -29,7 +29,10 @@ class SysGx : public AppWindow {
     // 0 usable, 1 was lost and has been reset, -1 lost and not resettable yet.
     virtual int restore_device();
 
+    // Presents the frame, then writes a screen dump asked for since the
+    // last present.
     void present();
+    // Asks for a dump of the frame that the next present shows.
     void dump_screen();
     // The first free name of "ZM00.BMP" to "ZM99.BMP" in the current folder;
     // false when all are taken. `out` holds 9 bytes or more.
@@ -40,6 +43,9 @@ class SysGx : public AppWindow {
     uint8_t immediate_present = 0;
 
   private:
+    void write_dump();
+
     uint8_t* shared_buffer = nullptr;
     uint8_t engine_up = 0;
+    uint8_t dump_due = 0;
 };

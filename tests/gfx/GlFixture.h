@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -73,6 +74,7 @@ class GlTest : public ::testing::Test {
         pp.enable_auto_depth_stencil = 1;
         pp.auto_depth_stencil_format = gfx::FMT_D24S8;
         ASSERT_EQ(dev->reset(&pp), gfx::OK);  // fresh default states for every test
+        dev->keep_front_buffer(false);
         dev->set_render_state(gfx::RS_LIGHTING, 0);
         dev->set_render_state(gfx::RS_CULLMODE, gfx::CULL_NONE);
         dev->set_render_state(gfx::RS_ZENABLE, 0);
@@ -93,6 +95,27 @@ class GlTest : public ::testing::Test {
         return px;
     }
     static uint32_t rgb(uint32_t argb) { return argb & 0xFFFFFF; }
+
+    // The front buffer's pixel (x, y) as 0xRRGGBB over a surface filled with
+    // 0x010203; the read's result goes to `result`, else is expected to be OK.
+    static uint32_t front_pixel(uint32_t x, uint32_t y, gfx::Result* result = nullptr) {
+        gfx::Surface* dump = nullptr;
+        EXPECT_EQ(dev->create_image_surface(W, H, gfx::FMT_A8R8G8B8, &dump), gfx::OK);
+        gfx::LockedRect lr;
+        dump->lock_rect(&lr, nullptr, 0);
+        std::fill_n(static_cast<uint32_t*>(lr.bits), size_t(lr.pitch / 4) * H, 0xFF010203u);
+        dump->unlock_rect();
+        const gfx::Result r = dev->get_front_buffer(dump);
+        if (result)
+            *result = r;
+        else
+            EXPECT_EQ(r, gfx::OK);
+        dump->lock_rect(&lr, nullptr, gfx::LOCK_READONLY);
+        const uint32_t v = static_cast<uint32_t*>(lr.bits)[y * (uint32_t(lr.pitch) / 4) + x] & 0xFFFFFF;
+        dump->unlock_rect();
+        dump->release();
+        return v;
+    }
 
     static void quad(float x0, float y0, float x1, float y1, uint32_t colour, float z = 0.5f) {
         ScreenVertex v[4] = {{x0, y0, z, 1, colour, 0, 0},

@@ -1,6 +1,7 @@
 // Pixels drawn by the GL back end, read back from the frame.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "gfx/GlFixture.h"
 #include "platform/gfx/PresentPacer.h"
@@ -209,34 +210,20 @@ TEST_F(GlTest, FrontBufferHoldsThePresentedFrameWithoutTheCursor) {
     cursor->release();
     dev->set_cursor_position(0, 0, 0);
     dev->show_cursor(1);
+    dev->keep_front_buffer(true);
     dev->clear(0, nullptr, CLEAR_TARGET, 0xFF00FF00, 1.0f, 0);
     ASSERT_EQ(dev->present(), OK);
+    dev->keep_front_buffer(false);
     dev->clear(0, nullptr, CLEAR_TARGET, 0xFF0000FF, 1.0f, 0);
-    Surface* dump = nullptr;
-    ASSERT_EQ(dev->create_image_surface(W, H, FMT_A8R8G8B8, &dump), OK);
-    ASSERT_EQ(dev->get_front_buffer(dump), OK);
-    dump->lock_rect(&lr, nullptr, LOCK_READONLY);
-    EXPECT_EQ(static_cast<uint32_t*>(lr.bits)[0] & 0xFFFFFF, 0x00FF00u);
-    EXPECT_EQ(static_cast<uint32_t*>(lr.bits)[W * H - 1] & 0xFFFFFF, 0x00FF00u);
-    dump->unlock_rect();
-    dump->release();
+    EXPECT_EQ(front_pixel(0, 0), 0x00FF00u);
+    EXPECT_EQ(front_pixel(W - 1, H - 1), 0x00FF00u);
     dev->show_cursor(0);
 }
 
-// Nothing is copied at a present: the shown frame becomes the front buffer
-// and drawing goes on in the other one, through every way of drawing.
+// While asked to keep it, the front buffer follows every present, through
+// every way of drawing.
 TEST_F(GlTest, FrontBufferFollowsEveryPresent) {
-    auto front_pixel = [](uint32_t x, uint32_t y) {
-        Surface* dump = nullptr;
-        EXPECT_EQ(dev->create_image_surface(W, H, FMT_A8R8G8B8, &dump), OK);
-        EXPECT_EQ(dev->get_front_buffer(dump), OK);
-        LockedRect lr;
-        dump->lock_rect(&lr, nullptr, LOCK_READONLY);
-        const uint32_t v = static_cast<uint32_t*>(lr.bits)[y * (uint32_t(lr.pitch) / 4) + x] & 0xFFFFFF;
-        dump->unlock_rect();
-        dump->release();
-        return v;
-    };
+    dev->keep_front_buffer(true);
     const uint32_t colours[] = {0xFF00FF00, 0xFF0000FF, 0xFFFF0000};
     for (uint32_t c : colours) {
         dev->clear(0, nullptr, CLEAR_TARGET, c, 1.0f, 0);
@@ -257,6 +244,32 @@ TEST_F(GlTest, FrontBufferFollowsEveryPresent) {
     ASSERT_EQ(dev->present(), OK);
     EXPECT_EQ(front_pixel(1, 1), 0xABCDEFu);
     EXPECT_EQ(front_pixel(0, 0), 0u);
+}
+
+// Drawn into the window (an X window of the frame's size), a frame is kept
+// only by a present made while asked, and a later present leaves none rather
+// than the old one; the off-screen chain keeps every frame without a copy.
+TEST_F(GlTest, WindowKeepsTheFrontBufferOnlyWhileAsked) {
+    const bool window = gl_draws_into_window(dev);
+    if (std::string(SDL_GetCurrentVideoDriver()) == "x11") {
+        EXPECT_TRUE(window);
+    }
+    dev->keep_front_buffer(true);
+    dev->clear(0, nullptr, CLEAR_TARGET, 0xFF00FF00, 1.0f, 0);
+    ASSERT_EQ(dev->present(), OK);
+    dev->keep_front_buffer(false);
+    EXPECT_EQ(front_pixel(5, 5), 0x00FF00u);  // until the next present
+    dev->clear(0, nullptr, CLEAR_TARGET, 0xFF0000FF, 1.0f, 0);
+    ASSERT_EQ(dev->present(), OK);
+    Result r = OK;
+    const uint32_t px = front_pixel(5, 5, &r);
+    if (window) {
+        EXPECT_EQ(r, ERR_NOT_AVAILABLE);
+        EXPECT_EQ(px, 0x010203u);  // untouched
+    } else {
+        EXPECT_EQ(r, OK);
+        EXPECT_EQ(px, 0x0000FFu);
+    }
 }
 
 // The offscreen driver has no retrace: presents that ask to wait for it

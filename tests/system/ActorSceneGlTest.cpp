@@ -301,8 +301,11 @@ TEST(ActorSceneGlTest, TableCharacterAndSmokeThroughTheMainView) {
         EXPECT_GT(above, 300);
         EXPECT_EQ(below, 0);
 
+        // The dump is written from the frame that the next present shows.
         testing::internal::CaptureStderr();
         sys.dump_screen();
+        ASSERT_EQ(main_view.render(), gfx::OK);
+        sys.present();
         std::string said = testing::internal::GetCapturedStderr();
         EXPECT_NE(said.find("captured to file ZM00.BMP."), std::string::npos) << said;
         std::ifstream f("ZM00.BMP", std::ios::binary);

@@ -1,10 +1,14 @@
 // The engine system object on the real GL device, on a window of its own:
 // start-up on the sample data, a few frames, the screen dump, shutdown.
+// Also run on an X window (tests/system/CMakeLists.txt), where the frame is
+// drawn into the window.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 
 #include "engine/device/DeviceManager.h"
 #include "engine/display/VgaBuf.h"
@@ -72,14 +76,26 @@ TEST(SysGxGlTest, RendersFramesAndDumpsTheScreen) {
         sys.present();
         EXPECT_EQ(sys.restore_device(), 0);
     }
-    // As Alt+S comes in the frame step: the next frame is drawn already but
-    // the dump shows the one on the screen.
+    // On an X window of the mode's size the frame is drawn into the window,
+    // whose front buffer cannot be read back.
+    if (std::string(SDL_GetCurrentVideoDriver()) == "x11") {
+        EXPECT_TRUE(gfx::gl_draws_into_window(device_manager.get_device()));
+    }
+    // As Alt+S comes in the frame step: the next frame is drawn already, and
+    // the dump is written from it when it is presented.
     main_view.set_clear(1, 1, Color().set(0, 255, 0, 255));
     EXPECT_EQ(main_view.render(), gfx::OK);
     testing::internal::CaptureStderr();
     sys.dump_screen();
+    EXPECT_FALSE(std::filesystem::exists("ZM00.BMP"));
+    sys.present();
     std::string said = testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("captured to file ZM00.BMP."), std::string::npos) << said;
+    // The frames after it are not dumped.
+    main_view.set_clear(1, 1, Color().set(0, 0, 255, 255));
+    EXPECT_EQ(main_view.render(), gfx::OK);
+    sys.present();
+    EXPECT_FALSE(std::filesystem::exists("ZM01.BMP"));
 
     std::ifstream f("ZM00.BMP", std::ios::binary);
     std::vector<uint8_t> bmp{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
@@ -91,11 +107,11 @@ TEST(SysGxGlTest, RendersFramesAndDumpsTheScreen) {
     EXPECT_EQ(u32(bmp, 18), 800u);
     EXPECT_EQ(u32(bmp, 22), 600u);
     EXPECT_EQ(bmp[28], 24);
-    // The red clear, stored blue, green, red; the cursor is not in the dump.
+    // The green clear, stored blue, green, red; the cursor is not in the dump.
     for (size_t at : {size_t(54), bmp.size() - 3, size_t(54 + 3 * (300 * 800 + 400))}) {
         EXPECT_EQ(bmp[at], 0) << at;
-        EXPECT_EQ(bmp[at + 1], 0) << at;
-        EXPECT_EQ(bmp[at + 2], 255) << at;
+        EXPECT_EQ(bmp[at + 1], 255) << at;
+        EXPECT_EQ(bmp[at + 2], 0) << at;
     }
     // A monitor power-save command leaves the display on and minimises.
     sys.window->send(SysGx::msg_sys_command, SysGx::sc_monitor_power, 2);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -143,25 +144,49 @@ TEST_F(SysGxEngineTest, LostDeviceGetsNewSurfacesAndRendersAgain) {
     EXPECT_EQ(main_view.render(), gfx::OK);
 }
 
+// A dump is asked for in the frame step and written from the frame that the
+// next present shows, which the device keeps for that one present.
 TEST_F(SysGxEngineTest, ScreenDumpWritesTheNextFileAndTellsSo) {
     ASSERT_EQ(sys.init_engine(), 1);
+    dev = d3d->last_device;
     for (int n : {0, 1, 2, 4}) {
         char name[16];
         std::snprintf(name, sizeof name, "ZM%02d.BMP", n);
         dir.write(name, {0});
     }
+    dev->clear_log();
     testing::internal::CaptureStderr();
     sys.dump_screen();
+    EXPECT_FALSE(std::filesystem::exists("ZM03.BMP"));
+    sys.present();
     std::string said = testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("The current screen has been captured to file ZM03.BMP."), std::string::npos) << said;
     std::ifstream f("ZM03.BMP", std::ios::binary);
     std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
     EXPECT_EQ(bytes.size(), 54u + 800u * 600u * 3u);
-    // A device that cannot be used writes nothing.
-    d3d->last_device->script.cooperative_level = gfx::ERR_DEVICE_LOST;
-    sys.dump_screen();
+    std::vector<std::string> calls;
+    for (const std::string& l : dev->log)
+        if (l == "present" || l.rfind("keep_front_buffer", 0) == 0 || l == "get_front_buffer")
+            calls.push_back(l);
+    calls.resize(std::min<size_t>(calls.size(), 4));  // the message box may flip the chain after
+    EXPECT_EQ(calls, (std::vector<std::string>{"keep_front_buffer 1", "present", "keep_front_buffer 0",
+                                               "get_front_buffer"}));
+    // One dump a request: the next present writes nothing.
+    sys.present();
     EXPECT_FALSE(std::filesystem::exists("ZM05.BMP"));
-    d3d->last_device->script.cooperative_level = gfx::OK;
+    // A device that cannot be used writes nothing, whether it is lost at the
+    // request or before the present.
+    dev->script.cooperative_level = gfx::ERR_DEVICE_LOST;
+    sys.dump_screen();
+    dev->script.cooperative_level = gfx::OK;
+    sys.present();
+    EXPECT_FALSE(std::filesystem::exists("ZM05.BMP"));
+    sys.dump_screen();
+    dev->script.cooperative_level = gfx::ERR_DEVICE_LOST;
+    sys.present();
+    dev->script.cooperative_level = gfx::OK;
+    sys.present();
+    EXPECT_FALSE(std::filesystem::exists("ZM05.BMP"));
 }
 
 TEST_F(SysGxEngineTest, FailedDeviceStopsTheStart) {

@@ -24,7 +24,14 @@ class Device : public Resource {
     virtual Result get_display_mode(DisplayMode* out);
     virtual Result get_back_buffer(uint32_t index, Surface** out);
     virtual Result get_depth_stencil_surface(Surface** out);
+    // Copies the frame last presented, without the cursor, into an A8R8G8B8
+    // surface of the back buffer's size. Where the frame is drawn into a
+    // window, whose front buffer cannot be read back, only a present made
+    // while `keep_front_buffer` is on leaves one (else ERR_NOT_AVAILABLE).
     virtual Result get_front_buffer(Surface* dest);
+    // While on, each present keeps the frame it shows for get_front_buffer;
+    // a back end that keeps it anyway ignores this.
+    virtual void keep_front_buffer(bool) {}
 
     // Resources.
     virtual Result create_vertex_buffer(uint32_t length, uint32_t usage, uint32_t fvf, Pool pool,

@@ -146,12 +146,20 @@ class GlDeviceImpl : public Device {
         if (d.format != FMT_A8R8G8B8 || d.width != params.back_buffer_width ||
             d.height != params.back_buffer_height)
             return ERR_INVALID_CALL;
-        if (front_in_memory)
-            read_shown_frame(dest->image());
-        else
-            GlBackBuffer::read_frame(front_tex, dest->image());
+        switch (front) {
+            case Front::none:
+                return ERR_NOT_AVAILABLE;
+            case Front::texture:
+                GlBackBuffer::read_frame(front_tex, dest->image());
+                break;
+            case Front::memory:
+                read_shown_frame(dest->image());
+                break;
+        }
         return OK;
     }
+
+    void keep_front_buffer(bool keep) override { keep_front = keep; }
 
     Result clear(uint32_t count, const Rect* rects, uint32_t flags, uint32_t color, float z,
                  uint32_t stencil) override {
@@ -198,20 +206,26 @@ class GlDeviceImpl : public Device {
         glDisable(GL_SCISSOR_TEST);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        if (frame.direct)
-            keep_shown_frame();
-        else
+        if (!frame.direct)
             glBlitNamedFramebuffer(frame.fbo, 0, 0, 0, w, h, 0, wh, ww, 0, GL_COLOR_BUFFER_BIT,
                                    ww == w && wh == h ? GL_NEAREST : GL_LINEAR);
+        else if (keep_front)
+            keep_shown_frame();
         if (cursor_shown && cursor_image) draw_cursor(ww, wh);
+        // The period runs from the swap's start, as a retrace would: the time
+        // a software driver spends finishing the frame in its swap is not
+        // added to the wait for the next one.
         if (const uint64_t wait = pacer.wait_before(PresentPacer::now_us())) PresentPacer::sleep_us(wait);
-        SDL_GL_SwapWindow(window);
         pacer.presented(PresentPacer::now_us());
+        SDL_GL_SwapWindow(window);
         // Off screen, as in a flip chain, the frame just shown becomes the
         // front buffer (what a screen dump reads) and the old front is drawn
-        // into next; nothing is copied.
-        front_in_memory = frame.direct;
-        if (!frame.direct) {
+        // into next; nothing is copied. In the window only a kept frame is.
+        if (frame.direct) {
+            front = keep_front ? Front::memory : Front::none;
+            if (!keep_front && !shown_frame.empty()) shown_frame = std::vector<uint8_t>();
+        } else {
+            front = Front::texture;
             std::swap(frame.colour, front_tex);
             glNamedFramebufferTexture(frame.fbo, GL_COLOR_ATTACHMENT0, frame.colour, 0);
         }
@@ -377,7 +391,7 @@ class GlDeviceImpl : public Device {
         glCreateFramebuffers(1, &frame.fbo);
         glNamedFramebufferTexture(frame.fbo, GL_COLOR_ATTACHMENT0, frame.colour, 0);
         glNamedFramebufferRenderbuffer(frame.fbo, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_rb);
-        front_in_memory = false;
+        front = Front::texture;
         window_has_frame_format = window_holds_frame();
         int ww = 0, wh = 0;
         SDL_GL_GetDrawableSize(window, &ww, &wh);
@@ -421,9 +435,10 @@ class GlDeviceImpl : public Device {
     }
 
     // A screen dump cannot read the window's front buffer back (a software
-    // driver keeps none, a hidden or covered window holds nothing), so the
-    // frame is read into memory before the cursor goes on; on a software
-    // driver that costs a fraction of a copy through the GL pipeline.
+    // driver keeps none, a hidden or covered window holds nothing), so a
+    // kept frame is read into memory before the cursor goes on. The read
+    // waits for the frame to be finished and costs a software driver a
+    // millisecond or more, hence only while asked for.
     void keep_shown_frame() {
         const GLsizei w = GLsizei(params.back_buffer_width), h = GLsizei(params.back_buffer_height);
         shown_frame.resize(size_t(w) * size_t(h) * 4);
@@ -879,15 +894,21 @@ class GlDeviceImpl : public Device {
         glBindVertexArray(vao);
     }
 
+  public:
+    bool draws_into_window() const { return frame.direct; }
+
+  private:
     SDL_Window* window;
     SDL_GLContext context;
     GLuint program = 0, overlay = 0, vao = 0, overlay_vao = 0, scratch = 0, overlay_vbo = 0;
     GlFrame frame;
     // The frame last shown, for screen dumps: the off-screen frame drawn
     // before the current one, or the window's frame read into memory (rows
-    // bottom up).
+    // bottom up) when it was kept, or none.
+    enum class Front { none, texture, memory };
     GLuint front_tex = 0;
-    bool front_in_memory = false;
+    Front front = Front::texture;
+    bool keep_front = false;
     std::vector<uint8_t> shown_frame;
     bool window_has_frame_format = false;
     GLuint depth_rb = 0, cursor_tex = 0;
@@ -924,6 +945,11 @@ Device* make_gl_device(SDL_Window* window, void* context, const PresentParameter
 
 void gl_force_cooperative_level(Device* device, Result level) {
     if (auto* d = dynamic_cast<GlDeviceImpl*>(device)) d->forced = level;
+}
+
+bool gl_draws_into_window(Device* device) {
+    auto* d = dynamic_cast<GlDeviceImpl*>(device);
+    return d && d->draws_into_window();
 }
 
 }  // namespace gfx

@@ -13,7 +13,7 @@ class PresentPacer {
     void set_mode(uint32_t refresh_hz, bool wait_for_retrace);
     // Microseconds to wait at `now_us` before the next present.
     uint64_t wait_before(uint64_t now_us) const;
-    // The present ended at `now_us`.
+    // A present went to the driver at `now_us`; the next is due a period on.
     void presented(uint64_t now_us);
 
     uint64_t period_us() const { return period; }

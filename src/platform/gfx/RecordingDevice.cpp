@@ -123,6 +123,15 @@ Result RecordingDevice::clear(uint32_t count_, const Rect* rects, uint32_t flags
     return Device::clear(count_, rects, flags, color, z, stencil);
 }
 
+Result RecordingDevice::get_front_buffer(Surface* dest) {
+    log.push_back("get_front_buffer");
+    return Device::get_front_buffer(dest);
+}
+
+void RecordingDevice::keep_front_buffer(bool keep) {
+    log.push_back(line("keep_front_buffer", {keep}));
+}
+
 Result RecordingDevice::present() {
     log.push_back("present");
     return Device::present();

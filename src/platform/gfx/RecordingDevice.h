@@ -46,6 +46,8 @@ class RecordingDevice : public Device {
     Result get_device_caps(Caps* out) override;
     Result get_back_buffer(uint32_t index, Surface** out) override;
     Result get_depth_stencil_surface(Surface** out) override;
+    Result get_front_buffer(Surface* dest) override;
+    void keep_front_buffer(bool keep) override;
     Result create_vertex_buffer(uint32_t length, uint32_t usage, uint32_t fvf, Pool pool,
                                 VertexBuffer** out) override;
     Result create_index_buffer(uint32_t length, uint32_t usage, Format format, Pool pool,
