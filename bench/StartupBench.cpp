@@ -1,6 +1,7 @@
 // Start-up of the game program to its first main loop iteration on the
 // sample data (ZM_SAMPLE_DATA, or the folder given as the first argument),
-// headless; the limit is 500 ms.
+// headless; the limit is 500 ms. The game object's resource start-up (every
+// table, screen and image set of its lists) is timed on its own beside it.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -21,6 +22,7 @@ namespace {
 
 constexpr double limit_ms = 500.0;
 double last_ms = 0;
+double resources_ms = 0;
 
 void startup_to_first_iteration(benchmark::State& state) {
     for (auto _ : state) {
@@ -35,7 +37,10 @@ void startup_to_first_iteration(benchmark::State& state) {
         }
         game.begin_busy();
         game.init();
+        const auto r0 = std::chrono::steady_clock::now();
         game.load_resources();
+        resources_ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - r0).count();
         game.new_game();
         game.end_busy();
         place_view.open_place_by_name("Intro");
@@ -56,6 +61,7 @@ void startup_to_first_iteration(benchmark::State& state) {
         sys.deinit();
     }
     state.counters["startup_ms"] = last_ms;
+    state.counters["load_resources_ms"] = resources_ms;
     state.counters["limit_ms"] = limit_ms;
     state.counters["ratio_to_limit"] = last_ms / limit_ms;
 }
@@ -77,6 +83,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     std::printf("start-up to the first loop iteration: %.1f ms (limit %.0f ms, %.0f%% of it)\n", last_ms,
                 limit_ms, 100.0 * last_ms / limit_ms);
+    std::printf("of which Game::load_resources: %.1f ms (%.0f%% of the limit)\n", resources_ms,
+                100.0 * resources_ms / limit_ms);
     benchmark::Shutdown();
     return 0;
 }

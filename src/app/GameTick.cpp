@@ -3,7 +3,7 @@
 // place and the tips.
 #include "app/GameTick.h"
 #include "app/GameAudio.h"
-#include "city/DecorInfoArray.h"
+#include "city/DecorRes.h"
 #include "core/data/GamePlayRes.h"
 #include "firm/FirmTables.h"
 #include "game/AnimationRes.h"

@@ -1,44 +1,34 @@
 #include "game/Game.h"
 
-#include "city/CityArray.h"
-#include "city/OccupierArray.h"
+#include <cstring>
+
 #include "core/data/GamePlayRes.h"
-#include "engine/model/BoneTree.h"
+#include "engine/device/DeviceManager.h"
+#include "engine/display/VgaBuf.h"
+#include "engine/model/AnimDef.h"
+#include "engine/view/View3D.h"
 #include "firm/Firm.h"
-#include "firm/FirmArray.h"
-#include "firm/GroupArray.h"
-#include "game/AdRes.h"
 #include "game/AnimationRes.h"
-#include "game/AwardArray.h"
-#include "game/AwardRes.h"
-#include "game/BuildingNameRes.h"
-#include "game/CityRes.h"
-#include "game/CookContCompNameRes.h"
-#include "game/CookContNameRes.h"
-#include "game/CountryRes.h"
+#include "game/EndCond.h"
 #include "game/GameClock.h"
-#include "game/MessageArray.h"
-#include "game/MessageRes.h"
-#include "game/ModelHeadBodyRes.h"
-#include "game/ModelRes.h"
-#include "game/RestaurantNameRes.h"
-#include "game/SDateRes.h"
 #include "game/StaffConstants.h"
-#include "game/TipsArray.h"
-#include "game/TipsRes.h"
 #include "game/UnitConstants.h"
-#include "game/UnitNameRes.h"
+#include "script/DlgRes.h"
+#include "script/ScriptStatement.h"
 #include "shell/input/MouseCursor.h"
-#include "shell/sound/SoundMan.h"
-#include "shell/sound/SoundRes.h"
 #include "shell/window/Settings.h"
 #include "system/Sys.h"
-#include "unit/UnitRes.h"
-#include "unit/VisitorArray.h"
+#include "ui/View2D.h"
 
 Game game;
 
-void Game::run() {
+Game::Game() : keep_alive(sizeof(AnimDef*), 10) {}
+
+Game::~Game() {
+    deinit();
+}
+
+int Game::run() {
     begin_busy();
     init();
     load_resources();
@@ -50,67 +40,33 @@ void Game::run() {
     free_resources();
     deinit();
     end_busy();
+    return 1;
 }
 
 void Game::init() {
-    busy = busy ? 1 : 0;
+    if (initialised) deinit();
     game_over = 0;
     loaded = 0;
     initialised = 1;
 }
 
 void Game::deinit() {
+    if (!initialised) return;
+    free_goals_and_script();
     initialised = 0;
 }
 
-int Game::load_resources() {
-    load_game_play();
-    sound_res.init();
-    sound_man.init();
-    bone_name_table.build_standard();
-    animation_res.init();
-    country_res.init();
-    s_date_res.init();
-    building_name_res.init();
-    restaurant_name_res.init();
-    unit_res.init();
-    model_head_body_res.init();
-    model_res.init();
-    unit_name_res.init();
-    city_res.init();
-    ad_res.init();
-    cook_cont_name_res.init();
-    cook_cont_comp_name_res.init();
-    message_res.init();
-    award_res.init();
-    tips_res.init();
-    resources_loaded = 1;
-    return 1;
-}
-
-void Game::free_resources() {
-    if (!resources_loaded) return;
-    sound_res.deinit();
-    sound_man.deinit();
-    cook_cont_comp_name_res.deinit();
-    cook_cont_name_res.deinit();
-    ad_res.deinit();
-    city_res.deinit();
-    unit_name_res.deinit();
-    model_res.deinit();
-    model_head_body_res.deinit();
-    unit_res.deinit();
-    restaurant_name_res.deinit();
-    building_name_res.deinit();
-    s_date_res.deinit();
-    country_res.deinit();
-    animation_res.deinit();
-    bone_name_table.clear();
-    award_res.deinit();
-    message_res.deinit();
-    tips_res.deinit();
-    free_game_play();
-    resources_loaded = 0;
+void Game::free_goals_and_script() {
+    delete[] goal_list;
+    goal_list = nullptr;
+    goal_count = 0;
+    delete[] goal_list2;
+    goal_list2 = nullptr;
+    goal_count2 = 0;
+    delete script;
+    script = nullptr;
+    delete dialog_texts;
+    dialog_texts = nullptr;
 }
 
 // A table loaded before the game (a tool mode, a test) is kept and left to
@@ -131,27 +87,14 @@ void Game::free_game_play() {
 }
 
 void Game::new_game() {
-    ingame_data = 1;
+    init_ingame_data();
     game_over = 0;
     game_clock.init(2002, 1, 1);
-    tips_array.init_game();
-}
-
-void Game::deinit_ingame_data() {
-    tips_array.deinit();
-    award_array.deinit();
-    occupier_array.deinit();
-    group_array.delete_all();
-    firm_array.clear();
-    city_array.deinit();
-    visitor_array.clear();
-    message_array.deinit();
-    ingame_data = 0;
 }
 
 void Game::begin_busy() {
-    kept_shape = mouse_cursor.current_shape;
-    kept_hidden = mouse_cursor.hidden;
+    saved_cursor_shape = int16_t(mouse_cursor.current_shape);
+    saved_cursor_visible = mouse_cursor.hidden ? 0 : 1;
     mouse_cursor.select_shape(8);
     mouse_cursor.hidden = 0;
     busy = 1;
@@ -159,22 +102,72 @@ void Game::begin_busy() {
 
 void Game::end_busy() {
     busy = 0;
-    mouse_cursor.select_shape(kept_shape);
-    mouse_cursor.hidden = kept_hidden;
+    mouse_cursor.select_shape(saved_cursor_shape);
+    if (!saved_cursor_visible) mouse_cursor.hidden = 1;
     present_hold += 2;
+}
+
+void Game::refresh_screen(View2D* layer, View3D* view) {
+    if (device_manager.get_state() < 3 || !target_buf.is_initialized()) return;
+    if (layer) {
+        if (layer->can_render())
+            layer->render();
+        else
+            layer->reset_quads();
+    }
+    if (view && view->can_render()) view->render();
+    sys.present_frame();
+}
+
+namespace {
+
+AnimDef* listed(const DynArray& list, int n) {
+    return static_cast<AnimDef*>(list.get_ptr(n));
+}
+
+int find_listed(const DynArray& list, const AnimDef* def) {
+    for (int n = 1; n <= list.size(); ++n)
+        if (listed(list, n) == def) return n;
+    return 0;
+}
+
+// Keeps the definition's animation-table entry from the table's purge.
+void stamp_use(AnimDef* def) {
+    def->ensure_loaded();
+    int set = 0, entry = 0;
+    if (animation_res.find_animation(def->get_name(), &set, &entry)) animation_res.get_set(set)->touch(entry);
+}
+
+}  // namespace
+
+void Game::play_animation(int kind, AnimDef* def) {
+    if (kind != animation_list_kind || !def) return;
+    if (!find_listed(keep_alive, def)) keep_alive.add(&def);
+    stamp_use(def);
+}
+
+void Game::process_animations() {
+    animation_step.mark();
+    for (int n = keep_alive.size(); n >= 1; --n) stamp_use(listed(keep_alive, n));
+}
+
+void Game::stop_animation(int kind, AnimDef* def, bool free_data) {
+    if (kind != animation_list_kind) return;
+    if (def) {
+        const int n = find_listed(keep_alive, def);
+        if (!n) return;
+        if (free_data) def->deinit(true);
+        keep_alive.remove(n);
+        return;
+    }
+    if (free_data)
+        for (int n = 1; n <= keep_alive.size(); ++n) listed(keep_alive, n)->deinit(true);
+    keep_alive.clear();
 }
 
 void Game::process_script() {
     script_step.mark();
 }
-
-void Game::process_animations() {
-    animation_step.mark();
-}
-
-void Game::free_scene_actors() {}
-
-void Game::load_test_scene() {}
 
 void Game::month_step() {
     goal_month_step.mark();
@@ -182,4 +175,12 @@ void Game::month_step() {
 
 void Game::count_win() {
     ++settings.wins;
+}
+
+float rating_to_stars(float rating, uint8_t* half) {
+    // Multiplied before the division, so that whole ratings such as 70 do
+    // not fall half a star short through the rounding of 0.7.
+    const float stars = float(int(rating * 10.0f / 100.0f)) / 2.0f;
+    if (half) *half = stars - float(int(stars)) >= 0.5f ? 1 : 0;
+    return stars;
 }

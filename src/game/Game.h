@@ -1,53 +1,115 @@
-// The game object: its start and shutdown around the system object's main
-// loop, the busy state around long work, and its per-frame steps.
+// The game object: the fixed order in which the game brings up and takes
+// down every data table, screen and in-game array around the system object's
+// main loop, the values of the game in progress, the busy cursor around long
+// work, the keep-alive list of animations and the loading screen's redraw
+// outside the main loop.
 #pragma once
 #include <cstdint>
 
+#include "core/memory/DynArray.h"
 #include "game/TickStep.h"
+
+class AnimDef;
+class DlgRes;
+class EndCond;
+class ScriptStatement;
+class View2D;
+class View3D;
 
 class Game {
   public:
-    void run();
+    static constexpr int goal_history_months = 120;
+    static constexpr int script_name_size = 269;
+    // The only kind of the keep-alive list.
+    static constexpr int animation_list_kind = 1;
+
+    Game();
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // The whole life of the game after the system object started; 1.
+    int run();
     void init();
     void deinit();
+
     int load_resources();
     void free_resources();
+    void load_resources_interface();
+    void free_resources_interface();
     // RESOURCE\GAMEPLAY.RES and the constants copied from it.
     void load_game_play();
     void free_game_play();
+
     void new_game();
+    void init_ingame_data();
     void deinit_ingame_data();
 
     void begin_busy();
     void end_busy();
+    // Draws the loading screen outside the main loop: renders the 2D layer
+    // (or only empties it) and the 3D view, then presents. Either may be null.
+    static void refresh_screen(View2D* layer, View3D* view);
+
+    void play_animation(int kind, AnimDef* def);
+    void process_animations();
+    void stop_animation(int kind, AnimDef* def, bool free_data);
+    int get_animation_count() const { return keep_alive.size(); }
 
     void process_script();
-    void process_animations();
     void free_scene_actors();
     void load_test_scene();
     void count_win();
+    // Frees both goal lists and the game's event script.
+    void free_goals_and_script();
     // The game's month step (goal-score history and goal check), from the
     // clock's month step.
     void month_step();
 
+    // The game object's values (the saved block: see the save subsystem).
+    uint8_t initialised = 0;
+    uint8_t resources_loaded = 0;
+    uint8_t interface_loaded = 0;
+    uint8_t ingame_data = 0;
+    int8_t result = 0;  // 0 while the game runs, -1 once the scenario is lost
+    int16_t script_value = 0;
+    EndCond* goal_list = nullptr;
+    int8_t goal_count = 0;
+    EndCond* goal_list2 = nullptr;
+    int8_t goal_count2 = 0;
+    int32_t duration = 0;    // months
+    int32_t deadline = 0;    // day number
+    int32_t start_date = 0;  // day number
+    int16_t difficulty = 0;
+    int16_t scenario = 0;  // 1-based scenario record, 0 free play
+    int16_t stage = 0;     // the last tutorial lesson offered
+    float goal_score_history[goal_history_months] = {};
+    char script_name[script_name_size] = {};
+    ScriptStatement* script = nullptr;
+    DlgRes* dialog_texts = nullptr;
+    uint8_t reload_script = 0;
+    float bonus_base = 0;
     uint8_t busy = 0;
+    uint8_t saved_cursor_visible = 0;
+    int16_t saved_cursor_shape = 0;
+
+    // The shell's own flags around the game in progress.
     uint8_t game_over = 0;
     uint8_t loaded = 0;
     uint16_t reload_count = 0;
-    uint8_t initialised = 0;
-    uint8_t resources_loaded = 0;
-    uint8_t ingame_data = 0;
-    int8_t result = 0;     // 0 while the game runs, -1 once the scenario is lost
-    int16_t scenario = 0;  // scenario number, 0 in free play
 
     TickStep script_step;
     TickStep animation_step;
     TickStep goal_month_step;
 
   private:
-    int kept_shape = 0;
-    uint8_t kept_hidden = 0;
+    // The keep-alive list: pointers to animation definitions.
+    DynArray keep_alive;
     uint8_t own_game_play_res = 0;
 };
 
 extern Game game;
+
+// A rating of 0..100 as 0..5 stars in half steps; `half` is 1 when the
+// stars end in a half.
+float rating_to_stars(float rating, uint8_t* half);

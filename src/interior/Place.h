@@ -1,5 +1,5 @@
 // A place (a restaurant's interior or a scene) as the shell sees it: its
-// number and its cooking contest, when it has one.
+// number and its cooking contest, when it has one, and the places' constants.
 #pragma once
 #include <cstdint>
 
@@ -7,6 +7,10 @@
 
 class Place {
   public:
+    // The largest place size, from the game parameter table.
+    static void load_constants() {}
+    static void free_constants() {}
+
     static bool is_contest_active(const Place* place) {
         return place && place->cook_cont && place->cook_cont->is_playing();
     }

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "core/values/Misc.h"
+#include "game/Game.h"
 #include "game/GameClock.h"
 #include "platform/system/ByteOrder.h"
 #include "platform/system/Path.h"
@@ -62,6 +63,8 @@ int GameFile::verify() {
 int GameFile::load(int) {
     uint8_t bytes[file_size];
     if (!read_record(bytes)) return 0;
+    // The in-game arrays the saved game is read into.
+    game.init_ingame_data();
     if (!game_clock.read(bytes + clock_offset)) {
         error = "The saved game " + file_name + " is damaged.";
         return 0;

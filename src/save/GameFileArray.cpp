@@ -1,16 +1,24 @@
 #include "save/GameFileArray.h"
 
 #include <strings.h>
+#include <sys/stat.h>
 
 #include <string>
 
 #include "core/memory/Dir.h"
+#include "core/values/Misc.h"
+#include "platform/system/Path.h"
 #include "save/GameFile.h"
 
 GameFileArray game_file_array;
 
 GameFileArray::~GameFileArray() {
     clear();
+}
+
+void GameFileArray::init() {
+    if (!Misc::dir_exists("SAVE")) ::mkdir(plat::resolve_path("SAVE").c_str(), 0777);
+    scan("", 0);
 }
 
 void GameFileArray::clear() {

@@ -8,6 +8,9 @@ class GameFile;
 class GameFileArray {
   public:
     ~GameFileArray();
+    // Makes sure the SAVE folder exists and lists its saved games.
+    void init();
+    void deinit() { clear(); }
     // The entry of that file name, compared without regard to case; null when none.
     GameFile* find(const char* file_name) const;
     // A new entry with that file name (empty for none yet); its 1-based number.

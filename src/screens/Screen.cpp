@@ -3,16 +3,16 @@
 #include "system/Sys.h"
 
 void Screen::show() {
-    visible = 1;
+    Panel::show();
     images_loaded = 1;
 }
 
 void Screen::hide() {
-    if (visible) hide_time = sys.now;
-    visible = 0;
+    if (is_visible()) hide_time = sys.now;
+    Panel::hide();
 }
 
 void Screen::process() {
     mark();
-    if (!visible && images_loaded && sys.now - hide_time > release_delay_ms) images_loaded = 0;
+    if (!is_visible() && images_loaded && sys.now - hide_time > release_delay_ms) images_loaded = 0;
 }

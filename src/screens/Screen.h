@@ -1,25 +1,30 @@
-// The common part of the game's screens and panels: shown or hidden, and a
-// per-frame step that releases the screen's images 10000 ms after it was
-// hidden.
+// The common part of the game's screens and panels: a panel that is shown or
+// hidden, and a per-frame step that releases the screen's images 10000 ms
+// after it was hidden. Until a screen's own subsystem builds it, its init
+// and deinit only succeed and it neither draws nor takes input.
 #pragma once
 #include <cstdint>
 
 #include "game/TickStep.h"
+#include "ui/Panel.h"
 
-class Screen : public TickStep {
+class Screen : public Panel, public TickStep {
   public:
     static constexpr uint32_t release_delay_ms = 10000;
 
     explicit Screen(const char* screen_name) : name(screen_name) {}
-    virtual ~Screen() = default;
+
+    int init() override { return 1; }
+    int deinit() override { return 1; }
+    int on_detect(uint8_t) override { return 0; }
+    int on_draw(uint8_t) override { return 0; }
 
     virtual void show();
     virtual void hide();
-    bool is_shown() const { return visible != 0; }
+    bool is_shown() const { return is_visible() != 0; }
     virtual void process();
 
     const char* name;
-    uint8_t visible = 0;
     uint8_t images_loaded = 0;
     uint32_t hide_time = 0;
 };

@@ -15,6 +15,7 @@
 
 ImageSet popup_win_res;
 PopUpWin rt_popup_window;
+PopUpWin second_popup_window;
 
 namespace {
 

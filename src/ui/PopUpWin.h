@@ -98,3 +98,5 @@ Texture* acquire_popup_texture();
 // The pictures of the pop-up windows; the game loads it from "POPUPWIN".
 extern ImageSet popup_win_res;
 extern PopUpWin rt_popup_window;
+// The second pop-up window the game sets up beside it at start-up.
+extern PopUpWin second_popup_window;

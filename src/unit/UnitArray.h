@@ -10,6 +10,7 @@ class UnitArray {
     int size() const { return int(units.size()); }
     Unit* get(int n) const { return n >= 1 && n <= size() ? units[size_t(n) - 1].get() : nullptr; }
     bool is_deleted(int n) const { return get(n) == nullptr; }
+    void init() {}
     // Appends a unit and gives it its number.
     Unit* add(int8_t kind, bool special_chef);
     void remove(int n);

@@ -21,6 +21,8 @@ class VisitorArray {
     void clear_restaurant_links() {
         for (Visitor& v : visitors) v.restaurant = 0;
     }
+    // The visitor parameters from the game parameter table.
+    void load_params() {}
     void clear() { visitors.clear(); }
 
   private:

@@ -2,6 +2,11 @@
 
 #include "game/GameEventSys.h"
 #include "game/MessageSys.h"
+#include "screens/design/Design.h"
+#include "screens/food/Food.h"
+#include "screens/ingame/InGame.h"
+#include "screens/report/Report.h"
+#include "screens/staff/Staff.h"
 #include "system/Sys.h"
 
 CityView city_view;
@@ -41,4 +46,41 @@ bool CityView::restore_clock() {
 void CityView::start_camera_transition(const CitySetting& target) {
     transition_target = target;
     transition_started = 1;
+}
+
+void CityView::close_interfaces(bool restaurant, bool map, bool dialog) {
+    Screen* const screens[] = {
+        &recipe_menu_interface,
+        &food_menu_interface,
+        &beverage_panel,
+        &chef_assignment_panel,
+        &supplier_panel,
+        &chef_panel,
+        &customer_panel,
+        &interior_panel,
+        &close_firm_panel,
+        &tips_panel,
+        &report_panel,
+        &report_management_panel,
+        &report_list_panel,
+        &report_report_panel,
+        &report_goal_panel,
+        &building_resturant_rename_panel,
+        &building_resturant_building_detail_panel,
+        &building_resturant_independent_panel,
+        &building_resturant_franchise_panel,
+        &upgrade_exterior_panel,
+        &message_panel,
+        &item_detail_panel,
+        &adventure_panel,
+    };
+    for (Screen* s : screens)
+        if (s->is_shown()) s->hide();
+    if (restaurant) restaurant_panel.hide();
+    if (map) mini_map.hide();
+    if (dialog) {
+        customer_dialog_panel.hide();
+        customer_dialog_select_chef_panel.hide();
+        buy_ingredients_panel.hide();
+    }
 }

@@ -24,6 +24,8 @@ struct CitySetting {
 
 class CityView {
   public:
+    void init() {}
+    void deinit() {}
     void render() {}
     void pre_render() {}
     // The city model's processing, then the message scheduler.
@@ -33,6 +35,9 @@ class CityView {
     // events; a mode update disables the scheduler and clears the events.
     void activate();
     void update_mode(int mode);
+    // Hides every shown screen; with the flags also the restaurant panel,
+    // the mini map and the dialogue box.
+    void close_interfaces(bool restaurant_panel, bool mini_map, bool dialog);
 
     // Keeps the game clock, the system object's game time and the speed while
     // a place is shown; restore puts them back and tells whether it did.

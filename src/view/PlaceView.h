@@ -7,6 +7,8 @@ class Place;
 
 class PlaceView {
   public:
+    void init() {}
+    void deinit() {}
     // The place's 3D view: for now the engine's main view over an empty scene.
     void render();
     void pre_render();

@@ -56,7 +56,7 @@ class AppFixture : public ::testing::Test {
         for (Screen* s : {&main_menu, &sand_box_panel, &credits_screen, &demo_screen,
                           static_cast<Screen*>(&end_of_month_report), static_cast<Screen*>(&win_lose_screen),
                           &tutorial_panel, static_cast<Screen*>(&game_option_menu)})
-            s->visible = 0;
+            s->Panel::hide();
         game_option_menu.saving_allowed = 1;
         // 1 January 2002, 8:00, as a new game starts.
         game_clock = GameClock();

@@ -5,6 +5,7 @@
 #include "AppFixture.h"
 #include "app/GameTick.h"
 #include "app/QuickSave.h"
+#include "core/data/GamePlayRes.h"
 #include "interior/Place.h"
 #include "platform/input/Input.h"
 #include "save/GameFile.h"
@@ -21,6 +22,9 @@ class FrameStep : public AppFixture {
     void SetUp() override {
         AppFixture::SetUp();
         mouse.init();
+        // A loaded game starts its in-game data, whose tips read their interval.
+        const char text[] = "{SOUND}\n[cbm~Dela]60000\n{TIPS}\n[TIPRANGE]60000\n";
+        game_play_res.parse_text(text, sizeof text - 1);
     }
     void TearDown() override {
         mouse.deinit();
@@ -181,13 +185,13 @@ TEST_F(FrameStep, QuickSaveRefusals) {
     };
     const Row rows[] = {
         {"saving not allowed", [] { game_option_menu.saving_allowed = 0; }},
-        {"main menu", [] { main_menu.visible = 1; }},
+        {"main menu", [] { main_menu.show(); }},
         {"tutorial", [] { tutorial.active = 1; }},
-        {"sandbox set-up", [] { sand_box_panel.visible = 1; }},
-        {"credits", [] { credits_screen.visible = 1; }},
-        {"demo", [] { demo_screen.visible = 1; }},
+        {"sandbox set-up", [] { sand_box_panel.show(); }},
+        {"credits", [] { credits_screen.show(); }},
+        {"demo", [] { demo_screen.show(); }},
         {"game over", [] { game.game_over = 1; }},
-        {"end of month report", [] { end_of_month_report.visible = 1; }},
+        {"end of month report", [] { end_of_month_report.show(); }},
         {"place view", [] { sys.view_mode = view_modes::place; }},
         {"dialogue in the city view", [] { dialog_system.dialog_count = 1; }},
     };
@@ -214,11 +218,11 @@ TEST_F(FrameStep, QuickLoadRefusals) {
         bool allowed;
     };
     const Row rows[] = {
-        {"sandbox set-up", [] { sand_box_panel.visible = 1; }, false},
-        {"credits", [] { credits_screen.visible = 1; }, false},
-        {"demo", [] { demo_screen.visible = 1; }, false},
+        {"sandbox set-up", [] { sand_box_panel.show(); }, false},
+        {"credits", [] { credits_screen.show(); }, false},
+        {"demo", [] { demo_screen.show(); }, false},
         {"game over", [] { game.game_over = 1; }, false},
-        {"end of month report", [] { end_of_month_report.visible = 1; }, false},
+        {"end of month report", [] { end_of_month_report.show(); }, false},
         {"introduction scene",
          [] {
              sys.view_mode = view_modes::place;
@@ -226,7 +230,7 @@ TEST_F(FrameStep, QuickLoadRefusals) {
          },
          false},
         {"place view", [] { sys.view_mode = view_modes::place; }, true},
-        {"main menu", [] { main_menu.visible = 1; }, true},
+        {"main menu", [] { main_menu.show(); }, true},
         {"tutorial", [] { tutorial.active = 1; }, true},
     };
     TearDown();
@@ -246,9 +250,10 @@ TEST_F(FrameStep, QuickLoadRefusals) {
 
 TEST_F(FrameStep, QuickLoadFromTheMainMenuHidesItAndPlaysItsMusic) {
     quick_save();
-    main_menu.visible = 1;
+    main_menu.show();
     quick_load();
     EXPECT_FALSE(main_menu.is_shown());
+    EXPECT_EQ(game.ingame_data, 1) << "the loaded game has its in-game arrays";
     EXPECT_EQ(audio.music_events[2], 1);
     EXPECT_EQ(audio.music_events[1], 0);
 }

@@ -4,7 +4,7 @@
 
 #include "AppFixture.h"
 #include "app/GameTick.h"
-#include "city/DecorInfoArray.h"
+#include "city/DecorRes.h"
 #include "core/data/GamePlayRes.h"
 #include "firm/FirmTables.h"
 #include "game/AnimationRes.h"
@@ -238,7 +238,7 @@ TEST_F(GameTick, CityMusicWaitsItsDelayAndNotForTheMainMenu) {
     EXPECT_EQ(audio.music_events[4], 0) << "not more than the delay yet";
     tick(1);
     EXPECT_EQ(audio.music_events[4], 1);
-    main_menu.visible = 1;
+    main_menu.show();
     for (int i = 0; i < 5; ++i) tick(100000);
     EXPECT_EQ(audio.music_events[4], 1);
 }

@@ -325,7 +325,7 @@ TEST_F(GameClockTest, ClosedHoursAreKept) {
         {"main menu shown",
          [](GameClockTest& t) {
              t.add_firm(1, t.player, Firm::state_closed);
-             main_menu.visible = 1;
+             main_menu.show();
          }},
     };
     for (const Case& c : cases) {
@@ -335,7 +335,7 @@ TEST_F(GameClockTest, ClosedHoursAreKept) {
         EXPECT_FLOAT_EQ(game_clock.minute, 100) << c.what;
         occupier_array.deinit();
         game_clock.start();
-        main_menu.visible = 0;
+        main_menu.Panel::hide();
     }
 }
 

@@ -59,7 +59,7 @@ class GameWorld : public ::testing::Test {
         tutorial.lesson = 0;
         for (Screen* s : {static_cast<Screen*>(&end_of_month_report), static_cast<Screen*>(&win_lose_screen),
                           &main_menu, &sand_box_panel, &credits_screen, &demo_screen})
-            s->visible = 0;
+            s->Panel::hide();
         player = group_array.add_group(Group::type_player, "You");
         rival = group_array.add_group(2, "Rival");
         game_clock.init(2002, 1, 1);

@@ -1,6 +1,8 @@
 #include "save/GameFile.h"
 
+#include "core/data/GamePlayRes.h"
 #include "core/values/Date.h"
+#include "game/Game.h"
 #include "game/GameClock.h"
 #include "platform/system/Path.h"
 #include "system/Sys.h"
@@ -66,9 +68,15 @@ TEST(GameFileTest, SavedRecordHasNoUnwrittenBytes) {
     sys.game_time = 0;
     game_clock.minute = 0;
     game_clock.today = 0;
+    // Loading starts the in-game data; its tips read their interval.
+    const char parameters[] = "{TIPS}\n[TIPRANGE]60000\n";
+    game_play_res.parse_text(parameters, sizeof parameters - 1);
     ASSERT_EQ(GameFile(name).load(0), 1);
+    EXPECT_EQ(game.ingame_data, 1);
     EXPECT_EQ(sys.game_time, 0x01020304u);
     EXPECT_EQ(game_clock.today, Date::julian_date(2002, 3, 4));
     EXPECT_EQ(game_clock.minute, 600.0f);
+    game.deinit_ingame_data();
+    game_play_res.deinit();
     std::filesystem::remove_all(folder);
 }

@@ -22,11 +22,17 @@ using TableMaker = std::vector<uint8_t> (*)();
 struct SetTable {
     SetTable(const char* set, const char* table, TableMaker make);
 };
+// A stand-in table (an empty one, say) that the set holds until a writer
+// registers a SetTable of the same name, which then takes its place.
+struct DefaultSetTable {
+    DefaultSetTable(const char* set, const char* table, TableMaker make);
+};
 struct TableEntry {
     std::string name;
     TableMaker make;
 };
-// The tables registered for a data set, in registration order.
+// The tables registered for a data set, in registration order, then the
+// stand-ins no writer has replaced.
 std::vector<TableEntry> tables_of_set(const std::string& set);
 
 // Helpers shared by the writers.

@@ -32,6 +32,7 @@ namespace {
 struct SetTableEntry {
     std::string set;
     TableEntry table;
+    bool empty_default;
 };
 std::vector<SetTableEntry>& set_tables() {
     static std::vector<SetTableEntry> list;
@@ -40,13 +41,23 @@ std::vector<SetTableEntry>& set_tables() {
 }  // namespace
 
 SetTable::SetTable(const char* set, const char* table, TableMaker make) {
-    set_tables().push_back({set, {table, make}});
+    set_tables().push_back({set, {table, make}, false});
+}
+
+DefaultSetTable::DefaultSetTable(const char* set, const char* table, TableMaker make) {
+    set_tables().push_back({set, {table, make}, true});
 }
 
 std::vector<TableEntry> tables_of_set(const std::string& set) {
     std::vector<TableEntry> out;
     for (const auto& e : set_tables())
-        if (e.set == set) out.push_back(e.table);
+        if (e.set == set && !e.empty_default) out.push_back(e.table);
+    for (const auto& e : set_tables()) {
+        if (e.set != set || !e.empty_default) continue;
+        bool taken = false;
+        for (const auto& t : out) taken = taken || t.name == e.table.name;
+        if (!taken) out.push_back(e.table);
+    }
     return out;
 }
 

@@ -1,6 +1,11 @@
 #include "screens/frontend/FrontEnd.h"
 
+#include <cstdio>
+
+#include "core/values/Misc.h"
+#include "game/Game.h"
 #include "game/GameClock.h"
+#include "ui/View2D.h"
 
 Screen main_menu("main_menu");
 WinLosIn win_lose_screen("win_lose_screen");
@@ -13,13 +18,22 @@ Progress progress;
 
 void Progress::start(int t, int n) {
     running = 1;
+    exit_dimmed = 0;
+    redrawn = 0;
     type = t;
     steps = n;
     done = 0;
 }
 
-void Progress::step(const char*) {
+void Progress::step(const char* step_text) {
+    std::snprintf(text, sizeof text, "%s", step_text ? step_text : "");
     if (running) ++done;
+    if (watcher) watcher(text);
+    const uint32_t now = Misc::get_time();
+    if (redrawn && now - last_redraw < redraw_interval_ms) return;
+    redrawn = 1;
+    last_redraw = now;
+    Game::refresh_screen(&view_2d, nullptr);
 }
 
 void Progress::finish() {

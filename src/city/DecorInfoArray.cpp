@@ -1,3 +1,0 @@
-#include "city/DecorInfoArray.h"
-
-DecorInfoArray decor_info_array;

@@ -1,0 +1,3 @@
+#include "city/DecorRes.h"
+
+DecorRes decor_info_array;

@@ -1,0 +1,10 @@
+// The restaurant templates.
+#pragma once
+
+class FirmFileArray {
+  public:
+    void load() {}
+    void clear() {}
+};
+
+inline FirmFileArray firm_file_array;

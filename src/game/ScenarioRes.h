@@ -1,0 +1,11 @@
+// The scenarios.
+#pragma once
+#include "game/ResTable.h"
+
+class ScenarioRes : public ResTable {
+  protected:
+    void load() override {}
+    void free_records() override {}
+};
+
+inline ScenarioRes scenario_res;

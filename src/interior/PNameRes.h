@@ -1,0 +1,11 @@
+// The place-name table.
+#pragma once
+#include "game/ResTable.h"
+
+class PNameRes : public ResTable {
+  protected:
+    void load() override {}
+    void free_records() override {}
+};
+
+inline PNameRes place_name_res;

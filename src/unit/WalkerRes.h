@@ -1,0 +1,10 @@
+// The walker types.
+#pragma once
+
+class WalkerRes {
+  public:
+    void init() {}
+    void free() {}
+};
+
+inline WalkerRes walker_res;

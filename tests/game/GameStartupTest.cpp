@@ -1,0 +1,442 @@
+// The game object's start-up and shut-down lists on the kit's sample data
+// (headless, no device: the loading screen records its texts but draws
+// nothing), the in-game data and the game values kept across games.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/data/GamePlayRes.h"
+#include "core/data/GameSet.h"
+#include "engine/model/BoneTree.h"
+#include "engine/texture/TextureArray.h"
+#include "game/EndCond.h"
+#include "game/Game.h"
+#include "game/GameInterface.h"
+#include "platform/system/Path.h"
+#include "screens/contest/Contest.h"
+#include "screens/design/Design.h"
+#include "screens/food/Food.h"
+#include "screens/frontend/FrontEnd.h"
+#include "screens/ingame/InGame.h"
+#include "screens/staff/Staff.h"
+#include "shell/sound/SoundRes.h"
+#include "shell/window/DisplayMode.h"
+#include "support/RecordingManager.h"
+#include "support/SampleData.h"
+#include "support/ScratchFolder.h"
+#include "ui/LensFlare.h"
+#include "ui/PopUpWin.h"
+#include "unit/UnitArray.h"
+#include "view/LetterboxOverlay.h"
+
+namespace {
+
+const char* const interface_texts[] = {
+    "Loading lens_flare_res",
+    "Loading recipe_menu_res",
+    "Loading recipe_preview_res",
+    "Loading ingredient_preview_res",
+    "Loading popup_win_res",
+    "Loading food_menu_res",
+    "Loading game_option_res",
+    "Loading beverage_panel_res",
+    "Loading chef_assignment_res",
+    "Loading supplier_panel_res",
+    "Loading main_title_res",
+    "Loading main_menu_res",
+    "Loading top_bar_res",
+    "Loading bottom_bar_res",
+    "Loading chef_panel_res",
+    "Loading chef_hire_list_res",
+    "Loading customer_panel_res",
+    "Loading restaurant_panel_res",
+    "Loading mini_map_res",
+    "Loading adventure_panel_res",
+    "Loading chef_face_res",
+    "Loading chef_face_small_res",
+    "Loading chef_portrait_res",
+    "Loading end_of_month_report_res",
+    "Loading option_menu_res",
+    "Loading report_panel_res",
+    "Loading report_management_res",
+    "Loading report_list_res",
+    "Loading report_report_res",
+    "Loading report_goal_res",
+    "Loading interior_panel_res",
+    "Loading win_lose_screen_res",
+    "Loading beverage_preview_res",
+    "Loading close_panel_res",
+    "Loading tips_panel_res",
+    "Loading buy_ingredients_panel_res",
+    "Loading building_resturant_build_detail_res",
+    "Loading building_resturant_franchise_res",
+    "Loading building_resturant_independent_res",
+    "Loading building_resturant_rename_rt_res",
+    "Loading upgrade_exterior_panel_res",
+    "Loading message_panel_res",
+    "Loading tutorial_panel_res",
+    "Loading item_detail_panel_res",
+    "Loading dialog_system_res",
+    "Loading place_view_bmp_res",
+    "Loading cook_cont_step1_res",
+    "Loading cook_cont_cs_res",
+    "Loading cook_cont_score_res",
+    "Loading cook_cont_winlose_res",
+    "Loading cook_cont_winlose_chef_res",
+    "Loading cook_cont_minigame1_res",
+    "Loading cook_cont_minigame2_res",
+    "Loading cook_cont_minigame3_res",
+    "Loading cook_cont_minigame4_res",
+    "Loading cook_cont_minigame5_res",
+    "Loading sand_box_panel_res",
+    "Loading offer_favor_food_panel_res",
+    "Loading customer_dialog_res",
+    "Loading customer_select_chef_res",
+    "Loading credits_screen_res[]",
+    "Loading demo_screen_res",
+};
+
+const char* const step_texts[] = {
+    "Loading game_play_res",
+    "Loading road_res",
+    "Loading bone_name_res",
+    "Loading animation_res",
+    "Loading country_res",
+    "Loading building_res",
+    "Loading place_res",
+    "Loading decor_info_array",
+    "Loading s_date_res",
+    "Loading ingred_res",
+    "Loading recipe_res",
+    "Loading beverage_res",
+    "Loading room_res",
+    "Loading shadow_res",
+    "Loading road_name_res",
+    "Loading building_name_res",
+    "Loading place_name_res",
+    "Loading restaurant_name_res",
+    "Loading firm_name_res",
+    "Loading item_res",
+    "Loading item_set_res",
+    "Loading unit_res",
+    "Loading model_head_body_res, model_res",
+    "Loading walker_res",
+    "Loading unit_name_res",
+    "Loading staff_res",
+    "Loading city_res",
+    "Loading car_res",
+    "Loading message_res",
+    "Loading ad_res",
+    "Loading end_cond_res",
+    "Loading scenario_res",
+    "Loading floor_texture_res",
+    "Loading wall_texture_res",
+    "Loading land_tex_res",
+    "Loading street_light_res",
+    "Loading traffic_light_res",
+    "Loading opinion_res",
+    "Loading supplier_res",
+    "Loading firm_upgrade_item_res",
+    "Loading award_res",
+    "Loading sound_res",
+    "Loading cook_cont_name_res",
+    "Loading cook_cont_comp_name_res",
+    "Loading dialog_text_res",
+    "Loading tips_res",
+    "Loading sound_man",
+    "Loading game_file_array",
+    "Loading city_file_array",
+    "Loading firm_file_array",
+    "Loading BaseView",
+    "Loading city_view",
+    "Loading place_view",
+    "Loading dialog_system",
+    "Loading rt_popup_window",
+    "Loading food_menu_interface",
+    "Loading recipe_menu_interface",
+    "Loading game_option_menu",
+    "Loading beverage_panel",
+    "Loading chef_assignment_panel",
+    "Loading supplier_panel",
+    "Loading buy_ingredients_panel",
+    "Loading upgrade_exterior_panel",
+    "Loading message_panel",
+    "Loading tutorial_panel",
+    "Loading item_detail_panel",
+    "Loading building_resturant_building_detail_panel",
+    "Loading building_resturant_rename_panel",
+    "Loading building_resturant_independent_panel",
+    "Loading building_resturant_franchise_panel",
+    "Loading city_edit_menu",
+    "Loading place_edit_menu",
+    "Loading top_menu_bar",
+    "Loading bot_menu_bar",
+    "Loading chef_panel",
+    "Loading customer_panel",
+    "Loading restaurant_panel",
+    "Loading adventure_panel",
+    "Loading mini_map",
+    "Loading end_of_month_report",
+    "Loading option_menu",
+    "Loading close_firm_panel",
+    "Loading tips_panel",
+    "Loading report_panel",
+    "Loading report_management_panel",
+    "Loading report_list_panel",
+    "Loading report_report_panel",
+    "Loading report_goal_panel",
+    "Loading interior_panel",
+    "Loading credits_screen",
+    "Loading demo_screen",
+    "Loading win_lose_screen",
+    "Loading cook_cont_reg_panel",
+    "Loading cook_cont_cs_panel",
+    "Loading cook_cont_score_broad",
+    "Loading cook_cont_win_lose_panel",
+    "Loading cc_mini_game1_panel",
+    "Loading cc_mini_game2_panel",
+    "Loading cc_mini_game3_panel",
+    "Loading cc_mini_game4_panel",
+    "Loading cc_mini_game5_panel",
+    "Loading sand_box_panel",
+    "Loading offer_favor_food_panel",
+    "Loading customer_dialog_panel",
+    "Loading customer_dialog_select_chef_panel",
+    "Loading cinematics_panel",
+    "Loading main_menu",
+    "Loading path_finder",
+};
+
+const char* const interface_free_names[] = {
+    "LFLARE",   "RECIPGEN", "RECIPREV", "INGRPREV", "POPUPWIN", "FOODMENU", "FDMUBK0",  "FDMUBK1",
+    "FDMUBK2",  "FDMUBK3",  "FDMUBK4",  "FDMUBK5",  "FDMUBK6",  "FDMUBK7",  "FDMUBK8",  "FDMUBK9",
+    "GAMEOPTI", "BEVERIN",  "CHEFASS",  "SUPPLIST", "SANDBOXP", "OFFERFD",  "CUST4DLG", "CUST4SEL",
+    "CREDITS0", "CREDITS1", "CREDITS2", "CREDITS3", "DEMO",     "MAINTITL", "MAINMENU", "TOPBAR",
+    "BOTBAR",   "CHEF",     "CHEFHLST", "CUSTOM",   "RESTPANE", "MINIMAP",  "ADVENT",   "CFACE",
+    "CFACES",   "CHEFPORT", "ENDMONTH", "OPMENU",   "WINLOSIN", "INTERIN",  "BEVEPREV", "CLOSEIN",
+    "TIPSIN",   "BINGREIN", "BUILBDIN", "BUILFCIN", "BUILIPIN", "BUILRRIN", "UGEXTIN",  "REPORT",
+    "REPOMANA", "REPOLIST", "REPOREPO", "REPOGOAL", "DLGSYS",   "PLACEV",   "CCSTEP1",  "CCCOOKS",
+    "CCSCORE",  "CCWINLOS", "CCWLCHEF", "CCMGAME1", "CCMGAME2", "CCMGAME3", "CCMGAME4", "CCMGAME5",
+    "PROGRESS",
+};
+
+std::vector<std::string> shown;
+
+void record(const char* text) {
+    shown.emplace_back(text);
+}
+
+size_t count_of(const std::vector<std::string>& texts, const std::string& text) {
+    size_t n = 0;
+    for (const auto& t : texts) n += t == text;
+    return n;
+}
+
+// One copy of the sample data for the suite (the start-up makes the SAVE
+// folder), with the standard data set open as the system object leaves it,
+// and the texture cache on the recording device for the pop-up windows'
+// texture (no render target: the loading screen draws nothing).
+class GameStartupTest : public test_support::ManagerTest {
+  protected:
+    static void SetUpTestSuite() {
+        const char* sample = test_support::sample_data_folder();
+        if (!sample) return;
+        folder = new test_support::ScratchFolder(test_support::ScratchFolder::entered);
+        folder->copy_from(sample);
+        plat::forget_path_cache();
+        game_set.init();
+        game_set.open_set(game_set.find_set("STD"));
+    }
+    static void TearDownTestSuite() {
+        game_set.deinit();
+        delete folder;
+        folder = nullptr;
+        plat::forget_path_cache();
+    }
+    void SetUp() override {
+        if (!folder) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
+        ManagerTest::SetUp();
+        start();
+        texture_array.init();
+        shown.clear();
+        Progress::set_watcher(record);
+        game.init();
+    }
+    void TearDown() override {
+        if (!folder) return;
+        Progress::set_watcher(nullptr);
+        game.deinit_ingame_data();
+        game.free_resources();
+        game.deinit();
+        texture_array.deinit();
+        ManagerTest::TearDown();
+    }
+
+    static inline test_support::ScratchFolder* folder = nullptr;
+};
+
+TEST_F(GameStartupTest, ShowsEveryStartUpTextInOrderAndKeepsTheOpenDataSet) {
+    const int std_set = game_set.get_current_set();
+    game.load_resources();
+
+    std::vector<std::string> want(std::begin(interface_texts), std::end(interface_texts));
+    want.insert(want.end(), std::begin(step_texts), std::end(step_texts));
+    EXPECT_EQ(shown, want);
+    EXPECT_STREQ(progress.get_text(), "Loading path_finder");
+    EXPECT_EQ(game.resources_loaded, 1);
+    EXPECT_EQ(game.interface_loaded, 1);
+    EXPECT_EQ(game_set.get_current_set(), std_set) << "the interface step reopens the set that was open";
+    EXPECT_TRUE(game_set.is_set_open());
+    EXPECT_GT(sound_res.get_count(), 0) << "the steps ran, not only their texts";
+    // The standard names and "bip01 Spine" of the kit skeleton that the
+    // resident animation definitions load.
+    EXPECT_EQ(bone_name_table.size(), 12);
+    EXPECT_TRUE(game_play_res.is_loaded());
+}
+
+TEST_F(GameStartupTest, InterfaceStepLeavesTheInterfaceSetOpenWhenItWasOpen) {
+    const int std_set = game_set.get_current_set();
+    const int interface_set = game_set.find_set("INTERFAC");
+    game_set.close_set();
+    game_set.open_set(interface_set);
+    game.load_resources_interface();
+    EXPECT_EQ(game_set.get_current_set(), interface_set);
+    EXPECT_TRUE(lens_flare_images.is_loaded());
+    EXPECT_TRUE(popup_win_res.is_loaded());
+    EXPECT_TRUE(credits_screen_res[3].is_loaded());
+    EXPECT_TRUE(food_menu_bk_res[9].is_loaded());
+    EXPECT_TRUE(demo_screen_res.is_loaded());
+    game.free_resources_interface();
+    game_set.close_set();
+    game_set.open_set(std_set);
+}
+
+TEST_F(GameStartupTest, ShutDownShowsReloadingAtEveryStepAndFreesTheSetsInTheirOrder) {
+    game.load_resources();
+    shown.clear();
+    std::vector<std::string> free_order;
+    for (const char* const* name = interface_free_order(); *name; ++name) free_order.emplace_back(*name);
+    EXPECT_EQ(free_order,
+              std::vector<std::string>(std::begin(interface_free_names), std::end(interface_free_names)));
+
+    game.free_resources();
+    EXPECT_EQ(shown.size(), 113u);
+    EXPECT_EQ(count_of(shown, "Reloading..."), shown.size());
+    EXPECT_EQ(game.resources_loaded, 0);
+    EXPECT_EQ(game.interface_loaded, 0);
+    for (const ImageSet* set :
+         {&progress_res, &lens_flare_images, &popup_win_res, &message_panel_res, &tutorial_panel_res,
+          &item_detail_panel_res, &credits_screen_res[0], &cook_cont_minigame5_res, &dialog_system_res})
+        EXPECT_FALSE(set->is_loaded());
+    EXPECT_EQ(sound_res.get_count(), 0);
+    EXPECT_EQ(bone_name_table.size(), 0);
+}
+
+TEST_F(GameStartupTest, ScreensOpenWithTheirRectanglesOnTheScreenLayout) {
+    set_display_mode(1);  // 800 x 600
+    game.load_resources();
+    const struct {
+        const char* name;
+        const Panel& panel;
+        int x1, y1, width, height, scaled, visible;
+    } cases[] = {
+        {"beverage_panel (defaults)", beverage_panel, -1, -1, 0, 0, 0, 0},
+        {"end_of_month_report", end_of_month_report, -1, -1, 0, 0, 1, 1},
+        {"option_menu", option_menu, 800 - 224, 600 - 312, 216, 256, 0, 1},
+        {"interior_panel", interior_panel, 24, 376, 759, 183, 0, 0},
+        {"credits_screen", credits_screen, 0, 0, 799, 599, 0, 0},
+        {"win_lose_screen", win_lose_screen, 0, 0, 800, 600, 0, 0},
+        {"cc_mini_game5_panel", cc_mini_game5_panel, -1, -1, 0, 0, 0, 0},
+        {"customer_dialog_panel", customer_dialog_panel, 0, 0, 800, 600, 0, 0},
+        {"cinematics_panel", cinematics_panel, 0, 0, 800, 600, 0, 0},
+        {"main_menu", main_menu, 0, 0, 800, 600, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(c.panel.is_active());
+        EXPECT_EQ(c.panel.x1, c.x1);
+        EXPECT_EQ(c.panel.y1, c.y1);
+        EXPECT_EQ(c.panel.width, c.width);
+        EXPECT_EQ(c.panel.height, c.height);
+        EXPECT_EQ(c.panel.scaled, c.scaled);
+        EXPECT_EQ(c.panel.input, 1);
+        EXPECT_EQ(c.panel.is_visible(), c.visible);
+    }
+    for (const PopUpWin* p : {&rt_popup_window, &second_popup_window}) {
+        EXPECT_EQ(p->x1, (800 - 311) / 2);
+        EXPECT_EQ(p->y1, (600 - 150) / 2);
+        EXPECT_EQ(p->width, 311);
+        EXPECT_EQ(p->height, 150);
+    }
+    game.free_resources();
+    for (const auto& c : cases) EXPECT_FALSE(c.panel.is_active()) << c.name << " is closed";
+}
+
+TEST_F(GameStartupTest, SecondCallsDoNothing) {
+    game.load_resources();
+    shown.clear();
+    game.load_resources();
+    game.load_resources_interface();
+    EXPECT_TRUE(shown.empty());
+
+    game.init_ingame_data();
+    EXPECT_EQ(shown.size(), 35u);
+    EXPECT_EQ(count_of(shown, "init ingame data..."), shown.size());
+    shown.clear();
+    game.init_ingame_data();
+    EXPECT_TRUE(shown.empty());
+
+    game.deinit_ingame_data();
+    EXPECT_EQ(shown.size(), 39u);
+    EXPECT_EQ(count_of(shown, "Reloading..."), shown.size());
+    shown.clear();
+    game.deinit_ingame_data();
+
+    game.free_resources();
+    shown.clear();
+    game.free_resources();
+    game.free_resources_interface();
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(GameStartupTest, LeavingAGameKeepsScenarioAndDifficulty) {
+    game.load_resources();
+    game.init_ingame_data();
+    game.scenario = 3;
+    game.difficulty = 2;
+    game.result = -1;
+    game.script_value = 7;
+    game.duration = 24;
+    game.deadline = 800;
+    game.start_date = 100;
+    game.stage = 5;
+    game.goal_score_history[119] = 4.5f;
+    std::snprintf(game.script_name, sizeof game.script_name, "%s", "GAME01.TXT");
+    game.reload_script = 1;
+    game.bonus_base = 1.5f;
+    game.goal_list = new EndCond[2];
+    game.goal_count = 2;
+    unit_array.add(0, false);
+
+    game.deinit_ingame_data();
+    EXPECT_EQ(game.scenario, 3);
+    EXPECT_EQ(game.difficulty, 2);
+    EXPECT_EQ(game.result, 0);
+    EXPECT_EQ(game.script_value, 0);
+    EXPECT_EQ(game.duration, 0);
+    EXPECT_EQ(game.deadline, 0);
+    EXPECT_EQ(game.start_date, 0);
+    EXPECT_EQ(game.stage, 0);
+    EXPECT_EQ(game.goal_score_history[119], 0.0f);
+    EXPECT_EQ(game.script_name[0], 0);
+    EXPECT_EQ(game.reload_script, 0);
+    EXPECT_EQ(game.bonus_base, 0.0f);
+    EXPECT_EQ(game.goal_list, nullptr);
+    EXPECT_EQ(game.goal_count, 0);
+    EXPECT_EQ(game.ingame_data, 0);
+    EXPECT_EQ(unit_array.size(), 0) << "the in-game arrays are emptied";
+    EXPECT_EQ(progress.exit_dimmed, 1);
+}
+
+}  // namespace
