@@ -1,20 +1,173 @@
-// A city of the game: for now its list of restaurants (1-based, not owned).
+// A city: `width` x `height` cells of 256 world units. It owns its cell map
+// (the id of the occupier on each cell, 0 when free), the vertex grid of the
+// cell corners, its scene and eighteen lists naming, by record number, the
+// objects of the global arrays that belong to it (1-based positions).
 #pragma once
-#include <cstddef>
 #include <cstdint>
-#include <vector>
 
+#include "core/memory/DynArray.h"
+
+class Scene;
+class Road;
+class BridgePiece;
+class PlaceBui;
+class Building;
 class Firm;
+class EmptySpace;
+class RecipeStat;
+
+struct CityStatEntry {
+    int32_t value = 0;
+    int16_t spare = 0;
+};
+
+// One cell corner; the saved game stores the grid in this layout.
+struct CityVertex {
+    static constexpr int saved_bytes = 7;
+
+    float height = 0.0f;
+    uint8_t land_texture = 1;     // 1-based record of land_tex_res
+    uint8_t overlay_texture = 1;  // laid over the base
+    uint8_t overlay_alpha = 0;    // opacity of the overlay at this corner
+};
+
+// A plane a x + b y + c z + d that bounds the camera.
+struct BoundaryPlane {
+    float a, b, c, d;
+};
 
 class City {
   public:
-    int get_firm_count() const { return int(firms.size()); }
-    Firm* get_firm(int n) const { return n >= 1 && n <= get_firm_count() ? firms[size_t(n) - 1] : nullptr; }
-    void add_firm(Firm* f) { firms.push_back(f); }
-    void remove_firm(Firm* f);
+    City();
+    ~City();
+    City(const City&) = delete;
+    City& operator=(const City&) = delete;
 
-    int16_t city_id = 0;  // its number in city_array
+    // Cells, vertices, scene and the default camera planes.
+    void init(int16_t width, int16_t height, int16_t city_res_id);
+    // Back to the constructed state; the occupiers are their array's.
+    void deinit();
+    void create_scene();
+    void destroy_scene();
+
+    // Unchecked: callers keep x, y inside the map (vertices up to width, height).
+    int16_t* get_cell(int16_t x, int16_t y) const { return cells + y * width + x; }
+    CityVertex* get_vertex(int16_t x, int16_t y) const { return vertices + y * (width + 1) + x; }
+    // Writes the occupier's id (or 0) into its footprint; unchecked.
+    void mark_occupier_cells(int16_t occupier_id);
+    void clear_occupier_cells(int16_t occupier_id);
+    // Every cell of the inclusive rectangle lies inside the map and is free.
+    bool is_area_free(int16_t x1, int16_t y1, int16_t x2, int16_t y2) const;
+
+    // The occupier lists; n from 1 to the list's count, not range-checked.
+    Road* get_road(int n) const;
+    BridgePiece* get_bridge(int n) const;
+    PlaceBui* get_place_building(int n) const;
+    Building* get_building(int n) const;
+    Firm* get_firm(int n) const;
+    EmptySpace* get_empty_space(int n) const;
+    RecipeStat* get_recipe_stat(int n) const;
+    BoundaryPlane* get_boundary_plane(int n) const {
+        return static_cast<BoundaryPlane*>(boundary_planes.get(n));
+    }
+
+    int get_road_count() const { return road_ids.size(); }
+    int get_bridge_count() const { return bridge_ids.size(); }
+    int get_place_building_count() const { return place_building_ids.size(); }
+    int get_building_count() const { return building_ids.size(); }
+    int get_firm_count() const { return firm_ids.size(); }
+    int get_decor_count() const { return decor_ids.size(); }
+    int get_street_light_count() const { return street_light_ids.size(); }
+    int get_traffic_light_count() const { return traffic_light_ids.size(); }
+    int get_car_count() const { return car_ids.size(); }
+    int get_walker_count() const { return walker_ids.size(); }
+    int get_walker_emitter_count() const { return walker_emitter_ids.size(); }
+    int get_water_count() const { return water_ids.size(); }
+    int get_curve_count() const { return curve_ids.size(); }
+    int get_city_box_count() const { return city_box_ids.size(); }
+    int get_recipe_stat_count() const { return recipe_stats.size(); }
+    int get_empty_space_count() const { return empty_space_ids.size(); }
+    int get_boundary_plane_count() const { return boundary_planes.size(); }
+
+    // Each add appends; each remove takes out the entry at position n.
+    void add_road(int16_t id) { road_ids.add(&id); }
+    void remove_road(int n) { road_ids.remove(n); }
+    void add_bridge(int16_t id) { bridge_ids.add(&id); }
+    void remove_bridge(int n) { bridge_ids.remove(n); }
+    void add_place_building(int16_t id) { place_building_ids.add(&id); }
+    void remove_place_building(int n) { place_building_ids.remove(n); }
+    void add_building(int16_t id) { building_ids.add(&id); }
+    void remove_building(int n) { building_ids.remove(n); }
+    void add_firm(int16_t id) { firm_ids.add(&id); }
+    void remove_firm(int n) { firm_ids.remove(n); }
+    void add_decor(int32_t id) { decor_ids.add(&id); }
+    void remove_decor_entry(int n) { decor_ids.remove(n); }
+    void add_street_light(int32_t id) { street_light_ids.add(&id); }
+    void remove_street_light(int n) { street_light_ids.remove(n); }
+    void add_traffic_light(int32_t id) { traffic_light_ids.add(&id); }
+    void remove_traffic_light_at(int n) { traffic_light_ids.remove(n); }
+    void add_car(int32_t id) { car_ids.add(&id); }
+    void remove_car(int n) { car_ids.remove(n); }
+    void add_walker(int32_t id) { walker_ids.add(&id); }
+    void remove_walker(int n) { walker_ids.remove(n); }
+    void add_visitor(int32_t id) { visitor_ids.add(&id); }
+    void add_walker_emitter(int16_t id) { walker_emitter_ids.add(&id); }
+    void remove_walker_emitter(int n) { walker_emitter_ids.remove(n); }
+    void add_water(int32_t id) { water_ids.add(&id); }
+    void remove_water(int n) { water_ids.remove(n); }
+    void add_curve(int16_t id) { curve_ids.add(&id); }
+    void remove_curve(int n) { curve_ids.remove(n); }
+    void add_city_box(int16_t id) { city_box_ids.add(&id); }
+    void remove_city_box(int n) { city_box_ids.remove(n); }
+    void add_empty_space(int16_t id) { empty_space_ids.add(&id); }
+    void remove_empty_space(int n) { empty_space_ids.remove(n); }
+    void add_boundary_plane(const BoundaryPlane& p) { boundary_planes.add(&p); }
+    // The four planes just outside the map's sides, normals outward.
+    void init_camera_limits();
+    void remove_boundary_plane(int n) { boundary_planes.remove(n); }
+    // Position (1-based) of the last entry of an int16 id list equal to id, 0 when none.
+    static int find_last(const DynArray& list, int16_t id);
+    const DynArray& get_road_ids() const { return road_ids; }
+    const DynArray& get_bridge_ids() const { return bridge_ids; }
+    const DynArray& get_building_ids() const { return building_ids; }
+    const DynArray& get_firm_ids() const { return firm_ids; }
+    const DynArray& get_place_building_ids() const { return place_building_ids; }
+    const DynArray& get_empty_space_ids() const { return empty_space_ids; }
+
+    // The head (its saved form is the saved game's).
+    int16_t id = 0;  // record number in city_array
+    int16_t city_res_id = 0;
+    int16_t* cells = nullptr;
+    CityVertex* vertices = nullptr;
+    int16_t width = 0;
+    int16_t height = 0;
+    Scene* scene = nullptr;
+    void** terrain_sectors = nullptr;  // the city view's; the city frees the array
+    int16_t terrain_sector_count = 0;
+    void** object_sectors = nullptr;
+    int16_t object_sector_count = 0;
+    int32_t market_factor = 0;
+    int8_t rent_index = 0;
+    float neighbour_factor = 0.0f;
+    CityStatEntry stat_values[6];
 
   private:
-    std::vector<Firm*> firms;
+    DynArray road_ids{2, 20};
+    DynArray bridge_ids{2, 10};
+    DynArray place_building_ids{2, 10};
+    DynArray building_ids{2, 10};
+    DynArray firm_ids{2, 5};
+    DynArray decor_ids{4, 100};
+    DynArray street_light_ids{4, 10};
+    DynArray traffic_light_ids{4, 10};
+    DynArray car_ids{4, 20};
+    DynArray walker_ids{4, 20};
+    DynArray visitor_ids{4, 20};
+    DynArray walker_emitter_ids{2, 10};
+    DynArray water_ids{4, 10};
+    DynArray curve_ids{2, 10};
+    DynArray city_box_ids{2, 10};
+    DynArray recipe_stats{int(sizeof(RecipeStat*)), 10};
+    DynArray empty_space_ids{2, 10};
+    DynArray boundary_planes{16, 5};
 };

@@ -1,15 +1,27 @@
 #include "city/CityArray.h"
 
-#include <algorithm>
+#include <new>
+
+#include "core/memory/Mem.h"
 
 CityArray city_array;
 
-void City::remove_firm(Firm* f) {
-    firms.erase(std::remove(firms.begin(), firms.end(), f), firms.end());
+int16_t CityArray::add_city(int16_t width, int16_t height, int16_t city_res_id) {
+    City* city = new (mem.add(sizeof(City), "CityA", __LINE__)) City();
+    city->init(width, height, city_res_id);
+    store.add(&city);
+    city->id = int16_t(store.get_cur_pos());
+    return city->id;
 }
 
-int CityArray::add_city() {
-    cities.push_back(std::make_unique<City>());
-    cities.back()->city_id = int16_t(cities.size());
-    return size();
+void CityArray::deinit() {
+    for (int id = store.size(); id >= 1; --id) {
+        City* city = get(id);
+        if (!city) continue;
+        city->deinit();
+        city->~City();
+        mem.del(city, "CityA", __LINE__);
+        store.remove(id);
+    }
+    store.clear();
 }

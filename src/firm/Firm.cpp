@@ -5,13 +5,15 @@
 #include "game/GameEventSys.h"
 #include "game/MessageArray.h"
 
+#include <strings.h>
+
 bool Firm::is_ai_firm() const {
     const Group* g = group_array.get(company);
     return g && g->as_ai_group();
 }
 
 int Firm::add_message(int definition, const char* text) {
-    const int id = message_array.add_message(definition, text, occupier_id);
+    const int id = message_array.add_message(definition, text, Occupier::id);
     messages.push_back(int16_t(id));
     return id;
 }
@@ -35,4 +37,15 @@ void Firm::remove_all_messages() {
 void Firm::load_rating_constants() {
     earliest_open = float(game_play_res.get_int("RESTATT", "EOPEN") * 60);
     latest_close = float(game_play_res.get_int("RESTATT", "LCLOSE") * 60);
+}
+
+uint8_t Firm::get_kind_from_name(const char* name) {
+    static constexpr struct {
+        const char* name;
+        uint8_t kind;
+    } kinds[] = {{"STEAK_HOUSE", 0}, {"STEAK", 0},   {"FRENCH", 1}, {"MUSIC", 2}, {"SEAFOOD", 3},
+                 {"ITALIAN", 4},     {"FORSALE", 5}, {"AI1", 6},    {"AI2", 7}};
+    for (const auto& k : kinds)
+        if (strcasecmp(k.name, name) == 0) return k.kind;
+    return kind_any;
 }

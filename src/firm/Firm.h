@@ -14,6 +14,9 @@ class Firm : public Occupier {
     static constexpr int8_t state_closed = 2;
 
     Firm* as_firm() override { return this; }
+    // No footprint until a restaurant stands on a building of the table.
+    int8_t get_size_x() const override { return 0; }
+    int8_t get_size_y() const override { return 0; }
 
     const char* get_name() const { return name.c_str(); }
     void set_name(const char* text) { name = text ? text : ""; }
@@ -36,6 +39,11 @@ class Firm : public Occupier {
     static void load_rating_constants();
     static inline float earliest_open = 0;
     static inline float latest_close = 0;
+
+    static constexpr uint8_t kind_any = 255;
+    // The restaurant kind of a kind name, case ignored: "ANY", an empty or
+    // an unknown name give kind_any.
+    static uint8_t get_kind_from_name(const char* name);
 
     int16_t name_record = 0;
     int16_t company = 0;  // 1 is the player's

@@ -23,12 +23,12 @@ Occupier* GameEvent::get_occupier() const {
 
 int GameEvent::get_city() const {
     const Occupier* o = get_occupier();
-    return o ? o->get_city() : 0;
+    return o ? o->city_id : 0;
 }
 
 int GameEvent::get_occupier_id() const {
     const Occupier* o = get_occupier();
-    return o ? o->occupier_id : 0;
+    return o ? o->id : 0;
 }
 
 void GameEventSys::clear() {

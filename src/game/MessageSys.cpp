@@ -107,5 +107,5 @@ void MessageSys::post_periodic() {
 void MessageSys::run_rule(int id, Firm* firm) {
     if (id != opinions_message || !firm) return;
     const MessageDef* def = definition(id);
-    if (firm->get_opinion_count() >= def->value1) post_firm_message(id, firm->occupier_id, firm->get_name());
+    if (firm->get_opinion_count() >= def->value1) post_firm_message(id, firm->id, firm->get_name());
 }

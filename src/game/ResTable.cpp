@@ -30,7 +30,7 @@ void* ResBuffer::grow(const char* file, int line) {
 void ResBuffer::fill(Database& db, const char* source, int row_length, Convert convert, void* context,
                      const char* file, int line) {
     free();
-    const int32_t count = db.get_rec_count();
+    const int32_t count = db.get_rec_count() < max_count ? db.get_rec_count() : max_count;
     if (count > 0 && db.get_rec_length() < row_length)
         err.run("Error Loading %s: its records hold %d characters, %d are needed.", source,
                 db.get_rec_length(), row_length);

@@ -28,6 +28,9 @@ class ResBuffer {
     void* at(int32_t n) const;
     // Frees the buffer; the count becomes 0.
     void free();
+    // Later loads read at most n records of a table (a table numbering its
+    // records in a byte); the caller tells of the rest.
+    void limit_count(int32_t n) { max_count = n; }
 
   protected:
     // One more record, zero-filled; the buffer may move.
@@ -43,6 +46,7 @@ class ResBuffer {
     const char* table_name;
     uint32_t record_size;
     int32_t rec_count = 0;
+    int32_t max_count = INT32_MAX;
     uint8_t* records = nullptr;
 };
 

@@ -4,6 +4,7 @@
 
 #include "game/GameClock.h"
 #include "game/TickStep.h"
+#include "view/BaseView.h"
 
 class Firm;
 class Place;
@@ -22,7 +23,7 @@ struct CitySetting {
     float distance = 0;
 };
 
-class CityView {
+class CityView : public BaseView {
   public:
     void init() {}
     void deinit() {}

@@ -1,26 +1,41 @@
 // Arbitrary bytes as a dBASE table loaded through the data-table pattern:
 // every column conversion over records of any length, with and without a
 // needed record length; then as the game core's tables "MESSAGE", "UNIT",
-// "AWARD", "TIPSTYPE" and "TIPS", and as the character, name, city and date
-// tables.
+// "AWARD", "TIPSTYPE" and "TIPS"; then as each city and interior table
+// (RESOURCE\BUILDING.DBF and RESOURCE\LAND_T.DBF files, every table of the
+// standard data set) with the finds that read them, and as the character,
+// name, city and date tables.
 #include "DataFuzz.h"
+#include "ScratchFuzz.h"
 
+#include "core/data/GameSet.h"
+#include "firm/FirmTables.h"
 #include "game/AdRes.h"
 #include "game/AnimationRes.h"
 #include "game/AwardRes.h"
+#include "game/BeverageRes.h"
 #include "game/BuildingNameRes.h"
+#include "game/BuildingRes.h"
+#include "game/CarRes.h"
 #include "game/CityRes.h"
 #include "game/CookContCompNameRes.h"
 #include "game/CookContNameRes.h"
 #include "game/CountryRes.h"
+#include "game/ItemSetRes.h"
+#include "game/LandTexRes.h"
 #include "game/MessageRes.h"
 #include "game/ModelRes.h"
 #include "game/ResTable.h"
 #include "game/RestaurantNameRes.h"
 #include "game/SDateRes.h"
+#include "game/SupplRes.h"
+#include "game/TextureRes.h"
 #include "game/TipsRes.h"
 #include "game/UnitNameRes.h"
+#include "interior/InteriorTables.h"
+#include "interior/RoomRes.h"
 #include "unit/UnitRes.h"
+#include "writers/DataWriters.h"
 
 #include <vector>
 
@@ -92,6 +107,88 @@ void load_as(const std::vector<uint8_t>& image, ResRecords<Record>& table, int n
     table.free();
 }
 
+// Loads a table, refusing the input cleanly when a fatal report stops it.
+template <class Init>
+bool load(Init&& init) {
+    try {
+        init();
+        return true;
+    } catch (const FatalReport&) {
+        return false;
+    }
+}
+
+uint32_t use_tables() {
+    uint32_t sink = 0;
+    for (int n = 1; n <= building_res.count(); ++n)
+        sink += uint32_t(building_res.find_building(building_res.get(n)->model_name));
+    for (int n = 1; n <= beverage_res.count(); ++n) {
+        const BeverageRecord& b = *beverage_res.get(n);
+        sink += uint32_t(beverage_res.find_beverage(b.code) + beverage_res.find_beverage_model(b, b.serving));
+    }
+    for (int n = 1; n <= item_set_res.get_set_count(); ++n) {
+        const ItemSet& set = *item_set_res.get_set(n);
+        sink += uint32_t(set.allows(-2, -1) + set.get_size_x(2) + (set.get_total_value() > 0));
+        sink += uint32_t(item_set_res.find_set(set.code));
+    }
+    for (int n = 1; n <= car_res.count(); ++n) sink += uint32_t(car_res.get(n)->cumulative_weight);
+    for (int n = 1; n <= supplier_res.count(); ++n) {
+        const Supplier& s = *supplier_res.get_supplier(n);
+        sink += uint32_t(supplier_res.find_supplier(s.code));
+        for (int i = 1; i <= s.item_count; ++i) sink += uint32_t(s.find_item(s.get_item(i)->ingredient));
+        if (supplier_res.get_supermarket_item(n, 100.0f)) ++sink;
+    }
+    for (TextureRes* t : {&floor_texture_res, &wall_texture_res})
+        for (int n = 1; n <= t->count(); ++n) {
+            const TextureRecord& r = *t->get_texture(n);
+            sink += uint32_t(t->find_texture(r.name, 3, 2, false) + t->find_next_texture(-3, 1, n));
+        }
+    for (int n = 1; n <= land_tex_res.count(); ++n) {
+        const LandTexRecord& r = *land_tex_res.get(n);
+        sink += uint32_t(land_tex_res.find_texture_variant(r.texture_name, 1, 2, 3, 4, false));
+    }
+    return sink;
+}
+
+// The input as every city and interior table and the tables they look up.
+uint32_t load_game_tables(const uint8_t* data, size_t size) {
+    fuzz::enter_scratch("tables");
+    fuzz::put_file("RESOURCE/BUILDING.DBF", data, size);
+    fuzz::put_file("RESOURCE/LAND_T.DBF", data, size);
+    const writers::Bytes table(data, data + size);
+    std::vector<writers::ArchiveEntry> tables;
+    for (const char* name : {"RECIPTYP", "INGRED", "ITEM", "ROOM", "CAR", "BEVERAGE", "SETCLASS", "SETTYPE",
+                             "SET", "SUPPLIER", "SUPPINGR", "FLOOR_T", "WALL_T"})
+        tables.push_back({name, table});
+    const writers::Bytes set = writers::make_data_set("STD", "fuzz", tables);
+    fuzz::put_file("RESOURCE/STD.SET", set.data(), set.size());
+    game_set.deinit();
+    if (!load([] {
+            game_set.init();
+            game_set.open_set(game_set.find_set("STD"));
+        }))
+        return 0;
+    load([] { recipe_res.init(); });
+    load([] { ingred_res.init(); });
+    load([] { room_res.init(); });
+    load([] { item_res.init(); });
+    load([] { building_res.init(); });
+    load([] { beverage_res.init(); });
+    load([] { item_set_res.init(); });
+    load([] { car_res.init(); });
+    load([] { floor_texture_res.init("FLOOR_T", nullptr); });
+    load([] { wall_texture_res.init("WALL_T", nullptr); });
+    load([] { land_tex_res.init(); });
+    load([] { supplier_res.init(); });
+    const uint32_t sink = use_tables();
+    for (ResTable* t : std::initializer_list<ResTable*>{
+             &supplier_res, &land_tex_res, &wall_texture_res, &floor_texture_res, &car_res, &item_set_res,
+             &beverage_res, &building_res, &item_res, &room_res, &ingred_res, &recipe_res})
+        t->deinit();
+    game_set.deinit();
+    return sink;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -129,5 +226,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     load_as(image, competitors, CookContCompNameRes::record_chars, CookContCompNameRes::read_record);
     load_as(image, ads, AdRes::record_chars, AdRes::read_record);
     load_as(image, dates, SDateRes::record_chars, SDateRes::read_record);
+    sink = sink + load_game_tables(data, size);
     return 0;
 }

@@ -31,6 +31,12 @@ const Entries parameter_texts = {
      "[maxInc]20\r\n"
      "[incDelay]2000\r\n"
      "[decDelay]500\r\n"},
+    {"CITY",
+     "/ city model: rent index, camera margin beyond the map (second number)\r\n"
+     "{CITY}\r\n"
+     "[RENTINX]10\r\n"
+     "{MOUSELIM}\r\n"
+     "[scoffset]0/512\r\n"},
     {"SOUND",
      "/ sound manager and music volume steps\r\n"
      "{SOUND}\r\n"

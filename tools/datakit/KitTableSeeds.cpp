@@ -3,6 +3,7 @@
 #include "Kit.h"
 
 #include "writers/DataWriters.h"
+#include "writers/GameTables.h"
 #include "writers/HeadBodyWriter.h"
 
 #include <string>
@@ -22,6 +23,50 @@ writers::DbfWriter city_columns(int name_width) {
     return w;
 }
 
+// One small table of each city and interior table's columns; the target
+// loads its input as every one of them.
+void write_game_table_seeds(const std::string& dir) {
+    using namespace writers;
+    save(dir + "/building.dbf", building_table()
+                                    .row({"REST01", "2", "24", "16", "3", "2"})
+                                    .row({"rest01", "x", "-1", "", "9", ""})
+                                    .bytes());
+    save(dir + "/land_t.dbf", land_texture_table()
+                                  .row(land_texture_row("GRASS", 0, 0, 63, 63))
+                                  .row(land_texture_row("grass", 64, 0, 127, 63))
+                                  .bytes());
+    save(dir + "/car.dbf", car_table().row(car_row("SEDAN", 10)).row(car_row("VAN", 9999)).bytes());
+    BeverageRow cola;
+    cola.code = "COLA";
+    cola.type = "SOFT";
+    cola.serving = "BoTtLe";
+    cola.ingredients[0] = "SUGAR";
+    save(dir + "/beverage.dbf",
+         beverage_table().row(beverage_row(cola)).row(beverage_row(BeverageRow{})).bytes());
+    save(dir + "/setclass.dbf", set_class_table().row({"TABLES", "Tables"}).bytes());
+    save(dir + "/settype.dbf", set_type_table()
+                                   .row(set_type_row("TABLES", "DINING", "Dining", 'O', {"FLOOR", "", "ANY"}))
+                                   .row(set_type_row("", "", "", 'W', {"GROUND", "KITCHEN"}))
+                                   .bytes());
+    SetRow set{"TABLES", "DINING", "TABLE4", "Table", "ITALIAN", "2", "3", {}, "A table."};
+    set.items = {{"TABLE01", "0", "1", "0", "N"}, {"CHAIR01", "9", "9", "9", "W"}};
+    save(dir + "/set.dbf", set_table().row(set_row(set)).bytes());
+    save(dir + "/supplier.dbf", supplier_table()
+                                    .row(supplier_row("ZZSUPER", "Market"))
+                                    .row(supplier_row("FARM", "Farm", "Town", "T"))
+                                    .bytes());
+    save(dir + "/suppingr.dbf", supplier_item_table()
+                                    .row({"ZZSUPER", "TOMATO", "1", "100", "Tomatoes"})
+                                    .row({"FARM", "TOMATO", "1.5", "80", "Farm"})
+                                    .bytes());
+    save(dir + "/floor_t.dbf", texture_table()
+                                   .row(texture_row("WOOD", "ANY", 2, 2, {"FLOOR"}))
+                                   .row(texture_row("wood", "FRENCH", 0, 0, {"KITCHEN", "GROUND"}))
+                                   .bytes());
+    save(dir + "/ingred.dbf", ingredient_table().row({"TOMATO", "Tomato", "2.50"}).bytes());
+    save(dir + "/item.dbf", item_table().row({"TABLE01", "Table", "", "", "ANY", "", "", "", "100"}).bytes());
+}
+
 void write_seeds(const std::string& dir) {
     kit::make_dirs(dir);
     writers::DbfWriter cities = city_columns(24);
@@ -36,6 +81,7 @@ void write_seeds(const std::string& dir) {
     writers::DbfWriter wide;
     wide.field("TEXT", 'C', 600).row({std::string(450, '7') + "  a   b"});
     writers::save(dir + "/wide.dbf", wide.bytes());
+    write_game_table_seeds(dir);
     // The game core's tables as the sample data has them.
     for (const char* table :
          {"UNIT", "MESSAGE", "AWARD", "TIPSTYPE", "TIPS", "ANIMATE", "M_CLASS", "M_TEX", "M_UNIQ", "M_BODY",

@@ -1,0 +1,67 @@
+// A placed road piece: a square footprint of 1, 2 or 4 cells a side whose
+// piece code selects its lanes in `road_res`, its street name, the traffic
+// light of its junction and the cars on it. A bridge piece is a road with
+// four corner heights of its own.
+#pragma once
+#include <cstdint>
+
+#include "city/Occupier.h"
+
+class RoadPiece;
+
+class Road : public Occupier {
+  public:
+    ~Road() override { Road::deinit(); }
+    void init(int16_t city, int16_t x, int16_t y, int32_t code);
+    // Frees the car list.
+    void deinit() override;
+    int8_t get_size_x() const override;
+    int8_t get_size_y() const override { return get_size_x(); }
+    Road* as_road() override { return this; }
+    // Height in world units at vertex (x, y): the terrain's.
+    virtual float get_height_at(int16_t x, int16_t y) const;
+
+    // Junctions of size 2 and 4 have lights, but not where a one-way lane joins.
+    bool needs_traffic_light() const;
+    // The road that continues segment n of this road's car (or walker)
+    // piece at its end (forward) or its start; null where the network is
+    // open there: no road beyond, outside the city, or a heading that is
+    // no quarter turn.
+    Road* locate_mover(int8_t segment, bool car_lanes, bool forward) const;
+    // A segment, drawn at random among those starting (forward) or ending
+    // at world (x, y) with that heading; 0 when none does.
+    int8_t advance_mover(float x, float y, float heading, bool car_lanes, bool forward) const;
+
+    void add_car(int32_t car);
+    // Takes the car out of the list (the last entry moves into its place).
+    void remove_car(int32_t car);
+    // The car record number of list entry n (1 to the count).
+    int32_t get_car_id(int n) const { return cars[n - 1]; }
+    int32_t get_car_count() const { return car_count; }
+    int32_t get_car_capacity() const { return car_capacity; }
+
+    const RoadPiece* get_car_piece() const;
+    const RoadPiece* get_walker_piece() const;
+
+    int32_t code = 0;          // piece code
+    int16_t road_name_id = 0;  // record of road_name_res, 0 none
+    int32_t traffic_light_id = 0;
+    int8_t editor_mark = 0;
+
+  private:
+    int32_t* cars = nullptr;
+    int32_t car_count = 0;
+    int32_t car_capacity = 0;
+};
+
+class BridgePiece : public Road {
+  public:
+    ~BridgePiece() override { Road::deinit(); }
+    BridgePiece* as_bridge() override { return this; }
+    // Bilinear between the corner heights.
+    float get_height_at(int16_t x, int16_t y) const override;
+    void set_corner_heights(float north_west, float south_west, float north_east, float south_east);
+    void set_height(float h) { set_corner_heights(h, h, h, h); }
+
+    float heights[4] = {};  // north-west, south-west, north-east, south-east
+};

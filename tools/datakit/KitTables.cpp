@@ -1,0 +1,187 @@
+// The city and interior tables: buildings, cars with their colour textures,
+// beverages, furniture sets, suppliers, floor, wall and land texture names,
+// and the recipe-type, ingredient, item and room columns they look up.
+#include "Kit.h"
+
+#include "writers/DataWriters.h"
+#include "writers/GameTables.h"
+#include "writers/ImageWriters.h"
+
+#include <string>
+
+namespace {
+
+using writers::Bytes;
+
+Bytes buildings() {
+    return writers::building_table()
+        .row({"REST01", "2", "24", "16", "3", "2"})
+        .row({"HOUSE01", "1", "0", "0", "1", "1"})
+        .row({"REST01", "1", "16", "16", "2", "2"})
+        .bytes();
+}
+
+Bytes cars() {
+    return writers::car_table()
+        .row(writers::car_row("SEDAN", 10))
+        .row(writers::car_row("VAN", 20))
+        .row(writers::car_row("TAXI", 30))
+        .row(writers::car_row("COUPE", 40))
+        .bytes();
+}
+
+writers::BeverageRow beverage(const char* code, const char* name, const char* type, const char* serving) {
+    writers::BeverageRow b;
+    b.code = code;
+    b.name = name;
+    b.type = type;
+    b.serving = serving;
+    return b;
+}
+
+Bytes beverages() {
+    writers::BeverageRow cola = beverage("COLA", "Cola", "SOFT", "BoTtLe");
+    cola.ingredients[0] = "SUGAR";
+    writers::BeverageRow beer = beverage("BEER", "Beer", "BEER", "NORMAL");
+    beer.alcohol = "Y";
+    writers::BeverageRow tea = beverage("TEA", "Tea", "SOFT", "CUP");
+    tea.step = "BOIL";
+    return writers::beverage_table()
+        .row(writers::beverage_row(cola))
+        .row(writers::beverage_row(beer))
+        .row(writers::beverage_row(tea))
+        .bytes();
+}
+
+Bytes set_classes() {
+    return writers::set_class_table().row({"TABLES", "Tables"}).row({"GARDEN", "Garden"}).bytes();
+}
+
+Bytes set_types() {
+    return writers::set_type_table()
+        .row(writers::set_type_row("TABLES", "DINING", "Dining sets", 'O', {"FLOOR"}))
+        .row(writers::set_type_row("GARDEN", "TERRACE", "Terrace sets", 'O', {"GROUND"}))
+        .bytes();
+}
+
+Bytes sets() {
+    writers::SetRow table4{"TABLES", "DINING", "TABLE4", "Table for four", "ANY", "2", "3", {}, ""};
+    table4.items = {
+        {"TABLE01", "0", "1", "0", "N"}, {"CHAIR01", "0", "0", "0", "S"}, {"CHAIR01", "1", "2", "0", "N"}};
+    table4.description = "A square table with its chairs.";
+    writers::SetRow bench{"GARDEN", "TERRACE", "BENCH2", "Garden bench", "ITALIAN", "1", "2", {}, ""};
+    bench.items = {{"CHAIR01", "0", "0", "0", "E"}};
+    return writers::set_table().row(writers::set_row(table4)).row(writers::set_row(bench)).bytes();
+}
+
+Bytes suppliers() {
+    return writers::supplier_table()
+        .row(writers::supplier_row("ZZSUPER", "Supermarket"))
+        .row(writers::supplier_row("FARM", "Green Farm", "Springfield"))
+        .row(writers::supplier_row("MEATCO", "Meat Company", "", "T"))
+        .bytes();
+}
+
+Bytes supplier_items() {
+    return writers::supplier_item_table()
+        .row({"FARM", "TOMATO", "1.200", "80", "Farm tomatoes"})
+        .row({"FARM", "TOMATO", "1.500", "95", "Best farm tomatoes"})
+        .row({"ZZSUPER", "TOMATO", "1.000", "100", "Tomatoes"})
+        .row({"ZZSUPER", "SUGAR", "1.000", "100", "Sugar"})
+        .row({"MEATCO", "BEEF", "0.900", "90", "Beef"})
+        .bytes();
+}
+
+Bytes floor_textures() {
+    return writers::texture_table()
+        .row(writers::texture_row("WOOD01", "ANY", 2, 2, {"ANY"}))
+        .row(writers::texture_row("TILE01", "ANY", 4, 4, {"FLOOR", "KITCHEN"}))
+        .row(writers::texture_row("STONE01", "ITALIAN", 2, 2, {"GROUND"}))
+        .bytes();
+}
+
+Bytes wall_textures() {
+    return writers::texture_table()
+        .row(writers::texture_row("PAINT01", "ANY", 2, 2, {"ANY"}))
+        .row(writers::texture_row("BRICK01", "FRENCH", 4, 2, {"DINING"}))
+        .bytes();
+}
+
+Bytes land_textures() {
+    return writers::land_texture_table()
+        .row(writers::land_texture_row("GRASS", 0, 0, 63, 63))
+        .row(writers::land_texture_row("GRASS", 64, 0, 127, 63))
+        .row(writers::land_texture_row("ROAD", 0, 0, 127, 127))
+        .bytes();
+}
+
+Bytes recipe_types() {
+    return writers::recipe_type_table()
+        .row({"BREAKFST", "Breakfast"})
+        .row({"APPETIZR", "Appetiser"})
+        .row({"SOUP", "Soup"})
+        .row({"MAIN", "Main dish"})
+        .row({"DESSERT", "Dessert"})
+        .row({"BEER", "Beer"})
+        .row({"WINE", "Wine"})
+        .row({"SOFT", "Soft drink"})
+        .bytes();
+}
+
+Bytes ingredients() {
+    return writers::ingredient_table()
+        .row({"TOMATO", "Tomato", "2.50", "F", "Y", "N", "KG", "1", "G", "1000", "1"})
+        .row({"SUGAR", "Sugar", "1.00", "F", "N", "N", "KG", "1", "G", "1000", "1"})
+        .row({"BEEF", "Beef", "8.00", "F", "Y", "Y", "KG", "1", "G", "1000", "1"})
+        .bytes();
+}
+
+Bytes items() {
+    return writers::item_table()
+        .row({"TABLE01", "Square table", "TABLE", "Table", "ANY", "10", "5", "0", "120.00"})
+        .row({"CHAIR01", "Wooden chair", "SEAT", "Chair", "ANY", "5", "10", "0", "45.50"})
+        .row({"COLA_GL", "Cola glass", "DRINK", "Drink", "ANY", "0", "0", "0", "0"})
+        .row({"BEER_HA", "Beer mug", "DRINK", "Drink", "ANY", "0", "0", "0", "0"})
+        .row({"TEA_PL", "Tea cup", "DRINK", "Drink", "ANY", "0", "0", "0", "0"})
+        .bytes();
+}
+
+Bytes rooms() {
+    return writers::room_table()
+        .row({"KITCHEN", "Kitchen", "5000", "0", "0", "0"})
+        .row({"DINING", "Dining room", "3000", "0", "0", "0"})
+        .row({"TOILET", "Toilets", "1500", "0", "0", "0"})
+        .bytes();
+}
+
+void write_data(const std::string& out) {
+    writers::save(out + "/RESOURCE/BUILDING.DBF", buildings());
+    writers::save(out + "/RESOURCE/LAND_T.DBF", land_textures());
+    kit::make_dirs(out + "/MODEL/EXTERIOR/CAR");
+    const std::vector<uint8_t> car = writers::car_smo();
+    for (const char* name : {"SEDAN", "VAN", "TAXI", "COUPE"})
+        kit::write_bytes(out + "/MODEL/EXTERIOR/CAR/" + name + ".SMO", car.data(), car.size());
+    kit::make_dirs(out + "/TEXTUREL");
+    const uint32_t colours[] = {0xFFC0C0C0, 0xFFC02020, 0xFF2040C0};
+    const char* const names[] = {"CAR_GROUPED", "CAR_GROUPED2", "CAR_GROUPED3"};
+    for (int i = 0; i < 3; ++i)
+        writers::save(out + "/TEXTUREL/" + names[i] + ".BMP",
+                      plat::make_bmp24(4, 4, std::vector<uint32_t>(16, colours[i])));
+}
+
+kit::Registration reg("tables", 150, write_data, nullptr);
+kit::SetTable car_table("STD", "CAR", cars);
+kit::SetTable beverage_table("STD", "BEVERAGE", beverages);
+kit::SetTable set_class_table("STD", "SETCLASS", set_classes);
+kit::SetTable set_type_table("STD", "SETTYPE", set_types);
+kit::SetTable set_table("STD", "SET", sets);
+kit::SetTable supplier_table("STD", "SUPPLIER", suppliers);
+kit::SetTable supplier_item_table("STD", "SUPPINGR", supplier_items);
+kit::SetTable floor_t_table("STD", "FLOOR_T", floor_textures);
+kit::SetTable wall_t_table("STD", "WALL_T", wall_textures);
+kit::SetTable recipe_type_table("STD", "RECIPTYP", recipe_types);
+kit::SetTable ingred_table("STD", "INGRED", ingredients);
+kit::SetTable item_table("STD", "ITEM", items);
+kit::SetTable room_table("STD", "ROOM", rooms);
+
+}  // namespace

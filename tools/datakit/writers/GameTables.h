@@ -1,0 +1,64 @@
+// The columns of the game's data tables (buildings, cars, beverages,
+// furniture sets, suppliers, texture names and the neighbour tables they
+// look up), shared by the kit, the tests, the fuzz seeds and the benchmarks.
+// Each returns a table writer with its fields; add rows with `row`, or with
+// the row helpers where a row has many columns.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "writers/DataWriters.h"
+
+namespace writers {
+
+using Values = std::vector<std::string>;
+
+DbfWriter building_table();  // NAME, STOREYS, FLOORW, FLOORD, SIZEX, SIZEY
+DbfWriter car_table();       // NAME, WEIGHT, then X, Y, Z of nine light points
+Values car_row(const std::string& name, int weight);
+// CODE, NAME, DESCR, TYPE, COST, PRICE, ALCOHOL, INGRED1..3, SERVING, STEP,
+// STEPT, EAT, EATT
+DbfWriter beverage_table();
+struct BeverageRow {
+    std::string code, name, type, cost = "1.00", price = "2.00", alcohol = "N";
+    std::string ingredients[3];
+    std::string serving = "NORMAL", step = "POUR", step_time = "3", eat = "DRINK", eat_time = "4";
+};
+Values beverage_row(const BeverageRow& b);
+
+DbfWriter set_class_table();  // CODE, NAME
+DbfWriter set_type_table();   // CLASS, CODE, NAME, DESCR, LETTER, PLACE1..5
+Values set_type_row(const std::string& set_class, const std::string& code, const std::string& name,
+                    char letter, const std::vector<std::string>& placements);
+DbfWriter set_table();  // CLASS, TYPE, CODE, NAME, ..., KIND, ..., SIZE1, SIZE2, 8 item groups, DESCR
+struct SetItemRow {
+    std::string item, x, y, height, direction;
+};
+struct SetRow {
+    std::string set_class, type, code, name, kind, size_1, size_2;
+    std::vector<SetItemRow> items;  // up to 8
+    std::string description;
+};
+Values set_row(const SetRow& s);
+
+DbfWriter supplier_table();  // CODE, NAME, ADDRESS, CITY, VALUE1, VALUE2, HIDDEN
+Values supplier_row(const std::string& code, const std::string& name, const std::string& city = "",
+                    const std::string& hidden = "F");
+DbfWriter supplier_item_table();  // SUPPLIER, INGRED, PRICE, QUALITY, TEXT
+
+DbfWriter texture_table();  // NAME, DISPNAME, DESCR, KIND, WIDTH, HEIGHT, PLACE1..5
+Values texture_row(const std::string& name, const std::string& kind, int width, int height,
+                   const std::vector<std::string>& placements);
+DbfWriter land_texture_table();  // NAME, VALUE1, VALUE2, LEFT, TOP, RIGHT, BOTTOM, REPEATX, REPEATY
+Values land_texture_row(const std::string& name, int left, int top, int right, int bottom);
+
+DbfWriter recipe_type_table();  // CODE, NAME
+DbfWriter ingredient_table();   // CODE, NAME, PRICE, then flags, units, quantities, model names
+DbfWriter item_table();         // CODE, NAME, CLASS, TYPE, KIND, RATE1..3, PRICE
+DbfWriter room_table();         // CODE, NAME, PRICE, VALUE1..3
+
+// A car model (".SMO", plain version 50): a body drawn with the texture
+// "CAR_GROUPED" that the colour groups replace, and untextured windows.
+std::vector<uint8_t> car_smo();
+
+}  // namespace writers
