@@ -1,7 +1,18 @@
 #include "app/GameActorHooks.h"
 
+#include "city/Decor.h"
+#include "city/DecorRes.h"
+#include "engine/model/Actor.h"
 #include "game/AnimationRes.h"
 #include "system/Sys.h"
+
+namespace {
+
+Decor* decor_of(const Actor* actor) {
+    return actor->get_owner_kind() == Decor::actor_kind ? static_cast<Decor*>(actor->get_owner()) : nullptr;
+}
+
+}  // namespace
 
 GameActorHooks game_actor_hooks;
 
@@ -27,4 +38,18 @@ AnimDef* GameActorHooks::get_first_anim(int set) {
 
 void GameActorHooks::touch_anim(int set, int linked) {
     if (set >= 1 && set <= animation_res.count()) animation_res.get_set(set)->touch(linked);
+}
+
+ActorDef* GameActorHooks::get_model_def(Actor* actor) {
+    Decor* decor = decor_of(actor);
+    return decor && decor->info ? decor->info->get_model() : nullptr;
+}
+
+bool GameActorHooks::update_owner(Actor* actor, View3D* view) {
+    (void)view;
+    if (Decor* decor = decor_of(actor)) {
+        decor->update_model();
+        if (decor->info) decor->info->last_use = sys.now;
+    }
+    return true;
 }

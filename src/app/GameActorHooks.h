@@ -1,7 +1,8 @@
-// The game's answers to the actors' questions: the clocks, the game speed
-// and the animation table. The owners' models and their per-frame work come
-// with the interior, the units and the views; until then actors keep their
-// own definition and do no owner work.
+// The game's answers to the actors' questions: the clocks, the game speed,
+// the animation table and, for decorations, their model and per-frame work.
+// The other owners' models and work come with the interior, the units and
+// the views; until then those actors keep their own definition and do no
+// owner work.
 #pragma once
 #include "engine/model/ActorHooks.h"
 
@@ -13,6 +14,8 @@ class GameActorHooks : public ActorHooks {
     int find_anim_set(const char* name) override;
     AnimDef* get_first_anim(int set) override;
     void touch_anim(int set, int linked) override;
+    ActorDef* get_model_def(Actor* actor) override;
+    bool update_owner(Actor* actor, View3D* view) override;
 };
 
 extern GameActorHooks game_actor_hooks;

@@ -3,6 +3,9 @@
 // place and the tips.
 #include "app/GameTick.h"
 #include "app/GameAudio.h"
+
+#include <iterator>
+
 #include "city/DecorRes.h"
 #include "core/data/GamePlayRes.h"
 #include "firm/FirmTables.h"
@@ -23,6 +26,7 @@
 #include "screens/staff/Staff.h"
 #include "shell/input/MouseCursor.h"
 #include "shell/window/Settings.h"
+#include "system/CpuUsage.h"
 #include "system/Sys.h"
 #include "unit/UnitArray.h"
 #include "view/CityView.h"
@@ -101,17 +105,33 @@ void process_model() {
         place_view.process();
 }
 
+// The resource tables' steps, each counted by the profiler under its name.
+struct TableStep {
+    const char* counter;
+    void (*run)();
+};
+const TableStep table_steps[] = {
+    {"process ItemRes", [] { item_res.process(); }},
+    {"process RecipeRes", [] { recipe_res.process(); }},
+    {"process AnimationRes", [] { animation_res.process(); }},
+    {"process DecorRes", [] { decor_info_array.process(); }},
+    {"process IngreRes", [] { ingred_res.process(); }},
+    {"process PlaceRes", [] { place_res.process(); }},
+    {"process ModelRes", [] { model_res.process(); }},
+    {"process FUpgrRes", [] { firm_upgrade_item_res.process(); }},
+    {"process SoundRes", [] { game_audio().process_sound_res(); }},
+};
+
 void process_tables() {
+    static const int resources = CpuUsage::find_counter("process resources");
+    static int counters[std::size(table_steps)] = {};
+    CpuUsageScope all(resources);
     game.process_animations();
-    item_res.process();
-    recipe_res.process();
-    animation_res.process();
-    decor_info_array.process();
-    ingred_res.process();
-    place_res.process();
-    model_res.process();
-    firm_upgrade_item_res.process();
-    game_audio().process_sound_res();
+    for (size_t i = 0; i < std::size(table_steps); ++i) {
+        if (!counters[i]) counters[i] = CpuUsage::find_counter(table_steps[i].counter);
+        CpuUsageScope scope(counters[i]);
+        table_steps[i].run();
+    }
 }
 
 void set_volumes() {

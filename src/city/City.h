@@ -4,6 +4,7 @@
 // objects of the global arrays that belong to it (1-based positions).
 #pragma once
 #include <cstdint>
+#include <cstring>
 
 #include "core/memory/DynArray.h"
 
@@ -100,6 +101,12 @@ class City {
     void remove_building(int n) { building_ids.remove(n); }
     void add_firm(int16_t id) { firm_ids.add(&id); }
     void remove_firm(int n) { firm_ids.remove(n); }
+    // Entry n (from 1) of the decoration list, 0 out of range.
+    int32_t get_decor_id(int n) const {
+        int32_t id = 0;
+        if (const void* entry = decor_ids.get(n)) std::memcpy(&id, entry, sizeof id);
+        return id;
+    }
     void add_decor(int32_t id) { decor_ids.add(&id); }
     void remove_decor_entry(int n) { decor_ids.remove(n); }
     void add_street_light(int32_t id) { street_light_ids.add(&id); }

@@ -31,6 +31,8 @@ class CpuUsage {
     ~CpuUsage() { deinit(); }
 
     static const char* counter_name(int n);
+    // The number of the counter of that name; 0 (counted nowhere) for none.
+    static int find_counter(const char* name);
 
     void init(int n);
     void deinit();

@@ -1,6 +1,8 @@
 // The fixed names of the frame profiler's counters, by number.
 #include "system/CpuUsage.h"
 
+#include <cstring>
+
 namespace {
 
 const char* const names[CpuUsage::name_count] = {
@@ -164,4 +166,10 @@ const char* const names[CpuUsage::name_count] = {
 
 const char* CpuUsage::counter_name(int n) {
     return n >= 0 && n < name_count ? names[n] : "";
+}
+
+int CpuUsage::find_counter(const char* name) {
+    for (int n = 1; n < name_count; ++n)
+        if (std::strcmp(names[n], name) == 0) return n;
+    return 0;
 }

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "screens/food/Food.h"
 #include "screens/report/Report.h"
 #include "screens/staff/Staff.h"
+#include "system/CpuUsage.h"
 
 namespace {
 
@@ -172,6 +175,27 @@ TEST_F(GameTick, RunsItsStepsInTheirFixedOrder) {
         ran.push_back(it == named.end() ? "an unknown step" : it->second);
     }
     EXPECT_EQ(ran, expected) << "each ran once, in one tick";
+}
+
+TEST_F(GameTick, TheProfilerCountsEachTableUnderTheResources) {
+    cpu_usage.init(153);
+    tick();
+    const std::string path = ::testing::TempDir() + "tick_cpu_report.txt";
+    cpu_usage.write_report(path.c_str());
+    cpu_usage.deinit();
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string report = ss.str();
+    const size_t resources = report.find("process resources");
+    ASSERT_NE(resources, std::string::npos) << report;
+    for (const char* name : {"process ItemRes", "process RecipeRes", "process AnimationRes", "process DecorRes",
+                             "process IngreRes", "process PlaceRes", "process ModelRes", "process FUpgrRes",
+                             "process SoundRes"}) {
+        const size_t at = report.find(name);
+        EXPECT_NE(at, std::string::npos) << name;
+        EXPECT_GT(at, resources) << name << " is counted inside the resources";
+    }
 }
 
 TEST_F(GameTick, PausedGameSkipsTheModelButNotTheScreensTablesAndVolumes) {

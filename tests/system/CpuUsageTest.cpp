@@ -153,6 +153,13 @@ TEST_F(CpuUsageTest, TabReportFillsLinesAndReportsOverflow) {
     EXPECT_EQ(p.write_report_tabs(&lines[0][0], 10, 400), 2);
 }
 
+TEST(CpuUsageNames, CountersAreFoundByTheirNames) {
+    for (int n : {1, 2, 139, CpuUsage::name_count - 1})
+        EXPECT_EQ(CpuUsage::find_counter(CpuUsage::counter_name(n)), n) << CpuUsage::counter_name(n);
+    EXPECT_EQ(CpuUsage::find_counter("process nothing"), 0);
+    EXPECT_EQ(CpuUsage::find_counter(""), 0);
+}
+
 TEST(CpuUsageIdle, NotReadyDoesNothingAndReportsNotInited) {
     CpuUsage p;
     p.begin(3);
