@@ -16,6 +16,8 @@ class Building;
 class Firm;
 class EmptySpace;
 class RecipeStat;
+struct D3DVECTOR;
+struct PlaneEq;
 
 struct CityStatEntry {
     int32_t value = 0;
@@ -59,6 +61,25 @@ class City {
     void clear_occupier_cells(int16_t occupier_id);
     // Every cell of the inclusive rectangle lies inside the map and is free.
     bool is_area_free(int16_t x1, int16_t y1, int16_t x2, int16_t y2) const;
+
+    // Terrain (CityTerrain.cpp). Points and rectangles must lie in the map;
+    // with `roads` set a road's cell takes its corner heights from the road.
+    void get_vertex_normal(D3DVECTOR& out, int16_t x, int16_t y, bool roads_only) const;
+    void get_cell_plane(PlaneEq& out, float px, float py, bool roads) const;
+    void get_plane_height(float px, float py, float* z, bool roads) const;
+    void get_plane_height_and_tilt(float px, float py, float* z, float heading, float* tilt_across,
+                                   float* tilt_along, bool roads) const;
+    // Over the corner vertices of the inclusive cell rectangle.
+    float get_min_height(int16_t x1, int16_t y1, int16_t x2, int16_t y2) const;
+    float get_max_height(int16_t x1, int16_t y1, int16_t x2, int16_t y2) const;
+    bool is_flat(int16_t x1, int16_t y1, int16_t x2, int16_t y2, float tolerance) const;
+    // The corners form one even ramp along x (y); heights compared exactly.
+    bool check_slope_x(int16_t x1, int16_t y1, int16_t x2, int16_t y2) const;
+    bool check_slope_y(int16_t x1, int16_t y1, int16_t x2, int16_t y2) const;
+    // A free, flat site not below 0. A negative *facing asks for the side on
+    // which a road touches the site (6, 0, 2, 4 tried in that order).
+    bool can_build_at(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int8_t* facing,
+                      int16_t tolerance) const;
 
     // The occupier lists; n from 1 to the list's count, not range-checked.
     Road* get_road(int n) const;
@@ -159,6 +180,9 @@ class City {
     CityStatEntry stat_values[6];
 
   private:
+    Road* get_road_on(int x, int y) const;
+    float get_corner_height(const Road* road, int x, int y) const;
+
     DynArray road_ids{2, 20};
     DynArray bridge_ids{2, 10};
     DynArray place_building_ids{2, 10};
@@ -178,3 +202,6 @@ class City {
     DynArray empty_space_ids{2, 10};
     DynArray boundary_planes{16, 5};
 };
+
+// The tilt of a plane seen along a heading (radians): across and along it.
+void get_plane_tilt(const PlaneEq& plane, float heading, float* tilt_across, float* tilt_along);

@@ -37,21 +37,87 @@ const NamedCode* find_name(const NamedCode (&table)[N], const char* name) {
     return nullptr;
 }
 
+template <class Record>
+int find_code(const ResRecords<Record>& table, const char* code) {
+    if (!code[0]) return 0;  // a blank column names nothing
+    for (int32_t n = 1; n <= table.count(); ++n)
+        if (std::strcmp(table.get(n)->code, code) == 0) return n;
+    return 0;
+}
+
 }  // namespace
 
 void RecipRes::load() {
-    // Columns: CODE C(8), NAME C(30).
+    // Columns of both: CODE C(8), NAME C(30).
     types.load_from_set("RECIPTYP", 38, [](const TableRow& row, RecipeType& rec, int32_t n) {
         rec.number = int16_t(n);
         row.text(rec.code, 0, 8);
         row.text(rec.name, 8, 30);
     });
+    recipe_classes.load_from_set("RECIPCLS", 38, [](const TableRow& row, RecipeClass& rec, int32_t n) {
+        rec.number = int16_t(n);
+        row.text(rec.code, 0, 8);
+        row.text(rec.name, 8, 30);
+    });
+    recipes.load_from_set("RECIPE", recipe_chars, [this](const TableRow& row, RecipeRecord& rec, int32_t n) {
+        read_recipe(row, rec, n);
+    });
+    build_class_type_lists();
+}
+
+void RecipRes::free_records() {
+    for (auto& list : class_type_lists) list.clear();
+    recipes.free();
+    recipe_classes.free();
+    types.free();
+}
+
+void RecipRes::read_recipe(const TableRow& row, RecipeRecord& rec, int32_t n) const {
+    rec.number = int16_t(n);
+    row.text(rec.code, code_at, 8);
+    row.text(rec.name, name_at, 60);
+    row.text(rec.shown_name, shown_name_at, 60);
+    rec.type =
+        int16_t(row.reference(type_at, 8, [this](const char* code) { return find_recipe_type(code); }));
+    for (int i = 0; i < RecipeRecord::class_slots; ++i)
+        rec.classes[i] = int16_t(
+            row.reference(class_at + 8 * i, 8, [this](const char* code) { return find_recipe_class(code); }));
+}
+
+void RecipRes::build_class_type_lists() {
+    for (auto& list : class_type_lists) list.clear();
+    for (int32_t n = 1; n <= recipes.count(); ++n) {
+        const RecipeRecord* rec = recipes.get(n);
+        if (rec->type < 1 || rec->type > type_count) continue;
+        for (int16_t c : rec->classes) {
+            if (c < 1 || c > class_count) continue;
+            std::vector<int16_t>& list = class_type_lists[(c - 1) * type_count + rec->type - 1];
+            // A recipe naming one class twice is listed once.
+            if (list.empty() || list.back() != rec->number) list.push_back(rec->number);
+        }
+    }
+}
+
+int RecipRes::find_recipe(const char* code) const {
+    return find_code(recipes, code);
 }
 
 int RecipRes::find_recipe_type(const char* code) const {
-    for (int32_t n = 1; n <= types.count(); ++n)
-        if (std::strcmp(types.get(n)->code, code) == 0) return n;
-    return 0;
+    return find_code(types, code);
+}
+
+int RecipRes::find_recipe_class(const char* code) const {
+    return find_code(recipe_classes, code);
+}
+
+int RecipRes::get_class_type_count(int c, int t) const {
+    if (c < 1 || c > class_count || t < 1 || t > type_count) return 0;
+    return int(class_type_lists[(c - 1) * type_count + t - 1].size());
+}
+
+int RecipRes::get_class_type_recipe(int c, int t, int k) const {
+    if (k < 1 || k > get_class_type_count(c, t)) return 0;
+    return class_type_lists[(c - 1) * type_count + t - 1][size_t(k) - 1];
 }
 
 void RecipRes::get_step_code(const char* name, RecipeStep& step) {

@@ -1,8 +1,11 @@
 // The recipe, ingredient and firm-upgrade tables. So far the recipe table
-// holds its course types and the step and eating-method names, and the
-// ingredient table its codes, names and base prices.
+// holds its recipes' codes, names, course types and classes, listed by
+// class and type, its course types and classes and the step and
+// eating-method names, and the ingredient table its codes, names and base
+// prices.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "game/ResTable.h"
 #include "game/TickStep.h"
@@ -12,6 +15,25 @@ struct RecipeType {
     int16_t number;
     char code[9];
     char name[31];
+};
+
+// One class (cuisine) of "RECIPCLS".
+struct RecipeClass {
+    int16_t number;
+    char code[9];
+    char name[31];
+};
+
+// One recipe of "RECIPE".
+struct RecipeRecord {
+    static constexpr int class_slots = 3;
+
+    int16_t number;
+    char code[9];
+    char name[61];  // English; finds compare it
+    char shown_name[61];
+    int16_t type;                  // course 1 to 5, 0 for an unknown code
+    int16_t classes[class_slots];  // 0 for none
 };
 
 // A cooking step: the cooking order, the item type of its station, its time.
@@ -29,14 +51,36 @@ struct EatMethod {
 
 class RecipRes : public ResTable, public TickStep {
   public:
-    constexpr RecipRes() : types("recipe_res types") {}
+    static constexpr int class_count = 3, type_count = 5;
+    // Characters of a "RECIPE" record the table reads: CODE C(8), ENGNAME
+    // C(60), NAME C(60), DESCR C(200), TYPE C(8), CLASS1..3 C(8).
+    static constexpr int recipe_chars = 360;
+    static constexpr int code_at = 0, name_at = 8, shown_name_at = 68, type_at = 328, class_at = 336;
+
+    RecipRes() : types("recipe_res types"), recipe_classes("recipe_res classes"), recipes("recipe_res") {}
+    ~RecipRes() { deinit(); }
 
     void process() { mark(); }
+
+    int32_t get_recipe_count() const { return recipes.count(); }
+    RecipeRecord* get_recipe(int32_t n) const { return recipes.get(n); }
+    // Recipe number by code, exact; 0 when none.
+    int find_recipe(const char* code) const;
 
     int32_t get_recipe_type_count() const { return types.count(); }
     RecipeType* get_recipe_type(int32_t n) const { return types.get(n); }
     // Course type number by code, exact; 0 when none.
     int find_recipe_type(const char* code) const;
+
+    int32_t get_recipe_class_count() const { return recipe_classes.count(); }
+    RecipeClass* get_recipe_class(int32_t n) const { return recipe_classes.get(n); }
+    int find_recipe_class(const char* code) const;
+
+    // The recipes of class c (1 to 3) and type t (1 to 5), in table order; a
+    // recipe is listed under each of its classes. Outside the ranges: none.
+    int get_class_type_count(int c, int t) const;
+    // Its k-th recipe (1-based), 0 outside.
+    int get_class_type_recipe(int c, int t, int k) const;
 
     // Code and station type of a step name (code 0 for an unknown name); a
     // time of 0 becomes 5.
@@ -45,12 +89,20 @@ class RecipRes : public ResTable, public TickStep {
     // 0 becomes 5. The flag is not used.
     static void get_eat_method_code(const char* name, EatMethod& method, int flag = 0);
 
+    void read_recipe(const TableRow& row, RecipeRecord& out, int32_t n) const;
+
   protected:
     void load() override;
-    void free_records() override { types.free(); }
+    void free_records() override;
 
   private:
+    void build_class_type_lists();
+
     ResRecords<RecipeType> types;
+    ResRecords<RecipeClass> recipe_classes;
+    ResRecords<RecipeRecord> recipes;
+    // Recipe numbers by (class - 1) * type_count + type - 1.
+    std::vector<int16_t> class_type_lists[class_count * type_count];
 };
 
 // One ingredient of "INGRED".

@@ -17,6 +17,14 @@ void ResBuffer::free() {
     rec_count = 0;
 }
 
+void ResBuffer::shrink(int32_t n, const char* file, int line) {
+    if (n < 0 || n >= rec_count) return;
+    // Loaded tables keep a buffer, even an empty one.
+    const uint32_t bytes = uint32_t(n) * record_size;
+    records = static_cast<uint8_t*>(mem.resize(records, bytes ? bytes : 1, file, line));
+    rec_count = n;
+}
+
 void* ResBuffer::grow(const char* file, int line) {
     if (uint64_t(rec_count + 1LL) * record_size > UINT32_MAX - Mem::header_size - Mem::tail_size)
         err.run("%s cannot hold more than %d records.", table_name, rec_count);

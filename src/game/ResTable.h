@@ -28,6 +28,8 @@ class ResBuffer {
     void* at(int32_t n) const;
     // Frees the buffer; the count becomes 0.
     void free();
+    // Keeps the first n records (n at most the count) and frees the rest.
+    void shrink(int32_t n, const char* file = __builtin_FILE(), int line = __builtin_LINE());
     // Later loads read at most n records of a table (a table numbering its
     // records in a byte); the caller tells of the rest.
     void limit_count(int32_t n) { max_count = n; }

@@ -2,6 +2,7 @@
 
 #include "game/GameEventSys.h"
 #include "game/MessageSys.h"
+#include "game/StaffRes.h"
 #include "screens/design/Design.h"
 #include "screens/food/Food.h"
 #include "screens/ingame/InGame.h"
@@ -19,6 +20,7 @@ void CityView::process() {
 void CityView::activate() {
     message_sys.enable();
     game_event_sys.enable();
+    staff_res.refresh(true);
 }
 
 void CityView::update_mode(int mode) {

@@ -33,7 +33,7 @@ class CityView : public BaseView {
     void process();
     void detect() { detect_step.mark(); }
     // Entering the city view enables the message scheduler and the game
-    // events; a mode update disables the scheduler and clears the events.
+    // events and refreshes the hiring candidates; a mode update disables the scheduler and clears the events.
     void activate();
     void update_mode(int mode);
     // Hides every shown screen; with the flags also the restaurant panel,

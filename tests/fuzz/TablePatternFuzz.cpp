@@ -1,10 +1,11 @@
 // Arbitrary bytes as a dBASE table loaded through the data-table pattern:
 // every column conversion over records of any length, with and without a
 // needed record length; then as the game core's tables "MESSAGE", "UNIT",
-// "AWARD", "TIPSTYPE" and "TIPS"; then as each city and interior table
-// (RESOURCE\BUILDING.DBF and RESOURCE\LAND_T.DBF files, every table of the
-// standard data set) with the finds that read them, and as the character,
-// name, city and date tables.
+// "AWARD", "TIPSTYPE", "TIPS", "STAFF" and "RECIPE"; then as each city and
+// interior table (RESOURCE\BUILDING.DBF and RESOURCE\LAND_T.DBF files, every
+// table of the standard data set, the recipe and staff tables among them)
+// with the finds that read them, and as the character, name, city and date
+// tables.
 #include "DataFuzz.h"
 #include "ScratchFuzz.h"
 
@@ -28,6 +29,7 @@
 #include "game/ResTable.h"
 #include "game/RestaurantNameRes.h"
 #include "game/SDateRes.h"
+#include "game/StaffRes.h"
 #include "game/SupplRes.h"
 #include "game/TextureRes.h"
 #include "game/TipsRes.h"
@@ -92,6 +94,8 @@ ResRecords<CookContNameRecord> contests("fuzz_ccname");
 ResRecords<CookContCompNameRecord> competitors("fuzz_cccomnam");
 ResRecords<AdRecord> ads("fuzz_ad");
 ResRecords<SDateRecord> dates("fuzz_sdate");
+ResRecords<StaffRecord> staff("fuzz_staff");
+ResRecords<RecipeRecord> recipes("fuzz_recipe");
 
 // Loads the image as one table, without and with the table's record length.
 template <class Record, class F>
@@ -143,6 +147,14 @@ uint32_t use_tables() {
             const TextureRecord& r = *t->get_texture(n);
             sink += uint32_t(t->find_texture(r.name, 3, 2, false) + t->find_next_texture(-3, 1, n));
         }
+    for (int n = 1; n <= staff_res.get_record_count(); ++n) {
+        const StaffRecord& r = *staff_res.get_staff_info(n);
+        sink += uint32_t(staff_res.find_by_names(r.first_name, r.last_name) +
+                         staff_res.is_name_free(r.first_name, r.last_name));
+        for (int c = 1; c <= RecipRes::class_count; ++c)
+            for (int t = 1; t <= RecipRes::type_count; ++t)
+                sink += uint32_t(staff_res.get_category_skill(r, c, t) > 50);
+    }
     for (int n = 1; n <= land_tex_res.count(); ++n) {
         const LandTexRecord& r = *land_tex_res.get(n);
         sink += uint32_t(land_tex_res.find_texture_variant(r.texture_name, 1, 2, 3, 4, false));
@@ -157,8 +169,9 @@ uint32_t load_game_tables(const uint8_t* data, size_t size) {
     fuzz::put_file("RESOURCE/LAND_T.DBF", data, size);
     const writers::Bytes table(data, data + size);
     std::vector<writers::ArchiveEntry> tables;
-    for (const char* name : {"RECIPTYP", "INGRED", "ITEM", "ROOM", "CAR", "BEVERAGE", "SETCLASS", "SETTYPE",
-                             "SET", "SUPPLIER", "SUPPINGR", "FLOOR_T", "WALL_T"})
+    for (const char* name :
+         {"RECIPTYP", "RECIPCLS", "RECIPE", "STAFF", "INGRED", "ITEM", "ROOM", "CAR", "BEVERAGE", "SETCLASS",
+          "SETTYPE", "SET", "SUPPLIER", "SUPPINGR", "FLOOR_T", "WALL_T"})
         tables.push_back({name, table});
     const writers::Bytes set = writers::make_data_set("STD", "fuzz", tables);
     fuzz::put_file("RESOURCE/STD.SET", set.data(), set.size());
@@ -169,6 +182,7 @@ uint32_t load_game_tables(const uint8_t* data, size_t size) {
         }))
         return 0;
     load([] { recipe_res.init(); });
+    load([] { staff_res.init(); });
     load([] { ingred_res.init(); });
     load([] { room_res.init(); });
     load([] { item_res.init(); });
@@ -183,7 +197,7 @@ uint32_t load_game_tables(const uint8_t* data, size_t size) {
     const uint32_t sink = use_tables();
     for (ResTable* t : std::initializer_list<ResTable*>{
              &supplier_res, &land_tex_res, &wall_texture_res, &floor_texture_res, &car_res, &item_set_res,
-             &beverage_res, &building_res, &item_res, &room_res, &ingred_res, &recipe_res})
+             &beverage_res, &building_res, &item_res, &room_res, &ingred_res, &staff_res, &recipe_res})
         t->deinit();
     game_set.deinit();
     return sink;
@@ -226,6 +240,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     load_as(image, competitors, CookContCompNameRes::record_chars, CookContCompNameRes::read_record);
     load_as(image, ads, AdRes::record_chars, AdRes::read_record);
     load_as(image, dates, SDateRes::record_chars, SDateRes::read_record);
+    load_as(image, staff, StaffRes::record_chars,
+            [](const TableRow& row, StaffRecord& r, int32_t n) { staff_res.read_record(row, r, n); });
+    load_as(image, recipes, RecipRes::recipe_chars,
+            [](const TableRow& row, RecipeRecord& r, int32_t n) { recipe_res.read_recipe(row, r, n); });
     sink = sink + load_game_tables(data, size);
     return 0;
 }

@@ -23,6 +23,7 @@
 #include "support/ScratchFolder.h"
 #include "writers/GameTables.h"
 #include "writers/ImageWriters.h"
+#include "writers/StaffTables.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,8 @@ class DataTables : public TextureFixture {
     // The standard set of the neighbour tables and `tables`, opened.
     void open_set(std::vector<writers::ArchiveEntry> tables) {
         tables.push_back({"RECIPTYP", recipe_types()});
+        tables.push_back({"RECIPCLS", writers::code_name_table({}).bytes()});
+        tables.push_back({"RECIPE", writers::recipe_table({}).bytes()});
         tables.push_back({"INGRED", ingredients()});
         tables.push_back({"ITEM", items()});
         tables.push_back({"ROOM", rooms()});
