@@ -3,6 +3,7 @@
 #include "city/Decor.h"
 #include "city/DecorRes.h"
 #include "engine/model/Actor.h"
+#include "game/AnimationRes.h"
 #include "system/Sys.h"
 
 namespace {
@@ -25,6 +26,18 @@ uint32_t GameActorHooks::real_clock() {
 
 int GameActorHooks::game_speed() {
     return sys.speed;
+}
+
+int GameActorHooks::find_anim_set(const char* name) {
+    return animation_res.find_set(name);
+}
+
+AnimDef* GameActorHooks::get_first_anim(int set) {
+    return set >= 1 && set <= animation_res.count() ? animation_res.get_set(set)->definition : nullptr;
+}
+
+void GameActorHooks::touch_anim(int set, int linked) {
+    if (set >= 1 && set <= animation_res.count()) animation_res.get_set(set)->touch(linked);
 }
 
 ActorDef* GameActorHooks::get_model_def(Actor* actor) {

@@ -1,8 +1,8 @@
-// The game's answers to the actors' questions: the clocks, the game speed
-// and, for decorations, their model and per-frame work. The animation table
-// and the other owners' models and work come with the game tables, the
-// interior, the units and the views; until then those actors keep their own
-// definition and do no owner work.
+// The game's answers to the actors' questions: the clocks, the game speed,
+// the animation table and, for decorations, their model and per-frame work.
+// The other owners' models and work come with the interior, the units and
+// the views; until then those actors keep their own definition and do no
+// owner work.
 #pragma once
 #include "engine/model/ActorHooks.h"
 
@@ -11,6 +11,9 @@ class GameActorHooks : public ActorHooks {
     uint32_t game_clock() override;
     uint32_t real_clock() override;
     int game_speed() override;
+    int find_anim_set(const char* name) override;
+    AnimDef* get_first_anim(int set) override;
+    void touch_anim(int set, int linked) override;
     ActorDef* get_model_def(Actor* actor) override;
     bool update_owner(Actor* actor, View3D* view) override;
 };

@@ -1,11 +1,30 @@
-// The country table.
+// The countries of table "COUNTRY": a code, by which other tables name a
+// country, and a name.
 #pragma once
+#include <cstdint>
+
 #include "game/ResTable.h"
 
-class CountryRes : public ResTable {
-  protected:
-    void load() override {}
-    void free_records() override {}
+struct CountryRecord {
+    int16_t number;
+    char code[9];
+    char name[21];
 };
 
-inline CountryRes country_res;
+class CountryRes : public ResTableOf<CountryRecord> {
+  public:
+    static constexpr int record_chars = 28;
+
+    CountryRes() : ResTableOf("country_res") {}
+    ~CountryRes() { deinit(); }
+
+    // The country of the code, case ignored; 0 when none.
+    int find(const char* code) const;
+
+    static void read_record(const TableRow& row, CountryRecord& out, int32_t n);
+
+  protected:
+    void load() override;
+};
+
+extern CountryRes country_res;

@@ -135,8 +135,7 @@ int find_listed(const DynArray& list, const AnimDef* def) {
 void stamp_use(AnimDef* def) {
     def->ensure_loaded();
     int set = 0, entry = 0;
-    if (animation_res.find_animation(def->get_name(), &set, &entry))
-        animation_res.stamp_use(set, entry, sys.now);
+    if (animation_res.find_animation(def->get_name(), &set, &entry)) animation_res.get_set(set)->touch(entry);
 }
 
 }  // namespace

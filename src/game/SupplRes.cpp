@@ -3,6 +3,7 @@
 #include "core/memory/Err.h"
 #include "core/memory/Mem.h"
 #include "firm/FirmTables.h"
+#include "game/CityRes.h"
 #include "game/SortedCodes.h"
 
 #include <cstring>
@@ -35,7 +36,7 @@ void SupplRes::load() {
         std::memset(&rec, 0, sizeof rec);
         row.text(rec.code, 0, 8);
         row.text(rec.name, 8, 40);
-        rec.city = 0;  // linked with the city table when it comes
+        rec.city = int16_t(row.reference(128, 24, [](const char* name) { return city_res.find_city(name); }));
         rec.value_1 = int16_t(row.integer(152, 3));
         rec.value_2 = int16_t(row.integer(155, 3));
         rec.hidden = row.letter(158) == 'T' ? 1 : 0;

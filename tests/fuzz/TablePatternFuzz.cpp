@@ -4,24 +4,36 @@
 // "AWARD", "TIPSTYPE", "TIPS", "STAFF" and "RECIPE"; then as each city and
 // interior table (RESOURCE\BUILDING.DBF and RESOURCE\LAND_T.DBF files, every
 // table of the standard data set, the recipe and staff tables among them)
-// with the finds that read them.
+// with the finds that read them, and as the character, name, city and date
+// tables.
 #include "DataFuzz.h"
 #include "ScratchFuzz.h"
 
 #include "core/data/GameSet.h"
 #include "firm/FirmTables.h"
+#include "game/AdRes.h"
+#include "game/AnimationRes.h"
 #include "game/AwardRes.h"
 #include "game/BeverageRes.h"
+#include "game/BuildingNameRes.h"
 #include "game/BuildingRes.h"
 #include "game/CarRes.h"
+#include "game/CityRes.h"
+#include "game/CookContCompNameRes.h"
+#include "game/CookContNameRes.h"
+#include "game/CountryRes.h"
 #include "game/ItemSetRes.h"
 #include "game/LandTexRes.h"
 #include "game/MessageRes.h"
+#include "game/ModelRes.h"
 #include "game/ResTable.h"
+#include "game/RestaurantNameRes.h"
+#include "game/SDateRes.h"
 #include "game/StaffRes.h"
 #include "game/SupplRes.h"
 #include "game/TextureRes.h"
 #include "game/TipsRes.h"
+#include "game/UnitNameRes.h"
 #include "interior/InteriorTables.h"
 #include "interior/RoomRes.h"
 #include "unit/UnitRes.h"
@@ -67,6 +79,21 @@ ResRecords<UnitKind> unit_kinds("fuzz_unit");
 ResRecords<AwardDef> awards("fuzz_award");
 ResRecords<TipType> tip_types("fuzz_tipstype");
 ResRecords<Tip> tips("fuzz_tips");
+ResRecords<AnimationRow> animation_rows("fuzz_animate");
+ResRecords<ModelClass> model_classes("fuzz_m_class");
+ResRecords<ModelTexture> model_textures("fuzz_m_tex");
+ResRecords<UniqueModel> unique_models("fuzz_m_uniq");
+ResRecords<BodyModel> bodies("fuzz_m_body");
+ResRecords<HeadModel> heads("fuzz_m_head");
+ResRecords<CountryRecord> countries("fuzz_country");
+ResRecords<UnitNameRecord> unit_names("fuzz_name");
+ResRecords<CityRecord> cities("fuzz_city");
+ResRecords<BuildingNameRecord> building_names("fuzz_buildnam");
+ResRecords<RestaurantNameRecord> restaurant_names("fuzz_restname");
+ResRecords<CookContNameRecord> contests("fuzz_ccname");
+ResRecords<CookContCompNameRecord> competitors("fuzz_cccomnam");
+ResRecords<AdRecord> ads("fuzz_ad");
+ResRecords<SDateRecord> dates("fuzz_sdate");
 ResRecords<StaffRecord> staff("fuzz_staff");
 ResRecords<RecipeRecord> recipes("fuzz_recipe");
 
@@ -198,6 +225,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     load_as(image, tip_types, TipsRes::type_chars, TipsRes::read_type);
     load_as(image, tips, TipsRes::tip_chars,
             [](const TableRow& row, Tip& t, int32_t n) { tips_res.read_tip(row, t, n); });
+    load_as(image, animation_rows, AnimationRes::record_chars, AnimationRes::read_record);
+    load_as(image, model_classes, ModelRes::class_chars, ModelRes::read_class);
+    load_as(image, model_textures, ModelRes::texture_chars, ModelRes::read_texture);
+    load_as(image, unique_models, ModelRes::unique_chars, ModelRes::read_unique);
+    load_as(image, bodies, ModelRes::body_chars, ModelRes::read_body);
+    load_as(image, heads, ModelRes::head_chars, ModelRes::read_head);
+    load_as(image, countries, CountryRes::record_chars, CountryRes::read_record);
+    load_as(image, unit_names, UnitNameRes::record_chars, UnitNameRes::read_record);
+    load_as(image, cities, CityRes::record_chars, CityRes::read_record);
+    load_as(image, building_names, BuildingNameRes::record_chars, BuildingNameRes::read_record);
+    load_as(image, restaurant_names, RestaurantNameRes::record_chars, RestaurantNameRes::read_record);
+    load_as(image, contests, CookContNameRes::record_chars, CookContNameRes::read_record);
+    load_as(image, competitors, CookContCompNameRes::record_chars, CookContCompNameRes::read_record);
+    load_as(image, ads, AdRes::record_chars, AdRes::read_record);
+    load_as(image, dates, SDateRes::record_chars, SDateRes::read_record);
     load_as(image, staff, StaffRes::record_chars,
             [](const TableRow& row, StaffRecord& r, int32_t n) { staff_res.read_record(row, r, n); });
     load_as(image, recipes, RecipRes::recipe_chars,

@@ -13,6 +13,7 @@
 #include "game/BeverageRes.h"
 #include "game/BuildingRes.h"
 #include "game/CarRes.h"
+#include "game/CityRes.h"
 #include "game/ItemSetRes.h"
 #include "game/LandTexRes.h"
 #include "game/SupplRes.h"
@@ -381,7 +382,11 @@ TEST_F(ItemSets, SizesByDirectionAndWhereASetIsAllowed) {
 }
 
 TEST_F(DataTables, SuppliersSortedWithTheirPriceListsReversed) {
-    open_set({{"SUPPLIER", writers::supplier_table()
+    writers::DbfWriter cities;
+    cities.field("NAME", 'C', 24).field("REST", 'C', CityRes::record_chars - 24);
+    cities.row({"Shelbyville", ""}).row({"Springfield", ""});
+    open_set({{"CITY", cities.bytes()},
+              {"SUPPLIER", writers::supplier_table()
                                .row(writers::supplier_row("ZZSUPER", "Market"))
                                .row(writers::supplier_row("FARM", "Farm", "Springfield", "T"))
                                .row(writers::supplier_row("BAKERY", "Bakery"))
@@ -395,7 +400,9 @@ TEST_F(DataTables, SuppliersSortedWithTheirPriceListsReversed) {
                                .row({"ZZSUPER", "SUGAR", "1", "99", "poor"})
                                .row({"farm", "TOMATO", "1", "80", "other case"})
                                .bytes()}});
+    city_res.init();
     supplier_res.init();
+    city_res.deinit();
     ASSERT_EQ(supplier_res.count(), 3);
     EXPECT_EQ(supplier_res.find_supplier("BAKERY"), 1);
     EXPECT_EQ(supplier_res.find_supplier("FARM"), 2);
@@ -406,6 +413,8 @@ TEST_F(DataTables, SuppliersSortedWithTheirPriceListsReversed) {
     const Supplier& farm = *supplier_res.get_supplier(2);
     EXPECT_EQ(farm.number, 2);
     EXPECT_EQ(farm.hidden, 1);
+    EXPECT_EQ(farm.city, 2);
+    EXPECT_EQ(supplier_res.get_supplier(1)->city, 0) << "no city named";
     EXPECT_EQ(farm.value_1, 1);
     EXPECT_EQ(farm.value_2, 2);
     ASSERT_EQ(farm.item_count, 2) << "rows of an unknown supplier add nothing";

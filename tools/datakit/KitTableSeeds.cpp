@@ -4,8 +4,10 @@
 
 #include "writers/DataWriters.h"
 #include "writers/GameTables.h"
+#include "writers/HeadBodyWriter.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -81,11 +83,34 @@ void write_seeds(const std::string& dir) {
     writers::save(dir + "/wide.dbf", wide.bytes());
     write_game_table_seeds(dir);
     // The game core's tables as the sample data has them.
-    for (const char* table : {"UNIT", "MESSAGE", "AWARD", "TIPSTYPE", "TIPS", "STAFF", "RECIPE"})
+    for (const char* table :
+         {"UNIT", "MESSAGE", "AWARD", "TIPSTYPE", "TIPS", "STAFF", "RECIPE", "ANIMATE", "M_CLASS", "M_TEX",
+          "M_UNIQ", "M_BODY", "M_HEAD", "COUNTRY", "NAME", "CITY", "CCNAME", "CCCOMNAM", "AD", "SDATE"})
         for (const kit::TableEntry& t : kit::tables_of_set("STD"))
             if (t.name == table) writers::save(dir + "/" + t.name + ".dbf", t.make());
 }
 
+// The player's head and body file: good, with a path for a name, and with
+// a wrong magic, version or count.
+void write_head_body_seeds(const std::string& dir) {
+    using writers::HeadBodyEntry;
+    using writers::make_head_body_file;
+    kit::make_dirs(dir);
+    const std::vector<HeadBodyEntry> people = {
+        {"MYBODY", "MYHEAD", "CHEF", 'M', "Jules", 1, 1},
+        {std::string(20, 'B'), std::string(20, 'H'), "WAITER", 'F', std::string(31, 'n'), 0, 1},
+        {"..\\..\\ESCAPE", "HEAD", "PORTER", 'M', "", 1, 0},
+        {"BODY", "", "NOKIND", 'X', "Nobody", 1, 1},
+    };
+    writers::save(dir + "/people.res", make_head_body_file(people));
+    writers::save(dir + "/empty.res", make_head_body_file({}));
+    writers::save(dir + "/magic.res", make_head_body_file(people, -1, "MHBX"));
+    writers::save(dir + "/version.res", make_head_body_file(people, -1, "MHBR", 2));
+    writers::save(dir + "/long-count.res", make_head_body_file(people, 5));
+    writers::save(dir + "/negative-count.res", make_head_body_file(people, -2 & 0xFFFF));
+}
+
 kit::Registration reg("TablePatternFuzz", 100, nullptr, write_seeds);
+kit::Registration head_body_reg("HeadBodyFuzz", 100, nullptr, write_head_body_seeds);
 
 }  // namespace

@@ -1,0 +1,98 @@
+// The kit's character tables loaded as the game loads them, with the game's
+// actor hooks and model loader on the recording device: every body, head
+// and unique character of the kit becomes a model animated by its class's
+// set, and the actors' use stamps reach the animation table.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/GameActorHooks.h"
+#include "core/data/GameSet.h"
+#include "engine/model/ActorDef.h"
+#include "engine/model/AnimDef.h"
+#include "engine/model/BoneTree.h"
+#include "engine/texture/TextureArray.h"
+#include "game/AnimationRes.h"
+#include "game/ModelHeadBodyRes.h"
+#include "game/ModelRes.h"
+#include "support/RecordingManager.h"
+#include "support/SampleData.h"
+#include "support/ScratchFolder.h"
+#include "system/Sys.h"
+#include "unit/UnitRes.h"
+
+namespace {
+
+class CharacterModelsSampleDataTest : public test_support::ManagerTest {
+  protected:
+    void SetUp() override {
+        ManagerTest::SetUp();
+        const char* sample = test_support::sample_data_folder();
+        if (!sample) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
+        dir = std::make_unique<test_support::ScratchFolder>(test_support::ScratchFolder::entered);
+        dir->copy_from(sample);
+        start();
+        texture_array.init();
+        bone_name_table.build_standard();
+        set_actor_hooks(&game_actor_hooks);
+        game_set.init();
+        game_set.open_set(game_set.find_set("STD"));
+        unit_res.init();
+        animation_res.init();
+        model_head_body_res.init();
+        model_res.init();
+        sys.now = 1000;
+    }
+    void TearDown() override {
+        model_res.deinit();
+        model_head_body_res.deinit();
+        animation_res.deinit();
+        unit_res.deinit();
+        game_set.deinit();
+        set_actor_hooks(nullptr);
+        bone_name_table.clear();
+        texture_array.deinit();
+        sys.now = 0;
+        ManagerTest::TearDown();
+        dir.reset();
+    }
+    std::unique_ptr<test_support::ScratchFolder> dir;
+};
+
+TEST_F(CharacterModelsSampleDataTest, EveryKitModelLoadsWithItsClassesSet) {
+    ASSERT_GT(model_res.body_count(), 0);
+    ASSERT_GT(model_res.head_count(), 0);
+    ASSERT_GT(model_res.unique_count(), 0);
+    for (int n = 1; n <= model_res.body_count(); ++n) {
+        BodyModel& body = *model_res.get_body(n);
+        SCOPED_TRACE(body.model_name);
+        ActorDef* def = body.get_model();
+        ASSERT_TRUE(def && def->is_loaded());
+        EXPECT_NE(def->get_main_mesh(), nullptr);
+        EXPECT_EQ(def->get_anim_set(), model_res.get_class(body.model_class)->animation_set);
+        EXPECT_NE(def->get_anim_def(), nullptr);
+    }
+    for (int n = 1; n <= model_res.head_count(); ++n) {
+        ActorDef* def = model_res.get_head(n)->get_model();
+        ASSERT_TRUE(def && def->is_loaded());
+        EXPECT_EQ(def->get_anim_set(), 0);
+    }
+    for (int n = 1; n <= model_res.unique_count(); ++n) {
+        ActorDef* def = model_res.get_unique_model(n)->get_model();
+        ASSERT_TRUE(def && def->is_loaded());
+    }
+}
+
+TEST_F(CharacterModelsSampleDataTest, TheActorHooksAnswerFromTheAnimationTable) {
+    const int people = animation_res.find_set("people");
+    ASSERT_GT(people, 0);
+    EXPECT_EQ(game_actor_hooks.find_anim_set("PEOPLE"), people);
+    EXPECT_EQ(game_actor_hooks.get_first_anim(people), animation_res.get_set(people)->definition);
+    EXPECT_EQ(game_actor_hooks.get_first_anim(animation_res.count() + 1), nullptr);
+    sys.now = 4321;
+    game_actor_hooks.touch_anim(people, 2);
+    EXPECT_EQ(animation_res.get_set(people)->stamps[2], 4321u);
+    game_actor_hooks.touch_anim(0, 0);  // no set: nothing to stamp
+}
+
+}  // namespace
