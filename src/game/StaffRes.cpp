@@ -13,13 +13,12 @@
 #include "game/GameClock.h"
 #include "game/GamePlayValue.h"
 #include "game/StaffConstants.h"
+#include "game/StaffPeople.h"
 #include "unit/UnitRes.h"
 
 StaffRes staff_res;
 
 namespace {
-
-StaffPeople no_people;
 
 using game_play_value::integer;
 using game_play_value::real;
@@ -125,10 +124,10 @@ bool StaffPeople::draw_person(StaffRecord&) {
     return false;
 }
 
-StaffRes::StaffRes() : records("staff_res"), reserved("staff_res reserved names"), people(&no_people) {}
+StaffRes::StaffRes() : records("staff_res"), reserved("staff_res reserved names"), people(&character_people) {}
 
 void StaffRes::set_people(StaffPeople* p) {
-    people = p ? p : &no_people;
+    people = p ? p : &character_people;
 }
 
 void StaffRes::load() {

@@ -42,8 +42,8 @@ struct StaffRecord {
 };
 
 // Where the staff table finds and draws people: the character model and
-// name tables. The base finds nothing and draws no one; the game installs
-// the character tables' own, tests a fixed cast.
+// name tables. The base finds nothing and draws no one; the staff table
+// uses the character tables' own (`character_people`), tests a fixed cast.
 class StaffPeople {
   public:
     virtual ~StaffPeople() = default;
