@@ -13,7 +13,7 @@
 #include "game/GameClock.h"
 #include "game/GamePlayValue.h"
 #include "game/StaffConstants.h"
-#include "game/StaffPeople.h"
+#include "game/CharacterPeople.h"
 #include "unit/UnitRes.h"
 
 StaffRes staff_res;

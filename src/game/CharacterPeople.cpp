@@ -1,4 +1,4 @@
-#include "game/StaffPeople.h"
+#include "game/CharacterPeople.h"
 
 #include <cstdio>
 #include <cstring>

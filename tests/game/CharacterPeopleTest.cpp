@@ -22,7 +22,7 @@
 #include "game/ModelHeadBodyRes.h"
 #include "game/ModelRes.h"
 #include "game/StaffConstants.h"
-#include "game/StaffPeople.h"
+#include "game/CharacterPeople.h"
 #include "game/StaffRes.h"
 #include "game/UnitNameRes.h"
 #include "support/SampleData.h"
