@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "AppFixture.h"
 #include "app/GameTick.h"
 #include "city/DecorRes.h"
@@ -180,7 +182,7 @@ TEST_F(GameTick, RunsItsStepsInTheirFixedOrder) {
 TEST_F(GameTick, TheProfilerCountsEachTableUnderTheResources) {
     cpu_usage.init(153);
     tick();
-    const std::string path = ::testing::TempDir() + "tick_cpu_report.txt";
+    const std::string path = ::testing::TempDir() + "tick_cpu_report_" + std::to_string(::getpid()) + ".txt";
     cpu_usage.write_report(path.c_str());
     cpu_usage.deinit();
     std::ifstream in(path, std::ios::binary);

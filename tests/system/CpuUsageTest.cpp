@@ -3,6 +3,7 @@
 #include "system/CpuUsage.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -44,11 +45,17 @@ class CpuUsageTest : public ::testing::Test {
         p.frame_end(0);
     }
     std::string report() {
-        const std::string path = ::testing::TempDir() + "cpu_report.txt";
+        // Each test of its own file: the suite's tests run side by side.
+        const std::string path = ::testing::TempDir() + "cpu_report_" +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                                 std::to_string(::getpid()) + ".txt";
         p.write_report(path.c_str());
-        std::ifstream in(path, std::ios::binary);
         std::stringstream ss;
-        ss << in.rdbuf();
+        {
+            std::ifstream in(path, std::ios::binary);
+            ss << in.rdbuf();
+        }
+        std::remove(path.c_str());
         return ss.str();
     }
 
