@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "core/data/Database.h"
-#include "game/CachedModel.h"
-#include "game/ResTable.h"
+#include "game/tables/CachedModel.h"
+#include "game/tables/ResTable.h"
 #include "writers/DataWriters.h"
 
 namespace {

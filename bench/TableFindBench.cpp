@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "core/data/GameSet.h"
-#include "game/BeverageRes.h"
-#include "game/BuildingRes.h"
-#include "game/SupplRes.h"
-#include "game/TextureRes.h"
+#include "game/world/BeverageRes.h"
+#include "game/world/BuildingRes.h"
+#include "game/world/SupplRes.h"
+#include "game/world/TextureRes.h"
 #include "platform/system/Path.h"
 #include "writers/GameTables.h"
 

@@ -3,7 +3,7 @@
 #include "city/Decor.h"
 #include "city/DecorRes.h"
 #include "engine/model/Actor.h"
-#include "game/AnimationRes.h"
+#include "game/characters/AnimationRes.h"
 #include "system/Sys.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "firm/Group.h"
 #include "firm/GroupArray.h"
 #include "firm/FirmTables.h"
-#include "game/AwardArray.h"
+#include "game/calendar/AwardArray.h"
 #include "interior/InteriorTables.h"
 #include "interior/Place.h"
 #include "unit/Unit.h"

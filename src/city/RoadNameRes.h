@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "game/ResTable.h"
+#include "game/tables/ResTable.h"
 
 struct RoadName {
     int16_t number;

@@ -7,7 +7,7 @@
 
 #include "core/values/Color.h"
 #include "engine/math/Math3D.h"
-#include "game/ResTable.h"
+#include "game/tables/ResTable.h"
 
 class Scene;
 

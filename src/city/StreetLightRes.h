@@ -1,6 +1,6 @@
 // The street-light table.
 #pragma once
-#include "game/ResTable.h"
+#include "game/tables/ResTable.h"
 
 class StreetLightRes : public ResTable {
   protected:

@@ -1,6 +1,6 @@
 // The traffic-light table.
 #pragma once
-#include "game/ResTable.h"
+#include "game/tables/ResTable.h"
 
 class TrafficLightRes : public ResTable {
   protected:

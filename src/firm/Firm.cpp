@@ -2,8 +2,8 @@
 
 #include "core/data/GamePlayRes.h"
 #include "firm/GroupArray.h"
-#include "game/GameEventSys.h"
-#include "game/MessageArray.h"
+#include "game/calendar/GameEventSys.h"
+#include "game/calendar/MessageArray.h"
 
 #include <strings.h>
 

@@ -1,6 +1,6 @@
 // The firm-name table: the names companies take.
 #pragma once
-#include "game/ResTable.h"
+#include "game/tables/ResTable.h"
 
 class FirmNRes : public ResTable {
   protected:

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/ResTable.h"
+#include "game/tables/ResTable.h"
 #include "game/TickStep.h"
 
 // One course type of "RECIPTYP".

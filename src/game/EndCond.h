@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "game/ResTable.h"
+#include "game/tables/ResTable.h"
 
 // One goal condition: 15 bytes, as the saved game keeps it.
 class EndCond {

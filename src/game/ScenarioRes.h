@@ -1,6 +1,6 @@
 // The scenarios.
 #pragma once
-#include "game/ResTable.h"
+#include "game/tables/ResTable.h"
 
 class ScenarioRes : public ResTable {
   protected:

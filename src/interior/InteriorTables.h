@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "game/ResTable.h"
+#include "game/tables/ResTable.h"
 #include "game/TickStep.h"
 
 // One record of "ITEM".

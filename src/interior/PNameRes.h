@@ -1,6 +1,6 @@
 // The place-name table.
 #pragma once
-#include "game/ResTable.h"
+#include "game/tables/ResTable.h"
 
 class PNameRes : public ResTable {
   protected:

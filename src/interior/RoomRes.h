@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "game/ResTable.h"
+#include "game/tables/ResTable.h"
 
 // One record of "ROOM".
 struct RoomInfo {

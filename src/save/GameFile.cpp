@@ -7,7 +7,7 @@
 
 #include "core/values/Misc.h"
 #include "game/Game.h"
-#include "game/GameClock.h"
+#include "game/calendar/GameClock.h"
 #include "platform/system/ByteOrder.h"
 #include "platform/system/Path.h"
 #include "system/Sys.h"

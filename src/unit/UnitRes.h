@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "game/ResTable.h"
+#include "game/tables/ResTable.h"
 
 struct UnitKind {
     int16_t kind_no;

@@ -1,8 +1,8 @@
 #include "view/CityView.h"
 
-#include "game/GameEventSys.h"
-#include "game/MessageSys.h"
-#include "game/StaffRes.h"
+#include "game/calendar/GameEventSys.h"
+#include "game/calendar/MessageSys.h"
+#include "game/characters/StaffRes.h"
 #include "screens/design/Design.h"
 #include "screens/food/Food.h"
 #include "screens/ingame/InGame.h"

@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "game/GameClock.h"
+#include "game/calendar/GameClock.h"
 #include "game/TickStep.h"
 #include "view/BaseView.h"
 

@@ -12,7 +12,7 @@
 #include "app/GameHooks.h"
 #include "core/values/Date.h"
 #include "game/Game.h"
-#include "game/GameClock.h"
+#include "game/calendar/GameClock.h"
 #include "game/Tutorial.h"
 #include "save/GameFileArray.h"
 #include "screens/contest/Contest.h"

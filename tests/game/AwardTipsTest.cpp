@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "GameTables.h"
-#include "game/AwardArray.h"
-#include "game/AwardRes.h"
-#include "game/TipsArray.h"
-#include "game/TipsRes.h"
+#include "game/calendar/AwardArray.h"
+#include "game/calendar/AwardRes.h"
+#include "game/calendar/TipsArray.h"
+#include "game/calendar/TipsRes.h"
 #include "support/FakeClock.h"
 
 namespace {

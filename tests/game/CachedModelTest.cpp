@@ -1,4 +1,4 @@
-#include "game/CachedModel.h"
+#include "game/tables/CachedModel.h"
 
 #include <gtest/gtest.h>
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "core/data/GameSet.h"
-#include "game/AnimationRes.h"
-#include "game/ModelHeadBodyRes.h"
-#include "game/ModelRes.h"
+#include "game/characters/AnimationRes.h"
+#include "game/characters/ModelHeadBodyRes.h"
+#include "game/characters/ModelRes.h"
 #include "support/ScratchFolder.h"
 #include "system/Sys.h"
 #include "unit/UnitRes.h"

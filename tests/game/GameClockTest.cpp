@@ -1,4 +1,4 @@
-#include "game/GameClock.h"
+#include "game/calendar/GameClock.h"
 
 #include <gtest/gtest.h>
 

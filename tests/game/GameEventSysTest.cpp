@@ -1,4 +1,4 @@
-#include "game/GameEventSys.h"
+#include "game/calendar/GameEventSys.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "GameTables.h"
-#include "game/MessageArray.h"
-#include "game/MessageRes.h"
-#include "game/MessageSys.h"
+#include "game/calendar/MessageArray.h"
+#include "game/calendar/MessageRes.h"
+#include "game/calendar/MessageSys.h"
 
 namespace {
 

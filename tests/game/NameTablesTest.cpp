@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "CharacterTables.h"
-#include "game/AdRes.h"
-#include "game/BuildingNameRes.h"
-#include "game/CityRes.h"
-#include "game/CookContCompNameRes.h"
-#include "game/CookContNameRes.h"
-#include "game/CountryRes.h"
-#include "game/RestaurantNameRes.h"
-#include "game/SDateRes.h"
-#include "game/UnitNameRes.h"
+#include "game/characters/AdRes.h"
+#include "game/characters/BuildingNameRes.h"
+#include "game/characters/CityRes.h"
+#include "game/characters/CookContCompNameRes.h"
+#include "game/characters/CookContNameRes.h"
+#include "game/characters/CountryRes.h"
+#include "game/characters/RestaurantNameRes.h"
+#include "game/characters/SDateRes.h"
+#include "game/characters/UnitNameRes.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/ResTable.h"
+#include "game/tables/ResTable.h"
 
 #include "core/data/GameSet.h"
 #include "core/memory/Err.h"

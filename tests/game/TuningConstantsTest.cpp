@@ -1,7 +1,7 @@
 // The unit and staff constants against a parameter table in which every key
 // has a value of its own.
-#include "game/StaffConstants.h"
-#include "game/UnitConstants.h"
+#include "game/tables/StaffConstants.h"
+#include "game/tables/UnitConstants.h"
 
 #include "core/data/GamePlayRes.h"
 #include "core/memory/Err.h"

@@ -3,7 +3,7 @@
 #include "core/data/GamePlayRes.h"
 #include "core/values/Date.h"
 #include "game/Game.h"
-#include "game/GameClock.h"
+#include "game/calendar/GameClock.h"
 #include "platform/system/Path.h"
 #include "system/Sys.h"
 

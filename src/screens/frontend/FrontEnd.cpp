@@ -4,7 +4,7 @@
 
 #include "core/values/Misc.h"
 #include "game/Game.h"
-#include "game/GameClock.h"
+#include "game/calendar/GameClock.h"
 #include "ui/View2D.h"
 
 Screen main_menu("main_menu");

@@ -1,6 +1,6 @@
 #include "screens/ingame/InGame.h"
 
-#include "game/GameClock.h"
+#include "game/calendar/GameClock.h"
 
 Screen mini_map("mini_map");
 Screen restaurant_panel("restaurant_panel");
