@@ -239,3 +239,15 @@ int32_t File::size() {
 int File::remove(const char* file_name) {
     return ::unlink(plat::resolve_path(file_name).c_str()) == 0;
 }
+
+std::vector<uint8_t> File::read_whole(const char* name) {
+    File f;
+    std::vector<uint8_t> bytes;
+    if (!f.open(name, 0)) return bytes;
+    const int32_t size = f.size();
+    if (size > 0) {
+        bytes.resize(size_t(size));
+        if (!f.read(bytes.data(), uint32_t(size))) bytes.clear();
+    }
+    return bytes;
+}

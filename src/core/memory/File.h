@@ -4,6 +4,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 class File {
   public:
@@ -42,6 +43,9 @@ class File {
     int32_t size();
 
     static int remove(const char* name);
+    // The whole file opened without an error report; empty when it cannot
+    // be opened, is empty or cannot be read in full.
+    static std::vector<uint8_t> read_whole(const char* name);
 
     const char* get_name() const { return name; }
 

@@ -41,18 +41,6 @@ float get_f32(const uint8_t* p) {
     return f;
 }
 
-std::vector<uint8_t> read_whole(const char* path) {
-    File f;
-    std::vector<uint8_t> bytes;
-    if (!f.open(path, 0)) return bytes;
-    int32_t size = f.size();
-    if (size > 0) {
-        bytes.resize(size_t(size));
-        if (!f.read(bytes.data(), uint32_t(size))) bytes.clear();
-    }
-    return bytes;
-}
-
 }  // namespace
 
 void AnimKey::get_matrix(Matrix* out) const {
@@ -138,7 +126,7 @@ void AnimDef::load(const char* folder, const char* file_name, bool header_only) 
     std::string path = base + ".AM2";
     if (!Misc::file_exists(path.c_str())) err.run("Error loading Animation : %1s", path.c_str());
     if (!name[0] && file_name && std::strlen(file_name) < name_size) std::strcpy(name, file_name);
-    std::vector<uint8_t> bytes = read_whole(path.c_str());
+    std::vector<uint8_t> bytes = File::read_whole(path.c_str());
     // A damaged file is refused as a missing one is.
     if (!read_bytes(bytes.data(), bytes.size(), header_only)) err.run("Error loading Animation : %1s", path.c_str());
     if (header_only) return;

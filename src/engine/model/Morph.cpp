@@ -48,18 +48,6 @@ class Reader {
     size_t at = 0;
 };
 
-std::vector<uint8_t> read_whole(const char* path) {
-    File f;
-    std::vector<uint8_t> bytes;
-    if (!f.open(path, 0)) return bytes;
-    int32_t size = f.size();
-    if (size > 0) {
-        bytes.resize(size_t(size));
-        if (!f.read(bytes.data(), uint32_t(size))) bytes.clear();
-    }
-    return bytes;
-}
-
 int32_t now() {
     return int32_t(actor_hooks->game_clock());
 }
@@ -76,7 +64,7 @@ void Morph::load(const char* morph_name, const char* folder, const char* file_na
     if (loaded) return;
     std::string path = std::string(folder ? folder : "") + (file_name ? file_name : "") + ".MDA";
     if (!Misc::file_exists(path.c_str())) err.run("Error loading Morph Data : %1s", path.c_str());
-    std::vector<uint8_t> bytes = read_whole(path.c_str());
+    std::vector<uint8_t> bytes = File::read_whole(path.c_str());
     // A damaged file is refused as a missing one is.
     if (!read_bytes(bytes.data(), bytes.size(), morph_name, path.c_str()))
         err.run("Error loading Morph Data : %1s", path.c_str());
