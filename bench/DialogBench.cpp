@@ -20,6 +20,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "Gl2DLayer.h"
 #include "builtins/BuiltinIndex.h"
 #include "core/data/GameSet.h"
 #include "engine/device/DeviceManager.h"
@@ -45,19 +46,7 @@ struct Box {
     Box() {
         const char* data = std::getenv("ZM_SAMPLE_DATA");
         if (!data || chdir(data) != 0) return;
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
-        window = SDL_CreateWindow("bench", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        if (!window) return;
-        device_manager.set_direct3d_factory(gfx::create_gl_direct3d);
-        device_manager.set_mode_dialog(nullptr);
-        device_manager.set_window(window);
-        if (!device_manager.init()) return;
-        set_display_mode(1);
-        vga.init(device_manager.get_device());
-        target_buf.attach_surface(device_manager.get_back_buffer());
-        depth_buf.attach_surface(device_manager.get_depth_surface());
-        texture_array.init();
-        view_2d.init();
+        if (!bench2d::open(&window, width, height)) return;
         game_set.init();
         dialog_system_res.load("DLGSYS");
         font_verdana.init("font_verdana_10", 12, 12, 39, 33, 255, 1, 1, 0);
@@ -78,14 +67,7 @@ struct Box {
         font_verdana.deinit();
         dialog_system_res.free();
         game_set.deinit();
-        view_2d.deinit();
-        texture_array.deinit();
-        target_buf.release();
-        depth_buf.release();
-        vga.deinit();
-        device_manager.deinit();
-        if (window) SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        bench2d::close(window);
     }
 };
 

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <string>
 
+#include "Gl2DLayer.h"
 #include "engine/device/DeviceManager.h"
 #include "engine/display/Vga.h"
 #include "engine/display/VgaBuf.h"
@@ -53,23 +54,11 @@ struct Layer {
         writers::save((folder / "INT6X4" / (grid.name + ".dds")).string(), writers::make_font_dds(texels));
         std::filesystem::current_path(folder);
         plat::forget_path_cache();
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
-        window = SDL_CreateWindow("bench", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        if (!window) return;
-        device_manager.set_direct3d_factory(gfx::create_gl_direct3d);
-        device_manager.set_mode_dialog(nullptr);
-        device_manager.set_window(window);
-        if (!device_manager.init()) return;
-        set_display_mode(1);
         settings.screen_width = width;
         settings.screen_height = height;
-        vga.init(device_manager.get_device());
-        target_buf.attach_surface(device_manager.get_back_buffer());
-        depth_buf.attach_surface(device_manager.get_depth_surface());
-        texture_array.init();
+        if (!bench2d::open(&window, width, height)) return;
         font_verdana.init(grid.name.c_str(), grid.cell_width, grid.cell_height, grid.cells_per_row, 33, 255,
                           1, 1, 0);
-        view_2d.init();
         // Words of 9 glyphs and a blank: 2000 glyphs in 200 words.
         for (int n = 0, i = 0; n < glyphs; ++i) {
             const int take = std::min(9, glyphs - n);
@@ -80,14 +69,7 @@ struct Layer {
     }
     ~Layer() {
         font_verdana.deinit();
-        view_2d.deinit();
-        texture_array.deinit();
-        target_buf.release();
-        depth_buf.release();
-        vga.deinit();
-        device_manager.deinit();
-        if (window) SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        bench2d::close(window);
         std::filesystem::current_path(previous);
         std::error_code ec;
         std::filesystem::remove_all(folder, ec);
@@ -99,12 +81,7 @@ struct Layer {
     void draw_wrapped() {
         font_verdana.draw_text_wrapped(10, 10, width - 10, height - 10, wrapped.c_str(), white, 2);
     }
-    void finish() {
-        gfx::Surface* bb = device_manager.get_back_buffer();
-        gfx::LockedRect lr;
-        gfx::Rect one{0, 0, 1, 1};
-        if (bb->lock_rect(&lr, &one, gfx::LOCK_READONLY) == gfx::OK) bb->unlock_rect();
-    }
+    void finish() { bench2d::finish(); }
 };
 
 Layer& layer() {

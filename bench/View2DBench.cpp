@@ -8,6 +8,7 @@
 
 #include <chrono>
 
+#include "Gl2DLayer.h"
 #include "engine/device/DeviceManager.h"
 #include "engine/display/Vga.h"
 #include "engine/display/VgaBuf.h"
@@ -28,33 +29,14 @@ struct Layer {
     bool ready = false;
 
     Layer() {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
-        window = SDL_CreateWindow("bench", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        if (!window) return;
-        device_manager.set_direct3d_factory(gfx::create_gl_direct3d);
-        device_manager.set_mode_dialog(nullptr);
-        device_manager.set_window(window);
-        if (!device_manager.init()) return;
-        set_display_mode(1);
-        vga.init(device_manager.get_device());
-        target_buf.attach_surface(device_manager.get_back_buffer());
-        depth_buf.attach_surface(device_manager.get_depth_surface());
-        texture_array.init();
+        if (!bench2d::open(&window, width, height)) return;
         texture = texture_array.new_texture_2d();
         texture->create(64, 64, 1, 8);
-        view_2d.init();
         ready = view_2d.can_render();
     }
     ~Layer() {
-        view_2d.deinit();
         if (texture) texture->release();
-        texture_array.deinit();
-        target_buf.release();
-        depth_buf.release();
-        vga.deinit();
-        device_manager.deinit();
-        if (window) SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        bench2d::close(window);
     }
     void build() {
         Color white = Color().set(255, 255, 255, 255);
@@ -64,12 +46,7 @@ struct Layer {
                               0);
         }
     }
-    void finish() {
-        gfx::Surface* bb = device_manager.get_back_buffer();
-        gfx::LockedRect lr;
-        gfx::Rect one{0, 0, 1, 1};
-        if (bb->lock_rect(&lr, &one, gfx::LOCK_READONLY) == gfx::OK) bb->unlock_rect();
-    }
+    void finish() { bench2d::finish(); }
 };
 
 Layer& layer() {

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "Gl2DLayer.h"
 #include "core/data/GameSet.h"
 #include "engine/device/DeviceManager.h"
 #include "engine/display/Vga.h"
@@ -43,19 +44,7 @@ struct Screen {
     Screen() {
         const char* data = std::getenv("ZM_SAMPLE_DATA");
         if (!data || chdir(data) != 0) return;
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
-        window = SDL_CreateWindow("bench", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        if (!window) return;
-        device_manager.set_direct3d_factory(gfx::create_gl_direct3d);
-        device_manager.set_mode_dialog(nullptr);
-        device_manager.set_window(window);
-        if (!device_manager.init()) return;
-        set_display_mode(1);
-        vga.init(device_manager.get_device());
-        target_buf.attach_surface(device_manager.get_back_buffer());
-        depth_buf.attach_surface(device_manager.get_depth_surface());
-        texture_array.init();
-        view_2d.init();
+        if (!bench2d::open(&window, width, height)) return;
         game_set.init();
         popup_win_res.load("POPUPWIN");
         texture = acquire_popup_texture();
@@ -86,14 +75,7 @@ struct Screen {
         if (texture) texture_array.release_texture(texture);
         popup_win_res.free();
         game_set.deinit();
-        view_2d.deinit();
-        texture_array.deinit();
-        target_buf.release();
-        depth_buf.release();
-        vga.deinit();
-        device_manager.deinit();
-        if (window) SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        bench2d::close(window);
     }
     void detect_and_draw() {
         mouse.set_position(200, 100, 50);
@@ -105,12 +87,7 @@ struct Screen {
             for (int i = 0; i < box_count; ++i) boxes[i].draw(1, 1, layer);
         }
     }
-    void finish() {
-        gfx::Surface* bb = device_manager.get_back_buffer();
-        gfx::LockedRect lr;
-        gfx::Rect one{0, 0, 1, 1};
-        if (bb->lock_rect(&lr, &one, gfx::LOCK_READONLY) == gfx::OK) bb->unlock_rect();
-    }
+    void finish() { bench2d::finish(); }
 };
 
 Screen& screen() {
