@@ -42,10 +42,6 @@ bool beyond_in_map(const Frame& f, Side s) {
     return false;
 }
 
-// Probe cells beside a footprint. The two-way test looks at the corner cell
-// that a neighbour aligned with the footprint's start (north, east) or end
-// (south, west) covers; the lane and repair tests at the cell that continues
-// the lanes, which sit at the other corner on the north and east sides.
 struct Cell {
     int x, y;
 };
@@ -55,46 +51,35 @@ bool in_map(const City& c, Cell p) {
     return p.x >= 0 && p.y >= 0 && p.x < c.width && p.y < c.height;
 }
 
+// The cell just beyond side s of a footprint, beside its first column or
+// row (x, y), or beside its last (x2, y2) when `far_end` is set.
+Cell beyond(const Frame& f, Side s, bool far_end) {
+    const int along_x = far_end ? f.x2 : f.x, along_y = far_end ? f.y2 : f.y;
+    switch (s) {
+        case north:
+            return {along_x, f.y - 1};
+        case east:
+            return {f.x2 + 1, along_y};
+        case south:
+            return {along_x, f.y2 + 1};
+        case west:
+            return {f.x - 1, along_y};
+    }
+    return {};
+}
+
+// The two-way test looks beside the footprint's first column or row; the
+// lane tests where the lanes of the north and east sides leave it, at its
+// last; the bridge edges beside the last column or row of the south and
+// west sides.
 Cell two_way_probe(const Frame& f, Side s) {
-    switch (s) {
-        case north:
-            return {f.x, f.y - 1};
-        case east:
-            return {f.x2 + 1, f.y};
-        case south:
-            return {f.x, f.y2 + 1};
-        case west:
-            return {f.x - 1, f.y};
-    }
-    return {};
+    return beyond(f, s, false);
 }
-
 Cell lane_probe(const Frame& f, Side s) {
-    switch (s) {
-        case north:
-            return {f.x2, f.y - 1};
-        case east:
-            return {f.x2 + 1, f.y2};
-        case south:
-            return {f.x, f.y2 + 1};
-        case west:
-            return {f.x - 1, f.y};
-    }
-    return {};
+    return beyond(f, s, s == north || s == east);
 }
-
 Cell bridge_probe(const Frame& f, Side s) {
-    switch (s) {
-        case north:
-            return {f.x, f.y - 1};
-        case east:
-            return {f.x2 + 1, f.y};
-        case south:
-            return {f.x2, f.y2 + 1};
-        case west:
-            return {f.x - 1, f.y2};
-    }
-    return {};
+    return beyond(f, s, s == south || s == west);
 }
 
 // Side bits of each group: two-way, size-2 join, entry, exit.
