@@ -1,5 +1,6 @@
 // Shadow sprites on the real GL device: laid by ShadowRes::draw_shadow into
-// a scene's shadow plane over a grey floor and drawn by the scene, sprites
+// a scene's shadow plane over a grey floor and drawn by the scene (directly
+// and with the floor through the view's render order), sprites
 // at three camera distances darken the floor by three alphas, a sprite
 // past the fading range leaves it as it was, and emptying the plane after
 // the frame leaves the next frame without shadows.
@@ -107,37 +108,48 @@ TEST_F(ShadowGlTest, SpritesAtThreeDistancesShowThreeAlphas) {
         {15, -20, 500, 51},
         {45, -20, 700, 0},  // past maxDist: drawn with alpha 0 (minAlpha is 0)
     };
-    for (const auto& s : sprites) lay(s.x, s.y, s.distance);
-    Plane* plane = scene.get_temp_plane2();
-    ASSERT_NE(plane, nullptr);
-    EXPECT_EQ(plane->get_vertex_count(), 16);
-    ASSERT_EQ(plane->get_material_count(), 1);
-    ASSERT_NE(plane->get_material(0)->textures[0], nullptr) << "the \"Shadow\" texture is found";
+    // Drawn directly and, as the city view draws, with the floor through the
+    // view's render order.
+    for (int order : {0, 1}) {
+        SCOPED_TRACE(order ? "render order" : "direct");
+        view.enable_render_order(order);
+        for (const auto& s : sprites) lay(s.x, s.y, s.distance);
+        Plane* plane = scene.get_temp_plane2();
+        ASSERT_NE(plane, nullptr);
+        EXPECT_EQ(plane->get_vertex_count(), 16);
+        ASSERT_EQ(plane->get_material_count(), 1);
+        ASSERT_NE(plane->get_material(0)->textures[0], nullptr) << "the \"Shadow\" texture is found";
 
-    ASSERT_EQ(view.render(), gfx::OK);
-    std::vector<uint32_t> px = frame();
-    for (const auto& s : sprites) {
-        SCOPED_TRACE(s.distance);
-        // Black texels blended by the vertex alpha over the floor.
-        const int want = int(std::lround(floor_grey * (255 - s.alpha) / 255.0));
-        EXPECT_NEAR(grey_at(px, s.x, s.y), want, 2);
-        // Beside the sprite the floor keeps its colour.
-        EXPECT_EQ(grey_at(px, s.x, s.y + 20), floor_grey);
+        view.update_render_order();
+        ASSERT_EQ(view.render(), gfx::OK);
+        std::vector<uint32_t> px = frame();
+        for (const auto& s : sprites) {
+            SCOPED_TRACE(s.distance);
+            // Black texels blended by the vertex alpha over the floor.
+            const int want = int(std::lround(floor_grey * (255 - s.alpha) / 255.0));
+            EXPECT_NEAR(grey_at(px, s.x, s.y), want, 2);
+            // Beside the sprite the floor keeps its colour.
+            EXPECT_EQ(grey_at(px, s.x, s.y + 20), floor_grey);
+        }
+
+        // The views empty the plane after the frame: the next frame is
+        // clear, and its first sprite makes the material again.
+        plane->clear();
+        view.update_render_order();
+        ASSERT_EQ(view.render(), gfx::OK);
+        px = frame();
+        for (const auto& s : sprites) EXPECT_EQ(grey_at(px, s.x, s.y), floor_grey) << s.distance;
+        lay(-15, -20, 350);
+        ASSERT_EQ(scene.get_temp_plane2(), plane);
+        EXPECT_EQ(plane->get_material_count(), 1);
+        view.update_render_order();
+        ASSERT_EQ(view.render(), gfx::OK);
+        px = frame();
+        EXPECT_NEAR(grey_at(px, -15, -20), int(std::lround(floor_grey * 128 / 255.0)), 2);
+        EXPECT_EQ(grey_at(px, -45, -20), floor_grey);
+        plane->clear();
     }
-
-    // The views empty the plane after the frame: the next frame is clear,
-    // and its first sprite makes the material again.
-    plane->clear();
-    ASSERT_EQ(view.render(), gfx::OK);
-    px = frame();
-    for (const auto& s : sprites) EXPECT_EQ(grey_at(px, s.x, s.y), floor_grey) << s.distance;
-    lay(-15, -20, 350);
-    ASSERT_EQ(scene.get_temp_plane2(), plane);
-    EXPECT_EQ(plane->get_material_count(), 1);
-    ASSERT_EQ(view.render(), gfx::OK);
-    px = frame();
-    EXPECT_NEAR(grey_at(px, -15, -20), int(std::lround(floor_grey * 128 / 255.0)), 2);
-    EXPECT_EQ(grey_at(px, -45, -20), floor_grey);
+    view.enable_render_order(0);
 }
 
 }  // namespace
