@@ -1,9 +1,9 @@
 // Shadow sprites on the real GL device: laid by ShadowRes::draw_shadow into
 // a scene's shadow plane over a grey floor and drawn by the scene (directly
-// and with the floor through the view's render order), sprites
-// at three camera distances darken the floor by three alphas, a sprite
-// past the fading range leaves it as it was, and emptying the plane after
-// the frame leaves the next frame without shadows.
+// and with the floor through the view's render order), sprites at three
+// camera distances darken the floor by three alphas, a sprite past the
+// fading range leaves it as it was, and emptying the plane after the frame
+// leaves the next frame without shadows.
 #include <gtest/gtest.h>
 
 #include <cmath>
