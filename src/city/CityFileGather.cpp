@@ -1,0 +1,115 @@
+// What `CityFile::save` writes: the city's objects as version-33 records,
+// every list from its last element to its first.
+#include <cstring>
+
+#include "city/City.h"
+#include "city/CityBoxArray.h"
+#include "city/CityFile.h"
+#include "city/Decor.h"
+#include "city/DecorArray.h"
+#include "city/DecorRes.h"
+#include "city/OccupierArray.h"
+#include "city/Road.h"
+#include "city/RoadNameRes.h"
+#include "city/ShadowRes.h"
+#include "game/world/LandTexRes.h"
+
+using namespace citymap;
+
+namespace {
+
+void copy_field(char* out, const char* in, size_t n) {
+    std::memcpy(out, in, n);
+}
+
+void gather_land(const City* city, CityMap& m) {
+    for (int n = 1; n <= land_tex_res.count(); ++n) {
+        const LandTexRecord* t = land_tex_res.get(n);
+        LandTexRef r;
+        copy_field(r.name, t->texture_name, sizeof r.name);
+        r.values[0] = t->left;
+        r.values[1] = t->top;
+        r.values[2] = t->right;
+        r.values[3] = t->bottom;
+        m.palette.push_back(r);
+    }
+    for (int x = city->width; x >= 0; --x)
+        for (int y = city->height; y >= 0; --y) {
+            const CityVertex* v = city->get_vertex(int16_t(x), int16_t(y));
+            m.heights.push_back(v->height);
+            m.land_indexed.push_back({v->land_texture, v->overlay_texture, v->overlay_alpha});
+        }
+}
+
+void gather_roads(const City* city, CityMap& m) {
+    for (int n = city->get_road_count(); n >= 1; --n) {
+        Road* road = city->get_road(n);
+        if (!road) continue;
+        RoadRecord r;
+        r.code = road->code;
+        r.x = road->cell_x;
+        r.y = road->cell_y;
+        if (road->road_name_id >= 1 && road->road_name_id <= road_name_res.count())
+            copy_field(r.name_key, road_name_res.get(road->road_name_id)->key, sizeof r.name_key);
+        if (BridgePiece* b = road->as_bridge()) {
+            r.bridge_flag = 1;
+            std::memcpy(r.heights, b->heights, sizeof r.heights);
+        }
+        m.roads.push_back(r);
+    }
+}
+
+void gather_decors(const City* city, CityMap& m) {
+    for (int n = city->get_decor_count(); n >= 1; --n) {
+        const Decor* d = decor_array.get(city->get_decor_id(n));
+        if (!d || !d->info) continue;
+        DecorRecord r;
+        copy_field(r.folder, d->info->folder, sizeof r.folder);
+        copy_field(r.name, d->info->name, sizeof r.name);
+        if (d->info->shadow >= 1 && d->info->shadow <= shadow_res.count())
+            copy_field(r.shadow_name, shadow_res.get(d->info->shadow)->name, sizeof r.shadow_name);
+        r.shadow_width = d->info->shadow_width;
+        r.shadow_length = d->info->shadow_length;
+        std::memcpy(r.position, d->position, sizeof r.position);
+        r.angle = d->angle;
+        r.scale = d->scale;
+        for (int16_t k = d->get_texture_count(); k >= 1; --k)
+            r.replacements.push_back(*d->get_texture_entry(k));
+        m.decors.push_back(std::move(r));
+    }
+}
+
+void gather_boxes(const City* city, CityMap& m) {
+    for (int n = city->get_city_box_count(); n >= 1; --n) {
+        const CityBox* b = city_box_array.get(city->get_city_box_id(n));
+        if (!b) continue;
+        m.city_boxes.push_back(
+            {{b->box.min_x, b->box.min_y, b->box.min_z, b->box.max_x, b->box.max_y, b->box.max_z}});
+    }
+}
+
+void gather_empty_spaces(const City* city, CityMap& m) {
+    for (int id = occupier_array.size(); id >= 1; --id) {
+        Occupier* o = occupier_array.get(id);
+        if (!o || o->city_id != city->id || o->kind != OCCUPIER_EMPTY_SPACE) continue;
+        const EmptySpace* e = o->as_empty_space();
+        if (!e) continue;
+        m.empty_spaces.push_back(
+            {e->cell_x, e->cell_y, e->sale_type, e->plot_size_x, e->plot_size_y, e->rotation, e->view_value});
+    }
+}
+
+}  // namespace
+
+void CityFile::gather(const City* city, CityMap& m) {
+    m.width = city->width;
+    m.height = city->height;
+    std::memcpy(m.layouts, version_layouts[newest_version], sizeof m.layouts);
+    gather_land(city, m);
+    gather_roads(city, m);
+    gather_decors(city, m);
+    gather_boxes(city, m);
+    gather_empty_spaces(city, m);
+    for (int n = city->get_boundary_plane_count(); n >= 1; --n)
+        m.planes.push_back(*city->get_boundary_plane(n));
+}
