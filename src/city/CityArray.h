@@ -19,6 +19,8 @@ class CityArray {
     // A new city initialised to the size, without a map file; its id.
     int16_t add_city(int16_t width = 0, int16_t height = 0, int16_t city_res_id = 1);
     void init() {}
+    // The city view's per-step call; the cities have nothing to step yet.
+    void process() {}
     // Deinitialises and deletes every city; the occupiers are their array's.
     void deinit();
 

@@ -10,6 +10,8 @@
 
 #include "city/Building.h"
 
+class Unit;
+
 class Firm : public Building {
   public:
     static constexpr int8_t state_closed = 2;
@@ -42,7 +44,7 @@ class Firm : public Building {
     // The restaurant's company is an AI company.
     bool is_ai_firm() const;
     bool is_not_closed() const { return opening_state == 0 || opening_state == 3; }
-    int get_opinion_count() const { return opinion_count; }
+    int get_opinion_count() const { return int(opinion_ids.size()); }
 
     // Creates the game message and keeps its id; the id.
     int add_message(int definition, const char* text);
@@ -80,9 +82,32 @@ class Firm : public Building {
     float opening_time = 0;  // minutes of the day
     float closing_time = 0;
     int8_t rating = 0;  // the stored overall rating
-    int32_t opinion_count = 0;
+
+    // The customers' opinions of the restaurant, by id in `opinion_array`.
+    int16_t get_opinion_id(int n) const;
+    void add_opinion_id(int16_t opinion_id) { opinion_ids.push_back(opinion_id); }
+    // Takes the last entry of that id out of the list.
+    void remove_opinion_id(int16_t opinion_id);
+    // The restaurant's staff: the units whose restaurant it is, in unit order.
+    int get_staff_count() const;
+    Unit* get_staff(int n) const;
+    int8_t get_ca_rating() const { return ca_rating; }
+    // Items of a class (and type, 0 any) over the restaurant's floors; none
+    // while it has no floors.
+    int count_items(int item_class, int item_type) const;
+    // Takes restaurant-name record n's name as its name.
+    void set_name_from_table(int16_t n);
+    // Keeps the name of the restaurant's AI script (a bare file name of at
+    // most 16 characters; any other is refused with a warning); the script
+    // itself is read with the AI restaurants' scripts.
+    void load_script(const char* script_name, int flag);
+    const char* get_ai_script_name() const { return ai_script_name; }
+
+    int8_t ca_rating = 0;  // the CA rating
 
   private:
+    std::vector<int16_t> opinion_ids;
+    char ai_script_name[17] = {};
     std::string name;
     std::vector<int16_t> messages;
 };
