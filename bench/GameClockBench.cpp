@@ -23,6 +23,7 @@
 #include "game/calendar/MessageRes.h"
 #include "game/calendar/MessageSys.h"
 #include "system/Sys.h"
+#include "unit/OpinionArray.h"
 #include "unit/UnitRes.h"
 #include "writers/DataWriters.h"
 #include "writers/TxrWriter.h"
@@ -40,7 +41,8 @@ const char clock_parameters[] =
     "{PROGAME}\n[PROSPEED]2\n[OPENMAR]30\n[CLOSEMAR]30\n{INITGAME}\n[INITTIME]8\n{EATTIME}\n"
     "[BFBEGIN]7\n[BFEND]10\n[PBFBEGIN]8\n[PBFEND]9\n[LUBEGIN]11\n[LUEND]14\n[PLUBEGIN]12\n[PLUEND]13\n"
     "[ATBEGIN]15\n[ATEND]17\n[PATBEGIN]16\n[PATEND]17\n[DIBEGIN]18\n[DIEND]23\n[PDIBEGIN]19\n[PDIEND]21\n"
-    "{RESTATT}\n[EOPEN]6\n[LCLOSE]26\n";
+    "{RESTATT}\n[EOPEN]6\n[LCLOSE]26\n"
+    "{BUILDING}\n[LACOCON1]1\n[LACOCON2]1\n[AVLACORG]2\n[ACLACOCO]1\n";
 
 // The definitions and their texts, written into the current folder.
 void write_tables() {
@@ -80,10 +82,11 @@ void set_up_world() {
     city_array.add_city();
     city_array.add_city();
     for (int i = 0; i < restaurant_count; ++i) {
-        const int id = occupier_array.add_firm(int16_t(1 + i % 2), int16_t(player));
+        const int id = occupier_array.add_firm(int16_t(1 + i % 2), 0, 0, 0, 0, 1, 1, int16_t(player), 1, 0, 0,
+                                               "", 0, 0, 0);
         Firm* f = occupier_array.get(id)->as_firm();
         f->set_name(("Restaurant " + std::to_string(id)).c_str());
-        f->opinion_count = 10;
+        for (int n = 0; n < 10; ++n) opinion_array.add(1, 0, int16_t(id));
         for (int m = 0; m < messages_each; ++m)
             f->add_message(2 + m % 40, ("Old news " + std::to_string(m)).c_str());
     }

@@ -19,8 +19,8 @@
 #include "firm/FirmTables.h"
 #include "firm/GroupArray.h"
 #include "game/calendar/GameClock.h"
-#include "game/tables/StaffConstants.h"
 #include "game/characters/StaffRes.h"
+#include "game/tables/StaffConstants.h"
 #include "unit/UnitRes.h"
 #include "writers/DataWriters.h"
 #include "writers/StaffTables.h"
@@ -69,7 +69,8 @@ const char parameters[] =
     "{WAITER}\n[MINAGE]18\n[MAXAGE]45\n[AGESALAM]25\n[SALARAND]100\n[AGESKILM]1.5\n[SKILRAND]10\n"
     "{PORTER}\n[MINAGE]18\n[MAXAGE]50\n[AGESALAM]20\n[SALARAND]80\n[AGESKILM]1.3\n[SKILRAND]10\n"
     "{RECEPT}\n[MINAGE]20\n[MAXAGE]45\n[AGESALAM]28\n[SALARAND]100\n[AGESKILM]1.4\n[SKILRAND]10\n"
-    "{STAFFRES}\n[SCENAEFF]10\n";
+    "{STAFFRES}\n[SCENAEFF]10\n"
+    "{BUILDING}\n[LACOCON1]1\n[LACOCON2]1\n[AVLACORG]2\n[ACLACOCO]1\n";
 
 // Five recipes of every class and type, the units, and no predefined staff.
 void write_tables() {
@@ -119,7 +120,7 @@ void set_up_world() {
     for (int c = 1; c <= city_count; ++c) {
         city_array.add_city();
         city_array.get(c)->city_res_id = int16_t(c);
-        occupier_array.add_firm(int16_t(c), int16_t(player));
+        occupier_array.add_firm(int16_t(c), 0, 0, 0, 0, 1, 1, int16_t(player), 1, 0, 0, "", 0, 0, 0);
     }
     misc.set_seed(7);
     game_clock.minute = 3000;

@@ -5,7 +5,9 @@
 #include <initializer_list>
 #include <new>
 
+#include "city/DecorArray.h"
 #include "city/OccupierArray.h"
+#include "city/RecipeStat.h"
 #include "city/Road.h"
 #include "core/data/GamePlayRes.h"
 #include "core/memory/Mem.h"
@@ -14,7 +16,13 @@
 #include "engine/model/Actor.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneSector.h"
+#include "firm/FirmTables.h"
+#include "game/characters/CityRes.h"
+#include "unit/VisitorArray.h"
+#include "unit/WalkerArray.h"
+#include "unit/WalkerEmitterArray.h"
 #include "view/CityView.h"
+#include "view/CurveArray.h"
 
 City::City() = default;
 
@@ -28,12 +36,16 @@ void City::init(int16_t w, int16_t h, int16_t res_id) {
     width = w;
     height = h;
     city_res_id = res_id;
+    if (const CityRecord* r = get_city_record()) market_factor = r->base_value;
     const uint32_t cell_count = uint32_t(w) * uint32_t(h);
     cells = static_cast<int16_t*>(mem_add_zeroed(cell_count ? cell_count * 2 : 2));
     vertices = new CityVertex[size_t(w + 1) * size_t(h + 1)];
     if (const GamePlayEntry* e = game_play_res.find_key("CITY", "RENTINX"))
         rent_index = int8_t(std::atoi(e->value));
     create_scene();
+    // Highest recipe number first.
+    for (int32_t n = recipe_res.get_recipe_count(); n >= 1; --n) add_recipe_stat(int16_t(n));
+    init_demand();
     init_camera_limits();
 }
 
@@ -102,6 +114,7 @@ void City::deinit() {
           &street_light_ids, &traffic_light_ids, &car_ids, &walker_ids, &visitor_ids, &walker_emitter_ids,
           &water_ids, &curve_ids, &city_box_ids, &empty_space_ids, &boundary_planes})
         list->clear(true);
+    for (int n = recipe_stats.size(); n >= 1; --n) remove_recipe_stat(n);
     recipe_stats.clear(true);
 }
 
@@ -127,6 +140,20 @@ bool City::is_area_free(int16_t x1, int16_t y1, int16_t x2, int16_t y2) const {
 }
 
 namespace {
+
+// Entry n of a list of int16 or int32 record numbers; 0 outside the list.
+int32_t list_entry(const DynArray& list, int n) {
+    const void* entry = list.get(n);
+    if (!entry) return 0;
+    if (list.get_record_size() == 2) {
+        int16_t id;
+        std::memcpy(&id, entry, sizeof id);
+        return id;
+    }
+    int32_t id;
+    std::memcpy(&id, entry, sizeof id);
+    return id;
+}
 
 Occupier* listed(const DynArray& list, int n) {
     return occupier_array.get(*static_cast<const int16_t*>(list.get(n)));
@@ -156,8 +183,24 @@ RecipeStat* City::get_recipe_stat(int n) const {
     return static_cast<RecipeStat*>(recipe_stats.get_ptr(n));
 }
 
-int City::find_last(const DynArray& list, int16_t id) {
+int City::find_last(const DynArray& list, int32_t id) {
     for (int n = list.size(); n >= 1; --n)
-        if (*static_cast<const int16_t*>(list.get(n)) == id) return n;
+        if (list_entry(list, n) == id) return n;
     return 0;
+}
+
+Decor* City::get_decor(int n) const {
+    return decor_array.get(list_entry(decor_ids, n));
+}
+Walker* City::get_walker(int n) const {
+    return walker_array.get(list_entry(walker_ids, n));
+}
+Visitor* City::get_visitor(int n) const {
+    return visitor_array.get(list_entry(visitor_ids, n));
+}
+WalkerEmitter* City::get_walker_emitter(int n) const {
+    return walker_emitter_array.get(list_entry(walker_emitter_ids, n));
+}
+Curve* City::get_curve(int n) const {
+    return curve_array.get(list_entry(curve_ids, n));
 }

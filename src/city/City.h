@@ -15,7 +15,16 @@ class PlaceBui;
 class Building;
 class Firm;
 class EmptySpace;
-class RecipeStat;
+struct RecipeStat;
+struct CityRecord;
+class Decor;
+class Walker;
+struct Visitor;
+class WalkerEmitter;
+class Curve;
+class StreetLight;
+class TrafficLight;
+class Water;
 struct CityBox;
 struct D3DVECTOR;
 struct PlaneEq;
@@ -100,6 +109,13 @@ class City {
     Firm* get_firm(int n) const;
     EmptySpace* get_empty_space(int n) const;
     RecipeStat* get_recipe_stat(int n) const;
+    // The objects of lists 6 to 15 from their global arrays; null when the
+    // record is empty.
+    Decor* get_decor(int n) const;
+    Walker* get_walker(int n) const;
+    Visitor* get_visitor(int n) const;
+    WalkerEmitter* get_walker_emitter(int n) const;
+    Curve* get_curve(int n) const;
     BoundaryPlane* get_boundary_plane(int n) const {
         return static_cast<BoundaryPlane*>(boundary_planes.get(n));
     }
@@ -163,9 +179,42 @@ class City {
     void add_boundary_plane(const BoundaryPlane& p) { boundary_planes.add(&p); }
     // The four planes just outside the map's sides, normals outward.
     void init_camera_limits();
+
+    // The market (CityEconomy.cpp). Pool kinds: 0 general, 1 to 5 the
+    // restaurant kinds' pools, 7 pools 3 to 5 together; others name nothing.
+    int32_t get_market_size() const;
+    void init_demand();
+    int32_t get_stat_value(int16_t kind) const;
+    // Pools never go below 0.
+    void set_stat_value(int16_t kind, int32_t value);
+    void add_stat_value(int16_t kind, int32_t amount);
+    // The custom a restaurant of this city may expect against those of its
+    // cuisine and price range; 0 for a restaurant of another city.
+    int32_t get_restaurant_demand(int16_t firm_occupier_id) const;
+    // 0 for a segment no restaurant serves.
+    int32_t get_segment_demand(int8_t price_range, int8_t cuisine) const;
+    // A zeroed record for the recipe unless it has one.
+    void add_recipe_stat(int16_t recipe_id);
+    // Position of the recipe's record, 0 when none.
+    int find_recipe_stat(int16_t recipe_id) const;
+    void remove_recipe_stat(int n);
+
+    // Population (CityPopulation.cpp): the map's dummy buildings and dummy
+    // restaurants become real ones under the same ids.
+    void realize_dummies();
+    // Random place buildings, restaurants, buildings and walker sources.
+    void create_initial_buildings();
+    void create_initial_firms();
+    // Up to four restaurants of the player's company on empty plots, joined
+    // in two franchises of two.
+    void create_restaurant_pairs();
     void remove_boundary_plane(int n) { boundary_planes.remove(n); }
-    // Position (1-based) of the last entry of an int16 id list equal to id, 0 when none.
-    static int find_last(const DynArray& list, int16_t id);
+    // Position (1-based) of the last entry of an id list (int16 or int32
+    // entries) equal to id, 0 when none.
+    static int find_last(const DynArray& list, int32_t id);
+    int find_walker(int32_t id) const { return find_last(walker_ids, id); }
+    int find_walker_emitter(int16_t id) const { return find_last(walker_emitter_ids, id); }
+    int find_curve(int16_t id) const { return find_last(curve_ids, id); }
     const DynArray& get_road_ids() const { return road_ids; }
     const DynArray& get_bridge_ids() const { return bridge_ids; }
     const DynArray& get_building_ids() const { return building_ids; }
@@ -201,6 +250,8 @@ class City {
     CityStatEntry stat_values[6];
 
   private:
+    // The city's record of the city table, null when it has none.
+    const CityRecord* get_city_record() const;
     Road* get_road_on(int x, int y) const;
     float get_corner_height(const Road* road, int x, int y) const;
 

@@ -35,6 +35,7 @@ class CityArray {
     // Removes the city's occupiers, then the city.
     void remove_city(int16_t city_id);
     void init() {}
+    // The city view's per-step call; the cities have nothing to step yet.
     void process() {}
     // Deinitialises and deletes every city; the occupiers are their array's.
     void deinit();

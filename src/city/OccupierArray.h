@@ -1,13 +1,15 @@
 // The occupiers of every city by id (its record number, from 1); it owns
 // them. A removed occupier's id goes back to the array: the next occupier
-// takes the most recently freed one.
+// takes the most recently freed one. Each add registers the new occupier
+// with its city: its id in the footprint's cells and in the city's lists of
+// its kind.
 #pragma once
 #include <cstdint>
 
 #include "city/Occupier.h"
 #include "core/memory/DynArrayB.h"
 
-class Place;
+class City;
 
 class OccupierArray {
   public:
@@ -21,19 +23,40 @@ class OccupierArray {
     bool is_deleted(int id) const { return get(id) == nullptr; }
     int size() const { return store.size(); }
 
-    // Each add creates the kind, registers it with its city (cells and
-    // lists) and returns its id.
+    // Each add returns the new id.
+    int16_t add_place_building(int16_t city, int16_t x, int16_t y, uint8_t rotation, int16_t place_type);
+    int16_t add_building(int16_t city, int16_t x, int16_t y, uint8_t rotation, int16_t building_type,
+                         int16_t storeys, int16_t view_value);
+    // The company must be live. Also listed in the firm array and the company.
+    int16_t add_firm(int16_t city, int16_t x, int16_t y, uint8_t rotation, int16_t building_type,
+                     int16_t storeys, int16_t firm_storeys, int16_t group_id, int8_t cuisine,
+                     int8_t price_range, uint8_t restaurant_kind, const char* name, int16_t franchise_id,
+                     int16_t firm_template, int16_t view_value);
     int16_t add_road(int16_t city, int16_t x, int16_t y, int32_t code);
     int16_t add_bridge(int16_t city, int16_t x, int16_t y, int32_t code);
     int16_t add_empty_space(int16_t city, int16_t x, int16_t y, uint8_t size_x, uint8_t size_y,
                             uint8_t rotation, int16_t view_value);
-    // A restaurant of the company in the city, registered in the firm
-    // array, the city and the company.
-    int16_t add_firm(int16_t city, int16_t company);
-    // A place building in the city whose interior is `place` (not owned).
-    int16_t add_place_building(int16_t city, Place* place);
+    int16_t add_dummy_building(int16_t city, int16_t x, int16_t y, uint8_t rotation, int16_t building_type,
+                               int16_t storeys, float building_cost, int16_t sale_type,
+                               int16_t building_name_id, int16_t view_value);
+    int16_t add_dummy_firm(int16_t city, int16_t x, int16_t y, uint8_t rotation, int16_t building_type,
+                           int16_t storeys, int16_t group_id, uint8_t restaurant_kind, uint8_t cuisine,
+                           uint8_t price_range, int16_t view_value, int16_t restaurant_name_id,
+                           uint8_t build_type);
+
     // Unlinks the occupier from its city and every list and deletes it.
     void remove(int id);
+    // Puts an empty plot on a restaurant's site; its id, 0 when the id is no
+    // restaurant.
+    int16_t close_firm(int id);
+    // Rebuilds the restaurant on another building type, its front kept in
+    // place; the id, 0 when nothing was done.
+    int16_t change_firm_building(int id, int16_t building_type, int16_t storeys, int16_t firm_storeys,
+                                 int8_t cuisine, int8_t price_range, uint8_t restaurant_kind,
+                                 const char* name, int16_t franchise_id, int16_t firm_template);
+    // A restaurant without a table name and without a special chef.
+    bool check_firm_closable(int id) const;
+
     void init() {}
     // Deletes every occupier; unlinks nothing.
     void deinit();
@@ -41,8 +64,11 @@ class OccupierArray {
   private:
     // Enters a constructed occupier; its id.
     int16_t enter(Occupier* o, uint8_t kind);
+    void mark_cells(int16_t id) const;
     template <class T>
     int16_t add_road_piece(int16_t city, int16_t x, int16_t y, int32_t code, uint8_t kind);
+    void release_actors(Occupier* o) const;
+    void unlink_firm(Firm* firm, City* city) const;
     void destroy(int id);
 
     DynArrayB store{int(sizeof(Occupier*)), 100, 0};

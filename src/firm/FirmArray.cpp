@@ -1,11 +1,12 @@
 #include "firm/FirmArray.h"
 
-#include <algorithm>
+#include "city/OccupierArray.h"
 
 FirmArray firm_array;
 
-void FirmArray::remove(Firm* f) {
-    firms.erase(std::remove(firms.begin(), firms.end(), f), firms.end());
+Firm* FirmArray::get(int n) const {
+    Occupier* o = occupier_array.get(get_id(n));
+    return o ? o->as_firm() : nullptr;
 }
 
 void FirmArray::process_new_day(int) {

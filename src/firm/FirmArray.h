@@ -1,7 +1,8 @@
-// The restaurants of the game in the order they were added (1-based). The
-// occupier array owns them; this list only points at them.
+// The occupier ids of the game's restaurants in the order they were added
+// (1-based). The occupier array owns the restaurants.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "game/TickStep.h"
@@ -10,11 +11,16 @@ class Firm;
 
 class FirmArray {
   public:
-    int size() const { return int(firms.size()); }
-    Firm* get(int n) const { return n >= 1 && n <= size() ? firms[size_t(n) - 1] : nullptr; }
-    void add(Firm* f) { firms.push_back(f); }
-    void remove(Firm* f);
-    void clear() { firms.clear(); }
+    int size() const { return int(firm_ids.size()); }
+    // Entry n (from 1), 0 outside the list.
+    int16_t get_id(int n) const { return n >= 1 && n <= size() ? firm_ids[size_t(n) - 1] : 0; }
+    // The restaurant of entry n, null outside the list or when it is gone.
+    Firm* get(int n) const;
+    void add(int16_t id) { firm_ids.push_back(id); }
+    void remove(int n) {
+        if (n >= 1 && n <= size()) firm_ids.erase(firm_ids.begin() + (n - 1));
+    }
+    void clear() { firm_ids.clear(); }
 
     // The day, month and year steps of every restaurant.
     void process_new_day(int days);
@@ -23,7 +29,7 @@ class FirmArray {
     TickStep day_step, month_step, year_step;
 
   private:
-    std::vector<Firm*> firms;
+    std::vector<int16_t> firm_ids;
 };
 
 extern FirmArray firm_array;

@@ -149,3 +149,9 @@ int16_t IngreRes::find_ingredient(const char* code) const {
         if (std::strcmp(get(n)->code, code) == 0) return int16_t(n);
     return 0;
 }
+
+FirmUpgradeRecord* FUpgrRes::add_record() {
+    FirmUpgradeRecord* rec = records.add();
+    rec->number = int16_t(records.count());
+    return rec;
+}

@@ -1,5 +1,6 @@
 // A company: its type (1 the player's, any other an AI company), its name
-// and its restaurants (not owned). Cash and accounts come with its subsystem.
+// and the occupier ids of its restaurants. Cash and accounts come with its
+// subsystem.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -14,14 +15,21 @@ class Group {
 
     Group* as_player_group() { return type == type_player ? this : nullptr; }
     const Group* as_ai_group() const { return type != type_player ? this : nullptr; }
-    int get_firm_count() const { return int(firms.size()); }
-    Firm* get_firm(int n) const { return n >= 1 && n <= get_firm_count() ? firms[size_t(n) - 1] : nullptr; }
-    void add_firm(Firm* f) { firms.push_back(f); }
-    void remove_firm(Firm* f);
+    int get_firm_count() const { return int(firm_ids.size()); }
+    // Entry n (from 1), 0 outside the list.
+    int16_t get_firm_id(int n) const { return n >= 1 && n <= get_firm_count() ? firm_ids[size_t(n) - 1] : 0; }
+    // The restaurant of entry n, null when it is gone.
+    Firm* get_firm(int n) const;
+    void add_firm_id(int16_t id) { firm_ids.push_back(id); }
+    void remove_firm_at(int n) {
+        if (n >= 1 && n <= get_firm_count()) firm_ids.erase(firm_ids.begin() + (n - 1));
+    }
+    // The company's totals over its restaurants; nothing to sum yet.
+    void update_totals() {}
 
     int16_t type = 0;
     std::string name;
 
   private:
-    std::vector<Firm*> firms;
+    std::vector<int16_t> firm_ids;
 };

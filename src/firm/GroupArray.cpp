@@ -1,11 +1,12 @@
 #include "firm/GroupArray.h"
 
-#include <algorithm>
+#include "city/OccupierArray.h"
 
 GroupArray group_array;
 
-void Group::remove_firm(Firm* f) {
-    firms.erase(std::remove(firms.begin(), firms.end(), f), firms.end());
+Firm* Group::get_firm(int n) const {
+    Occupier* o = occupier_array.get(get_firm_id(n));
+    return o ? o->as_firm() : nullptr;
 }
 
 int GroupArray::add_group(int16_t type, const char* name) {

@@ -2,15 +2,16 @@
 
 #include <cstring>
 
+#include "city/RecipeStat.h"
 #include "core/data/GamePlayRes.h"
 #include "engine/device/DeviceManager.h"
 #include "engine/display/VgaBuf.h"
 #include "engine/model/AnimDef.h"
 #include "engine/view/View3D.h"
 #include "firm/Firm.h"
-#include "game/characters/AnimationRes.h"
 #include "game/EndCond.h"
 #include "game/calendar/GameClock.h"
+#include "game/characters/AnimationRes.h"
 #include "game/tables/StaffConstants.h"
 #include "game/tables/UnitConstants.h"
 #include "script/DlgRes.h"
@@ -78,6 +79,7 @@ void Game::load_game_play() {
     }
     load_unit_constants();
     Firm::load_rating_constants();
+    RecipeStat::load_counter_limit();
     load_staff_constants();
 }
 

@@ -1,9 +1,39 @@
-// The customers' opinions of the game.
+// The customers' opinions of restaurants by id (record number, from 1;
+// emptied numbers are taken again). It owns them and keeps each
+// restaurant's list of its opinions.
 #pragma once
+#include <cstdint>
+
+#include "core/memory/DynArrayB.h"
+
+struct Opinion {
+    int16_t definition = 0;  // record of opinion_res
+    int16_t id = 0;          // record number in opinion_array
+    uint8_t sub = 0;         // the definition's sub-opinion that holds, 0 for none
+    int16_t customer = 0;    // unit number of the customer holding it
+    int16_t restaurant = 0;  // occupier id of the restaurant it is about
+};
 
 class OpinionArray {
   public:
-    void clear() {}
+    OpinionArray() = default;
+    ~OpinionArray() { clear(); }
+    OpinionArray(const OpinionArray&) = delete;
+    OpinionArray& operator=(const OpinionArray&) = delete;
+
+    // A customer's opinion of a restaurant, listed in the restaurant; its id.
+    int16_t add(int16_t definition, int16_t customer, int16_t restaurant, uint8_t sub = 0);
+    // Takes the opinion out of its restaurant's list and deletes it.
+    void remove(int16_t id);
+    // Null when the record is empty or out of range.
+    Opinion* get(int id) const { return static_cast<Opinion*>(store.get_ptr(id)); }
+    bool is_deleted(int id) const { return get(id) == nullptr; }
+    int get_live_count() const { return store.get_used_count(); }
+    // Deletes every opinion without touching the lists.
+    void clear();
+
+  private:
+    DynArrayB store{int(sizeof(Opinion*)), 32, 0};
 };
 
-inline OpinionArray opinion_array;
+extern OpinionArray opinion_array;

@@ -6,6 +6,7 @@
 #include <vector>
 
 class Firm;
+class UnitChef;
 
 // A record the unit carries: an item or an ingredient.
 struct InventoryItem {
@@ -19,6 +20,10 @@ struct InventoryItem {
 class Unit {
   public:
     enum Kind : int8_t { kind_none = 0, kind_chef = 1 };
+
+    virtual ~Unit() = default;
+    // The unit as a chef, null for any other kind.
+    virtual UnitChef* as_chef() { return nullptr; }
 
     // The restaurant the unit is in, null outside one.
     Firm* get_firm() const;

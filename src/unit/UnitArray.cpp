@@ -1,9 +1,12 @@
 #include "unit/UnitArray.h"
 
+#include "unit/UnitChef.h"
+
 UnitArray unit_array;
 
 Unit* UnitArray::add(int8_t kind, bool special_chef) {
-    auto u = std::make_unique<Unit>();
+    std::unique_ptr<Unit> u =
+        kind == Unit::kind_chef ? std::make_unique<UnitChef>() : std::make_unique<Unit>();
     u->unit_number = size() + 1;
     u->kind = kind;
     u->special_chef = special_chef ? 1 : 0;

@@ -1,9 +1,31 @@
-// The places where walkers appear.
+// The walker emitters of every city by id (record number, from 1; emptied
+// numbers are taken again); it owns them and keeps each city's list.
 #pragma once
+#include <cstdint>
+
+#include "core/memory/DynArrayB.h"
+#include "unit/WalkerEmitter.h"
 
 class WalkerEmitterArray {
   public:
-    void clear() {}
+    WalkerEmitterArray() = default;
+    ~WalkerEmitterArray() { clear(); }
+    WalkerEmitterArray(const WalkerEmitterArray&) = delete;
+    WalkerEmitterArray& operator=(const WalkerEmitterArray&) = delete;
+
+    // A residential emitter of weight 100 at (x, y), listed in its city; its id.
+    int16_t add_emitter(int16_t city_id, float x, float y);
+    // Takes the emitter out of its city's list and deletes it.
+    void delete_emitter(int16_t id);
+    // Null when the record is empty or out of range.
+    WalkerEmitter* get(int id) const { return static_cast<WalkerEmitter*>(store.get_ptr(id)); }
+    bool is_deleted(int id) const { return get(id) == nullptr; }
+    int size() const { return store.size(); }
+    // Deletes every emitter without touching the cities.
+    void clear();
+
+  private:
+    DynArrayB store{int(sizeof(WalkerEmitter*)), 20, 0};
 };
 
-inline WalkerEmitterArray walker_emitter_array;
+extern WalkerEmitterArray walker_emitter_array;

@@ -2,8 +2,8 @@
 #pragma once
 #include <cstdint>
 
-#include "game/calendar/GameClock.h"
 #include "game/TickStep.h"
+#include "game/calendar/GameClock.h"
 #include "view/BaseView.h"
 
 class Firm;
@@ -50,6 +50,11 @@ class CityView : public BaseView {
 
     Firm* get_firm() const { return firm_under_selection; }
     bool is_camera_moving() const { return camera_moving != 0; }
+    // View data the flags select: refresh_firms after a restaurant is added.
+    static constexpr int refresh_firms = 16;
+    // Rebuilds the selected view data; the panels that show it come with
+    // the city view.
+    void refresh_view_data(int flags) { (void)flags; }
     // Starts a transition from the current camera setting to the target.
     void start_camera_transition(const CitySetting& target);
 

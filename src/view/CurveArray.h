@@ -1,10 +1,32 @@
-// The camera and walking curves of the game.
+// The curves of every city by id (record number, from 1; emptied numbers
+// are taken again); it owns them and keeps each city's list.
 #pragma once
+#include <cstdint>
+
+#include "core/memory/DynArrayB.h"
+#include "view/Curve.h"
 
 class CurveArray {
   public:
+    CurveArray() = default;
+    ~CurveArray() { clear(); }
+    CurveArray(const CurveArray&) = delete;
+    CurveArray& operator=(const CurveArray&) = delete;
+
     void init() {}
-    void clear() {}
+    // A curve of the city, listed there; its id.
+    int16_t add_curve(int16_t city_id);
+    // Takes the curve out of its city's list and deletes it.
+    void delete_curve(int16_t id);
+    // Null when the record is empty or out of range.
+    Curve* get(int id) const { return static_cast<Curve*>(store.get_ptr(id)); }
+    bool is_deleted(int id) const { return get(id) == nullptr; }
+    int size() const { return store.size(); }
+    // Deletes every curve without touching the cities.
+    void clear();
+
+  private:
+    DynArrayB store{int(sizeof(Curve*)), 10, 0};
 };
 
-inline CurveArray curve_array;
+extern CurveArray curve_array;

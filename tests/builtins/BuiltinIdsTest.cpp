@@ -4,6 +4,7 @@
 #include "city/CityArray.h"
 #include "city/OccupierArray.h"
 #include "city/PlaceBui.h"
+#include "core/data/GamePlayRes.h"
 #include "firm/Firm.h"
 #include "firm/FirmArray.h"
 #include "firm/GroupArray.h"
@@ -22,6 +23,9 @@ namespace ids = builtin_ids;
 class BuiltinIds : public ::testing::Test {
   protected:
     void SetUp() override {
+        // Restaurants' buildings read their land-value parameters.
+        static const char parameters[] = "{BUILDING}\n[LACOCON1]1\n[LACOCON2]1\n[AVLACORG]2\n[ACLACOCO]1\n";
+        game_play_res.parse_text(parameters, sizeof parameters - 1);
         group_array.add_group(1, "Player");
         group_array.add_group(2, "Rival");
         city_array.add_city();
@@ -29,7 +33,7 @@ class BuiltinIds : public ::testing::Test {
         city_array.get(1)->city_res_id = 4;
         city_array.get(2)->city_res_id = 4;
         for (int16_t record : {5, 5, 6}) {
-            const int16_t occupier = occupier_array.add_firm(1, 1);
+            const int16_t occupier = occupier_array.add_firm(1, 0, 0, 0, 0, 1, 1, 1, 1, 0, 0, "", 0, 0, 0);
             occupier_array.get(occupier)->as_firm()->name_record = record;
         }
         for (const char* name : {"Mia", "Leo", "mia"}) unit_array.add(Unit::kind_none, false)->name = name;
@@ -40,10 +44,10 @@ class BuiltinIds : public ::testing::Test {
         places[0].name_record = 8;
         places[1].name_record = 8;
         places[2].name_record = 9;
-        occupier_array.add_place_building(1, &places[0]);
-        occupier_array.add_place_building(2, nullptr);
-        occupier_array.add_place_building(2, &places[1]);
-        occupier_array.add_place_building(1, &places[2]);
+        add_place_building(1, &places[0]);
+        add_place_building(2, nullptr);
+        add_place_building(2, &places[1]);
+        add_place_building(1, &places[2]);
     }
     void TearDown() override {
         place_view.place = nullptr;
@@ -53,6 +57,11 @@ class BuiltinIds : public ::testing::Test {
         firm_array.clear();
         city_array.deinit();
         group_array.delete_all();
+        game_play_res.deinit();
+    }
+    static void add_place_building(int16_t city, Place* place) {
+        const int16_t id = occupier_array.add_place_building(city, 0, 0, 0, 0);
+        occupier_array.get(id)->as_place_building()->place = place;
     }
     Place places[3];
 };

@@ -14,17 +14,17 @@
 #include "firm/FirmArray.h"
 #include "firm/FirmTables.h"
 #include "firm/GroupArray.h"
-#include "game/characters/AnimationRes.h"
-#include "game/characters/CityRes.h"
-#include "game/characters/CountryRes.h"
 #include "game/Game.h"
 #include "game/calendar/GameClock.h"
+#include "game/characters/AnimationRes.h"
+#include "game/characters/CharacterPeople.h"
+#include "game/characters/CityRes.h"
+#include "game/characters/CountryRes.h"
 #include "game/characters/ModelHeadBodyRes.h"
 #include "game/characters/ModelRes.h"
-#include "game/tables/StaffConstants.h"
-#include "game/characters/CharacterPeople.h"
 #include "game/characters/StaffRes.h"
 #include "game/characters/UnitNameRes.h"
+#include "game/tables/StaffConstants.h"
 #include "support/SampleData.h"
 #include "unit/UnitRes.h"
 
@@ -32,10 +32,17 @@ namespace {
 
 class StaffPeopleTest : public test_support::SampleDataTest {
   protected:
+    // Restaurants' buildings read their land-value parameters.
+    static void add_building_parameters() {
+        if (game_play_res.find_key("BUILDING", "LACOCON1")) return;
+        static const char text[] = "{BUILDING}\n[LACOCON1]1\n[LACOCON2]1\n[AVLACORG]2\n[ACLACOCO]1\n";
+        game_play_res.parse_text(text, sizeof text - 1);
+    }
     void SetUp() override {
         SampleDataTest::SetUp();
         if (IsSkipped()) return;
         game_play_res.load("RESOURCE\\GAMEPLAY.RES", 0);
+        add_building_parameters();
         load_staff_constants();
         game_set.init();
         game_set.open_set(game_set.find_set("STD"));
@@ -55,7 +62,7 @@ class StaffPeopleTest : public test_support::SampleDataTest {
         for (int c = 1; c <= city_res.count(); ++c) {
             city_array.add_city();
             city_array.get(c)->city_res_id = int16_t(c);
-            occupier_array.add_firm(int16_t(c), int16_t(player));
+            occupier_array.add_firm(int16_t(c), 0, 0, 0, 0, 1, 1, int16_t(player), 1, 0, 0, "", 0, 0, 0);
         }
     }
     void TearDown() override {
@@ -83,14 +90,16 @@ char class_gender(int model_class) {
 }
 
 TEST_F(StaffPeopleTest, TheKitsStaffNameTheirModelsAndNames) {
-    const int armand = staff_res.find_by_names(unit_name_res.find_name("Armand"), unit_name_res.find_name("LeBoeuf"));
+    const int armand =
+        staff_res.find_by_names(unit_name_res.find_name("Armand"), unit_name_res.find_name("LeBoeuf"));
     ASSERT_NE(armand, 0);
     const StaffRecord& a = *staff_res.get_staff_info(armand);
     EXPECT_EQ(a.head, 0);
     EXPECT_EQ(a.model, model_res.find_unique_model("ARMAND", 0));
     EXPECT_STREQ(a.name, "Armand LeBoeuf");
     EXPECT_EQ(staff_res.is_name_free(a.first_name, a.last_name), 0);
-    const int mario = staff_res.find_by_names(unit_name_res.find_name("Mario"), unit_name_res.find_name("Corleone"));
+    const int mario =
+        staff_res.find_by_names(unit_name_res.find_name("Mario"), unit_name_res.find_name("Corleone"));
     ASSERT_NE(mario, 0);
     EXPECT_EQ(staff_res.get_staff_info(mario)->head, model_res.find_head("HEAD_CHEF", 0));
     EXPECT_EQ(staff_res.get_staff_info(mario)->model, model_res.find_body("BODY_CHEF", 0));

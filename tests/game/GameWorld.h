@@ -13,15 +13,16 @@
 #include "firm/FirmArray.h"
 #include "firm/GroupArray.h"
 #include "game/Game.h"
+#include "game/Tutorial.h"
 #include "game/calendar/GameClock.h"
 #include "game/calendar/GameEventSys.h"
 #include "game/calendar/MessageArray.h"
 #include "game/calendar/MessageSys.h"
-#include "game/Tutorial.h"
 #include "screens/frontend/FrontEnd.h"
 #include "screens/ingame/InGame.h"
 #include "shell/window/Settings.h"
 #include "system/Sys.h"
+#include "unit/OpinionArray.h"
 #include "unit/UnitArray.h"
 #include "unit/VisitorArray.h"
 
@@ -34,7 +35,9 @@ inline const std::string clock_parameters =
     "{EATTIME}\n[BFBEGIN]7\n[BFEND]10\n[PBFBEGIN]8\n[PBFEND]9\n[LUBEGIN]11.5\n[LUEND]14\n"
     "[PLUBEGIN]12\n[PLUEND]13\n[ATBEGIN]15\n[ATEND]17\n[PATBEGIN]16\n[PATEND]16.5\n"
     "[DIBEGIN]18\n[DIEND]23\n[PDIBEGIN]19\n[PDIEND]21\n"
-    "{RESTATT}\n[EOPEN]6\n[LCLOSE]26\n";
+    "{RESTATT}\n[EOPEN]6\n[LCLOSE]26\n"
+    // Every restaurant's building reads its land-value parameters.
+    "{BUILDING}\n[LACOCON1]1\n[LACOCON2]1\n[AVLACORG]2\n[ACLACOCO]1\n";
 
 inline int32_t fake_seconds = 0;
 inline int32_t read_fake_seconds() {
@@ -65,6 +68,7 @@ class GameWorld : public ::testing::Test {
         game_clock.init(2002, 1, 1);
     }
     void TearDown() override {
+        opinion_array.clear();
         occupier_array.deinit();
         firm_array.clear();
         city_array.deinit();
@@ -82,7 +86,8 @@ class GameWorld : public ::testing::Test {
     // A restaurant of the company in the city; its occupier number.
     int add_firm(int city, int company, int8_t state = 0, float open = 600, float close = 1320) {
         while (city_array.size() < city) city_array.add_city();
-        const int id = occupier_array.add_firm(int16_t(city), int16_t(company));
+        const int id =
+            occupier_array.add_firm(int16_t(city), 0, 0, 0, 0, 1, 1, int16_t(company), 1, 0, 0, "", 0, 0, 0);
         Firm* f = firm(id);
         f->opening_state = state;
         f->opening_time = open;

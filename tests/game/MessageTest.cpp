@@ -4,12 +4,14 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameTables.h"
 #include "game/calendar/MessageArray.h"
 #include "game/calendar/MessageRes.h"
 #include "game/calendar/MessageSys.h"
+#include "unit/OpinionArray.h"
 
 namespace {
 
@@ -231,9 +233,8 @@ TEST_F(MessageTest, AMessageRecordsWhenItWasPosted) {
 TEST_F(MessageTest, HourlyRulePostsOncePerFrameToThePlayersRestaurants) {
     load_standard();
     const int busy = add_firm(1, player), quiet = add_firm(1, player), ai = add_firm(2, rival);
-    firm(busy)->opinion_count = 3;
-    firm(quiet)->opinion_count = 2;
-    firm(ai)->opinion_count = 10;
+    for (const auto& [restaurant, count] : {std::pair{busy, 3}, {quiet, 2}, {ai, 10}})
+        for (int n = 0; n < count; ++n) opinion_array.add(1, 0, int16_t(restaurant));
     game_clock.minute = 600;
     frame(5 * 60 * 1000);  // five hours in one frame
     message_sys.process();

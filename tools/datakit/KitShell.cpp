@@ -37,6 +37,20 @@ const Entries parameter_texts = {
      "[RENTINX]10\r\n"
      "{MOUSELIM}\r\n"
      "[scoffset]0/512\r\n"},
+    {"DEMAND",
+     "/ city market: demand divisors (never 0), the rating bonus, the first population,\r\n"
+     "/ ratings counted in a recipe's running averages\r\n"
+     "{DEMAND}\r\n"
+     "[RESTCONS]100\r\n"
+     "[MARKCONS]100\r\n"
+     "[AVEORAT]50\r\n"
+     "[MULTIEF]10\r\n"
+     "[MAXADDDE]20\r\n"
+     "{INITCITY}\r\n"
+     "[buil/cit]3\r\n"
+     "[firm/cit]1\r\n"
+     "{GAMEPLAY}\r\n"
+     "[MCOUNTER]20\r\n"},
     {"SOUND",
      "/ sound manager and music volume steps\r\n"
      "{SOUND}\r\n"

@@ -1,0 +1,29 @@
+#include "city/RecipeStat.h"
+
+#include <cstdint>
+
+#include "game/tables/GamePlayValue.h"
+
+void RecipeStat::load_counter_limit() {
+    counter_limit = int16_t(game_play_value::integer("GAMEPLAY", "MCOUNTER"));
+}
+
+int8_t RecipeStat::add_score(int8_t score) {
+    if (score > best_score) best_score = score;
+    if (score_count < counter_limit && score_count < INT8_MAX) ++score_count;
+    // A limit of 0 keeps no count: the score stands alone.
+    const int count = score_count > 0 ? score_count : 1;
+    average_score = int8_t((average_score * (count - 1) + score) / count);
+    return average_score;
+}
+
+float RecipeStat::add_ratio(int8_t score, float amount) {
+    // No amount gives no ratio; an infinite one would stay the best for good.
+    if (!(amount > 0)) return average_ratio;
+    const float r = float(score) / amount;
+    if (r > best_ratio) best_ratio = r;
+    if (ratio_count < counter_limit) ++ratio_count;
+    const int32_t count = ratio_count > 0 ? ratio_count : 1;
+    average_ratio = (float(count - 1) * average_ratio + r) / float(count);
+    return average_ratio;
+}

@@ -1,0 +1,10 @@
+// A chef of a restaurant's kitchen.
+#pragma once
+#include "unit/Unit.h"
+
+class UnitChef : public Unit {
+  public:
+    UnitChef* as_chef() override { return this; }
+    // A special chef may not leave with a closed restaurant.
+    bool is_special_chef() const { return special_chef != 0; }
+};

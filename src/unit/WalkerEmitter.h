@@ -1,0 +1,31 @@
+// A point of a city where pedestrians come from and go back to, with the
+// visitors waiting there.
+#pragma once
+#include <cstdint>
+
+#include "core/memory/DynArray.h"
+
+class WalkerEmitter {
+  public:
+    // Kinds: 1 commercial, 2 factory, 3 shopping, 4 residential, 5 tourist.
+    static constexpr uint8_t kind_residential = 4;
+
+    int get_visitor_count() const { return waiting.size(); }
+    int32_t get_visitor(int n) const;
+    void add_visitor(int32_t visitor_id) { waiting.add(&visitor_id); }
+    void remove_visitor(int n) { waiting.remove(n); }
+    void clear_visitors() { waiting.clear(true); }
+
+    int16_t id = 0;  // record number in walker_emitter_array
+    int16_t city_id = 0;
+    float x = 0;  // world units, 256 a cell
+    float y = 0;
+    uint8_t kind = kind_residential;
+    // The city's people are shared among its emitters in proportion to
+    // their weights; 0 gets none.
+    int32_t weight = 100;
+    uint8_t selected = 0;
+
+  private:
+    DynArray waiting{4, 40};  // visitor ids
+};

@@ -1,0 +1,147 @@
+#include "CityWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "city/RecipeStat.h"
+#include "firm/FirmTables.h"
+
+namespace {
+
+using city_test::CityWorld;
+
+class CityEconomyTest : public CityWorld {
+  protected:
+    void set_pools(City& c, std::array<int32_t, 6> values) {
+        for (int k = 0; k < 6; ++k) c.stat_values[k].value = values[size_t(k)];
+    }
+    std::array<int32_t, 6> pools(const City& c) const {
+        std::array<int32_t, 6> out{};
+        for (int k = 0; k < 6; ++k) out[size_t(k)] = c.stat_values[k].value;
+        return out;
+    }
+};
+
+TEST_F(CityEconomyTest, ANewCityFillsItsPoolsFromTheMarket) {
+    City* c = add_city();
+    EXPECT_EQ(c->market_factor, 10000);
+    EXPECT_EQ(c->get_market_size(), 8000);
+    // 60 % general; 40 % of the market shared 30, 20, 50 among pools 1, 2 and
+    // pools 3 to 5 (the last third takes the rest).
+    EXPECT_EQ(pools(*c), (std::array<int32_t, 6>{4800, 960, 640, 533, 533, 534}));
+    EXPECT_EQ(c->get_stat_value(7), 533 + 533 + 534);
+}
+
+TEST_F(CityEconomyTest, SharesAreSignedBytesAndACityWithoutARecordHasNoMarket) {
+    city_test::CityValues shrinking = city_test::town;
+    shrinking.shares[12] = 255;  // -1
+    write_cities({city_test::town, shrinking});
+    EXPECT_EQ(add_city(4, 4, 2)->get_market_size(), -100);
+    City* none = add_city(4, 4, 0);
+    EXPECT_EQ(none->get_market_size(), 0);
+    EXPECT_EQ(pools(*none), (std::array<int32_t, 6>{}));
+}
+
+TEST_F(CityEconomyTest, PoolsSetAndAddNeverGoBelowZero) {
+    using Pools = std::array<int32_t, 6>;
+    struct Case {
+        const char* what;
+        bool set;
+        int16_t kind;
+        int32_t value;
+        Pools before, after;
+    };
+    const Case cases[] = {
+        {"set 7 splits in thirds, the last takes the rest",
+         true,
+         7,
+         10,
+         {1, 1, 1, 9, 9, 9},
+         {1, 1, 1, 3, 3, 4}},
+        {"set 7 negative leaves zeros", true, 7, -10, {1, 1, 1, 9, 9, 9}, {1, 1, 1, 0, 0, 0}},
+        {"set a pool", true, 2, 77, {}, {0, 0, 77, 0, 0, 0}},
+        {"set a pool negative", true, 0, -1, {5, 0, 0, 0, 0, 0}, {}},
+        {"set kind 6 names nothing", true, 6, 5, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}},
+        {"add to a pool", false, 5, 10, {}, {0, 0, 0, 0, 0, 10}},
+        {"add -1000 to a pool of 50", false, 2, -1000, {0, 0, 50, 0, 0, 0}, {}},
+        {"add 7 in thirds", false, 7, 10, {0, 0, 0, 1, 1, 1}, {0, 0, 0, 4, 4, 5}},
+        {"add 7 drains 3, 4, 5 in order", false, 7, -5, {0, 0, 0, 3, 1, 9}, {0, 0, 0, 0, 0, 8}},
+        {"add 7 drops what the pools cannot cover", false, 7, -50, {2, 0, 0, 3, 1, 9}, {2, 0, 0, 0, 0, 0}},
+        {"add 0 to 7", false, 7, 0, {0, 0, 0, 3, 1, 9}, {0, 0, 0, 3, 1, 9}},
+        {"add to kind 8 names nothing", false, 8, 5, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}},
+        {"add to kind -1 names nothing", false, -1, 5, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}},
+    };
+    City* c = add_city();
+    for (const Case& t : cases) {
+        set_pools(*c, t.before);
+        if (t.set)
+            c->set_stat_value(t.kind, t.value);
+        else
+            c->add_stat_value(t.kind, t.value);
+        EXPECT_EQ(pools(*c), t.after) << t.what;
+    }
+    EXPECT_EQ(c->get_stat_value(6), 0);
+    EXPECT_EQ(c->get_stat_value(-1), 0);
+}
+
+TEST_F(CityEconomyTest, RecipeAveragesRunOverTheLastCountedRatings) {
+    ASSERT_EQ(RecipeStat::counter_limit, 3);
+    RecipeStat stat;
+    struct Step {
+        int8_t score;
+        int8_t average;
+        int8_t count;
+    };
+    for (const Step& s : {Step{90, 90, 1}, Step{60, 75, 2}, Step{30, 60, 3}, Step{30, 50, 3}}) {
+        EXPECT_EQ(stat.add_score(s.score), s.average);
+        EXPECT_EQ(stat.score_count, s.count);
+    }
+    EXPECT_EQ(stat.best_score, 90);
+
+    RecipeStat ratio;
+    EXPECT_FLOAT_EQ(ratio.add_ratio(50, 0.5f), 100.0f);
+    EXPECT_FLOAT_EQ(ratio.best_ratio, 100.0f);
+    EXPECT_FLOAT_EQ(ratio.add_ratio(10, 1.0f), 55.0f);
+    EXPECT_FLOAT_EQ(ratio.best_ratio, 100.0f);
+    EXPECT_FLOAT_EQ(ratio.add_ratio(10, 0.0f), 55.0f) << "no amount, no ratio";
+    EXPECT_EQ(ratio.ratio_count, 2);
+}
+
+TEST_F(CityEconomyTest, ARecipeHasOneRecordFoundFromTheLast) {
+    City* c = add_city();
+    EXPECT_EQ(c->get_recipe_stat_count(), recipe_res.get_recipe_count());
+    c->add_recipe_stat(9);
+    c->add_recipe_stat(4);
+    c->add_recipe_stat(9);
+    ASSERT_EQ(c->get_recipe_stat_count(), 2);
+    EXPECT_EQ(c->find_recipe_stat(4), 2);
+    EXPECT_EQ(c->find_recipe_stat(5), 0);
+    EXPECT_EQ(c->get_recipe_stat(1)->recipe_id, 9);
+    EXPECT_EQ(c->get_recipe_stat(1)->average_ratio, 0.0f);
+    EXPECT_EQ(c->get_recipe_stat(3), nullptr);
+    c->remove_recipe_stat(1);
+    EXPECT_EQ(c->find_recipe_stat(4), 1);
+    c->deinit();
+    EXPECT_EQ(c->get_recipe_stat_count(), 0);
+}
+
+TEST_F(CityEconomyTest, ZeroDemandDivisorsStopNamingTheKey) {
+    City* c = add_city();
+    load_parameters(
+        "{DEMAND}\n[RESTCONS]0\n[MARKCONS]0\n[AVEORAT]50\n[MULTIEF]100\n[MAXADDDE]10\n{GAMEPLAY}\n[MCOUNTER]"
+        "3\n");
+    EXPECT_EQ(refusal([&] { c->get_restaurant_demand(1); }),
+              "The game parameter [RESTCONS] of category {DEMAND} must not be 0.");
+    EXPECT_EQ(refusal([&] { c->get_segment_demand(0, 1); }),
+              "The game parameter [MARKCONS] of category {DEMAND} must not be 0.");
+}
+
+TEST_F(CityEconomyTest, NoRestaurantsNoDemand) {
+    City* c = add_city();
+    EXPECT_EQ(c->get_restaurant_demand(1), 0) << "no restaurant of this city";
+    EXPECT_EQ(c->get_segment_demand(0, 1), 0) << "an empty segment";
+}
+
+}  // namespace
