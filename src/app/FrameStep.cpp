@@ -79,6 +79,6 @@ void game_frame_step() {
 
     if (sys.view_mode == view_modes::place && key_is('F', alt_shift_key)) {
         Place* p = place_view.get_place();
-        if (p && p->cook_cont && p->cook_cont->is_playing()) p->cook_cont->score += contest_bonus;
+        if (p && p->cook_cont.is_playing()) p->cook_cont.score += contest_bonus;
     }
 }

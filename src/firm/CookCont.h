@@ -1,12 +1,22 @@
-// The cooking contest of a place.
+// The cooking contest of a place. Its script name comes first: an empty name
+// means the place holds no contest.
 #pragma once
 #include <cstdint>
+#include <cstdio>
 
 class CookCont {
   public:
+    static constexpr int script_name_size = 261;
     static constexpr int state_playing = 3;
+
+    const char* get_script_name() const { return script_name; }
+    // Keeps at most script_name_size - 1 characters; null empties it.
+    void set_script_name(const char* name) {
+        std::snprintf(script_name, sizeof script_name, "%s", name ? name : "");
+    }
     bool is_playing() const { return state == state_playing; }
 
+    char script_name[script_name_size] = {};
     int32_t state = 0;
     int32_t score = 0;  // the player's
 };

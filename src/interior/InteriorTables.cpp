@@ -6,7 +6,6 @@
 #include <cstring>
 
 ItemRes item_res;
-PlaceRes place_res;
 
 void ItemRes::load() {
     // Columns: CODE C(20), NAME C(64), CLASS C(20), TYPE C(32), KIND C(16),

@@ -1,11 +1,11 @@
 // The item and place tables. So far the item table holds each item's code,
-// shown name, restaurant kind and price; the place table its records' names
-// and footprints (filled by its loader to come) and its per-frame model step.
+// shown name, restaurant kind and price; the place table is PlaceRes.h.
 #pragma once
 #include <cstdint>
 
 #include "game/TickStep.h"
 #include "game/tables/ResTable.h"
+#include "interior/PlaceRes.h"
 
 // One record of "ITEM".
 struct ItemInfo {
@@ -33,30 +33,4 @@ class ItemRes : public ResTableOf<ItemInfo>, public TickStep {
     void load() override;
 };
 
-// One record of the place table.
-struct PlaceRecord {
-    int16_t number;
-    char name[33];
-    int8_t size_x;  // footprint in cells, own axes
-    int8_t size_y;
-};
-
-class PlaceRes : public ResTableOf<PlaceRecord>, public TickStep {
-  public:
-    constexpr PlaceRes() : ResTableOf("place_res") {}
-
-    void process() { mark(); }
-    // Appends a zeroed record numbered count(); its address until the next add.
-    PlaceRecord* add_record() {
-        PlaceRecord* rec = records.add();
-        rec->number = int16_t(records.count());
-        return rec;
-    }
-    void clear() { records.free(); }
-
-  protected:
-    void load() override {}
-};
-
 extern ItemRes item_res;
-extern PlaceRes place_res;

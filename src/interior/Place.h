@@ -1,8 +1,9 @@
 // A place (a restaurant's interior or a scene) as the shell sees it: its
-// number, its cooking contest when it has one, its decorations and the
-// places' constants.
+// number, its event script's name, its place-name record, its cooking
+// contest, its decorations and the places' constants.
 #pragma once
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 #include "city/DecorArray.h"
@@ -16,10 +17,21 @@ class Place : public Floor {
     static void load_constants() {}
     static void free_constants() {}
 
+    static constexpr int script_name_size = 261;
+
+    // True while the place's contest names a script; false without a place.
     static bool is_contest_active(const Place* place) {
-        return place && place->cook_cont && place->cook_cont->is_playing();
+        return place && place->cook_cont.get_script_name()[0] != '\0';
     }
     Place* as_place() override { return this; }
+
+    // Keeps at most script_name_size - 1 characters (null empties it) and
+    // has the script loaded at the next step.
+    void set_script_name(const char* name) {
+        std::snprintf(script_name, sizeof script_name, "%s", name ? name : "");
+        script_flag = 1;
+    }
+    const char* get_script_name() const { return script_name; }
 
     // The decoration list: ids in decor_array, entries from 1.
     int get_decor_count() const { return decor_ids.size(); }
@@ -32,10 +44,12 @@ class Place : public Floor {
     void add_decor(int32_t id) { decor_ids.add(&id); }
     void remove_decor_entry(int n) { decor_ids.remove(n); }
 
+    char script_name[script_name_size] = {};  // with its folder
+    uint8_t script_flag = 0;                  // 1: load the script at the next step
     int32_t place_number = 0;
-    int16_t name_record = 0;  // its record in the place-name table
+    int16_t name_record = 0;  // its record in the place-name table, 0 none
     int16_t player_unit = 0;  // the unit number scripts name by -1
-    CookCont* cook_cont = nullptr;
+    CookCont cook_cont;       // every place has one; no script name, no contest
 
   private:
     DynArray decor_ids{4, 10};

@@ -119,9 +119,8 @@ TEST_F(FrameStep, DeveloperKeysFlipWithF11WithoutShift) {
 }
 
 TEST_F(FrameStep, ContestKeyRaisesAPlayingContestScore) {
-    CookCont contest;
     Place place;
-    place.cook_cont = &contest;
+    CookCont& contest = place.cook_cont;
     sys.view_mode = view_modes::place;
     place_view.place = &place;
     contest.state = 2;

@@ -274,17 +274,20 @@ TEST_F(GameTick, PlaceMusicEveryThreeMinutesExceptIntroAndContest) {
     place_view.last_music_time = now;
     tick(180001);
     EXPECT_EQ(audio.music_events[5], 1);
-    CookCont contest;
-    contest.state = CookCont::state_playing;
+    // A contest counts by its script name, whatever its state.
     Place place;
-    place.cook_cont = &contest;
+    place.cook_cont.state = CookCont::state_playing;
     place_view.place = &place;
     tick(180001);
-    EXPECT_EQ(audio.music_events[5], 1);
+    EXPECT_EQ(audio.music_events[5], 2) << "no contest script: the place's music";
+    place.cook_cont.state = 0;
+    place.cook_cont.set_script_name("CONTEST1");
+    tick(180001);
+    EXPECT_EQ(audio.music_events[5], 2);
     place_view.place = nullptr;
     place_view.scene_name = "Intro";
     tick(180001);
-    EXPECT_EQ(audio.music_events[5], 1);
+    EXPECT_EQ(audio.music_events[5], 2);
 }
 
 TEST_F(GameTick, EnteringAPlacePlaysItsMusicButNotInTheStoryScenes) {
