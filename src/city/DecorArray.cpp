@@ -8,6 +8,7 @@
 #include "interior/Floor.h"
 #include "interior/FloorArray.h"
 #include "interior/Place.h"
+#include "view/CityView.h"
 
 DecorArray decor_array;
 
@@ -18,7 +19,9 @@ Place* place_of(int16_t floor_id) {
     return floor_array.get(floor_id)->as_place();
 }
 
+// A city decoration's actor is the city view's; it goes with the decoration.
 void free_decor(Decor* d) {
+    if (d->actor_id && d->floor_id == 0) city_view.clear_actor_link(d->actor_id);
     d->~Decor();
     mem.del(d, "DecorA", __LINE__);
 }

@@ -42,6 +42,10 @@ class Game {
     void free_game_play();
 
     void new_game();
+    // The cities of a new game: "MAINMENU" "numCity" cities of the map that
+    // "MAINMENU" "mapName1" to "mapName5" names (one picked at random), with
+    // their placeholders realised; the first is shown in the city view.
+    void create_cities();
     void init_ingame_data();
     void deinit_ingame_data();
 

@@ -1,6 +1,7 @@
 #include "view/CityView.h"
 
 #include "city/CityArray.h"
+#include "engine/view/View3D.h"
 #include "game/calendar/GameEventSys.h"
 #include "game/calendar/MessageSys.h"
 #include "game/characters/StaffRes.h"
@@ -14,6 +15,16 @@
 #include "ui/View2D.h"
 
 CityView city_view;
+
+void CityView::set_city(int16_t id) {
+    city_id = id;
+    City* city = get_city();
+    main_view.set_scene(city ? city->scene : nullptr);
+}
+
+City* CityView::get_city() const {
+    return city_id ? city_array.get(city_id) : nullptr;
+}
 
 void CityView::process() {
     process_step.mark();

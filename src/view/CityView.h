@@ -6,6 +6,8 @@
 #include "game/calendar/GameClock.h"
 #include "view/BaseView.h"
 
+class City;
+class Decor;
 class Firm;
 class Place;
 
@@ -48,6 +50,17 @@ class CityView : public BaseView {
     void save_clock();
     bool restore_clock();
 
+    // Shows the city of that id (its scene in the main 3D view).
+    void set_city(int16_t id);
+    // The shown city; null when its id is 0 or names no live city.
+    City* get_city() const;
+
+    // Gives a city decoration without a live actor its actor in the city's
+    // scene: the model at the decoration's position, turned by its angle,
+    // scaled, with its texture replacements. Nothing when the actor exists,
+    // the model cannot be loaded or the city has no scene.
+    void setup_decor_actor(Decor* decor);
+
     Firm* get_firm() const { return firm_under_selection; }
     bool is_camera_moving() const { return camera_moving != 0; }
     // View data the flags select: refresh_firms after a restaurant is added.
@@ -68,6 +81,7 @@ class CityView : public BaseView {
     Firm* selected_firm = nullptr;
     uint32_t last_music_time = 0;
     int city_mode = 0;
+    int16_t city_id = 0;  // the shown city
     // The city model's processing and the input detection, as steps of the frame.
     TickStep process_step;
     TickStep detect_step;

@@ -1,0 +1,60 @@
+// The scene actors of a city's decorations.
+#include <strings.h>
+
+#include "city/CityArray.h"
+#include "city/Decor.h"
+#include "city/DecorRes.h"
+#include "engine/mesh/Material.h"
+#include "engine/mesh/Plane.h"
+#include "engine/model/Actor.h"
+#include "engine/model/ActorDef.h"
+#include "engine/scene/Scene.h"
+#include "engine/texture/Texture.h"
+#include "engine/texture/TextureArray.h"
+#include "view/CityView.h"
+
+namespace {
+
+// Every material whose stage-0 texture has the entry's model texture name
+// takes the replacement; a replacement without a file leaves the material.
+void apply_replacement(Plane* mesh, const DecorTextureEntry& entry) {
+    for (int i = 0; i < mesh->get_material_count(); ++i) {
+        Material* m = mesh->get_material(i);
+        const Texture* t = m->textures[0];
+        if (!t || strcasecmp(t->name, entry.model_texture) != 0) continue;
+        if (Texture* replacement = texture_array.get_texture(entry.replacement, Texture::kind_2d)) {
+            m->set_texture(0, replacement);
+            texture_array.release_texture(replacement);
+        }
+    }
+}
+
+}  // namespace
+
+void CityView::setup_decor_actor(Decor* decor) {
+    if (!decor || !decor->info) return;
+    if (const Actor* a = actor_list.get(decor->actor_id); a && a->get_owner() == decor) return;
+    decor->actor_id = 0;
+    City* city = city_array.get(decor->city_id);
+    if (!city || !city->scene) return;
+    ActorDef* model = decor->info->get_model();
+    if (!model || !model->is_loaded()) return;
+
+    // A shared mesh is the model's own: replacements need a copy.
+    const bool shared = decor->info->share_mesh && decor->get_texture_count() == 0;
+    const int number = actor_list.add(model, shared);
+    Actor* actor = actor_list.get(number);
+    actor->set_owner(Decor::actor_kind, decor);
+    actor->set_rotation_z(decor->angle);
+    Matrix m = actor->get_rotation_matrix();
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) m.m[r][c] *= decor->scale;
+    actor->set_matrix(m);
+    actor->set_radius_scale(decor->scale);
+    actor->set_position_xyz(decor->position[0], decor->position[1], decor->position[2]);
+    if (Plane* mesh = actor->get_mesh(); mesh && !actor->is_shared())
+        for (int16_t n = 1; n <= decor->get_texture_count(); ++n)
+            apply_replacement(mesh, *decor->get_texture_entry(n));
+    city->scene->add_actor(actor);
+    decor->actor_id = number;
+}

@@ -1,0 +1,108 @@
+// The cities of a new game: the map named by one of the five "mapName" keys,
+// picked at random, "numCity" times over, and the first city shown.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "city/City.h"
+#include "city/CityArray.h"
+#include "city/CityFile.h"
+#include "city/CityFileArray.h"
+#include "city/OccupierArray.h"
+#include "core/data/GamePlayRes.h"
+#include "core/values/Misc.h"
+#include "engine/view/View3D.h"
+#include "game/Game.h"
+#include "platform/system/Path.h"
+#include "support/ScratchFolder.h"
+#include "view/CityView.h"
+
+namespace {
+
+class CreateCitiesTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        // Map M<w>.MAP is w cells wide, so a city tells which map made it.
+        for (int w = 1; w <= 5; ++w) {
+            const int16_t id = city_array.add_city(int16_t(w), 2, 1);
+            citymap::CityMap m;
+            CityFile::gather(city_array.get(id), m);
+            dir.write("CITY/M" + std::to_string(w) + ".MAP", CityFile::write_map(m));
+        }
+        city_array.deinit();
+        plat::forget_path_cache();
+        city_file_array.scan();
+        saved_seed = misc.get_seed();
+    }
+    void TearDown() override {
+        occupier_array.deinit();
+        city_array.deinit();
+        city_file_array.deinit();
+        game_play_res.deinit();
+        city_view.set_city(0);
+        misc.set_seed(saved_seed);
+        plat::forget_path_cache();
+    }
+    // The MAINMENU keys: mapName1 to 5 name M1 to M5 unless `names` is given.
+    static void parameters(int count, const std::string& names = "") {
+        std::string text = "{MAINMENU}\n[numCity]" + std::to_string(count) + "\n";
+        for (int n = 1; n <= 5; ++n)
+            text += "[mapName" + std::to_string(n) + "]" +
+                    (names.empty() ? "M" + std::to_string(n) + ".MAP" : names) + "\n";
+        game_play_res.deinit();
+        game_play_res.parse_text(text.data(), uint32_t(text.size()));
+    }
+    static int live_cities() {
+        int live = 0;
+        for (int id = 1; id <= city_array.size(); ++id) live += city_array.get(id) ? 1 : 0;
+        return live;
+    }
+
+    test_support::ScratchFolder dir{test_support::ScratchFolder::entered};
+    uint32_t saved_seed = 0;
+};
+
+TEST_F(CreateCitiesTest, CitiesOfOneRandomlyNamedMapTheFirstShown) {
+    parameters(3);
+    std::set<int> widths_seen;
+    for (uint32_t seed = 1; seed <= 60; ++seed) {
+        misc.set_seed(seed * 7919u);
+        game.create_cities();
+        ASSERT_EQ(live_cities(), 3) << "seed " << seed;
+        const City* first = city_view.get_city();
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first, city_array.get(1)) << "the first city made is shown";
+        EXPECT_EQ(main_view.get_scene(), first->scene);
+        for (int id = 2; id <= 3; ++id)
+            EXPECT_EQ(city_array.get(id)->width, first->width) << "one map for all";
+        widths_seen.insert(first->width);
+        occupier_array.deinit();
+        city_array.deinit();
+    }
+    EXPECT_EQ(widths_seen, (std::set<int>{1, 2, 3, 4, 5})) << "each of the five keys is picked";
+}
+
+TEST_F(CreateCitiesTest, WithoutACityTheViewShowsNone) {
+    const struct {
+        int count;
+        const char* map;
+        int cities;
+    } cases[] = {
+        {0, "", 0},             // no city asked for
+        {-2, "", 0},            //
+        {2, "NOWHERE.MAP", 0},  // a map the CITY folder does not list
+        {1, "m4.map", 1},       // the file name without regard to case
+    };
+    for (const auto& c : cases) {
+        parameters(c.count, c.map);
+        city_view.set_city(0);
+        game.create_cities();
+        EXPECT_EQ(live_cities(), c.cities) << c.count << " " << c.map;
+        EXPECT_EQ(city_view.get_city() != nullptr, c.cities > 0) << c.count << " " << c.map;
+        occupier_array.deinit();
+        city_array.deinit();
+    }
+}
+
+}  // namespace
