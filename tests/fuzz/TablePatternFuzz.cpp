@@ -5,7 +5,7 @@
 // interior table (RESOURCE\BUILDING.DBF and RESOURCE\LAND_T.DBF files, every
 // table of the standard data set, the recipe and staff tables among them)
 // with the finds that read them, and as the character, name, city and date
-// tables.
+// tables and the place and place-name tables.
 #include "DataFuzz.h"
 #include "ScratchFuzz.h"
 
@@ -35,6 +35,8 @@
 #include "game/calendar/TipsRes.h"
 #include "game/characters/UnitNameRes.h"
 #include "interior/InteriorTables.h"
+#include "interior/PNameRes.h"
+#include "interior/PlaceRes.h"
 #include "interior/RoomRes.h"
 #include "unit/UnitRes.h"
 #include "writers/DataWriters.h"
@@ -96,6 +98,8 @@ ResRecords<AdRecord> ads("fuzz_ad");
 ResRecords<SDateRecord> dates("fuzz_sdate");
 ResRecords<StaffRecord> staff("fuzz_staff");
 ResRecords<RecipeRecord> recipes("fuzz_recipe");
+ResRecords<PlaceRecord> places("fuzz_place");
+ResRecords<PlaceNameRecord> place_names("fuzz_placenam");
 
 // Loads the image as one table, without and with the table's record length.
 template <class Record, class F>
@@ -240,6 +244,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     load_as(image, competitors, CookContCompNameRes::record_chars, CookContCompNameRes::read_record);
     load_as(image, ads, AdRes::record_chars, AdRes::read_record);
     load_as(image, dates, SDateRes::record_chars, SDateRes::read_record);
+    load_as(image, places, PlaceRes::record_chars, PlaceRes::read_record);
+    load_as(image, place_names, PNameRes::record_chars, PNameRes::read_record);
     load_as(image, staff, StaffRes::record_chars,
             [](const TableRow& row, StaffRecord& r, int32_t n) { staff_res.read_record(row, r, n); });
     load_as(image, recipes, RecipRes::recipe_chars,
