@@ -34,6 +34,7 @@
 #include "platform/system/CursorCount.h"
 #include "platform/system/Path.h"
 #include "screens/frontend/FrontEnd.h"
+#include "support/SampleData.h"
 #include "support/ScratchFolder.h"
 #include "writers/DataWriters.h"
 #include "writers/GameTables.h"
@@ -788,6 +789,57 @@ TEST_F(CityFileTest, CityIdsAndBoxes) {
     const float inside_two[3] = {15, 15, 15};
     EXPECT_EQ(city->find_city_box_at(inside_two), nullptr);
     EXPECT_EQ(city_box_array.add_box(c, {1, 1, 1, 2, 2, 2}), two) << "the freed id is taken again";
+}
+
+}  // namespace
+
+namespace {
+
+// The kit's map: its objects, and saved and loaded twice over, its own
+// bytes back.
+TEST_F(CityFileTest, TheKitMapLoadsAndSavesBackItsBytes) {
+    const char* kit = test_support::sample_data_folder();
+    if (!kit) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
+    for (const char* path : {"RESOURCE/LAND_T.DBF", "RESOURCE/ROADNAME.DBF"})
+        dir.write(path, test_support::read_file(fs::path(kit) / path));
+    fs::copy(fs::path(kit) / "MODEL/EXTERIOR/DECOR", dir.path("MODEL/EXTERIOR/DECOR"),
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    land_tex_res.init();
+    road_name_res.init();
+    City* city = load(test_support::read_file(fs::path(kit) / "CITY/PARIS.MAP"), "PARIS.MAP");
+    ASSERT_NE(city, nullptr);
+    EXPECT_EQ(said, "");
+    EXPECT_EQ(city->width, 32);
+    EXPECT_EQ(city->get_road_count(), 57);
+    EXPECT_EQ(city->get_bridge_count(), 1);
+    EXPECT_EQ(city->get_decor_count(), 4);
+    EXPECT_EQ(city->get_city_box_count(), 1);
+    EXPECT_EQ(city->get_empty_space_count(), 2);
+    EXPECT_EQ(city->get_boundary_plane_count(), 4);
+    EXPECT_TRUE(chooser_calls.empty());
+    const CityFile* entry = nullptr;
+    for (int n = 1; n <= city_file_array.size(); ++n)
+        if (std::string(city_file_array.get(n)->file_name) == "CITY\\PARIS.MAP")
+            entry = city_file_array.get(n);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->kept.water.size(), 1u);
+    EXPECT_EQ(entry->kept.street_lights.size(), 2u);
+    EXPECT_EQ(entry->kept.dummy_buildings.size(), 2u);
+    EXPECT_EQ(entry->kept.dummy_firms.size(), 2u);
+    EXPECT_EQ(entry->kept.walker_emitters.size(), 5u);
+    int named = 0;
+    for (int n = 1; n <= city->get_road_count(); ++n) named += city->get_road(n)->road_name_id != 0;
+    EXPECT_EQ(named, 57 - 9) << "the east side has no name";
+    const Decor* kiosk = decor_array.get(city->get_decor_id(2));
+    EXPECT_STREQ(kiosk->info->name, "KIOSK");
+    EXPECT_EQ(kiosk->get_texture_count(), 1);
+    EXPECT_STREQ(decor_array.get(city->get_decor_id(4))->info->folder, "MODEL\\EXTERIOR\\DECOR\\TOWN\\OLD\\");
+
+    const Bytes first = save(city, "A.MAP");
+    const Bytes second = save(load(first, "A1.MAP"), "B.MAP");
+    const Bytes third = save(load(second, "B1.MAP"), "C.MAP");
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first, third);
 }
 
 }  // namespace
