@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 
 #include "city/City.h"
@@ -9,7 +10,9 @@
 #include "city/RoadNameRes.h"
 #include "city/RoadRes.h"
 #include "core/memory/Err.h"
+#include "game/world/BuildingRes.h"
 #include "game/world/LandTexRes.h"
+#include "platform/system/Path.h"
 #include "screens/frontend/FrontEnd.h"
 
 namespace citymap {
@@ -120,6 +123,59 @@ void MapBuilder::finish() {
     if (dropped > 0)
         err.msg("City map %s: %d records off the map or facing no side were left out", file.file_name,
                 dropped);
+    if (cleared > 0)
+        err.msg("City map %s: %d file names outside the data folders were cleared", file.file_name, cleared);
+}
+
+void MapBuilder::confine(char* name) {
+    if (name[0] && !plat::is_confined_path(name)) {
+        std::memset(name, 0, std::strlen(name));
+        ++cleared;
+    }
+}
+
+// A footprint of a building-table record: off the map only when the record
+// is known (an unknown model makes nothing anyway). Version 18 moves and
+// tests its sites itself.
+void MapBuilder::check_kept(int s, CityMap& m) {
+    const bool own_test = file.version == 18;
+    auto off_map = [&](const char* model, int x, int y, uint8_t direction) {
+        const int n = building_res.find_building(model);
+        if (own_test || n < 1 || n > building_res.count()) return false;
+        const BuildingRecord* b = building_res.get(n);
+        const int8_t w = int8_t(b->footprint_width), d = int8_t(b->footprint_depth);
+        return !on_map(x, y, facing_size_x(direction, w, d), facing_size_y(direction, w, d));
+    };
+    auto drop = [&](auto& records, auto bad) {
+        const size_t before = records.size();
+        records.erase(std::remove_if(records.begin(), records.end(), bad), records.end());
+        dropped += int(before - records.size());
+    };
+    switch (s) {
+        case dummy_buildings:
+            drop(m.dummy_buildings, [&](const DummyBuildingRecord& r) {
+                return !is_facing(r.direction) || off_map(r.model, r.x, r.y, r.direction);
+            });
+            break;
+        case dummy_firms:
+            drop(m.dummy_firms, [&](const DummyFirmRecord& r) {
+                return !is_facing(r.direction) || off_map(r.model, r.x, r.y, r.direction);
+            });
+            for (DummyFirmRecord& r : m.dummy_firms) {
+                confine(r.layout_file);
+                confine(r.ai_script);
+            }
+            break;
+        case place_buildings:
+            drop(m.place_buildings, [&](const PlaceBuildingRecord& r) { return !is_facing(r.direction); });
+            for (PlaceBuildingRecord& r : m.place_buildings) {
+                confine(r.script);
+                confine(r.contest_script);
+            }
+            break;
+        default:
+            break;
+    }
 }
 
 void MapBuilder::apply_terrain(const CityMap& m, bool whole) {
@@ -246,7 +302,7 @@ void MapBuilder::apply_planes(const CityMap& m) {
     for (const BoundaryPlane& p : m.planes) city->add_boundary_plane(p);
 }
 
-void MapBuilder::step_records(int s, const CityMap& m, bool whole) {
+void MapBuilder::step_records(int s, CityMap& m, bool whole) {
     int64_t count = 0;
     switch (s) {
         case water:
@@ -274,6 +330,7 @@ void MapBuilder::step_records(int s, const CityMap& m, bool whole) {
     Stepper steps(text, count, s == place_buildings ? "Load Place Bulding" : nullptr);
     for (int64_t i = 0; i < count; ++i) steps.tick();
     if (whole) steps.finish();
+    check_kept(s, m);
 }
 
 }  // namespace citymap

@@ -29,6 +29,7 @@
 #include "core/memory/Dir.h"
 #include "core/memory/Err.h"
 #include "core/memory/File.h"
+#include "game/world/BuildingRes.h"
 #include "game/world/LandTexRes.h"
 #include "platform/system/ByteOrder.h"
 #include "platform/system/CursorCount.h"
@@ -840,6 +841,48 @@ TEST_F(CityFileTest, TheKitMapLoadsAndSavesBackItsBytes) {
     const Bytes third = save(load(second, "B1.MAP"), "C.MAP");
     EXPECT_NE(first, second);
     EXPECT_EQ(first, third);
+}
+
+}  // namespace
+
+namespace {
+
+// Records kept for the arrays that make their objects: those facing no side
+// or off the map go, names of files outside the data folders are cleared.
+TEST_F(CityFileTest, KeptRecordsAreCheckedAsTheOthers) {
+    dir.write("RESOURCE/BUILDING.DBF",
+              writers::building_table().row({"WIDE", "1", "0", "0", "3", "1"}).bytes());
+    building_res.init();
+    CityMap m = sample_map();
+    DummyBuildingRecord wide = m.dummy_buildings[0];
+    std::strcpy(wide.model, "WIDE");
+    wide.direction = 0;
+    wide.x = 3;  // x 3 to 5 of 6: fits
+    DummyBuildingRecord too_wide = wide;
+    too_wide.x = 4;
+    DummyBuildingRecord turned = wide;
+    turned.direction = 2;  // 1 x 3 cells at y 1 to 3: fits
+    DummyBuildingRecord slanted = m.dummy_buildings[0];
+    slanted.direction = 3;
+    m.dummy_buildings = {wide, too_wide, turned, slanted};
+    std::strcpy(m.dummy_firms[0].ai_script, "..\\AI");
+    std::strcpy(m.dummy_firms[0].layout_file, "C:\\LAYOUT");
+    std::strcpy(m.place_buildings[0].script, "\\ROOT");
+    m.place_buildings[1].direction = 7;
+    City* city = load(write_map(m, 33));
+    ASSERT_NE(city, nullptr);
+    const CityFile* entry = city_file_array.get(1);
+    ASSERT_EQ(entry->kept.dummy_buildings.size(), 2u);
+    EXPECT_EQ(entry->kept.dummy_buildings[0].x, 3);
+    EXPECT_EQ(entry->kept.dummy_buildings[1].direction, 2);
+    EXPECT_STREQ(entry->kept.dummy_firms[0].ai_script, "");
+    EXPECT_STREQ(entry->kept.dummy_firms[0].layout_file, "");
+    ASSERT_EQ(entry->kept.place_buildings.size(), 1u);
+    EXPECT_STREQ(entry->kept.place_buildings[0].script, "");
+    EXPECT_STREQ(entry->kept.place_buildings[0].contest_script, "CONTEST1");
+    EXPECT_NE(said.find("3 records off the map or facing no side"), std::string::npos) << said;
+    EXPECT_NE(said.find("3 file names outside the data folders were cleared"), std::string::npos) << said;
+    building_res.deinit();
 }
 
 }  // namespace
