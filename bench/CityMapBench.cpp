@@ -32,7 +32,7 @@ constexpr int side = 128;
 constexpr double load_limit_ms = 200, save_limit_ms = 100;
 int steps = 0;
 double times_us[4] = {};  // load, plain read, save, plain write
-const char* const names[4] = {"load", "plain_read", "save", "plain_write"};
+const char* const names[4] = {"load_map", "plain_read", "save_map", "plain_write"};
 
 void count_step(const char*) {
     ++steps;
