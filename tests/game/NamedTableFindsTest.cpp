@@ -2,6 +2,9 @@
 // small tables written for each case: first or last match, case or not.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "core/data/GameSet.h"
@@ -89,6 +92,42 @@ TEST_F(NamedTableFinds, PlaceNamesByKeyExactlyFirstMatch) {
     EXPECT_STREQ(arena.display_name, "Ar\xE9na") << "shown through the high-character map";
     EXPECT_EQ(arena.entry_x, 10);
     EXPECT_EQ(arena.entry_y, -12);
+    EXPECT_EQ(arena.entry_facing, 6);
+}
+
+// The two place files as another program writes them, numbers right-aligned
+// and the shown name in code page 850.
+TEST_F(NamedTableFinds, ReadsPlaceFilesWrittenByPythonDbf) {
+    const std::string script = R"(
+import sys, dbf
+t = dbf.Table(sys.argv[1], 'name C(32); sizex N(2,0); sizey N(2,0)', dbf_type='db3', codepage='cp850')
+t.open(dbf.READ_WRITE)
+t.append(('Intro_Hall', 6, 4))
+t.append(('Arena', 12, 8))
+t.close()
+t = dbf.Table(sys.argv[2], 'key C(32); name C(64); entryx N(4,0); entryy N(4,0); facing C(1)',
+              dbf_type='db3', codepage='cp850')
+t.open(dbf.READ_WRITE)
+t.append(('Arena', 'Ar\u00e8ne', 10, -3, '6'))
+t.close()
+)";
+    std::ofstream(dir.path("write.py")) << script;
+    std::filesystem::create_directories(dir.path("RESOURCE"));
+    ASSERT_EQ(
+        std::system("/usr/bin/python3 -W ignore write.py RESOURCE/PLACE.DBF RESOURCE/PLACENAM.DBF 2>&1"), 0)
+        << "python3-dbf is needed (scripts/setup installs it)";
+    place_res.init();
+    place_name_res.init();
+    ASSERT_EQ(place_res.count(), 2);
+    EXPECT_EQ(place_res.find_place("ARENA"), 2);
+    EXPECT_EQ(place_res.get(2)->size_x, 12);
+    EXPECT_EQ(place_res.get(2)->size_y, 8);
+    ASSERT_EQ(place_name_res.count(), 1);
+    EXPECT_EQ(place_name_res.find_name("Arena"), 1);
+    const PlaceNameRecord& arena = *place_name_res.get(1);
+    EXPECT_STREQ(arena.display_name, "Ar\xE8ne");
+    EXPECT_EQ(arena.entry_x, 10);
+    EXPECT_EQ(arena.entry_y, -3);
     EXPECT_EQ(arena.entry_facing, 6);
 }
 
