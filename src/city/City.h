@@ -82,6 +82,16 @@ class City {
     bool can_build_at(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int8_t* facing,
                       int16_t tolerance) const;
 
+    // The road network check (CityRoadCheck.cpp): false when the failing
+    // test number `skip` (from 0) exists, naming its road and error number
+    // (3 connection, 4 one-way direction, 6 bridge edge height); true when
+    // there are no more than `skip` failures. The outputs may be written
+    // either way.
+    bool check_road_system(int16_t& road_id, int32_t& error, int16_t skip) const;
+    // Turns one lane end that faces a lane end of the same kind, replacing
+    // its road by the corrected piece; false when no road needs (or has) one.
+    bool fix_road_system();
+
     // The occupier lists; n from 1 to the list's count, not range-checked.
     Road* get_road(int n) const;
     BridgePiece* get_bridge(int n) const;
