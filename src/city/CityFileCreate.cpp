@@ -12,6 +12,7 @@
 #include "core/memory/Err.h"
 #include "game/world/BuildingRes.h"
 #include "game/world/LandTexRes.h"
+#include "interior/InteriorTables.h"
 #include "platform/system/Path.h"
 #include "screens/frontend/FrontEnd.h"
 
@@ -167,7 +168,14 @@ void MapBuilder::check_kept(int s, CityMap& m) {
             }
             break;
         case place_buildings:
-            drop(m.place_buildings, [&](const PlaceBuildingRecord& r) { return !is_facing(r.direction); });
+            drop(m.place_buildings, [&](const PlaceBuildingRecord& r) {
+                if (!is_facing(r.direction)) return true;
+                const int n = place_res.find_place(r.place_name);
+                if (n < 1 || n > place_res.count()) return false;
+                const PlaceRecord* p = place_res.get(n);
+                return !on_map(r.x, r.y, facing_size_x(r.direction, p->size_x, p->size_y),
+                               facing_size_y(r.direction, p->size_x, p->size_y));
+            });
             for (PlaceBuildingRecord& r : m.place_buildings) {
                 confine(r.script);
                 confine(r.contest_script);

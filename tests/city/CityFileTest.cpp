@@ -31,6 +31,7 @@
 #include "core/memory/File.h"
 #include "game/world/BuildingRes.h"
 #include "game/world/LandTexRes.h"
+#include "interior/InteriorTables.h"
 #include "platform/system/ByteOrder.h"
 #include "platform/system/CursorCount.h"
 #include "platform/system/Path.h"
@@ -39,6 +40,7 @@
 #include "support/ScratchFolder.h"
 #include "writers/DataWriters.h"
 #include "writers/GameTables.h"
+#include "writers/NameTables.h"
 
 namespace {
 
@@ -818,6 +820,9 @@ TEST_F(CityFileTest, TheKitMapLoadsAndSavesBackItsBytes) {
     EXPECT_EQ(city->get_empty_space_count(), 2);
     EXPECT_EQ(city->get_boundary_plane_count(), 4);
     EXPECT_TRUE(chooser_calls.empty());
+    int16_t failing = 0;
+    int32_t error = 0;
+    EXPECT_TRUE(city->check_road_system(failing, error, 0)) << "road " << failing << " error " << error;
     const CityFile* entry = nullptr;
     for (int n = 1; n <= city_file_array.size(); ++n)
         if (std::string(city_file_array.get(n)->file_name) == "CITY\\PARIS.MAP")
@@ -828,6 +833,8 @@ TEST_F(CityFileTest, TheKitMapLoadsAndSavesBackItsBytes) {
     EXPECT_EQ(entry->kept.dummy_buildings.size(), 2u);
     EXPECT_EQ(entry->kept.dummy_firms.size(), 2u);
     EXPECT_EQ(entry->kept.walker_emitters.size(), 5u);
+    ASSERT_EQ(entry->kept.place_buildings.size(), 1u);
+    EXPECT_STREQ(entry->kept.place_buildings[0].display_name, "Intro");
     int named = 0;
     for (int n = 1; n <= city->get_road_count(); ++n) named += city->get_road(n)->road_name_id != 0;
     EXPECT_EQ(named, 57 - 9) << "the east side has no name";
@@ -869,6 +876,13 @@ TEST_F(CityFileTest, KeptRecordsAreCheckedAsTheOthers) {
     std::strcpy(m.dummy_firms[0].layout_file, "C:\\LAYOUT");
     std::strcpy(m.place_buildings[0].script, "\\ROOT");
     m.place_buildings[1].direction = 7;
+    dir.write("RESOURCE/PLACE.DBF",
+              writers::place_table().row({"SMALL", "1", "1"}).row({"ARENA", "8", "8"}).bytes());
+    place_res.init();
+    std::strcpy(m.place_buildings[0].place_name, "SMALL");
+    PlaceBuildingRecord arena = m.place_buildings[0];
+    std::strcpy(arena.place_name, "ARENA");  // 8 x 8 cells on a map of 6 x 5
+    m.place_buildings.push_back(arena);
     City* city = load(write_map(m, 33));
     ASSERT_NE(city, nullptr);
     const CityFile* entry = city_file_array.get(1);
@@ -880,9 +894,10 @@ TEST_F(CityFileTest, KeptRecordsAreCheckedAsTheOthers) {
     ASSERT_EQ(entry->kept.place_buildings.size(), 1u);
     EXPECT_STREQ(entry->kept.place_buildings[0].script, "");
     EXPECT_STREQ(entry->kept.place_buildings[0].contest_script, "CONTEST1");
-    EXPECT_NE(said.find("3 records off the map or facing no side"), std::string::npos) << said;
+    EXPECT_NE(said.find("4 records off the map or facing no side"), std::string::npos) << said;
     EXPECT_NE(said.find("3 file names outside the data folders were cleared"), std::string::npos) << said;
     building_res.deinit();
+    place_res.deinit();
 }
 
 }  // namespace

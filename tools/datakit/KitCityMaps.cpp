@@ -126,7 +126,8 @@ std::vector<uint8_t> version(int v, int kind) {
 // bridge piece; named roads), decorations of every kit model (one with a
 // texture replacement and a shadow), a water surface, two lamps, a city
 // box, dummy buildings, dummy firms of companies 1 and 2 (the second with an
-// AI script), empty spaces, an emitter of every kind and four planes.
+// AI script), empty spaces, an emitter of every kind, a place building and
+// four planes.
 std::vector<uint8_t> kit_map() {
     constexpr int n = 32;
     Bytes m;
@@ -163,7 +164,12 @@ std::vector<uint8_t> kit_map() {
     m.i16(int(roads.size()));
     for (const Road& r : roads) {
         m.i32(r.code).i16(r.x).i16(r.y).text(r.key, 9).i16(r.bridge ? 1 : 0);
-        if (r.bridge) m.f32(20).f32(20).f32(20).f32(20);
+        // The ramp's heights at the bridge's corners.
+        if (r.bridge)
+            m.f32(float(n - r.x) * 8)
+                .f32(float(n - r.x) * 8)
+                .f32(float(n - r.x - 2) * 8)
+                .f32(float(n - r.x - 2) * 8);
     }
     struct Decor {
         const char* folder;
@@ -202,7 +208,9 @@ std::vector<uint8_t> kit_map() {
     m.i16(5);
     const char letters[] = "cfsrt";
     for (int i = 0; i < 5; ++i) m.f32(float(256 * (6 + 4 * i))).f32(256 * 5).i32(10 * (i + 1)).u8(letters[i]);
-    m.i16(0);
+    // The intro hall east of the ring, with its place, shown name and contest.
+    m.i16(1).i16(26).i16(6).u8(0).u8(2).text("INTRO_HALL", 33).u8(1).text("INTRO", 261);
+    m.u8(1).text("Intro", 33).u8(1).text("CONTEST1", 261);
     const float w = 256.0f * n, margin = 512;
     m.i16(4);
     m.f32(0).f32(-1).f32(0).f32(-margin);
