@@ -162,11 +162,6 @@ int CityFile::save(City* city) {
         file.write(bytes.data(), uint32_t(bytes.size()));
         file.close();
     }
-    const std::string from = plat::resolve_path(temp), to = plat::resolve_path(file_name);
-    if (std::rename(from.c_str(), to.c_str()) != 0) {
-        std::remove(from.c_str());
-        err.run("Error writing file %s", file_name);
-    }
-    plat::forget_path_cache();
+    File::replace(temp.c_str(), file_name);
     return 1;
 }
