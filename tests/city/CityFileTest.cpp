@@ -901,3 +901,97 @@ TEST_F(CityFileTest, KeptRecordsAreCheckedAsTheOthers) {
 }
 
 }  // namespace
+
+namespace {
+
+// Which layouts step the loading screen, and that a cleared bit still steps.
+TEST_F(CityFileTest, LayoutsThatStepAndThoseThatDoNot) {
+    struct Case {
+        int version;
+        int32_t mask;
+        const char* text;
+        int steps;
+    } cases[] = {
+        {24, -1, "Load Land Texture", 0},
+        {25, -1, "Load Land Texture", 14},
+        {15, -1, "Load Road", 0},
+        {16, -1, "Load Road", 11},
+        {30, -1, "Load Decor", 0},
+        {31, -1, "Load Decor", 11},
+        {10, -1, "Load Water", 0},
+        {11, -1, "Load Water", 11},
+        {11, ~section_flag(street_lights), "Load Street Light", 11},
+        {15, -1, "Load Dummy Building", 0},
+        {22, -1, "Load Dummy Building", 11},
+        {29, -1, "Load Dummy Firm", 0},
+        {30, -1, "Load Dummy Firm", 11},
+        {21, -1, "Load Empty Space", 0},
+        {22, -1, "Load Empty Space", 11},
+        {21, -1, "Load Water Emitter", 0},
+        {22, -1, "Load Water Emitter", 11},
+        {29, -1, "Load Place Bulding", 0},
+        {30, -1, "Load Place Bulding", 11},
+        {30, -1, "Load Place Building", 0},
+    };
+    for (const Case& c : cases) {
+        CityFile* entry = put_map("S.MAP", write_map(sample_map(), c.version));
+        City city;
+        city.init(6, 5, 1);
+        steps_seen.clear();
+        entry->load(&city, c.mask);
+        EXPECT_EQ(count_of(steps_seen, c.text), c.steps) << "version " << c.version << " " << c.text;
+        city.deinit();
+        decor_array.deinit();
+        occupier_array.deinit();
+    }
+}
+
+TEST_F(CityFileTest, EmitterKindLetters) {
+    struct Case {
+        char letter;
+        uint8_t kind;
+    } cases[] = {{'c', 1}, {'f', 2}, {'s', 3}, {'r', 4}, {'t', 5}, {'x', 4}, {'C', 4}, {0, 4}};
+    for (const Case& c : cases) EXPECT_EQ(emitter_kind_of(c.letter), c.kind) << c.letter;
+    for (uint8_t kind = 1; kind <= 5; ++kind) EXPECT_EQ(emitter_kind_of(emitter_letter_of(kind)), kind);
+    EXPECT_EQ(emitter_letter_of(9), 'r') << "any other kind is written as a record of its 13 bytes";
+}
+
+TEST_F(CityFileTest, AVersion28FirmOfAnotherCompanyGetsTheFirstAiScript) {
+    CityMap m = sample_map();
+    DummyFirmRecord own = m.dummy_firms[0];
+    own.company = 1;
+    m.dummy_firms.push_back(own);
+    const CityMap got = parse(write_map(m, 28));
+    ASSERT_EQ(got.dummy_firms.size(), 2u);
+    EXPECT_STREQ(got.dummy_firms[0].ai_script, "AiFirm01");
+    EXPECT_STREQ(got.dummy_firms[1].ai_script, "");
+    EXPECT_STREQ(parse(write_map(m, 29)).dummy_firms[0].ai_script, "AiFirm02");
+}
+
+// Record sizes of the variable place-building records of layout 3.
+TEST_F(CityFileTest, PlaceBuildingRecordSizes) {
+    struct Case {
+        uint8_t place, display, contest;
+        size_t bytes;
+    } cases[] = {{0, 0, 0, 39}, {1, 0, 0, 302}, {1, 1, 0, 335}, {1, 0, 1, 563}, {1, 1, 1, 596}};
+    CityMap none = sample_map();
+    none.place_buildings.clear();
+    const size_t base = write_map(none, 26).size();
+    for (const Case& c : cases) {
+        CityMap m = none;
+        PlaceBuildingRecord r;
+        std::strcpy(r.place_name, "P");
+        r.place_flag = c.place;
+        r.display_flag = c.display;
+        r.contest_flag = c.contest;
+        m.place_buildings = {r, r};
+        const Bytes bytes = write_map(m, 26);
+        EXPECT_EQ(bytes.size() - base, 2 * c.bytes);
+        EXPECT_EQ(parse(bytes).place_buildings.size(), 2u) << "the second record is read from its place";
+        m.place_buildings = {r};
+        EXPECT_EQ(write_map(m, 30).size() - write_map(none, 30).size(), c.bytes + 1)
+            << "layout 4: one byte more";
+    }
+}
+
+}  // namespace
