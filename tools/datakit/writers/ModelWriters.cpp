@@ -393,6 +393,25 @@ ModelBytes table_smo() {
     return make_plain_stream(s);
 }
 
+ModelBytes street_light_smo(const std::string& type, uint32_t colour) {
+    Box lamp;
+    const float post_centre[3] = {0, 0, 150}, post_half[3] = {6, 6, 150};
+    const float head_centre[3] = {0, 0, 310}, head_half[3] = {20, 20, 10};
+    append(lamp, make_box(post_centre, post_half));
+    append(lamp, make_box(head_centre, head_half));
+    StreamMaterial m;
+    m.ambient = grey(0.5f);
+    m.diffuse = {1, 1, 1, 1};
+    m.texture = 0;
+    m.triangles = lamp.triangles;
+    m.vertices = lamp.vertices;
+    MeshStream s;
+    s.version = 50;
+    s.materials = {m};
+    s.textures = {{type + "-post.TGA", plat::make_tga(4, 4, std::vector<uint32_t>(16, colour), false)}};
+    return make_plain_stream(s);
+}
+
 ModelBytes character_am1() {
     std::vector<Am3Bone> bones = character_bones();
     Box body;
