@@ -77,7 +77,7 @@ class LampWaterGlTest : public ::testing::Test {
         gfxtest::pin_loaded_libraries();
         city = city_array.add_city(16, 16);
         scene = city_array.get(city)->scene;
-        Light* sky = scene->add_light();
+        sky = scene->add_light();
         sky->create(Light::AMBIENT);
         sky->settings.colour.set(100, 100, 100, 255);
         sky->settings.enabled = 1;
@@ -132,6 +132,7 @@ class LampWaterGlTest : public ::testing::Test {
     WindowedSys window;
     int16_t city = 0;
     Scene* scene = nullptr;
+    Light* sky = nullptr;
 };
 
 TEST_F(LampWaterGlTest, ALampModelLitAndDarkShowsTwoColours) {
@@ -173,6 +174,9 @@ TEST_F(LampWaterGlTest, ALampModelLitAndDarkShowsTwoColours) {
 }
 
 TEST_F(LampWaterGlTest, RiverWaterDriftsWithTheGameStep) {
+    // Full daylight on the water.
+    sky->settings.colour.set(255, 255, 255, 255);
+    sky->update();
     water_sys.init();
     water_sys.set_view_values();
     const int32_t id =
@@ -180,7 +184,7 @@ TEST_F(LampWaterGlTest, RiverWaterDriftsWithTheGameStep) {
     ASSERT_NE(id, 0);
     water_sys.create_meshes(city);
     ASSERT_NE(water_array.get(id)->sector, nullptr);
-    look_at(Vector3{1024, 1024, 0}, 1500, 1.2f);
+    look_at(Vector3{1024, 1024, 0}, 3600, 1.2f);
 
     // Points well inside the surface.
     std::vector<Vector3> points;

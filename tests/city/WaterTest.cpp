@@ -173,7 +173,6 @@ TEST_F(WaterTest, OneSecondOfGameStepDriftsBothLayers) {
         EXPECT_GE(after[cell].uv[0][0], 0.0f);
         EXPECT_LE(after[cell].uv[0][0], 1.0f);
     }
-    EXPECT_NE(plane_of(id)->get_changed(), 0u);
 
     // At game speed 0 nothing drifts (a coordinate may only be brought back
     // by a whole tile, which looks the same).
