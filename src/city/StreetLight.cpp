@@ -9,8 +9,8 @@
 #include "engine/model/Actor.h"
 #include "engine/model/ActorDef.h"
 #include "engine/model/ActorList.h"
-#include "engine/scene/SceneSector.h"
 #include "engine/particle/Billboard.h"
+#include "engine/scene/SceneSector.h"
 #include "game/calendar/GameClock.h"
 #include "view/CityView.h"
 
@@ -56,7 +56,8 @@ void StreetLight::process() {
     if (game_clock.is_dark()) {
         want = true;
         const StreetLightInfo* info = info_of(type);
-        if (info && info->flicker) want = is_flicker_on(game_clock.minutes_since(GameClock::get_dark_start()));
+        if (info && info->flicker)
+            want = is_flicker_on(game_clock.minutes_since(GameClock::get_dark_start()));
     }
     if (want != (lit != 0)) {
         lit = want ? 1 : 0;

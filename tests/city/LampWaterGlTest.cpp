@@ -5,8 +5,9 @@
 // started after a whole period of both layers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
-#include <cstring>
+#include <memory>
 #include <vector>
 
 #include "city/CityArray.h"
@@ -15,41 +16,22 @@
 #include "city/WaterArray.h"
 #include "city/WaterSys.h"
 #include "core/data/GameSet.h"
-#include "engine/device/DeviceManager.h"
+#include "engine/EngineGlFixture.h"
 #include "engine/device/Light.h"
 #include "engine/mesh/Plane.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneSector.h"
 #include "engine/view/View3D.h"
 #include "game/calendar/GameClock.h"
-#include "gfx/GlFixture.h"
-#include "platform/gfx/GlDevice.h"
-#include "platform/window/Window.h"
 #include "support/SampleData.h"
 #include "support/ScratchFolder.h"
 #include "system/Sys.h"
-#include "system/SysGx.h"
 #include "view/CityView.h"
 
 namespace {
 
-constexpr int screen_w = 800, screen_h = 600;
-
-class WindowedSys : public SysGx {
-  public:
-    int create_window() override { return open_window("ZM", "Zelmora", screen_w, screen_h); }
-};
-
-std::vector<uint32_t> back_buffer() {
-    gfx::Surface* bb = device_manager.get_back_buffer();
-    gfx::LockedRect lr;
-    EXPECT_EQ(bb->lock_rect(&lr, nullptr, gfx::LOCK_READONLY), gfx::OK);
-    std::vector<uint32_t> px(size_t(screen_w) * screen_h);
-    for (int y = 0; y < screen_h; ++y)
-        std::memcpy(&px[size_t(y) * screen_w], static_cast<uint8_t*>(lr.bits) + y * lr.pitch, screen_w * 4);
-    bb->unlock_rect();
-    return px;
-}
+using enginegl::height;
+using enginegl::width;
 
 int channel(uint32_t p, int shift) {
     return int(p >> shift & 0xFF);
@@ -62,19 +44,17 @@ int distance(uint32_t a, uint32_t b) {
     return d;
 }
 
-class LampWaterGlTest : public ::testing::Test {
+class LampWaterGlTest : public enginegl::EngineGlTest {
   protected:
     void SetUp() override {
         sample = test_support::sample_data_folder();
         if (!sample) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
         dir = std::make_unique<test_support::ScratchFolder>(test_support::ScratchFolder::entered);
         dir->copy_from(sample);
-        ASSERT_TRUE(plat::init_video());
-        device_manager.set_direct3d_factory(gfx::create_gl_direct3d);
-        device_manager.set_mode_dialog(nullptr);
-        device_manager.set_display_mode_setter(nullptr);
-        ASSERT_EQ(window.init(nullptr), 1);
-        gfxtest::pin_loaded_libraries();
+        EngineGlTest::SetUp();
+        if (HasFatalFailure()) return;
+        use_device_buffers();
+        if (HasFatalFailure()) return;
         city = city_array.add_city(16, 16);
         scene = city_array.get(city)->scene;
         sky = scene->add_light();
@@ -82,14 +62,14 @@ class LampWaterGlTest : public ::testing::Test {
         sky->settings.colour.set(100, 100, 100, 255);
         sky->settings.enabled = 1;
         sky->update();
-        main_view.set_scene(scene);
-        main_view.enable_render_order(1);
-        main_view.set_clear(1, 1, Color().set(0, 0, 0, 255));
+        view.set_scene(scene);
+        view.enable_render_order(1);
+        view.set_clear(1, 1, Color().set(0, 0, 0, 255));
     }
     void TearDown() override {
         if (!sample) return;
-        main_view.set_scene(nullptr);
-        main_view.enable_render_order(0);
+        view.set_scene(nullptr);
+        view.enable_render_order(0);
         street_light_array.deinit();
         city_view.actor_list.deinit();
         water_sys.deinit();
@@ -98,38 +78,33 @@ class LampWaterGlTest : public ::testing::Test {
         street_light_res.deinit();
         game_set.deinit();
         sys.game_step = 0;
-        window.deinit();
+        EngineGlTest::TearDown();
+        dir.reset();
     }
     void look_at(const Vector3& target, float distance, float pitch) {
         CameraSetting camera;
         camera.target = target;
         camera.distance = distance;
         camera.pitch = pitch;
-        main_view.set_camera(camera);
-        main_view.update_matrices();
+        view.set_camera(camera);
+        view.update_matrices();
     }
     std::vector<uint32_t> draw() {
-        std::vector<uint32_t> px;
-        for (int frame = 0; frame < 2; ++frame) {
-            EXPECT_TRUE(main_view.can_render());
-            main_view.update_render_order();
-            EXPECT_EQ(main_view.render(), gfx::OK);
-            px = back_buffer();
-            window.present();
-        }
-        return px;
+        EXPECT_TRUE(view.can_render());
+        view.update_render_order();
+        EXPECT_EQ(view.render(), gfx::OK);
+        return frame();
     }
     uint32_t at(const std::vector<uint32_t>& px, const Vector3& p) {
         int sx = 0, sy = 0;
-        EXPECT_TRUE(main_view.world_to_screen(p, &sx, &sy));
-        EXPECT_TRUE(sx >= 0 && sx < screen_w && sy >= 0 && sy < screen_h) << sx << ", " << sy;
-        if (sx < 0 || sx >= screen_w || sy < 0 || sy >= screen_h) return 0;
-        return px[size_t(sy) * screen_w + size_t(sx)];
+        EXPECT_TRUE(view.world_to_screen(p, &sx, &sy));
+        EXPECT_TRUE(sx >= 0 && sx < width && sy >= 0 && sy < height) << sx << ", " << sy;
+        if (sx < 0 || sx >= width || sy < 0 || sy >= height) return 0;
+        return px[size_t(sy) * width + size_t(sx)];
     }
 
     const char* sample = nullptr;
     std::unique_ptr<test_support::ScratchFolder> dir;
-    WindowedSys window;
     int16_t city = 0;
     Scene* scene = nullptr;
     Light* sky = nullptr;
@@ -152,11 +127,11 @@ TEST_F(LampWaterGlTest, ALampModelLitAndDarkShowsTwoColours) {
 
     game_clock.minute = 700;  // day
     lamp->process();
-    lamp->update(&main_view);
+    lamp->update(&view);
     const std::vector<uint32_t> dark = draw();
     game_clock.minute = 1200;  // night
     lamp->process();
-    lamp->update(&main_view);
+    lamp->update(&view);
     const std::vector<uint32_t> lit = draw();
 
     // The post, below the glow; its texture is 0x4080C0.
@@ -179,8 +154,7 @@ TEST_F(LampWaterGlTest, RiverWaterDriftsWithTheGameStep) {
     sky->update();
     water_sys.init();
     water_sys.set_view_values();
-    const int32_t id =
-        water_sys.create_water(city, WaterDesc::river(WaterBox{0, 0, 0, 2048, 2048, 0}, 8, 8));
+    const int32_t id = water_sys.create_water(city, WaterDesc::river(WaterBox{0, 0, 0, 2048, 2048, 0}, 8, 8));
     ASSERT_NE(id, 0);
     water_sys.create_meshes(city);
     ASSERT_NE(water_array.get(id)->sector, nullptr);

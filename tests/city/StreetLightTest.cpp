@@ -11,6 +11,7 @@
 #include "city/StreetLightArray.h"
 #include "city/StreetLightRes.h"
 #include "core/data/GameSet.h"
+#include "core/values/Misc.h"
 #include "engine/mesh/Material.h"
 #include "engine/mesh/Plane.h"
 #include "engine/model/Actor.h"
@@ -19,6 +20,7 @@
 #include "engine/texture/TextureFixture.h"
 #include "game/calendar/GameClock.h"
 #include "platform/system/Path.h"
+#include "support/SampleData.h"
 #include "support/ScratchFolder.h"
 #include "view/CityView.h"
 #include "writers/DataWriters.h"
@@ -86,7 +88,9 @@ class StreetLightTest : public TextureFixture {
 };
 
 TEST_F(StreetLightTest, RecordsReadTheirFieldsAndModels) {
-    load({{"POST  LAMP  ", "y", "12.5", "-3.25", "305", "120", "60", "XYONZ"}, {"B", "N"}, {"C", "Y", "", "", "", "", "", "yzonz"}});
+    load({{"POST  LAMP  ", "y", "12.5", "-3.25", "305", "120", "60", "XYONZ"},
+          {"B", "N"},
+          {"C", "Y", "", "", "", "", "", "yzonz"}});
     ASSERT_EQ(street_light_res.count(), 3);
     const StreetLightInfo* s = street_light_res.get(1);
     EXPECT_EQ(s->id, 1);
@@ -113,8 +117,8 @@ TEST_F(StreetLightTest, GlowModesFromTheirTexts) {
     const struct {
         const char* text;
         int32_t mode;
-    } cases[] = {{"xyz", 0}, {"XYZ", 0}, {"xyOnZ", 1}, {"xyonz", 1}, {"YZONZ", 2},
-                 {"yzOn", 0}, {"", 0}, {"zyx", 0}, {"xyOnZz", 0}};
+    } cases[] = {{"xyz", 0},  {"XYZ", 0}, {"xyOnZ", 1}, {"xyonz", 1}, {"YZONZ", 2},
+                 {"yzOn", 0}, {"", 0},    {"zyx", 0},   {"xyOnZz", 0}};
     for (const auto& c : cases) EXPECT_EQ(street_light_glow_mode(c.text), c.mode) << c.text;
 }
 
@@ -132,7 +136,8 @@ TEST_F(StreetLightDeathTest, BadTablesAreRefusedNamingWhatIsWrong) {
     EXPECT_EXIT(load({}), ::testing::ExitedWithCode(254), "Error Loading SLIGHT");
     EXPECT_EXIT(
         {
-            dir.write("RESOURCE/STD.SET", writers::make_data_set("STD", "Test", {{"SLIGHT", light_table({{"NONE"}})}}));
+            dir.write("RESOURCE/STD.SET",
+                      writers::make_data_set("STD", "Test", {{"SLIGHT", light_table({{"NONE"}})}}));
             game_set.init();
             game_set.open_set(game_set.find_set("STD"));
             street_light_res.init();
@@ -151,8 +156,11 @@ TEST_F(StreetLightTest, InitTakesTheTypesGlowAndType1ForUnknownTypes) {
         int16_t type, want;
         const char* texture;
         float width, height;
-    } cases[] = {{1, 1, "POSTLe", 120, 110}, {2, 2, "FLICKLe", 90, 60}, {0, 1, "POSTLe", 120, 110},
-                 {3, 1, "POSTLe", 120, 110}, {-4, 1, "POSTLe", 120, 110}};
+    } cases[] = {{1, 1, "POSTLe", 120, 110},
+                 {2, 2, "FLICKLe", 90, 60},
+                 {0, 1, "POSTLe", 120, 110},
+                 {3, 1, "POSTLe", 120, 110},
+                 {-4, 1, "POSTLe", 120, 110}};
     for (const auto& c : cases) {
         StreetLight lamp;
         EXPECT_FLOAT_EQ(lamp.get_glow_width(), 100);
@@ -212,8 +220,8 @@ TEST_F(StreetLightTest, FlickeringLampsFlashThreeTimesAfterDusk) {
     const struct {
         float m;
         bool on;
-    } edges[] = {{0.0f, false}, {0.027f, true}, {0.054f, false}, {0.081f, true}, {0.108f, false},
-                 {0.135f, true}, {0.1499f, false}, {0.15f, false}, {0.4399f, false}, {0.44f, true}};
+    } edges[] = {{0.0f, false},  {0.027f, true},   {0.054f, false}, {0.081f, true},   {0.108f, false},
+                 {0.135f, true}, {0.1499f, false}, {0.15f, false},  {0.4399f, false}, {0.44f, true}};
     for (const auto& e : edges) EXPECT_EQ(is_flicker_on(e.m), e.on) << e.m;
 }
 
@@ -243,8 +251,8 @@ TEST_F(StreetLightTest, ChangedOncePerSwitchAndUpdateMakesTheActorsFollow) {
     const struct {
         float minute;
         bool lit, changed;
-    } frames[] = {{1000, false, false}, {1140, true, true}, {1200, true, false}, {100, true, false},
-                  {420, false, true},   {500, false, false}};
+    } frames[] = {{1000, false, false}, {1140, true, true}, {1200, true, false},
+                  {100, true, false},   {420, false, true}, {500, false, false}};
     for (const auto& f : frames) {
         game_clock.minute = f.minute;
         lamp->process();
@@ -257,7 +265,8 @@ TEST_F(StreetLightTest, ChangedOncePerSwitchAndUpdateMakesTheActorsFollow) {
         EXPECT_FALSE(lamp->is_changed());
         EXPECT_EQ(glow->is_shown(), f.lit);
         if (f.changed)
-            EXPECT_EQ(first->texture_mode, f.lit ? StreetLight::lit_stage_mode : StreetLight::dark_stage_mode);
+            EXPECT_EQ(first->texture_mode,
+                      f.lit ? StreetLight::lit_stage_mode : StreetLight::dark_stage_mode);
         else
             EXPECT_EQ(first->texture_mode, 1);
     }
@@ -359,6 +368,33 @@ TEST_F(StreetLightTest, ProcessWalksEveryLamp) {
     street_light_array.process();
     EXPECT_TRUE(a->is_lit());
     EXPECT_TRUE(c->is_lit());
+}
+
+}  // namespace
+
+namespace {
+
+using StreetLightSampleDataTest = test_support::SampleDataTest;
+
+TEST_F(StreetLightSampleDataTest, TheKitsTypesLoadWithTheirModels) {
+    game_set.init();
+    game_set.open_set(game_set.find_set("STD"));
+    street_light_res.init();
+    ASSERT_EQ(street_light_res.count(), 2);
+    EXPECT_EQ(street_light_res.find("lamp01"), 1);
+    EXPECT_EQ(street_light_res.get(1)->flicker, 0);
+    EXPECT_EQ(street_light_res.get(2)->flicker, 1);
+    for (int n = 1; n <= 2; ++n) {
+        const StreetLightInfo* s = street_light_res.get(n);
+        ASSERT_TRUE(s->model && s->model->is_loaded()) << n;
+        EXPECT_GT(s->model->get_main_mesh()->get_primitive_count(), 0);
+        EXPECT_GT(s->glow_width, 0);
+        // The glow texture "<type>Le" is there.
+        EXPECT_TRUE(Misc::file_exists((std::string("TEXTUREL\\") + s->name + "Le.TGA").c_str())) << n;
+    }
+    EXPECT_TRUE(Misc::file_exists("TEXTUREL\\RiverWater.TGA"));
+    street_light_res.deinit();
+    game_set.deinit();
 }
 
 }  // namespace

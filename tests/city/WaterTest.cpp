@@ -55,16 +55,16 @@ class WaterTest : public TextureFixture {
         const Water* w = water_array.get(id);
         return w && w->sector ? w->sector->get_plane() : nullptr;
     }
-    static const Vertex60* vertices_of(int32_t id) { return static_cast<const Vertex60*>(plane_of(id)->get_vertices()); }
+    static const Vertex60* vertices_of(int32_t id) {
+        return static_cast<const Vertex60*>(plane_of(id)->get_vertices());
+    }
     int sectors(int16_t in_city) const { return city_array.get(in_city)->scene->get_sector_count(); }
 
     int16_t city = 0;
 };
 
 TEST_F(WaterTest, MeshesHoldFourVerticesAndTwoTrianglesACell) {
-    const struct {
-        int columns, rows;
-    } grids[] = {{1, 1}, {3, 2}, {1, 7}, {32, 32}, {16383, 1}};
+    const struct { int columns, rows; } grids[] = {{1, 1}, {3, 2}, {1, 7}, {32, 32}, {16383, 1}};
     for (const auto& g : grids) {
         const int32_t id = built(city, desc(0, 0, 3000, 2000, g.columns, g.rows));
         ASSERT_NE(id, 0) << g.columns << "x" << g.rows;
@@ -135,7 +135,8 @@ TEST_F(WaterTest, ACornerOnATileEdgeStartsAtTheWindowsStart) {
 TEST_F(WaterTest, GridsWithoutCellsOrBeyond16BitIndicesAreRefused) {
     const struct {
         int columns, rows;
-    } bad[] = {{0, 1}, {1, 0}, {-3, 4}, {4, -3}, {0, 0}, {128, 128}, {16384, 1}, {65536, 65536}, {-65536, -65536}};
+    } bad[] = {{0, 1},     {1, 0},     {-3, 4},        {4, -3},         {0, 0},
+               {128, 128}, {16384, 1}, {65536, 65536}, {-65536, -65536}};
     for (const auto& g : bad) {
         WaterDesc d = desc(0, 0, 100, 100, g.columns, g.rows);
         d.build_now = 1;
@@ -169,7 +170,8 @@ TEST_F(WaterTest, OneSecondOfGameStepDriftsBothLayers) {
         // A cell's coordinates keep their spans and their first corner
         // stays within one tile.
         const int cell = i / 4 * 4;
-        EXPECT_NEAR(after[i].uv[0][0] - after[cell].uv[0][0], before[size_t(i)].uv[0][0] - before[size_t(cell)].uv[0][0], 1e-5f);
+        EXPECT_NEAR(after[i].uv[0][0] - after[cell].uv[0][0],
+                    before[size_t(i)].uv[0][0] - before[size_t(cell)].uv[0][0], 1e-5f);
         EXPECT_GE(after[cell].uv[0][0], 0.0f);
         EXPECT_LE(after[cell].uv[0][0], 1.0f);
     }
@@ -181,7 +183,8 @@ TEST_F(WaterTest, OneSecondOfGameStepDriftsBothLayers) {
     for (int frame = 0; frame < 5; ++frame) water_sys.scroll(city);
     for (int i = 0; i < p->get_vertex_count(); ++i)
         for (int j = 0; j < 2; ++j)
-            for (int c = 0; c < 2; ++c) EXPECT_EQ(moved(still[size_t(i)].uv[j][c], vertices_of(id)[i].uv[j][c]), 0.0f);
+            for (int c = 0; c < 2; ++c)
+                EXPECT_EQ(moved(still[size_t(i)].uv[j][c], vertices_of(id)[i].uv[j][c]), 0.0f);
 }
 
 TEST_F(WaterTest, ScrollAnimatesOnlyTheCityAskedForAndAllForZero) {

@@ -71,7 +71,8 @@ void write_data(const std::string& out) {
     for (const LampType& t : lamp_types) {
         writers::save(out + "/MODEL/EXTERIOR/SLIGHT/" + t.name + ".SMO",
                       writers::street_light_smo(t.name, t.post_colour));
-        writers::save(out + "/TEXTUREL/" + t.name + "Le.TGA", plat::make_tga(32, 32, glow_texels(0xFFE0A0u), true));
+        writers::save(out + "/TEXTUREL/" + t.name + "Le.TGA",
+                      plat::make_tga(32, 32, glow_texels(0xFFE0A0u), true));
     }
     writers::save(out + "/TEXTUREL/RIVERWATER.TGA", plat::make_tga(64, 64, river_texels(), false));
 }
