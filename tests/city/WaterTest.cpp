@@ -18,6 +18,7 @@
 #include "engine/texture/TextureFixture.h"
 #include "platform/system/Path.h"
 #include "system/Sys.h"
+#include "view/CityView.h"
 #include "writers/ImageWriters.h"
 
 namespace {
@@ -320,6 +321,35 @@ TEST_F(WaterTest, TheBuiltCountStaysTrueWhenScenesOrRecordsGoFirst) {
     city = city_array.add_city(4, 4);
     const int32_t next = built(city, desc(0, 0, 500, 500, 1, 1));
     EXPECT_NE(plane_of(next), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WaterTest, TheCityViewStartsStepsAndEndsTheWater) {
+    water_sys.deinit();
+    water_sys.set_layer_window(2, 0, 0, 1, 1);
+    city_view.activate();
+    EXPECT_TRUE(water_sys.is_initialised());
+    EXPECT_FLOAT_EQ(water_sys.get_layer(2).span_v, -1.0f);
+    EXPECT_FLOAT_EQ(water_sys.get_layer(1).tile_u, 1536.0f);
+    EXPECT_FLOAT_EQ(water_sys.get_level_speed(), 0.0f);
+
+    const int32_t id = water_sys.create_water(city, desc(0, 0, 500, 500, 1, 1));
+    city_view.city_id = city;
+    city_view.pre_render();
+    ASSERT_NE(plane_of(id), nullptr);
+    const float u = vertices_of(id)[0].uv[0][0];
+    sys.game_step = 1000;
+    city_view.process();
+    EXPECT_NEAR(moved(u, vertices_of(id)[0].uv[0][0]), 0.05f, 1e-5f);
+
+    city_view.update_mode(0);
+    EXPECT_FALSE(water_sys.is_initialised());
+    EXPECT_EQ(plane_of(id), nullptr);
+    EXPECT_EQ(sectors(city), 0);
+    city_view.city_id = 0;
 }
 
 }  // namespace
