@@ -65,17 +65,22 @@ void StreetLight::process() {
     }
 }
 
+Actor* StreetLight::get_own_actor(int32_t n) const {
+    Actor* a = city_view.actor_list.get(n);
+    return a && a->get_owner() == this ? a : nullptr;
+}
+
 void StreetLight::update(View3D* view) {
-    Actor* glow = city_view.actor_list.get(glow_actor);
+    Actor* glow = get_own_actor(glow_actor);
     if (lit) {
         if (Billboard* b = glow ? glow->get_billboard() : nullptr) b->orient_to_camera(view);
         if (!changed) return;
         if (glow) glow->set_enabled(true);
-        set_model_stage(city_view.actor_list.get(model_actor), lit_stage_mode);
+        set_model_stage(get_own_actor(model_actor), lit_stage_mode);
         changed = 0;
     } else if (changed) {
         if (glow) glow->set_enabled(false);
-        set_model_stage(city_view.actor_list.get(model_actor), dark_stage_mode);
+        set_model_stage(get_own_actor(model_actor), dark_stage_mode);
         changed = 0;
     }
 }
@@ -84,7 +89,7 @@ void StreetLight::create_actors(SceneSector* sector) {
     const StreetLightInfo* info = info_of(type);
     if (!info || !info->model) return;
     ActorList& list = city_view.actor_list;
-    if (!list.get(model_actor)) {
+    if (!get_own_actor(model_actor)) {
         model_actor = list.add(info->model, false);
         Actor* a = list.get(model_actor);
         a->set_owner(model_actor_kind, this);
@@ -93,7 +98,7 @@ void StreetLight::create_actors(SceneSector* sector) {
         if (sector) sector->add_actor(a);
         changed = 1;  // the new model takes the lamp's stage word
     }
-    if (!list.get(glow_actor)) {
+    if (!get_own_actor(glow_actor)) {
         auto* glow = new Billboard;
         glow->create(get_glow_position(), glow_width, glow_height, glow_texture, info->glow_mode, glow_colour,
                      glow_camera_offset, 0, 0, 0, glow_blend_mode, glow_stage_mode, glow_transparency);

@@ -9,6 +9,7 @@
 #include "core/values/String.h"
 #include "engine/math/Math3D.h"
 
+class Actor;
 class SceneSector;
 class View3D;
 
@@ -40,6 +41,9 @@ class StreetLight {
     // and the glow billboard, shown while lit.
     void create_actors(SceneSector* sector);
 
+    // The city view's actor n when it is one of this lamp's, else null (a
+    // number the lamp kept after its actor went may name another's now).
+    Actor* get_own_actor(int32_t n) const;
     int32_t get_model_actor() const { return model_actor; }
     int32_t get_glow_actor() const { return glow_actor; }
     void set_model_actor(int32_t n) { model_actor = n; }

@@ -22,8 +22,8 @@ void StreetLightArray::remove_light(int32_t id) {
     StreetLight* lamp = get(id);
     if (!lamp) return;
     // Dropping an actor clears the lamp's number of it.
-    if (lamp->get_model_actor()) city_view.clear_actor_link(lamp->get_model_actor());
-    if (lamp->get_glow_actor()) city_view.clear_actor_link(lamp->get_glow_actor());
+    if (lamp->get_own_actor(lamp->get_model_actor())) city_view.clear_actor_link(lamp->get_model_actor());
+    if (lamp->get_own_actor(lamp->get_glow_actor())) city_view.clear_actor_link(lamp->get_glow_actor());
     if (City* city = city_array.get(lamp->city_id)) {
         for (int n = city->get_street_light_count(); n >= 1; --n)
             if (city->get_street_light_id(n) == id) {

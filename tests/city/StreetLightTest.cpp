@@ -352,10 +352,23 @@ TEST_F(StreetLightTest, RemovingALampDropsItsActorsAndDroppingAnActorClearsTheLi
     EXPECT_EQ(lamp->get_model_actor(), model);
     const int new_glow = lamp->get_glow_actor();
     ASSERT_GT(new_glow, 0);
+    // An actor that went behind the lamp's back: its number, taken by
+    // another owner's actor, is not the lamp's to drop or change.
+    game_clock.minute = 1200;
+    lamp->process();
+    lamp->update(nullptr);
+    city_view.actor_list.del(new_glow);
+    const int other = city_view.actor_list.add(nullptr, true);
+    ASSERT_EQ(other, new_glow);
+    city_view.actor_list.get(other)->set_owner(StreetLight::glow_actor_kind, nullptr);
+    game_clock.minute = 600;
+    lamp->process();
+    lamp->update(nullptr);  // dark: would hide its own glow
+    EXPECT_TRUE(city_view.actor_list.get(other)->is_shown());
     street_light_array.remove_light(lamp->id);
     EXPECT_EQ(city_view.actor_list.get(model), nullptr);
-    EXPECT_EQ(city_view.actor_list.get(new_glow), nullptr);
-    EXPECT_EQ(city_view.actor_list.get_used_count(), 0);
+    ASSERT_NE(city_view.actor_list.get(other), nullptr);
+    EXPECT_EQ(city_view.actor_list.get_used_count(), 1);
 }
 
 TEST_F(StreetLightTest, ProcessWalksEveryLamp) {
