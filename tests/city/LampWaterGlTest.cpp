@@ -18,7 +18,10 @@
 #include "core/data/GameSet.h"
 #include "engine/EngineGlFixture.h"
 #include "engine/device/Light.h"
+#include "engine/mesh/Material.h"
 #include "engine/mesh/Plane.h"
+#include "engine/model/Actor.h"
+#include "engine/particle/Billboard.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneSector.h"
 #include "engine/view/View3D.h"
@@ -123,6 +126,10 @@ TEST_F(LampWaterGlTest, ALampModelLitAndDarkShowsTwoColours) {
     StreetLight* lamp = street_light_array.get(street_light_array.add_light(city));
     lamp->init(Vector3{0, 0, 0}, 0.0f, 1);
     lamp->create_actors(sector);
+    // The kit's glow texture "LAMP01Le" is found.
+    const Actor* glow = city_view.actor_list.get(lamp->get_glow_actor());
+    ASSERT_NE(glow, nullptr);
+    EXPECT_NE(glow->get_billboard()->get_plane()->get_material(0)->textures[0], nullptr);
     look_at(Vector3{0, 0, 150}, 900, 0.2f);
 
     game_clock.minute = 700;  // day
@@ -158,6 +165,8 @@ TEST_F(LampWaterGlTest, RiverWaterDriftsWithTheGameStep) {
     ASSERT_NE(id, 0);
     water_sys.create_meshes(city);
     ASSERT_NE(water_array.get(id)->sector, nullptr);
+    EXPECT_NE(water_array.get(id)->sector->get_plane()->get_material(0)->textures[0], nullptr)
+        << "RiverWater";
     look_at(Vector3{1024, 1024, 0}, 3600, 1.2f);
 
     // Points well inside the surface.
