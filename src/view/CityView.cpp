@@ -1,5 +1,6 @@
 #include "view/CityView.h"
 
+#include "city/TrafficLightArray.h"
 #include "game/calendar/GameEventSys.h"
 #include "game/calendar/MessageSys.h"
 #include "game/characters/StaffRes.h"
@@ -16,6 +17,7 @@ CityView city_view;
 
 void CityView::process() {
     process_step.mark();
+    traffic_light_array.process();
     message_sys.process();
 }
 
