@@ -41,7 +41,13 @@ void TrafficLightRes::load() {
         records.free();
         err.run("Error Loading %s: too many records.", table_name);
     }
-    for (int32_t n = 1; n <= records.count(); ++n) load_model(*records.get(n));
+    // A fatal report raised as an exception (tests, fuzzing) leaves nothing behind.
+    try {
+        for (int32_t n = 1; n <= records.count(); ++n) load_model(*records.get(n));
+    } catch (...) {
+        free_records();
+        throw;
+    }
 }
 
 void TrafficLightRes::release(TrafficLightType& t) {
