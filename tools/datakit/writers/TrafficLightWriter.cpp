@@ -9,8 +9,8 @@ namespace writers {
 
 namespace {
 
-// An upright quad in the plane y facing -y (front-facing clockwise), u from
-// u0 to u1 across it.
+// An upright quad in the plane y, its front to -y (clockwise seen from
+// there), u from u0 to u1 across it.
 StreamMaterial upright(float x0, float z0, float x1, float z1, float y, float u0, float u1, int32_t texture) {
     StreamMaterial m;
     m.texture = texture;
@@ -27,7 +27,7 @@ StreamMaterial upright(float x0, float z0, float x1, float z1, float y, float u0
         v.v = c[1] == z0 ? 1.0f : 0.0f;
         m.vertices.push_back(v);
     }
-    m.triangles = {{0, 1, 2}, {2, 1, 3}};
+    m.triangles = {{0, 2, 1}, {2, 3, 1}};
     return m;
 }
 
