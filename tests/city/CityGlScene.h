@@ -15,7 +15,9 @@
 #include "engine/scene/SceneSector.h"
 #include "engine/scene/TransformNode.h"
 #include "engine/view/View3D.h"
+#include "gfx/GlFixture.h"
 #include "platform/gfx/GlDevice.h"
+#include "platform/window/Window.h"
 #include "system/SysGx.h"
 
 namespace citygl {
@@ -26,6 +28,17 @@ class WindowedSys : public SysGx {
   public:
     int create_window() override { return open_window("ZM", "Zelmora", width, height); }
 };
+
+// The GL device in the window of `sys`; false when it cannot start.
+inline bool open_device(WindowedSys& sys) {
+    if (!plat::init_video()) return false;
+    device_manager.set_direct3d_factory(gfx::create_gl_direct3d);
+    device_manager.set_mode_dialog(nullptr);
+    device_manager.set_display_mode_setter(nullptr);
+    if (sys.init(nullptr) != 1) return false;
+    gfxtest::pin_loaded_libraries();
+    return true;
+}
 
 inline std::vector<uint32_t> back_buffer() {
     gfx::Surface* bb = device_manager.get_back_buffer();

@@ -8,8 +8,6 @@
 #include "city/DecorRes.h"
 #include "engine/mesh/Plane.h"
 #include "engine/model/ActorDef.h"
-#include "gfx/GlFixture.h"
-#include "platform/window/Window.h"
 #include "support/SampleData.h"
 #include "support/ScratchFolder.h"
 
@@ -18,13 +16,8 @@ TEST(FacadeGlTest, KitFacadeShowsOneQuadPerColumnInItsAtlasColours) {
     if (!sample) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
     test_support::ScratchFolder dir{test_support::ScratchFolder::entered};
     dir.copy_from(sample);
-    ASSERT_TRUE(plat::init_video());
-    device_manager.set_direct3d_factory(gfx::create_gl_direct3d);
-    device_manager.set_mode_dialog(nullptr);
-    device_manager.set_display_mode_setter(nullptr);
     citygl::WindowedSys sys;
-    ASSERT_EQ(sys.init(nullptr), 1);
-    gfxtest::pin_loaded_libraries();
+    ASSERT_TRUE(citygl::open_device(sys));
     {
         DecorInfo* info = decor_info_array.look_up("FACADE01", "");
         ASSERT_NE(info, nullptr);

@@ -9,8 +9,6 @@
 #include "core/data/GameSet.h"
 #include "engine/mesh/Plane.h"
 #include "engine/model/ActorDef.h"
-#include "gfx/GlFixture.h"
-#include "platform/window/Window.h"
 #include "support/SampleData.h"
 #include "support/ScratchFolder.h"
 #include "writers/TrafficLightWriter.h"
@@ -33,13 +31,8 @@ TEST(TrafficLightGlTest, TheMirroredModelIsDrawnWithItsLampsInTheLightTexture) {
     if (!sample) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
     test_support::ScratchFolder dir{test_support::ScratchFolder::entered};
     dir.copy_from(sample);
-    ASSERT_TRUE(plat::init_video());
-    device_manager.set_direct3d_factory(gfx::create_gl_direct3d);
-    device_manager.set_mode_dialog(nullptr);
-    device_manager.set_display_mode_setter(nullptr);
     citygl::WindowedSys sys;
-    ASSERT_EQ(sys.init(nullptr), 1);
-    gfxtest::pin_loaded_libraries();
+    ASSERT_TRUE(citygl::open_device(sys));
     game_set.init();
     game_set.open_set(game_set.find_set("STD"));
     traffic_light_res.init();
