@@ -10,6 +10,7 @@
 #include "city/TrafficLightArray.h"
 #include "system/Sys.h"
 #include "unit/CarArray.h"
+#include "view/CityView.h"
 
 #include <gtest/gtest.h>
 
@@ -374,6 +375,13 @@ TEST_F(TrafficLightTest, DeinitEmptiesTheArrayAndLeavesRoadsAndCities) {
     EXPECT_EQ(city->get_traffic_light_count(), 4);
     EXPECT_TRUE(traffic_light_array.can_car_pass(road, 180));
     traffic_light_array.process();
+}
+
+TEST_F(TrafficLightTest, TheCityViewsProcessingStepsTheLights) {
+    Road* road = junction(2, 2, 0x2F);
+    sys.game_time = 51000;
+    city_view.process();
+    EXPECT_EQ(states_of(road), (std::vector<int>{2, 1, 1, 1}));
 }
 
 }  // namespace
