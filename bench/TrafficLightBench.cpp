@@ -29,12 +29,13 @@ struct HeldJunctions {
         sys.speed = 1;
         sys.game_time = 1000;
         for (int n = 0; n < junctions; ++n) {
-            Road* road = occupier_array.get(occupier_array.add_road(city, int16_t(n % 20 * 4),
-                                                             int16_t(n / 20 * 4), 0x114A))
-                             ->as_road();
+            Road* road =
+                occupier_array
+                    .get(occupier_array.add_road(city, int16_t(n % 20 * 4), int16_t(n / 20 * 4), 0x114A))
+                    ->as_road();
             traffic_light_array.add_light(road, 1);
             TrafficLight* controller = traffic_light_array.get(road->traffic_light_id);
-            // The controller at the end of the first arm's amber, which holds.
+            // The controller in the first arm's last wait, which holds.
             controller->phase = 3;
             controller->next_switch_time = 0;
             const RoadPiece* piece = road->get_car_piece();

@@ -13,13 +13,13 @@
 
 namespace {
 
-// Each arm in turn: amber 13 s, green 6 s, amber 2 s (then held while the
-// junction is busy), with 1 s of red everywhere between arms.
+// Each arm in turn: 13 s wait, 6 s go, 2 s wait (then held while the
+// junction is busy), with 1 s of stop everywhere between arms.
 constexpr TrafficLightPhase long_cycle[TrafficLight::long_cycle_rows] = {
-    {{1, 1, 1, 1}, 1000, 0},  {{2, 1, 1, 1}, 13000, 0}, {{3, 1, 1, 1}, 6000, 0}, {{2, 1, 1, 1}, 2000, 1},
-    {{1, 1, 1, 1}, 1000, 0},  {{1, 2, 1, 1}, 13000, 0}, {{1, 3, 1, 1}, 6000, 0}, {{1, 2, 1, 1}, 2000, 1},
-    {{1, 1, 1, 1}, 1000, 0},  {{1, 1, 2, 1}, 13000, 0}, {{1, 1, 3, 1}, 6000, 0}, {{1, 1, 2, 1}, 2000, 1},
-    {{1, 1, 1, 1}, 1000, 0},  {{1, 1, 1, 2}, 13000, 0}, {{1, 1, 1, 3}, 6000, 0}, {{1, 1, 1, 2}, 2000, 1},
+    {{1, 1, 1, 1}, 1000, 0}, {{2, 1, 1, 1}, 13000, 0}, {{3, 1, 1, 1}, 6000, 0}, {{2, 1, 1, 1}, 2000, 1},
+    {{1, 1, 1, 1}, 1000, 0}, {{1, 2, 1, 1}, 13000, 0}, {{1, 3, 1, 1}, 6000, 0}, {{1, 2, 1, 1}, 2000, 1},
+    {{1, 1, 1, 1}, 1000, 0}, {{1, 1, 2, 1}, 13000, 0}, {{1, 1, 3, 1}, 6000, 0}, {{1, 1, 2, 1}, 2000, 1},
+    {{1, 1, 1, 1}, 1000, 0}, {{1, 1, 1, 2}, 13000, 0}, {{1, 1, 1, 3}, 6000, 0}, {{1, 1, 1, 2}, 2000, 1},
 };
 constexpr TrafficLightPhase short_cycle[TrafficLight::short_cycle_rows] = {
     {{1, 1, 1, 0}, 1000, 0}, {{2, 1, 1, 0}, 13000, 0}, {{3, 1, 1, 0}, 6000, 0}, {{2, 1, 1, 0}, 2000, 1},
@@ -37,7 +37,8 @@ int TrafficLight::get_cycle_length(int other_count) {
     return other_count == max_others ? long_cycle_rows : short_cycle_rows;
 }
 
-void TrafficLight::init(Road* road, float px, float py, int8_t facing, int16_t light_type, int8_t light_role) {
+void TrafficLight::init(Road* road, float px, float py, int8_t facing, int16_t light_type,
+                        int8_t light_role) {
     x = px;
     y = py;
     direction = facing;
@@ -52,7 +53,7 @@ void TrafficLight::init(Road* road, float px, float py, int8_t facing, int16_t l
         city->get_plane_height(std::fmin(std::fmax(x, 0.0f), max_x), std::fmin(std::fmax(y, 0.0f), max_y), &z,
                                false);
     }
-    set_state(light_state::red);
+    set_state(light_state::stop);
 }
 
 void TrafficLight::set_state(int8_t s) {
@@ -92,5 +93,6 @@ void TrafficLight::process() {
     const TrafficLightPhase& row = cycle[phase];
     set_state(row.states[0]);
     for (int i = 0; i < other_count; ++i)
-        if (TrafficLight* other = traffic_light_array.get(other_lights[i])) other->set_state(row.states[i + 1]);
+        if (TrafficLight* other = traffic_light_array.get(other_lights[i]))
+            other->set_state(row.states[i + 1]);
 }

@@ -7,11 +7,11 @@
 class City;
 class Road;
 
-// The light a state names.
+// What a light's state means to the cars it faces and to walkers.
 namespace light_state {
-constexpr int8_t red = 1;
-constexpr int8_t amber = 2;
-constexpr int8_t green = 3;
+constexpr int8_t stop = 1;  // walkers cross while every light of the junction shows it
+constexpr int8_t wait = 2;
+constexpr int8_t go = 3;  // the only state that lets the facing cars in
 }  // namespace light_state
 
 // One row of a junction's cycle: the states of the controller and of its
@@ -54,7 +54,7 @@ class TrafficLight {
     int16_t type;     // record of traffic_light_res
     int16_t road_id;  // occupier id of the junction road
     float x, y, z;
-    int8_t direction;  // eighths of a turn the light faces: 0 north, 2 east, 4 south, 6 west
+    int8_t direction;          // eighths of a turn the light faces: 0 north, 2 east, 4 south, 6 west
     int32_t next_switch_time;  // game time in ms
     int8_t phase;              // row of the cycle (controller)
     int32_t other_lights[max_others];

@@ -30,24 +30,36 @@ void place_on_side(int s, int32_t code, float l, float o, float* x, float* y) {
     const float h = l / 2;
     switch (s) {
         case 0:
-            if (joined) *x = l - 58, *y = 52;
-            else if (next_joined) *x = l - o, *y = h;
-            else *x = l - o, *y = 0;
+            if (joined)
+                *x = l - 58, *y = 52;
+            else if (next_joined)
+                *x = l - o, *y = h;
+            else
+                *x = l - o, *y = 0;
             break;
         case 1:
-            if (joined) *x = l - 52, *y = l - 58;
-            else if (next_joined) *x = h, *y = l - o;
-            else *x = l, *y = l - o;
+            if (joined)
+                *x = l - 52, *y = l - 58;
+            else if (next_joined)
+                *x = h, *y = l - o;
+            else
+                *x = l, *y = l - o;
             break;
         case 2:
-            if (joined) *x = 58, *y = l - 52;
-            else if (next_joined) *x = o, *y = h;
-            else *x = o, *y = l;
+            if (joined)
+                *x = 58, *y = l - 52;
+            else if (next_joined)
+                *x = o, *y = h;
+            else
+                *x = o, *y = l;
             break;
         default:
-            if (joined) *x = 52, *y = 58;
-            else if (next_joined) *x = h, *y = o;
-            else *x = 0, *y = o;
+            if (joined)
+                *x = 52, *y = 58;
+            else if (next_joined)
+                *x = h, *y = o;
+            else
+                *x = 0, *y = o;
             break;
     }
 }
@@ -71,7 +83,8 @@ void TrafficLightArray::add_light(Road* road, int16_t type) {
         place_on_side(s, code, l, o, &px, &py);
         auto* light = new (mem.add_zeroed(sizeof(TrafficLight), "TLightA", __LINE__)) TrafficLight();
         light->init(road, float(road->cell_x) * 256.0f + px, float(road->cell_y) * 256.0f + py,
-                    sides[s].direction, type, controller ? TrafficLight::role_other : TrafficLight::role_controller);
+                    sides[s].direction, type,
+                    controller ? TrafficLight::role_other : TrafficLight::role_controller);
         store.add(&light);
         light->record_number = store.get_cur_pos();
         if (!controller) {
@@ -141,16 +154,16 @@ TrafficLight* TrafficLightArray::get_facing_light(const Road* road, float headin
 
 bool TrafficLightArray::can_car_pass(const Road* road, float heading) const {
     const TrafficLight* light = get_facing_light(road, heading);
-    return !light || light->state == light_state::green;
+    return !light || light->state == light_state::go;
 }
 
 bool TrafficLightArray::can_walker_cross(const Road* road) const {
     const TrafficLight* controller = road ? get(road->traffic_light_id) : nullptr;
     if (!controller) return true;
-    if (controller->state != light_state::red) return false;
+    if (controller->state != light_state::stop) return false;
     for (int i = 0; i < controller->other_count; ++i) {
         const TrafficLight* other = get(controller->other_lights[i]);
-        if (other && other->state != light_state::red) return false;
+        if (other && other->state != light_state::stop) return false;
     }
     return true;
 }

@@ -46,9 +46,10 @@ TEST(TrafficLightGlTest, TheMirroredModelIsDrawnWithItsLampsInTheLightTexture) {
         view.render(sys);
         const float lamp_x = -(S::lamp_x0 + S::lamp_x1) / 2;
         for (int i = 0; i < 3; ++i)
-            expect_colour(view.sample(lamp_x, S::lamp_z0[i] + S::lamp_height / 2), writers::traffic_light_lamp_argb,
-                          "lamp");
-        expect_colour(view.sample(-S::housing_x1 + 4, 250), writers::traffic_light_housing_argb, "housing left");
+            expect_colour(view.sample(lamp_x, S::lamp_z0[i] + S::lamp_height / 2),
+                          writers::traffic_light_lamp_argb, "lamp");
+        expect_colour(view.sample(-S::housing_x1 + 4, 250), writers::traffic_light_housing_argb,
+                      "housing left");
         expect_colour(view.sample(-4, 250), writers::traffic_light_housing_argb, "housing right");
         expect_colour(view.sample(-4, 100), writers::traffic_light_housing_argb, "pole");
         // Nothing where the unmirrored lamps would stand.

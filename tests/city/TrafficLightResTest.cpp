@@ -97,7 +97,8 @@ TEST(TrafficLightMirror, NegatesXAndNormalXAndKeepsEveryTriangleFrontFacing) {
             }
             // The colour stays where it is in every kind.
             int stride = 0;
-            const auto* v = static_cast<const uint8_t*>(after.get_vertices(&stride)) + size_t(i) * size_t(stride);
+            const auto* v =
+                static_cast<const uint8_t*>(after.get_vertices(&stride)) + size_t(i) * size_t(stride);
             uint32_t colour = 0;
             std::memcpy(&colour, v + (kind == 4 ? 12 : 24), 4);
             EXPECT_EQ(colour, 0x80112233u);
@@ -123,7 +124,8 @@ class TrafficLightResTest : public TextureFixture {
     }
     void write_kit_files() {
         dir.write("MODEL/EXTERIOR/TLIGHT/TLIGHT01.SMO", writers::traffic_light_smo());
-        dir.write("TEXTUREL/TTRAFFICLIGHT01.TGA", plat::make_tga(8, 8, writers::traffic_light_texels(), false));
+        dir.write("TEXTUREL/TTRAFFICLIGHT01.TGA",
+                  plat::make_tga(8, 8, writers::traffic_light_texels(), false));
     }
     void load(const std::vector<std::string>& names) {
         writers::DbfWriter w;
@@ -156,7 +158,8 @@ TEST_F(TrafficLightResTest, TheKitTypeLoadsAMirroredModelWhoseLampsShowTheLightT
         EXPECT_STREQ(m->textures[0]->name, "Ttrafficlight01");
     }
     // Everything stood at x >= 0 in the file.
-    for (int i = 0; i < mesh->get_vertex_count(); ++i) EXPECT_LE(corner_of(*mesh, i).x, 0.0f) << "vertex " << i;
+    for (int i = 0; i < mesh->get_vertex_count(); ++i)
+        EXPECT_LE(corner_of(*mesh, i).x, 0.0f) << "vertex " << i;
     // The load's own reference on the light texture is gone: the four materials hold it.
     Texture* light = texture_array.find_texture("Ttrafficlight01");
     ASSERT_NE(light, nullptr);
@@ -197,10 +200,14 @@ TEST_F(TrafficLightResTest, OnlyExactLampNamesTakeTheFirstLightTextureOfTheMesh)
         const char* texture;  // null: none
         const char* after;
     } materials[] = {
-        {"dummy02", "Body_trafficlight_a"}, {"Body_trafficlight_a", "Body_trafficlight_a"},
-        {"Ttrafficlight01", "Ttrafficlight01"}, {"dummy04", "dummy04"},
-        {nullptr, nullptr},                     {"dummy03", "Body_trafficlight_a"},
-        {"dummy1", "dummy1"},                   {"dummy01", "Body_trafficlight_a"},
+        {"dummy02", "Body_trafficlight_a"},
+        {"Body_trafficlight_a", "Body_trafficlight_a"},
+        {"Ttrafficlight01", "Ttrafficlight01"},
+        {"dummy04", "dummy04"},
+        {nullptr, nullptr},
+        {"dummy03", "Body_trafficlight_a"},
+        {"dummy1", "dummy1"},
+        {"dummy01", "Body_trafficlight_a"},
     };
     Plane mesh(1, 0);
     fill(mesh);

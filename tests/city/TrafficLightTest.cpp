@@ -67,7 +67,8 @@ class TrafficLightTest : public ::testing::Test {
     }
     std::vector<int32_t> city_list() const {
         std::vector<int32_t> out;
-        for (int i = 1; i <= city->get_traffic_light_count(); ++i) out.push_back(city->get_traffic_light_id(i));
+        for (int i = 1; i <= city->get_traffic_light_count(); ++i)
+            out.push_back(city->get_traffic_light_id(i));
         return out;
     }
     // A segment of the road's car piece with (or without) the junction flag.
@@ -201,7 +202,7 @@ TEST_F(TrafficLightTest, ThreeWayJunctionsRunTwelveRowsIn66Seconds) {
     EXPECT_EQ(seen, expected);
 }
 
-TEST_F(TrafficLightTest, ACarOnAJunctionLaneHoldsTheEndOfAGreenPhase) {
+TEST_F(TrafficLightTest, ACarOnAJunctionLaneHoldsTheEndOfAnArmsTurn) {
     // A size-4 road joined from the north: its main lanes' western halves lie
     // outside the junction.
     Road* road = junction(2, 2, 0x114A);
@@ -216,7 +217,7 @@ TEST_F(TrafficLightTest, ACarOnAJunctionLaneHoldsTheEndOfAGreenPhase) {
 
     // Rows 1 and 2 are no hold rows: the car does not stop them.
     for (int r = 0; r < 3; ++r) step_to_switch(controller);
-    ASSERT_EQ(controller->phase, 3);  // amber, then hold
+    ASSERT_EQ(controller->phase, 3);  // the arm's last wait, which holds
     const int32_t due = controller->next_switch_time;
     for (int32_t t : {due, due + 1, due + 5000, due + 60000}) {
         sys.game_time = uint32_t(t);
@@ -309,7 +310,7 @@ TEST_F(TrafficLightTest, RemovingAJunctionTakesTheOtherLightsFirstAndFreesTheirN
     EXPECT_EQ(city_list().size(), 6u);
 }
 
-TEST_F(TrafficLightTest, ACarPassesOnlyWhenTheLightFacingItShowsGreen) {
+TEST_F(TrafficLightTest, ACarPassesOnlyWhenTheLightFacingItShowsGo) {
     Road* road = junction(2, 2, 0x2F);
     const std::vector<TrafficLight*> lights = lights_of(road);  // facing 0, 2, 4, 6
     const struct {
@@ -347,7 +348,7 @@ TEST_F(TrafficLightTest, ACarPassesOnlyWhenTheLightFacingItShowsGreen) {
     EXPECT_TRUE(traffic_light_array.can_walker_cross(plain));
 }
 
-TEST_F(TrafficLightTest, WalkersCrossOnlyInTheRowsWhenEveryLightShowsRed) {
+TEST_F(TrafficLightTest, WalkersCrossOnlyInTheRowsWhenEveryLightShowsStop) {
     Road* road = junction(2, 2, 0x2F);
     TrafficLight* controller = lights_of(road)[0];
     EXPECT_TRUE(traffic_light_array.can_walker_cross(road));
@@ -355,13 +356,13 @@ TEST_F(TrafficLightTest, WalkersCrossOnlyInTheRowsWhenEveryLightShowsRed) {
     for (int r = 0; r < 16; ++r) {
         const int32_t from = controller->next_switch_time;
         step_to_switch(controller);
-        const bool all_red = states_of(road) == std::vector<int>{1, 1, 1, 1};
-        EXPECT_EQ(traffic_light_array.can_walker_cross(road), all_red) << "row " << int(controller->phase);
-        if (all_red) crossing_time += controller->next_switch_time - from;
+        const bool all_stop = states_of(road) == std::vector<int>{1, 1, 1, 1};
+        EXPECT_EQ(traffic_light_array.can_walker_cross(road), all_stop) << "row " << int(controller->phase);
+        if (all_stop) crossing_time += controller->next_switch_time - from;
     }
     // Four 1000 ms rows (each staggered 10 ms).
     EXPECT_EQ(crossing_time, 4 * 1010);
-    // One other light off red is enough to stop them.
+    // One other light off stop is enough to stop them.
     for (TrafficLight* l : lights_of(road)) l->state = 1;
     lights_of(road)[3]->state = 2;
     EXPECT_FALSE(traffic_light_array.can_walker_cross(road));

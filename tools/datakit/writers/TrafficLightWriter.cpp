@@ -38,8 +38,8 @@ std::vector<uint8_t> traffic_light_smo() {
     MeshStream s;
     s.version = 50;
     for (int i = 0; i < 3; ++i)
-        s.materials.push_back(
-            upright(S::lamp_x0, S::lamp_z0[i], S::lamp_x1, S::lamp_z0[i] + S::lamp_height, -5, 0.6f, 0.9f, i));
+        s.materials.push_back(upright(S::lamp_x0, S::lamp_z0[i], S::lamp_x1, S::lamp_z0[i] + S::lamp_height,
+                                      -5, 0.6f, 0.9f, i));
     StreamMaterial housing = upright(0, S::housing_z0, S::housing_x1, S::housing_z1, 0, 0.05f, 0.45f, 3);
     const StreamMaterial pole = upright(0, 0, 8, S::housing_z0, 0, 0.05f, 0.45f, 3);
     const uint16_t base = uint16_t(housing.vertices.size());
@@ -49,15 +49,18 @@ std::vector<uint8_t> traffic_light_smo() {
         housing.triangles.push_back(t);
     }
     s.materials.push_back(housing);
-    const std::vector<uint8_t> dummy = plat::make_tga(4, 4, std::vector<uint32_t>(16, traffic_light_dummy_argb), false);
-    s.textures = {{"dummy01.tga", dummy}, {"dummy02.tga", dummy}, {"dummy03.tga", dummy}, {"Ttrafficlight01", {}}};
+    const std::vector<uint8_t> dummy =
+        plat::make_tga(4, 4, std::vector<uint32_t>(16, traffic_light_dummy_argb), false);
+    s.textures = {
+        {"dummy01.tga", dummy}, {"dummy02.tga", dummy}, {"dummy03.tga", dummy}, {"Ttrafficlight01", {}}};
     return make_plain_stream(s);
 }
 
 std::vector<uint32_t> traffic_light_texels() {
     std::vector<uint32_t> px(64);
     for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) px[size_t(y * 8 + x)] = x < 4 ? traffic_light_housing_argb : traffic_light_lamp_argb;
+        for (int x = 0; x < 8; ++x)
+            px[size_t(y * 8 + x)] = x < 4 ? traffic_light_housing_argb : traffic_light_lamp_argb;
     return px;
 }
 
