@@ -8,6 +8,9 @@
 #include "city/Road.h"
 #include "city/RoadRes.h"
 #include "city/TrafficLightArray.h"
+#include "engine/mesh/Plane.h"
+#include "engine/model/ActorDef.h"
+#include "engine/model/ActorList.h"
 #include "system/Sys.h"
 #include "unit/CarArray.h"
 #include "view/CityView.h"
@@ -308,6 +311,24 @@ TEST_F(TrafficLightTest, RemovingAJunctionTakesTheOtherLightsFirstAndFreesTheirN
     EXPECT_EQ(city_list(), (std::vector<int32_t>{5, 7, 1, 4, 3, 2}));
     traffic_light_array.remove_light(6);  // nothing left there
     EXPECT_EQ(city_list().size(), 6u);
+}
+
+TEST_F(TrafficLightTest, ARemovedLightTakesItsActorOutOfTheCityView) {
+    Road* road = junction(2, 2, 0x2B);
+    auto* mesh = new Plane(1, 0);
+    mesh->create(0, 0, 0, 1);
+    ActorDef model;
+    model.create_from_plane(mesh, nullptr);
+    TrafficLight* east = lights_of(road)[1];
+    east->actor_number = city_view.actor_list.add(&model, true);
+    const int kept = city_view.actor_list.add(&model, true);
+    lights_of(road)[2]->actor_number = kept;
+    ASSERT_NE(city_view.actor_list.get(east->actor_number), nullptr);
+    const int gone = east->actor_number;
+    traffic_light_array.remove_light(east->record_number);
+    EXPECT_EQ(city_view.actor_list.get(gone), nullptr);
+    EXPECT_NE(city_view.actor_list.get(kept), nullptr);
+    city_view.actor_list.deinit();
 }
 
 TEST_F(TrafficLightTest, ACarPassesOnlyWhenTheLightFacingItShowsGo) {
