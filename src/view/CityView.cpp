@@ -1,6 +1,7 @@
 #include "view/CityView.h"
 
 #include "city/StreetLightArray.h"
+#include "city/TrafficLightArray.h"
 #include "city/WaterSys.h"
 #include "game/calendar/GameEventSys.h"
 #include "game/calendar/MessageSys.h"
@@ -19,6 +20,7 @@ CityView city_view;
 void CityView::process() {
     process_step.mark();
     street_light_array.process();
+    traffic_light_array.process();
     water_sys.scroll(city_id);
     message_sys.process();
 }
