@@ -118,8 +118,6 @@ void CityFile::load_version(const uint8_t* bytes, size_t size, City* city, int32
     kept.width = width;
     kept.height = height;
     std::memcpy(kept.layouts, map.layouts, sizeof kept.layouts);
-    kept.water = std::move(map.water);
-    kept.street_lights = std::move(map.street_lights);
     kept.dummy_buildings = std::move(map.dummy_buildings);
     kept.dummy_firms = std::move(map.dummy_firms);
     kept.walker_emitters = std::move(map.walker_emitters);

@@ -47,6 +47,8 @@ class MapBuilder {
     void apply_land_texture(const CityMap& m, bool whole);
     void apply_roads(const CityMap& m, bool whole);
     void apply_decors(CityMap& m, bool whole);
+    void apply_water(const CityMap& m, bool whole);
+    void apply_street_lights(const CityMap& m, bool whole);
     void apply_city_boxes(const CityMap& m, bool whole);
     void apply_empty_spaces(const CityMap& m, bool whole);
     void apply_planes(const CityMap& m);

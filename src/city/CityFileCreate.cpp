@@ -9,6 +9,10 @@
 #include "city/Road.h"
 #include "city/RoadNameRes.h"
 #include "city/RoadRes.h"
+#include "city/StreetLight.h"
+#include "city/StreetLightArray.h"
+#include "city/StreetLightRes.h"
+#include "city/WaterSys.h"
 #include "core/memory/Err.h"
 #include "game/world/BuildingRes.h"
 #include "game/world/LandTexRes.h"
@@ -104,6 +108,12 @@ void MapBuilder::apply(int s, CityMap& m, bool whole) {
             break;
         case decors:
             apply_decors(m, whole);
+            break;
+        case water:
+            apply_water(m, whole);
+            break;
+        case street_lights:
+            apply_street_lights(m, whole);
             break;
         case city_boxes:
             apply_city_boxes(m, whole);
@@ -261,6 +271,35 @@ void MapBuilder::apply_roads(const CityMap& m, bool whole) {
         }
         if (layout == 3)
             if (Road* road = o->as_road()) road->road_name_id = road_name_res.find(r.name_key);
+    }
+    if (whole) steps.finish();
+}
+
+// Every surface of a map gets the river's look; one whose grid the water
+// system refuses is left out.
+void MapBuilder::apply_water(const CityMap& m, bool whole) {
+    Stepper steps(step_text(water, m.layouts[water]), int64_t(m.water.size()));
+    for (const WaterRecord& r : m.water) {
+        if (selected(water)) {
+            const WaterBox box = {r.box[0], r.box[1], r.box[2], r.box[3], r.box[4], r.box[5]};
+            if (!water_sys.create_water(city->id, WaterDesc::river(box, r.columns, r.rows))) ++dropped;
+        }
+        steps.tick();
+    }
+    if (whole) steps.finish();
+}
+
+void MapBuilder::apply_street_lights(const CityMap& m, bool whole) {
+    const int layout = m.layouts[street_lights];
+    Stepper steps("Load Street Light", int64_t(m.street_lights.size()));
+    for (const StreetLightRecord& r : m.street_lights) {
+        if (selected(street_lights)) {
+            const int found = layout == 2 ? street_light_res.find(r.type_name) : 0;
+            StreetLight* lamp = street_light_array.get(street_light_array.add_light(city->id));
+            lamp->init(Vector3{r.position[0], r.position[1], r.position[2]}, layout == 2 ? r.heading : 0.0f,
+                       int16_t(found > 0 ? found : 1));
+        }
+        steps.tick();
     }
     if (whole) steps.finish();
 }

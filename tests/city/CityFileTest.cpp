@@ -26,6 +26,10 @@
 #include "city/Road.h"
 #include "city/RoadNameRes.h"
 #include "city/RoadRes.h"
+#include "city/StreetLight.h"
+#include "city/StreetLightArray.h"
+#include "city/WaterArray.h"
+#include "city/WaterSys.h"
 #include "core/memory/Dir.h"
 #include "core/memory/Err.h"
 #include "core/memory/File.h"
@@ -105,6 +109,8 @@ class CityFileTest : public ::testing::Test {
         decor_info_array.deinit();
         occupier_array.deinit();
         city_box_array.deinit();
+        street_light_array.deinit();
+        water_array.deinit();
         city_array.deinit();
         city_file_array.deinit();
         land_tex_res.deinit();
@@ -158,8 +164,6 @@ class CityFileTest : public ::testing::Test {
         CityMap m;
         CityFile::gather(city, m);
         m = map_fixture::reversed(m);
-        m.water = entry.kept.water;
-        m.street_lights = entry.kept.street_lights;
         m.dummy_buildings = entry.kept.dummy_buildings;
         m.dummy_firms = entry.kept.dummy_firms;
         m.walker_emitters = entry.kept.walker_emitters;
@@ -227,6 +231,8 @@ TEST_F(CityFileTest, OldVersionsLoadToTheObjectsWritten) {
             }
         for (RoadRecord& r : want.roads)
             if (!r.bridge_flag) std::memset(r.heights, 0, sizeof r.heights);
+        // No street-light table here: every lamp is of type 1, which has no name.
+        for (StreetLightRecord& r : want.street_lights) std::memset(r.type_name, 0, sizeof r.type_name);
         for (DecorRecord& d : want.decors) {
             std::memset(d.folder, 0, sizeof d.folder);
             std::strcpy(d.folder, DecorRes::default_folder);
@@ -567,12 +573,14 @@ TEST_F(CityFileTest, RecordsOffTheMapOrFacingNoSideAreDropped) {
     CityMap m = sample_map();
     m.roads[0].x = 5;  // a size-2 piece at the last column
     m.empty_spaces[0].direction = 3;
-    m.empty_spaces.push_back({5, 4, 1, 2, 1, 0, 0});  // one cell too wide
+    m.empty_spaces.push_back({5, 4, 1, 2, 1, 0, 0});    // one cell too wide
+    m.water.push_back({{0, 0, 0, 256, 256, 0}, 0, 4});  // a grid without cells
     City* city = load(write_map(m, 33));
     ASSERT_NE(city, nullptr);
     EXPECT_EQ(city->get_road_count(), 1);
     EXPECT_EQ(city->get_empty_space_count(), 1);
-    EXPECT_NE(said.find("3 records off the map or facing no side"), std::string::npos) << said;
+    EXPECT_EQ(city->get_water_count(), 1);
+    EXPECT_NE(said.find("4 records off the map or facing no side"), std::string::npos) << said;
     size_t warnings = 0;
     for (size_t at = said.find("records off the map"); at != std::string::npos;
          at = said.find("records off the map", at + 1))
@@ -828,8 +836,8 @@ TEST_F(CityFileTest, TheKitMapLoadsAndSavesBackItsBytes) {
         if (std::string(city_file_array.get(n)->file_name) == "CITY\\PARIS.MAP")
             entry = city_file_array.get(n);
     ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(entry->kept.water.size(), 1u);
-    EXPECT_EQ(entry->kept.street_lights.size(), 2u);
+    EXPECT_EQ(city->get_water_count(), 1);
+    EXPECT_EQ(city->get_street_light_count(), 2);
     EXPECT_EQ(entry->kept.dummy_buildings.size(), 2u);
     EXPECT_EQ(entry->kept.dummy_firms.size(), 2u);
     EXPECT_EQ(entry->kept.walker_emitters.size(), 5u);
