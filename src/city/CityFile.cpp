@@ -118,8 +118,6 @@ void CityFile::load_version(const uint8_t* bytes, size_t size, City* city, int32
     kept.width = width;
     kept.height = height;
     std::memcpy(kept.layouts, map.layouts, sizeof kept.layouts);
-    kept.water = std::move(map.water);
-    kept.street_lights = std::move(map.street_lights);
     kept.dummy_buildings = std::move(map.dummy_buildings);
     kept.dummy_firms = std::move(map.dummy_firms);
     kept.walker_emitters = std::move(map.walker_emitters);
@@ -162,11 +160,6 @@ int CityFile::save(City* city) {
         file.write(bytes.data(), uint32_t(bytes.size()));
         file.close();
     }
-    const std::string from = plat::resolve_path(temp), to = plat::resolve_path(file_name);
-    if (std::rename(from.c_str(), to.c_str()) != 0) {
-        std::remove(from.c_str());
-        err.run("Error writing file %s", file_name);
-    }
-    plat::forget_path_cache();
+    File::replace(temp.c_str(), file_name);
     return 1;
 }

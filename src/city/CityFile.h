@@ -68,7 +68,8 @@ class CityFile {
     int16_t height = 0;
 
     // Records read by the last load of the sections whose objects their own
-    // arrays make; their creation calls come with those arrays.
+    // arrays will make (dummy buildings and firms, walker emitters, place
+    // buildings); their creation calls come with those arrays.
     citymap::CityMap kept;
 
   private:

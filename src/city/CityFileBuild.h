@@ -47,11 +47,17 @@ class MapBuilder {
     void apply_land_texture(const CityMap& m, bool whole);
     void apply_roads(const CityMap& m, bool whole);
     void apply_decors(CityMap& m, bool whole);
+    void apply_water(const CityMap& m, bool whole);
+    void apply_street_lights(const CityMap& m, bool whole);
     void apply_city_boxes(const CityMap& m, bool whole);
     void apply_empty_spaces(const CityMap& m, bool whole);
     void apply_planes(const CityMap& m);
-    // The steps of a section whose objects other arrays create.
-    void step_records(int s, const CityMap& m, bool whole);
+    // The steps of a section whose objects other arrays create; its records
+    // stay, less those facing no side or standing off the map, with names
+    // of files outside the data folders cleared.
+    void step_records(int s, CityMap& m, bool whole);
+    void check_kept(int s, CityMap& m);
+    void confine(char* name);
     DecorInfo* find_decor_model(int layout, const DecorRecord& r);
     DecorInfo* ask_decor_model(int layout, const DecorRecord& r);
 
@@ -63,6 +69,7 @@ class MapBuilder {
     City* city;
     int32_t flags;
     int dropped = 0;
+    int cleared = 0;                        // names outside the data folders
     std::vector<Replacement> replacements;  // answers of the player, one decorations section
 };
 

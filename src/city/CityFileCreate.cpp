@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 
 #include "city/City.h"
@@ -8,8 +9,15 @@
 #include "city/Road.h"
 #include "city/RoadNameRes.h"
 #include "city/RoadRes.h"
+#include "city/StreetLight.h"
+#include "city/StreetLightArray.h"
+#include "city/StreetLightRes.h"
+#include "city/WaterSys.h"
 #include "core/memory/Err.h"
+#include "game/world/BuildingRes.h"
 #include "game/world/LandTexRes.h"
+#include "interior/InteriorTables.h"
+#include "platform/system/Path.h"
 #include "screens/frontend/FrontEnd.h"
 
 namespace citymap {
@@ -101,6 +109,12 @@ void MapBuilder::apply(int s, CityMap& m, bool whole) {
         case decors:
             apply_decors(m, whole);
             break;
+        case water:
+            apply_water(m, whole);
+            break;
+        case street_lights:
+            apply_street_lights(m, whole);
+            break;
         case city_boxes:
             apply_city_boxes(m, whole);
             break;
@@ -120,6 +134,66 @@ void MapBuilder::finish() {
     if (dropped > 0)
         err.msg("City map %s: %d records off the map or facing no side were left out", file.file_name,
                 dropped);
+    if (cleared > 0)
+        err.msg("City map %s: %d file names outside the data folders were cleared", file.file_name, cleared);
+}
+
+void MapBuilder::confine(char* name) {
+    if (name[0] && !plat::is_confined_path(name)) {
+        std::memset(name, 0, std::strlen(name));
+        ++cleared;
+    }
+}
+
+// A footprint of a building-table record: off the map only when the record
+// is known (an unknown model makes nothing anyway). Version 18 moves and
+// tests its sites itself.
+void MapBuilder::check_kept(int s, CityMap& m) {
+    const bool own_test = file.version == 18;
+    auto off_map = [&](const char* model, int x, int y, uint8_t direction) {
+        const int n = building_res.find_building(model);
+        if (own_test || n < 1 || n > building_res.count()) return false;
+        const BuildingRecord* b = building_res.get(n);
+        const int8_t w = int8_t(b->footprint_width), d = int8_t(b->footprint_depth);
+        return !on_map(x, y, facing_size_x(direction, w, d), facing_size_y(direction, w, d));
+    };
+    auto drop = [&](auto& records, auto bad) {
+        const size_t before = records.size();
+        records.erase(std::remove_if(records.begin(), records.end(), bad), records.end());
+        dropped += int(before - records.size());
+    };
+    switch (s) {
+        case dummy_buildings:
+            drop(m.dummy_buildings, [&](const DummyBuildingRecord& r) {
+                return !is_facing(r.direction) || off_map(r.model, r.x, r.y, r.direction);
+            });
+            break;
+        case dummy_firms:
+            drop(m.dummy_firms, [&](const DummyFirmRecord& r) {
+                return !is_facing(r.direction) || off_map(r.model, r.x, r.y, r.direction);
+            });
+            for (DummyFirmRecord& r : m.dummy_firms) {
+                confine(r.layout_file);
+                confine(r.ai_script);
+            }
+            break;
+        case place_buildings:
+            drop(m.place_buildings, [&](const PlaceBuildingRecord& r) {
+                if (!is_facing(r.direction)) return true;
+                const int n = place_res.find_place(r.place_name);
+                if (n < 1 || n > place_res.count()) return false;
+                const PlaceRecord* p = place_res.get(n);
+                return !on_map(r.x, r.y, facing_size_x(r.direction, p->size_x, p->size_y),
+                               facing_size_y(r.direction, p->size_x, p->size_y));
+            });
+            for (PlaceBuildingRecord& r : m.place_buildings) {
+                confine(r.script);
+                confine(r.contest_script);
+            }
+            break;
+        default:
+            break;
+    }
 }
 
 void MapBuilder::apply_terrain(const CityMap& m, bool whole) {
@@ -201,6 +275,35 @@ void MapBuilder::apply_roads(const CityMap& m, bool whole) {
     if (whole) steps.finish();
 }
 
+// Every surface of a map gets the river's look; one whose grid the water
+// system refuses is left out.
+void MapBuilder::apply_water(const CityMap& m, bool whole) {
+    Stepper steps(step_text(water, m.layouts[water]), int64_t(m.water.size()));
+    for (const WaterRecord& r : m.water) {
+        if (selected(water)) {
+            const WaterBox box = {r.box[0], r.box[1], r.box[2], r.box[3], r.box[4], r.box[5]};
+            if (!water_sys.create_water(city->id, WaterDesc::river(box, r.columns, r.rows))) ++dropped;
+        }
+        steps.tick();
+    }
+    if (whole) steps.finish();
+}
+
+void MapBuilder::apply_street_lights(const CityMap& m, bool whole) {
+    const int layout = m.layouts[street_lights];
+    Stepper steps("Load Street Light", int64_t(m.street_lights.size()));
+    for (const StreetLightRecord& r : m.street_lights) {
+        if (selected(street_lights)) {
+            const int found = layout == 2 ? street_light_res.find(r.type_name) : 0;
+            StreetLight* lamp = street_light_array.get(street_light_array.add_light(city->id));
+            lamp->init(Vector3{r.position[0], r.position[1], r.position[2]}, layout == 2 ? r.heading : 0.0f,
+                       int16_t(found > 0 ? found : 1));
+        }
+        steps.tick();
+    }
+    if (whole) steps.finish();
+}
+
 void MapBuilder::apply_city_boxes(const CityMap& m, bool whole) {
     Stepper steps("Load City Box", int64_t(m.city_boxes.size()));
     for (const CityBoxRecord& r : m.city_boxes) {
@@ -246,7 +349,7 @@ void MapBuilder::apply_planes(const CityMap& m) {
     for (const BoundaryPlane& p : m.planes) city->add_boundary_plane(p);
 }
 
-void MapBuilder::step_records(int s, const CityMap& m, bool whole) {
+void MapBuilder::step_records(int s, CityMap& m, bool whole) {
     int64_t count = 0;
     switch (s) {
         case water:
@@ -274,6 +377,7 @@ void MapBuilder::step_records(int s, const CityMap& m, bool whole) {
     Stepper steps(text, count, s == place_buildings ? "Load Place Bulding" : nullptr);
     for (int64_t i = 0; i < count; ++i) steps.tick();
     if (whole) steps.finish();
+    check_kept(s, m);
 }
 
 }  // namespace citymap

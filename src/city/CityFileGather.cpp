@@ -12,6 +12,10 @@
 #include "city/Road.h"
 #include "city/RoadNameRes.h"
 #include "city/ShadowRes.h"
+#include "city/StreetLight.h"
+#include "city/StreetLightArray.h"
+#include "city/StreetLightRes.h"
+#include "city/WaterArray.h"
 #include "game/world/LandTexRes.h"
 
 using namespace citymap;
@@ -79,6 +83,30 @@ void gather_decors(const City* city, CityMap& m) {
     }
 }
 
+void gather_water(const City* city, CityMap& m) {
+    for (int n = city->get_water_count(); n >= 1; --n) {
+        const Water* w = water_array.get(city->get_water_id(n));
+        if (!w) continue;
+        m.water.push_back(
+            {{w->box.x1, w->box.y1, w->box.z, w->box.x2, w->box.y2, w->box.z2}, w->columns, w->rows});
+    }
+}
+
+void gather_street_lights(const City* city, CityMap& m) {
+    for (int n = city->get_street_light_count(); n >= 1; --n) {
+        const StreetLight* lamp = street_light_array.get(city->get_street_light_id(n));
+        if (!lamp) continue;
+        StreetLightRecord r;
+        r.position[0] = lamp->position.x;
+        r.position[1] = lamp->position.y;
+        r.position[2] = lamp->position.z;
+        r.heading = lamp->heading;
+        if (lamp->type >= 1 && lamp->type <= street_light_res.count())
+            copy_field(r.type_name, street_light_res.get(lamp->type)->name, sizeof r.type_name);
+        m.street_lights.push_back(r);
+    }
+}
+
 void gather_boxes(const City* city, CityMap& m) {
     for (int n = city->get_city_box_count(); n >= 1; --n) {
         const CityBox* b = city_box_array.get(city->get_city_box_id(n));
@@ -108,6 +136,8 @@ void CityFile::gather(const City* city, CityMap& m) {
     gather_land(city, m);
     gather_roads(city, m);
     gather_decors(city, m);
+    gather_water(city, m);
+    gather_street_lights(city, m);
     gather_boxes(city, m);
     gather_empty_spaces(city, m);
     for (int n = city->get_boundary_plane_count(); n >= 1; --n)

@@ -1,5 +1,7 @@
 #include "city/CityMapLayouts.h"
 
+#include <cstring>
+
 namespace citymap {
 
 // Columns in file order: terrain, land texture, roads, decorations, water,
@@ -308,6 +310,9 @@ bool read_dummy_firms(MapIn& in, int layout, CityMap& m) {
             }
             if (layout >= 4) in.text(r.layout_file, sizeof r.layout_file);
             if (layout >= 8) in.text(r.ai_script, sizeof r.ai_script);
+            // Version 28 names no script: restaurants of other companies than
+            // the player's get the first AI script.
+            if (layout == 7 && r.company != 1) std::strcpy(r.ai_script, "AiFirm01");
         }
         if (!in.ok()) return false;
         m.dummy_firms.push_back(r);

@@ -1,6 +1,5 @@
-// The place-name table of "RESOURCE\PLACENAM.DBF": a key that scripts, maps
-// and scenarios name a place by, the cell and facing at which a visitor
-// enters it, and its shown name.
+// The place-name table of "RESOURCE\PLACENAM.DBF": the names places go by,
+// found by their key, with the cell and facing a visitor enters at.
 #pragma once
 #include <cstdint>
 
@@ -8,22 +7,22 @@
 
 struct PlaceNameRecord {
     int16_t number;
-    char name[33];  // the key
+    char key[33];
+    char display_name[65];  // through the high-character map
     int16_t entry_x;
     int16_t entry_y;
-    int8_t entry_facing;  // eighths of a turn
-    char display_name[65];
+    int8_t entry_facing;
 };
 
 class PNameRes : public ResTableOf<PlaceNameRecord> {
   public:
     static constexpr const char* file_name = "RESOURCE\\PLACENAM.DBF";
-    static constexpr int record_chars = 105;
+    static constexpr int record_chars = 105;  // KEY C(32), NAME C(64), ENTRYX N(4), ENTRYY N(4), FACING C(1)
 
     constexpr PNameRes() : ResTableOf("place_name_res") {}
 
-    // The first record whose key equals `name` exactly; 0 when none.
-    int16_t find_name(const char* name) const;
+    // The first record of the key, compared exactly; 0 when none.
+    int find_name(const char* key) const;
 
     static void read_record(const TableRow& row, PlaceNameRecord& out, int32_t n);
 

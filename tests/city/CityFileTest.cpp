@@ -26,17 +26,25 @@
 #include "city/Road.h"
 #include "city/RoadNameRes.h"
 #include "city/RoadRes.h"
+#include "city/StreetLight.h"
+#include "city/StreetLightArray.h"
+#include "city/WaterArray.h"
+#include "city/WaterSys.h"
 #include "core/memory/Dir.h"
 #include "core/memory/Err.h"
 #include "core/memory/File.h"
+#include "game/world/BuildingRes.h"
 #include "game/world/LandTexRes.h"
+#include "interior/InteriorTables.h"
 #include "platform/system/ByteOrder.h"
 #include "platform/system/CursorCount.h"
 #include "platform/system/Path.h"
 #include "screens/frontend/FrontEnd.h"
+#include "support/SampleData.h"
 #include "support/ScratchFolder.h"
 #include "writers/DataWriters.h"
 #include "writers/GameTables.h"
+#include "writers/NameTables.h"
 
 namespace {
 
@@ -101,6 +109,8 @@ class CityFileTest : public ::testing::Test {
         decor_info_array.deinit();
         occupier_array.deinit();
         city_box_array.deinit();
+        street_light_array.deinit();
+        water_array.deinit();
         city_array.deinit();
         city_file_array.deinit();
         land_tex_res.deinit();
@@ -154,8 +164,6 @@ class CityFileTest : public ::testing::Test {
         CityMap m;
         CityFile::gather(city, m);
         m = map_fixture::reversed(m);
-        m.water = entry.kept.water;
-        m.street_lights = entry.kept.street_lights;
         m.dummy_buildings = entry.kept.dummy_buildings;
         m.dummy_firms = entry.kept.dummy_firms;
         m.walker_emitters = entry.kept.walker_emitters;
@@ -223,6 +231,8 @@ TEST_F(CityFileTest, OldVersionsLoadToTheObjectsWritten) {
             }
         for (RoadRecord& r : want.roads)
             if (!r.bridge_flag) std::memset(r.heights, 0, sizeof r.heights);
+        // No street-light table here: every lamp is of type 1, which has no name.
+        for (StreetLightRecord& r : want.street_lights) std::memset(r.type_name, 0, sizeof r.type_name);
         for (DecorRecord& d : want.decors) {
             std::memset(d.folder, 0, sizeof d.folder);
             std::strcpy(d.folder, DecorRes::default_folder);
@@ -563,12 +573,14 @@ TEST_F(CityFileTest, RecordsOffTheMapOrFacingNoSideAreDropped) {
     CityMap m = sample_map();
     m.roads[0].x = 5;  // a size-2 piece at the last column
     m.empty_spaces[0].direction = 3;
-    m.empty_spaces.push_back({5, 4, 1, 2, 1, 0, 0});  // one cell too wide
+    m.empty_spaces.push_back({5, 4, 1, 2, 1, 0, 0});    // one cell too wide
+    m.water.push_back({{0, 0, 0, 256, 256, 0}, 0, 4});  // a grid without cells
     City* city = load(write_map(m, 33));
     ASSERT_NE(city, nullptr);
     EXPECT_EQ(city->get_road_count(), 1);
     EXPECT_EQ(city->get_empty_space_count(), 1);
-    EXPECT_NE(said.find("3 records off the map or facing no side"), std::string::npos) << said;
+    EXPECT_EQ(city->get_water_count(), 1);
+    EXPECT_NE(said.find("4 records off the map or facing no side"), std::string::npos) << said;
     size_t warnings = 0;
     for (size_t at = said.find("records off the map"); at != std::string::npos;
          at = said.find("records off the map", at + 1))
@@ -788,6 +800,206 @@ TEST_F(CityFileTest, CityIdsAndBoxes) {
     const float inside_two[3] = {15, 15, 15};
     EXPECT_EQ(city->find_city_box_at(inside_two), nullptr);
     EXPECT_EQ(city_box_array.add_box(c, {1, 1, 1, 2, 2, 2}), two) << "the freed id is taken again";
+}
+
+}  // namespace
+
+namespace {
+
+// The kit's map: its objects, and saved and loaded twice over, its own
+// bytes back.
+TEST_F(CityFileTest, TheKitMapLoadsAndSavesBackItsBytes) {
+    const char* kit = test_support::sample_data_folder();
+    if (!kit) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
+    for (const char* path : {"RESOURCE/LAND_T.DBF", "RESOURCE/ROADNAME.DBF"})
+        dir.write(path, test_support::read_file(fs::path(kit) / path));
+    fs::copy(fs::path(kit) / "MODEL/EXTERIOR/DECOR", dir.path("MODEL/EXTERIOR/DECOR"),
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    land_tex_res.init();
+    road_name_res.init();
+    City* city = load(test_support::read_file(fs::path(kit) / "CITY/PARIS.MAP"), "PARIS.MAP");
+    ASSERT_NE(city, nullptr);
+    EXPECT_EQ(said, "");
+    EXPECT_EQ(city->width, 32);
+    EXPECT_EQ(city->get_road_count(), 57);
+    EXPECT_EQ(city->get_bridge_count(), 1);
+    EXPECT_EQ(city->get_decor_count(), 4);
+    EXPECT_EQ(city->get_city_box_count(), 1);
+    EXPECT_EQ(city->get_empty_space_count(), 2);
+    EXPECT_EQ(city->get_boundary_plane_count(), 4);
+    EXPECT_TRUE(chooser_calls.empty());
+    int16_t failing = 0;
+    int32_t error = 0;
+    EXPECT_TRUE(city->check_road_system(failing, error, 0)) << "road " << failing << " error " << error;
+    const CityFile* entry = nullptr;
+    for (int n = 1; n <= city_file_array.size(); ++n)
+        if (std::string(city_file_array.get(n)->file_name) == "CITY\\PARIS.MAP")
+            entry = city_file_array.get(n);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(city->get_water_count(), 1);
+    EXPECT_EQ(city->get_street_light_count(), 2);
+    EXPECT_EQ(entry->kept.dummy_buildings.size(), 2u);
+    EXPECT_EQ(entry->kept.dummy_firms.size(), 2u);
+    EXPECT_EQ(entry->kept.walker_emitters.size(), 5u);
+    ASSERT_EQ(entry->kept.place_buildings.size(), 1u);
+    EXPECT_STREQ(entry->kept.place_buildings[0].display_name, "Intro");
+    int named = 0;
+    for (int n = 1; n <= city->get_road_count(); ++n) named += city->get_road(n)->road_name_id != 0;
+    EXPECT_EQ(named, 57 - 9) << "the east side has no name";
+    const Decor* kiosk = decor_array.get(city->get_decor_id(2));
+    EXPECT_STREQ(kiosk->info->name, "KIOSK");
+    EXPECT_EQ(kiosk->get_texture_count(), 1);
+    EXPECT_STREQ(decor_array.get(city->get_decor_id(4))->info->folder, "MODEL\\EXTERIOR\\DECOR\\TOWN\\OLD\\");
+
+    const Bytes first = save(city, "A.MAP");
+    const Bytes second = save(load(first, "A1.MAP"), "B.MAP");
+    const Bytes third = save(load(second, "B1.MAP"), "C.MAP");
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first, third);
+}
+
+}  // namespace
+
+namespace {
+
+// Records kept for the arrays that make their objects: those facing no side
+// or off the map go, names of files outside the data folders are cleared.
+TEST_F(CityFileTest, KeptRecordsAreCheckedAsTheOthers) {
+    dir.write("RESOURCE/BUILDING.DBF",
+              writers::building_table().row({"WIDE", "1", "0", "0", "3", "1"}).bytes());
+    building_res.init();
+    CityMap m = sample_map();
+    DummyBuildingRecord wide = m.dummy_buildings[0];
+    std::strcpy(wide.model, "WIDE");
+    wide.direction = 0;
+    wide.x = 3;  // x 3 to 5 of 6: fits
+    DummyBuildingRecord too_wide = wide;
+    too_wide.x = 4;
+    DummyBuildingRecord turned = wide;
+    turned.direction = 2;  // 1 x 3 cells at y 1 to 3: fits
+    DummyBuildingRecord slanted = m.dummy_buildings[0];
+    slanted.direction = 3;
+    m.dummy_buildings = {wide, too_wide, turned, slanted};
+    std::strcpy(m.dummy_firms[0].ai_script, "..\\AI");
+    std::strcpy(m.dummy_firms[0].layout_file, "C:\\LAYOUT");
+    std::strcpy(m.place_buildings[0].script, "\\ROOT");
+    m.place_buildings[1].direction = 7;
+    dir.write("RESOURCE/PLACE.DBF",
+              writers::place_table().row({"SMALL", "1", "1"}).row({"ARENA", "8", "8"}).bytes());
+    place_res.init();
+    std::strcpy(m.place_buildings[0].place_name, "SMALL");
+    PlaceBuildingRecord arena = m.place_buildings[0];
+    std::strcpy(arena.place_name, "ARENA");  // 8 x 8 cells on a map of 6 x 5
+    m.place_buildings.push_back(arena);
+    City* city = load(write_map(m, 33));
+    ASSERT_NE(city, nullptr);
+    const CityFile* entry = city_file_array.get(1);
+    ASSERT_EQ(entry->kept.dummy_buildings.size(), 2u);
+    EXPECT_EQ(entry->kept.dummy_buildings[0].x, 3);
+    EXPECT_EQ(entry->kept.dummy_buildings[1].direction, 2);
+    EXPECT_STREQ(entry->kept.dummy_firms[0].ai_script, "");
+    EXPECT_STREQ(entry->kept.dummy_firms[0].layout_file, "");
+    ASSERT_EQ(entry->kept.place_buildings.size(), 1u);
+    EXPECT_STREQ(entry->kept.place_buildings[0].script, "");
+    EXPECT_STREQ(entry->kept.place_buildings[0].contest_script, "CONTEST1");
+    EXPECT_NE(said.find("4 records off the map or facing no side"), std::string::npos) << said;
+    EXPECT_NE(said.find("3 file names outside the data folders were cleared"), std::string::npos) << said;
+    building_res.deinit();
+    place_res.deinit();
+}
+
+}  // namespace
+
+namespace {
+
+// Which layouts step the loading screen, and that a cleared bit still steps.
+TEST_F(CityFileTest, LayoutsThatStepAndThoseThatDoNot) {
+    struct Case {
+        int version;
+        int32_t mask;
+        const char* text;
+        int steps;
+    } cases[] = {
+        {24, -1, "Load Land Texture", 0},
+        {25, -1, "Load Land Texture", 14},
+        {15, -1, "Load Road", 0},
+        {16, -1, "Load Road", 11},
+        {30, -1, "Load Decor", 0},
+        {31, -1, "Load Decor", 11},
+        {10, -1, "Load Water", 0},
+        {11, -1, "Load Water", 11},
+        {11, ~section_flag(street_lights), "Load Street Light", 11},
+        {15, -1, "Load Dummy Building", 0},
+        {22, -1, "Load Dummy Building", 11},
+        {29, -1, "Load Dummy Firm", 0},
+        {30, -1, "Load Dummy Firm", 11},
+        {21, -1, "Load Empty Space", 0},
+        {22, -1, "Load Empty Space", 11},
+        {21, -1, "Load Water Emitter", 0},
+        {22, -1, "Load Water Emitter", 11},
+        {29, -1, "Load Place Bulding", 0},
+        {30, -1, "Load Place Bulding", 11},
+        {30, -1, "Load Place Building", 0},
+    };
+    for (const Case& c : cases) {
+        CityFile* entry = put_map("S.MAP", write_map(sample_map(), c.version));
+        City city;
+        city.init(6, 5, 1);
+        steps_seen.clear();
+        entry->load(&city, c.mask);
+        EXPECT_EQ(count_of(steps_seen, c.text), c.steps) << "version " << c.version << " " << c.text;
+        city.deinit();
+        decor_array.deinit();
+        occupier_array.deinit();
+    }
+}
+
+TEST_F(CityFileTest, EmitterKindLetters) {
+    struct Case {
+        char letter;
+        uint8_t kind;
+    } cases[] = {{'c', 1}, {'f', 2}, {'s', 3}, {'r', 4}, {'t', 5}, {'x', 4}, {'C', 4}, {0, 4}};
+    for (const Case& c : cases) EXPECT_EQ(emitter_kind_of(c.letter), c.kind) << c.letter;
+    for (uint8_t kind = 1; kind <= 5; ++kind) EXPECT_EQ(emitter_kind_of(emitter_letter_of(kind)), kind);
+    EXPECT_EQ(emitter_letter_of(9), 'r') << "any other kind is written as a record of its 13 bytes";
+}
+
+TEST_F(CityFileTest, AVersion28FirmOfAnotherCompanyGetsTheFirstAiScript) {
+    CityMap m = sample_map();
+    DummyFirmRecord own = m.dummy_firms[0];
+    own.company = 1;
+    m.dummy_firms.push_back(own);
+    const CityMap got = parse(write_map(m, 28));
+    ASSERT_EQ(got.dummy_firms.size(), 2u);
+    EXPECT_STREQ(got.dummy_firms[0].ai_script, "AiFirm01");
+    EXPECT_STREQ(got.dummy_firms[1].ai_script, "");
+    EXPECT_STREQ(parse(write_map(m, 29)).dummy_firms[0].ai_script, "AiFirm02");
+}
+
+// Record sizes of the variable place-building records of layout 3.
+TEST_F(CityFileTest, PlaceBuildingRecordSizes) {
+    struct Case {
+        uint8_t place, display, contest;
+        size_t bytes;
+    } cases[] = {{0, 0, 0, 39}, {1, 0, 0, 302}, {1, 1, 0, 335}, {1, 0, 1, 563}, {1, 1, 1, 596}};
+    CityMap none = sample_map();
+    none.place_buildings.clear();
+    const size_t base = write_map(none, 26).size();
+    for (const Case& c : cases) {
+        CityMap m = none;
+        PlaceBuildingRecord r;
+        std::strcpy(r.place_name, "P");
+        r.place_flag = c.place;
+        r.display_flag = c.display;
+        r.contest_flag = c.contest;
+        m.place_buildings = {r, r};
+        const Bytes bytes = write_map(m, 26);
+        EXPECT_EQ(bytes.size() - base, 2 * c.bytes);
+        EXPECT_EQ(parse(bytes).place_buildings.size(), 2u) << "the second record is read from its place";
+        m.place_buildings = {r};
+        EXPECT_EQ(write_map(m, 30).size() - write_map(none, 30).size(), c.bytes + 1)
+            << "layout 4: one byte more";
+    }
 }
 
 }  // namespace

@@ -486,6 +486,7 @@ CityMap expected_after(const CityMap& full, int version) {
             }
             if (fl < 9) r.build_type = 2;
             if (fl < 8) std::memset(r.ai_script, 0, sizeof r.ai_script);
+            if (fl == 7 && r.company != 1) std::strcpy(r.ai_script, "AiFirm01");
             m.dummy_firms.push_back(r);
         }
     const int el = layouts[empty_spaces];

@@ -95,13 +95,23 @@ int choose_open_file(Window* owner, const OpenFileRequest& request, std::string&
         std::fprintf(stderr, "[chooser] %s: cancelled (no display)\n", request.title);
         return 0;
     }
+    return std::max(run_open_file_chooser(owner, request, chosen), 0);
+}
+
+int run_open_file_chooser(Window* owner, const OpenFileRequest& request, std::string& chosen) {
+    chosen.clear();
     FileView view(request);
     const char* const labels[2] = {"Look in", "Files"};
     const std::string text = "File name: " + request.name;
-    if (run_chooser(owner, request.title, text.c_str(), labels, view) != 1) return 0;
+    const int result = run_chooser(owner, request.title, text.c_str(), labels, view);
+    if (result != 1) return result;
     chosen = view.chosen();
     std::error_code ec;
-    return !chosen.empty() && fs::is_regular_file(chosen, ec) ? 1 : 0;
+    if (chosen.empty() || !fs::is_regular_file(chosen, ec)) {
+        chosen.clear();
+        return 0;
+    }
+    return 1;
 }
 
 }  // namespace plat

@@ -24,5 +24,8 @@ struct OpenFileRequest {
 // 1 with the chosen file's full host path in `chosen`; 0 on cancel. Without
 // a display, or with ZM_MSGBOX=stderr, it prints its title and cancels.
 int choose_open_file(Window* owner, const OpenFileRequest& request, std::string& chosen);
+// The chooser window itself, whatever the display: 1, 0 as above, -1 when
+// the window cannot be opened.
+int run_open_file_chooser(Window* owner, const OpenFileRequest& request, std::string& chosen);
 
 }  // namespace plat
