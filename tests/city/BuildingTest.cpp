@@ -263,27 +263,9 @@ TEST_F(BuildingTest, RemoveUpgradeTakesItOffItsBuildingAndDeinitDeletesWithoutCa
     EXPECT_EQ(firm_upgrade_array.get_used_count(), 0);
 }
 
-// A one-triangle mesh of kind-1 vertices in one colour, as a loaded model.
-ActorDef* triangle_model(uint32_t bgra) {
-    auto* mesh = new Plane(1, 0);
-    mesh->create(0, 0, 0, 1);
-    mesh->add_materials(2);
-    const int v = mesh->add_vertices(3);
-    int stride = 0;
-    auto* bytes = static_cast<uint8_t*>(mesh->get_vertices(&stride));
-    const float corners[3][3] = {{0, 0, 0}, {100, 0, 0}, {0, 0, 100}};
-    for (int i = 0; i < 3; ++i) {
-        uint8_t* p = bytes + size_t(v + i) * size_t(stride);
-        std::memset(p, 0, size_t(stride));
-        std::memcpy(p, corners[i], sizeof corners[i]);
-        std::memcpy(p + 24, &bgra, 4);
-    }
-    const int t = mesh->add_triangles(1);
-    mesh->set_triangle(t, 0, v, v + 1, v + 2);
-    auto* def = new ActorDef();
-    const float bounds[6] = {0, 0, 0, 100, 1, 100};
-    def->create_from_plane(mesh, bounds);
-    return def;
+// A one-triangle model in one colour.
+ActorDef* triangle_model(uint32_t argb) {
+    return flat_model({{0, 0, 0}, {100, 0, 0}, {0, 0, 100}}, {{0, 1, 2}}, argb);
 }
 
 std::set<int> alphas(const Plane& mesh) {

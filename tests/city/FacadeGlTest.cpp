@@ -4,6 +4,8 @@
 // halves of the column and its top, middle and bottom-strip bands.
 #include <gtest/gtest.h>
 
+#include "CityGlScene.h"
+
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -26,38 +28,14 @@
 #include "support/ScratchFolder.h"
 #include "system/SysGx.h"
 
-namespace {
-
-class WindowedSys : public SysGx {
-  public:
-    int create_window() override { return open_window("ZM", "Zelmora", 800, 600); }
-};
-
-std::vector<uint32_t> back_buffer() {
-    gfx::Surface* bb = device_manager.get_back_buffer();
-    gfx::LockedRect lr;
-    EXPECT_EQ(bb->lock_rect(&lr, nullptr, gfx::LOCK_READONLY), gfx::OK);
-    std::vector<uint32_t> px(800 * 600);
-    for (int y = 0; y < 600; ++y)
-        std::memcpy(&px[size_t(y) * 800], static_cast<uint8_t*>(lr.bits) + y * lr.pitch, 800 * 4);
-    bb->unlock_rect();
-    return px;
-}
-
-}  // namespace
-
 TEST(FacadeGlTest, KitFacadeShowsOneQuadPerColumnInItsAtlasColours) {
     const char* sample = test_support::sample_data_folder();
     if (!sample) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
     test_support::ScratchFolder dir{test_support::ScratchFolder::entered};
     dir.copy_from(sample);
-    ASSERT_TRUE(plat::init_video());
-    device_manager.set_direct3d_factory(gfx::create_gl_direct3d);
-    device_manager.set_mode_dialog(nullptr);
-    device_manager.set_display_mode_setter(nullptr);
-    WindowedSys sys;
-    ASSERT_EQ(sys.init(nullptr), 1);
-    gfxtest::pin_loaded_libraries();
+    city_gl::WindowedSys sys;
+    city_gl::start(sys);
+    if (HasFatalFailure()) return;
     {
         DecorInfo* info = decor_info_array.look_up("FACADE01", "");
         ASSERT_NE(info, nullptr);
@@ -65,41 +43,19 @@ TEST(FacadeGlTest, KitFacadeShowsOneQuadPerColumnInItsAtlasColours) {
         ASSERT_TRUE(facade && facade->is_loaded());
         EXPECT_EQ(facade->get_main_mesh()->get_primitive_count(), 6);
 
-        CameraSetting camera;
-        camera.target = Vector3{0, 0, 0};
-        camera.distance = 1400;
-        main_view.set_camera(camera);
-        main_view.update_matrices();
-        const Matrix* cm = main_view.get_camera_node()->get_world_matrix();
-        const Vector3 right{cm->_11, cm->_12, cm->_13}, up{-cm->_21, -cm->_22, -cm->_23},
-            ahead{cm->_31, cm->_32, cm->_33};
+        const city_gl::Camera cam = city_gl::aim_main_view(1400);
+        const Vector3 right = cam.right, up = cam.up;
         // The facade (x across, z up, facing -y) turned to face the camera,
         // its centre (150, 0, 384) on the camera's target.
-        Matrix facing;
-        matrix_identity(&facing);
-        const Vector3 rows[3] = {right, ahead, up};
-        for (int r = 0; r < 3; ++r) {
-            facing.m[r][0] = rows[r].x;
-            facing.m[r][1] = rows[r].y;
-            facing.m[r][2] = rows[r].z;
-        }
+        const Matrix& facing = cam.facing;
         auto to_world = [&](float x, float z) {
             return Vector3{(x - 150) * right.x + (z - 384) * up.x, (x - 150) * right.y + (z - 384) * up.y,
                            (x - 150) * right.z + (z - 384) * up.z};
         };
 
-        Scene scene;
-        scene.init();
-        Light* sky = scene.add_light();
-        sky->create(Light::AMBIENT);
-        sky->settings.colour.set(255, 255, 255, 255);
-        sky->settings.enabled = 1;
-        sky->update();
-        SceneSector* sector = scene.add_sector();
-        BoundBox box;
-        box.min = Vector3{-2000, -2000, -2000};
-        box.max = Vector3{2000, 2000, 2000};
-        sector->init(box);
+        city_gl::LitScene lit;
+        Scene& scene = lit.scene;
+        SceneSector* sector = lit.sector;
         ActorList list;
         Actor* actor = list.get(list.add(facade, true));
         actor->set_owner(28, nullptr);
@@ -116,7 +72,7 @@ TEST(FacadeGlTest, KitFacadeShowsOneQuadPerColumnInItsAtlasColours) {
             ASSERT_TRUE(main_view.can_render());
             main_view.update_render_order();
             ASSERT_EQ(main_view.render(), gfx::OK);
-            px = back_buffer();
+            px = city_gl::back_buffer();
             sys.present();
         }
         auto sample_at = [&](float x, float z) {
@@ -149,7 +105,6 @@ TEST(FacadeGlTest, KitFacadeShowsOneQuadPerColumnInItsAtlasColours) {
         main_view.enable_render_order(0);
         sector->remove_actor(actor);
         list.deinit();
-        scene.deinit();
     }
     decor_info_array.deinit();
     sys.deinit();
