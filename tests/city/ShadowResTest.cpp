@@ -55,8 +55,7 @@ class ShadowResTest : public ::testing::Test {
         shadow_res.forget_parameters();
     }
     void load(const std::vector<ShadowRow>& rows) {
-        folder->write("RESOURCE/STD.SET",
-                      writers::make_data_set("STD", "Test", {{"SHADOW", shadow_table(rows)}}));
+        folder->write("RESOURCE/STD.SET", writers::make_data_set("STD", "Test", {{"SHADOW", shadow_table(rows)}}));
         game_set.deinit();
         game_set.init();
         game_set.open_set(game_set.find_set("STD"));
@@ -103,27 +102,26 @@ TEST_F(ShadowResTest, FindsByNameInAnyCase) {
 }
 
 TEST_F(ShadowResTest, NearestAspect) {
-    load({{"a1c", "0", "0", "1", "1", "2", "1"},    // ratio 2
-          {"a2c", "0", "0", "1", "1", "1", "1"},    // ratio 1
-          {"a3c", "0", "0", "1", "1", "4", "2"},    // ratio 2 again
-          {"zeroc", "0", "0", "1", "1", "3", "0"},  // no depth: passed over
-          {"a5r", "0", "0", "1", "1", "3", "1"},    // another kind
+    load({{"a1c", "0", "0", "1", "1", "2", "1"},     // ratio 2
+          {"a2c", "0", "0", "1", "1", "1", "1"},     // ratio 1
+          {"a3c", "0", "0", "1", "1", "4", "2"},     // ratio 2 again
+          {"zeroc", "0", "0", "1", "1", "3", "0"},   // no depth: passed over
+          {"a5r", "0", "0", "1", "1", "3", "1"},     // another kind
           {"a6c", "0", "0", "1", "1", "3", "2"}});  // ratio 1.5
     struct Case {
         float w, d;
         int kind, want;
     } cases[] = {
-        {2, 1, 2, 3},      // exact ratio: the highest-numbered match stops the search
-        {1, 1, 2, 2},      // exact
-        {1.7f, 1, 2, 6},   // nearest
-        {1.75f, 1, 2, 6},  // tie between 1.5 and 2: the higher number
-        {100, 1, 2, 3},    // far out: still the nearest
-        {3, 1, 1, 5},      // only the kind asked for
-        {3, 1, 3, 0},      // no record of the kind
+        {2, 1, 2, 3},     // exact ratio: the highest-numbered match stops the search
+        {1, 1, 2, 2},     // exact
+        {1.7f, 1, 2, 6},  // nearest
+        {1.75f, 1, 2, 6}, // tie between 1.5 and 2: the higher number
+        {100, 1, 2, 3},   // far out: still the nearest
+        {3, 1, 1, 5},     // only the kind asked for
+        {3, 1, 3, 0},     // no record of the kind
     };
     for (const Case& c : cases)
-        EXPECT_EQ(shadow_res.find_nearest(c.w, c.d, c.kind), c.want)
-            << c.w << "/" << c.d << " kind " << c.kind;
+        EXPECT_EQ(shadow_res.find_nearest(c.w, c.d, c.kind), c.want) << c.w << "/" << c.d << " kind " << c.kind;
 }
 
 TEST_F(ShadowResTest, TexCoordsFromTheTextureSize) {
@@ -153,18 +151,11 @@ TEST_F(ShadowResTest, AlphaFadesFromMinDistToMaxDist) {
         float distance;
         int want;  // -1: not drawn
     } cases[] = {
-        {"600", "100", "0", 0, 255},
-        {"600", "100", "0", 100, 255},
-        {"600", "100", "0", 350, 127},
-        {"600", "100", "0", 600, 0},
-        {"600", "100", "0", 9000, 0},
-        {"600", "100", "127", 350, 127},
-        {"600", "100", "128", 350, -1},
-        {"600", "100", "1", 600, -1},
+        {"600", "100", "0", 0, 255},     {"600", "100", "0", 100, 255}, {"600", "100", "0", 350, 127},
+        {"600", "100", "0", 600, 0},     {"600", "100", "0", 9000, 0},  {"600", "100", "127", 350, 127},
+        {"600", "100", "128", 350, -1},  {"600", "100", "1", 600, -1},
         // No fading range: full alpha up to minDist, none beyond.
-        {"100", "100", "0", 100, 255},
-        {"100", "100", "0", 101, 0},
-        {"50", "100", "0", 80, 255},
+        {"100", "100", "0", 100, 255},   {"100", "100", "0", 101, 0},   {"50", "100", "0", 80, 255},
         {"50", "100", "1", 150, -1},
     };
     for (const Case& c : cases) {
@@ -178,8 +169,7 @@ TEST_F(ShadowResTest, ParametersAreReadOnceOnTheFirstSprite) {
     EXPECT_EQ(shadow_res.faded_alpha(350, 255), 127);
     parameters("600", "100", "0");
     const std::string text = "{SHADOW}\r\n[maxDist]1000\r\n[minDist]0\r\n[minAlpha]0\r\n";
-    folder->write("RESOURCE/GAMEPLAY.RES",
-                  writers::make_resx({{"SHADOW", writers::Bytes(text.begin(), text.end())}}));
+    folder->write("RESOURCE/GAMEPLAY.RES", writers::make_resx({{"SHADOW", writers::Bytes(text.begin(), text.end())}}));
     EXPECT_EQ(shadow_res.faded_alpha(350, 255), 127);  // read here
     game_play_res.deinit();
     game_play_res.load("RESOURCE\\GAMEPLAY.RES", 0);
@@ -237,7 +227,7 @@ TEST_F(ShadowResTest, SpritesShareOnePlaneAndMaterialAndColourIsInDeviceOrder) {
     ASSERT_EQ(p->get_vertex_count(), 16);
     ASSERT_EQ(p->get_material_count(), 1);
     EXPECT_EQ(p->get_material(0)->texture_mode, 0x20002);  // from the call that made it
-    EXPECT_EQ(vertices()[0].colour, 0xC8102030u);          // alpha, red, green, blue from the top byte
+    EXPECT_EQ(vertices()[0].colour, 0xC8102030u);  // alpha, red, green, blue from the top byte
     EXPECT_EQ(vertices()[12].colour, 0x00102030u);
     const uint16_t* idx = p->get_indices();
     EXPECT_EQ(idx[3 * 7 + 2], 15);
