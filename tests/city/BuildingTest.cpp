@@ -4,12 +4,16 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <set>
 
+#include "core/data/GameSet.h"
 #include "engine/mesh/Material.h"
 #include "engine/mesh/Plane.h"
 #include "engine/model/Actor.h"
 #include "engine/model/ActorDef.h"
+#include "support/SampleData.h"
+#include "system/Sys.h"
 #include "view/CityView.h"
 
 namespace {
@@ -160,6 +164,19 @@ TEST_F(BuildingTest, FadeStepByFrameTimeSpeedAndPeriod) {
             << "type " << c.type << " " << c.frame_ms << " ms speed " << c.speed;
         occupier_array.remove(b->id);
     }
+}
+
+TEST_F(BuildingTest, UpdateFadeTakesTheSystemsFrameTimeAndSpeed) {
+    Building* b = add_building(1, 1, 0, house_1x1, 1);
+    const uint32_t frame_ms = sys.frame_ms;
+    const int16_t speed = sys.speed;
+    sys.frame_ms = 40;
+    sys.speed = 2;
+    b->update_fade();
+    b->update_fade();
+    EXPECT_EQ(b->fade_level, 10) << "40 x 0.255 x 2 x 0.5";
+    sys.frame_ms = frame_ms;
+    sys.speed = speed;
 }
 
 TEST_F(BuildingTest, DefaultUpgradesOfAPlainBuildingAreTheForSaleOnesOfItsSize) {
@@ -330,6 +347,64 @@ TEST_F(BuildingTest, AddingOrRemovingAnUpgradeClearsEveryUpgradeActorOfTheBuildi
     EXPECT_EQ(city_view.actor_list.get(last), nullptr);
     city_view.actor_list.deinit();
     delete def;
+}
+
+}  // namespace
+
+namespace {
+
+using namespace building_test;
+
+// The kit's building and upgrade tables.
+class KitUpgradesTest : public BuildingFixture {
+  protected:
+    void SetUp() override {
+        BuildingFixture::SetUp();
+        const char* sample = test_support::sample_data_folder();
+        if (!sample) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
+        for (const char* file : {"RESOURCE/STD.SET", "RESOURCE/BUILDING.DBF"})
+            folder->write(file, test_support::read_file(std::filesystem::path(sample) / file));
+        building_res.init();
+        game_set.init();
+        game_set.open_set(game_set.find_set("STD"));
+        firm_upgrade_item_res.init();
+    }
+    void TearDown() override {
+        firm_upgrade_item_res.deinit();
+        game_set.deinit();
+        BuildingFixture::TearDown();
+    }
+};
+
+TEST_F(KitUpgradesTest, TableRecordsAndTheUpgradesTheKitsBuildingsComeWith) {
+    ASSERT_GE(firm_upgrade_item_res.count(), 7);
+    const FirmUpgradeRecord& big =
+        *firm_upgrade_item_res.get(firm_upgrade_item_res.find_upgrade("st_awnbig32"));
+    EXPECT_EQ(big.kind, 0);
+    EXPECT_EQ(big.stars, 2);
+    EXPECT_FLOAT_EQ(big.price, 2500.0f);
+    EXPECT_EQ(big.replaces, firm_upgrade_item_res.find_upgrade("ST_AWNING32"));
+    const FirmUpgradeRecord& balcony =
+        *firm_upgrade_item_res.get(firm_upgrade_item_res.find_upgrade("FR_BALC22"));
+    EXPECT_EQ(balcony.placement, FirmUpgradeRecord::placement_first_floor);
+    EXPECT_EQ(balcony.kind, 1);
+    EXPECT_EQ(firm_upgrade_item_res.get(firm_upgrade_item_res.find_upgrade("AI2_SIGN32"))->placement,
+              FirmUpgradeRecord::placement_roof);
+    EXPECT_EQ(firm_upgrade_item_res.get(firm_upgrade_item_res.find_upgrade("AI1_SIGN32"))->kind, 6);
+    EXPECT_EQ(firm_upgrade_item_res.find_upgrade("NONE"), 0);
+
+    auto codes = [](const Building& b) {
+        std::string out;
+        for (int n = 1; n <= b.get_upgrade_count(); ++n)
+            out += std::string(out.empty() ? "" : " ") +
+                   firm_upgrade_item_res.get(b.get_upgrade(n)->record)->code;
+        return out;
+    };
+    // Kit type 1 is a 3 x 2 restaurant, type 7 a 2 x 2 house.
+    EXPECT_EQ(codes(*add_firm(1, 1, 0, 1, 1, 1, 0)), "ST_DOOR32");
+    EXPECT_EQ(codes(*add_firm(5, 1, 0, 1, 1, 2, 0)), "AI1_SIGN32");
+    EXPECT_EQ(codes(*add_firm(9, 1, 0, 1, 2, 2, 0)), "AI2_SIGN32");
+    EXPECT_EQ(codes(*add_building(1, 6, 0, 7, 2)), "SALE_SIGN22");
 }
 
 }  // namespace
