@@ -1,5 +1,8 @@
 #include "view/CityView.h"
 
+#include "city/StreetLightArray.h"
+#include "city/TrafficLightArray.h"
+#include "city/WaterSys.h"
 #include "game/calendar/GameEventSys.h"
 #include "game/calendar/MessageSys.h"
 #include "game/characters/StaffRes.h"
@@ -16,7 +19,14 @@ CityView city_view;
 
 void CityView::process() {
     process_step.mark();
+    street_light_array.process();
+    traffic_light_array.process();
+    water_sys.scroll(city_id);
     message_sys.process();
+}
+
+void CityView::pre_render() {
+    water_sys.create_meshes(city_id);
 }
 
 void CityView::render() {
@@ -32,6 +42,8 @@ void CityView::detect() {
 }
 
 void CityView::activate() {
+    water_sys.init();
+    water_sys.set_view_values();
     message_sys.enable();
     game_event_sys.enable();
     staff_res.refresh(true);
@@ -41,6 +53,7 @@ void CityView::update_mode(int mode) {
     city_mode = mode;
     message_sys.disable();
     game_event_sys.clear();
+    water_sys.deinit();
 }
 
 void CityView::save_clock() {
