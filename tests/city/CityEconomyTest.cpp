@@ -6,6 +6,7 @@
 #include <string>
 
 #include "city/RecipeStat.h"
+#include "firm/Firm.h"
 #include "firm/FirmTables.h"
 
 namespace {
@@ -136,6 +137,36 @@ TEST_F(CityEconomyTest, ZeroDemandDivisorsStopNamingTheKey) {
               "The game parameter [RESTCONS] of category {DEMAND} must not be 0.");
     EXPECT_EQ(refusal([&] { c->get_segment_demand(0, 1); }),
               "The game parameter [MARKCONS] of category {DEMAND} must not be 0.");
+}
+
+TEST_F(CityEconomyTest, DemandWeighsRestaurantsOfTheSameCuisineAndPriceRange) {
+    City* c = add_city();
+    City* other_city = add_city();
+    auto add = [&](City* city, int16_t x, int8_t cuisine, int8_t rating, int8_t ca) {
+        const int16_t id =
+            occupier_array.add_firm(city->id, x, 0, 0, 1, 1, 1, player, cuisine, 0, 0, "", 0, 0, 0);
+        Firm* f = occupier_array.get(id)->as_firm();
+        f->rating = rating;
+        f->ca_rating = ca;
+        return id;
+    };
+    // Scores: rating while the CA rating is 100 or more, else 0.
+    const int16_t good = add(c, 0, 1, 80, 100);   // 80
+    const int16_t weak = add(c, 4, 1, 60, 99);    // 0
+    const int16_t other = add(c, 8, 2, 50, 120);  // 50, another cuisine
+    const int16_t away = add(other_city, 0, 1, 90, 100);
+    // Market 8000 over the two of cuisine 1: 4000 x (100 + 40 - own) / 100.
+    EXPECT_EQ(c->get_restaurant_demand(good), 2400);
+    EXPECT_EQ(c->get_restaurant_demand(weak), 5600);
+    EXPECT_EQ(c->get_restaurant_demand(other), 8000);
+    EXPECT_EQ(c->get_restaurant_demand(away), 0) << "a restaurant of another city";
+    // Segment (price 0, cuisine 1): 888 x (50 + 40 - 43) / 50.
+    EXPECT_EQ(c->get_segment_demand(0, 1), 834);
+    EXPECT_EQ(c->get_segment_demand(1, 1), 0) << "nobody serves it";
+    // The rating bonus of new pools counts class-2 items, which no
+    // restaurant has before its floors exist.
+    c->init_demand();
+    EXPECT_EQ(pools(*c), (std::array<int32_t, 6>{4800, 960, 640, 533, 533, 534}));
 }
 
 TEST_F(CityEconomyTest, NoRestaurantsNoDemand) {
