@@ -7,6 +7,7 @@
 #include "city/CityArray.h"
 #include "core/memory/Mem.h"
 #include "core/values/Misc.h"
+#include "engine/device/VertexKind.h"
 #include "engine/mesh/Material.h"
 #include "engine/mesh/Plane.h"
 #include "engine/model/Actor.h"
@@ -21,9 +22,33 @@
 namespace {
 
 constexpr const char* source_name = "Building";
+constexpr uint32_t fvf_xyzrhw = 0x4, fvf_normal = 0x10, fvf_psize = 0x20, fvf_diffuse = 0x40;
 
 const BuildingRecord* building_record(int16_t type) {
     return type >= 1 && type <= building_res.count() ? building_res.get(type) : nullptr;
+}
+
+// Alpha-blended in the translucent pass while fading, else opaque; alpha
+// from the texture and the vertex colour either way.
+void set_fading(Material& m, bool fading) {
+    m.render_mode = fading ? 2 : 1;
+    m.pass = fading ? 2 : 1;
+    m.texture_mode = 0x20000;
+}
+
+// The alpha byte of every vertex colour, unless the first one has it already.
+void set_vertex_alpha(Plane& mesh, uint8_t alpha) {
+    const VertexKindInfo* info = vertex_kind_info(mesh.get_vertex_kind());
+    if (!info || !(info->fvf & fvf_diffuse) || mesh.get_vertex_count() == 0) return;
+    const int colour_at = (info->fvf & fvf_xyzrhw ? 16 : 12) + (info->fvf & fvf_normal ? 12 : 0) +
+                          (info->fvf & fvf_psize ? 4 : 0);
+    int stride = 0;
+    auto* v = static_cast<uint8_t*>(mesh.get_vertices(&stride));
+    // Colours are stored blue, green, red, alpha.
+    const int alpha_at = colour_at + 3;
+    if (!v || stride <= alpha_at || v[alpha_at] == alpha) return;
+    for (int i = 0; i < mesh.get_vertex_count(); ++i) v[size_t(i) * size_t(stride) + size_t(alpha_at)] = alpha;
+    mesh.set_changed(Plane::all_changed);
 }
 
 }  // namespace
@@ -168,7 +193,7 @@ void Building::remove_replaced_upgrade(int16_t record) {
 }
 
 void Building::update_fade() {
-    step_fade(float(sys.frame_ms), sys.speed, false);
+    step_fade(float(sys.frame_ms), sys.speed, front_end_shown && front_end_shown());
 }
 
 void Building::step_fade(float frame_ms, int speed, bool front_end_shown) {
@@ -193,7 +218,25 @@ void Building::step_fade(float frame_ms, int speed, bool front_end_shown) {
 }
 
 void Building::apply_fade_to_actor(int actor_number) {
-    (void)actor_number;
+    const Actor* actor = city_view.actor_list.get(actor_number);
+    Plane* mesh = actor ? actor->get_mesh() : nullptr;
+    if (!mesh) return;
+    if (fade_level < fade_done) {
+        for (int i = 0; i < mesh->get_material_count(); ++i) set_fading(*mesh->get_material(i), true);
+        mesh->set_changed(Plane::all_changed);
+    } else {
+        bool changed = false;
+        for (int i = 0; i < mesh->get_material_count(); ++i) {
+            Material& m = *mesh->get_material(i);
+            const Texture* t = m.textures[0];
+            if (m.render_mode != 1 && t && is_building_texture_name(t->name)) {
+                set_fading(m, false);
+                changed = true;
+            }
+        }
+        if (changed) mesh->set_changed(Plane::all_changed);
+    }
+    set_vertex_alpha(*mesh, fade_level);
 }
 
 void Building::get_lifted_matrix(float out[16], float lift) const {

@@ -59,6 +59,9 @@ class Building : public BuildingBase {
     // One frame of the upgrade models' fade-in (frame time and game speed
     // of the system object).
     void update_fade();
+    // Whether the main menu, the sandbox set-up, the credits or the demo
+    // screen is shown (installed by the program; none while unset).
+    static inline bool (*front_end_shown)() = nullptr;
     // The same with the inputs given: milliseconds of the frame, the game
     // speed and whether a front-end screen is shown.
     void step_fade(float frame_ms, int speed, bool front_end_shown);

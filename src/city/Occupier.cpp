@@ -184,7 +184,7 @@ int EmptySpace::save_to(File& file) {
 }
 
 int EmptySpace::load_from(File& file) {
-    uint8_t bytes[saved_head_bytes + saved_bytes];
+    uint8_t bytes[saved_head_bytes + saved_bytes] = {};
     if (!read_block(file, bytes)) return 0;
     get_head(bytes);
     Unpacker u(bytes + saved_head_bytes);
@@ -227,7 +227,7 @@ int DummyBuilding::save_to(File& file) {
 }
 
 int DummyBuilding::load_from(File& file) {
-    uint8_t bytes[saved_head_bytes + saved_bytes];
+    uint8_t bytes[saved_head_bytes + saved_bytes] = {};
     if (!read_block(file, bytes)) return 0;
     get_head(bytes);
     Unpacker u(bytes + saved_head_bytes);
@@ -286,7 +286,7 @@ int DummyFirm::save_to(File& file) {
 }
 
 int DummyFirm::load_from(File& file) {
-    uint8_t bytes[saved_head_bytes + saved_bytes];
+    uint8_t bytes[saved_head_bytes + saved_bytes] = {};
     if (!read_block(file, bytes)) return 0;
     get_head(bytes);
     Unpacker u(bytes + saved_head_bytes);
