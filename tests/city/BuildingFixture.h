@@ -74,30 +74,16 @@ class BuildingFixture : public ::testing::Test {
         building_cost::forget_params();
     }
 
-    // A plain building entered as the occupier array enters one (id first,
-    // then init, then its cells): until the array makes plain buildings
-    // itself, a restaurant's record is taken and rebuilt as a building.
     Building* add_building(int16_t x, int16_t y, uint8_t facing, int16_t type, int16_t storeys,
                            int16_t view = 0) {
-        const int16_t id = occupier_array.add_firm(city_id, 0);
-        Firm* f = occupier_array.get(id)->as_firm();
-        firm_array.remove(f);
-        city->remove_firm(City::find_last(city->get_firm_ids(), id));
-        f->~Firm();
-        Building* b = new (static_cast<void*>(f)) Building();
-        b->id = id;
-        b->kind = OCCUPIER_BUILDING;
-        b->init(city_id, x, y, facing, type, storeys, view);
-        city->mark_occupier_cells(id);
-        return b;
+        const int16_t id = occupier_array.add_building(city_id, x, y, facing, type, storeys, view);
+        return occupier_array.get(id)->as_building();
     }
     Firm* add_firm(int16_t x, int16_t y, uint8_t facing, int16_t type, int16_t firm_storeys, int16_t company,
                    uint8_t kind, int16_t view = 0) {
-        const int16_t id = occupier_array.add_firm(city_id, company);
-        Firm* f = occupier_array.get(id)->as_firm();
-        f->init(city_id, x, y, facing, type, 2, firm_storeys, company, 1, 1, kind, "Chez Test", 0, 0, view);
-        city->mark_occupier_cells(id);
-        return f;
+        const int16_t id = occupier_array.add_firm(city_id, x, y, facing, type, 2, firm_storeys, company, 1, 1, kind,
+                                                   "Chez Test", 0, 0, view);
+        return occupier_array.get(id)->as_firm();
     }
     // Adds a firm-upgrade record: kind, placement, stars, size, replaced record.
     static int16_t add_upgrade_record(int16_t kind, int16_t placement, int16_t stars, int16_t size_x,
