@@ -1,8 +1,11 @@
 // Putting movers on the ground: every frame 500 cars and 1,000 walkers on a
-// 32 x 32 cell city (hilly terrain, size-2 roads, every fourth piece a bridge)
-// each take get_plane_height_and_tilt with the roads flag at their point.
-// Printed in microseconds a frame beside the movers' limit, 5 % of a 20 ms
-// frame (1,000 us), which the traffic-light queries share.
+// 32 x 32 cell city (hilly terrain, size-2 four-way junctions with their
+// traffic lights, every fourth piece a bridge) each take
+// get_plane_height_and_tilt with the roads flag at their point; in the second
+// benchmark each also asks the junction under it its light rule (cars
+// can_car_pass with their heading, walkers can_walker_cross). Printed in
+// microseconds a frame beside the movers' limit, 5 % of a 20 ms frame
+// (1,000 us); share_of_limit_% is the frame's time over that limit.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -13,6 +16,7 @@
 #include "city/OccupierArray.h"
 #include "city/Road.h"
 #include "city/RoadRes.h"
+#include "city/TrafficLightArray.h"
 #include "core/values/Misc.h"
 
 namespace {
@@ -40,8 +44,9 @@ struct Ground {
                 const int16_t id = (++n % 4)
                                        ? occupier_array.add_road(city->id, int16_t(i), int16_t(j), 0x2F)
                                        : occupier_array.add_bridge(city->id, int16_t(i), int16_t(j), 0x2F);
-                if (BridgePiece* b = occupier_array.get(id)->as_bridge())
-                    b->set_corner_heights(60, 70, 65, 80);
+                Road* road = occupier_array.get(id)->as_road();
+                if (BridgePiece* b = road->as_bridge()) b->set_corner_heights(60, 70, 65, 80);
+                traffic_light_array.add_light(road, 1);
             }
         misc.set_seed(11);
         for (int k = 0; k < 1500; ++k) {
@@ -52,13 +57,15 @@ struct Ground {
         }
     }
     ~Ground() {
+        traffic_light_array.deinit();
         occupier_array.deinit();
         city_array.deinit();
         road_res.deinit();
     }
 
-    void step(float& sink) {
+    void step(float& sink, bool lights) {
         const float limit = float(cells * 256) - 1.0f;
+        int k = 0;
         for (Mover& m : movers) {
             m.x += m.dx, m.y += m.dy;
             if (m.x < 0 || m.x > limit) m.dx = -m.dx, m.x += 2 * m.dx;
@@ -66,17 +73,27 @@ struct Ground {
             float z, across, along;
             city->get_plane_height_and_tilt(m.x, m.y, &z, m.heading, &across, &along, true);
             sink += z + across + along;
+            if (lights) sink += ask_light(m, k++ < 500);
         }
+    }
+    // The rule of the junction under the mover: 1 when it may go on.
+    float ask_light(const Mover& m, bool car) const {
+        Occupier* o = occupier_array.get(*city->get_cell(int16_t(m.x / 256), int16_t(m.y / 256)));
+        const Road* road = o ? o->as_road() : nullptr;
+        if (!road) return 0;
+        const bool go = car ? traffic_light_array.can_car_pass(road, m.heading * 57.29578f)
+                            : traffic_light_array.can_walker_cross(road);
+        return go ? 1.0f : 0.0f;
     }
 };
 
-void BM_MoversOnTheGround(benchmark::State& state) {
+void run_movers(benchmark::State& state, bool lights) {
     Ground ground;
     float sink = 0;
     double total_us = 0;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
-        ground.step(sink);
+        ground.step(sink, lights);
         const auto t1 = std::chrono::steady_clock::now();
         total_us += std::chrono::duration<double, std::micro>(t1 - t0).count();
     }
@@ -88,8 +105,17 @@ void BM_MoversOnTheGround(benchmark::State& state) {
     state.counters["share_of_limit_%"] = per_frame / limit_us * 100.0;
 }
 
+void BM_MoversOnTheGround(benchmark::State& state) {
+    run_movers(state, false);
+}
+
+void BM_MoversOnTheGroundAskingTheLights(benchmark::State& state) {
+    run_movers(state, true);
+}
+
 }  // namespace
 
 BENCHMARK(BM_MoversOnTheGround)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MoversOnTheGroundAskingTheLights)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -149,8 +149,20 @@ class City {
     void remove_decor_entry(int n) { decor_ids.remove(n); }
     void add_street_light(int32_t id) { street_light_ids.add(&id); }
     void remove_street_light(int n) { street_light_ids.remove(n); }
+    // Entry n (from 1) of the traffic-light list, 0 out of range.
+    int32_t get_traffic_light_id(int n) const {
+        int32_t id = 0;
+        if (const void* entry = traffic_light_ids.get(n)) std::memcpy(&id, entry, sizeof id);
+        return id;
+    }
     void add_traffic_light(int32_t id) { traffic_light_ids.add(&id); }
     void remove_traffic_light_at(int n) { traffic_light_ids.remove(n); }
+    // Entry n (from 1) of the car list, 0 out of range.
+    int32_t get_car_id(int n) const {
+        int32_t id = 0;
+        if (const void* entry = car_ids.get(n)) std::memcpy(&id, entry, sizeof id);
+        return id;
+    }
     void add_car(int32_t id) { car_ids.add(&id); }
     void remove_car(int n) { car_ids.remove(n); }
     void add_walker(int32_t id) { walker_ids.add(&id); }

@@ -1,6 +1,7 @@
 #include "view/CityView.h"
 
 #include "city/CityArray.h"
+#include "city/TrafficLightArray.h"
 #include "game/calendar/GameEventSys.h"
 #include "game/calendar/MessageSys.h"
 #include "game/characters/StaffRes.h"
@@ -18,6 +19,7 @@ CityView city_view;
 void CityView::process() {
     process_step.mark();
     city_array.process();
+    traffic_light_array.process();
     message_sys.process();
 }
 

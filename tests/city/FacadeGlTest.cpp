@@ -4,60 +4,20 @@
 // halves of the column and its top, middle and bottom-strip bands.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstring>
-#include <vector>
-
+#include "CityGlScene.h"
 #include "city/DecorRes.h"
-#include "engine/device/DeviceManager.h"
-#include "engine/device/Light.h"
 #include "engine/mesh/Plane.h"
-#include "engine/model/Actor.h"
 #include "engine/model/ActorDef.h"
-#include "engine/model/ActorList.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneSector.h"
-#include "engine/scene/TransformNode.h"
-#include "engine/view/View3D.h"
-#include "gfx/GlFixture.h"
-#include "platform/gfx/GlDevice.h"
-#include "platform/window/Window.h"
 #include "support/SampleData.h"
 #include "support/ScratchFolder.h"
-#include "system/SysGx.h"
-
-namespace {
-
-class WindowedSys : public SysGx {
-  public:
-    int create_window() override { return open_window("ZM", "Zelmora", 800, 600); }
-};
-
-std::vector<uint32_t> back_buffer() {
-    gfx::Surface* bb = device_manager.get_back_buffer();
-    gfx::LockedRect lr;
-    EXPECT_EQ(bb->lock_rect(&lr, nullptr, gfx::LOCK_READONLY), gfx::OK);
-    std::vector<uint32_t> px(800 * 600);
-    for (int y = 0; y < 600; ++y)
-        std::memcpy(&px[size_t(y) * 800], static_cast<uint8_t*>(lr.bits) + y * lr.pitch, 800 * 4);
-    bb->unlock_rect();
-    return px;
-}
-
-}  // namespace
 
 TEST(FacadeGlTest, KitFacadeShowsOneQuadPerColumnInItsAtlasColours) {
     const char* sample = test_support::sample_data_folder();
     if (!sample) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
     test_support::ScratchFolder dir{test_support::ScratchFolder::entered};
     dir.copy_from(sample);
-    ASSERT_TRUE(plat::init_video());
-    device_manager.set_direct3d_factory(gfx::create_gl_direct3d);
-    device_manager.set_mode_dialog(nullptr);
-    device_manager.set_display_mode_setter(nullptr);
-    WindowedSys sys;
-    ASSERT_EQ(sys.init(nullptr), 1);
-    gfxtest::pin_loaded_libraries();
+    citygl::WindowedSys sys;
+    ASSERT_TRUE(citygl::open_device(sys));
     {
         DecorInfo* info = decor_info_array.look_up("FACADE01", "");
         ASSERT_NE(info, nullptr);
@@ -65,65 +25,10 @@ TEST(FacadeGlTest, KitFacadeShowsOneQuadPerColumnInItsAtlasColours) {
         ASSERT_TRUE(facade && facade->is_loaded());
         EXPECT_EQ(facade->get_main_mesh()->get_primitive_count(), 6);
 
-        CameraSetting camera;
-        camera.target = Vector3{0, 0, 0};
-        camera.distance = 1400;
-        main_view.set_camera(camera);
-        main_view.update_matrices();
-        const Matrix* cm = main_view.get_camera_node()->get_world_matrix();
-        const Vector3 right{cm->_11, cm->_12, cm->_13}, up{-cm->_21, -cm->_22, -cm->_23},
-            ahead{cm->_31, cm->_32, cm->_33};
-        // The facade (x across, z up, facing -y) turned to face the camera,
-        // its centre (150, 0, 384) on the camera's target.
-        Matrix facing;
-        matrix_identity(&facing);
-        const Vector3 rows[3] = {right, ahead, up};
-        for (int r = 0; r < 3; ++r) {
-            facing.m[r][0] = rows[r].x;
-            facing.m[r][1] = rows[r].y;
-            facing.m[r][2] = rows[r].z;
-        }
-        auto to_world = [&](float x, float z) {
-            return Vector3{(x - 150) * right.x + (z - 384) * up.x, (x - 150) * right.y + (z - 384) * up.y,
-                           (x - 150) * right.z + (z - 384) * up.z};
-        };
-
-        Scene scene;
-        scene.init();
-        Light* sky = scene.add_light();
-        sky->create(Light::AMBIENT);
-        sky->settings.colour.set(255, 255, 255, 255);
-        sky->settings.enabled = 1;
-        sky->update();
-        SceneSector* sector = scene.add_sector();
-        BoundBox box;
-        box.min = Vector3{-2000, -2000, -2000};
-        box.max = Vector3{2000, 2000, 2000};
-        sector->init(box);
-        ActorList list;
-        Actor* actor = list.get(list.add(facade, true));
-        actor->set_owner(28, nullptr);
-        actor->set_matrix(facing);
-        const Vector3 origin = to_world(0, 0);
-        actor->set_position_xyz(origin.x, origin.y, origin.z);
-        sector->add_actor(actor);
-
-        main_view.set_scene(&scene);
-        main_view.enable_render_order(1);
-        main_view.set_clear(1, 1, Color().set(0, 0, 0, 255));
-        std::vector<uint32_t> px;
-        for (int frame = 0; frame < 3; ++frame) {
-            ASSERT_TRUE(main_view.can_render());
-            main_view.update_render_order();
-            ASSERT_EQ(main_view.render(), gfx::OK);
-            px = back_buffer();
-            sys.present();
-        }
-        auto sample_at = [&](float x, float z) {
-            int sx = 0, sy = 0;
-            EXPECT_TRUE(main_view.world_to_screen(to_world(x, z), &sx, &sy));
-            return px[size_t(sy) * 800 + size_t(sx)];
-        };
+        // The facade (x across, z up, facing -y), its centre (150, 0, 384)
+        // on the camera's target.
+        citygl::UprightModel view(facade, 1400, 150, 384);
+        view.render(sys);
         // Atlas column 2: red 80; blue 40 on the left half, 220 on the right;
         // green 60 in the top band, 150 in the middle one, 240 in the strip.
         // The merged quad runs from the atlas top (z 768) to the strip's
@@ -136,7 +41,7 @@ TEST(FacadeGlTest, KitFacadeShowsOneQuadPerColumnInItsAtlasColours) {
             for (const auto& band : bands)
                 for (int half = 0; half < 2; ++half) {
                     const float x = 100.0f * float(column) + (half ? 80.0f : 20.0f);
-                    const uint32_t p = sample_at(x, band.z);
+                    const uint32_t p = view.sample(x, band.z);
                     const int r = int(p >> 16 & 0xFF), g = int(p >> 8 & 0xFF), b = int(p & 0xFF);
                     SCOPED_TRACE(testing::Message() << "column " << column << " z " << band.z << " half "
                                                     << half << std::hex << " pixel " << p);
@@ -145,11 +50,6 @@ TEST(FacadeGlTest, KitFacadeShowsOneQuadPerColumnInItsAtlasColours) {
                     EXPECT_NEAR(g, band.green * 240 / 255, 14);
                     EXPECT_NEAR(b, (half ? 220 : 40) * 240 / 255, 14);
                 }
-        main_view.set_scene(nullptr);
-        main_view.enable_render_order(0);
-        sector->remove_actor(actor);
-        list.deinit();
-        scene.deinit();
     }
     decor_info_array.deinit();
     sys.deinit();

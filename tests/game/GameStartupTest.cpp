@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "city/TrafficLightRes.h"
 #include "core/data/GamePlayRes.h"
 #include "core/data/GameSet.h"
+#include "engine/model/ActorDef.h"
 #include "engine/model/BoneTree.h"
 #include "engine/texture/TextureArray.h"
 #include "game/EndCond.h"
@@ -293,6 +295,9 @@ TEST_F(GameStartupTest, ShowsEveryStartUpTextInOrderAndKeepsTheOpenDataSet) {
     // resident animation definitions load.
     EXPECT_EQ(bone_name_table.size(), 12);
     EXPECT_TRUE(game_play_res.is_loaded());
+    // The kit's traffic-light type with its model.
+    ASSERT_EQ(traffic_light_res.count(), 1);
+    EXPECT_TRUE(traffic_light_res.get(1)->model && traffic_light_res.get(1)->model->is_loaded());
 }
 
 TEST_F(GameStartupTest, InterfaceStepLeavesTheInterfaceSetOpenWhenItWasOpen) {
@@ -331,6 +336,7 @@ TEST_F(GameStartupTest, ShutDownShowsReloadingAtEveryStepAndFreesTheSetsInTheirO
         EXPECT_FALSE(set->is_loaded());
     EXPECT_EQ(sound_res.get_count(), 0);
     EXPECT_EQ(bone_name_table.size(), 0);
+    EXPECT_FALSE(traffic_light_res.is_loaded());
 }
 
 TEST_F(GameStartupTest, ScreensOpenWithTheirRectanglesOnTheScreenLayout) {
