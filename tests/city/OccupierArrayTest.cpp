@@ -9,6 +9,7 @@
 #include "city/Building.h"
 #include "city/PlaceBui.h"
 #include "city/Road.h"
+#include "city/TrafficLightArray.h"
 #include "firm/Firm.h"
 #include "firm/FirmTables.h"
 #include "firm/FirmUpgradeArray.h"
@@ -29,6 +30,7 @@ class OccupierArrayTest : public CityWorld {
     void TearDown() override {
         opinion_array.clear();
         unit_array.clear();
+        traffic_light_array.deinit();
         firm_upgrade_array.delete_all();
         firm_upgrade_item_res.clear();
         CityWorld::TearDown();
@@ -249,6 +251,32 @@ TEST_F(OccupierArrayTest, ARestaurantMayCloseWithoutATableNameOrASpecialChef) {
         EXPECT_EQ(occupier_array.check_firm_closable(id), t.closable) << t.what;
     }
     EXPECT_FALSE(occupier_array.check_firm_closable(0));
+}
+
+TEST_F(OccupierArrayTest, AJunctionRoadComesAndGoesWithItsLights) {
+    struct Case {
+        const char* what;
+        int32_t code;
+        int lights;
+    } cases[] = {
+        {"a size-2 tee: north, east and west", 0x2B, 3},
+        {"a size-2 crossing", 0x2F, 4},
+        {"a straight size-2 road", 0x25, 0},
+        {"a size-1 crossing", 0x1F, 0},
+    };
+    for (const Case& t : cases) {
+        for (const bool bridge : {false, true}) {
+            const int16_t id = bridge ? occupier_array.add_bridge(city->id, 2, 2, t.code)
+                                      : occupier_array.add_road(city->id, 2, 2, t.code);
+            EXPECT_EQ(city->get_traffic_light_count(), t.lights) << t.what;
+            const Road* road = occupier_array.get(id)->as_road();
+            EXPECT_EQ(road->traffic_light_id != 0, t.lights > 0) << t.what;
+            occupier_array.remove(id);
+            EXPECT_EQ(city->get_traffic_light_count(), 0) << t.what;
+            EXPECT_EQ(traffic_light_array.get(1), nullptr) << t.what;
+            EXPECT_EQ(city->get_road_count() + city->get_bridge_count(), 0) << t.what;
+        }
+    }
 }
 
 TEST_F(OccupierArrayTest, FootprintsOffTheMapWriteNoCell) {
