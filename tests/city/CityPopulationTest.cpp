@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "city/Building.h"
@@ -135,6 +136,29 @@ TEST_F(CityPopulationTest, ADummyRestaurantOfAMissingCompanyStaysAPlaceholderWit
         ++warnings;
     EXPECT_EQ(warnings, 1u) << out;
     EXPECT_NE(out.find("2 restaurant sites"), std::string::npos) << out;
+}
+
+TEST_F(CityPopulationTest, AnAiScriptNameFromAMapNamesAFileOfTheScriptFolderOnly) {
+    struct Case {
+        const char* name;
+        const char* kept;
+    } cases[] = {
+        {"AiFirm01", "AiFirm01"}, {"..", ""},       {"..\\..\\BOOT", ""},
+        {"C:EVIL", ""},           {"SUB/FILE", ""}, {"", ""},
+    };
+    for (const Case& t : cases) {
+        const int16_t dummy = occupier_array.add_dummy_firm(city->id, 0, 0, 0, 1, 1, rival, 0, 1, 0, 0, 0, 2);
+        std::snprintf(occupier_array.get(dummy)->as_dummy_firm()->ai_script, DummyFirm::ai_script_size, "%s",
+                      t.name);
+        ::testing::internal::CaptureStderr();
+        city->realize_dummies();
+        const std::string out = ::testing::internal::GetCapturedStderr();
+        const Firm* f = occupier_array.get(dummy)->as_firm();
+        ASSERT_NE(f, nullptr) << t.name;
+        EXPECT_STREQ(f->get_ai_script_name(), t.kept) << t.name;
+        EXPECT_EQ(out.find("is not used") != std::string::npos, t.name[0] && !t.kept[0]) << t.name << out;
+        occupier_array.remove(dummy);
+    }
 }
 
 TEST_F(CityPopulationTest, InitialRestaurantsStandOnlyBesideARoadAndFaceIt) {
