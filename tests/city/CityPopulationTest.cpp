@@ -212,6 +212,32 @@ TEST_F(CityPopulationTest, TheFirstPopulationFillsToItsTargets) {
     }
 }
 
+TEST_F(CityPopulationTest, ABuildingTypeLargerThanTheTestedSiteStillLandsOnFreeCells) {
+    // Types 2 and 11 reach beyond the 4 x 4 site the placement tests.
+    buildings[1] = {"PLAIN", 6, 2};
+    buildings[10] = {"STEAK", 2, 6};
+    write_buildings(buildings);
+    add_road_row(8);
+    for (uint32_t seed : {2u, 5u, 8u}) {
+        misc.set_seed(seed);
+        city->create_initial_buildings();
+        int covered = 0;
+        for (int n = 1; n <= city->get_building_count(); ++n) {
+            Building* b = city->get_building(n);
+            ASSERT_LE(b->get_x2(), city->width - 1) << seed;
+            ASSERT_LE(b->get_y2(), city->height - 1) << seed;
+            for (int16_t x = b->cell_x; x <= b->get_x2(); ++x)
+                for (int16_t y = b->cell_y; y <= b->get_y2(); ++y) {
+                    EXPECT_EQ(*city->get_cell(x, y), b->id) << seed << " overlaps at " << x << ", " << y;
+                    ++covered;
+                }
+        }
+        EXPECT_EQ(covered, 12 * city->get_building_count()) << seed;
+        while (city->get_building_count()) occupier_array.remove(city->get_building(1)->id);
+        walker_emitter_array.clear();
+    }
+}
+
 TEST_F(CityPopulationTest, RestaurantPairsTakeThePlotsAndFormTwoFranchises) {
     firm_file_array.add("FIRM\\VarLen33.FRM", 3, 3);
     // 3 x 3 plots take "HCRT3x2" (type 1), 3 x 4 ones "HCRT3x3" (type 3).
