@@ -276,8 +276,10 @@ int16_t OccupierArray::change_firm_building(int id, int16_t building_type, int16
     const uint8_t rotation = firm->rotation;
     const int16_t group_id = firm->company;
     const int16_t view_value = firm->view_value;
-    // The rebuilt restaurant starts afresh: the old one's opinions go first.
+    // The rebuilt restaurant starts afresh: the old one's opinions and
+    // messages go first, as no later removal would find them.
     for (int n = firm->get_opinion_count(); n >= 1; --n) opinion_array.remove(firm->get_opinion_id(n));
+    firm->remove_all_messages();
     firm->~Firm();
     Firm* rebuilt = new (firm) Firm();
     rebuilt->id = int16_t(id);

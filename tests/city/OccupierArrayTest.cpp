@@ -13,9 +13,11 @@
 #include "firm/Firm.h"
 #include "firm/FirmTables.h"
 #include "firm/FirmUpgradeArray.h"
+#include "game/calendar/MessageArray.h"
 #include "interior/InteriorTables.h"
 #include "unit/OpinionArray.h"
 #include "unit/UnitArray.h"
+#include "view/CityView.h"
 
 namespace {
 
@@ -31,6 +33,7 @@ class OccupierArrayTest : public CityWorld {
         opinion_array.clear();
         unit_array.clear();
         traffic_light_array.deinit();
+        message_array.deinit();
         firm_upgrade_array.delete_all();
         firm_upgrade_item_res.clear();
         CityWorld::TearDown();
@@ -39,6 +42,16 @@ class OccupierArrayTest : public CityWorld {
         return occupier_array.add_firm(city->id, x, y, facing, type, 2, 2, company, 1, 0, 0, "", 0, 0, view);
     }
     Firm* firm(int16_t id) const { return occupier_array.get(id)->as_firm(); }
+    // Two ground-floor upgrades that come with a steak house of 3 x 3.
+    static void add_upgrade_records() {
+        for (int i = 0; i < 2; ++i) {
+            FirmUpgradeRecord* r = firm_upgrade_item_res.add_record();
+            r->kind = 0;
+            r->placement = FirmUpgradeRecord::placement_ground;
+            r->size_x = 3;
+            r->size_y = 3;
+        }
+    }
     std::set<std::pair<int, int>> cells_of(int16_t id) const {
         std::set<std::pair<int, int>> out;
         for (int16_t y = 0; y < city->height; ++y)
@@ -186,6 +199,7 @@ TEST_F(OccupierArrayTest, RebuildingKeepsTheFrontWhereItWas) {
         const int16_t id = add_firm(8, 8, t.facing, 1, player, 25);
         opinion_array.add(1, 0, id);
         opinion_array.add(2, 0, id);
+        const int message = firm(id)->add_message(3, "Old news");
         EXPECT_EQ(occupier_array.change_firm_building(id, 3, 2, 2, 2, 1, 1, "Rebuilt", 0, 0), t.done ? id : 0)
             << int(t.facing);
         const Firm* f = firm(id);
@@ -200,11 +214,13 @@ TEST_F(OccupierArrayTest, RebuildingKeepsTheFrontWhereItWas) {
             EXPECT_EQ(cells_of(id), rectangle(t.result_x, t.result_y, f->get_size_x(), f->get_size_y()));
             EXPECT_EQ(f->get_opinion_count(), 0);
             EXPECT_EQ(opinion_array.get_live_count(), 0) << "the old restaurant's opinions are deleted";
+            EXPECT_EQ(message_array.get(message), nullptr) << "and its messages";
             EXPECT_EQ(city->get_firm_count(), 1);
             EXPECT_EQ(firm_array.size(), 1);
         } else {
             EXPECT_EQ(f->building_type, 1) << "an odd facing changes nothing";
             EXPECT_EQ(opinion_array.get_live_count(), 2);
+            EXPECT_NE(message_array.get(message), nullptr);
         }
         occupier_array.remove(id);
         EXPECT_EQ(opinion_array.get_live_count(), 0) << int(t.facing);
@@ -277,6 +293,34 @@ TEST_F(OccupierArrayTest, AJunctionRoadComesAndGoesWithItsLights) {
             EXPECT_EQ(city->get_road_count() + city->get_bridge_count(), 0) << t.what;
         }
     }
+}
+
+TEST_F(OccupierArrayTest, RemovalReleasesThePlaceBuildingsAndTheUpgradesSceneActors) {
+    PlaceRecord* r = place_res.add_record();
+    r->size_x = 1;
+    r->size_y = 1;
+    const int16_t place = occupier_array.add_place_building(city->id, 0, 0, 0, r->number);
+    const int place_actor = city_view.actor_list.add(nullptr, false);
+    occupier_array.get(place)->as_place_building()->actor_id = place_actor;
+    add_upgrade_records();
+    const int16_t restaurant = add_firm(4, 4, 0, 1, player);
+    Building* b = occupier_array.get(restaurant)->as_building();
+    ASSERT_EQ(b->get_upgrade_count(), 2);
+    const int first = city_view.actor_list.add(nullptr, false),
+              second = city_view.actor_list.add(nullptr, false);
+    b->upgrade_actors[0] = first;
+    b->upgrade_actors[1] = second;
+    const int kept = city_view.actor_list.add(nullptr, false);
+
+    occupier_array.remove(place);
+    occupier_array.remove(restaurant);
+    EXPECT_EQ(city_view.actor_list.get(place_actor), nullptr);
+    EXPECT_EQ(city_view.actor_list.get(first), nullptr);
+    EXPECT_EQ(city_view.actor_list.get(second), nullptr);
+    EXPECT_NE(city_view.actor_list.get(kept), nullptr) << "an actor of no occupier";
+    EXPECT_EQ(firm_upgrade_array.get_used_count(), 0);
+    city_view.actor_list.del(kept);
+    place_res.clear();
 }
 
 TEST_F(OccupierArrayTest, FootprintsOffTheMapWriteNoCell) {
