@@ -8,6 +8,7 @@
 #include "city/RecipeStat.h"
 #include "firm/Firm.h"
 #include "firm/FirmTables.h"
+#include "support/SampleData.h"
 
 namespace {
 
@@ -173,6 +174,54 @@ TEST_F(CityEconomyTest, NoRestaurantsNoDemand) {
     City* c = add_city();
     EXPECT_EQ(c->get_restaurant_demand(1), 0) << "no restaurant of this city";
     EXPECT_EQ(c->get_segment_demand(0, 1), 0) << "an empty segment";
+}
+
+}  // namespace
+
+namespace {
+
+class CityEconomyKitTest : public test_support::SampleDataTest {
+  protected:
+    void TearDown() override {
+        occupier_array.deinit();
+        firm_array.clear();
+        city_array.deinit();
+        group_array.delete_all();
+        recipe_res.deinit();
+        city_res.deinit();
+        game_set.deinit();
+        game_play_res.deinit();
+        SampleDataTest::TearDown();
+    }
+};
+
+// Every parameter the economy and the first population read is in the kit,
+// and a kit city starts with its recipe records, highest number first.
+TEST_F(CityEconomyKitTest, TheKitHoldsWhatTheEconomyReads) {
+    if (IsSkipped()) return;
+    game_play_res.load("RESOURCE\\GAMEPLAY.RES", 0);
+    RecipeStat::load_counter_limit();
+    EXPECT_GT(RecipeStat::counter_limit, 0);
+    game_set.init();
+    game_set.open_set(game_set.find_set("STD"));
+    recipe_res.init();
+    city_res.init();
+    ASSERT_GT(recipe_res.get_recipe_count(), 1);
+    const int16_t id = city_array.add_city(24, 24, 1);
+    City* c = city_array.get(id);
+    ASSERT_EQ(c->get_recipe_stat_count(), recipe_res.get_recipe_count());
+    EXPECT_EQ(c->get_recipe_stat(1)->recipe_id, recipe_res.get_recipe_count());
+    EXPECT_EQ(c->get_recipe_stat(c->get_recipe_stat_count())->recipe_id, 1);
+    EXPECT_GT(c->get_market_size(), 0);
+    EXPECT_GT(c->get_stat_value(0), 0);
+
+    const int16_t player = int16_t(group_array.add_group(Group::type_player, "You"));
+    const int16_t firm = occupier_array.add_firm(id, 2, 2, 0, 11, 2, 2, player, 1, 0, 0, "", 0, 0, 0);
+    EXPECT_EQ(c->get_restaurant_demand(firm), c->get_market_size()) << "a restaurant alone in its segment";
+    EXPECT_EQ(c->get_segment_demand(0, 1), c->get_market_size() / 9);
+    c->init_demand();
+    for (const char* key : {"buil/cit", "firm/cit"})
+        EXPECT_NE(game_play_res.find_key("INITCITY", key), nullptr);
 }
 
 }  // namespace
