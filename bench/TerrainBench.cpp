@@ -46,7 +46,6 @@ struct Ground {
                                        : occupier_array.add_bridge(city->id, int16_t(i), int16_t(j), 0x2F);
                 Road* road = occupier_array.get(id)->as_road();
                 if (BridgePiece* b = road->as_bridge()) b->set_corner_heights(60, 70, 65, 80);
-                traffic_light_array.add_light(road, 1);
             }
         misc.set_seed(11);
         for (int k = 0; k < 1500; ++k) {

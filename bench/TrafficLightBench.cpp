@@ -33,7 +33,6 @@ struct HeldJunctions {
                 occupier_array
                     .get(occupier_array.add_road(city, int16_t(n % 20 * 4), int16_t(n / 20 * 4), 0x114A))
                     ->as_road();
-            traffic_light_array.add_light(road, 1);
             TrafficLight* controller = traffic_light_array.get(road->traffic_light_id);
             // The controller in the first arm's last wait, which holds.
             controller->phase = 3;

@@ -10,6 +10,7 @@
 #include "city/RecipeStat.h"
 #include "city/Road.h"
 #include "city/WaterSys.h"
+#include "city/TrafficLightArray.h"
 #include "core/data/GamePlayRes.h"
 #include "core/memory/Mem.h"
 #include "core/values/CLocale.h"
@@ -19,6 +20,7 @@
 #include "engine/scene/SceneSector.h"
 #include "firm/FirmTables.h"
 #include "game/characters/CityRes.h"
+#include "unit/CarArray.h"
 #include "unit/VisitorArray.h"
 #include "unit/WalkerArray.h"
 #include "unit/WalkerEmitterArray.h"
@@ -193,6 +195,12 @@ int City::find_last(const DynArray& list, int32_t id) {
 
 Decor* City::get_decor(int n) const {
     return decor_array.get(list_entry(decor_ids, n));
+}
+TrafficLight* City::get_traffic_light(int n) const {
+    return traffic_light_array.get(list_entry(traffic_light_ids, n));
+}
+Car* City::get_car(int n) const {
+    return car_array.get(list_entry(car_ids, n));
 }
 Walker* City::get_walker(int n) const {
     return walker_array.get(list_entry(walker_ids, n));

@@ -18,11 +18,11 @@ class EmptySpace;
 struct RecipeStat;
 struct CityRecord;
 class Decor;
+class Car;
 class Walker;
 struct Visitor;
 class WalkerEmitter;
 class Curve;
-class StreetLight;
 class TrafficLight;
 class Water;
 struct CityBox;
@@ -112,6 +112,8 @@ class City {
     // The objects of lists 6 to 15 from their global arrays; null when the
     // record is empty.
     Decor* get_decor(int n) const;
+    TrafficLight* get_traffic_light(int n) const;
+    Car* get_car(int n) const;
     Walker* get_walker(int n) const;
     Visitor* get_visitor(int n) const;
     WalkerEmitter* get_walker_emitter(int n) const;

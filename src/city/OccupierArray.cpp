@@ -7,6 +7,7 @@
 #include "city/CityArray.h"
 #include "city/PlaceBui.h"
 #include "city/Road.h"
+#include "city/TrafficLightArray.h"
 #include "core/memory/Mem.h"
 #include "firm/Firm.h"
 #include "firm/FirmArray.h"
@@ -122,6 +123,7 @@ int16_t OccupierArray::add_road_piece(int16_t city, int16_t x, int16_t y, int32_
         c->add_road(id);
         if (kind == OCCUPIER_BRIDGE) c->add_bridge(id);
     }
+    if (road->needs_traffic_light()) traffic_light_array.add_light(road, 1);
     return id;
 }
 
@@ -215,14 +217,16 @@ void OccupierArray::remove(int id) {
     }
     if (on_map(city, o)) city->clear_occupier_cells(oid);
     if (firm) unlink_firm(firm, city);
-    if (city) {
-        if (place)
-            unlist(city->get_place_building_ids(), oid, [&](int n) { city->remove_place_building(n); });
-        if (building) unlist(city->get_building_ids(), oid, [&](int n) { city->remove_building(n); });
-        if (road) unlist(city->get_road_ids(), oid, [&](int n) { city->remove_road(n); });
-        if (bridge) unlist(city->get_bridge_ids(), oid, [&](int n) { city->remove_bridge(n); });
-        if (space) unlist(city->get_empty_space_ids(), oid, [&](int n) { city->remove_empty_space(n); });
+    if (city && place)
+        unlist(city->get_place_building_ids(), oid, [&](int n) { city->remove_place_building(n); });
+    if (city && building) unlist(city->get_building_ids(), oid, [&](int n) { city->remove_building(n); });
+    if (road) {
+        // The junction's controller goes last, after its other lights.
+        traffic_light_array.remove_junction(road);
+        if (city) unlist(city->get_road_ids(), oid, [&](int n) { city->remove_road(n); });
     }
+    if (city && bridge) unlist(city->get_bridge_ids(), oid, [&](int n) { city->remove_bridge(n); });
+    if (city && space) unlist(city->get_empty_space_ids(), oid, [&](int n) { city->remove_empty_space(n); });
     o->deinit();
     destroy(id);
 }
@@ -272,8 +276,10 @@ int16_t OccupierArray::change_firm_building(int id, int16_t building_type, int16
     const uint8_t rotation = firm->rotation;
     const int16_t group_id = firm->company;
     const int16_t view_value = firm->view_value;
-    // The rebuilt restaurant starts afresh: the old one's opinions go first.
+    // The rebuilt restaurant starts afresh: the old one's opinions and
+    // messages go first, as no later removal would find them.
     for (int n = firm->get_opinion_count(); n >= 1; --n) opinion_array.remove(firm->get_opinion_id(n));
+    firm->remove_all_messages();
     firm->~Firm();
     Firm* rebuilt = new (firm) Firm();
     rebuilt->id = int16_t(id);

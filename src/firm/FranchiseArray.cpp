@@ -1,5 +1,8 @@
 #include "firm/FranchiseArray.h"
 
+#include "city/OccupierArray.h"
+#include "firm/Firm.h"
+
 FranchiseArray franchise_array;
 
 void FranchiseArray::process_new_day(int) {
@@ -12,5 +15,8 @@ int16_t FranchiseArray::create_franchise(int16_t firm_id, int16_t group_id) {
     f->group_id = group_id;
     f->firm_ids.push_back(firm_id);
     franchises.push_back(std::move(f));
-    return int16_t(size());
+    const int16_t id = int16_t(size());
+    if (Occupier* o = occupier_array.get(firm_id))
+        if (Firm* founder = o->as_firm()) founder->set_franchise(id);
+    return id;
 }

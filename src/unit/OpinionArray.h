@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "core/memory/DynArrayB.h"
+#include "core/memory/OwnedStore.h"
 
 struct Opinion {
     int16_t definition = 0;  // record of opinion_res
@@ -16,24 +16,19 @@ struct Opinion {
 
 class OpinionArray {
   public:
-    OpinionArray() = default;
-    ~OpinionArray() { clear(); }
-    OpinionArray(const OpinionArray&) = delete;
-    OpinionArray& operator=(const OpinionArray&) = delete;
-
     // A customer's opinion of a restaurant, listed in the restaurant; its id.
     int16_t add(int16_t definition, int16_t customer, int16_t restaurant, uint8_t sub = 0);
     // Takes the opinion out of its restaurant's list and deletes it.
     void remove(int16_t id);
     // Null when the record is empty or out of range.
-    Opinion* get(int id) const { return static_cast<Opinion*>(store.get_ptr(id)); }
-    bool is_deleted(int id) const { return get(id) == nullptr; }
+    Opinion* get(int id) const { return store.get(id); }
+    bool is_deleted(int id) const { return store.is_deleted(id); }
     int get_live_count() const { return store.get_used_count(); }
     // Deletes every opinion without touching the lists.
-    void clear();
+    void clear() { store.clear(); }
 
   private:
-    DynArrayB store{int(sizeof(Opinion*)), 32, 0};
+    OwnedStore<Opinion> store{"OpinionA", 32};
 };
 
 extern OpinionArray opinion_array;

@@ -1,29 +1,17 @@
 #include "unit/WalkerArray.h"
 
-#include <new>
-
 #include "city/City.h"
 #include "city/CityArray.h"
-#include "core/memory/Mem.h"
 
 WalkerArray walker_array;
 
-namespace {
-
-void free_walker(Walker* w) {
-    w->~Walker();
-    mem.del(w, "WalkerA", __LINE__);
-}
-
-}  // namespace
-
 int32_t WalkerArray::add_walker(int16_t city_id) {
-    auto* w = new (mem.add_zeroed(sizeof(Walker), "WalkerA", __LINE__)) Walker();
+    int32_t id = 0;
+    Walker* w = store.create(&id);
+    w->id = id;
     w->city_id = city_id;
-    store.add(&w);
-    w->id = store.get_cur_pos();
-    if (City* city = city_array.get(city_id)) city->add_walker(w->id);
-    return w->id;
+    if (City* city = city_array.get(city_id)) city->add_walker(id);
+    return id;
 }
 
 void WalkerArray::delete_walker(int32_t id) {
@@ -31,15 +19,5 @@ void WalkerArray::delete_walker(int32_t id) {
     if (!w) return;
     if (City* city = city_array.get(w->city_id))
         if (const int n = city->find_walker(id)) city->remove_walker(n);
-    free_walker(w);
-    store.remove(id);
-}
-
-void WalkerArray::clear() {
-    for (int id = store.size(); id >= 1; --id)
-        if (Walker* w = get(id)) {
-            free_walker(w);
-            store.remove(id);
-        }
-    store.clear();
+    store.destroy(id);
 }

@@ -1,11 +1,9 @@
 #include "unit/WalkerEmitterArray.h"
 
 #include <cstring>
-#include <new>
 
 #include "city/City.h"
 #include "city/CityArray.h"
-#include "core/memory/Mem.h"
 
 WalkerEmitterArray walker_emitter_array;
 
@@ -15,22 +13,13 @@ int32_t WalkerEmitter::get_visitor(int n) const {
     return id;
 }
 
-namespace {
-
-void free_emitter(WalkerEmitter* e) {
-    e->~WalkerEmitter();
-    mem.del(e, "WalkEmiA", __LINE__);
-}
-
-}  // namespace
-
 int16_t WalkerEmitterArray::add_emitter(int16_t city_id, float x, float y) {
-    auto* e = new (mem.add_zeroed(sizeof(WalkerEmitter), "WalkEmiA", __LINE__)) WalkerEmitter();
+    int32_t id = 0;
+    WalkerEmitter* e = store.create(&id);
+    e->id = int16_t(id);
     e->city_id = city_id;
     e->x = x;
     e->y = y;
-    store.add(&e);
-    e->id = int16_t(store.get_cur_pos());
     if (City* city = city_array.get(city_id)) city->add_walker_emitter(e->id);
     return e->id;
 }
@@ -40,15 +29,5 @@ void WalkerEmitterArray::delete_emitter(int16_t id) {
     if (!e) return;
     if (City* city = city_array.get(e->city_id))
         if (const int n = city->find_walker_emitter(id)) city->remove_walker_emitter(n);
-    free_emitter(e);
-    store.remove(id);
-}
-
-void WalkerEmitterArray::clear() {
-    for (int id = store.size(); id >= 1; --id)
-        if (WalkerEmitter* e = get(id)) {
-            free_emitter(e);
-            store.remove(id);
-        }
-    store.clear();
+    store.destroy(id);
 }

@@ -3,29 +3,24 @@
 #pragma once
 #include <cstdint>
 
-#include "core/memory/DynArrayB.h"
+#include "core/memory/OwnedStore.h"
 #include "unit/WalkerEmitter.h"
 
 class WalkerEmitterArray {
   public:
-    WalkerEmitterArray() = default;
-    ~WalkerEmitterArray() { clear(); }
-    WalkerEmitterArray(const WalkerEmitterArray&) = delete;
-    WalkerEmitterArray& operator=(const WalkerEmitterArray&) = delete;
-
     // A residential emitter of weight 100 at (x, y), listed in its city; its id.
     int16_t add_emitter(int16_t city_id, float x, float y);
     // Takes the emitter out of its city's list and deletes it.
     void delete_emitter(int16_t id);
     // Null when the record is empty or out of range.
-    WalkerEmitter* get(int id) const { return static_cast<WalkerEmitter*>(store.get_ptr(id)); }
-    bool is_deleted(int id) const { return get(id) == nullptr; }
+    WalkerEmitter* get(int id) const { return store.get(id); }
+    bool is_deleted(int id) const { return store.is_deleted(id); }
     int size() const { return store.size(); }
     // Deletes every emitter without touching the cities.
-    void clear();
+    void clear() { store.clear(); }
 
   private:
-    DynArrayB store{int(sizeof(WalkerEmitter*)), 20, 0};
+    OwnedStore<WalkerEmitter> store{"WalkEmiA", 20};
 };
 
 extern WalkerEmitterArray walker_emitter_array;

@@ -3,30 +3,25 @@
 #pragma once
 #include <cstdint>
 
-#include "core/memory/DynArrayB.h"
+#include "core/memory/OwnedStore.h"
 #include "view/Curve.h"
 
 class CurveArray {
   public:
-    CurveArray() = default;
-    ~CurveArray() { clear(); }
-    CurveArray(const CurveArray&) = delete;
-    CurveArray& operator=(const CurveArray&) = delete;
-
     void init() {}
     // A curve of the city, listed there; its id.
     int16_t add_curve(int16_t city_id);
     // Takes the curve out of its city's list and deletes it.
     void delete_curve(int16_t id);
     // Null when the record is empty or out of range.
-    Curve* get(int id) const { return static_cast<Curve*>(store.get_ptr(id)); }
-    bool is_deleted(int id) const { return get(id) == nullptr; }
+    Curve* get(int id) const { return store.get(id); }
+    bool is_deleted(int id) const { return store.is_deleted(id); }
     int size() const { return store.size(); }
     // Deletes every curve without touching the cities.
-    void clear();
+    void clear() { store.clear(); }
 
   private:
-    DynArrayB store{int(sizeof(Curve*)), 10, 0};
+    OwnedStore<Curve> store{"CurveA", 10};
 };
 
 extern CurveArray curve_array;

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "city/RecipeStat.h"
+#include "firm/Firm.h"
 #include "firm/FirmTables.h"
+#include "support/SampleData.h"
 
 namespace {
 
@@ -138,10 +140,88 @@ TEST_F(CityEconomyTest, ZeroDemandDivisorsStopNamingTheKey) {
               "The game parameter [MARKCONS] of category {DEMAND} must not be 0.");
 }
 
+TEST_F(CityEconomyTest, DemandWeighsRestaurantsOfTheSameCuisineAndPriceRange) {
+    City* c = add_city();
+    City* other_city = add_city();
+    auto add = [&](City* city, int16_t x, int8_t cuisine, int8_t rating, int8_t ca) {
+        const int16_t id =
+            occupier_array.add_firm(city->id, x, 0, 0, 1, 1, 1, player, cuisine, 0, 0, "", 0, 0, 0);
+        Firm* f = occupier_array.get(id)->as_firm();
+        f->rating = rating;
+        f->ca_rating = ca;
+        return id;
+    };
+    // Scores: rating while the CA rating is 100 or more, else 0.
+    const int16_t good = add(c, 0, 1, 80, 100);   // 80
+    const int16_t weak = add(c, 4, 1, 60, 99);    // 0
+    const int16_t other = add(c, 8, 2, 50, 120);  // 50, another cuisine
+    const int16_t away = add(other_city, 0, 1, 90, 100);
+    // Market 8000 over the two of cuisine 1: 4000 x (100 + 40 - own) / 100.
+    EXPECT_EQ(c->get_restaurant_demand(good), 2400);
+    EXPECT_EQ(c->get_restaurant_demand(weak), 5600);
+    EXPECT_EQ(c->get_restaurant_demand(other), 8000);
+    EXPECT_EQ(c->get_restaurant_demand(away), 0) << "a restaurant of another city";
+    // Segment (price 0, cuisine 1): 888 x (50 + 40 - 43) / 50.
+    EXPECT_EQ(c->get_segment_demand(0, 1), 834);
+    EXPECT_EQ(c->get_segment_demand(1, 1), 0) << "nobody serves it";
+    // The rating bonus of new pools counts class-2 items, which no
+    // restaurant has before its floors exist.
+    c->init_demand();
+    EXPECT_EQ(pools(*c), (std::array<int32_t, 6>{4800, 960, 640, 533, 533, 534}));
+}
+
 TEST_F(CityEconomyTest, NoRestaurantsNoDemand) {
     City* c = add_city();
     EXPECT_EQ(c->get_restaurant_demand(1), 0) << "no restaurant of this city";
     EXPECT_EQ(c->get_segment_demand(0, 1), 0) << "an empty segment";
+}
+
+}  // namespace
+
+namespace {
+
+class CityEconomyKitTest : public test_support::SampleDataTest {
+  protected:
+    void TearDown() override {
+        occupier_array.deinit();
+        firm_array.clear();
+        city_array.deinit();
+        group_array.delete_all();
+        recipe_res.deinit();
+        city_res.deinit();
+        game_set.deinit();
+        game_play_res.deinit();
+        SampleDataTest::TearDown();
+    }
+};
+
+// Every parameter the economy and the first population read is in the kit,
+// and a kit city starts with its recipe records, highest number first.
+TEST_F(CityEconomyKitTest, TheKitHoldsWhatTheEconomyReads) {
+    if (IsSkipped()) return;
+    game_play_res.load("RESOURCE\\GAMEPLAY.RES", 0);
+    RecipeStat::load_counter_limit();
+    EXPECT_GT(RecipeStat::counter_limit, 0);
+    game_set.init();
+    game_set.open_set(game_set.find_set("STD"));
+    recipe_res.init();
+    city_res.init();
+    ASSERT_GT(recipe_res.get_recipe_count(), 1);
+    const int16_t id = city_array.add_city(24, 24, 1);
+    City* c = city_array.get(id);
+    ASSERT_EQ(c->get_recipe_stat_count(), recipe_res.get_recipe_count());
+    EXPECT_EQ(c->get_recipe_stat(1)->recipe_id, recipe_res.get_recipe_count());
+    EXPECT_EQ(c->get_recipe_stat(c->get_recipe_stat_count())->recipe_id, 1);
+    EXPECT_GT(c->get_market_size(), 0);
+    EXPECT_GT(c->get_stat_value(0), 0);
+
+    const int16_t player = int16_t(group_array.add_group(Group::type_player, "You"));
+    const int16_t firm = occupier_array.add_firm(id, 2, 2, 0, 11, 2, 2, player, 1, 0, 0, "", 0, 0, 0);
+    EXPECT_EQ(c->get_restaurant_demand(firm), c->get_market_size()) << "a restaurant alone in its segment";
+    EXPECT_EQ(c->get_segment_demand(0, 1), c->get_market_size() / 9);
+    c->init_demand();
+    for (const char* key : {"buil/cit", "firm/cit"})
+        EXPECT_NE(game_play_res.find_key("INITCITY", key), nullptr);
 }
 
 }  // namespace

@@ -49,10 +49,9 @@ class TrafficLightTest : public ::testing::Test {
         sys.game_time = saved_time;
         sys.speed = saved_speed;
     }
+    // A junction road gets its lights with the road.
     Road* junction(int16_t x, int16_t y, int32_t code) {
-        Road* road = occupier_array.get(occupier_array.add_road(city_id, x, y, code))->as_road();
-        traffic_light_array.add_light(road, 1);
-        return road;
+        return occupier_array.get(occupier_array.add_road(city_id, x, y, code))->as_road();
     }
     // The controller, then its other lights in order.
     std::vector<TrafficLight*> lights_of(const Road* road) const {

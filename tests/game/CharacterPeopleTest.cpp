@@ -32,17 +32,10 @@ namespace {
 
 class StaffPeopleTest : public test_support::SampleDataTest {
   protected:
-    // Restaurants' buildings read their land-value parameters.
-    static void add_building_parameters() {
-        if (game_play_res.find_key("BUILDING", "LACOCON1")) return;
-        static const char text[] = "{BUILDING}\n[LACOCON1]1\n[LACOCON2]1\n[AVLACORG]2\n[ACLACOCO]1\n";
-        game_play_res.parse_text(text, sizeof text - 1);
-    }
     void SetUp() override {
         SampleDataTest::SetUp();
         if (IsSkipped()) return;
         game_play_res.load("RESOURCE\\GAMEPLAY.RES", 0);
-        add_building_parameters();
         load_staff_constants();
         game_set.init();
         game_set.open_set(game_set.find_set("STD"));
