@@ -15,8 +15,11 @@ class CookCont {
         std::snprintf(script_name, sizeof script_name, "%s", name ? name : "");
     }
     bool is_playing() const { return state == state_playing; }
+    // The floor id of the contest's place.
+    void set_place_id(int16_t floor_id) { place_id = floor_id; }
 
     char script_name[script_name_size] = {};
     int32_t state = 0;
     int32_t score = 0;  // the player's
+    int16_t place_id = 0;
 };

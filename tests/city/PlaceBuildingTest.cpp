@@ -1,0 +1,87 @@
+// A place building's own place: made once with its floor listed, knowing
+// its building, and gone with the building.
+#include "CityWorld.h"
+
+#include <gtest/gtest.h>
+
+#include "city/PlaceBui.h"
+#include "interior/FloorArray.h"
+#include "interior/InteriorTables.h"
+#include "interior/Place.h"
+
+namespace {
+
+using city_test::CityWorld;
+
+class PlaceBuildingTest : public CityWorld {
+  protected:
+    void SetUp() override {
+        CityWorld::SetUp();
+        city = add_city();
+        PlaceRecord* r = place_res.add_record();
+        r->size_x = 2;
+        r->size_y = 2;
+        place_type = r->number;
+    }
+    void TearDown() override {
+        place_res.clear();
+        CityWorld::TearDown();
+        floor_array.delete_all();
+    }
+    PlaceBui* add_building(int16_t x) {
+        const int16_t id = occupier_array.add_place_building(city->id, x, 0, 0, place_type);
+        return occupier_array.get(id)->as_place_building();
+    }
+
+    City* city = nullptr;
+    int16_t place_type = 0;
+};
+
+TEST_F(PlaceBuildingTest, ThePlaceIsMadeOnceListedAndKnowsItsBuilding) {
+    PlaceBui* b = add_building(0);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->get_place(), nullptr);
+    Place* p = b->create_place(50, 50);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(b->get_place(), p);
+    EXPECT_EQ(p->occupier_id, b->id);
+    EXPECT_EQ(p->width, 50);
+    EXPECT_EQ(p->height, 50);
+    ASSERT_FALSE(floor_array.is_deleted(p->floor_id));
+    EXPECT_EQ(floor_array.get(p->floor_id)->as_place(), p);
+    EXPECT_EQ(p->cook_cont.place_id, p->floor_id) << "the contest knows its place";
+    EXPECT_FALSE(Place::is_contest_active(p));
+
+    EXPECT_EQ(b->create_place(10, 10), p) << "a second call keeps the place";
+    EXPECT_EQ(p->width, 50);
+    PlaceBui* other = add_building(4);
+    Place* q = other->create_place(50, 50);
+    EXPECT_NE(q, p);
+    EXPECT_NE(q->floor_id, p->floor_id);
+}
+
+TEST_F(PlaceBuildingTest, ThePlaceGoesWithItsBuildingAndItsFloorNumberIsFree) {
+    PlaceBui* b = add_building(0);
+    const int16_t floor = b->create_place(50, 50)->floor_id;
+    const int16_t id = b->id;
+    occupier_array.remove(id);
+    EXPECT_TRUE(floor_array.is_deleted(floor));
+    EXPECT_EQ(add_building(0)->create_place(50, 50)->floor_id, floor) << "the number is taken again";
+    // The array's own end deletes the places of the buildings left.
+    occupier_array.deinit();
+    EXPECT_TRUE(floor_array.is_deleted(floor));
+}
+
+TEST_F(PlaceBuildingTest, APlaceGivenFromOutsideIsNotTheBuildingsToDelete) {
+    Place outside;
+    const int16_t floor = int16_t(floor_array.add(&outside));
+    outside.init(floor, 0, 4, 4);
+    PlaceBui* b = add_building(0);
+    b->place = &outside;
+    EXPECT_EQ(b->create_place(50, 50), &outside);
+    occupier_array.remove(b->id);
+    EXPECT_FALSE(floor_array.is_deleted(floor)) << "still listed: it is not the building's";
+    floor_array.remove(floor);
+}
+
+}  // namespace
