@@ -2,6 +2,7 @@
 
 #include "city/Decor.h"
 #include "city/DecorRes.h"
+#include "city/StreetLight.h"
 #include "engine/model/Actor.h"
 #include "game/characters/AnimationRes.h"
 #include "system/Sys.h"
@@ -46,7 +47,8 @@ ActorDef* GameActorHooks::get_model_def(Actor* actor) {
 }
 
 bool GameActorHooks::update_owner(Actor* actor, View3D* view) {
-    (void)view;
+    if (actor->get_owner_kind() == StreetLight::model_actor_kind && actor->get_owner())
+        static_cast<StreetLight*>(actor->get_owner())->update(view);
     if (Decor* decor = decor_of(actor)) {
         decor->update_model();
         if (decor->info) decor->info->last_use = sys.now;

@@ -7,11 +7,19 @@
 #include "city/PlaceBui.h"
 #include "firm/Firm.h"
 #include "firm/FirmArray.h"
+#include "firm/FirmNRes.h"
+#include "firm/FirmTables.h"
 #include "firm/Group.h"
 #include "firm/GroupArray.h"
-#include "firm/FirmTables.h"
 #include "game/calendar/AwardArray.h"
+#include "game/characters/AnimationRes.h"
+#include "game/characters/CityRes.h"
+#include "game/characters/RestaurantNameRes.h"
+#include "game/characters/StaffRes.h"
+#include "game/characters/UnitNameRes.h"
+#include "game/world/BuildingRes.h"
 #include "interior/InteriorTables.h"
+#include "interior/PNameRes.h"
 #include "interior/Place.h"
 #include "unit/Unit.h"
 #include "unit/UnitArray.h"
@@ -24,14 +32,6 @@ namespace {
 
 bool owner_is_unit(uint8_t owner_kind, void* owner) {
     return owner && (owner_kind == 1 || owner_kind == 2);
-}
-
-// The name tables (character names, restaurant names, cities, place names),
-// the staff table, the recipe codes and the item types, animations,
-// buildings, place kinds and firm names have no finds yet: every name is
-// "not found" until they come.
-int16_t name_table_record(const std::string&) {
-    return 0;
 }
 
 }  // namespace
@@ -49,9 +49,16 @@ Unit* find_unit(int32_t id, uint8_t owner_kind, void* owner) {
     return unit_array.get(resolve_unit_number(id, owner_kind, owner));
 }
 
-Unit* find_staff(const std::string& first_name, const std::string& last_name) {
-    // Without the character-name table no staff record carries these names.
-    if (!name_table_record(first_name) || !name_table_record(last_name)) return nullptr;
+Unit* find_staff(const std::string& first_name, const std::string& last_name, bool chef) {
+    const int first = unit_name_res.find_name(first_name.c_str());
+    const int last = unit_name_res.find_name(last_name.c_str());
+    if (!first || !last) return nullptr;
+    const int record = staff_res.find_by_names(first, last);
+    if (!record) return nullptr;
+    for (int n = unit_array.size(); n >= 1; --n) {
+        Unit* u = unit_array.get(n);
+        if (u && u->staff_record == record && (!chef || u->kind == Unit::kind_chef)) return u;
+    }
     return nullptr;
 }
 
@@ -71,7 +78,7 @@ int32_t find_visitor_by_name(const std::string& name) {
 
 Firm* find_firm(const std::string& name, uint8_t owner_kind, void* owner) {
     if (name.empty()) return owner_kind == 2 && owner ? static_cast<Unit*>(owner)->get_firm() : nullptr;
-    return find_firm_by_name_record(name_table_record(name));
+    return find_firm_by_name_record(int16_t(restaurant_name_res.find_name(name.c_str())));
 }
 
 Firm* find_firm_by_name_record(int16_t record) {
@@ -98,7 +105,7 @@ int32_t find_city_by_record(int16_t record) {
 }
 
 int32_t find_city(const std::string& name) {
-    return find_city_by_record(name_table_record(name));
+    return find_city_by_record(int16_t(city_res.find_city(name.c_str())));
 }
 
 Place* find_place_by_name_record(int16_t record) {
@@ -116,11 +123,11 @@ Place* find_place_by_name_record(int16_t record) {
 }
 
 Place* find_place(const std::string& name) {
-    return find_place_by_name_record(name_table_record(name));
+    return find_place_by_name_record(int16_t(place_name_res.find_name(name.c_str())));
 }
 
 int32_t find_recipe_code(const std::string& code) {
-    return name_table_record(code);
+    return recipe_res.find_recipe(code.c_str());
 }
 
 int32_t find_ingredient_code(const std::string& code) {
@@ -132,27 +139,27 @@ int32_t find_item(const std::string& name) {
 }
 
 int32_t find_item_type(const std::string& name) {
-    return name_table_record(name);
+    return item_res.find_item_type(name.c_str());
 }
 
 int32_t find_award(const std::string& name) {
     return award_array.find_award(name.c_str());
 }
 
-int32_t find_animation(const std::string& name) {
-    return name_table_record(name);
+AnimDef* find_animation(const std::string& name, int* set, int* entry) {
+    return animation_res.find_animation(name.c_str(), set, entry);
 }
 
 int32_t find_building(const std::string& name) {
-    return name_table_record(name);
+    return building_res.find_building(name.c_str());
 }
 
 int32_t find_place_kind(const std::string& name) {
-    return name_table_record(name);
+    return place_res.find_place(name.c_str());
 }
 
 int32_t find_firm_name(const std::string& name) {
-    return name_table_record(name);
+    return firm_name_res.find_name(name.c_str());
 }
 
 }  // namespace builtin_ids

@@ -10,6 +10,7 @@
 #include "city/RecipeStat.h"
 #include "city/Road.h"
 #include "city/TrafficLightArray.h"
+#include "city/WaterSys.h"
 #include "core/data/GamePlayRes.h"
 #include "core/memory/Mem.h"
 #include "core/values/CLocale.h"
@@ -81,6 +82,7 @@ void City::create_scene() {
 
 void City::destroy_scene() {
     if (!scene) return;
+    water_sys.forget_city_meshes(id);
     for (int n = scene->get_sector_count(); n >= 1; --n) {
         SceneSector* sector = scene->get_sector(n);
         for (Actor* a = sector->get_first_actor(); a;) {

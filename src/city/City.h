@@ -89,6 +89,16 @@ class City {
     bool can_build_at(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int8_t* facing,
                       int16_t tolerance) const;
 
+    // The road network check (CityRoadCheck.cpp): false when the failing
+    // test number `skip` (from 0) exists, naming its road and error number
+    // (3 connection, 4 one-way direction, 6 bridge edge height); true when
+    // there are no more than `skip` failures. The outputs may be written
+    // either way.
+    bool check_road_system(int16_t& road_id, int32_t& error, int16_t skip) const;
+    // Turns one lane end that faces a lane end of the same kind, replacing
+    // its road by the corrected piece; false when no road needs (or has) one.
+    bool fix_road_system();
+
     // The occupier lists; n from 1 to the list's count, not range-checked.
     Road* get_road(int n) const;
     BridgePiece* get_bridge(int n) const;
@@ -140,11 +150,10 @@ class City {
     void add_firm(int16_t id) { firm_ids.add(&id); }
     void remove_firm(int n) { firm_ids.remove(n); }
     // Entry n (from 1) of the decoration list, 0 out of range.
-    int32_t get_decor_id(int n) const {
-        int32_t id = 0;
-        if (const void* entry = decor_ids.get(n)) std::memcpy(&id, entry, sizeof id);
-        return id;
-    }
+    int32_t get_decor_id(int n) const { return id_at(decor_ids, n); }
+    // Entries n (from 1) of the street-light and water lists, 0 out of range.
+    int32_t get_street_light_id(int n) const { return id_at(street_light_ids, n); }
+    int32_t get_water_id(int n) const { return id_at(water_ids, n); }
     void add_decor(int32_t id) { decor_ids.add(&id); }
     void remove_decor_entry(int n) { decor_ids.remove(n); }
     void add_street_light(int32_t id) { street_light_ids.add(&id); }
@@ -244,6 +253,11 @@ class City {
   private:
     // The city's record of the city table, null when it has none.
     const CityRecord* get_city_record() const;
+    static int32_t id_at(const DynArray& list, int n) {
+        int32_t id = 0;
+        if (const void* entry = list.get(n)) std::memcpy(&id, entry, sizeof id);
+        return id;
+    }
     Road* get_road_on(int x, int y) const;
     float get_corner_height(const Road* road, int x, int y) const;
 

@@ -1,5 +1,6 @@
-// A restaurant person, as the shell and the game events see it: its kind,
-// the special-chef flag and the restaurant it is in.
+// A restaurant person, as the shell, the game events and the scripts see
+// it: its kind, the special-chef flag, the restaurant it is in and a staff
+// member's staff record.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -32,6 +33,7 @@ class Unit {
     int8_t kind = kind_none;
     uint8_t special_chef = 0;
     int16_t firm_occupier = 0;  // occupier number of its restaurant, 0 for none
+    int16_t staff_record = 0;   // a staff member's record of `staff_res`, 0 for anyone else
     // The player's character's name, a customer's display name or a staff
     // member's name.
     std::string name;

@@ -1,5 +1,6 @@
 #include "view/BaseView.h"
 
+#include "city/StreetLight.h"
 #include "engine/model/Actor.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneSector.h"
@@ -7,7 +8,11 @@
 void BaseView::clear_actor_link(int actor_number) {
     Actor* a = actor_list.get(actor_number);
     if (!a) return;
-    // Traffic and street lights, whose links these are, do not exist yet.
+    auto* lamp = static_cast<StreetLight*>(a->get_owner());
+    if (lamp && a->get_owner_kind() == StreetLight::model_actor_kind)
+        lamp->set_model_actor(0);
+    else if (lamp && a->get_owner_kind() == StreetLight::glow_actor_kind)
+        lamp->set_glow_actor(0);
     if (SceneSector* sector = a->get_sector()) sector->remove_actor(a);
     if (Scene* s = a->get_scene()) s->remove_actor(a);
     actor_list.del(actor_number);

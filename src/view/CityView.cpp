@@ -1,7 +1,9 @@
 #include "view/CityView.h"
 
 #include "city/CityArray.h"
+#include "city/StreetLightArray.h"
 #include "city/TrafficLightArray.h"
+#include "city/WaterSys.h"
 #include "game/calendar/GameEventSys.h"
 #include "game/calendar/MessageSys.h"
 #include "game/characters/StaffRes.h"
@@ -19,8 +21,14 @@ CityView city_view;
 void CityView::process() {
     process_step.mark();
     city_array.process();
+    street_light_array.process();
     traffic_light_array.process();
+    water_sys.scroll(city_id);
     message_sys.process();
+}
+
+void CityView::pre_render() {
+    water_sys.create_meshes(city_id);
 }
 
 void CityView::render() {
@@ -36,6 +44,8 @@ void CityView::detect() {
 }
 
 void CityView::activate() {
+    water_sys.init();
+    water_sys.set_view_values();
     message_sys.enable();
     game_event_sys.enable();
     staff_res.refresh(true);
@@ -45,6 +55,7 @@ void CityView::update_mode(int mode) {
     city_mode = mode;
     message_sys.disable();
     game_event_sys.clear();
+    water_sys.deinit();
 }
 
 void CityView::save_clock() {

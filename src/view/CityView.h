@@ -29,14 +29,17 @@ class CityView : public BaseView {
     void deinit() {}
     // The 2D passes: for now the dialogue box.
     void render();
-    void pre_render() {}
+    // Builds the shown city's missing water meshes.
+    void pre_render();
     // The city model's processing, then the message scheduler.
     void process();
     // While the dialogue box holds dialogues it takes the frame's input and
     // the view takes none.
     void detect();
     // Entering the city view enables the message scheduler and the game
-    // events and refreshes the hiring candidates; a mode update disables the scheduler and clears the events.
+    // events, starts the water system and refreshes the hiring candidates;
+    // a mode update disables the scheduler, clears the events and ends the
+    // water system.
     void activate();
     void update_mode(int mode);
     // Hides every shown screen; with the flags also the restaurant panel,
@@ -68,6 +71,7 @@ class CityView : public BaseView {
     Firm* selected_firm = nullptr;
     uint32_t last_music_time = 0;
     int city_mode = 0;
+    int16_t city_id = 0;  // the city shown
     // The city model's processing and the input detection, as steps of the frame.
     TickStep process_step;
     TickStep detect_step;

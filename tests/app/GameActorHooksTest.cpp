@@ -1,7 +1,8 @@
 // The game's answers for a decoration's actor: its model comes from the
 // decoration's info (loaded on demand), and its per-frame work makes the
 // light delays once and stamps the model's use with the frame time. Actors
-// of other owners keep their own definition.
+// of other owners keep their own definition. A street light's model actor
+// makes the lamp's actors follow it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,8 +10,10 @@
 #include "app/GameActorHooks.h"
 #include "city/Decor.h"
 #include "city/DecorRes.h"
+#include "city/StreetLight.h"
 #include "engine/model/Actor.h"
 #include "engine/model/ActorDef.h"
+#include "game/calendar/GameClock.h"
 #include "support/ScratchFolder.h"
 #include "system/Sys.h"
 #include "writers/BdmWriter.h"
@@ -38,4 +41,22 @@ TEST(GameActorHooksTest, DecorationActorsAskTheirDecoration) {
     EXPECT_EQ(game_actor_hooks.get_model_def(&other), nullptr);
     decor.info = nullptr;
     decor_info_array.deinit();
+}
+
+TEST(GameActorHooksTest, AStreetLightsModelActorMakesTheLampsActorsFollow) {
+    StreetLight lamp;
+    Actor model;
+    model.set_owner(StreetLight::model_actor_kind, &lamp);
+    game_clock.minute = 1200;
+    lamp.process();
+    ASSERT_TRUE(lamp.is_changed());
+    EXPECT_TRUE(game_actor_hooks.update_owner(&model, nullptr));
+    EXPECT_FALSE(lamp.is_changed());
+    // The glow's actor does no owner work.
+    game_clock.minute = 600;
+    lamp.process();
+    Actor glow;
+    glow.set_owner(StreetLight::glow_actor_kind, &lamp);
+    EXPECT_TRUE(game_actor_hooks.update_owner(&glow, nullptr));
+    EXPECT_TRUE(lamp.is_changed());
 }

@@ -4,9 +4,12 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "city/Building.h"
 #include "city/BuildingCost.h"
@@ -14,6 +17,8 @@
 #include "city/CityArray.h"
 #include "city/OccupierArray.h"
 #include "core/data/GamePlayRes.h"
+#include "engine/mesh/Plane.h"
+#include "engine/model/ActorDef.h"
 #include "firm/Firm.h"
 #include "firm/FirmArray.h"
 #include "firm/FirmTables.h"
@@ -35,6 +40,33 @@ inline const char* price_parameters =
     "{BDRATIO}\r\n[AHRATIO]1.0\r\n[FRATIO]1.5\r\n[AMRATIO]1.25\r\n[ASRATIO]2\r\n[IRATIO]0.5\r\n"
     "{MAINTAIN}\r\n[MAINCON1]20\r\n"
     "{BUILDING}\r\n[LACOCON1]0.01\r\n[LACOCON2]0.5\r\n[AVLACORG]2\r\n[ACLACOCO]1.5\r\n";
+
+// A loaded static model of one flat mesh of kind-1 vertices in one
+// colour (A8R8G8B8), normals along -y, with the given triangles.
+inline ActorDef* flat_model(const std::vector<std::array<float, 3>>& corners,
+                            const std::vector<std::array<int, 3>>& triangles, uint32_t argb) {
+    auto* mesh = new Plane(1, 0);
+    mesh->create(0, 0, 0, 1);
+    mesh->add_materials(1);
+    const int v = mesh->add_vertices(int(corners.size()));
+    int stride = 0;
+    auto* bytes = static_cast<uint8_t*>(mesh->get_vertices(&stride));
+    for (size_t i = 0; i < corners.size(); ++i) {
+        uint8_t* p = bytes + (size_t(v) + i) * size_t(stride);
+        std::memset(p, 0, size_t(stride));
+        std::memcpy(p, corners[i].data(), 3 * sizeof(float));
+        const float normal[3] = {0, -1, 0};
+        std::memcpy(p + 12, normal, sizeof normal);
+        std::memcpy(p + 24, &argb, 4);
+    }
+    const int t = mesh->add_triangles(int(triangles.size()));
+    for (size_t i = 0; i < triangles.size(); ++i)
+        mesh->set_triangle(t + int(i), 0, v + triangles[i][0], v + triangles[i][1], v + triangles[i][2]);
+    auto* def = new ActorDef();
+    const float bounds[6] = {-1000, -1, -1000, 1000, 1, 1000};
+    def->create_from_plane(mesh, bounds);
+    return def;
+}
 
 class BuildingFixture : public ::testing::Test {
   protected:

@@ -4,12 +4,16 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <set>
 
+#include "core/data/GameSet.h"
 #include "engine/mesh/Material.h"
 #include "engine/mesh/Plane.h"
 #include "engine/model/Actor.h"
 #include "engine/model/ActorDef.h"
+#include "support/SampleData.h"
+#include "system/Sys.h"
 #include "view/CityView.h"
 
 namespace {
@@ -162,6 +166,19 @@ TEST_F(BuildingTest, FadeStepByFrameTimeSpeedAndPeriod) {
     }
 }
 
+TEST_F(BuildingTest, UpdateFadeTakesTheSystemsFrameTimeAndSpeed) {
+    Building* b = add_building(1, 1, 0, house_1x1, 1);
+    const uint32_t frame_ms = sys.frame_ms;
+    const int16_t speed = sys.speed;
+    sys.frame_ms = 40;
+    sys.speed = 2;
+    b->update_fade();
+    b->update_fade();
+    EXPECT_EQ(b->fade_level, 10) << "40 x 0.255 x 2 x 0.5";
+    sys.frame_ms = frame_ms;
+    sys.speed = speed;
+}
+
 TEST_F(BuildingTest, DefaultUpgradesOfAPlainBuildingAreTheForSaleOnesOfItsSize) {
     const int16_t fits = add_upgrade_record(5, 1, 0, 2, 2);
     add_upgrade_record(5, 1, 1, 2, 2);  // bought, not given
@@ -263,27 +280,9 @@ TEST_F(BuildingTest, RemoveUpgradeTakesItOffItsBuildingAndDeinitDeletesWithoutCa
     EXPECT_EQ(firm_upgrade_array.get_used_count(), 0);
 }
 
-// A one-triangle mesh of kind-1 vertices in one colour, as a loaded model.
-ActorDef* triangle_model(uint32_t bgra) {
-    auto* mesh = new Plane(1, 0);
-    mesh->create(0, 0, 0, 1);
-    mesh->add_materials(2);
-    const int v = mesh->add_vertices(3);
-    int stride = 0;
-    auto* bytes = static_cast<uint8_t*>(mesh->get_vertices(&stride));
-    const float corners[3][3] = {{0, 0, 0}, {100, 0, 0}, {0, 0, 100}};
-    for (int i = 0; i < 3; ++i) {
-        uint8_t* p = bytes + size_t(v + i) * size_t(stride);
-        std::memset(p, 0, size_t(stride));
-        std::memcpy(p, corners[i], sizeof corners[i]);
-        std::memcpy(p + 24, &bgra, 4);
-    }
-    const int t = mesh->add_triangles(1);
-    mesh->set_triangle(t, 0, v, v + 1, v + 2);
-    auto* def = new ActorDef();
-    const float bounds[6] = {0, 0, 0, 100, 1, 100};
-    def->create_from_plane(mesh, bounds);
-    return def;
+// A one-triangle model in one colour.
+ActorDef* triangle_model(uint32_t argb) {
+    return flat_model({{0, 0, 0}, {100, 0, 0}, {0, 0, 100}}, {{0, 1, 2}}, argb);
 }
 
 std::set<int> alphas(const Plane& mesh) {
@@ -348,6 +347,64 @@ TEST_F(BuildingTest, AddingOrRemovingAnUpgradeClearsEveryUpgradeActorOfTheBuildi
     EXPECT_EQ(city_view.actor_list.get(last), nullptr);
     city_view.actor_list.deinit();
     delete def;
+}
+
+}  // namespace
+
+namespace {
+
+using namespace building_test;
+
+// The kit's building and upgrade tables.
+class KitUpgradesTest : public BuildingFixture {
+  protected:
+    void SetUp() override {
+        BuildingFixture::SetUp();
+        const char* sample = test_support::sample_data_folder();
+        if (!sample) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
+        for (const char* file : {"RESOURCE/STD.SET", "RESOURCE/BUILDING.DBF"})
+            folder->write(file, test_support::read_file(std::filesystem::path(sample) / file));
+        building_res.init();
+        game_set.init();
+        game_set.open_set(game_set.find_set("STD"));
+        firm_upgrade_item_res.init();
+    }
+    void TearDown() override {
+        firm_upgrade_item_res.deinit();
+        game_set.deinit();
+        BuildingFixture::TearDown();
+    }
+};
+
+TEST_F(KitUpgradesTest, TableRecordsAndTheUpgradesTheKitsBuildingsComeWith) {
+    ASSERT_GE(firm_upgrade_item_res.count(), 7);
+    const FirmUpgradeRecord& big =
+        *firm_upgrade_item_res.get(firm_upgrade_item_res.find_upgrade("st_awnbig32"));
+    EXPECT_EQ(big.kind, 0);
+    EXPECT_EQ(big.stars, 2);
+    EXPECT_FLOAT_EQ(big.price, 2500.0f);
+    EXPECT_EQ(big.replaces, firm_upgrade_item_res.find_upgrade("ST_AWNING32"));
+    const FirmUpgradeRecord& balcony =
+        *firm_upgrade_item_res.get(firm_upgrade_item_res.find_upgrade("FR_BALC22"));
+    EXPECT_EQ(balcony.placement, FirmUpgradeRecord::placement_first_floor);
+    EXPECT_EQ(balcony.kind, 1);
+    EXPECT_EQ(firm_upgrade_item_res.get(firm_upgrade_item_res.find_upgrade("AI2_SIGN32"))->placement,
+              FirmUpgradeRecord::placement_roof);
+    EXPECT_EQ(firm_upgrade_item_res.get(firm_upgrade_item_res.find_upgrade("AI1_SIGN32"))->kind, 6);
+    EXPECT_EQ(firm_upgrade_item_res.find_upgrade("NONE"), 0);
+
+    auto codes = [](const Building& b) {
+        std::string out;
+        for (int n = 1; n <= b.get_upgrade_count(); ++n)
+            out += std::string(out.empty() ? "" : " ") +
+                   firm_upgrade_item_res.get(b.get_upgrade(n)->record)->code;
+        return out;
+    };
+    // Kit type 1 is a 3 x 2 restaurant, type 7 a 2 x 2 house.
+    EXPECT_EQ(codes(*add_firm(1, 1, 0, 1, 1, 1, 0)), "ST_DOOR32");
+    EXPECT_EQ(codes(*add_firm(5, 1, 0, 1, 1, 2, 0)), "AI1_SIGN32");
+    EXPECT_EQ(codes(*add_firm(9, 1, 0, 1, 2, 2, 0)), "AI2_SIGN32");
+    EXPECT_EQ(codes(*add_building(1, 6, 0, 7, 2)), "SALE_SIGN22");
 }
 
 }  // namespace

@@ -77,12 +77,8 @@ TEST_F(OccupierArrayTest, EachKindIsListedInItsOwnListsAndCells) {
         int roads, bridges, places, buildings, firms, spaces;
         std::set<std::pair<int, int>> cells;
     };
-    const int16_t place_type = [] {
-        PlaceRecord* r = place_res.add_record();
-        r->size_x = 2;
-        r->size_y = 3;
-        return r->number;
-    }();
+    write_places({{"HALL", "2", "3"}});
+    const int16_t place_type = 1;
     const Case cases[] = {
         {"road",
          occupier_array.add_road(city->id, 0, 0, 0x280010),
@@ -146,7 +142,6 @@ TEST_F(OccupierArrayTest, EachKindIsListedInItsOwnListsAndCells) {
     EXPECT_EQ(firm_array.size(), 0);
     EXPECT_EQ(group_array.get(player)->get_firm_count(), 0);
     for (int16_t id = 1; id <= 8; ++id) EXPECT_TRUE(cells_of(id).empty()) << id;
-    place_res.clear();
 }
 
 TEST_F(OccupierArrayTest, ABuildingsDefaultUpgradesAreRegisteredUnderItsOwnId) {
@@ -296,10 +291,8 @@ TEST_F(OccupierArrayTest, AJunctionRoadComesAndGoesWithItsLights) {
 }
 
 TEST_F(OccupierArrayTest, RemovalReleasesThePlaceBuildingsAndTheUpgradesSceneActors) {
-    PlaceRecord* r = place_res.add_record();
-    r->size_x = 1;
-    r->size_y = 1;
-    const int16_t place = occupier_array.add_place_building(city->id, 0, 0, 0, r->number);
+    write_places({{"BOOTH", "1", "1"}});
+    const int16_t place = occupier_array.add_place_building(city->id, 0, 0, 0, 1);
     const int place_actor = city_view.actor_list.add(nullptr, false);
     occupier_array.get(place)->as_place_building()->actor_id = place_actor;
     add_upgrade_records();
@@ -320,7 +313,6 @@ TEST_F(OccupierArrayTest, RemovalReleasesThePlaceBuildingsAndTheUpgradesSceneAct
     EXPECT_NE(city_view.actor_list.get(kept), nullptr) << "an actor of no occupier";
     EXPECT_EQ(firm_upgrade_array.get_used_count(), 0);
     city_view.actor_list.del(kept);
-    place_res.clear();
 }
 
 TEST_F(OccupierArrayTest, FootprintsOffTheMapWriteNoCell) {

@@ -11,6 +11,7 @@
 #include "core/memory/File.h"
 #include "interior/InteriorTables.h"
 #include "platform/system/ByteOrder.h"
+#include "writers/NameTables.h"
 
 namespace {
 
@@ -48,9 +49,9 @@ TEST_F(OccupierKindsTest, EachKindAnswersItsOwnCasts) {
 }
 
 TEST_F(OccupierKindsTest, PlaceholdersAndPlaceBuildingsTakeTheirTablesSizesByFacing) {
-    PlaceRecord* hall = place_res.add_record();
-    hall->size_x = 3;
-    hall->size_y = 4;
+    folder->write("RESOURCE/PLACE.DBF", writers::place_table().row({"HALL", "3", "4"}).bytes());
+    place_res.init();
+    const int16_t hall = int16_t(place_res.find_place("hall"));
     const struct {
         uint8_t facing;
         int8_t x, y;
@@ -67,15 +68,15 @@ TEST_F(OccupierKindsTest, PlaceholdersAndPlaceBuildingsTakeTheirTablesSizesByFac
         EXPECT_EQ(f.get_size_x(), c.x);
         EXPECT_EQ(f.get_size_y(), c.y);
         PlaceBui p;
-        p.init(city_id, 2, 3, c.facing, hall->number);
-        EXPECT_EQ(p.place_type, hall->number);
+        p.init(city_id, 2, 3, c.facing, hall);
+        EXPECT_EQ(p.place_type, hall);
         EXPECT_EQ(p.get_size_x(), c.x);
         EXPECT_EQ(p.get_size_y(), c.y);
     }
     PlaceBui stray;
     stray.init(city_id, 0, 0, 0, 9);
     EXPECT_EQ(stray.get_size_x(), 0) << "a type outside the place table";
-    place_res.clear();
+    place_res.deinit();
 }
 
 TEST_F(OccupierKindsTest, DummyFirmKeepsSixteenCharactersOfItsScriptName) {

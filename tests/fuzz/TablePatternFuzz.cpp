@@ -2,14 +2,17 @@
 // every column conversion over records of any length, with and without a
 // needed record length; then as the game core's tables "MESSAGE", "UNIT",
 // "AWARD", "TIPSTYPE", "TIPS", "STAFF" and "RECIPE"; then as each city and
-// interior table (RESOURCE\BUILDING.DBF and RESOURCE\LAND_T.DBF files, every
-// table of the standard data set, the recipe and staff tables among them)
-// with the finds that read them, and as the character, name, city and date
-// tables.
+// interior table (the files RESOURCE\BUILDING.DBF, LAND_T.DBF, PLACE.DBF and
+// PLACENAM.DBF, every table of the standard data set, the recipe and staff
+// tables among them) with the finds that read them, and as the character,
+// name, city and date tables.
+#include <cstdlib>
+
 #include "DataFuzz.h"
 #include "ScratchFuzz.h"
 
 #include "core/data/GameSet.h"
+#include "firm/FirmNRes.h"
 #include "firm/FirmTables.h"
 #include "game/characters/AdRes.h"
 #include "game/characters/AnimationRes.h"
@@ -35,6 +38,7 @@
 #include "game/calendar/TipsRes.h"
 #include "game/characters/UnitNameRes.h"
 #include "interior/InteriorTables.h"
+#include "interior/PNameRes.h"
 #include "interior/RoomRes.h"
 #include "unit/UnitRes.h"
 #include "writers/DataWriters.h"
@@ -155,6 +159,19 @@ uint32_t use_tables() {
             for (int t = 1; t <= RecipRes::type_count; ++t)
                 sink += uint32_t(staff_res.get_category_skill(r, c, t) > 50);
     }
+    for (int n = 1; n <= item_res.get_item_type_count(); ++n)
+        sink += uint32_t(item_res.find_item_type(item_res.get_item_type(n)->name));
+    for (int n = 1; n <= place_res.count(); ++n)
+        sink += uint32_t(place_res.find_place(place_res.get(n)->name));
+    for (int n = 1; n <= place_name_res.count(); ++n)
+        sink += uint32_t(place_name_res.find_name(place_name_res.get(n)->key));
+    for (int n = 1; n <= firm_name_res.count(); ++n)
+        sink += uint32_t(firm_name_res.find_name(firm_name_res.get_name_record(n)->key));
+    for (int n = 1; n <= firm_upgrade_item_res.count(); ++n) {
+        const FirmUpgradeRecord& r = *firm_upgrade_item_res.get(n);
+        if (r.replaces < 0 || r.replaces > firm_upgrade_item_res.count()) std::abort();
+        sink += uint32_t(firm_upgrade_item_res.find_upgrade(r.code));
+    }
     for (int n = 1; n <= land_tex_res.count(); ++n) {
         const LandTexRecord& r = *land_tex_res.get(n);
         sink += uint32_t(land_tex_res.find_texture_variant(r.texture_name, 1, 2, 3, 4, false));
@@ -167,11 +184,13 @@ uint32_t load_game_tables(const uint8_t* data, size_t size) {
     fuzz::enter_scratch("tables");
     fuzz::put_file("RESOURCE/BUILDING.DBF", data, size);
     fuzz::put_file("RESOURCE/LAND_T.DBF", data, size);
+    fuzz::put_file("RESOURCE/PLACE.DBF", data, size);
+    fuzz::put_file("RESOURCE/PLACENAM.DBF", data, size);
     const writers::Bytes table(data, data + size);
     std::vector<writers::ArchiveEntry> tables;
     for (const char* name :
-         {"RECIPTYP", "RECIPCLS", "RECIPE", "STAFF", "INGRED", "ITEM", "ROOM", "CAR", "BEVERAGE", "SETCLASS",
-          "SETTYPE", "SET", "SUPPLIER", "SUPPINGR", "FLOOR_T", "WALL_T"})
+         {"RECIPTYP", "RECIPCLS", "RECIPE", "STAFF", "INGRED", "ITEMTYPE", "ITEM", "ROOM", "CAR", "BEVERAGE",
+          "SETCLASS", "SETTYPE", "SET", "SUPPLIER", "SUPPINGR", "FLOOR_T", "WALL_T", "FIRMNAME", "FUPGRADE"})
         tables.push_back({name, table});
     const writers::Bytes set = writers::make_data_set("STD", "fuzz", tables);
     fuzz::put_file("RESOURCE/STD.SET", set.data(), set.size());
@@ -194,10 +213,15 @@ uint32_t load_game_tables(const uint8_t* data, size_t size) {
     load([] { wall_texture_res.init("WALL_T", nullptr); });
     load([] { land_tex_res.init(); });
     load([] { supplier_res.init(); });
+    load([] { place_res.init(); });
+    load([] { place_name_res.init(); });
+    load([] { firm_name_res.init(); });
+    load([] { firm_upgrade_item_res.init(); });
     const uint32_t sink = use_tables();
     for (ResTable* t : std::initializer_list<ResTable*>{
-             &supplier_res, &land_tex_res, &wall_texture_res, &floor_texture_res, &car_res, &item_set_res,
-             &beverage_res, &building_res, &item_res, &room_res, &ingred_res, &staff_res, &recipe_res})
+             &firm_upgrade_item_res, &firm_name_res, &place_name_res, &place_res, &supplier_res, &land_tex_res,
+             &wall_texture_res, &floor_texture_res, &car_res, &item_set_res, &beverage_res, &building_res,
+             &item_res, &room_res, &ingred_res, &staff_res, &recipe_res})
         t->deinit();
     game_set.deinit();
     return sink;

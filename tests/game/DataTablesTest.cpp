@@ -10,10 +10,10 @@
 #include "engine/texture/TextureFixture.h"
 #include "firm/Firm.h"
 #include "firm/FirmTables.h"
+#include "game/characters/CityRes.h"
 #include "game/world/BeverageRes.h"
 #include "game/world/BuildingRes.h"
 #include "game/world/CarRes.h"
-#include "game/characters/CityRes.h"
 #include "game/world/ItemSetRes.h"
 #include "game/world/LandTexRes.h"
 #include "game/world/SupplRes.h"
@@ -23,6 +23,7 @@
 #include "support/ScratchFolder.h"
 #include "writers/GameTables.h"
 #include "writers/ImageWriters.h"
+#include "writers/NameTables.h"
 #include "writers/StaffTables.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +80,7 @@ class DataTables : public TextureFixture {
         tables.push_back({"RECIPCLS", writers::code_name_table({}).bytes()});
         tables.push_back({"RECIPE", writers::recipe_table({}).bytes()});
         tables.push_back({"INGRED", ingredients()});
+        tables.push_back({"ITEMTYPE", writers::item_type_table().bytes()});
         tables.push_back({"ITEM", items()});
         tables.push_back({"ROOM", rooms()});
         dir.write("RESOURCE/STD.SET", writers::make_data_set("STD", "standard", tables));

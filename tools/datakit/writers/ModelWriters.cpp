@@ -370,27 +370,40 @@ StreamColour grey(float level) {
     return {1, level, level, level};
 }
 
-}  // namespace
-
-ModelBytes table_smo() {
-    Box table;
-    const float top_centre[3] = {0, 34, 0}, top_half[3] = {30, 1, 20};
-    const float leg_centre[3] = {0, 16.5f, 0}, leg_half[3] = {3, 16.5f, 3};
-    append(table, make_box(top_centre, top_half));
-    append(table, make_box(leg_centre, leg_half));
-    std::vector<uint32_t> wood;
-    for (int i = 0; i < 16; ++i) wood.push_back(i % 2 ? 0xFF8B5A2Bu : 0xFFA0522Du);
+// Two boxes, one on the other, in one material textured by an embedded
+// 4 x 4 picture: a plain version-50 stream.
+ModelBytes two_box_smo(const float low[2][3], const float high[2][3], StreamColour ambient,
+                       StreamColour diffuse, const std::string& texture,
+                       const std::vector<uint32_t>& texels) {
+    Box model;
+    append(model, make_box(high[0], high[1]));
+    append(model, make_box(low[0], low[1]));
     StreamMaterial m;
-    m.ambient = grey(0.3f);
-    m.diffuse = {1, 0.9f, 0.8f, 0.7f};
+    m.ambient = ambient;
+    m.diffuse = diffuse;
     m.texture = 0;
-    m.triangles = table.triangles;
-    m.vertices = table.vertices;
+    m.triangles = model.triangles;
+    m.vertices = model.vertices;
     MeshStream s;
     s.version = 50;
     s.materials = {m};
-    s.textures = {{"TABLE-026.TGA", plat::make_tga(4, 4, wood, false)}};
+    s.textures = {{texture, plat::make_tga(4, 4, texels, false)}};
     return make_plain_stream(s);
+}
+
+}  // namespace
+
+ModelBytes table_smo() {
+    const float top[2][3] = {{0, 34, 0}, {30, 1, 20}}, leg[2][3] = {{0, 16.5f, 0}, {3, 16.5f, 3}};
+    std::vector<uint32_t> wood;
+    for (int i = 0; i < 16; ++i) wood.push_back(i % 2 ? 0xFF8B5A2Bu : 0xFFA0522Du);
+    return two_box_smo(leg, top, grey(0.3f), {1, 0.9f, 0.8f, 0.7f}, "TABLE-026.TGA", wood);
+}
+
+ModelBytes street_light_smo(const std::string& type, uint32_t colour) {
+    const float post[2][3] = {{0, 0, 150}, {6, 6, 150}}, head[2][3] = {{0, 0, 310}, {20, 20, 10}};
+    return two_box_smo(post, head, grey(0.5f), {1, 1, 1, 1}, type + "-post.TGA",
+                       std::vector<uint32_t>(16, colour));
 }
 
 ModelBytes character_am1() {

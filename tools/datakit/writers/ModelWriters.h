@@ -107,6 +107,11 @@ std::vector<uint16_t> strip_of_triangles(const std::vector<StreamTriangle>& tria
 // The kit's table (ITEM\TABLE-026.SMO): plain version 50, a box with an
 // embedded TGA.
 ModelBytes table_smo();
+// A street-light post (MODEL\EXTERIOR\SLIGHT\<type>.SMO): plain version 50,
+// a post 300 units high standing on the origin with a wider head on top,
+// z up, textured by an embedded opaque picture of one colour (0xAARRGGBB)
+// named after the type.
+ModelBytes street_light_smo(const std::string& type, uint32_t colour);
 // The kit's character (MODEL\INTERIOR\UNIT\COOK.AM1): skinned version 500,
 // one box per bone of `character_bones`, and its level file COOK#2.AM1 (no
 // frames of its own, one quad per bone).
