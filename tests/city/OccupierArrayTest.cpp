@@ -1,3 +1,4 @@
+#include "CityCells.h"
 #include "CityWorld.h"
 
 #include <gtest/gtest.h>
@@ -52,13 +53,7 @@ class OccupierArrayTest : public CityWorld {
             r->size_y = 3;
         }
     }
-    std::set<std::pair<int, int>> cells_of(int16_t id) const {
-        std::set<std::pair<int, int>> out;
-        for (int16_t y = 0; y < city->height; ++y)
-            for (int16_t x = 0; x < city->width; ++x)
-                if (*city->get_cell(x, y) == id) out.insert({x, y});
-        return out;
-    }
+    city_test::Cells cells_of(int16_t id) const { return city_test::cells_of(*city, id); }
     static std::set<std::pair<int, int>> rectangle(int x, int y, int size_x, int size_y) {
         std::set<std::pair<int, int>> out;
         for (int i = x; i < x + size_x; ++i)
