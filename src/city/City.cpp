@@ -9,8 +9,10 @@
 #include "city/OccupierArray.h"
 #include "city/RecipeStat.h"
 #include "city/Road.h"
-#include "city/WaterSys.h"
+#include "city/StreetLightArray.h"
 #include "city/TrafficLightArray.h"
+#include "city/WaterArray.h"
+#include "city/WaterSys.h"
 #include "core/data/GamePlayRes.h"
 #include "core/memory/Mem.h"
 #include "core/values/CLocale.h"
@@ -145,20 +147,6 @@ bool City::is_area_free(int16_t x1, int16_t y1, int16_t x2, int16_t y2) const {
 
 namespace {
 
-// Entry n of a list of int16 or int32 record numbers; 0 outside the list.
-int32_t list_entry(const DynArray& list, int n) {
-    const void* entry = list.get(n);
-    if (!entry) return 0;
-    if (list.get_record_size() == 2) {
-        int16_t id;
-        std::memcpy(&id, entry, sizeof id);
-        return id;
-    }
-    int32_t id;
-    std::memcpy(&id, entry, sizeof id);
-    return id;
-}
-
 Occupier* listed(const DynArray& list, int n) {
     return occupier_array.get(*static_cast<const int16_t*>(list.get(n)));
 }
@@ -189,28 +177,34 @@ RecipeStat* City::get_recipe_stat(int n) const {
 
 int City::find_last(const DynArray& list, int32_t id) {
     for (int n = list.size(); n >= 1; --n)
-        if (list_entry(list, n) == id) return n;
+        if (id_at(list, n) == id) return n;
     return 0;
 }
 
 Decor* City::get_decor(int n) const {
-    return decor_array.get(list_entry(decor_ids, n));
+    return decor_array.get(id_at(decor_ids, n));
+}
+StreetLight* City::get_street_light(int n) const {
+    return street_light_array.get(id_at(street_light_ids, n));
+}
+Water* City::get_water(int n) const {
+    return water_array.get(id_at(water_ids, n));
 }
 TrafficLight* City::get_traffic_light(int n) const {
-    return traffic_light_array.get(list_entry(traffic_light_ids, n));
+    return traffic_light_array.get(id_at(traffic_light_ids, n));
 }
 Car* City::get_car(int n) const {
-    return car_array.get(list_entry(car_ids, n));
+    return car_array.get(id_at(car_ids, n));
 }
 Walker* City::get_walker(int n) const {
-    return walker_array.get(list_entry(walker_ids, n));
+    return walker_array.get(id_at(walker_ids, n));
 }
 Visitor* City::get_visitor(int n) const {
-    return visitor_array.get(list_entry(visitor_ids, n));
+    return visitor_array.get(id_at(visitor_ids, n));
 }
 WalkerEmitter* City::get_walker_emitter(int n) const {
-    return walker_emitter_array.get(list_entry(walker_emitter_ids, n));
+    return walker_emitter_array.get(id_at(walker_emitter_ids, n));
 }
 Curve* City::get_curve(int n) const {
-    return curve_array.get(list_entry(curve_ids, n));
+    return curve_array.get(id_at(curve_ids, n));
 }

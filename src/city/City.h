@@ -23,8 +23,9 @@ class Walker;
 struct Visitor;
 class WalkerEmitter;
 class Curve;
+class StreetLight;
 class TrafficLight;
-class Water;
+struct Water;
 struct CityBox;
 struct D3DVECTOR;
 struct PlaneEq;
@@ -112,11 +113,13 @@ class City {
     // The objects of lists 6 to 15 from their global arrays; null when the
     // record is empty.
     Decor* get_decor(int n) const;
+    StreetLight* get_street_light(int n) const;
     TrafficLight* get_traffic_light(int n) const;
     Car* get_car(int n) const;
     Walker* get_walker(int n) const;
     Visitor* get_visitor(int n) const;
     WalkerEmitter* get_walker_emitter(int n) const;
+    Water* get_water(int n) const;
     Curve* get_curve(int n) const;
     BoundaryPlane* get_boundary_plane(int n) const {
         return static_cast<BoundaryPlane*>(boundary_planes.get(n));
@@ -265,9 +268,17 @@ class City {
   private:
     // The city's record of the city table, null when it has none.
     const CityRecord* get_city_record() const;
+    // Entry n of a list of int16 or int32 record numbers; 0 outside the list.
     static int32_t id_at(const DynArray& list, int n) {
-        int32_t id = 0;
-        if (const void* entry = list.get(n)) std::memcpy(&id, entry, sizeof id);
+        const void* entry = list.get(n);
+        if (!entry) return 0;
+        if (list.get_record_size() == 2) {
+            int16_t id;
+            std::memcpy(&id, entry, sizeof id);
+            return id;
+        }
+        int32_t id;
+        std::memcpy(&id, entry, sizeof id);
         return id;
     }
     Road* get_road_on(int x, int y) const;

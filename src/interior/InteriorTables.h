@@ -70,13 +70,6 @@ class PlaceRes : public ResTableOf<PlaceRecord>, public TickStep {
 
     // The last place whose name equals the name, case ignored; 0 when none.
     int find_place(const char* name) const;
-    // Appends a zeroed record numbered count(); its address until the next add.
-    PlaceRecord* add_record() {
-        PlaceRecord* rec = records.add();
-        rec->number = int16_t(records.count());
-        return rec;
-    }
-    void clear() { records.free(); }
 
     static void read_record(const TableRow& row, PlaceRecord& out, int32_t n);
 

@@ -44,22 +44,14 @@ namespace {
 
 namespace ids = builtin_ids;
 
-// What a restaurant's building reads of the game parameters.
-constexpr char building_parameters[] = "{BUILDING}\n[LACOCON1]1\n[LACOCON2]1\n[AVLACORG]2\n[ACLACOCO]1\n";
-
-// A place building of the city at cell (0, 0) holding the place (or none).
-void add_place_building(int16_t city, Place* place) {
-    const int16_t id = occupier_array.add_place_building(city, 0, 0, 0, 0);
-    occupier_array.get(id)->as_place_building()->place = place;
-}
-
 // Two cities, three restaurants (two with name record 5), units with names,
 // two visitor groups, places in place buildings.
 class BuiltinIds : public ::testing::Test {
   protected:
     void SetUp() override {
         // Restaurants' buildings read their land-value parameters.
-        game_play_res.parse_text(building_parameters, sizeof building_parameters - 1);
+        static const char parameters[] = "{BUILDING}\n[LACOCON1]1\n[LACOCON2]1\n[AVLACORG]2\n[ACLACOCO]1\n";
+        game_play_res.parse_text(parameters, sizeof parameters - 1);
         group_array.add_group(1, "Player");
         group_array.add_group(2, "Rival");
         city_array.add_city();
@@ -92,6 +84,10 @@ class BuiltinIds : public ::testing::Test {
         city_array.deinit();
         group_array.delete_all();
         game_play_res.deinit();
+    }
+    static void add_place_building(int16_t city, Place* place) {
+        const int16_t id = occupier_array.add_place_building(city, 0, 0, 0, 0);
+        occupier_array.get(id)->as_place_building()->place = place;
     }
     Place places[3];
 };
@@ -160,6 +156,8 @@ class BuiltinIdsByName : public test_support::SampleDataTest {
     void SetUp() override {
         SampleDataTest::SetUp();
         if (IsSkipped()) return;
+        // The restaurants' buildings read their land-value parameters.
+        game_play_res.load("RESOURCE\\GAMEPLAY.RES", 0);
         game_set.init();
         game_set.open_set(game_set.find_set("STD"));
         for (ResTable* t : tables()) t->init();
@@ -181,15 +179,12 @@ class BuiltinIdsByName : public test_support::SampleDataTest {
         for (const auto& u : units) unit_array.add(u.kind, false)->staff_record = int16_t(u.staff);
         unit_array.remove(2);
         // Restaurants named "La Cosa Nostra", "Treize a table" and again
-        // "La Cosa Nostra"; cities PARIS, ROMA, PARIS. Their buildings read
-        // their land-value parameters.
-        game_play_res.parse_text(building_parameters, sizeof building_parameters - 1);
+        // "La Cosa Nostra"; cities PARIS, ROMA, PARIS.
         const int16_t player = int16_t(group_array.add_group(1, "Player"));
         for (int16_t city_record : {1, 2, 1})
             city_array.get(city_array.add_city())->city_res_id = city_record;
         for (const char* name : {"La Cosa Nostra", "Treize \xE0 table", "La Cosa Nostra"}) {
-            const int16_t occupier =
-                occupier_array.add_firm(1, 0, 0, 0, 0, 1, 1, player, 1, 0, 0, "", 0, 0, 0);
+            const int16_t occupier = occupier_array.add_firm(1, 0, 0, 0, 0, 1, 1, player, 1, 0, 0, "", 0, 0, 0);
             occupier_array.get(occupier)->as_firm()->name_record =
                 int16_t(restaurant_name_res.find_name(name));
         }
@@ -325,7 +320,8 @@ TEST_F(BuiltinIdsByName, PlacesByName) {
                      {3, &places[3], "Arena"}};
     for (const auto& b : buildings) {
         if (b.place) b.place->name_record = int16_t(place_name_res.find_name(b.name));
-        add_place_building(b.city, b.place);
+        const int16_t id = occupier_array.add_place_building(b.city, 0, 0, 0, 0);
+        occupier_array.get(id)->as_place_building()->place = b.place;
     }
     ASSERT_NE(places[0].name_record, 0);
     const struct {

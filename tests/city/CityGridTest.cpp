@@ -1,3 +1,4 @@
+#include "CityCells.h"
 #include "city/City.h"
 #include "city/CityArray.h"
 #include "city/OccupierArray.h"
@@ -34,13 +35,7 @@ class CityGridTest : public ::testing::Test {
         road_res.deinit();
     }
     // Cells holding the id.
-    std::set<std::pair<int, int>> cells_of(int16_t id) const {
-        std::set<std::pair<int, int>> out;
-        for (int16_t y = 0; y < c->height; ++y)
-            for (int16_t x = 0; x < c->width; ++x)
-                if (*c->get_cell(x, y) == id) out.insert({x, y});
-        return out;
-    }
+    city_test::Cells cells_of(int16_t id) const { return city_test::cells_of(*c, id); }
 
     int16_t city = 0;
     City* c = nullptr;

@@ -4,7 +4,9 @@
 
 #include "city/Road.h"
 #include "city/RoadRes.h"
+#include "city/StreetLightArray.h"
 #include "city/TrafficLightArray.h"
+#include "city/WaterArray.h"
 #include "unit/CarArray.h"
 #include "unit/VisitorArray.h"
 #include "unit/WalkerArray.h"
@@ -27,6 +29,8 @@ class CityListsTest : public CityWorld {
         visitor_array.clear();
         car_array.clear();
         traffic_light_array.deinit();
+        street_light_array.deinit();
+        water_array.deinit();
         CityWorld::TearDown();
     }
 };
@@ -79,7 +83,7 @@ TEST_F(CityListsTest, TheStoresKeepTheirCitysListsAndTheCityFindsTheirObjects) {
     EXPECT_EQ(a->get_walker_emitter(1), nullptr) << "the record is empty";
 }
 
-TEST_F(CityListsTest, CarsAndTrafficLightsAnswerThroughTheirCity) {
+TEST_F(CityListsTest, CarsLightsAndWaterAnswerThroughTheirCity) {
     City* c = add_city(8, 8);
     const int16_t junction = occupier_array.add_road(c->id, 2, 2, 0x2F);
     const Road* road = occupier_array.get(junction)->as_road();
@@ -91,6 +95,17 @@ TEST_F(CityListsTest, CarsAndTrafficLightsAnswerThroughTheirCity) {
     EXPECT_EQ(c->get_car(1), car_array.get(car));
     car_array.delete_car(car);
     EXPECT_EQ(c->get_car_count(), 0);
+
+    const int32_t lamp = street_light_array.add_light(c->id);
+    ASSERT_EQ(c->get_street_light_count(), 1);
+    EXPECT_EQ(c->get_street_light(1), street_light_array.get(lamp));
+    street_light_array.remove_light(lamp);
+    EXPECT_EQ(c->get_street_light_count(), 0);
+    const int32_t water = water_array.add(Water{});
+    c->add_water(water);
+    EXPECT_EQ(c->get_water(1), water_array.get(water));
+    water_array.remove(water);
+    EXPECT_EQ(c->get_water(1), nullptr) << "an emptied record";
 }
 
 }  // namespace

@@ -30,7 +30,6 @@ class CityPopulationTest : public CityWorld {
     }
     void TearDown() override {
         restaurant_name_res.deinit();
-        place_res.clear();
         CityWorld::TearDown();
     }
     // A road along row y from x 0 to the map's east edge.
@@ -183,9 +182,7 @@ TEST_F(CityPopulationTest, InitialRestaurantsStandOnlyBesideARoadAndFaceIt) {
 }
 
 TEST_F(CityPopulationTest, TheFirstPopulationFillsToItsTargets) {
-    PlaceRecord* r = place_res.add_record();
-    r->size_x = 2;
-    r->size_y = 2;
+    write_places({{"HALL", "2", "2"}});
     add_road_row(8);
     misc.set_seed(3);
     city->create_initial_buildings();

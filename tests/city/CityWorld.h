@@ -21,9 +21,11 @@
 #include "firm/GroupArray.h"
 #include "game/characters/CityRes.h"
 #include "game/world/BuildingRes.h"
+#include "interior/InteriorTables.h"
 #include "support/ScratchFolder.h"
 #include "unit/WalkerEmitterArray.h"
 #include "writers/DataWriters.h"
+#include "writers/NameTables.h"
 
 namespace city_test {
 
@@ -110,6 +112,7 @@ class CityWorld : public ::testing::Test {
         firm_file_array.clear();
         city_res.deinit();
         building_res.deinit();
+        place_res.deinit();
         game_set.deinit();
         game_play_res.deinit();
         folder.reset();
@@ -128,6 +131,14 @@ class CityWorld : public ::testing::Test {
         game_set.init();
         game_set.open_set(game_set.find_set("STD"));
         city_res.init();
+    }
+    // Place-table records: name, footprint x and y.
+    void write_places(const std::vector<std::vector<std::string>>& rows) {
+        place_res.deinit();
+        writers::DbfWriter table = writers::place_table();
+        for (const auto& r : rows) table.row(r);
+        folder->write("RESOURCE/PLACE.DBF", table.bytes());
+        place_res.init();
     }
     void write_buildings(const std::vector<BuildingType>& types) {
         building_res.deinit();

@@ -1,3 +1,4 @@
+#include "CityCells.h"
 #include "CityWorld.h"
 
 #include <gtest/gtest.h>
@@ -52,13 +53,7 @@ class OccupierArrayTest : public CityWorld {
             r->size_y = 3;
         }
     }
-    std::set<std::pair<int, int>> cells_of(int16_t id) const {
-        std::set<std::pair<int, int>> out;
-        for (int16_t y = 0; y < city->height; ++y)
-            for (int16_t x = 0; x < city->width; ++x)
-                if (*city->get_cell(x, y) == id) out.insert({x, y});
-        return out;
-    }
+    city_test::Cells cells_of(int16_t id) const { return city_test::cells_of(*city, id); }
     static std::set<std::pair<int, int>> rectangle(int x, int y, int size_x, int size_y) {
         std::set<std::pair<int, int>> out;
         for (int i = x; i < x + size_x; ++i)
@@ -77,12 +72,8 @@ TEST_F(OccupierArrayTest, EachKindIsListedInItsOwnListsAndCells) {
         int roads, bridges, places, buildings, firms, spaces;
         std::set<std::pair<int, int>> cells;
     };
-    const int16_t place_type = [] {
-        PlaceRecord* r = place_res.add_record();
-        r->size_x = 2;
-        r->size_y = 3;
-        return r->number;
-    }();
+    write_places({{"HALL", "2", "3"}});
+    const int16_t place_type = 1;
     const Case cases[] = {
         {"road",
          occupier_array.add_road(city->id, 0, 0, 0x280010),
@@ -146,7 +137,6 @@ TEST_F(OccupierArrayTest, EachKindIsListedInItsOwnListsAndCells) {
     EXPECT_EQ(firm_array.size(), 0);
     EXPECT_EQ(group_array.get(player)->get_firm_count(), 0);
     for (int16_t id = 1; id <= 8; ++id) EXPECT_TRUE(cells_of(id).empty()) << id;
-    place_res.clear();
 }
 
 TEST_F(OccupierArrayTest, ABuildingsDefaultUpgradesAreRegisteredUnderItsOwnId) {
@@ -296,10 +286,8 @@ TEST_F(OccupierArrayTest, AJunctionRoadComesAndGoesWithItsLights) {
 }
 
 TEST_F(OccupierArrayTest, RemovalReleasesThePlaceBuildingsAndTheUpgradesSceneActors) {
-    PlaceRecord* r = place_res.add_record();
-    r->size_x = 1;
-    r->size_y = 1;
-    const int16_t place = occupier_array.add_place_building(city->id, 0, 0, 0, r->number);
+    write_places({{"BOOTH", "1", "1"}});
+    const int16_t place = occupier_array.add_place_building(city->id, 0, 0, 0, 1);
     const int place_actor = city_view.actor_list.add(nullptr, false);
     occupier_array.get(place)->as_place_building()->actor_id = place_actor;
     add_upgrade_records();
@@ -320,7 +308,6 @@ TEST_F(OccupierArrayTest, RemovalReleasesThePlaceBuildingsAndTheUpgradesSceneAct
     EXPECT_NE(city_view.actor_list.get(kept), nullptr) << "an actor of no occupier";
     EXPECT_EQ(firm_upgrade_array.get_used_count(), 0);
     city_view.actor_list.del(kept);
-    place_res.clear();
 }
 
 TEST_F(OccupierArrayTest, FootprintsOffTheMapWriteNoCell) {

@@ -18,13 +18,11 @@ class PlaceBuildingTest : public CityWorld {
     void SetUp() override {
         CityWorld::SetUp();
         city = add_city();
-        PlaceRecord* r = place_res.add_record();
-        r->size_x = 2;
-        r->size_y = 2;
-        place_type = r->number;
+        write_places({{"HALL", "2", "2"}});
+        place_type = int16_t(place_res.find_place("HALL"));
     }
     void TearDown() override {
-        place_res.clear();
+        place_res.deinit();
         CityWorld::TearDown();
         floor_array.delete_all();
     }
