@@ -8,6 +8,7 @@
 #include "app/GameActorHooks.h"
 #include "app/GameHooks.h"
 #include "builtins/GameScriptHooks.h"
+#include "city/Building.h"
 #include "city/CityFile.h"
 #include "app/GameSoundHooks.h"
 #include "app/ToolModes.h"
@@ -102,6 +103,10 @@ void install_program_hooks() {
     sys.set_hooks(&game_hooks);
     sound_man.set_hooks(&game_sound_hooks);
     set_actor_hooks(&game_actor_hooks);
+    Building::front_end_shown = [] {
+        return main_menu.is_shown() || sand_box_panel.is_shown() || credits_screen.is_shown() ||
+               demo_screen.is_shown();
+    };
     anim_def_hooks.reload_counter = game_reload_counter;
     PopUpWin::set_tutorial_test(tutorial_holds_option_menu);
     set_script_hooks(&game_script_hooks);

@@ -59,8 +59,9 @@ class Occupier {
     }
     int16_t get_x2() const { return int16_t(cell_x + get_size_x() - 1); }
     int16_t get_y2() const { return int16_t(cell_y + get_size_y() - 1); }
-    // The land-level factor of the footprint: 1.0 while no land-level map is read.
-    float get_level_factor() const { return 1.0f; }
+    // The average land level of the footprint's cells on the city's
+    // land-level bitmap ("CITY\\<city name>_LV.BMP"); 1.0 without one.
+    float get_level_factor() const;
     // The name of the first named road along one side of the footprint
     // (facing 0, 2, 4 or 6), or null.
     const char* get_street_name(int side) const;
@@ -70,6 +71,11 @@ class Occupier {
     int16_t city_id = 0;  // record number of the city in city_array
     int16_t cell_x = 0;   // lowest cell column of the footprint
     int16_t cell_y = 0;   // lowest cell row
+
+  protected:
+    // The saved head (id to cell_y, 9 bytes) and a kind's fields after it.
+    void put_head(uint8_t* out) const;
+    void get_head(const uint8_t* in);
 };
 
 // Footprint sizes for a facing: (width, depth) facing north or south, else
@@ -114,6 +120,13 @@ class EmptySpace : public Occupier {
         return facing_size_y(rotation, int8_t(plot_size_x), int8_t(plot_size_y));
     }
     EmptySpace* as_empty_space() override { return this; }
+    int save_to(File& file) override;
+    int load_from(File& file) override;
+
+    // Prices (BuildingCost.cpp).
+    float get_land_price() const;
+    float get_build_cost(int16_t storeys, int8_t width, int8_t depth, int8_t kind) const;
+    float get_maintenance_cost(int16_t storeys, int8_t width, int8_t depth, int8_t kind) const;
 
     uint8_t plot_size_x = 0;  // in its own axes
     uint8_t plot_size_y = 0;
@@ -122,4 +135,65 @@ class EmptySpace : public Occupier {
     float level_factor = 0;
     uint8_t editor_selected = 0;
     uint8_t rotation = 0;
+};
+
+// The building table's footprint of a building type for a facing; 0 x 0 for
+// a type outside the table.
+int8_t building_size_x(int16_t building_type, uint8_t rotation);
+int8_t building_size_y(int16_t building_type, uint8_t rotation);
+
+// A placeholder building declared by a city map, turned into a real one
+// when the city is set up.
+class DummyBuilding : public Occupier {
+  public:
+    static constexpr int saved_bytes = 16;
+
+    void init(int16_t city, int16_t x, int16_t y, uint8_t facing, int16_t type, int16_t storey_count,
+              float cost, int16_t sale, int16_t name_id, int16_t view);
+    int8_t get_size_x() const override { return building_size_x(building_type, rotation); }
+    int8_t get_size_y() const override { return building_size_y(building_type, rotation); }
+    DummyBuilding* as_dummy_building() override { return this; }
+    int save_to(File& file) override;
+    int load_from(File& file) override;
+
+    int16_t building_type = 0;  // record of building_res
+    uint8_t rotation = 0;
+    int16_t storeys = 0;
+    float building_cost = 0;
+    int16_t sale_type = 0;  // 1 not for sale nor lease, 2 for lease, 3 for sale
+    int16_t building_name_id = 0;
+    int16_t view_value = 0;
+    uint8_t editor_selected = 0;
+};
+
+// A placeholder restaurant declared by a city map.
+class DummyFirm : public Occupier {
+  public:
+    static constexpr int saved_bytes = 294;
+    static constexpr int layout_file_size = 261, ai_script_size = 17;
+
+    void init(int16_t city, int16_t x, int16_t y, uint8_t facing, int16_t type, int16_t storey_count,
+              int16_t group, uint8_t kind, uint8_t cuisine_code, uint8_t price, int16_t view, int16_t name_id,
+              uint8_t build);
+    // The AI script's name: at most 16 characters are kept.
+    void set_name(const char* text);
+    int8_t get_size_x() const override { return building_size_x(building_type, rotation); }
+    int8_t get_size_y() const override { return building_size_y(building_type, rotation); }
+    DummyFirm* as_dummy_firm() override { return this; }
+    int save_to(File& file) override;
+    int load_from(File& file) override;
+
+    int16_t building_type = 0;
+    int16_t group_id = 0;  // 1 the player's company, 2 an AI company
+    uint8_t rotation = 0;
+    int16_t storeys = 0;
+    int16_t restaurant_name_id = 0;
+    char layout_file[layout_file_size] = {};  // restaurant template file
+    uint8_t restaurant_kind = 0;
+    uint8_t cuisine = 0;      // 1 American, 2 French, 3 Italian
+    uint8_t price_range = 0;  // 0 high, 1 medium, 2 low
+    int16_t view_value = 0;
+    uint8_t build_type = 0;  // 0 scenario only, 1 sandbox game only, 2 both
+    char ai_script[ai_script_size] = {};
+    uint8_t editor_selected = 0;
 };

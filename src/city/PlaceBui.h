@@ -1,17 +1,24 @@
-// A place building on city land: the building whose interior is a place.
-// For now only the link to its place; the building comes with the city
-// model.
+// A place building on city land (occupier kind 1): a building of the place
+// table whose interior is a place.
 #pragma once
+#include <cstdint>
+
 #include "city/Occupier.h"
 
 class Place;
 
 class PlaceBui : public BuildingBase {
   public:
+    // Stores the place-table type and places the building.
+    void init(int16_t city, int16_t x, int16_t y, uint8_t facing, int16_t type);
     PlaceBui* as_place_building() override { return this; }
-    int8_t get_size_x() const override { return 0; }
-    int8_t get_size_y() const override { return 0; }
+    // The place table's footprint by facing; 0 x 0 for a type outside it.
+    int8_t get_size_x() const override;
+    int8_t get_size_y() const override;
     Place* get_place() const { return place; }
 
-    Place* place = nullptr;  // not owned; null for a building without a place yet
+    int16_t place_type = 0;   // record of place_res
+    uint8_t access_type = 0;  // 0 scenario only, 1 sandbox game only, 2 both
+    int32_t actor_id = 0;     // the city view's actor of the building
+    Place* place = nullptr;   // not owned; null for a building without a place yet
 };

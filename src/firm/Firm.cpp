@@ -49,3 +49,29 @@ uint8_t Firm::get_kind_from_name(const char* name) {
         if (strcasecmp(k.name, name) == 0) return k.kind;
     return kind_any;
 }
+
+void Firm::init(int16_t city, int16_t x, int16_t y, uint8_t facing, int16_t type, int16_t storey_count,
+                int16_t firm_storey_count, int16_t company_id, int8_t cuisine_code, int8_t price,
+                uint8_t kind, const char* name_text, int16_t franchise, int16_t template_number,
+                int16_t view) {
+    company = company_id;
+    firm_storeys = firm_storey_count;
+    cuisine = cuisine_code;
+    price_range = price;
+    const bool ai = is_ai_firm();
+    // An AI company's restaurant keeps the AI kind of its storeys.
+    restaurant_kind = ai ? (firm_storeys >= 2 ? kind_ai_two_storeys : kind_ai_one_storey) : kind;
+    set_name(name_text ? std::string(name_text).substr(0, name_size).c_str() : "");
+    Building::init(city, x, y, facing, type, storey_count, view);
+    if (ai) fade_level = fade_done;
+    site_x = cell_x;
+    site_y = cell_y;
+    site_size_x = uint8_t(get_size_x());
+    site_size_y = uint8_t(get_size_y());
+    firm_template = template_number;
+    if (franchise) set_franchise(franchise);
+}
+
+void Firm::deinit() {
+    Building::deinit();
+}

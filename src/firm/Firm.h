@@ -1,5 +1,6 @@
-// A restaurant: its company, city and opening hours, the ids of the game
-// messages about it and its count of customer opinions. The rest of the
+// A restaurant: a building (occupier kind 3) with its company, kind, cuisine,
+// price range, the site it was set up on, its opening hours, the ids of the
+// game messages about it and its count of customer opinions. The rest of the
 // restaurant (floors, staff, accounts, statistics) comes with its subsystem.
 #pragma once
 #include <cstddef>
@@ -7,16 +8,34 @@
 #include <string>
 #include <vector>
 
-#include "city/Occupier.h"
+#include "city/Building.h"
 
-class Firm : public Occupier {
+class Firm : public Building {
   public:
     static constexpr int8_t state_closed = 2;
+    // Restaurant kinds of AI companies' restaurants of one and two storeys.
+    static constexpr uint8_t kind_ai_one_storey = 6, kind_ai_two_storeys = 7;
+    static constexpr int name_size = 64;
 
+    Firm() = default;
+    ~Firm() override { Firm::deinit(); }
+
+    // Sets up the restaurant on its building. A restaurant of an AI company
+    // takes kind 6 (one storey) or 7 (two), with their default upgrades, and
+    // shows at once (no fade-in).
+    void init(int16_t city, int16_t x, int16_t y, uint8_t facing, int16_t type, int16_t storey_count,
+              int16_t firm_storey_count, int16_t company_id, int8_t cuisine_code, int8_t price, uint8_t kind,
+              const char* name_text, int16_t franchise, int16_t firm_template, int16_t view);
+    void deinit() override;
     Firm* as_firm() override { return this; }
-    // No footprint until a restaurant stands on a building of the table.
-    int8_t get_size_x() const override { return 0; }
-    int8_t get_size_y() const override { return 0; }
+
+    // The footprint the restaurant was set up on.
+    int16_t get_site_x() const { return site_x; }
+    int16_t get_site_y() const { return site_y; }
+    uint8_t get_site_size_x() const { return site_size_x; }
+    uint8_t get_site_size_y() const { return site_size_y; }
+    int8_t get_rating() const { return rating; }
+    void set_franchise(int16_t franchise) { franchise_id = franchise; }
 
     const char* get_name() const { return name.c_str(); }
     void set_name(const char* text) { name = text ? text : ""; }
@@ -45,12 +64,22 @@ class Firm : public Occupier {
     // an unknown name give kind_any.
     static uint8_t get_kind_from_name(const char* name);
 
-    int16_t name_record = 0;
-    int16_t company = 0;  // 1 is the player's
+    int16_t name_record = 0;   // restaurant-name record, 0 when not from the table
+    int16_t company = 0;       // 1 is the player's
+    int16_t firm_storeys = 0;  // storeys the restaurant occupies
+    uint8_t restaurant_kind = 0;
+    int8_t cuisine = 0;      // 1 American, 2 French, 3 Italian
+    int8_t price_range = 0;  // 0 high, 1 medium, 2 low
+    int16_t franchise_id = 0;
+    int16_t firm_template = 0;  // restaurant template number, 0 for none
+    int16_t site_x = 0;
+    int16_t site_y = 0;
+    uint8_t site_size_x = 0;
+    uint8_t site_size_y = 0;
     int8_t opening_state = 0;
     float opening_time = 0;  // minutes of the day
     float closing_time = 0;
-    uint8_t rating = 0;
+    int8_t rating = 0;  // the stored overall rating
     int32_t opinion_count = 0;
 
   private:

@@ -1,6 +1,11 @@
 #include "firm/FirmTables.h"
 
+#include <strings.h>
+
 #include <cstring>
+#include <string>
+
+#include "firm/Firm.h"
 
 RecipRes recipe_res;
 IngreRes ingred_res;
@@ -148,4 +153,46 @@ int16_t IngreRes::find_ingredient(const char* code) const {
     for (int32_t n = 1; n <= count(); ++n)
         if (std::strcmp(get(n)->code, code) == 0) return int16_t(n);
     return 0;
+}
+
+void FUpgrRes::load() {
+    // The replaced upgrade is named by its code; the numbers follow once
+    // every record is read.
+    std::vector<std::string> replaced;
+    records.load_from_set(
+        "FUPGRADE", record_chars, [&replaced](const TableRow& row, FirmUpgradeRecord& rec, int32_t n) {
+            rec.number = int16_t(n);
+            row.text(rec.code, 0, 12);
+            row.text(rec.model_name, 12, 20);
+            row.text(rec.name, 32, 32);
+            const uint8_t kind = uint8_t(row.reference(64, 16, Firm::get_kind_from_name));
+            rec.kind = kind == Firm::kind_any ? int16_t(-1) : int16_t(kind);
+            char place[3];
+            row.text(place, 80, 2);
+            rec.placement = strcasecmp(place, "ff") == 0   ? FirmUpgradeRecord::placement_first_floor
+                            : strcasecmp(place, "rf") == 0 ? FirmUpgradeRecord::placement_roof
+                                                           : FirmUpgradeRecord::placement_ground;
+            rec.stars = int16_t(row.integer(82, 1));
+            rec.price = row.real(83, 10);
+            rec.size_x = int16_t(row.integer(93, 1));
+            rec.size_y = int16_t(row.integer(94, 1));
+            char code[13];
+            row.text(code, 95, 12);
+            replaced.emplace_back(code);
+        });
+    for (int32_t n = 1; n <= records.count(); ++n)
+        records.get(n)->replaces =
+            replaced[size_t(n - 1)].empty() ? 0 : find_upgrade(replaced[size_t(n - 1)].c_str());
+}
+
+int16_t FUpgrRes::find_upgrade(const char* code) const {
+    for (int32_t n = 1; n <= records.count(); ++n)
+        if (strcasecmp(records.get(n)->code, code) == 0) return int16_t(n);
+    return 0;
+}
+
+FirmUpgradeRecord* FUpgrRes::add_record() {
+    FirmUpgradeRecord* rec = records.add();
+    rec->number = int16_t(records.count());
+    return rec;
 }

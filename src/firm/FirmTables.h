@@ -1,14 +1,15 @@
 // The recipe, ingredient and firm-upgrade tables. So far the recipe table
 // holds its recipes' codes, names, course types and classes, listed by
 // class and type, its course types and classes and the step and
-// eating-method names, and the ingredient table its codes, names and base
-// prices.
+// eating-method names, the ingredient table its codes, names and base
+// prices, and the upgrade table its codes, models, kinds, floors, prices,
+// footprints and the upgrades they replace.
 #pragma once
 #include <cstdint>
 #include <vector>
 
-#include "game/tables/ResTable.h"
 #include "game/TickStep.h"
+#include "game/tables/ResTable.h"
 
 // One course type of "RECIPTYP".
 struct RecipeType {
@@ -127,14 +128,51 @@ class IngreRes : public ResTableOf<IngredientInfo>, public TickStep {
     void load() override;
 };
 
+// One exterior upgrade of "FUPGRADE".
+struct FirmUpgradeRecord {
+    static constexpr int16_t placement_ground = 1, placement_first_floor = 2, placement_roof = 3;
+
+    int16_t number;
+    char code[13];
+    char model_name[21];
+    char name[33];
+    int16_t kind;       // restaurant kind 0 to 4, 5 for sale, 6 and 7 AI restaurants; -1 any
+    int16_t placement;  // floor: 1 ground, 2 first floor, 3 roof
+    int16_t stars;      // purchase column; 0 when it comes with the building
+    float price;
+    int16_t size_x;  // footprint width and depth it fits
+    int16_t size_y;
+    int16_t replaces;  // the record it replaces, 0 for none
+};
+
 class FUpgrRes : public ResTable, public TickStep {
   public:
     static constexpr int records_per_tick = 30;
+    // Characters of a "FUPGRADE" record the table reads: CODE C(12), MODEL
+    // C(20), NAME C(32), KIND C(16), PLACE C(2), STARS N(1), PRICE N(10,2),
+    // SIZEX N(1), SIZEY N(1), REPLACE C(12).
+    static constexpr int record_chars = 107;
+
+    constexpr FUpgrRes() : records("firm_upgrade_item_res") {}
+    ~FUpgrRes() { deinit(); }
+
     void process() { mark(); }
 
+    int32_t count() const { return records.count(); }
+    FirmUpgradeRecord* get(int32_t n) const { return records.get(n); }
+    // Appends a zeroed record numbered count() (the table's own loader and
+    // tests fill it); its address until the next add.
+    FirmUpgradeRecord* add_record();
+    void clear() { records.free(); }
+    // The first record whose code equals the text, case ignored; 0 when none.
+    int16_t find_upgrade(const char* code) const;
+
   protected:
-    void load() override {}
-    void free_records() override {}
+    void load() override;
+    void free_records() override { records.free(); }
+
+  private:
+    ResRecords<FirmUpgradeRecord> records;
 };
 
 extern RecipRes recipe_res;

@@ -55,8 +55,11 @@ inline std::vector<uint32_t> back_buffer() {
 // the camera with its model point `centre` (x, z) on the camera's target.
 class UprightModel {
   public:
-    UprightModel(ActorDef* model, float distance, float centre_x, float centre_z)
+    // The actor is made in `list` when one is given (a view's list whose
+    // owners find their actors by number), else in a list of its own.
+    UprightModel(ActorDef* model, float distance, float centre_x, float centre_z, ActorList* list = nullptr)
         : centre_x(centre_x), centre_z(centre_z) {
+        if (list) actors = list;
         CameraSetting camera;
         camera.target = Vector3{0, 0, 0};
         camera.distance = distance;
@@ -85,7 +88,8 @@ class UprightModel {
         box.min = Vector3{-2000, -2000, -2000};
         box.max = Vector3{2000, 2000, 2000};
         sector->init(box);
-        actor = list.get(list.add(model, true));
+        actor_number = actors->add(model, true);
+        actor = actors->get(actor_number);
         actor->set_owner(28, nullptr);
         actor->set_matrix(facing);
         const Vector3 origin = to_world(0, 0);
@@ -99,7 +103,10 @@ class UprightModel {
         main_view.set_scene(nullptr);
         main_view.enable_render_order(0);
         sector->remove_actor(actor);
-        list.deinit();
+        if (actors == &own_actors)
+            own_actors.deinit();
+        else
+            actors->del(actor_number);
         scene.deinit();
     }
     UprightModel(const UprightModel&) = delete;
@@ -109,6 +116,7 @@ class UprightModel {
         const float dx = x - centre_x, dz = z - centre_z;
         return Vector3{dx * right.x + dz * up.x, dx * right.y + dz * up.y, dx * right.z + dz * up.z};
     }
+    int get_actor_number() const { return actor_number; }
     // Renders a few frames and keeps the last one's pixels.
     void render(SysGx& sys) {
         for (int frame = 0; frame < 3; ++frame) {
@@ -134,7 +142,9 @@ class UprightModel {
     Vector3 right, up;
     Scene scene;
     SceneSector* sector = nullptr;
-    ActorList list;
+    ActorList own_actors;
+    ActorList* actors = &own_actors;
+    int actor_number = 0;
     Actor* actor = nullptr;
 };
 

@@ -6,6 +6,8 @@
 // PLACENAM.DBF, every table of the standard data set, the recipe and staff
 // tables among them) with the finds that read them, and as the character,
 // name, city and date tables.
+#include <cstdlib>
+
 #include "DataFuzz.h"
 #include "ScratchFuzz.h"
 
@@ -165,6 +167,11 @@ uint32_t use_tables() {
         sink += uint32_t(place_name_res.find_name(place_name_res.get(n)->key));
     for (int n = 1; n <= firm_name_res.count(); ++n)
         sink += uint32_t(firm_name_res.find_name(firm_name_res.get_name_record(n)->key));
+    for (int n = 1; n <= firm_upgrade_item_res.count(); ++n) {
+        const FirmUpgradeRecord& r = *firm_upgrade_item_res.get(n);
+        if (r.replaces < 0 || r.replaces > firm_upgrade_item_res.count()) std::abort();
+        sink += uint32_t(firm_upgrade_item_res.find_upgrade(r.code));
+    }
     for (int n = 1; n <= land_tex_res.count(); ++n) {
         const LandTexRecord& r = *land_tex_res.get(n);
         sink += uint32_t(land_tex_res.find_texture_variant(r.texture_name, 1, 2, 3, 4, false));
@@ -183,7 +190,7 @@ uint32_t load_game_tables(const uint8_t* data, size_t size) {
     std::vector<writers::ArchiveEntry> tables;
     for (const char* name :
          {"RECIPTYP", "RECIPCLS", "RECIPE", "STAFF", "INGRED", "ITEMTYPE", "ITEM", "ROOM", "CAR", "BEVERAGE",
-          "SETCLASS", "SETTYPE", "SET", "SUPPLIER", "SUPPINGR", "FLOOR_T", "WALL_T", "FIRMNAME"})
+          "SETCLASS", "SETTYPE", "SET", "SUPPLIER", "SUPPINGR", "FLOOR_T", "WALL_T", "FIRMNAME", "FUPGRADE"})
         tables.push_back({name, table});
     const writers::Bytes set = writers::make_data_set("STD", "fuzz", tables);
     fuzz::put_file("RESOURCE/STD.SET", set.data(), set.size());
@@ -209,11 +216,12 @@ uint32_t load_game_tables(const uint8_t* data, size_t size) {
     load([] { place_res.init(); });
     load([] { place_name_res.init(); });
     load([] { firm_name_res.init(); });
+    load([] { firm_upgrade_item_res.init(); });
     const uint32_t sink = use_tables();
     for (ResTable* t : std::initializer_list<ResTable*>{
-             &firm_name_res, &place_name_res, &place_res, &supplier_res, &land_tex_res, &wall_texture_res,
-             &floor_texture_res, &car_res, &item_set_res, &beverage_res, &building_res, &item_res, &room_res,
-             &ingred_res, &staff_res, &recipe_res})
+             &firm_upgrade_item_res, &firm_name_res, &place_name_res, &place_res, &supplier_res, &land_tex_res,
+             &wall_texture_res, &floor_texture_res, &car_res, &item_set_res, &beverage_res, &building_res,
+             &item_res, &room_res, &ingred_res, &staff_res, &recipe_res})
         t->deinit();
     game_set.deinit();
     return sink;

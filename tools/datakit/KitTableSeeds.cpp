@@ -83,9 +83,9 @@ void write_seeds(const std::string& dir) {
     writers::save(dir + "/wide.dbf", wide.bytes());
     write_game_table_seeds(dir);
     // The game core's tables as the sample data has them.
-    for (const char* table :
-         {"UNIT", "MESSAGE", "AWARD", "TIPSTYPE", "TIPS", "STAFF", "RECIPE", "ANIMATE", "M_CLASS", "M_TEX",
-          "M_UNIQ", "M_BODY", "M_HEAD", "COUNTRY", "NAME", "CITY", "CCNAME", "CCCOMNAM", "AD", "SDATE"})
+    for (const char* table : {"UNIT",    "MESSAGE", "AWARD",  "TIPSTYPE", "TIPS",   "STAFF",  "RECIPE",
+                              "ANIMATE", "M_CLASS", "M_TEX",  "M_UNIQ",   "M_BODY", "M_HEAD", "COUNTRY",
+                              "NAME",    "CITY",    "CCNAME", "CCCOMNAM", "AD",     "SDATE",  "FUPGRADE"})
         for (const kit::TableEntry& t : kit::tables_of_set("STD"))
             if (t.name == table) writers::save(dir + "/" + t.name + ".dbf", t.make());
 }

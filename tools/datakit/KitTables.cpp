@@ -13,11 +13,21 @@ namespace {
 
 using writers::Bytes;
 
+// Restaurants of each kit footprint and city buildings up to type 11, which
+// the random population places beside type 2.
 Bytes buildings() {
     return writers::building_table()
         .row({"REST01", "2", "24", "16", "3", "2"})
         .row({"HOUSE01", "1", "0", "0", "1", "1"})
         .row({"REST01", "1", "16", "16", "2", "2"})
+        .row({"REST02", "2", "16", "24", "2", "3"})
+        .row({"SHOP01", "2", "0", "0", "1", "2"})
+        .row({"SHOP02", "2", "0", "0", "2", "1"})
+        .row({"HOUSE02", "2", "0", "0", "2", "2"})
+        .row({"HOUSE03", "2", "0", "0", "3", "3"})
+        .row({"OFFICE01", "2", "0", "0", "3", "4"})
+        .row({"OFFICE02", "2", "0", "0", "4", "4"})
+        .row({"TOWER01", "2", "0", "0", "2", "2"})
         .bytes();
 }
 

@@ -6,8 +6,10 @@
 
 namespace plat {
 
-std::vector<uint8_t> make_bmp24(uint32_t width, uint32_t height, const std::vector<uint32_t>& argb) {
-    uint32_t row = (width * 3 + 3) & ~3u, image = row * height;
+namespace {
+
+std::vector<uint8_t> make_bmp(uint32_t width, uint32_t height, const std::vector<uint32_t>& argb, int bytes) {
+    uint32_t row = (width * uint32_t(bytes) + 3) & ~3u, image = row * height;
     std::vector<uint8_t> v;
     le::append_u16(v, 0x4D42);
     le::append_u32(v, 54 + image);
@@ -17,20 +19,28 @@ std::vector<uint8_t> make_bmp24(uint32_t width, uint32_t height, const std::vect
     le::append_u32(v, width);
     le::append_u32(v, height);
     le::append_u16(v, 1);
-    le::append_u16(v, 24);
+    le::append_u16(v, uint16_t(bytes * 8));
     le::append_u32(v, 0);
     le::append_u32(v, image);
     for (int i = 0; i < 4; ++i) le::append_u32(v, 0);
     for (uint32_t y = height; y-- > 0;) {
         for (uint32_t x = 0; x < width; ++x) {
             uint32_t p = argb[size_t(y) * width + x];
-            v.push_back(uint8_t(p));
-            v.push_back(uint8_t(p >> 8));
-            v.push_back(uint8_t(p >> 16));
+            for (int b = 0; b < bytes; ++b) v.push_back(uint8_t(p >> (8 * b)));
         }
-        for (uint32_t pad = width * 3; pad < row; ++pad) v.push_back(0);
+        for (uint32_t pad = width * uint32_t(bytes); pad < row; ++pad) v.push_back(0);
     }
     return v;
+}
+
+}  // namespace
+
+std::vector<uint8_t> make_bmp24(uint32_t width, uint32_t height, const std::vector<uint32_t>& argb) {
+    return make_bmp(width, height, argb, 3);
+}
+
+std::vector<uint8_t> make_bmp32(uint32_t width, uint32_t height, const std::vector<uint32_t>& argb) {
+    return make_bmp(width, height, argb, 4);
 }
 
 std::vector<uint8_t> make_tga(uint32_t width, uint32_t height, const std::vector<uint32_t>& argb,

@@ -10,6 +10,8 @@ namespace plat {
 
 // Pixels are A8R8G8B8 values, rows top to bottom.
 std::vector<uint8_t> make_bmp24(uint32_t width, uint32_t height, const std::vector<uint32_t>& argb);
+// The same with four bytes a pixel (blue, green, red, alpha), uncompressed.
+std::vector<uint8_t> make_bmp32(uint32_t width, uint32_t height, const std::vector<uint32_t>& argb);
 // 32 bits with alpha (rows stored top-down) or 24 bits (stored bottom-up).
 std::vector<uint8_t> make_tga(uint32_t width, uint32_t height, const std::vector<uint32_t>& argb, bool alpha);
 
