@@ -2,6 +2,7 @@
 // every list from its last element to its first.
 #include <cstring>
 
+#include "city/Building.h"
 #include "city/City.h"
 #include "city/CityBoxArray.h"
 #include "city/CityFile.h"
@@ -16,6 +17,10 @@
 #include "city/StreetLightArray.h"
 #include "city/StreetLightRes.h"
 #include "city/WaterArray.h"
+#include "firm/Firm.h"
+#include "game/characters/BuildingNameRes.h"
+#include "game/characters/RestaurantNameRes.h"
+#include "game/world/BuildingRes.h"
 #include "game/world/LandTexRes.h"
 
 using namespace citymap;
@@ -116,6 +121,97 @@ void gather_boxes(const City* city, CityMap& m) {
     }
 }
 
+// A text into a record's field of n bytes, cut to n - 1 characters.
+void copy_text(char* field, const char* text, size_t n) {
+    std::memset(field, 0, n);
+    std::memcpy(field, text, strnlen(text, n - 1));
+}
+
+void put_model(char* field, int16_t building_type) {
+    if (building_type >= 1 && building_type <= building_res.count())
+        copy_text(field, building_res.get(building_type)->model_name, DummyBuildingRecord::model_size);
+}
+
+// Dummy buildings and the buildings made from them (written as dummies).
+void gather_dummy_buildings(const City* city, CityMap& m) {
+    for (int id = occupier_array.size(); id >= 1; --id) {
+        Occupier* o = occupier_array.get(id);
+        if (!o || o->city_id != city->id) continue;
+        DummyBuildingRecord r;
+        r.x = o->cell_x;
+        r.y = o->cell_y;
+        int16_t name_id = 0;
+        if (o->kind == OCCUPIER_DUMMY_BUILDING) {
+            const DummyBuilding* d = o->as_dummy_building();
+            r.direction = d->rotation;
+            put_model(r.model, d->building_type);
+            r.storeys = d->storeys;
+            r.cost = d->building_cost;
+            r.sale_type = d->sale_type;
+            r.view = d->view_value;
+            name_id = d->building_name_id;
+        } else if (o->kind == OCCUPIER_BUILDING) {
+            const Building* b = o->as_building();
+            r.direction = b->rotation;
+            put_model(r.model, b->building_type);
+            r.storeys = b->storeys;
+            r.cost = b->building_cost;
+            r.sale_type = b->sale_type;
+            r.view = b->view_value;
+            name_id = b->building_name_id;
+        } else {
+            continue;
+        }
+        if (name_id >= 1 && name_id <= building_name_res.count())
+            copy_text(r.name_key, building_name_res.get(name_id)->code, sizeof r.name_key);
+        m.dummy_buildings.push_back(r);
+    }
+}
+
+// Dummy firms and restaurants (written as dummy firms of build type 0
+// without a layout file).
+void gather_dummy_firms(const City* city, CityMap& m) {
+    for (int id = occupier_array.size(); id >= 1; --id) {
+        Occupier* o = occupier_array.get(id);
+        if (!o || o->city_id != city->id) continue;
+        DummyFirmRecord r;
+        r.x = o->cell_x;
+        r.y = o->cell_y;
+        int16_t name_id = 0;
+        if (o->kind == OCCUPIER_DUMMY_FIRM) {
+            const DummyFirm* d = o->as_dummy_firm();
+            r.direction = d->rotation;
+            put_model(r.model, d->building_type);
+            r.storeys = d->storeys;
+            r.company = d->group_id;
+            r.view = d->view_value;
+            r.restaurant_kind = d->restaurant_kind;
+            r.cuisine = d->cuisine;
+            r.price_range = d->price_range;
+            r.build_type = d->build_type;
+            name_id = d->restaurant_name_id;
+            copy_field(r.layout_file, d->layout_file, sizeof r.layout_file);
+            copy_field(r.ai_script, d->ai_script, sizeof r.ai_script);
+        } else if (o->kind == OCCUPIER_FIRM) {
+            const Firm* f = o->as_firm();
+            r.direction = f->rotation;
+            put_model(r.model, f->building_type);
+            r.storeys = f->firm_storeys;
+            r.company = f->company;
+            r.view = f->view_value;
+            r.restaurant_kind = f->restaurant_kind;
+            r.cuisine = uint8_t(f->cuisine);
+            r.price_range = uint8_t(f->price_range);
+            r.build_type = 0;
+        } else {
+            continue;
+        }
+        if (name_id >= 1 && name_id <= restaurant_name_res.count())
+            copy_text(r.restaurant_name, restaurant_name_res.get(name_id)->name, sizeof r.restaurant_name);
+        m.dummy_firms.push_back(r);
+    }
+}
+
 void gather_empty_spaces(const City* city, CityMap& m) {
     for (int id = occupier_array.size(); id >= 1; --id) {
         Occupier* o = occupier_array.get(id);
@@ -139,6 +235,8 @@ void CityFile::gather(const City* city, CityMap& m) {
     gather_water(city, m);
     gather_street_lights(city, m);
     gather_boxes(city, m);
+    gather_dummy_buildings(city, m);
+    gather_dummy_firms(city, m);
     gather_empty_spaces(city, m);
     for (int n = city->get_boundary_plane_count(); n >= 1; --n)
         m.planes.push_back(*city->get_boundary_plane(n));
