@@ -121,6 +121,15 @@ void gather_boxes(const City* city, CityMap& m) {
     }
 }
 
+// Calls f for every occupier of the city, from the array's last to its first.
+template <class F>
+void each_occupier(const City* city, F f) {
+    for (int id = occupier_array.size(); id >= 1; --id) {
+        Occupier* o = occupier_array.get(id);
+        if (o && o->city_id == city->id) f(o);
+    }
+}
+
 // A text into a record's field of n bytes, cut to n - 1 characters.
 void copy_text(char* field, const char* text, size_t n) {
     std::memset(field, 0, n);
@@ -132,54 +141,45 @@ void put_model(char* field, int16_t building_type) {
         copy_text(field, building_res.get(building_type)->model_name, DummyBuildingRecord::model_size);
 }
 
+// A dummy building or a building (the same fields by name); its
+// building-name number.
+template <class T>
+int16_t fill_dummy_building(DummyBuildingRecord& r, const T* b) {
+    r.direction = b->rotation;
+    put_model(r.model, b->building_type);
+    r.storeys = b->storeys;
+    r.cost = b->building_cost;
+    r.sale_type = b->sale_type;
+    r.view = b->view_value;
+    return b->building_name_id;
+}
+
 // Dummy buildings and the buildings made from them (written as dummies).
 void gather_dummy_buildings(const City* city, CityMap& m) {
-    for (int id = occupier_array.size(); id >= 1; --id) {
-        Occupier* o = occupier_array.get(id);
-        if (!o || o->city_id != city->id) continue;
+    each_occupier(city, [&](Occupier* o) {
+        if (o->kind != OCCUPIER_DUMMY_BUILDING && o->kind != OCCUPIER_BUILDING) return;
         DummyBuildingRecord r;
         r.x = o->cell_x;
         r.y = o->cell_y;
-        int16_t name_id = 0;
-        if (o->kind == OCCUPIER_DUMMY_BUILDING) {
-            const DummyBuilding* d = o->as_dummy_building();
-            r.direction = d->rotation;
-            put_model(r.model, d->building_type);
-            r.storeys = d->storeys;
-            r.cost = d->building_cost;
-            r.sale_type = d->sale_type;
-            r.view = d->view_value;
-            name_id = d->building_name_id;
-        } else if (o->kind == OCCUPIER_BUILDING) {
-            const Building* b = o->as_building();
-            r.direction = b->rotation;
-            put_model(r.model, b->building_type);
-            r.storeys = b->storeys;
-            r.cost = b->building_cost;
-            r.sale_type = b->sale_type;
-            r.view = b->view_value;
-            name_id = b->building_name_id;
-        } else {
-            continue;
-        }
+        const int16_t name_id = o->kind == OCCUPIER_DUMMY_BUILDING
+                                    ? fill_dummy_building(r, o->as_dummy_building())
+                                    : fill_dummy_building(r, o->as_building());
         if (name_id >= 1 && name_id <= building_name_res.count())
             copy_text(r.name_key, building_name_res.get(name_id)->code, sizeof r.name_key);
         m.dummy_buildings.push_back(r);
-    }
+    });
 }
 
 // Dummy firms and restaurants (written as dummy firms of build type 0
 // without a layout file).
 void gather_dummy_firms(const City* city, CityMap& m) {
-    for (int id = occupier_array.size(); id >= 1; --id) {
-        Occupier* o = occupier_array.get(id);
-        if (!o || o->city_id != city->id) continue;
+    each_occupier(city, [&](Occupier* o) {
+        if (o->kind != OCCUPIER_DUMMY_FIRM && o->kind != OCCUPIER_FIRM) return;
         DummyFirmRecord r;
         r.x = o->cell_x;
         r.y = o->cell_y;
         int16_t name_id = 0;
-        if (o->kind == OCCUPIER_DUMMY_FIRM) {
-            const DummyFirm* d = o->as_dummy_firm();
+        if (const DummyFirm* d = o->as_dummy_firm()) {
             r.direction = d->rotation;
             put_model(r.model, d->building_type);
             r.storeys = d->storeys;
@@ -192,8 +192,7 @@ void gather_dummy_firms(const City* city, CityMap& m) {
             name_id = d->restaurant_name_id;
             copy_field(r.layout_file, d->layout_file, sizeof r.layout_file);
             copy_field(r.ai_script, d->ai_script, sizeof r.ai_script);
-        } else if (o->kind == OCCUPIER_FIRM) {
-            const Firm* f = o->as_firm();
+        } else if (const Firm* f = o->as_firm()) {
             r.direction = f->rotation;
             put_model(r.model, f->building_type);
             r.storeys = f->firm_storeys;
@@ -203,24 +202,20 @@ void gather_dummy_firms(const City* city, CityMap& m) {
             r.cuisine = uint8_t(f->cuisine);
             r.price_range = uint8_t(f->price_range);
             r.build_type = 0;
-        } else {
-            continue;
         }
         if (name_id >= 1 && name_id <= restaurant_name_res.count())
             copy_text(r.restaurant_name, restaurant_name_res.get(name_id)->name, sizeof r.restaurant_name);
         m.dummy_firms.push_back(r);
-    }
+    });
 }
 
 void gather_empty_spaces(const City* city, CityMap& m) {
-    for (int id = occupier_array.size(); id >= 1; --id) {
-        Occupier* o = occupier_array.get(id);
-        if (!o || o->city_id != city->id || o->kind != OCCUPIER_EMPTY_SPACE) continue;
-        const EmptySpace* e = o->as_empty_space();
-        if (!e) continue;
+    each_occupier(city, [&](Occupier* o) {
+        const EmptySpace* e = o->kind == OCCUPIER_EMPTY_SPACE ? o->as_empty_space() : nullptr;
+        if (!e) return;
         m.empty_spaces.push_back(
             {e->cell_x, e->cell_y, e->sale_type, e->plot_size_x, e->plot_size_y, e->rotation, e->view_value});
-    }
+    });
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "BuildingFixture.h"
+#include "MapFixture.h"
 #include "city/CityFile.h"
 #include "city/CityFileArray.h"
 #include "city/CityMapLayouts.h"
@@ -32,14 +33,9 @@ TEST_F(CityFileBuildingsTest, BuildingsAndRestaurantsAreWrittenAsDummies) {
     CityFile* entry = city_file_array.get(city_file_array.add_file(nullptr));
     std::strcpy(entry->file_name, "CITY\\W.MAP");
     ASSERT_EQ(entry->save(city), 1);
-    const std::vector<uint8_t> bytes = folder->read("CITY/W.MAP");
-    CityFile header;
-    const int head = header.read_header(bytes.data(), bytes.size());
-    CityMap m;
-    m.width = header.width;
-    m.height = header.height;
-    MapIn in(bytes.data() + head, bytes.size() - size_t(head));
-    ASSERT_EQ(read_sections(in, header.version, m), -1);
+    int damaged = 0;
+    const CityMap m = map_fixture::parse_map(folder->read("CITY/W.MAP"), &damaged);
+    ASSERT_EQ(damaged, -1);
 
     // From the last occupier to the first.
     ASSERT_EQ(m.dummy_buildings.size(), 2u);
