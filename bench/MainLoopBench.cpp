@@ -1,11 +1,13 @@
 // The game's real main loop on the sample data (ZM_SAMPLE_DATA, or the folder
 // given as the first argument) for 5 s under the offscreen video driver:
 // loop iterations and presents a second beside the 50 a second that the loop
-// is set to, and the process's CPU time (every thread, the GL driver's too)
-// per iteration beside the 2 ms an idle frame may cost. The data folder is
-// copied first; the game writes into it. SDL_VIDEODRIVER=x11 under xvfb-run
-// measures a real X window instead, which the device draws into directly
-// (the offscreen driver's window gets the off-screen frame and its blit).
+// is set to, the buffer swaps among those presents (a present of the picture
+// already on the screen swaps nothing), and the process's CPU time (every
+// thread, the GL driver's too) per iteration beside the 2 ms an idle frame
+// may cost. The data folder is copied first; the game writes into it.
+// SDL_VIDEODRIVER=x11 under xvfb-run measures a real X window instead, which
+// the device draws into directly (the offscreen driver's window gets the
+// off-screen frame and its blit).
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 #include <time.h>
@@ -18,7 +20,9 @@
 #include <string>
 
 #include "app/GameHooks.h"
+#include "engine/device/DeviceManager.h"
 #include "game/Game.h"
+#include "platform/gfx/GlDevice.h"
 #include "shell/window/Settings.h"
 #include "system/Sys.h"
 
@@ -30,7 +34,11 @@ constexpr double loop_rate = 50.0;  // iterations a second the loop is set to
 constexpr double run_seconds = 5.0;
 constexpr double cpu_limit_ms = 2.0;  // CPU an idle frame may cost
 
-long presents = 0;
+long swaps = 0;
+
+long presents() {
+    return long(gfx::gl_present_counts(device_manager.get_device()).presents);
+}
 
 double cpu_seconds() {
     timespec ts;
@@ -47,25 +55,27 @@ class CountingHooks : public GameHooks {
         if (iterations == 0) {
             start = now;
             start_cpu = cpu_seconds();
-            start_presents = presents;
+            start_presents = presents();
+            start_swaps = swaps;
         }
         ++iterations;
         seconds = std::chrono::duration<double>(now - start).count();
         if (seconds >= run_seconds) {
             cpu = cpu_seconds() - start_cpu;
-            counted_presents = presents - start_presents;
+            counted_presents = presents() - start_presents;
+            counted_swaps = swaps - start_swaps;
             sys.quit = 1;
         }
         GameHooks::process();
     }
     long iterations = 0;
-    long counted_presents = 0;
+    long counted_presents = 0, counted_swaps = 0;
     double seconds = 0, cpu = 0;
 
   private:
     std::chrono::steady_clock::time_point start;
     double start_cpu = 0;
-    long start_presents = 0;
+    long start_presents = 0, start_swaps = 0;
 };
 
 CountingHooks counting;
@@ -86,6 +96,7 @@ void main_loop_idle_view(benchmark::State& state) {
     const double iterations = double(counting.iterations - 1);  // the last one only stops the clock
     state.counters["iterations_per_s"] = iterations / counting.seconds;
     state.counters["presents_per_s"] = double(counting.counted_presents) / counting.seconds;
+    state.counters["swaps_per_s"] = double(counting.counted_swaps) / counting.seconds;
     state.counters["loop_rate_per_s"] = loop_rate;
     state.counters["cpu_ms_per_iteration"] = iterations > 0 ? counting.cpu * 1000.0 / iterations : 0;
     state.counters["cpu_limit_ms"] = cpu_limit_ms;
@@ -95,12 +106,11 @@ BENCHMARK(main_loop_idle_view)->UseManualTime()->Iterations(1)->Unit(benchmark::
 
 }  // namespace
 
-// Each buffer swap of the game's window is a present; counted here and
-// passed on to SDL.
+// Each buffer swap of the game's window, counted here and passed on to SDL.
 extern "C" void SDL_GL_SwapWindow(SDL_Window* window) {
     using Swap = void (*)(SDL_Window*);
     static Swap real = reinterpret_cast<Swap>(dlsym(RTLD_NEXT, "SDL_GL_SwapWindow"));
-    ++presents;
+    ++swaps;
     real(window);
 }
 
@@ -124,10 +134,11 @@ int main(int argc, char** argv) {
     const double cpu_ms = n > 0 ? counting.cpu * 1000.0 / n : 0.0;
     std::printf(
         "main loop, idle view, %.1f s: %.1f iterations/s and %.1f presents/s (the loop's rate: %.0f/s; "
-        "ratio iterations to rate %.2f), %.2f ms CPU per iteration (the limit: %.0f ms; ratio CPU to limit "
-        "%.2f)\n",
+        "ratio iterations to rate %.2f), %.1f buffer swaps/s, %.2f ms CPU per iteration (the limit: %.0f ms; "
+        "ratio CPU to limit %.2f)\n",
         counting.seconds, n / counting.seconds, double(counting.counted_presents) / counting.seconds,
-        loop_rate, n / counting.seconds / loop_rate, cpu_ms, cpu_limit_ms, cpu_ms / cpu_limit_ms);
+        loop_rate, n / counting.seconds / loop_rate, double(counting.counted_swaps) / counting.seconds, cpu_ms,
+        cpu_limit_ms, cpu_ms / cpu_limit_ms);
     benchmark::Shutdown();
     std::filesystem::remove_all(copy);
     return 0;
