@@ -4,7 +4,10 @@
 // is set to, the buffer swaps among those presents (a present of the picture
 // already on the screen swaps nothing), and the process's CPU time (every
 // thread, the GL driver's too) per iteration beside the 2 ms an idle frame
-// may cost. The data folder is copied first; the game writes into it.
+// may cost. With "moving-cursor" after the folder, the game's cursor moves a
+// pixel every iteration, so that every frame is drawn: the cost of the idle
+// view under a moving mouse. The data folder is copied first; the game
+// writes into it.
 // SDL_VIDEODRIVER=x11 under xvfb-run measures a real X window instead, which
 // the device draws into directly (the offscreen driver's window gets the
 // off-screen frame and its blit).
@@ -23,6 +26,7 @@
 #include "engine/device/DeviceManager.h"
 #include "game/Game.h"
 #include "platform/gfx/GlDevice.h"
+#include "shell/input/Mouse.h"
 #include "shell/window/Settings.h"
 #include "system/Sys.h"
 
@@ -59,6 +63,7 @@ class CountingHooks : public GameHooks {
             start_swaps = swaps;
         }
         ++iterations;
+        if (moving_cursor) mouse.set_position(200 + int32_t(iterations % 400), 300, mouse.z);
         seconds = std::chrono::duration<double>(now - start).count();
         if (seconds >= run_seconds) {
             cpu = cpu_seconds() - start_cpu;
@@ -68,6 +73,7 @@ class CountingHooks : public GameHooks {
         }
         GameHooks::process();
     }
+    bool moving_cursor = false;
     long iterations = 0;
     long counted_presents = 0, counted_swaps = 0;
     double seconds = 0, cpu = 0;
@@ -117,9 +123,16 @@ extern "C" void SDL_GL_SwapWindow(SDL_Window* window) {
 int main(int argc, char** argv) {
     const char* data = argc > 1 && argv[1][0] != '-' ? argv[1] : std::getenv("ZM_SAMPLE_DATA");
     if (!data || !std::filesystem::is_directory(data)) {
-        std::fprintf(stderr, "usage: bench_MainLoopBench SAMPLE_DATA_DIR (or set ZM_SAMPLE_DATA)\n");
+        std::fprintf(stderr, "usage: bench_MainLoopBench [SAMPLE_DATA_DIR (or set ZM_SAMPLE_DATA)] [moving-cursor]\n");
         return 2;
     }
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "moving-cursor") {
+            counting.moving_cursor = true;
+            for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
+            --argc;
+            break;
+        }
     const std::filesystem::path copy =
         std::filesystem::temp_directory_path() / ("zm_main_loop_bench_" + std::to_string(getpid()));
     std::filesystem::remove_all(copy);
@@ -133,11 +146,12 @@ int main(int argc, char** argv) {
     const double n = double(counting.iterations - 1);
     const double cpu_ms = n > 0 ? counting.cpu * 1000.0 / n : 0.0;
     std::printf(
-        "main loop, idle view, %.1f s: %.1f iterations/s and %.1f presents/s (the loop's rate: %.0f/s; "
+        "main loop, idle view%s, %.1f s: %.1f iterations/s and %.1f presents/s (the loop's rate: %.0f/s; "
         "ratio iterations to rate %.2f), %.1f buffer swaps/s, %.2f ms CPU per iteration (the limit: %.0f ms; "
         "ratio CPU to limit %.2f)\n",
-        counting.seconds, n / counting.seconds, double(counting.counted_presents) / counting.seconds,
-        loop_rate, n / counting.seconds / loop_rate, double(counting.counted_swaps) / counting.seconds, cpu_ms,
+        counting.moving_cursor ? " with a moving cursor" : "", counting.seconds, n / counting.seconds,
+        double(counting.counted_presents) / counting.seconds, loop_rate, n / counting.seconds / loop_rate,
+        double(counting.counted_swaps) / counting.seconds, cpu_ms,
         cpu_limit_ms, cpu_ms / cpu_limit_ms);
     benchmark::Shutdown();
     std::filesystem::remove_all(copy);

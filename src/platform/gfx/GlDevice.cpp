@@ -267,8 +267,24 @@ class GlDeviceImpl : public Device, private GlFrameWatch {
             rr = std::min<int32_t>(rr, viewport.x + viewport.width);
             b = std::min<int32_t>(b, viewport.y + viewport.height);
             if (l >= rr || t >= b) return;
+            const bool whole = l == 0 && t == 0 && rr >= int32_t(params.back_buffer_width) &&
+                               b >= int32_t(params.back_buffer_height);
+            GLbitfield these = bits;
+            if (bits & GL_STENCIL_BUFFER_BIT) {
+                if (whole)
+                    stencil_is = int(stencil & 0xFF);
+                else if (stencil_is != int(stencil & 0xFF))
+                    stencil_is = -1;
+            } else if ((bits & GL_DEPTH_BUFFER_BIT) && whole && stencil_is >= 0) {
+                // Depth and stencil share their words: a depth clear that
+                // keeps the stencil reads and masks every word, one that
+                // writes both (the stencil with the value it holds) only
+                // writes them.
+                glClearStencil(stencil_is);
+                these |= GL_STENCIL_BUFFER_BIT;
+            }
             glScissor(l, row_of(t, b - t), rr - l, b - t);
-            glClear(bits);
+            glClear(these);
         };
         if (count == 0 || !rects)
             clear_rect(viewport.x, viewport.y, viewport.x + viewport.width, viewport.y + viewport.height);
@@ -674,10 +690,17 @@ class GlDeviceImpl : public Device, private GlFrameWatch {
     // Draws into the window (rows bottom up, as GL keeps them) or into the
     // off-screen frame (row 0 at the top, as in the device's surfaces).
     // Depth runs from 0 to 1 in both.
+    // A new target's stencil holds nothing yet: it is made 0, so that depth
+    // clears know what it holds (see gl_clear).
     void draw_direct(bool direct) {
         frame.direct = direct;
         glClipControl(direct ? GL_LOWER_LEFT : GL_UPPER_LEFT, GL_ZERO_TO_ONE);
         glBindFramebuffer(GL_FRAMEBUFFER, target());
+        glDisable(GL_SCISSOR_TEST);
+        glStencilMask(0xFF);
+        glClearStencil(0);
+        glClear(GL_STENCIL_BUFFER_BIT);
+        stencil_is = 0;
         state_dirty = true;
     }
 
@@ -811,6 +834,7 @@ class GlDeviceImpl : public Device, private GlFrameWatch {
             layout_dirty = false;
         }
         bind_textures();
+        if (rs[RS_STENCILENABLE] && (rs[RS_STENCILWRITEMASK] & 0xFF)) stencil_is = -1;
         if (state_dirty) {
             apply_fixed_state();
             upload_uniforms();
@@ -1461,6 +1485,7 @@ class GlDeviceImpl : public Device, private GlFrameWatch {
     bool keep_front = false;
     std::vector<uint8_t> shown_frame;
     bool window_has_frame_format = false;
+    int stencil_is = -1;  // the value the whole stencil buffer holds, else -1
     GLuint depth_rb = 0, cursor_tex = 0;
     PresentPacer pacer;
     GLuint samplers[MAX_STAGES * 2]{};
