@@ -5,8 +5,8 @@
 // already on the screen swaps nothing), and the process's CPU time (every
 // thread, the GL driver's too) per iteration beside the 2 ms an idle frame
 // may cost. With "moving-cursor" after the folder, the game's cursor moves a
-// pixel every iteration, so that every frame is drawn: the cost of the idle
-// view under a moving mouse. The data folder is copied first; the game
+// pixel to and fro every iteration, so that every frame is drawn: the cost of
+// the idle view under a moving mouse. The data folder is copied first; the game
 // writes into it.
 // SDL_VIDEODRIVER=x11 under xvfb-run measures a real X window instead, which
 // the device draws into directly (the offscreen driver's window gets the
@@ -63,7 +63,7 @@ class CountingHooks : public GameHooks {
             start_swaps = swaps;
         }
         ++iterations;
-        if (moving_cursor) mouse.set_position(200 + int32_t(iterations % 400), 300, mouse.z);
+        if (moving_cursor) mouse.set_position(mouse.x + (iterations & 1 ? 1 : -1), mouse.y, mouse.z);
         seconds = std::chrono::duration<double>(now - start).count();
         if (seconds >= run_seconds) {
             cpu = cpu_seconds() - start_cpu;

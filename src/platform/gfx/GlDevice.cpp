@@ -246,6 +246,12 @@ class GlDeviceImpl : public Device, private GlFrameWatch {
     }
 
     void gl_clear(uint32_t count, const Rect* rects, uint32_t flags, uint32_t color, float z, uint32_t stencil) {
+        // A waiting depth clear goes before any other clear of depth or
+        // stencil than a whole depth clear (which takes its place).
+        const bool whole_depth = (count == 0 || !rects) && (flags & CLEAR_ZBUFFER) && viewport.x == 0 &&
+                                 viewport.y == 0 && viewport.width >= params.back_buffer_width &&
+                                 viewport.height >= params.back_buffer_height;
+        if ((flags & (CLEAR_ZBUFFER | CLEAR_STENCIL)) && !whole_depth) clear_due_depth();
         glBindFramebuffer(GL_FRAMEBUFFER, target());
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glDepthMask(GL_TRUE);
@@ -270,19 +276,22 @@ class GlDeviceImpl : public Device, private GlFrameWatch {
             const bool whole = l == 0 && t == 0 && rr >= int32_t(params.back_buffer_width) &&
                                b >= int32_t(params.back_buffer_height);
             GLbitfield these = bits;
+            if (whole && (bits & GL_DEPTH_BUFFER_BIT) && !(bits & GL_STENCIL_BUFFER_BIT)) {
+                // Many frames test no depth at all (the 2D screens): a whole
+                // depth clear waits for the first draw that does.
+                depth_due = true;
+                depth_due_z = z;
+                these &= ~GLbitfield(GL_DEPTH_BUFFER_BIT);
+            } else if (whole && (bits & GL_DEPTH_BUFFER_BIT)) {
+                depth_due = false;  // written now, with the stencil
+            }
             if (bits & GL_STENCIL_BUFFER_BIT) {
                 if (whole)
                     stencil_is = int(stencil & 0xFF);
                 else if (stencil_is != int(stencil & 0xFF))
                     stencil_is = -1;
-            } else if ((bits & GL_DEPTH_BUFFER_BIT) && whole && stencil_is >= 0) {
-                // Depth and stencil share their words: a depth clear that
-                // keeps the stencil reads and masks every word, one that
-                // writes both (the stencil with the value it holds) only
-                // writes them.
-                glClearStencil(stencil_is);
-                these |= GL_STENCIL_BUFFER_BIT;
             }
+            if (!these) return;
             glScissor(l, row_of(t, b - t), rr - l, b - t);
             glClear(these);
         };
@@ -292,6 +301,27 @@ class GlDeviceImpl : public Device, private GlFrameWatch {
             for (uint32_t i = 0; i < count; ++i)
                 clear_rect(rects[i].left, rects[i].top, rects[i].right, rects[i].bottom);
         glDisable(GL_SCISSOR_TEST);
+        state_dirty = true;
+    }
+
+    // The whole depth clear that waited. Depth and stencil share their
+    // words: a depth clear that keeps the stencil reads and masks every
+    // word, one that writes both (the stencil with the value it holds) only
+    // writes them.
+    void clear_due_depth() {
+        if (!depth_due) return;
+        depth_due = false;
+        glBindFramebuffer(GL_FRAMEBUFFER, target());
+        glDisable(GL_SCISSOR_TEST);
+        glDepthMask(GL_TRUE);
+        glClearDepth(depth_due_z);
+        GLbitfield bits = GL_DEPTH_BUFFER_BIT;
+        if (stencil_is >= 0) {
+            glStencilMask(0xFF);
+            glClearStencil(stencil_is);
+            bits |= GL_STENCIL_BUFFER_BIT;
+        }
+        glClear(bits);
         state_dirty = true;
     }
 
@@ -701,6 +731,7 @@ class GlDeviceImpl : public Device, private GlFrameWatch {
         glClearStencil(0);
         glClear(GL_STENCIL_BUFFER_BIT);
         stencil_is = 0;
+        depth_due = false;
         state_dirty = true;
     }
 
@@ -834,6 +865,7 @@ class GlDeviceImpl : public Device, private GlFrameWatch {
             layout_dirty = false;
         }
         bind_textures();
+        if (rs[RS_ZENABLE]) clear_due_depth();
         if (rs[RS_STENCILENABLE] && (rs[RS_STENCILWRITEMASK] & 0xFF)) stencil_is = -1;
         if (state_dirty) {
             apply_fixed_state();
@@ -1486,6 +1518,8 @@ class GlDeviceImpl : public Device, private GlFrameWatch {
     std::vector<uint8_t> shown_frame;
     bool window_has_frame_format = false;
     int stencil_is = -1;  // the value the whole stencil buffer holds, else -1
+    bool depth_due = false;
+    float depth_due_z = 1.0f;
     GLuint depth_rb = 0, cursor_tex = 0;
     PresentPacer pacer;
     GLuint samplers[MAX_STAGES * 2]{};
