@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <iterator>
 #include <vector>
 
@@ -233,11 +234,8 @@ class GlDeviceImpl : public Device, private GlFrameWatch {
         sig.put(z);
         sig.put(stencil);
         if (defer_op()) {
-            Deferred& d = defer(Deferred::clear);
+            Deferred& d = defer(Deferred::clear, {flags, color, stencil});
             if (rects && count) d.rects.assign(rects, rects + count);
-            d.a[0] = flags;
-            d.a[1] = color;
-            d.a[2] = stencil;
             d.z = z;
             return OK;
         }
@@ -542,10 +540,7 @@ class GlDeviceImpl : public Device, private GlFrameWatch {
         hash_draw(uint32_t(0xD0), type, count);
         hash_range(*vb, from, from + size_t(vertices_of(type, count)) * stream_stride);
         if (defer_draw()) {
-            Deferred& d = defer(Deferred::draw);
-            d.a[0] = type;
-            d.a[1] = start;
-            d.a[2] = count;
+            defer(Deferred::draw, {uint32_t(type), start, count});
             return OK;
         }
         gl_draw(type, start, count);
@@ -566,12 +561,7 @@ class GlDeviceImpl : public Device, private GlFrameWatch {
         hash_draw(uint32_t(0xD1), type, count);
         hash_indexed(start_index, vertices_of(type, count), min_index, num_vertices);
         if (defer_draw()) {
-            Deferred& d = defer(Deferred::draw_indexed);
-            d.a[0] = type;
-            d.a[1] = min_index;
-            d.a[2] = num_vertices;
-            d.a[3] = start_index;
-            d.a[4] = count;
+            defer(Deferred::draw_indexed, {uint32_t(type), start_index, count});
             return OK;
         }
         gl_draw_indexed(type, start_index, count);
@@ -597,10 +587,7 @@ class GlDeviceImpl : public Device, private GlFrameWatch {
         sig.put(stride);
         sig.add(data, bytes);
         if (defer_draw()) {
-            Deferred& d = defer(Deferred::draw_up);
-            d.a[0] = type;
-            d.a[1] = count;
-            d.a[2] = stride;
+            Deferred& d = defer(Deferred::draw_up, {uint32_t(type), count, stride});
             d.data.assign(static_cast<const uint8_t*>(data), static_cast<const uint8_t*>(data) + bytes);
             return OK;
         }
@@ -1199,7 +1186,7 @@ class GlDeviceImpl : public Device, private GlFrameWatch {
     struct Deferred {
         enum Kind { clear, draw, draw_indexed, draw_up } kind;
         DrawState state;
-        uint32_t a[5]{};
+        uint32_t a[3]{};
         float z = 0;
         std::vector<Rect> rects;
         std::vector<uint8_t> data;
@@ -1403,10 +1390,12 @@ class GlDeviceImpl : public Device, private GlFrameWatch {
         return true;
     }
 
-    Deferred& defer(Deferred::Kind kind) {
+    // A waiting clear or draw: its arguments and the state it needs.
+    Deferred& defer(Deferred::Kind kind, std::initializer_list<uint32_t> args) {
         deferred.emplace_back();
         Deferred& d = deferred.back();
         d.kind = kind;
+        std::copy(args.begin(), args.end(), d.a);
         capture(d.state);
         return d;
     }
@@ -1430,7 +1419,7 @@ class GlDeviceImpl : public Device, private GlFrameWatch {
                     gl_draw(d.a[0], d.a[1], d.a[2]);
                     break;
                 case Deferred::draw_indexed:
-                    gl_draw_indexed(d.a[0], d.a[3], d.a[4]);
+                    gl_draw_indexed(d.a[0], d.a[1], d.a[2]);
                     break;
                 case Deferred::draw_up:
                     gl_draw_up(d.a[0], d.a[1], d.data.data(), d.a[2]);
