@@ -219,9 +219,7 @@ class GlDeviceImpl : public Device, private GlFrameWatch {
                  uint32_t stencil) override {
         Result r = Device::clear(count, rects, flags, color, z, stencil);
         if (failed(r)) return r;
-        const bool whole = (count == 0 || !rects) && viewport.x == 0 && viewport.y == 0 &&
-                           viewport.width >= params.back_buffer_width &&
-                           viewport.height >= params.back_buffer_height;
+        const bool whole = clears_whole_frame(count, rects);
         // A frame that starts from a whole clear draws the same picture
         // whatever the frame before left.
         if (ops.empty() && !(whole && (flags & CLEAR_TARGET) && (flags & CLEAR_ZBUFFER))) reusable = false;
@@ -243,12 +241,16 @@ class GlDeviceImpl : public Device, private GlFrameWatch {
         return OK;
     }
 
+    // A clear without rectangles over a viewport of the whole frame.
+    bool clears_whole_frame(uint32_t count, const Rect* rects) const {
+        return (count == 0 || !rects) && viewport.x == 0 && viewport.y == 0 &&
+               viewport.width >= params.back_buffer_width && viewport.height >= params.back_buffer_height;
+    }
+
     void gl_clear(uint32_t count, const Rect* rects, uint32_t flags, uint32_t color, float z, uint32_t stencil) {
         // A waiting depth clear goes before any other clear of depth or
         // stencil than a whole depth clear (which takes its place).
-        const bool whole_depth = (count == 0 || !rects) && (flags & CLEAR_ZBUFFER) && viewport.x == 0 &&
-                                 viewport.y == 0 && viewport.width >= params.back_buffer_width &&
-                                 viewport.height >= params.back_buffer_height;
+        const bool whole_depth = (flags & CLEAR_ZBUFFER) && clears_whole_frame(count, rects);
         if ((flags & (CLEAR_ZBUFFER | CLEAR_STENCIL)) && !whole_depth) clear_due_depth();
         glBindFramebuffer(GL_FRAMEBUFFER, target());
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
