@@ -21,6 +21,8 @@
 #include "city/DecorRes.h"
 #include "city/OccupierArray.h"
 #include "city/RoadRes.h"
+#include "city/StreetLightArray.h"
+#include "city/WaterArray.h"
 #include "core/memory/File.h"
 #include "screens/frontend/FrontEnd.h"
 
@@ -84,6 +86,8 @@ void clear_city() {
     decor_array.deinit();
     occupier_array.deinit();
     city_box_array.deinit();
+    street_light_array.deinit();
+    water_array.deinit();
     city_array.deinit();
 }
 

@@ -2,6 +2,7 @@
 // every list from its last element to its first.
 #include <cstring>
 
+#include "city/Building.h"
 #include "city/City.h"
 #include "city/CityBoxArray.h"
 #include "city/CityFile.h"
@@ -16,6 +17,10 @@
 #include "city/StreetLightArray.h"
 #include "city/StreetLightRes.h"
 #include "city/WaterArray.h"
+#include "firm/Firm.h"
+#include "game/characters/BuildingNameRes.h"
+#include "game/characters/RestaurantNameRes.h"
+#include "game/world/BuildingRes.h"
 #include "game/world/LandTexRes.h"
 
 using namespace citymap;
@@ -116,15 +121,101 @@ void gather_boxes(const City* city, CityMap& m) {
     }
 }
 
-void gather_empty_spaces(const City* city, CityMap& m) {
+// Calls f for every occupier of the city, from the array's last to its first.
+template <class F>
+void each_occupier(const City* city, F f) {
     for (int id = occupier_array.size(); id >= 1; --id) {
         Occupier* o = occupier_array.get(id);
-        if (!o || o->city_id != city->id || o->kind != OCCUPIER_EMPTY_SPACE) continue;
-        const EmptySpace* e = o->as_empty_space();
-        if (!e) continue;
+        if (o && o->city_id == city->id) f(o);
+    }
+}
+
+// A text into a record's field of n bytes, cut to n - 1 characters.
+void copy_text(char* field, const char* text, size_t n) {
+    std::memset(field, 0, n);
+    std::memcpy(field, text, strnlen(text, n - 1));
+}
+
+void put_model(char* field, int16_t building_type) {
+    if (building_type >= 1 && building_type <= building_res.count())
+        copy_text(field, building_res.get(building_type)->model_name, DummyBuildingRecord::model_size);
+}
+
+// A dummy building or a building (the same fields by name); its
+// building-name number.
+template <class T>
+int16_t fill_dummy_building(DummyBuildingRecord& r, const T* b) {
+    r.direction = b->rotation;
+    put_model(r.model, b->building_type);
+    r.storeys = b->storeys;
+    r.cost = b->building_cost;
+    r.sale_type = b->sale_type;
+    r.view = b->view_value;
+    return b->building_name_id;
+}
+
+// Dummy buildings and the buildings made from them (written as dummies).
+void gather_dummy_buildings(const City* city, CityMap& m) {
+    each_occupier(city, [&](Occupier* o) {
+        if (o->kind != OCCUPIER_DUMMY_BUILDING && o->kind != OCCUPIER_BUILDING) return;
+        DummyBuildingRecord r;
+        r.x = o->cell_x;
+        r.y = o->cell_y;
+        const int16_t name_id = o->kind == OCCUPIER_DUMMY_BUILDING
+                                    ? fill_dummy_building(r, o->as_dummy_building())
+                                    : fill_dummy_building(r, o->as_building());
+        if (name_id >= 1 && name_id <= building_name_res.count())
+            copy_text(r.name_key, building_name_res.get(name_id)->code, sizeof r.name_key);
+        m.dummy_buildings.push_back(r);
+    });
+}
+
+// Dummy firms and restaurants (written as dummy firms of build type 0
+// without a layout file).
+void gather_dummy_firms(const City* city, CityMap& m) {
+    each_occupier(city, [&](Occupier* o) {
+        if (o->kind != OCCUPIER_DUMMY_FIRM && o->kind != OCCUPIER_FIRM) return;
+        DummyFirmRecord r;
+        r.x = o->cell_x;
+        r.y = o->cell_y;
+        int16_t name_id = 0;
+        if (const DummyFirm* d = o->as_dummy_firm()) {
+            r.direction = d->rotation;
+            put_model(r.model, d->building_type);
+            r.storeys = d->storeys;
+            r.company = d->group_id;
+            r.view = d->view_value;
+            r.restaurant_kind = d->restaurant_kind;
+            r.cuisine = d->cuisine;
+            r.price_range = d->price_range;
+            r.build_type = d->build_type;
+            name_id = d->restaurant_name_id;
+            copy_field(r.layout_file, d->layout_file, sizeof r.layout_file);
+            copy_field(r.ai_script, d->ai_script, sizeof r.ai_script);
+        } else if (const Firm* f = o->as_firm()) {
+            r.direction = f->rotation;
+            put_model(r.model, f->building_type);
+            r.storeys = f->firm_storeys;
+            r.company = f->company;
+            r.view = f->view_value;
+            r.restaurant_kind = f->restaurant_kind;
+            r.cuisine = uint8_t(f->cuisine);
+            r.price_range = uint8_t(f->price_range);
+            r.build_type = 0;
+        }
+        if (name_id >= 1 && name_id <= restaurant_name_res.count())
+            copy_text(r.restaurant_name, restaurant_name_res.get(name_id)->name, sizeof r.restaurant_name);
+        m.dummy_firms.push_back(r);
+    });
+}
+
+void gather_empty_spaces(const City* city, CityMap& m) {
+    each_occupier(city, [&](Occupier* o) {
+        const EmptySpace* e = o->kind == OCCUPIER_EMPTY_SPACE ? o->as_empty_space() : nullptr;
+        if (!e) return;
         m.empty_spaces.push_back(
             {e->cell_x, e->cell_y, e->sale_type, e->plot_size_x, e->plot_size_y, e->rotation, e->view_value});
-    }
+    });
 }
 
 }  // namespace
@@ -139,6 +230,8 @@ void CityFile::gather(const City* city, CityMap& m) {
     gather_water(city, m);
     gather_street_lights(city, m);
     gather_boxes(city, m);
+    gather_dummy_buildings(city, m);
+    gather_dummy_firms(city, m);
     gather_empty_spaces(city, m);
     for (int n = city->get_boundary_plane_count(); n >= 1; --n)
         m.planes.push_back(*city->get_boundary_plane(n));

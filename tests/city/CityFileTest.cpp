@@ -148,15 +148,7 @@ class CityFileTest : public ::testing::Test {
         return dir.read("CITY/" + name);
     }
     static CityMap parse(const Bytes& bytes, int* damaged = nullptr) {
-        CityFile header;
-        const int head = header.read_header(bytes.data(), bytes.size());
-        CityMap m;
-        m.width = header.width;
-        m.height = header.height;
-        MapIn in(bytes.data() + head, bytes.size() - size_t(head));
-        const int d = read_sections(in, header.version, m);
-        if (damaged) *damaged = d;
-        return m;
+        return map_fixture::parse_map(bytes, damaged);
     }
     // What the city holds, as the records a save would write, in load order,
     // with the records kept for other arrays.
@@ -366,10 +358,7 @@ TEST_F(CityFileTest, TerrainGridOrderAndClearedBits) {
 }
 
 TEST_F(CityFileTest, LandTexturePaletteNumbers) {
-    CityMap m;
-    m.width = 1;
-    m.height = 1;
-    m.heights.assign(4, 0.0f);
+    CityMap m = map_fixture::flat_map(1, 1);
     // 255 entries: the last one is reachable.
     for (int n = 1; n <= 255; ++n) {
         LandTexRef r;
@@ -445,10 +434,7 @@ TEST_F(CityFileTest, StepsOfASection) {
         int boxes, steps;
     } cases[] = {{0, 11}, {5, 11}, {25, 12}, {-3, 11}};
     for (const Case& c : cases) {
-        CityMap m;
-        m.width = 1;
-        m.height = 1;
-        m.heights.assign(4, 0.0f);
+        CityMap m = map_fixture::flat_map(1, 1);
         for (int i = 0; i < c.boxes; ++i) m.city_boxes.push_back({{0, 0, 0, float(i), 1, 1}});
         Bytes bytes = write_map(m, 13);
         if (c.boxes < 0) {
@@ -503,10 +489,7 @@ TEST_F(CityFileTest, MapsWithoutAUsableSizeMakeNoCity) {
         EXPECT_EQ(city_array.size(), 0);
     }
     // The largest map is made.
-    CityMap big;
-    big.width = 1024;
-    big.height = 1;
-    big.heights.assign(1025 * 2, 1.0f);
+    CityMap big = map_fixture::flat_map(1024, 1, 1.0f);
     City* city = load(write_map(big, 1), "W.MAP");
     ASSERT_NE(city, nullptr);
     EXPECT_FLOAT_EQ(city->get_vertex(1024, 1)->height, 1.0f);
@@ -621,10 +604,7 @@ class DecorChooserTest : public CityFileTest {
         return d;
     }
     CityMap with_decors(std::vector<DecorRecord> decors) {
-        CityMap m;
-        m.width = 2;
-        m.height = 2;
-        m.heights.assign(9, 0.0f);
+        CityMap m = map_fixture::flat_map(2, 2);
         m.decors = std::move(decors);
         return m;
     }
@@ -702,10 +682,7 @@ TEST_F(DecorChooserTest, AClearedBitStillAsksButCreatesNothing) {
 
 // The list of the CITY folder.
 TEST_F(CityFileTest, TheListHoldsTheFolderInReverseOrder) {
-    CityMap m;
-    m.width = 2;
-    m.height = 3;
-    m.heights.assign(12, 0.0f);
+    CityMap m = map_fixture::flat_map(2, 3);
     dir.write("CITY/A.MAP", write_map(m, 1));
     dir.write("CITY/B.MAP", write_map(m, 1, 0));
     fs::create_directories(dir.path("CITY/DIR.MAP"));
@@ -743,10 +720,7 @@ TEST_F(CityFileTest, TheListHoldsTheFolderInReverseOrder) {
 }
 
 TEST_F(CityFileTest, EqualNamesTakeTheEntryListedLast) {
-    CityMap small;
-    small.width = 1;
-    small.height = 1;
-    small.heights.assign(4, 0.0f);
+    CityMap small = map_fixture::flat_map(1, 1);
     CityMap large = small;
     large.width = 3;
     large.heights.assign(8, 0.0f);

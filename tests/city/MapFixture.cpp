@@ -5,7 +5,9 @@
 #include <cstring>
 #include <sstream>
 
+#include "city/CityFile.h"
 #include "city/CityMapBytes.h"
+#include "city/CityMapLayouts.h"
 
 namespace map_fixture {
 
@@ -519,6 +521,26 @@ CityMap expected_after(const CityMap& full, int version) {
             m.place_buildings.push_back(r);
         }
     if (layouts[boundary_planes]) m.planes = full.planes;
+    return m;
+}
+
+CityMap flat_map(int16_t width, int16_t height, float height_of_all) {
+    CityMap m;
+    m.width = width;
+    m.height = height;
+    m.heights.assign(size_t((width + 1) * (height + 1)), height_of_all);
+    return m;
+}
+
+CityMap parse_map(const std::vector<uint8_t>& bytes, int* damaged) {
+    CityFile header;
+    const int head = header.read_header(bytes.data(), bytes.size());
+    CityMap m;
+    m.width = header.width;
+    m.height = header.height;
+    MapIn in(bytes.data() + head, bytes.size() - size_t(head));
+    const int d = read_sections(in, header.version, m);
+    if (damaged) *damaged = d;
     return m;
 }
 

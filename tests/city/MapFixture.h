@@ -29,6 +29,11 @@ citymap::CityMap expected_after(const citymap::CityMap& full, int version);
 
 // A small map of every section, 6 x 5 cells: values that tell records apart.
 citymap::CityMap sample_map();
+// A map of that size with a flat terrain and nothing else.
+citymap::CityMap flat_map(int16_t width, int16_t height, float height_of_all = 0.0f);
+// The records of a whole file through the game's reader; `damaged` gets
+// the damaged section or -1.
+citymap::CityMap parse_map(const std::vector<uint8_t>& bytes, int* damaged = nullptr);
 
 }  // namespace map_fixture
 
