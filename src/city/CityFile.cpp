@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
 #include "city/City.h"
@@ -86,7 +85,6 @@ void CityFile::load(City* city, int32_t flags) {
         bytes = read_all(file);
     }
     const int head = read_header(bytes.data(), bytes.size());
-    kept = CityMap();
     if (version >= 1 && version <= newest_version) {
         if (!city || city->width != width || city->height != height) {
             err.msg("City map %s (%d x %d cells) does not fit the city it is loaded into", file_name, width,
@@ -115,13 +113,6 @@ void CityFile::load_version(const uint8_t* bytes, size_t size, City* city, int32
         }
     }
     builder.finish();
-    kept.width = width;
-    kept.height = height;
-    std::memcpy(kept.layouts, map.layouts, sizeof kept.layouts);
-    kept.dummy_buildings = std::move(map.dummy_buildings);
-    kept.dummy_firms = std::move(map.dummy_firms);
-    kept.walker_emitters = std::move(map.walker_emitters);
-    kept.place_buildings = std::move(map.place_buildings);
 }
 
 void CityFile::set_header(const City* city) {

@@ -67,11 +67,6 @@ class CityFile {
     int16_t width = 0;
     int16_t height = 0;
 
-    // Records read by the last load of the sections whose objects their own
-    // arrays will make (dummy buildings and firms, walker emitters, place
-    // buildings); their creation calls come with those arrays.
-    citymap::CityMap kept;
-
   private:
     void load_version(const uint8_t* bytes, size_t size, City* city, int32_t flags);
 };

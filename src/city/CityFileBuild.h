@@ -13,6 +13,11 @@ struct DecorInfo;
 
 namespace citymap {
 
+// Loading-screen text of a section's layout; null when it makes no steps.
+const char* step_text(int s, int layout);
+// 0 north, 2 east, 4 south or 6 west.
+bool is_facing(uint8_t direction);
+
 // Steps the loading screen: once per tenth of `count` elements, then up to
 // eleven steps in all after the last.
 class Stepper {
@@ -51,12 +56,24 @@ class MapBuilder {
     void apply_street_lights(const CityMap& m, bool whole);
     void apply_city_boxes(const CityMap& m, bool whole);
     void apply_empty_spaces(const CityMap& m, bool whole);
+    // CityFileOccupiers.cpp: dummy buildings and firms, walker emitters and
+    // place buildings.
+    void apply_dummy_buildings(CityMap& m, bool whole);
+    void apply_dummy_firms(CityMap& m, bool whole);
+    void apply_walker_emitters(const CityMap& m, bool whole);
+    void apply_place_buildings(CityMap& m, bool whole);
     void apply_planes(const CityMap& m);
-    // The steps of a section whose objects other arrays create; its records
-    // stay, less those facing no side or standing off the map, with names
-    // of files outside the data folders cleared.
-    void step_records(int s, CityMap& m, bool whole);
-    void check_kept(int s, CityMap& m);
+    // The footprint of a building-table record at its site lies on the map.
+    bool building_on_map(int16_t building_type, int x, int y, uint8_t direction) const;
+    // The site of a version-18 record: one facing east or south moved a cell
+    // back, then a rectangle one cell wider and deeper than the footprint
+    // tested free.
+    bool version18_site(int16_t building_type, uint8_t direction, int16_t& x, int16_t& y) const;
+    // Versions 15 to 18: a dummy firm takes a site held by dummy buildings of
+    // its own building type.
+    void clear_dummy_buildings_at(int16_t x, int16_t y, int16_t building_type) const;
+    void add_emitter(float x, float y, int32_t weight, uint8_t kind) const;
+    // Clears a file name that leaves the data folders.
     void confine(char* name);
     DecorInfo* find_decor_model(int layout, const DecorRecord& r);
     DecorInfo* ask_decor_model(int layout, const DecorRecord& r);

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cstring>
 
 #include "city/City.h"
@@ -14,15 +13,11 @@
 #include "city/StreetLightRes.h"
 #include "city/WaterSys.h"
 #include "core/memory/Err.h"
-#include "game/world/BuildingRes.h"
 #include "game/world/LandTexRes.h"
-#include "interior/InteriorTables.h"
 #include "platform/system/Path.h"
 #include "screens/frontend/FrontEnd.h"
 
 namespace citymap {
-
-namespace {
 
 // Loading-screen texts by section; null where the section's layout makes no steps.
 const char* step_text(int s, int layout) {
@@ -59,6 +54,8 @@ const char* step_text(int s, int layout) {
 bool is_facing(uint8_t direction) {
     return direction == 0 || direction == 2 || direction == 4 || direction == 6;
 }
+
+namespace {
 
 // Land-texture number of a reference; 0 (not found) becomes 1.
 uint8_t texture_of(const LandTexRef& r, bool exact_name_only) {
@@ -118,14 +115,25 @@ void MapBuilder::apply(int s, CityMap& m, bool whole) {
         case city_boxes:
             apply_city_boxes(m, whole);
             break;
+        case dummy_buildings:
+            apply_dummy_buildings(m, whole);
+            break;
+        case dummy_firms:
+            apply_dummy_firms(m, whole);
+            break;
         case empty_spaces:
             apply_empty_spaces(m, whole);
+            break;
+        case walker_emitters:
+            apply_walker_emitters(m, whole);
+            break;
+        case place_buildings:
+            apply_place_buildings(m, whole);
             break;
         case boundary_planes:
             apply_planes(m);
             break;
         default:
-            step_records(s, m, whole);
             break;
     }
 }
@@ -142,57 +150,6 @@ void MapBuilder::confine(char* name) {
     if (name[0] && !plat::is_confined_path(name)) {
         std::memset(name, 0, std::strlen(name));
         ++cleared;
-    }
-}
-
-// A footprint of a building-table record: off the map only when the record
-// is known (an unknown model makes nothing anyway). Version 18 moves and
-// tests its sites itself.
-void MapBuilder::check_kept(int s, CityMap& m) {
-    const bool own_test = file.version == 18;
-    auto off_map = [&](const char* model, int x, int y, uint8_t direction) {
-        const int n = building_res.find_building(model);
-        if (own_test || n < 1 || n > building_res.count()) return false;
-        const BuildingRecord* b = building_res.get(n);
-        const int8_t w = int8_t(b->footprint_width), d = int8_t(b->footprint_depth);
-        return !on_map(x, y, facing_size_x(direction, w, d), facing_size_y(direction, w, d));
-    };
-    auto drop = [&](auto& records, auto bad) {
-        const size_t before = records.size();
-        records.erase(std::remove_if(records.begin(), records.end(), bad), records.end());
-        dropped += int(before - records.size());
-    };
-    switch (s) {
-        case dummy_buildings:
-            drop(m.dummy_buildings, [&](const DummyBuildingRecord& r) {
-                return !is_facing(r.direction) || off_map(r.model, r.x, r.y, r.direction);
-            });
-            break;
-        case dummy_firms:
-            drop(m.dummy_firms, [&](const DummyFirmRecord& r) {
-                return !is_facing(r.direction) || off_map(r.model, r.x, r.y, r.direction);
-            });
-            for (DummyFirmRecord& r : m.dummy_firms) {
-                confine(r.layout_file);
-                confine(r.ai_script);
-            }
-            break;
-        case place_buildings:
-            drop(m.place_buildings, [&](const PlaceBuildingRecord& r) {
-                if (!is_facing(r.direction)) return true;
-                const int n = place_res.find_place(r.place_name);
-                if (n < 1 || n > place_res.count()) return false;
-                const PlaceRecord* p = place_res.get(n);
-                return !on_map(r.x, r.y, facing_size_x(r.direction, p->size_x, p->size_y),
-                               facing_size_y(r.direction, p->size_x, p->size_y));
-            });
-            for (PlaceBuildingRecord& r : m.place_buildings) {
-                confine(r.script);
-                confine(r.contest_script);
-            }
-            break;
-        default:
-            break;
     }
 }
 
@@ -347,37 +304,6 @@ void MapBuilder::apply_planes(const CityMap& m) {
     if (!selected(boundary_planes)) return;
     for (int n = city->get_boundary_plane_count(); n >= 1; --n) city->remove_boundary_plane(n);
     for (const BoundaryPlane& p : m.planes) city->add_boundary_plane(p);
-}
-
-void MapBuilder::step_records(int s, CityMap& m, bool whole) {
-    int64_t count = 0;
-    switch (s) {
-        case water:
-            count = int64_t(m.water.size());
-            break;
-        case street_lights:
-            count = int64_t(m.street_lights.size());
-            break;
-        case dummy_buildings:
-            count = int64_t(m.dummy_buildings.size());
-            break;
-        case dummy_firms:
-            count = int64_t(m.dummy_firms.size());
-            break;
-        case walker_emitters:
-            count = int64_t(m.walker_emitters.size());
-            break;
-        case place_buildings:
-            count = int64_t(m.place_buildings.size());
-            break;
-        default:
-            break;
-    }
-    const char* text = step_text(s, m.layouts[s]);
-    Stepper steps(text, count, s == place_buildings ? "Load Place Bulding" : nullptr);
-    for (int64_t i = 0; i < count; ++i) steps.tick();
-    if (whole) steps.finish();
-    check_kept(s, m);
 }
 
 }  // namespace citymap

@@ -20,6 +20,7 @@
 #include "platform/system/Path.h"
 #include "platform/window/FileChooser.h"
 #include "system/Sys.h"
+#include "view/CityView.h"
 
 namespace {
 
@@ -137,6 +138,8 @@ void MapBuilder::apply_decors(CityMap& m, bool whole) {
             d->angle = r.angle;
             d->scale = r.scale;
             for (const DecorTextureEntry& e : r.replacements) d->set_texture(e.model_texture, e.replacement);
+            // After the replacements, which the new actor takes on.
+            city_view.setup_decor_actor(d);
         }
         steps.tick();
     }

@@ -10,6 +10,7 @@
 #include "city/DecorArray.h"
 #include "city/DecorRes.h"
 #include "city/OccupierArray.h"
+#include "city/PlaceBui.h"
 #include "city/Road.h"
 #include "city/RoadNameRes.h"
 #include "city/ShadowRes.h"
@@ -22,20 +23,27 @@
 #include "game/characters/RestaurantNameRes.h"
 #include "game/world/BuildingRes.h"
 #include "game/world/LandTexRes.h"
+#include "interior/InteriorTables.h"
+#include "interior/PNameRes.h"
+#include "interior/Place.h"
+#include "unit/WalkerEmitter.h"
 
 using namespace citymap;
 
 namespace {
 
-void copy_field(char* out, const char* in, size_t n) {
-    std::memcpy(out, in, n);
+// A text into a record's field of n bytes, cut to n - 1 characters and
+// zero after its end (what follows a terminator in memory is not written).
+void copy_text(char* field, const char* text, size_t n) {
+    std::memset(field, 0, n);
+    std::memcpy(field, text, strnlen(text, n - 1));
 }
 
 void gather_land(const City* city, CityMap& m) {
     for (int n = 1; n <= land_tex_res.count(); ++n) {
         const LandTexRecord* t = land_tex_res.get(n);
         LandTexRef r;
-        copy_field(r.name, t->texture_name, sizeof r.name);
+        copy_text(r.name, t->texture_name, sizeof r.name);
         r.values[0] = t->left;
         r.values[1] = t->top;
         r.values[2] = t->right;
@@ -59,7 +67,7 @@ void gather_roads(const City* city, CityMap& m) {
         r.x = road->cell_x;
         r.y = road->cell_y;
         if (road->road_name_id >= 1 && road->road_name_id <= road_name_res.count())
-            copy_field(r.name_key, road_name_res.get(road->road_name_id)->key, sizeof r.name_key);
+            copy_text(r.name_key, road_name_res.get(road->road_name_id)->key, sizeof r.name_key);
         if (BridgePiece* b = road->as_bridge()) {
             r.bridge_flag = 1;
             std::memcpy(r.heights, b->heights, sizeof r.heights);
@@ -73,10 +81,10 @@ void gather_decors(const City* city, CityMap& m) {
         const Decor* d = decor_array.get(city->get_decor_id(n));
         if (!d || !d->info) continue;
         DecorRecord r;
-        copy_field(r.folder, d->info->folder, sizeof r.folder);
-        copy_field(r.name, d->info->name, sizeof r.name);
+        copy_text(r.folder, d->info->folder, sizeof r.folder);
+        copy_text(r.name, d->info->name, sizeof r.name);
         if (d->info->shadow >= 1 && d->info->shadow <= shadow_res.count())
-            copy_field(r.shadow_name, shadow_res.get(d->info->shadow)->name, sizeof r.shadow_name);
+            copy_text(r.shadow_name, shadow_res.get(d->info->shadow)->name, sizeof r.shadow_name);
         r.shadow_width = d->info->shadow_width;
         r.shadow_length = d->info->shadow_length;
         std::memcpy(r.position, d->position, sizeof r.position);
@@ -107,7 +115,7 @@ void gather_street_lights(const City* city, CityMap& m) {
         r.position[2] = lamp->position.z;
         r.heading = lamp->heading;
         if (lamp->type >= 1 && lamp->type <= street_light_res.count())
-            copy_field(r.type_name, street_light_res.get(lamp->type)->name, sizeof r.type_name);
+            copy_text(r.type_name, street_light_res.get(lamp->type)->name, sizeof r.type_name);
         m.street_lights.push_back(r);
     }
 }
@@ -128,12 +136,6 @@ void each_occupier(const City* city, F f) {
         Occupier* o = occupier_array.get(id);
         if (o && o->city_id == city->id) f(o);
     }
-}
-
-// A text into a record's field of n bytes, cut to n - 1 characters.
-void copy_text(char* field, const char* text, size_t n) {
-    std::memset(field, 0, n);
-    std::memcpy(field, text, strnlen(text, n - 1));
 }
 
 void put_model(char* field, int16_t building_type) {
@@ -190,8 +192,8 @@ void gather_dummy_firms(const City* city, CityMap& m) {
             r.price_range = d->price_range;
             r.build_type = d->build_type;
             name_id = d->restaurant_name_id;
-            copy_field(r.layout_file, d->layout_file, sizeof r.layout_file);
-            copy_field(r.ai_script, d->ai_script, sizeof r.ai_script);
+            copy_text(r.layout_file, d->layout_file, sizeof r.layout_file);
+            copy_text(r.ai_script, d->ai_script, sizeof r.ai_script);
         } else if (const Firm* f = o->as_firm()) {
             r.direction = f->rotation;
             put_model(r.model, f->building_type);
@@ -202,6 +204,7 @@ void gather_dummy_firms(const City* city, CityMap& m) {
             r.cuisine = uint8_t(f->cuisine);
             r.price_range = uint8_t(f->price_range);
             r.build_type = 0;
+            if (f->is_ai_firm()) copy_text(r.ai_script, f->get_ai_script_name(), sizeof r.ai_script);
         }
         if (name_id >= 1 && name_id <= restaurant_name_res.count())
             copy_text(r.restaurant_name, restaurant_name_res.get(name_id)->name, sizeof r.restaurant_name);
@@ -216,6 +219,49 @@ void gather_empty_spaces(const City* city, CityMap& m) {
         m.empty_spaces.push_back(
             {e->cell_x, e->cell_y, e->sale_type, e->plot_size_x, e->plot_size_y, e->rotation, e->view_value});
     });
+}
+
+void gather_walker_emitters(const City* city, CityMap& m) {
+    for (int n = city->get_walker_emitter_count(); n >= 1; --n) {
+        const WalkerEmitter* e = city->get_walker_emitter(n);
+        if (!e) continue;
+        WalkerEmitterRecord r;
+        r.x = e->x;
+        r.y = e->y;
+        r.weight = e->weight;
+        r.kind = e->kind;
+        r.letter = emitter_letter_of(e->kind);
+        m.walker_emitters.push_back(r);
+    }
+}
+
+// A place building, and its place's script, place name and contest when it
+// has a place.
+void gather_place_buildings(const City* city, CityMap& m) {
+    for (int n = city->get_place_building_count(); n >= 1; --n) {
+        const PlaceBui* b = city->get_place_building(n);
+        if (!b) continue;
+        PlaceBuildingRecord r;
+        r.x = b->cell_x;
+        r.y = b->cell_y;
+        r.direction = b->rotation;
+        r.access_type = b->access_type;
+        if (b->place_type >= 1 && b->place_type <= place_res.count())
+            copy_text(r.place_name, place_res.get(b->place_type)->name, sizeof r.place_name);
+        if (const Place* place = b->get_place()) {
+            r.place_flag = 1;
+            copy_text(r.script, place->get_script_name(), sizeof r.script);
+            if (place->name_record >= 1 && place->name_record <= place_name_res.count()) {
+                r.display_flag = 1;
+                copy_text(r.display_name, place_name_res.get(place->name_record)->key, sizeof r.display_name);
+            }
+            if (Place::is_contest_active(place)) {
+                r.contest_flag = 1;
+                copy_text(r.contest_script, place->cook_cont.get_script_name(), sizeof r.contest_script);
+            }
+        }
+        m.place_buildings.push_back(r);
+    }
 }
 
 }  // namespace
@@ -233,6 +279,8 @@ void CityFile::gather(const City* city, CityMap& m) {
     gather_dummy_buildings(city, m);
     gather_dummy_firms(city, m);
     gather_empty_spaces(city, m);
+    gather_walker_emitters(city, m);
+    gather_place_buildings(city, m);
     for (int n = city->get_boundary_plane_count(); n >= 1; --n)
         m.planes.push_back(*city->get_boundary_plane(n));
 }

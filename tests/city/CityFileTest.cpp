@@ -23,25 +23,39 @@
 #include "city/DecorArray.h"
 #include "city/DecorRes.h"
 #include "city/OccupierArray.h"
+#include "city/PlaceBui.h"
 #include "city/Road.h"
 #include "city/RoadNameRes.h"
 #include "city/RoadRes.h"
 #include "city/StreetLight.h"
+#include "city/ShadowRes.h"
 #include "city/StreetLightArray.h"
+#include "city/StreetLightRes.h"
 #include "city/WaterArray.h"
 #include "city/WaterSys.h"
+#include "core/data/GameSet.h"
+#include "engine/texture/TextureFixture.h"
 #include "core/memory/Dir.h"
 #include "core/memory/Err.h"
 #include "core/memory/File.h"
+#include "firm/FirmNRes.h"
+#include "game/characters/BuildingNameRes.h"
+#include "game/characters/RestaurantNameRes.h"
 #include "game/world/BuildingRes.h"
 #include "game/world/LandTexRes.h"
 #include "interior/InteriorTables.h"
+#include "interior/PNameRes.h"
+#include "interior/Place.h"
 #include "platform/system/ByteOrder.h"
 #include "platform/system/CursorCount.h"
 #include "platform/system/Path.h"
 #include "screens/frontend/FrontEnd.h"
 #include "support/SampleData.h"
+#include "unit/WalkerEmitter.h"
+#include "unit/WalkerEmitterArray.h"
+#include "view/CityView.h"
 #include "support/ScratchFolder.h"
+#include "writers/BdmWriter.h"
 #include "writers/DataWriters.h"
 #include "writers/GameTables.h"
 #include "writers/NameTables.h"
@@ -81,9 +95,12 @@ bool scripted_chooser(const char* title, const char* folder, const char* name, s
     throw FatalReport{text};
 }
 
-class CityFileTest : public ::testing::Test {
+// A recording device under the texture cache: a load gives decorations
+// their actors, whose models load their textures.
+class CityFileTest : public TextureFixture {
   protected:
     void SetUp() override {
+        TextureFixture::SetUp();
         setenv("ZM_MSGBOX", "stderr", 1);
         dir.write("RESOURCE/LAND_T.DBF", writers::land_texture_table()
                                              .row(writers::land_texture_row("grass", 0, 0, 0, 0))
@@ -95,8 +112,29 @@ class CityFileTest : public ::testing::Test {
         dir.write("RESOURCE/ROADNAME.DBF", names.bytes());
         road_name_res.init();
         road_res.init();
-        dir.write("MODEL/EXTERIOR/DECOR/TREE.BDM", {1});
-        dir.write("MODEL/EXTERIOR/DECOR/BENCH.BDM", {1});
+        // The sample map's buildings, restaurant, places and their names.
+        dir.write("RESOURCE/BUILDING.DBF", writers::building_table()
+                                               .row({"HOUSE1", "3", "0", "0", "1", "1"})
+                                               .row({"REST1", "2", "0", "0", "1", "1"})
+                                               .bytes());
+        building_res.init();
+        writers::DbfWriter building_names;
+        building_names.field("CODE", 'C', 8).field("NAME", 'C', 48).row({"KEY1", "Corner house"});
+        dir.write("RESOURCE/BUILDNAM.DBF", building_names.bytes());
+        building_name_res.init();
+        writers::DbfWriter restaurant_names;
+        restaurant_names.field("NAME", 'C', 32).field("TEXT", 'C', 64).row({"Blue Fish", ""});
+        dir.write("RESOURCE/RESTNAME.DBF", restaurant_names.bytes());
+        restaurant_name_res.init();
+        dir.write("RESOURCE/PLACE.DBF",
+                  writers::place_table().row({"ARENA", "1", "1"}).row({"SHED", "1", "1"}).bytes());
+        place_res.init();
+        dir.write("RESOURCE/PLACENAM.DBF",
+                  writers::place_name_table().row({"Big Arena", "Big arena", "0", "0", "0"}).bytes());
+        place_name_res.init();
+        // Models without faces.
+        dir.write("MODEL/EXTERIOR/DECOR/TREE.BDM", writers::make_bdm(3, {}));
+        dir.write("MODEL/EXTERIOR/DECOR/BENCH.BDM", writers::make_bdm(3, {}));
         plat::forget_path_cache();
         steps_seen.clear();
         Progress::set_watcher(watch_step);
@@ -111,15 +149,27 @@ class CityFileTest : public ::testing::Test {
         city_box_array.deinit();
         street_light_array.deinit();
         water_array.deinit();
+        walker_emitter_array.clear();
         city_array.deinit();
+        street_light_res.deinit();
+        shadow_res.deinit();
+        game_set.deinit();
         city_file_array.deinit();
+        building_res.deinit();
+        building_name_res.deinit();
+        restaurant_name_res.deinit();
+        place_res.deinit();
+        place_name_res.deinit();
+        firm_name_res.deinit();
         land_tex_res.deinit();
         road_name_res.deinit();
         road_res.deinit();
         Progress::set_watcher(nullptr);
         CityFile::set_file_chooser(nullptr);
         err.set_exit_hook(nullptr);
+        city_view.actor_list.deinit();
         plat::forget_path_cache();
+        TextureFixture::TearDown();
     }
 
     // The map written as CITY\<name>, listed afresh; its entry.
@@ -147,24 +197,26 @@ class CityFileTest : public ::testing::Test {
         EXPECT_EQ(entry->save(city), 1);
         return dir.read("CITY/" + name);
     }
+    static int count_kind(const City* city, uint8_t kind) {
+        int n = 0;
+        for (int id = 1; id <= occupier_array.size(); ++id) {
+            const Occupier* o = occupier_array.get(id);
+            n += o && o->city_id == city->id && o->kind == kind;
+        }
+        return n;
+    }
     static CityMap parse(const Bytes& bytes, int* damaged = nullptr) {
         return map_fixture::parse_map(bytes, damaged);
     }
-    // What the city holds, as the records a save would write, in load order,
-    // with the records kept for other arrays.
-    static CityMap objects_of(City* city, const CityFile& entry) {
+    // What the city holds, as the records a save would write, in load order.
+    static CityMap objects_of(City* city) {
         CityMap m;
         CityFile::gather(city, m);
         m = map_fixture::reversed(m);
-        m.dummy_buildings = entry.kept.dummy_buildings;
-        m.dummy_firms = entry.kept.dummy_firms;
-        m.walker_emitters = entry.kept.walker_emitters;
-        m.place_buildings = entry.kept.place_buildings;
         std::memset(m.layouts, 0, sizeof m.layouts);
         return m;
     }
 
-    test_support::ScratchFolder dir{test_support::ScratchFolder::entered};
     std::string said;
 };
 
@@ -199,10 +251,6 @@ TEST_F(CityFileTest, OldVersionsLoadToTheObjectsWritten) {
         const CityMap e = map_fixture::expected_after(full, v);
         City* city = load(write_map(full, v), "V" + std::to_string(v) + ".MAP");
         ASSERT_NE(city, nullptr);
-        const CityFile* entry = city_file_array.get(1);
-        for (int n = 1; n <= city_file_array.size(); ++n)
-            if (std::string(city_file_array.get(n)->file_name) == "CITY\\V" + std::to_string(v) + ".MAP")
-                entry = city_file_array.get(n);
         CityMap want = e;
         // Land textures: numbers of the table ("grass" 1, "sand" 2); the
         // writer's palette is the whole table.
@@ -234,8 +282,27 @@ TEST_F(CityFileTest, OldVersionsLoadToTheObjectsWritten) {
         if (!e.layouts[boundary_planes])
             for (int n = 1; n <= fresh.get_boundary_plane_count(); ++n)
                 want.planes.push_back(*fresh.get_boundary_plane(n));
+        // Version 18 moves a site facing east or south one cell back. The
+        // two oldest dummy-building layouts place a residential walker source
+        // at each site, ahead of the emitter section's.
+        std::vector<WalkerEmitterRecord> site_emitters;
+        for (DummyBuildingRecord& r : want.dummy_buildings) {
+            if (v == 18) r.x = int16_t(r.x - (r.direction == 2)), r.y = int16_t(r.y - (r.direction == 4));
+            WalkerEmitterRecord w;
+            w.x = float(r.x) * 256;
+            w.y = float(r.y) * 256;
+            w.weight = r.walker_weight;
+            if (e.layouts[dummy_buildings] <= 2) site_emitters.push_back(w);
+            r.walker_weight = 0;
+        }
+        want.walker_emitters.insert(want.walker_emitters.begin(), site_emitters.begin(), site_emitters.end());
+        for (DummyFirmRecord& r : want.dummy_firms) {
+            if (v == 18) r.x = int16_t(r.x - (r.direction == 2)), r.y = int16_t(r.y - (r.direction == 4));
+            // Layout 2's firm-name key names a firm-name record (none here).
+            std::memset(r.firm_name_key, 0, sizeof r.firm_name_key);
+        }
         std::memset(want.layouts, 0, sizeof want.layouts);
-        EXPECT_EQ(describe(objects_of(city, *entry)), describe(want));
+        EXPECT_EQ(describe(objects_of(city)), describe(want));
         if (e.layouts[decors] == 1) {
             EXPECT_NE(said.find("Your CityFile is outdated. Decors are not loaded."), std::string::npos)
                 << said;
@@ -785,13 +852,31 @@ namespace {
 TEST_F(CityFileTest, TheKitMapLoadsAndSavesBackItsBytes) {
     const char* kit = test_support::sample_data_folder();
     if (!kit) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
-    for (const char* path : {"RESOURCE/LAND_T.DBF", "RESOURCE/ROADNAME.DBF"})
-        dir.write(path, test_support::read_file(fs::path(kit) / path));
-    fs::copy(fs::path(kit) / "MODEL/EXTERIOR/DECOR", dir.path("MODEL/EXTERIOR/DECOR"),
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    for (const char* folder : {"RESOURCE", "MODEL/EXTERIOR/DECOR", "MODEL/EXTERIOR/SLIGHT", "TEXTURE", "TEXTUREL"})
+        fs::copy(fs::path(kit) / folder, dir.path(folder),
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    plat::forget_path_cache();
+    land_tex_res.deinit();
     land_tex_res.init();
+    road_name_res.deinit();
     road_name_res.init();
-    City* city = load(test_support::read_file(fs::path(kit) / "CITY/PARIS.MAP"), "PARIS.MAP");
+    building_res.deinit();
+    building_res.init();
+    building_name_res.deinit();
+    building_name_res.init();
+    restaurant_name_res.deinit();
+    restaurant_name_res.init();
+    place_res.deinit();
+    place_res.init();
+    place_name_res.deinit();
+    place_name_res.init();
+    // The shadow and street-light types of the standard set.
+    game_set.init();
+    game_set.open_set(game_set.find_set("STD"));
+    shadow_res.init();
+    street_light_res.init();
+    const Bytes kit_bytes = test_support::read_file(fs::path(kit) / "CITY/PARIS.MAP");
+    City* city = load(kit_bytes, "PARIS.MAP");
     ASSERT_NE(city, nullptr);
     EXPECT_EQ(said, "");
     EXPECT_EQ(city->width, 32);
@@ -805,18 +890,18 @@ TEST_F(CityFileTest, TheKitMapLoadsAndSavesBackItsBytes) {
     int16_t failing = 0;
     int32_t error = 0;
     EXPECT_TRUE(city->check_road_system(failing, error, 0)) << "road " << failing << " error " << error;
-    const CityFile* entry = nullptr;
-    for (int n = 1; n <= city_file_array.size(); ++n)
-        if (std::string(city_file_array.get(n)->file_name) == "CITY\\PARIS.MAP")
-            entry = city_file_array.get(n);
-    ASSERT_NE(entry, nullptr);
     EXPECT_EQ(city->get_water_count(), 1);
     EXPECT_EQ(city->get_street_light_count(), 2);
-    EXPECT_EQ(entry->kept.dummy_buildings.size(), 2u);
-    EXPECT_EQ(entry->kept.dummy_firms.size(), 2u);
-    EXPECT_EQ(entry->kept.walker_emitters.size(), 5u);
-    ASSERT_EQ(entry->kept.place_buildings.size(), 1u);
-    EXPECT_STREQ(entry->kept.place_buildings[0].display_name, "Intro");
+    EXPECT_EQ(count_kind(city, OCCUPIER_DUMMY_BUILDING), 2);
+    EXPECT_EQ(count_kind(city, OCCUPIER_DUMMY_FIRM), 2);
+    EXPECT_EQ(city->get_walker_emitter_count(), 5);
+    ASSERT_EQ(city->get_place_building_count(), 1);
+    const PlaceBui* hall = city->get_place_building(1);
+    EXPECT_EQ(hall->access_type, 2);
+    ASSERT_NE(hall->get_place(), nullptr);
+    EXPECT_STREQ(hall->get_place()->get_script_name(), "INTRO");
+    EXPECT_EQ(hall->get_place()->name_record, place_name_res.find_name("Intro"));
+    EXPECT_TRUE(Place::is_contest_active(hall->get_place()));
     int named = 0;
     for (int n = 1; n <= city->get_road_count(); ++n) named += city->get_road(n)->road_name_id != 0;
     EXPECT_EQ(named, 57 - 9) << "the east side has no name";
@@ -824,23 +909,30 @@ TEST_F(CityFileTest, TheKitMapLoadsAndSavesBackItsBytes) {
     EXPECT_STREQ(kiosk->info->name, "KIOSK");
     EXPECT_EQ(kiosk->get_texture_count(), 1);
     EXPECT_STREQ(decor_array.get(city->get_decor_id(4))->info->folder, "MODEL\\EXTERIOR\\DECOR\\TOWN\\OLD\\");
+    // Each decoration has its actor in the city's scene.
+    for (int n = 1; n <= city->get_decor_count(); ++n) {
+        const Decor* d = decor_array.get(city->get_decor_id(n));
+        EXPECT_NE(city_view.actor_list.get(d->actor_id), nullptr) << d->info->name;
+    }
 
     const Bytes first = save(city, "A.MAP");
     const Bytes second = save(load(first, "A1.MAP"), "B.MAP");
-    const Bytes third = save(load(second, "B1.MAP"), "C.MAP");
-    EXPECT_NE(first, second);
-    EXPECT_EQ(first, third);
+    EXPECT_NE(first, kit_bytes);
+    EXPECT_EQ(second, kit_bytes) << "the kit writes what the game writes";
 }
 
 }  // namespace
 
 namespace {
 
-// Records kept for the arrays that make their objects: those facing no side
-// or off the map go, names of files outside the data folders are cleared.
-TEST_F(CityFileTest, KeptRecordsAreCheckedAsTheOthers) {
-    dir.write("RESOURCE/BUILDING.DBF",
-              writers::building_table().row({"WIDE", "1", "0", "0", "3", "1"}).bytes());
+// Dummies and place buildings facing no side or off the map are left out;
+// names of files outside the data folders are cleared.
+TEST_F(CityFileTest, OccupierRecordsAreCheckedAsTheOthers) {
+    dir.write("RESOURCE/BUILDING.DBF", writers::building_table()
+                                           .row({"WIDE", "1", "0", "0", "3", "1"})
+                                           .row({"REST1", "2", "0", "0", "1", "1"})
+                                           .bytes());
+    building_res.deinit();
     building_res.init();
     CityMap m = sample_map();
     DummyBuildingRecord wide = m.dummy_buildings[0];
@@ -850,16 +942,20 @@ TEST_F(CityFileTest, KeptRecordsAreCheckedAsTheOthers) {
     DummyBuildingRecord too_wide = wide;
     too_wide.x = 4;
     DummyBuildingRecord turned = wide;
-    turned.direction = 2;  // 1 x 3 cells at y 1 to 3: fits
-    DummyBuildingRecord slanted = m.dummy_buildings[0];
+    turned.direction = 2;  // 1 x 3 cells at y 0 to 2: fits
+    DummyBuildingRecord slanted = wide;
     slanted.direction = 3;
     m.dummy_buildings = {wide, too_wide, turned, slanted};
     std::strcpy(m.dummy_firms[0].ai_script, "..\\AI");
     std::strcpy(m.dummy_firms[0].layout_file, "C:\\LAYOUT");
     std::strcpy(m.place_buildings[0].script, "\\ROOT");
     m.place_buildings[1].direction = 7;
-    dir.write("RESOURCE/PLACE.DBF",
-              writers::place_table().row({"SMALL", "1", "1"}).row({"ARENA", "8", "8"}).bytes());
+    dir.write("RESOURCE/PLACE.DBF", writers::place_table()
+                                        .row({"SMALL", "1", "1"})
+                                        .row({"ARENA", "8", "8"})
+                                        .row({"SHED", "1", "1"})
+                                        .bytes());
+    place_res.deinit();
     place_res.init();
     std::strcpy(m.place_buildings[0].place_name, "SMALL");
     PlaceBuildingRecord arena = m.place_buildings[0];
@@ -867,19 +963,19 @@ TEST_F(CityFileTest, KeptRecordsAreCheckedAsTheOthers) {
     m.place_buildings.push_back(arena);
     City* city = load(write_map(m, 33));
     ASSERT_NE(city, nullptr);
-    const CityFile* entry = city_file_array.get(1);
-    ASSERT_EQ(entry->kept.dummy_buildings.size(), 2u);
-    EXPECT_EQ(entry->kept.dummy_buildings[0].x, 3);
-    EXPECT_EQ(entry->kept.dummy_buildings[1].direction, 2);
-    EXPECT_STREQ(entry->kept.dummy_firms[0].ai_script, "");
-    EXPECT_STREQ(entry->kept.dummy_firms[0].layout_file, "");
-    ASSERT_EQ(entry->kept.place_buildings.size(), 1u);
-    EXPECT_STREQ(entry->kept.place_buildings[0].script, "");
-    EXPECT_STREQ(entry->kept.place_buildings[0].contest_script, "CONTEST1");
+    const CityMap got = objects_of(city);
+    ASSERT_EQ(got.dummy_buildings.size(), 2u);
+    EXPECT_EQ(got.dummy_buildings[0].x, 3);
+    EXPECT_EQ(got.dummy_buildings[1].direction, 2);
+    ASSERT_EQ(got.dummy_firms.size(), 1u);
+    EXPECT_STREQ(got.dummy_firms[0].ai_script, "");
+    EXPECT_STREQ(got.dummy_firms[0].layout_file, "");
+    ASSERT_EQ(got.place_buildings.size(), 1u);
+    EXPECT_STREQ(got.place_buildings[0].place_name, "SMALL");
+    EXPECT_STREQ(got.place_buildings[0].script, "");
+    EXPECT_STREQ(got.place_buildings[0].contest_script, "CONTEST1");
     EXPECT_NE(said.find("4 records off the map or facing no side"), std::string::npos) << said;
     EXPECT_NE(said.find("3 file names outside the data folders were cleared"), std::string::npos) << said;
-    building_res.deinit();
-    place_res.deinit();
 }
 
 }  // namespace
@@ -925,6 +1021,7 @@ TEST_F(CityFileTest, LayoutsThatStepAndThoseThatDoNot) {
         city.deinit();
         decor_array.deinit();
         occupier_array.deinit();
+        walker_emitter_array.clear();
     }
 }
 

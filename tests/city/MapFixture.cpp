@@ -604,7 +604,7 @@ CityMap sample_map() {
     m.city_boxes.push_back({{50, 50, 50, 200, 200, 200}});
     DummyBuildingRecord house;
     house.x = 3;
-    house.y = 1;
+    house.y = 0;
     house.direction = 2;
     std::strcpy(house.model, "HOUSE1");
     house.storeys = 3;
@@ -616,7 +616,7 @@ CityMap sample_map() {
     m.dummy_buildings.push_back(house);
     DummyFirmRecord firm;
     firm.x = 4;
-    firm.y = 3;
+    firm.y = 2;
     firm.direction = 4;
     std::strcpy(firm.model, "REST1");
     firm.storeys = 2;

@@ -134,7 +134,9 @@ std::vector<uint8_t> kit_map() {
     m.i16(1).i16(33).i16(n).i16(n);
     for (int x = n; x >= 0; --x)
         for (int y = n; y >= 0; --y) m.f32(float(n - x) * 8.0f);
-    m.u8(2).text("GRASS", 33).i16(0).i16(0).i16(63).i16(63).text("GRASS", 33).i16(64).i16(0).i16(127).i16(63);
+    // The palette is the whole land-texture table, as the game writes it.
+    m.u8(3).text("GRASS", 33).i16(0).i16(0).i16(63).i16(63).text("GRASS", 33).i16(64).i16(0).i16(127).i16(63);
+    m.text("ROAD", 33).i16(0).i16(0).i16(127).i16(127);
     for (int x = n; x >= 0; --x)
         for (int y = n; y >= 0; --y) m.u8(1 + (x / 8 + y / 8) % 2).u8(2).u8(x < 16 ? 0 : 128);
     struct Road {
