@@ -92,6 +92,8 @@ void Game::new_game() {
     init_ingame_data();
     game_over = 0;
     game_clock.init(2002, 1, 1);
+    // Under the loading screen: each map section steps it.
+    create_cities();
 }
 
 void Game::begin_busy() {

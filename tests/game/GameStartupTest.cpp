@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "city/City.h"
+#include "city/CityArray.h"
+#include "city/Decor.h"
+#include "city/OccupierArray.h"
 #include "city/TrafficLightRes.h"
 #include "core/data/GamePlayRes.h"
 #include "core/data/GameSet.h"
@@ -30,6 +34,7 @@
 #include "ui/LensFlare.h"
 #include "ui/PopUpWin.h"
 #include "unit/UnitArray.h"
+#include "view/CityView.h"
 #include "view/LetterboxOverlay.h"
 
 namespace {
@@ -443,6 +448,67 @@ TEST_F(GameStartupTest, LeavingAGameKeepsScenarioAndDifficulty) {
     EXPECT_EQ(game.ingame_data, 0);
     EXPECT_EQ(unit_array.size(), 0) << "the in-game arrays are emptied";
     EXPECT_EQ(progress.exit_dimmed, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A new game on the kit: the city of the kit's map, made under the loading
+// screen, which steps through the map's sections in file order; its
+// buildings realised, its restaurant sites kept as placeholders while no
+// company runs them.
+TEST_F(GameStartupTest, NewGameLoadsTheKitCitySectionBySection) {
+    game.load_resources();
+    shown.clear();
+    testing::internal::CaptureStderr();
+    game.new_game();
+    const std::string said = testing::internal::GetCapturedStderr();
+    std::vector<std::string> sections;
+    for (const std::string& text : shown)
+        if (text.rfind("Load ", 0) == 0 && (sections.empty() || sections.back() != text)) sections.push_back(text);
+    const std::vector<std::string> want = {"Load Terrain",     "Load Land Texture",   "Load Road",
+                                           "Load Decor",       "Load Water",          "Load Street Light",
+                                           "Load City Box",    "Load Dummy Building", "Load Dummy Firm",
+                                           "Load Empty Space", "Load Water Emitter",  "Load Place Bulding"};
+    EXPECT_EQ(sections, want);
+    EXPECT_EQ(count_of(shown, "Load Road"), 11u) << "57 roads: a step every fifth record, none after";
+
+    ASSERT_EQ(city_array.size(), 1);
+    const City* city = city_view.get_city();
+    ASSERT_NE(city, nullptr);
+    EXPECT_EQ(city, city_array.get(1));
+    auto kinds = [&](uint8_t kind) {
+        int n = 0;
+        for (int id = 1; id <= occupier_array.size(); ++id) {
+            const Occupier* o = occupier_array.get(id);
+            n += o && o->city_id == city->id && o->kind == kind;
+        }
+        return n;
+    };
+    const struct {
+        const char* what;
+        int count, want;
+    } counts[] = {
+        {"roads", city->get_road_count(), 57},
+        {"bridge pieces", city->get_bridge_count(), 1},
+        {"decorations", city->get_decor_count(), 4},
+        {"water surfaces", city->get_water_count(), 1},
+        {"street lights", city->get_street_light_count(), 2},
+        {"city boxes", city->get_city_box_count(), 1},
+        {"buildings", kinds(OCCUPIER_BUILDING), 2},
+        {"dummy buildings", kinds(OCCUPIER_DUMMY_BUILDING), 0},
+        {"restaurants", kinds(OCCUPIER_FIRM), 0},
+        {"dummy firms", kinds(OCCUPIER_DUMMY_FIRM), 2},
+        {"empty spaces", city->get_empty_space_count(), 2},
+        {"walker emitters", city->get_walker_emitter_count(), 5},
+        {"place buildings", city->get_place_building_count(), 1},
+        {"boundary planes", city->get_boundary_plane_count(), 4},
+    };
+    for (const auto& c : counts) EXPECT_EQ(c.count, c.want) << c.what;
+    for (int n = 1; n <= city->get_decor_count(); ++n)
+        EXPECT_NE(city_view.actor_list.get(city->get_decor(n)->actor_id), nullptr) << "decoration " << n;
+    EXPECT_NE(said.find("restaurant sites of city 1"), std::string::npos) << said;
 }
 
 }  // namespace

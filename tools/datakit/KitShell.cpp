@@ -36,7 +36,15 @@ const Entries parameter_texts = {
      "{CITY}\r\n"
      "[RENTINX]10\r\n"
      "{MOUSELIM}\r\n"
-     "[scoffset]0/512\r\n"},
+     "[scoffset]0/512\r\n"
+     "/ the new game's cities: numCity cities of one of five maps, picked at random\r\n"
+     "{MAINMENU}\r\n"
+     "[mapName1]PARIS.MAP\r\n"
+     "[mapName2]PARIS.MAP\r\n"
+     "[mapName3]PARIS.MAP\r\n"
+     "[mapName4]PARIS.MAP\r\n"
+     "[mapName5]PARIS.MAP\r\n"
+     "[numCity]1\r\n"},
     {"DEMAND",
      "/ city market: demand divisors (never 0), the rating bonus, the first population,\r\n"
      "/ ratings counted in a recipe's running averages\r\n"
