@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "MapFixture.h"
+#include "city/Building.h"
 #include "city/City.h"
 #include "city/CityArray.h"
 #include "city/CityBoxArray.h"
@@ -33,6 +34,7 @@
 #include "city/StreetLightRes.h"
 #include "city/WaterArray.h"
 #include "city/WaterSys.h"
+#include "core/data/GamePlayRes.h"
 #include "core/data/GameSet.h"
 #include "engine/texture/TextureFixture.h"
 #include "core/memory/Dir.h"
@@ -1071,6 +1073,275 @@ TEST_F(CityFileTest, PlaceBuildingRecordSizes) {
         EXPECT_EQ(write_map(m, 30).size() - write_map(none, 30).size(), c.bytes + 1)
             << "layout 4: one byte more";
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Version 18 moves a site facing east or south one cell back, wants a
+// rectangle one cell wider and deeper than the footprint free, and places
+// the site's walker source only at an origin on the map.
+TEST_F(CityFileTest, Version18SitesAreMovedAndTested) {
+    struct Case {
+        const char* what;
+        int x, y, direction;
+        bool road;        // a road piece at (10, 6) to (11, 7)
+        int at_x, at_y;   // where it stands; at_x -1: not made
+        bool emitter;     // a walker source at the moved origin, made or not
+    } cases[] = {
+        {"east at x 10: x 9", 10, 5, 2, false, 9, 5, true},
+        {"south: one row up", 10, 5, 4, false, 10, 4, true},
+        {"north stays", 10, 5, 0, false, 10, 5, true},
+        {"west stays", 10, 5, 6, false, 10, 5, true},
+        {"a road in the larger rectangle", 10, 5, 2, true, -1, 0, true},
+        {"the last column: its rectangle leaves the map", 15, 3, 0, false, -1, 0, true},
+        {"east at x 0: moved off the map", 0, 3, 2, false, -1, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CityMap m = map_fixture::flat_map(16, 16);
+        if (c.road) {
+            RoadRecord road;
+            road.code = 0x25;
+            road.x = 10;
+            road.y = 6;
+            m.roads.push_back(road);
+        }
+        DummyBuildingRecord house;
+        house.x = int16_t(c.x);
+        house.y = int16_t(c.y);
+        house.direction = uint8_t(c.direction);
+        std::strcpy(house.model, "HOUSE1");
+        house.walker_weight = 9;
+        m.dummy_buildings.push_back(house);
+        DummyFirmRecord firm;
+        firm.x = int16_t(c.x);
+        firm.y = int16_t(c.y + 8);
+        if (c.road) firm.y = int16_t(c.y);
+        firm.direction = uint8_t(c.direction);
+        std::strcpy(firm.model, "REST1");
+        m.dummy_firms.push_back(firm);
+        City* city = load(write_map(m, 18), "E" + std::to_string(&c - cases) + ".MAP");
+        ASSERT_NE(city, nullptr);
+        const CityMap got = objects_of(city);
+        ASSERT_EQ(got.dummy_buildings.size(), c.at_x >= 0 ? 1u : 0u);
+        ASSERT_EQ(got.dummy_firms.size(), c.at_x >= 0 ? 1u : 0u);
+        if (c.at_x >= 0) {
+            EXPECT_EQ(got.dummy_buildings[0].x, c.at_x);
+            EXPECT_EQ(got.dummy_buildings[0].y, c.at_y);
+            EXPECT_EQ(got.dummy_firms[0].x, c.at_x);
+            EXPECT_EQ(got.dummy_firms[0].y, c.at_y + 8);
+        }
+        ASSERT_EQ(got.walker_emitters.size(), c.emitter ? 1u : 0u);
+        if (c.emitter) {
+            const int ex = c.x - (c.direction == 2), ey = c.y - (c.direction == 4);
+            EXPECT_FLOAT_EQ(got.walker_emitters[0].x, float(ex * 256));
+            EXPECT_FLOAT_EQ(got.walker_emitters[0].y, float(ey * 256));
+            EXPECT_EQ(got.walker_emitters[0].weight, 9);
+            EXPECT_EQ(got.walker_emitters[0].kind, 4);
+        }
+        EXPECT_EQ(said, "") << "dropped by their own test, silently";
+    }
+}
+
+// A dummy firm of versions 15 to 18 takes a site that a dummy building of
+// its own building type holds; later versions place both.
+TEST_F(CityFileTest, OldDummyFirmsClearTheirSite) {
+    struct Case {
+        int version;
+        int buildings_left;  // of the two dummy buildings
+        int firms;
+    } cases[] = {{15, 1, 2}, {16, 1, 2}, {17, 1, 2}, {18, 1, 1}, {19, 2, 2}, {33, 2, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version);
+        CityMap m = map_fixture::flat_map(12, 12);
+        DummyBuildingRecord same, other;
+        same.x = same.y = 2;
+        std::strcpy(same.model, "REST1");
+        other.x = other.y = 6;
+        std::strcpy(other.model, "HOUSE1");
+        m.dummy_buildings = {same, other};
+        DummyFirmRecord a, b;
+        a.x = a.y = 2;
+        std::strcpy(a.model, "REST1");
+        b = a;
+        b.x = b.y = 6;  // over a dummy building of another type: it stays
+        m.dummy_firms = {a, b};
+        City* city = load(write_map(m, c.version), "F" + std::to_string(c.version) + ".MAP");
+        ASSERT_NE(city, nullptr);
+        const CityMap got = objects_of(city);
+        EXPECT_EQ(int(got.dummy_buildings.size()), c.buildings_left);
+        if (c.buildings_left == 1) EXPECT_STREQ(got.dummy_buildings[0].model, "HOUSE1");
+        EXPECT_EQ(int(got.dummy_firms.size()), c.firms);
+        EXPECT_EQ(got.walker_emitters.size(), c.version <= 19 ? 2u : 0u) << "layouts 1 and 2 only";
+    }
+}
+
+// The names a dummy record's numbers come from, by layout; an unknown model
+// still places the old layouts' walker source.
+TEST_F(CityFileTest, DummyNamesByLayoutAndUnknownModels) {
+    CityMap m = map_fixture::flat_map(8, 8);
+    DummyBuildingRecord unknown;
+    unknown.x = 3;
+    unknown.y = 4;
+    std::strcpy(unknown.model, "NOPE");
+    unknown.walker_weight = 12;
+    DummyBuildingRecord named = unknown;
+    named.x = 5;
+    std::strcpy(named.model, "HOUSE1");
+    std::strcpy(named.name_key, "KEY1");
+    m.dummy_buildings = {unknown, named};
+    DummyFirmRecord firm;
+    firm.x = firm.y = 1;
+    std::strcpy(firm.model, "REST1");
+    std::strcpy(firm.firm_name_key, "FN01");
+    std::strcpy(firm.restaurant_name, "Blue Fish");
+    m.dummy_firms = {firm};
+    struct Case {
+        int version;
+        int building_name, restaurant_name;
+    } cases[] = {
+        {15, 0, 0},  // neither name
+        {16, 1, 0},  // the firm-name key: no firm-name table here
+        {27, 1, 1},
+        {33, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version);
+        City* city = load(write_map(m, c.version), "N" + std::to_string(c.version) + ".MAP");
+        ASSERT_NE(city, nullptr);
+        std::vector<const Occupier*> made;
+        for (int id = 1; id <= occupier_array.size(); ++id)
+            if (const Occupier* o = occupier_array.get(id); o && o->city_id == city->id) made.push_back(o);
+        ASSERT_EQ(made.size(), 2u) << "the unknown model makes nothing";
+        DummyBuilding* b = const_cast<Occupier*>(made[0])->as_dummy_building();
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->building_name_id, c.building_name);
+        DummyFirm* f = const_cast<Occupier*>(made[1])->as_dummy_firm();
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->restaurant_name_id, c.restaurant_name);
+        const int sources = c.version <= 19 ? 2 : 0;
+        ASSERT_EQ(city->get_walker_emitter_count(), sources);
+        if (sources) {
+            const WalkerEmitter* e = city->get_walker_emitter(1);
+            EXPECT_FLOAT_EQ(e->x, 3 * 256.0f);
+            EXPECT_FLOAT_EQ(e->y, 4 * 256.0f);
+            EXPECT_EQ(e->weight, 12);
+        }
+        occupier_array.deinit();
+        walker_emitter_array.clear();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Place buildings: the place made with its script, shown name and contest;
+// an unknown place name makes nothing and the next record is read from its
+// place; a cleared bit reads every record and makes none.
+TEST_F(CityFileTest, PlaceBuildingsAndTheirPlaces) {
+    CityMap m = map_fixture::flat_map(8, 8);
+    PlaceBuildingRecord arena;
+    arena.x = 1;
+    arena.y = 2;
+    arena.direction = 6;
+    arena.access_type = 1;
+    std::strcpy(arena.place_name, "arena");  // the name without regard to case
+    arena.place_flag = 1;
+    std::strcpy(arena.script, "ARENA01");
+    arena.display_flag = 1;
+    std::strcpy(arena.display_name, "Nowhere");
+    arena.contest_flag = 1;
+    std::strcpy(arena.contest_script, "CONTEST1");
+    PlaceBuildingRecord unknown = arena;
+    std::strcpy(unknown.place_name, "CIRCUS");
+    PlaceBuildingRecord shed;
+    shed.x = 5;
+    shed.y = 5;
+    std::strcpy(shed.place_name, "SHED");
+    m.place_buildings = {arena, unknown, shed};
+    m.planes = {{1, 0, 0, -1}};
+    struct Case {
+        int version;
+        int32_t mask;
+        int buildings;
+        uint8_t access;
+        bool contest;
+    } cases[] = {
+        {23, -1, 2, 0, false},  // script only
+        {24, -1, 2, 0, true},
+        {26, -1, 2, 0, true},
+        {33, -1, 2, 1, true},
+        {33, ~section_flag(place_buildings), 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.version) + " " + std::to_string(c.mask));
+        CityFile* entry = put_map("P.MAP", write_map(m, c.version));
+        City* made = city_array.get(city_array.add_city(8, 8, 1));
+        entry->load(made, c.mask);
+        EXPECT_EQ(made->get_boundary_plane_count(), c.version >= 32 ? 1 : 4) << "read to the end";
+        ASSERT_EQ(made->get_place_building_count(), c.buildings);
+        if (!c.buildings) continue;
+        const PlaceBui* a = made->get_place_building(1);
+        EXPECT_EQ(a->cell_x, 1);
+        EXPECT_EQ(a->rotation, 6);
+        EXPECT_EQ(a->access_type, c.access);
+        const Place* place = a->get_place();
+        ASSERT_NE(place, nullptr);
+        EXPECT_EQ(place->width, 50);
+        EXPECT_EQ(place->height, 50);
+        EXPECT_STREQ(place->get_script_name(), "ARENA01");
+        EXPECT_EQ(place->name_record, 0) << "a shown name the place-name table does not hold";
+        EXPECT_EQ(Place::is_contest_active(place), c.contest);
+        EXPECT_EQ(made->get_place_building(2)->place_type, place_res.find_place("SHED"));
+        EXPECT_EQ(made->get_place_building(2)->get_place(), nullptr) << "no place flag, no place";
+        occupier_array.deinit();
+    }
+}
+
+// After the load, mode 1 makes the placeholders real under their ids and
+// mode 2 adds the first population.
+TEST_F(CityFileTest, ModesAfterTheLoad) {
+    const std::string parameters =
+        "{INITCITY}\n[buil/cit]0\n[firm/cit]0\n"
+        "{BUILDING}\n[LACOCON1]1\n[LACOCON2]1\n[AVLACORG]2\n[ACLACOCO]1\n";
+    game_play_res.parse_text(parameters.data(), uint32_t(parameters.size()));
+    CityMap m = map_fixture::flat_map(10, 10);
+    DummyBuildingRecord house;
+    house.x = 4;
+    house.y = 4;
+    std::strcpy(house.model, "HOUSE1");
+    house.storeys = 3;
+    house.sale_type = 2;
+    m.dummy_buildings = {house};
+    put_map("M.MAP", write_map(m, 33));
+    struct Case {
+        int mode;
+        int dummies, buildings, place_buildings;
+    } cases[] = {{0, 1, 0, 0}, {1, 0, 1, 0}, {2, 1, 0, 2}, {5, 1, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        const int16_t id = city_array.add_city_by_map("M.MAP", int8_t(c.mode));
+        City* city = city_array.get(id);
+        ASSERT_NE(city, nullptr);
+        EXPECT_EQ(count_kind(city, OCCUPIER_DUMMY_BUILDING), c.dummies);
+        EXPECT_EQ(count_kind(city, OCCUPIER_BUILDING), c.buildings);
+        EXPECT_EQ(city->get_place_building_count(), c.place_buildings);
+        if (c.buildings) {
+            const int16_t first = *static_cast<const int16_t*>(city->get_building_ids().get(1));
+            const Building* b = occupier_array.get(first)->as_building();
+            ASSERT_NE(b, nullptr);
+            EXPECT_EQ(b->cell_x, 4);
+            EXPECT_EQ(b->storeys, 3);
+            EXPECT_EQ(b->sale_type, 2);
+        }
+        occupier_array.deinit();
+        walker_emitter_array.clear();
+        city_array.deinit();
+    }
+    game_play_res.deinit();
 }
 
 }  // namespace
