@@ -51,9 +51,12 @@ std::vector<Mode> distinct_modes() {
 }
 
 // One frame: mesh i draws a 4 x 4 pixel quad in the mode modes[i * count / MESHES].
+// Each frame's clear colour differs from the one before, so that the device
+// draws every frame (a frame that repeats the one before is not drawn).
 void draw_frame(const std::vector<Mode>& modes, int count) {
+    static uint32_t frame = 0;
     gfx::Device* dev = device_manager.get_device();
-    dev->clear(0, nullptr, gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
+    dev->clear(0, nullptr, gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0xFF000000 | (++frame & 1), 1.0f, 0);
     for (int i = 0; i < MESHES; ++i) {
         const Mode& m = modes[size_t(i) * size_t(count) / MESHES];
         float x = float(i % 40) * 20.0f, y = float(i / 40) * 20.0f;

@@ -106,9 +106,12 @@ void BM_FixedFlush(benchmark::State& state) {
     flushes(state, 0x0, 0x10);
 }
 
+// Each frame's clear colour differs from the one before, so that the device
+// draws every frame (a frame that repeats the one before is not drawn).
 void draw_frame(int flags) {
+    static uint32_t frame = 0;
     gfx::Device* dev = device_manager.get_device();
-    dev->clear(0, nullptr, gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
+    dev->clear(0, nullptr, gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0xFF000000 | (++frame & 1), 1.0f, 0);
     dev->begin_scene();
     const Vertex v[4] = {{0, 0, 0, 0, 0, -1, 0xFFFFFFFF, 0, 0},
                          {0.04f, 0, 0, 0, 0, -1, 0xFFFFFFFF, 1, 0},

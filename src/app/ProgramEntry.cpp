@@ -9,6 +9,7 @@
 #include "app/GameHooks.h"
 #include "builtins/GameScriptHooks.h"
 #include "city/Building.h"
+#include "city/CityFile.h"
 #include "app/GameSoundHooks.h"
 #include "app/ToolModes.h"
 #include "core/memory/Err.h"
@@ -167,6 +168,7 @@ int zm_main(int argc, char** argv) {
     }
     err.set_extra_handler(on_error_noop);
     err.set_box_hooks(suspend_display, resume_display);
+    CityFile::set_dialog_display_hooks(suspend_display, resume_display);
     misc.randomize();
     misc2.randomize();
 

@@ -203,11 +203,6 @@ int BuildingMesh::write(const char* file_name, const Vector3& origin) const {
         write(file, origin);
         file.close();
     }
-    const std::string from = plat::resolve_path(temp), to = plat::resolve_path(file_name);
-    if (std::rename(from.c_str(), to.c_str()) != 0) {
-        std::remove(from.c_str());
-        err.run("Error writing file %s", file_name);
-    }
-    plat::forget_path_cache();
+    File::replace(temp.c_str(), file_name);
     return 1;
 }

@@ -17,6 +17,7 @@ class Firm;
 class EmptySpace;
 struct RecipeStat;
 struct CityRecord;
+struct CityBox;
 class Decor;
 class Car;
 class Walker;
@@ -236,6 +237,16 @@ class City {
     const DynArray& get_firm_ids() const { return firm_ids; }
     const DynArray& get_place_building_ids() const { return place_building_ids; }
     const DynArray& get_empty_space_ids() const { return empty_space_ids; }
+    const DynArray& get_city_box_ids() const { return city_box_ids; }
+    // Id of entry n (from 1) of the city-box list, 0 out of range.
+    int16_t get_city_box_id(int n) const {
+        const void* entry = city_box_ids.get(n);
+        return entry ? *static_cast<const int16_t*>(entry) : int16_t(0);
+    }
+    // The box of this city holding the point (x, y, z), faces included; of
+    // overlapping boxes the one added later. Null when none.
+    CityBox* find_city_box_at(const float point[3]) const;
+    void clear_city_box_marks();
 
     // The head (its saved form is the saved game's).
     int16_t id = 0;  // record number in city_array

@@ -1,11 +1,48 @@
-// The city boxes of the game. Empty after `init`; `deinit` deletes every
-// element.
+// The city boxes of the game: axis-aligned boxes in world units, each of one
+// city, that the camera keeps inside and the city editor edits. A box's id
+// is its record number; emptied numbers are taken again, latest first. Each
+// live box is also listed by id in its city.
 #pragma once
+#include <cstdint>
+
+#include "core/memory/DynArrayB.h"
+
+struct BoundBox {
+    float min_x, min_y, min_z, max_x, max_y, max_z;
+};
+
+struct CityBox {
+    void set_box(const BoundBox& b) { box = b; }
+    void deinit() {}
+    bool contains(const float point[3]) const {
+        return box.min_x <= point[0] && point[0] <= box.max_x && box.min_y <= point[1] &&
+               point[1] <= box.max_y && box.min_z <= point[2] && point[2] <= box.max_z;
+    }
+
+    BoundBox box = {};
+    uint8_t selected = 0;  // the city editor's mark
+    int16_t city_id = 0;
+    int16_t id = 0;
+};
 
 class CityBoxArray {
   public:
+    CityBoxArray() = default;
+    ~CityBoxArray() { deinit(); }
+    CityBoxArray(const CityBoxArray&) = delete;
+    CityBoxArray& operator=(const CityBoxArray&) = delete;
+
     void init() {}
-    void deinit() {}
+    // Removes every box, last first.
+    void deinit();
+    int16_t add_box(int16_t city_id, const BoundBox& box);
+    void remove_box(int16_t id);
+    CityBox* get(int id) const { return static_cast<CityBox*>(store.get_ptr(id)); }
+    bool is_deleted(int id) const { return get(id) == nullptr; }
+    int size() const { return store.size(); }
+
+  private:
+    DynArrayB store{int(sizeof(CityBox*)), 10, 0};
 };
 
-inline CityBoxArray city_box_array;
+extern CityBoxArray city_box_array;

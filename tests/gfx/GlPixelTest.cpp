@@ -1,6 +1,7 @@
 // Pixels drawn by the GL back end, read back from the frame.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "gfx/GlFixture.h"
@@ -569,4 +570,116 @@ TEST_F(GlTest, CompressedAndCubeTextures) {
     }
     dev->set_texture(0, nullptr);
     cube->release();
+}
+
+// A clear of the depth alone leaves the stencil as it was, whether the
+// stencil was cleared whole or in part, or drawn into, before; and clears
+// the depth.
+TEST_F(GlTest, DepthClearsKeepTheStencil) {
+    const Rect left_half{0, 0, int32_t(W / 2), int32_t(H)};
+    const struct {
+        const char* what;
+        std::function<void()> stencil;
+        uint32_t ref;
+        uint32_t left, right;  // the colours at the end, left and right
+    } cases[] = {
+        {"a whole stencil clear",
+         [] { dev->clear(0, nullptr, CLEAR_TARGET | CLEAR_ZBUFFER | CLEAR_STENCIL, 0xFF000000, 1.0f, 3); }, 3,
+         0x00FF00, 0x00FF00},
+        {"a stencil clear of the left half",
+         [&] {
+             dev->clear(0, nullptr, CLEAR_TARGET | CLEAR_ZBUFFER | CLEAR_STENCIL, 0xFF000000, 1.0f, 0);
+             dev->clear(1, &left_half, CLEAR_STENCIL, 0xFF000000, 1.0f, 5);
+         },
+         5, 0x00FF00, 0},
+        {"a draw writing the stencil on the right half",
+         [] {
+             dev->clear(0, nullptr, CLEAR_TARGET | CLEAR_ZBUFFER | CLEAR_STENCIL, 0xFF000000, 1.0f, 0);
+             dev->set_render_state(RS_STENCILENABLE, 1);
+             dev->set_render_state(RS_STENCILFUNC, CMP_ALWAYS);
+             dev->set_render_state(RS_STENCILREF, 7);
+             dev->set_render_state(RS_STENCILPASS, STENCILOP_REPLACE);
+             dev->set_render_state(RS_COLORWRITEENABLE, 0);
+             quad(float(W / 2), 0, float(W), float(H), 0xFFFFFFFF);
+             dev->set_render_state(RS_COLORWRITEENABLE, 15);
+             dev->set_render_state(RS_STENCILPASS, STENCILOP_KEEP);
+             dev->set_render_state(RS_STENCILENABLE, 0);
+         },
+         7, 0, 0x00FF00},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.stencil();
+        // A quad nearer than the depth left by the first: it passes only
+        // once the depth is cleared again.
+        dev->set_render_state(RS_ZENABLE, 1);
+        dev->set_render_state(RS_ZFUNC, CMP_LESS);
+        quad(0, 0, float(W), float(H), 0xFF000000, 0.2f);
+        dev->clear(0, nullptr, CLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
+        dev->set_render_state(RS_STENCILENABLE, 1);
+        dev->set_render_state(RS_STENCILFUNC, CMP_EQUAL);
+        dev->set_render_state(RS_STENCILREF, c.ref);
+        quad(0, 0, float(W), float(H), 0xFF00FF00, 0.5f);
+        dev->set_render_state(RS_STENCILENABLE, 0);
+        dev->set_render_state(RS_ZENABLE, 0);
+        auto px = read_frame();
+        EXPECT_EQ(rgb(px[10 * W + 4]), c.left);
+        EXPECT_EQ(rgb(px[10 * W + W - 4]), c.right);
+    }
+}
+
+// Whole depth clears may wait for the first draw that tests depth; what such
+// a draw sees is the same as if each clear had been made at once.
+TEST_F(GlTest, DepthClearsTakeEffectInTheirOrder) {
+    const Rect left_half{0, 0, int32_t(W / 2), int32_t(H)};
+    const struct {
+        const char* what;
+        std::function<void()> clears;
+        uint32_t left, right;  // the colours of a quad at depth 0.5 after them
+    } cases[] = {
+        {"a whole depth clear, then a present",
+         [] {
+             dev->clear(0, nullptr, CLEAR_TARGET | CLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
+             quad(0, 0, 4, 4, 0xFFFF0000);  // a draw that tests no depth
+             ASSERT_EQ(dev->present(), OK);
+             dev->clear(0, nullptr, CLEAR_TARGET, 0xFF000000, 1.0f, 0);
+         },
+         0x00FF00, 0x00FF00},
+        {"a whole depth clear, then one of the left half",
+         [&] {
+             dev->clear(0, nullptr, CLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
+             dev->clear(1, &left_half, CLEAR_ZBUFFER, 0xFF000000, 0.1f, 0);
+         },
+         0, 0x00FF00},
+        {"two whole depth clears",
+         [] {
+             dev->clear(0, nullptr, CLEAR_ZBUFFER, 0xFF000000, 0.1f, 0);
+             dev->clear(0, nullptr, CLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
+         },
+         0x00FF00, 0x00FF00},
+        {"a whole depth clear, then a stencil clear of the left half",
+         [&] {
+             dev->clear(0, nullptr, CLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
+             dev->clear(1, &left_half, CLEAR_STENCIL, 0xFF000000, 0.1f, 9);
+         },
+         0x00FF00, 0x00FF00},
+        {"a clear of the left half only",
+         [&] { dev->clear(1, &left_half, CLEAR_ZBUFFER, 0xFF000000, 1.0f, 0); }, 0x00FF00, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Depth 0.2 everywhere first.
+        dev->clear(0, nullptr, CLEAR_TARGET | CLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
+        dev->set_render_state(RS_ZENABLE, 1);
+        dev->set_render_state(RS_ZFUNC, CMP_LESS);
+        quad(0, 0, float(W), float(H), 0xFF000000, 0.2f);
+        dev->set_render_state(RS_ZENABLE, 0);
+        c.clears();
+        dev->set_render_state(RS_ZENABLE, 1);
+        quad(0, 0, float(W), float(H), 0xFF00FF00, 0.5f);
+        dev->set_render_state(RS_ZENABLE, 0);
+        auto px = read_frame();
+        EXPECT_EQ(rgb(px[10 * W + 4]), c.left);
+        EXPECT_EQ(rgb(px[10 * W + W - 4]), c.right);
+    }
 }

@@ -16,7 +16,7 @@ constexpr int window_width = 800, window_height = 600;
 class ManagerGlTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
         plat::set_gl_window_attributes();
         window =
             SDL_CreateWindow("gl", 0, 0, window_width, window_height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);

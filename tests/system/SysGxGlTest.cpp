@@ -81,10 +81,25 @@ TEST(SysGxGlTest, RendersFramesAndDumpsTheScreen) {
     if (std::string(SDL_GetCurrentVideoDriver()) == "x11") {
         EXPECT_TRUE(gfx::gl_draws_into_window(device_manager.get_device()));
     }
-    // As Alt+S comes in the frame step: the next frame is drawn already, and
-    // the dump is written from it when it is presented.
+    // A still view: once its frames repeat, presents swap nothing.
     main_view.set_clear(1, 1, Color().set(0, 255, 0, 255));
-    EXPECT_EQ(main_view.render(), gfx::OK);
+    auto still_frame = [&] {
+        EXPECT_EQ(main_view.render(), gfx::OK);
+        EXPECT_EQ(view_2d.render(), gfx::OK);
+    };
+    for (int frame = 0; frame < 4; ++frame) {
+        still_frame();
+        sys.present();
+    }
+    const auto before = gfx::gl_present_counts(device_manager.get_device());
+    still_frame();
+    sys.present();
+    const auto after = gfx::gl_present_counts(device_manager.get_device());
+    EXPECT_EQ(after.presents, before.presents + 1);
+    EXPECT_EQ(after.swaps, before.swaps);
+    // As Alt+S comes in the frame step: the next frame is drawn already, and
+    // the dump is written from it when it is presented (the same still frame).
+    still_frame();
     testing::internal::CaptureStderr();
     sys.dump_screen();
     EXPECT_FALSE(std::filesystem::exists("ZM00.BMP"));

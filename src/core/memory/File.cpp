@@ -240,6 +240,15 @@ int File::remove(const char* file_name) {
     return ::unlink(plat::resolve_path(file_name).c_str()) == 0;
 }
 
+void File::replace(const char* temp, const char* name) {
+    const std::string from = plat::resolve_path(temp), to = plat::resolve_path(name);
+    if (std::rename(from.c_str(), to.c_str()) != 0) {
+        std::remove(from.c_str());
+        err.run("Error writing file %s", name);
+    }
+    plat::forget_path_cache();
+}
+
 std::vector<uint8_t> File::read_whole(const char* name) {
     File f;
     std::vector<uint8_t> bytes;

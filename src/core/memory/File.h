@@ -43,6 +43,10 @@ class File {
     int32_t size();
 
     static int remove(const char* name);
+    // Renames the finished `temp` over `name` (game paths): how a save
+    // replaces a file only once it is complete. A failure removes `temp` and
+    // is fatal with "Error writing file <name>".
+    static void replace(const char* temp, const char* name);
     // The whole file opened without an error report; empty when it cannot
     // be opened, is empty or cannot be read in full.
     static std::vector<uint8_t> read_whole(const char* name);

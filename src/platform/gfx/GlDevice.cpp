@@ -1,12 +1,15 @@
 // The OpenGL device: fixed-function state carried out by the GLSL programs
 // of GlShaders. The frame is drawn straight into the window when both are of
-// one size, else off screen and scaled to the window.
+// one size, else off screen and scaled to the window. A frame that repeats
+// the one before is not drawn again (see "Frames that repeat" below).
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
+#include <iterator>
 #include <vector>
 
 #include "platform/gfx/GlDevice.h"
@@ -61,6 +64,49 @@ void normal_matrix(const Matrix& m, float out[9]) {
         for (int row = 0; row < 3; ++row) out[col * 3 + row] = inv[row][col];
 }
 
+// A running 64-bit hash of what a frame draws; not for adversaries, only to
+// tell one frame from the next.
+class FrameHash {
+  public:
+    void add(const void* data, size_t size) {
+        const auto* p = static_cast<const uint8_t*>(data);
+        for (; size >= 8; p += 8, size -= 8) {
+            uint64_t w;
+            std::memcpy(&w, p, 8);
+            mix(w);
+        }
+        uint64_t tail = size;
+        for (size_t i = 0; i < size; ++i) tail = tail << 8 | p[i];
+        mix(tail);
+    }
+    template <class T>
+    void put(const T& v) {
+        add(&v, sizeof v);
+    }
+    uint64_t value() const { return h; }
+
+  private:
+    void mix(uint64_t w) {
+        h = (h ^ w) * 0x9E3779B97F4A7C15ull;
+        h ^= h >> 31;
+    }
+    uint64_t h = 0x243F6A8885A308D3ull;
+};
+
+uint64_t serial_of(const BaseTexture* t) {
+    if (!t) return 0;
+    if (t->get_type() == RTYPE_TEXTURE) return static_cast<const GlTexture*>(t)->serial;
+    if (t->get_type() == RTYPE_CUBETEXTURE) return static_cast<const GlCubeTexture*>(t)->serial;
+    return 0;
+}
+
+uint32_t generation_of(const BaseTexture* t) {
+    if (!t) return 0;
+    if (t->get_type() == RTYPE_TEXTURE) return static_cast<const Texture*>(t)->generation();
+    if (t->get_type() == RTYPE_CUBETEXTURE) return static_cast<const CubeTexture*>(t)->generation();
+    return 0;
+}
+
 struct Uniforms {
     GLint pretransformed, world, view, proj, normal_matrix, viewport, has_normal, has_psize, point_size;
     GLint lighting, color_vertex, has_diffuse, has_specular, diffuse_src, specular_src, ambient_src,
@@ -74,7 +120,7 @@ struct Uniforms {
         alpha_func, alpha_ref, specular_add, fog_mode, fog_colour, fog_params;
 };
 
-class GlDeviceImpl : public Device {
+class GlDeviceImpl : public Device, private GlFrameWatch {
   public:
     GlDeviceImpl(SDL_Window* window_, SDL_GLContext context_, const PresentParameters& pp, const Caps& caps_,
                  Format display)
@@ -105,9 +151,15 @@ class GlDeviceImpl : public Device {
         make_swap_chain();
         set_device_defaults();
         state_dirty = true;
+        gl_frame_watch = this;
+        SDL_AddEventWatch(watch_window, this);
+        begin_frame_hash();
     }
 
     ~GlDeviceImpl() override {
+        SDL_DelEventWatch(watch_window, this);
+        if (gl_frame_watch == this) gl_frame_watch = nullptr;
+        deferred.clear();
         for (auto& t : textures) safe_release(t);
         safe_release(stream);
         safe_release(indices);
@@ -133,9 +185,11 @@ class GlDeviceImpl : public Device {
 
     Result reset(PresentParameters* pp) override {
         forced = OK;
+        forget_frames();
         drop_vertex_programs();
         Result r = Device::reset(pp);
         state_dirty = true;
+        begin_frame_hash();
         return r;
     }
 
@@ -165,6 +219,39 @@ class GlDeviceImpl : public Device {
                  uint32_t stencil) override {
         Result r = Device::clear(count, rects, flags, color, z, stencil);
         if (failed(r)) return r;
+        const bool whole = clears_whole_frame(count, rects);
+        // A frame that starts from a whole clear draws the same picture
+        // whatever the frame before left.
+        if (ops.empty() && !(whole && (flags & CLEAR_TARGET) && (flags & CLEAR_ZBUFFER))) reusable = false;
+        if (whole && (flags & CLEAR_STENCIL)) stencil_cleared = true;
+        sig.put(uint32_t(0xC1EA));
+        sig.put(count);
+        if (rects) sig.add(rects, sizeof(Rect) * count);
+        sig.put(flags);
+        sig.put(color);
+        sig.put(z);
+        sig.put(stencil);
+        if (defer_op()) {
+            Deferred& d = defer(Deferred::clear, {flags, color, stencil});
+            if (rects && count) d.rects.assign(rects, rects + count);
+            d.z = z;
+            return OK;
+        }
+        gl_clear(count, rects, flags, color, z, stencil);
+        return OK;
+    }
+
+    // A clear without rectangles over a viewport of the whole frame.
+    bool clears_whole_frame(uint32_t count, const Rect* rects) const {
+        return (count == 0 || !rects) && viewport.x == 0 && viewport.y == 0 &&
+               viewport.width >= params.back_buffer_width && viewport.height >= params.back_buffer_height;
+    }
+
+    void gl_clear(uint32_t count, const Rect* rects, uint32_t flags, uint32_t color, float z, uint32_t stencil) {
+        // A waiting depth clear goes before any other clear of depth or
+        // stencil than a whole depth clear (which takes its place).
+        const bool whole_depth = (flags & CLEAR_ZBUFFER) && clears_whole_frame(count, rects);
+        if ((flags & (CLEAR_ZBUFFER | CLEAR_STENCIL)) && !whole_depth) clear_due_depth();
         glBindFramebuffer(GL_FRAMEBUFFER, target());
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glDepthMask(GL_TRUE);
@@ -186,8 +273,27 @@ class GlDeviceImpl : public Device {
             rr = std::min<int32_t>(rr, viewport.x + viewport.width);
             b = std::min<int32_t>(b, viewport.y + viewport.height);
             if (l >= rr || t >= b) return;
+            const bool whole = l == 0 && t == 0 && rr >= int32_t(params.back_buffer_width) &&
+                               b >= int32_t(params.back_buffer_height);
+            GLbitfield these = bits;
+            if (whole && (bits & GL_DEPTH_BUFFER_BIT) && !(bits & GL_STENCIL_BUFFER_BIT)) {
+                // Many frames test no depth at all (the 2D screens): a whole
+                // depth clear waits for the first draw that does.
+                depth_due = true;
+                depth_due_z = z;
+                these &= ~GLbitfield(GL_DEPTH_BUFFER_BIT);
+            } else if (whole && (bits & GL_DEPTH_BUFFER_BIT)) {
+                depth_due = false;  // written now, with the stencil
+            }
+            if (bits & GL_STENCIL_BUFFER_BIT) {
+                if (whole)
+                    stencil_is = int(stencil & 0xFF);
+                else if (stencil_is != int(stencil & 0xFF))
+                    stencil_is = -1;
+            }
+            if (!these) return;
             glScissor(l, row_of(t, b - t), rr - l, b - t);
-            glClear(bits);
+            glClear(these);
         };
         if (count == 0 || !rects)
             clear_rect(viewport.x, viewport.y, viewport.x + viewport.width, viewport.y + viewport.height);
@@ -196,12 +302,60 @@ class GlDeviceImpl : public Device {
                 clear_rect(rects[i].left, rects[i].top, rects[i].right, rects[i].bottom);
         glDisable(GL_SCISSOR_TEST);
         state_dirty = true;
-        return OK;
+    }
+
+    // The whole depth clear that waited. Depth and stencil share their
+    // words: a depth clear that keeps the stencil reads and masks every
+    // word, one that writes both (the stencil with the value it holds) only
+    // writes them.
+    void clear_due_depth() {
+        if (!depth_due) return;
+        depth_due = false;
+        glBindFramebuffer(GL_FRAMEBUFFER, target());
+        glDisable(GL_SCISSOR_TEST);
+        glDepthMask(GL_TRUE);
+        glClearDepth(depth_due_z);
+        GLbitfield bits = GL_DEPTH_BUFFER_BIT;
+        if (stencil_is >= 0) {
+            glStencilMask(0xFF);
+            glClearStencil(stencil_is);
+            bits |= GL_STENCIL_BUFFER_BIT;
+        }
+        glClear(bits);
+        state_dirty = true;
     }
 
     Result present() override {
+        FrameHash shown;
+        shown.put(cursor_shown);
+        shown.put(cursor_x);
+        shown.put(cursor_y);
+        shown.put(cursor_hot_x);
+        shown.put(cursor_hot_y);
+        shown.put(cursor_serial);
+        sig.put(uint64_t(ops.size()));
+        const bool repeat = reusable && have_last && ops.size() == last_ops.size() && sig.value() == last_sig;
+        // Every draw of the frame still waits and the picture would be the
+        // one on the screen: nothing to draw, nothing to swap.
+        const bool keep_shown = repeat && recording && !ops.empty() && shown.value() == last_shown &&
+                                !keep_front && !shown_lost;
+        if (keep_shown)
+            drop_deferred();
+        else
+            settle();
+        ++present_count;
         int ww = 0, wh = 0;
         SDL_GL_GetDrawableSize(window, &ww, &wh);
+        if (keep_shown) {
+            if (const uint64_t wait = pacer.wait_before(PresentPacer::now_us())) PresentPacer::sleep_us(wait);
+            pacer.presented(PresentPacer::now_us());
+            if (frame.direct) {
+                front = Front::none;
+                if (!shown_frame.empty()) shown_frame = std::vector<uint8_t>();
+            }
+            next_frame(repeat, ww, wh);
+            return OK;
+        }
         GLint w = GLint(params.back_buffer_width), h = GLint(params.back_buffer_height);
         glDisable(GL_SCISSOR_TEST);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -218,6 +372,12 @@ class GlDeviceImpl : public Device {
         if (const uint64_t wait = pacer.wait_before(PresentPacer::now_us())) PresentPacer::sleep_us(wait);
         pacer.presented(PresentPacer::now_us());
         SDL_GL_SwapWindow(window);
+        ++swap_count;
+        last_ops.swap(ops);
+        have_last = reusable;
+        last_sig = sig.value();
+        last_shown = shown.value();
+        shown_lost = false;
         // Off screen, as in a flip chain, the frame just shown becomes the
         // front buffer (what a screen dump reads) and the old front is drawn
         // into next; nothing is copied. In the window only a kept frame is.
@@ -229,12 +389,22 @@ class GlDeviceImpl : public Device {
             std::swap(frame.colour, front_tex);
             glNamedFramebufferTexture(frame.fbo, GL_COLOR_ATTACHMENT0, frame.colour, 0);
         }
-        // The window may have changed its size since the last present.
-        const bool fits = window_fits(ww, wh);
-        if (fits != frame.direct) draw_direct(fits);
+        next_frame(repeat, ww, wh);
         glBindFramebuffer(GL_FRAMEBUFFER, target());
         state_dirty = true;
         return OK;
+    }
+
+    // After a present: two frames in a row alike make the next one wait.
+    void next_frame(bool repeat, int ww, int wh) {
+        recording = repeat && gl_frame_watch == this;
+        // The window may have changed its size since the last present.
+        const bool fits = window_fits(ww, wh);
+        if (fits != frame.direct) {
+            draw_direct(fits);
+            forget_frames();
+        }
+        begin_frame_hash();
     }
 
     Result set_cursor_properties(uint32_t hot_x, uint32_t hot_y, Surface* image) override {
@@ -246,6 +416,7 @@ class GlDeviceImpl : public Device {
         for (uint32_t y = 0; y < img.height; ++y)
             std::memcpy(&px[(size_t(y) * 64) * 4], &img.bits[size_t(y) * img.pitch], img.width * 4);
         glTextureSubImage2D(cursor_tex, 0, 0, 0, 64, 64, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, px.data());
+        ++cursor_serial;
         cursor_w = img.width;
         cursor_h = img.height;
         return OK;
@@ -253,37 +424,62 @@ class GlDeviceImpl : public Device {
 
     Result set_render_state(RenderState s, uint32_t v) override {
         state_dirty = true;
+        sig.put(uint32_t(1));
+        sig.put(s);
+        sig.put(v);
         return Device::set_render_state(s, v);
     }
     Result set_texture_stage_state(uint32_t stage, StageState s, uint32_t v) override {
         state_dirty = true;
+        sig.put(uint32_t(2));
+        sig.put(stage);
+        sig.put(s);
+        sig.put(v);
         return Device::set_texture_stage_state(stage, s, v);
     }
     Result set_texture(uint32_t stage, BaseTexture* t) override {
         state_dirty = true;
+        sig.put(uint32_t(3));
+        sig.put(stage);
+        sig.put(serial_of(t));
         return Device::set_texture(stage, t);
     }
     Result set_transform(TransformType type, const Matrix* m) override {
         state_dirty = true;
+        sig.put(uint32_t(4));
+        sig.put(type);
+        if (m) sig.put(*m);
         return Device::set_transform(type, m);
     }
     Result set_viewport(const Viewport* vp) override {
         state_dirty = true;
+        sig.put(uint32_t(5));
+        if (vp) sig.put(*vp);
         return Device::set_viewport(vp);
     }
     Result set_material(const Material* m) override {
         state_dirty = true;
+        sig.put(uint32_t(6));
+        if (m) sig.put(*m);
         return Device::set_material(m);
     }
     Result set_light(uint32_t i, const Light8* l) override {
         state_dirty = true;
+        sig.put(uint32_t(7));
+        sig.put(i);
+        if (l) sig.put(*l);
         return Device::set_light(i, l);
     }
     Result light_enable(uint32_t i, int e) override {
         state_dirty = true;
+        sig.put(uint32_t(8));
+        sig.put(i);
+        sig.put(e);
         return Device::light_enable(i, e);
     }
     Result set_vertex_shader(uint32_t handle) override {
+        sig.put(uint32_t(9));
+        sig.put(handle);
         if (handle != shader) {
             layout_dirty = true;
             state_dirty = true;
@@ -308,10 +504,16 @@ class GlDeviceImpl : public Device {
         find_uniforms(vp.program, vp.uniforms);
         vp.constants = glGetUniformLocation(vp.program, "c");
         vertex_programs[*handle] = vp;
+        sig.put(uint32_t(10));
+        sig.put(*handle);
+        sig.put(vp.program);
         return OK;
     }
 
     Result delete_vertex_shader(uint32_t handle) override {
+        settle();
+        sig.put(uint32_t(11));
+        sig.put(handle);
         auto it = vertex_programs.find(handle);
         if (it != vertex_programs.end()) {
             if (handle == shader) set_vertex_shader(0);
@@ -323,40 +525,86 @@ class GlDeviceImpl : public Device {
 
     Result set_vertex_shader_constant(uint32_t reg, const float* data, uint32_t count) override {
         constants_dirty = true;
+        sig.put(uint32_t(12));
+        sig.put(reg);
+        sig.put(count);
+        if (data && reg < VS_CONSTANT_REGISTERS)
+            sig.add(data, sizeof(float) * 4 * std::min(count, VS_CONSTANT_REGISTERS - reg));
         return Device::set_vertex_shader_constant(reg, data, count);
     }
 
     Result draw_primitive(PrimitiveType type, uint32_t start, uint32_t count) override {
         Result r = Device::draw_primitive(type, start, count);
         if (failed(r)) return r;
-        if (!prepare(static_cast<GlVertexBuffer*>(stream)->name, stream_stride)) return ERR_INVALID_CALL;
-        glDrawArrays(gl_primitive(type), GLint(start), GLsizei(vertices_of(type, count)));
+        if (!can_draw()) return ERR_INVALID_CALL;
+        auto* vb = static_cast<GlVertexBuffer*>(stream);
+        const size_t from = size_t(start) * stream_stride;
+        hash_draw(uint32_t(0xD0), type, count);
+        hash_range(*vb, from, from + size_t(vertices_of(type, count)) * stream_stride);
+        if (defer_draw()) {
+            defer(Deferred::draw, {uint32_t(type), start, count});
+            return OK;
+        }
+        gl_draw(type, start, count);
         return OK;
+    }
+
+    void gl_draw(uint32_t type, uint32_t start, uint32_t count) {
+        if (!prepare(static_cast<GlVertexBuffer*>(stream)->name, stream_stride)) return;
+        glDrawArrays(gl_primitive(PrimitiveType(type)), GLint(start),
+                     GLsizei(vertices_of(PrimitiveType(type), count)));
     }
 
     Result draw_indexed_primitive(PrimitiveType type, uint32_t min_index, uint32_t num_vertices,
                                   uint32_t start_index, uint32_t count) override {
         Result r = Device::draw_indexed_primitive(type, min_index, num_vertices, start_index, count);
         if (failed(r)) return r;
-        if (!prepare(static_cast<GlVertexBuffer*>(stream)->name, stream_stride)) return ERR_INVALID_CALL;
+        if (!can_draw()) return ERR_INVALID_CALL;
+        hash_draw(uint32_t(0xD1), type, count);
+        hash_indexed(start_index, vertices_of(type, count), min_index, num_vertices);
+        if (defer_draw()) {
+            defer(Deferred::draw_indexed, {uint32_t(type), start_index, count});
+            return OK;
+        }
+        gl_draw_indexed(type, start_index, count);
+        return OK;
+    }
+
+    void gl_draw_indexed(uint32_t type, uint32_t start_index, uint32_t count) {
+        if (!prepare(static_cast<GlVertexBuffer*>(stream)->name, stream_stride)) return;
         bool wide = indices->get_format() == FMT_INDEX32;
         glVertexArrayElementBuffer(vao, static_cast<GlIndexBuffer*>(indices)->name);
+        const auto t = PrimitiveType(type);
         glDrawElementsBaseVertex(
-            gl_primitive(type), GLsizei(vertices_of(type, count)), wide ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT,
+            gl_primitive(t), GLsizei(vertices_of(t, count)), wide ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT,
             reinterpret_cast<const void*>(uintptr_t(start_index) * (wide ? 4 : 2)), GLint(base_vertex));
-        return OK;
     }
 
     Result draw_primitive_up(PrimitiveType type, uint32_t count, const void* data, uint32_t stride) override {
         Result r = Device::draw_primitive_up(type, count, data, stride);
         if (failed(r)) return r;
-        uint32_t n = vertices_of(type, count);
+        if (!can_draw()) return ERR_INVALID_CALL;
+        const size_t bytes = size_t(vertices_of(type, count)) * stride;
+        hash_draw(uint32_t(0xD2), type, count);
+        sig.put(stride);
+        sig.add(data, bytes);
+        if (defer_draw()) {
+            Deferred& d = defer(Deferred::draw_up, {uint32_t(type), count, stride});
+            d.data.assign(static_cast<const uint8_t*>(data), static_cast<const uint8_t*>(data) + bytes);
+            return OK;
+        }
+        gl_draw_up(type, count, data, stride);
+        return OK;
+    }
+
+    void gl_draw_up(uint32_t type, uint32_t count, const void* data, uint32_t stride) {
+        const auto t = PrimitiveType(type);
+        uint32_t n = vertices_of(t, count);
         glNamedBufferData(scratch, GLsizeiptr(n) * stride, data, GL_STREAM_DRAW);
         layout_dirty = true;
-        if (!prepare(scratch, stride)) return ERR_INVALID_CALL;
-        glDrawArrays(gl_primitive(type), 0, GLsizei(n));
+        if (!prepare(scratch, stride)) return;
+        glDrawArrays(gl_primitive(t), 0, GLsizei(n));
         layout_dirty = true;
-        return OK;
     }
 
   protected:
@@ -380,6 +628,7 @@ class GlDeviceImpl : public Device {
     }
 
     void make_swap_chain() override {
+        forget_frames();
         free_frame();
         GLsizei w = GLsizei(params.back_buffer_width), h = GLsizei(params.back_buffer_height);
         glCreateTextures(GL_TEXTURE_2D, 1, &frame.colour);
@@ -460,10 +709,18 @@ class GlDeviceImpl : public Device {
     // Draws into the window (rows bottom up, as GL keeps them) or into the
     // off-screen frame (row 0 at the top, as in the device's surfaces).
     // Depth runs from 0 to 1 in both.
+    // A new target's stencil holds nothing yet: it is made 0, so that depth
+    // clears know what it holds (see gl_clear).
     void draw_direct(bool direct) {
         frame.direct = direct;
         glClipControl(direct ? GL_LOWER_LEFT : GL_UPPER_LEFT, GL_ZERO_TO_ONE);
         glBindFramebuffer(GL_FRAMEBUFFER, target());
+        glDisable(GL_SCISSOR_TEST);
+        glStencilMask(0xFF);
+        glClearStencil(0);
+        glClear(GL_STENCIL_BUFFER_BIT);
+        stencil_is = 0;
+        depth_due = false;
         state_dirty = true;
     }
 
@@ -583,8 +840,10 @@ class GlDeviceImpl : public Device {
         for (GLuint i = 5; i < 9; ++i) glVertexAttrib4f(i, 0, 0, 0, 1);
     }
 
+    bool can_draw() const { return shader != 0 && (!(shader & 1) || vertex_programs.count(shader)); }
+
     bool prepare(GLuint buffer, uint32_t stride) {
-        if (shader == 0 || ((shader & 1) && !vertex_programs.count(shader))) return false;
+        if (!can_draw()) return false;
         glBindFramebuffer(GL_FRAMEBUFFER, target());
         glBindVertexArray(vao);
         glUseProgram(program);
@@ -595,6 +854,8 @@ class GlDeviceImpl : public Device {
             layout_dirty = false;
         }
         bind_textures();
+        if (rs[RS_ZENABLE]) clear_due_depth();
+        if (rs[RS_STENCILENABLE] && (rs[RS_STENCILWRITEMASK] & 0xFF)) stencil_is = -1;
         if (state_dirty) {
             apply_fixed_state();
             upload_uniforms();
@@ -614,14 +875,14 @@ class GlDeviceImpl : public Device {
             int kind = 0;
             if (t && t->get_type() == RTYPE_TEXTURE) {
                 auto* gt = static_cast<GlTexture*>(t);
-                gt->sync();
+                if (!replaying) gt->sync();
                 if (gt->supported) {
                     glBindTextureUnit(s, gt->name);
                     kind = 1;
                 }
             } else if (t && t->get_type() == RTYPE_CUBETEXTURE) {
                 auto* gt = static_cast<GlCubeTexture*>(t);
-                gt->sync();
+                if (!replaying) gt->sync();
                 if (gt->supported) {
                     glBindTextureUnit(4 + s, gt->name);
                     kind = 2;
@@ -894,8 +1155,344 @@ class GlDeviceImpl : public Device {
         glBindVertexArray(vao);
     }
 
+    // ---- Frames that repeat ----
+    // A frame is summed up in a hash as it is drawn: the state it starts
+    // from, every state set, and each clear and draw with the bytes it reads
+    // (by content, so that vertices written to a new place of a ring buffer
+    // still compare). Once two frames in a row hashed alike and started with
+    // a whole clear, the next frame's clears and draws wait, each with the
+    // state it needs, while every one matches the frame before. A frame that
+    // matches to its end, with the cursor where it was, is the picture on
+    // the screen: it is neither drawn nor swapped. The first difference, or
+    // anything that could change what a waiting draw reads (a buffer range
+    // rewritten, a texture uploaded, a resource freed, the back buffer
+    // locked), has the waiting draws carried out first and the frame drawn
+    // as usual.
+
+    // What a waiting draw needs of the device's state.
+    struct DrawState {
+        std::array<uint32_t, RS_COUNT> rs;
+        uint32_t tss[MAX_STAGES][TSS_COUNT];
+        BaseTexture* textures[MAX_STAGES];
+        std::map<uint32_t, Matrix> transforms;
+        Viewport viewport;
+        Material material;
+        LightSlot lights[MAX_LIGHT_SLOTS];
+        VertexBuffer* stream;
+        uint32_t stream_stride;
+        IndexBuffer* indices;
+        uint32_t base_vertex;
+        uint32_t shader;
+        float vs_constants[VS_CONSTANT_REGISTERS][4];
+    };
+    struct Deferred {
+        enum Kind { clear, draw, draw_indexed, draw_up } kind;
+        DrawState state;
+        uint32_t a[3]{};
+        float z = 0;
+        std::vector<Rect> rects;
+        std::vector<uint8_t> data;
+    };
+    // A byte range of a GL buffer that a waiting draw reads.
+    struct Read {
+        GLuint name;
+        size_t begin, end;
+    };
+
+    void capture(DrawState& d) const {
+        d.rs = rs;
+        std::memcpy(d.tss, tss, sizeof tss);
+        std::memcpy(d.textures, textures, sizeof textures);
+        d.transforms = transforms;
+        d.viewport = viewport;
+        d.material = material;
+        std::copy(std::begin(lights), std::end(lights), d.lights);
+        d.stream = stream;
+        d.stream_stride = stream_stride;
+        d.indices = indices;
+        d.base_vertex = base_vertex;
+        d.shader = shader;
+        std::memcpy(d.vs_constants, vs_constants, sizeof vs_constants);
+    }
+
+    // The device's references are not moved: the draws only read.
+    void restore(const DrawState& d) {
+        rs = d.rs;
+        std::memcpy(tss, d.tss, sizeof tss);
+        std::memcpy(textures, d.textures, sizeof textures);
+        transforms = d.transforms;
+        viewport = d.viewport;
+        material = d.material;
+        std::copy(std::begin(d.lights), std::end(d.lights), lights);
+        stream = d.stream;
+        stream_stride = d.stream_stride;
+        indices = d.indices;
+        base_vertex = d.base_vertex;
+        shader = d.shader;
+        std::memcpy(vs_constants, d.vs_constants, sizeof vs_constants);
+        auto it = vertex_programs.find(shader);
+        program = it != vertex_programs.end() ? it->second.program : fixed_program;
+        U = it != vertex_programs.end() ? it->second.uniforms : fixed_uniforms;
+        layout_dirty = state_dirty = constants_dirty = true;
+    }
+
+    void begin_frame_hash() {
+        sig = FrameHash{};
+        ops.clear();
+        reusable = true;
+        stencil_cleared = false;
+        hashed_bytes = 0;
+        sig.add(rs.data(), sizeof(uint32_t) * rs.size());
+        sig.add(tss, sizeof tss);
+        for (const BaseTexture* t : textures) sig.put(serial_of(t));
+        for (const auto& [type, m] : transforms) {
+            sig.put(type);
+            sig.put(m);
+        }
+        sig.put(viewport);
+        sig.put(material);
+        for (const LightSlot& l : lights) {
+            sig.put(l.light);
+            sig.put(l.enabled);
+        }
+        sig.put(shader);
+        sig.add(vs_constants, sizeof vs_constants);
+    }
+
+    // A draw's kind and what it reads besides its vertices: the textures of
+    // the stages the fixed-function path samples.
+    void hash_draw(uint32_t kind, uint32_t type, uint32_t count) {
+        if (ops.empty() || (rs[RS_STENCILENABLE] && !stencil_cleared)) reusable = false;
+        sig.put(kind);
+        sig.put(type);
+        sig.put(count);
+        for (int s = 0; s < 4; ++s) {
+            sig.put(serial_of(textures[s]));
+            sig.put(generation_of(textures[s]));
+        }
+    }
+
+    // Few bytes go in by content; many by buffer and write count (a big mesh
+    // is seldom rewritten).
+    template <class B>
+    void hash_range(const GlBuffer<B>& b, size_t begin, size_t end) {
+        constexpr size_t by_content = 64 * 1024, frame_budget = 1024 * 1024;
+        end = std::min<size_t>(end, b.get_length());
+        begin = std::min(begin, end);
+        sig.put(uint32_t(stream_stride));
+        if (end - begin <= by_content && hashed_bytes + (end - begin) <= frame_budget) {
+            sig.add(b.bytes() + begin, end - begin);
+            hashed_bytes += end - begin;
+        } else {
+            sig.put(b.serial);
+            sig.put(b.writes);
+            sig.put(uint64_t(begin));
+            sig.put(uint64_t(end));
+        }
+        reads.push_back({b.name, begin, end});
+    }
+
+    // The indices relative to the least of them, and the vertices from there
+    // to the greatest: the same whether the offset into the buffers sits in
+    // the indices or in the base vertex.
+    void hash_indexed(uint32_t start_index, uint32_t n, uint32_t min_index, uint32_t num_vertices) {
+        const auto& ib = *static_cast<GlIndexBuffer*>(indices);
+        const auto& vb = *static_cast<GlVertexBuffer*>(stream);
+        const size_t size = ib.get_format() == FMT_INDEX32 ? 4 : 2;
+        const size_t total = ib.get_length() / size;
+        const size_t first = std::min<size_t>(start_index, total), last = std::min<size_t>(first + n, total);
+        if ((last - first) * size > 64 * 1024) {
+            sig.put(ib.serial);
+            sig.put(ib.writes);
+            sig.put(start_index);
+            sig.put(n);
+            sig.put(base_vertex);
+            sig.put(min_index);
+            sig.put(num_vertices);
+            reads.push_back({ib.name, first * size, last * size});
+            hash_range(vb, 0, vb.get_length());
+            return;
+        }
+        auto index = [&](size_t i) {
+            if (size == 4) {
+                uint32_t v;
+                std::memcpy(&v, ib.bytes() + i * 4, 4);
+                return v;
+            }
+            uint16_t v;
+            std::memcpy(&v, ib.bytes() + i * 2, 2);
+            return uint32_t(v);
+        };
+        uint32_t lo = UINT32_MAX, hi = 0;
+        for (size_t i = first; i < last; ++i) {
+            lo = std::min(lo, index(i));
+            hi = std::max(hi, index(i));
+        }
+        sig.put(uint64_t(last - first));
+        for (size_t i = first; i < last; ++i) sig.put(index(i) - lo);
+        reads.push_back({ib.name, first * size, last * size});
+        if (last > first)
+            hash_range(vb, (size_t(base_vertex) + lo) * stream_stride, (size_t(base_vertex) + hi + 1) * stream_stride);
+    }
+
+    // Ends the hash of one clear or draw; true when it is to wait. Frames
+    // of very many draws (or a tool that never presents) are not compared.
+    bool defer_op() {
+        constexpr size_t most_ops = 16384;
+        if (ops.size() >= most_ops) {
+            reusable = false;
+            settle();
+            return false;
+        }
+        sig.put(uint64_t(ops.size()));
+        ops.push_back(sig.value());
+        const size_t i = ops.size() - 1;
+        if (recording && reusable && i < last_ops.size() && last_ops[i] == ops[i]) return true;
+        settle();
+        return false;
+    }
+
+    // A waiting draw's textures go to GL now, as they are at the draw;
+    // one still waited on by an earlier draw is first drawn with.
+    bool defer_draw() {
+        if (!defer_op()) {
+            reads.clear();
+            return false;
+        }
+        for (int s = 0; s < 4; ++s) {
+            BaseTexture* t = textures[s];
+            GLuint name = 0;
+            bool stale = false;
+            if (t && t->get_type() == RTYPE_TEXTURE) {
+                name = static_cast<GlTexture*>(t)->name;
+                stale = static_cast<GlTexture*>(t)->stale();
+            } else if (t && t->get_type() == RTYPE_CUBETEXTURE) {
+                name = static_cast<GlCubeTexture*>(t)->name;
+                stale = static_cast<GlCubeTexture*>(t)->stale();
+            }
+            if (!name) continue;
+            if (stale && std::find(read_textures.begin(), read_textures.end(), name) != read_textures.end()) {
+                reads.clear();
+                settle();
+                return false;
+            }
+        }
+        for (int s = 0; s < 4; ++s) {
+            BaseTexture* t = textures[s];
+            if (t && t->get_type() == RTYPE_TEXTURE) {
+                static_cast<GlTexture*>(t)->sync();
+                read_textures.push_back(static_cast<GlTexture*>(t)->name);
+            } else if (t && t->get_type() == RTYPE_CUBETEXTURE) {
+                static_cast<GlCubeTexture*>(t)->sync();
+                read_textures.push_back(static_cast<GlCubeTexture*>(t)->name);
+            }
+        }
+        waiting_reads.insert(waiting_reads.end(), reads.begin(), reads.end());
+        reads.clear();
+        return true;
+    }
+
+    // A waiting clear or draw: its arguments and the state it needs.
+    Deferred& defer(Deferred::Kind kind, std::initializer_list<uint32_t> args) {
+        deferred.emplace_back();
+        Deferred& d = deferred.back();
+        d.kind = kind;
+        std::copy(args.begin(), args.end(), d.a);
+        capture(d.state);
+        return d;
+    }
+
+    // Carries out the waiting clears and draws; the frame goes on drawing
+    // as it comes.
+    void settle() {
+        recording = false;
+        if (deferred.empty()) return;
+        replaying = true;
+        DrawState now;
+        capture(now);
+        for (const Deferred& d : deferred) {
+            restore(d.state);
+            switch (d.kind) {
+                case Deferred::clear:
+                    gl_clear(uint32_t(d.rects.size()), d.rects.empty() ? nullptr : d.rects.data(), d.a[0],
+                             d.a[1], d.z, d.a[2]);
+                    break;
+                case Deferred::draw:
+                    gl_draw(d.a[0], d.a[1], d.a[2]);
+                    break;
+                case Deferred::draw_indexed:
+                    gl_draw_indexed(d.a[0], d.a[1], d.a[2]);
+                    break;
+                case Deferred::draw_up:
+                    gl_draw_up(d.a[0], d.a[1], d.data.data(), d.a[2]);
+                    break;
+            }
+        }
+        restore(now);
+        replaying = false;
+        drop_deferred();
+    }
+
+    void drop_deferred() {
+        deferred.clear();
+        waiting_reads.clear();
+        read_textures.clear();
+        layout_dirty = state_dirty = constants_dirty = true;
+    }
+
+    // No frame to compare the next one with, and the window must be shown
+    // anew.
+    void forget_frames() {
+        settle();
+        last_ops.clear();
+        have_last = false;
+        shown_lost = true;
+    }
+
+    void buffer_written(GLuint name, uint32_t offset, uint32_t size, bool discard) override {
+        for (const Read& r : waiting_reads)
+            if (r.name == name && (discard || (offset < r.end && r.begin < size_t(offset) + size))) {
+                settle();
+                return;
+            }
+    }
+    void resources_change() override { settle(); }
+    void frame_accessed(bool written) override {
+        settle();
+        if (written) reusable = false;
+    }
+
+    // The window shown again, or of a new size: what it showed is gone.
+    static int watch_window(void* self, SDL_Event* e) {
+        auto* d = static_cast<GlDeviceImpl*>(self);
+        if (e->type != SDL_WINDOWEVENT || e->window.windowID != SDL_GetWindowID(d->window)) return 0;
+        switch (e->window.event) {
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                d->shown_lost = true;
+                break;
+            default:
+                break;
+        }
+        return 0;
+    }
+
+    FrameHash sig;
+    std::vector<uint64_t> ops, last_ops;  // the hash after each clear or draw
+    uint64_t last_sig = 0, last_shown = 0, cursor_serial = 0;
+    bool have_last = false, reusable = true, stencil_cleared = false, shown_lost = true;
+    bool recording = false, replaying = false;
+    size_t hashed_bytes = 0;
+    std::vector<Deferred> deferred;
+    std::vector<Read> reads, waiting_reads;
+    std::vector<GLuint> read_textures;
+
   public:
     bool draws_into_window() const { return frame.direct; }
+    uint64_t present_count = 0, swap_count = 0;
 
   private:
     SDL_Window* window;
@@ -911,6 +1508,9 @@ class GlDeviceImpl : public Device {
     bool keep_front = false;
     std::vector<uint8_t> shown_frame;
     bool window_has_frame_format = false;
+    int stencil_is = -1;  // the value the whole stencil buffer holds, else -1
+    bool depth_due = false;
+    float depth_due_z = 1.0f;
     GLuint depth_rb = 0, cursor_tex = 0;
     PresentPacer pacer;
     GLuint samplers[MAX_STAGES * 2]{};
@@ -931,6 +1531,7 @@ class GlDeviceImpl : public Device {
     std::map<uint32_t, VertexProgram> vertex_programs;
 
     void drop_vertex_programs() {
+        settle();
         if (shader & 1) set_vertex_shader(0);
         for (auto& [handle, vp] : vertex_programs) glDeleteProgram(vp.program);
         vertex_programs.clear();
@@ -950,6 +1551,11 @@ void gl_force_cooperative_level(Device* device, Result level) {
 bool gl_draws_into_window(Device* device) {
     auto* d = dynamic_cast<GlDeviceImpl*>(device);
     return d && d->draws_into_window();
+}
+
+GlPresentCounts gl_present_counts(Device* device) {
+    auto* d = dynamic_cast<GlDeviceImpl*>(device);
+    return d ? GlPresentCounts{d->present_count, d->swap_count} : GlPresentCounts{};
 }
 
 }  // namespace gfx

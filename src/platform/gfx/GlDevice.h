@@ -1,5 +1,7 @@
 // The OpenGL 4.5 back end. Only this back end's sources include GL and SDL.
 #pragma once
+#include <cstdint>
+
 #include "platform/gfx/Device.h"
 
 struct SDL_Window;
@@ -19,5 +21,12 @@ void gl_force_cooperative_level(Device* device, Result level);
 // Test and tool hook: whether the GL device draws straight into the window's
 // framebuffer (else into the off-screen frame).
 bool gl_draws_into_window(Device* device);
+
+// Test and tool hook: presents made, and those of them that swapped the
+// window's buffers (a present of the picture already shown does not).
+struct GlPresentCounts {
+    uint64_t presents = 0, swaps = 0;
+};
+GlPresentCounts gl_present_counts(Device* device);
 
 }  // namespace gfx

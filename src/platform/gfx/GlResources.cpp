@@ -31,6 +31,11 @@ void upload_image(GLuint tex, GLenum target, GLint level, const Image& img, cons
 
 }  // namespace
 
+uint64_t gl_next_serial() {
+    static uint64_t next = 0;
+    return ++next;
+}
+
 GlTexture::GlTexture(uint32_t w, uint32_t h, uint32_t levels, Format f, uint32_t usage, Pool pool)
     : Texture(w, h, levels, f, usage, pool) {
     glCreateTextures(GL_TEXTURE_2D, 1, &name);
@@ -43,6 +48,7 @@ GlTexture::GlTexture(uint32_t w, uint32_t h, uint32_t levels, Format f, uint32_t
 }
 
 GlTexture::~GlTexture() {
+    if (gl_frame_watch) gl_frame_watch->resources_change();
     glDeleteTextures(1, &name);
 }
 
@@ -65,6 +71,7 @@ GlCubeTexture::GlCubeTexture(uint32_t edge, uint32_t levels, Format f, uint32_t 
 }
 
 GlCubeTexture::~GlCubeTexture() {
+    if (gl_frame_watch) gl_frame_watch->resources_change();
     glDeleteTextures(1, &name);
 }
 
@@ -77,6 +84,7 @@ void GlCubeTexture::sync() {
 }
 
 void GlBackBuffer::on_lock(uint32_t flags) {
+    if (gl_frame_watch) gl_frame_watch->frame_accessed(false);
     locked = *frame;
     if (flags & LOCK_DISCARD) return;
     if (locked.direct)
@@ -86,6 +94,7 @@ void GlBackBuffer::on_lock(uint32_t flags) {
 }
 
 void GlBackBuffer::on_unlock() {
+    if (gl_frame_watch) gl_frame_watch->frame_accessed(true);
     if (locked.direct)
         write_window(locked, image());
     else

@@ -7,6 +7,26 @@
 
 namespace gfx {
 
+// The device that may still owe the frame some draws (it defers them while a
+// frame looks like the one before) hears of every change that could alter
+// what they would draw, before the change reaches GL.
+class GlFrameWatch {
+  public:
+    virtual void buffer_written(GLuint name, uint32_t offset, uint32_t size, bool discard) = 0;
+    // A texture or buffer goes away.
+    virtual void resources_change() = 0;
+    // The frame is read (locked), or written outside the draws (unlocked).
+    virtual void frame_accessed(bool written) = 0;
+
+  protected:
+    ~GlFrameWatch() = default;
+};
+inline GlFrameWatch* gl_frame_watch = nullptr;
+
+// A number no other GL resource of the process has: GL names and addresses
+// are reused, this is not.
+uint64_t gl_next_serial();
+
 // A vertex or index buffer with its GL buffer object, refilled from the
 // bytes of each unlocked range.
 template <class Base>
@@ -17,11 +37,18 @@ class GlBuffer : public Base {
         glCreateBuffers(1, &name);
         glNamedBufferData(name, length, nullptr, (usage & USAGE_DYNAMIC) ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
     }
-    ~GlBuffer() override { glDeleteBuffers(1, &name); }
+    ~GlBuffer() override {
+        if (gl_frame_watch) gl_frame_watch->resources_change();
+        glDeleteBuffers(1, &name);
+    }
     GLuint name = 0;
+    const uint64_t serial = gl_next_serial();
+    uint32_t writes = 0;  // unlocks so far
 
   protected:
     void on_unlock(uint32_t offset, uint32_t size, uint32_t flags) override {
+        if (gl_frame_watch) gl_frame_watch->buffer_written(name, offset, size, flags & LOCK_DISCARD);
+        ++writes;
         if (flags & LOCK_DISCARD) glInvalidateBufferData(name);
         glNamedBufferSubData(name, offset, size, this->bytes() + offset);
     }
@@ -36,8 +63,10 @@ class GlTexture : public Texture {
     ~GlTexture() override;
     // Uploads the levels changed since the last call.
     void sync();
+    bool stale() const { return supported && uploaded != generation(); }
     GLuint name = 0;
     bool supported = false;
+    const uint64_t serial = gl_next_serial();
 
   private:
     GlFormat glf;
@@ -50,8 +79,10 @@ class GlCubeTexture : public CubeTexture {
     ~GlCubeTexture() override;
     // Uploads the faces changed since the last call.
     void sync();
+    bool stale() const { return supported && uploaded != generation(); }
     GLuint name = 0;
     bool supported = false;
+    const uint64_t serial = gl_next_serial();
 
   private:
     GlFormat glf;

@@ -1,0 +1,50 @@
+#include "city/CityBoxArray.h"
+
+#include <new>
+
+#include "city/CityArray.h"
+#include "core/memory/Mem.h"
+
+CityBoxArray city_box_array;
+
+int16_t CityBoxArray::add_box(int16_t city_id, const BoundBox& box) {
+    CityBox* b = new (mem.add(sizeof(CityBox), "CityBoxA", __LINE__)) CityBox();
+    b->set_box(box);
+    store.add(&b);
+    b->id = int16_t(store.get_cur_pos());
+    b->city_id = city_id;
+    b->selected = 0;
+    if (City* city = city_array.get(city_id)) city->add_city_box(b->id);
+    return b->id;
+}
+
+void CityBoxArray::remove_box(int16_t id) {
+    CityBox* b = get(id);
+    if (!b) return;
+    if (City* city = city_array.get(b->city_id)) {
+        if (const int n = City::find_last(city->get_city_box_ids(), id)) city->remove_city_box(n);
+    }
+    b->deinit();
+    b->~CityBox();
+    mem.del(b, "CityBoxA", __LINE__);
+    store.remove(id);
+}
+
+void CityBoxArray::deinit() {
+    for (int id = store.size(); id >= 1; --id)
+        if (get(id)) remove_box(int16_t(id));
+    store.clear();
+}
+
+CityBox* City::find_city_box_at(const float point[3]) const {
+    for (int n = get_city_box_count(); n >= 1; --n) {
+        CityBox* b = city_box_array.get(get_city_box_id(n));
+        if (b && b->contains(point)) return b;
+    }
+    return nullptr;
+}
+
+void City::clear_city_box_marks() {
+    for (int n = get_city_box_count(); n >= 1; --n)
+        if (CityBox* b = city_box_array.get(get_city_box_id(n))) b->selected = 0;
+}
