@@ -17,6 +17,7 @@ class Firm;
 class EmptySpace;
 struct RecipeStat;
 struct CityRecord;
+struct CityBox;
 class Decor;
 class Car;
 class Walker;
@@ -26,7 +27,6 @@ class Curve;
 class StreetLight;
 class TrafficLight;
 struct Water;
-struct CityBox;
 struct D3DVECTOR;
 struct PlaneEq;
 
