@@ -17,6 +17,7 @@ class Firm;
 class EmptySpace;
 struct RecipeStat;
 struct CityRecord;
+struct CityBox;
 class Decor;
 class Car;
 class Walker;

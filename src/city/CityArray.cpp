@@ -22,9 +22,10 @@ int16_t CityArray::add_city(int16_t width, int16_t height, int16_t city_res_id, 
     store.add(&city);
     city->id = int16_t(store.get_cur_pos());
     if (city_file) city_file->load(city, -1);
-    // Modes 1 (placeholders realised) and 2 (initial population) come with
-    // the city's buildings; mode 0 leaves the city as loaded.
-    (void)mode;
+    // Mode 1 makes the map's placeholders real, mode 2 populates the city at
+    // random; mode 0 leaves it as loaded.
+    if (mode == 1) city->realize_dummies();
+    if (mode == 2) city->create_initial_buildings();
     return city->id;
 }
 

@@ -209,6 +209,18 @@ TEST_F(CityPopulationTest, TheFirstPopulationFillsToItsTargets) {
     }
 }
 
+TEST_F(CityPopulationTest, TheCityArraysModesRealiseOrPopulate) {
+    write_places({{"HALL", "2", "2"}});
+    misc.set_seed(4);
+    const City* populated = city_array.get(city_array.add_city_default(16, 16, 2));
+    EXPECT_EQ(populated->get_place_building_count(), 2) << "mode 2: place buildings need no road";
+    const City* plain = city_array.get(city_array.add_city_default(16, 16, 0));
+    EXPECT_EQ(plain->get_place_building_count(), 0);
+    // Mode 1 on a city without a map: nothing to realise, nothing placed.
+    const City* realised = city_array.get(city_array.add_city_default(16, 16, 1));
+    EXPECT_EQ(realised->get_place_building_count() + realised->get_building_count(), 0);
+}
+
 TEST_F(CityPopulationTest, ABuildingTypeLargerThanTheTestedSiteStillLandsOnFreeCells) {
     // Types 2 and 11 reach beyond the 4 x 4 site the placement tests.
     buildings[1] = {"PLAIN", 6, 2};
