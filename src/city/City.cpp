@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <new>
 
+#include "city/CityBoxArray.h"
 #include "city/DecorArray.h"
 #include "city/OccupierArray.h"
 #include "city/RecipeStat.h"
@@ -189,6 +190,9 @@ StreetLight* City::get_street_light(int n) const {
 }
 Water* City::get_water(int n) const {
     return water_array.get(id_at(water_ids, n));
+}
+CityBox* City::get_city_box(int n) const {
+    return city_box_array.get(id_at(city_box_ids, n));
 }
 TrafficLight* City::get_traffic_light(int n) const {
     return traffic_light_array.get(id_at(traffic_light_ids, n));

@@ -120,6 +120,7 @@ class City {
     Visitor* get_visitor(int n) const;
     WalkerEmitter* get_walker_emitter(int n) const;
     Water* get_water(int n) const;
+    CityBox* get_city_box(int n) const;
     Curve* get_curve(int n) const;
     BoundaryPlane* get_boundary_plane(int n) const {
         return static_cast<BoundaryPlane*>(boundary_planes.get(n));

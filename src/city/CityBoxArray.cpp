@@ -7,7 +7,7 @@
 
 CityBoxArray city_box_array;
 
-int16_t CityBoxArray::add_box(int16_t city_id, const BoundBox& box) {
+int16_t CityBoxArray::add_box(int16_t city_id, const CityBoxBounds& box) {
     CityBox* b = new (mem.add(sizeof(CityBox), "CityBoxA", __LINE__)) CityBox();
     b->set_box(box);
     store.add(&b);
@@ -38,7 +38,7 @@ void CityBoxArray::deinit() {
 
 CityBox* City::find_city_box_at(const float point[3]) const {
     for (int n = get_city_box_count(); n >= 1; --n) {
-        CityBox* b = city_box_array.get(get_city_box_id(n));
+        CityBox* b = get_city_box(n);
         if (b && b->contains(point)) return b;
     }
     return nullptr;

@@ -7,19 +7,20 @@
 
 #include "core/memory/DynArrayB.h"
 
-struct BoundBox {
+// A box's corners as the map file holds them.
+struct CityBoxBounds {
     float min_x, min_y, min_z, max_x, max_y, max_z;
 };
 
 struct CityBox {
-    void set_box(const BoundBox& b) { box = b; }
+    void set_box(const CityBoxBounds& b) { box = b; }
     void deinit() {}
     bool contains(const float point[3]) const {
         return box.min_x <= point[0] && point[0] <= box.max_x && box.min_y <= point[1] &&
                point[1] <= box.max_y && box.min_z <= point[2] && point[2] <= box.max_z;
     }
 
-    BoundBox box = {};
+    CityBoxBounds box = {};
     uint8_t selected = 0;  // the city editor's mark
     int16_t city_id = 0;
     int16_t id = 0;
@@ -35,7 +36,7 @@ class CityBoxArray {
     void init() {}
     // Removes every box, last first.
     void deinit();
-    int16_t add_box(int16_t city_id, const BoundBox& box);
+    int16_t add_box(int16_t city_id, const CityBoxBounds& box);
     void remove_box(int16_t id);
     CityBox* get(int id) const { return static_cast<CityBox*>(store.get_ptr(id)); }
     bool is_deleted(int id) const { return get(id) == nullptr; }

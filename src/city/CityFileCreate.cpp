@@ -265,7 +265,7 @@ void MapBuilder::apply_city_boxes(const CityMap& m, bool whole) {
     Stepper steps("Load City Box", int64_t(m.city_boxes.size()));
     for (const CityBoxRecord& r : m.city_boxes) {
         if (selected(city_boxes)) {
-            const BoundBox b = {r.box[0], r.box[1], r.box[2], r.box[3], r.box[4], r.box[5]};
+            const CityBoxBounds b = {r.box[0], r.box[1], r.box[2], r.box[3], r.box[4], r.box[5]};
             city_box_array.add_box(city->id, b);
         }
         steps.tick();

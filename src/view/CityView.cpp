@@ -1,10 +1,12 @@
 #include "view/CityView.h"
 
+#include "city/City.h"
 #include "city/CityArray.h"
-#include "engine/view/View3D.h"
 #include "city/StreetLightArray.h"
 #include "city/TrafficLightArray.h"
 #include "city/WaterSys.h"
+#include "engine/view/View3D.h"
+#include "firm/Firm.h"
 #include "game/calendar/GameEventSys.h"
 #include "game/calendar/MessageSys.h"
 #include "game/characters/StaffRes.h"
@@ -39,6 +41,9 @@ void CityView::process() {
 }
 
 void CityView::pre_render() {
+    if (const City* city = city_array.get(city_id))
+        for (int n = 1; n <= city->get_firm_count(); ++n)
+            if (Firm* firm = city->get_firm(n)) firm->update_fade();
     water_sys.create_meshes(city_id);
 }
 

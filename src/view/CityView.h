@@ -31,7 +31,8 @@ class CityView : public BaseView {
     void deinit() {}
     // The 2D passes: for now the dialogue box.
     void render();
-    // Builds the shown city's missing water meshes.
+    // Once a frame before drawing: steps the fade-in of the shown city's
+    // restaurants and builds its missing water meshes.
     void pre_render();
     // The city model's processing, then the message scheduler.
     void process();

@@ -20,13 +20,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// `no_leak_check` turns the sanitizer's exit-time leak scan off for a child
+// that stops on a fatal error with the driver's threads running: started
+// from this test the scan itself sometimes crashes there (its tracer reads a
+// thread's stale TLS block), which turns status 254 into 1. The sanitizer
+// reports of fatal exits are ProgramExitTest's.
 pid_t start(const fs::path& program, const fs::path& folder, const fs::path& runtime,
-            const char* log = nullptr) {
+            const char* log = nullptr, bool no_leak_check = false) {
     const pid_t pid = fork();
     if (pid == 0) {
         if (chdir(folder.c_str()) != 0) _exit(111);
         if (log && !std::freopen(log, "w", stderr)) _exit(113);
         setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+        if (no_leak_check) {
+            const char* asan = std::getenv("ASAN_OPTIONS");
+            std::string options = asan && *asan ? std::string(asan) + ":" : std::string();
+            options += "detect_leaks=0";
+            setenv("ASAN_OPTIONS", options.c_str(), 1);
+        }
         execl(program.c_str(), "ZM", static_cast<char*>(nullptr));
         _exit(112);
     }
@@ -101,8 +112,9 @@ TEST(Program, StopsWithoutATuningConstantNamingIt) {
     std::ofstream(params, std::ios::binary) << bytes;
 
     const fs::path log = root / "stderr.txt";
-    int status = wait_for(start(root / "bin" / "ZM", root / "data", root, log.c_str()), 15000);
-    if (status == 0) status = wait_for(start(root / "bin" / "ZM", root / "data", root, log.c_str()), 15000);
+    int status = wait_for(start(root / "bin" / "ZM", root / "data", root, log.c_str(), true), 15000);
+    if (status == 0)
+        status = wait_for(start(root / "bin" / "ZM", root / "data", root, log.c_str(), true), 15000);
     EXPECT_EQ(status, 254);
     std::ifstream in(log);
     const std::string text((std::istreambuf_iterator<char>(in)), {});

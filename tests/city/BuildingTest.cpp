@@ -179,6 +179,27 @@ TEST_F(BuildingTest, UpdateFadeTakesTheSystemsFrameTimeAndSpeed) {
     sys.speed = speed;
 }
 
+TEST_F(BuildingTest, TheCityViewStepsTheFadeOfTheShownCitysRestaurantsOnly) {
+    Building* plain = add_building(1, 1, 0, house_1x1, 1);
+    Firm* own = add_firm(6, 4, 0, rest_3x2, 1, 1, 0);
+    const uint32_t frame_ms = sys.frame_ms;
+    const int16_t speed = sys.speed;
+    const int16_t shown = city_view.city_id;
+    sys.frame_ms = 40;
+    sys.speed = 2;
+    city_view.city_id = int16_t(city_id + 1);  // another city is shown
+    city_view.pre_render();
+    EXPECT_EQ(own->fade_level, 0);
+    city_view.city_id = city_id;
+    city_view.pre_render();
+    city_view.pre_render();
+    EXPECT_EQ(own->fade_level, 10) << "two frames of 40 ms at speed 2";
+    EXPECT_EQ(plain->fade_level, 0) << "only restaurants fade in";
+    sys.frame_ms = frame_ms;
+    sys.speed = speed;
+    city_view.city_id = shown;
+}
+
 TEST_F(BuildingTest, DefaultUpgradesOfAPlainBuildingAreTheForSaleOnesOfItsSize) {
     const int16_t fits = add_upgrade_record(5, 1, 0, 2, 2);
     add_upgrade_record(5, 1, 1, 2, 2);  // bought, not given

@@ -840,6 +840,8 @@ TEST_F(CityFileTest, CityIdsAndBoxes) {
     EXPECT_EQ(city->get_city_box_id(1), one);
     EXPECT_EQ(city->get_city_box_id(2), three);
     EXPECT_EQ(city_box_array.get(three)->id, three);
+    EXPECT_EQ(city->get_city_box(2), city_box_array.get(three));
+    EXPECT_EQ(city->get_city_box(3), nullptr);
     const float inside_two[3] = {15, 15, 15};
     EXPECT_EQ(city->find_city_box_at(inside_two), nullptr);
     EXPECT_EQ(city_box_array.add_box(c, {1, 1, 1, 2, 2, 2}), two) << "the freed id is taken again";
