@@ -1,5 +1,6 @@
 // Arbitrary bytes as a city map: listed, made into a city (every section
-// selected) and loaded once more into a second city of its size under the
+// selected: its dummies, emitters and place buildings made, its decorations
+// given actors) and loaded once more into a second city of its size under the
 // section mask its last two bytes name; the model chooser cancels. Then the
 // city is written back and that file read again.
 #include "ScratchFuzz.h"
@@ -14,6 +15,8 @@
 #include "city/RoadRes.h"
 #include "city/ShadowRes.h"
 #include "game/world/LandTexRes.h"
+#include "unit/WalkerEmitterArray.h"
+#include "writers/BdmWriter.h"
 #include "writers/GameTables.h"
 
 namespace {
@@ -26,7 +29,9 @@ bool cancel(const char*, const char*, const char*, std::string& chosen) {
 void set_up() {
     static bool done = [] {
         CityFile::set_file_chooser(cancel);
-        fuzz::put_file("MODEL/EXTERIOR/DECOR/TREE.BDM", reinterpret_cast<const uint8_t*>("x"), 1);
+        // A model without faces: each decoration of it gets its actor.
+        const std::vector<uint8_t> tree = writers::make_bdm(3, {});
+        fuzz::put_file("MODEL/EXTERIOR/DECOR/TREE.BDM", tree.data(), tree.size());
         const std::vector<uint8_t> land = writers::land_texture_table()
                                               .row(writers::land_texture_row("GRASS", 0, 0, 63, 63))
                                               .row(writers::land_texture_row("SAND", 0, 0, 31, 31))
@@ -43,6 +48,7 @@ void clear_all() {
     decor_array.deinit();
     decor_info_array.deinit();
     occupier_array.deinit();
+    walker_emitter_array.clear();
     city_box_array.deinit();
     city_array.deinit();
     city_file_array.deinit();
