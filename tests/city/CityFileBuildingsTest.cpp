@@ -28,7 +28,7 @@ class CityFileBuildingsTest : public building_test::BuildingFixture {
 
 TEST_F(CityFileBuildingsTest, BuildingsAndRestaurantsAreWrittenAsDummies) {
     add_building(1, 1, 0, building_test::house_1x1, 3, 4);
-    add_firm(6, 6, 2, building_test::rest_3x2, 1, 2, 3, 5);
+    add_firm(6, 6, 2, building_test::rest_3x2, 1, 2, 3, 5)->load_script("AiFirm03", 1);
     add_building(10, 2, 4, building_test::tall_3x4, 2);
     CityFile* entry = city_file_array.get(city_file_array.add_file(nullptr));
     std::strcpy(entry->file_name, "CITY\\W.MAP");
@@ -57,6 +57,7 @@ TEST_F(CityFileBuildingsTest, BuildingsAndRestaurantsAreWrittenAsDummies) {
     EXPECT_EQ(f.restaurant_kind, Firm::kind_ai_one_storey) << "an AI company's restaurant of one storey";
     EXPECT_EQ(f.build_type, 0);
     EXPECT_STREQ(f.layout_file, "");
+    EXPECT_STREQ(f.ai_script, "AiFirm03") << "an AI company's restaurant keeps its script";
     EXPECT_TRUE(m.empty_spaces.empty());
 }
 
