@@ -25,6 +25,7 @@
 #include "city/WaterArray.h"
 #include "core/memory/File.h"
 #include "screens/frontend/FrontEnd.h"
+#include "writers/BdmWriter.h"
 
 namespace {
 
@@ -153,9 +154,13 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(folder / "MODEL/EXTERIOR/DECOR");
     std::filesystem::create_directories(folder / "CITY");
     if (chdir(folder.c_str()) != 0) return 2;
+    // Models without faces: each decoration gets its actor, no texture loads.
+    const std::vector<uint8_t> model = writers::make_bdm(3, {});
     for (int i = 0; i < 20; ++i)
-        if (std::FILE* f = std::fopen(("MODEL/EXTERIOR/DECOR/D" + std::to_string(i) + ".BDM").c_str(), "wb"))
+        if (std::FILE* f = std::fopen(("MODEL/EXTERIOR/DECOR/D" + std::to_string(i) + ".BDM").c_str(), "wb")) {
+            std::fwrite(model.data(), 1, model.size(), f);
             std::fclose(f);
+        }
     road_res.init();
     Progress::set_watcher(count_step);
     const std::vector<uint8_t> bytes = CityFile::write_map(generated());
