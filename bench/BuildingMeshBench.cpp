@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "city/BuildingMesh.h"
-#include "city/DecorRes.h"
+#include "city/buildings/BuildingMesh.h"
+#include "city/decor/DecorRes.h"
 #include "core/memory/File.h"
 #include "engine/mesh/Plane.h"
 #include "engine/model/ActorDef.h"

@@ -13,8 +13,8 @@
 #include "city/City.h"
 #include "city/CityArray.h"
 #include "city/OccupierArray.h"
-#include "city/Road.h"
-#include "city/RoadRes.h"
+#include "city/roads/Road.h"
+#include "city/roads/RoadRes.h"
 #include "core/values/Misc.h"
 
 namespace {

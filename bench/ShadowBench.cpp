@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "Gl2DLayer.h"
-#include "city/ShadowRes.h"
+#include "city/scenery/ShadowRes.h"
 #include "core/data/GameSet.h"
 #include "engine/mesh/Plane.h"
 #include "engine/scene/Scene.h"

@@ -13,10 +13,10 @@
 #include <string>
 
 #include "city/CityArray.h"
-#include "city/StreetLightArray.h"
-#include "city/StreetLightRes.h"
-#include "city/WaterArray.h"
-#include "city/WaterSys.h"
+#include "city/scenery/StreetLightArray.h"
+#include "city/scenery/StreetLightRes.h"
+#include "city/scenery/WaterArray.h"
+#include "city/scenery/WaterSys.h"
 #include "core/data/GameSet.h"
 #include "game/calendar/GameClock.h"
 #include "system/Sys.h"

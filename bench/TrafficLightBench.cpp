@@ -11,9 +11,9 @@
 #include "city/City.h"
 #include "city/CityArray.h"
 #include "city/OccupierArray.h"
-#include "city/Road.h"
-#include "city/RoadRes.h"
-#include "city/TrafficLightArray.h"
+#include "city/roads/Road.h"
+#include "city/roads/RoadRes.h"
+#include "city/roads/TrafficLightArray.h"
 #include "system/Sys.h"
 #include "unit/CarArray.h"
 

@@ -1,8 +1,8 @@
 #include "app/GameActorHooks.h"
 
-#include "city/Decor.h"
-#include "city/DecorRes.h"
-#include "city/StreetLight.h"
+#include "city/decor/Decor.h"
+#include "city/decor/DecorRes.h"
+#include "city/scenery/StreetLight.h"
 #include "engine/model/Actor.h"
 #include "game/characters/AnimationRes.h"
 #include "system/Sys.h"

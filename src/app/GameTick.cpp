@@ -6,7 +6,7 @@
 
 #include <iterator>
 
-#include "city/DecorRes.h"
+#include "city/decor/DecorRes.h"
 #include "core/data/GamePlayRes.h"
 #include "firm/FirmTables.h"
 #include "game/characters/AnimationRes.h"

@@ -4,7 +4,7 @@
 
 #include "city/City.h"
 #include "city/CityArray.h"
-#include "city/PlaceBui.h"
+#include "city/buildings/PlaceBui.h"
 #include "firm/Firm.h"
 #include "firm/FirmArray.h"
 #include "firm/FirmNRes.h"

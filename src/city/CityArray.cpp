@@ -6,8 +6,8 @@
 #include <cstring>
 #include <new>
 
-#include "city/CityFile.h"
-#include "city/CityFileArray.h"
+#include "city/mapfile/CityFile.h"
+#include "city/mapfile/CityFileArray.h"
 #include "city/OccupierArray.h"
 #include "core/memory/Mem.h"
 #include "game/characters/CityRes.h"

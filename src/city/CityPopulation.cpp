@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "city/Building.h"
+#include "city/buildings/Building.h"
 #include "city/City.h"
 #include "city/OccupierArray.h"
-#include "city/Road.h"
+#include "city/roads/Road.h"
 #include "core/memory/Err.h"
 #include "core/values/Misc.h"
 #include "firm/Firm.h"

@@ -5,7 +5,7 @@
 
 #include "city/City.h"
 #include "city/OccupierArray.h"
-#include "city/Road.h"
+#include "city/roads/Road.h"
 #include "engine/math/Math3D.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "city/City.h"
 #include "city/CityArray.h"
 #include "city/OccupierArray.h"
-#include "city/Road.h"
-#include "city/RoadNameRes.h"
+#include "city/roads/Road.h"
+#include "city/roads/RoadNameRes.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <new>
 
-#include "city/Building.h"
+#include "city/buildings/Building.h"
 #include "city/City.h"
 #include "city/CityArray.h"
-#include "city/PlaceBui.h"
-#include "city/Road.h"
-#include "city/TrafficLightArray.h"
+#include "city/buildings/PlaceBui.h"
+#include "city/roads/Road.h"
+#include "city/roads/TrafficLightArray.h"
 #include "core/memory/Mem.h"
 #include "firm/Firm.h"
 #include "firm/FirmArray.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "city/Building.h"
+#include "city/buildings/Building.h"
 
 class Unit;
 

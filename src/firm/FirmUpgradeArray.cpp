@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "city/Building.h"
+#include "city/buildings/Building.h"
 #include "city/OccupierArray.h"
 #include "core/memory/Mem.h"
 

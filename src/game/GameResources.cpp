@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <cstring>
 
-#include "city/CityFileArray.h"
-#include "city/DecorRes.h"
-#include "city/RoadNameRes.h"
-#include "city/RoadRes.h"
-#include "city/ShadowRes.h"
-#include "city/StreetLightRes.h"
-#include "city/TrafficLightRes.h"
+#include "city/mapfile/CityFileArray.h"
+#include "city/decor/DecorRes.h"
+#include "city/roads/RoadNameRes.h"
+#include "city/roads/RoadRes.h"
+#include "city/scenery/ShadowRes.h"
+#include "city/scenery/StreetLightRes.h"
+#include "city/roads/TrafficLightRes.h"
 #include "core/data/GameSet.h"
 #include "engine/model/BoneTree.h"
 #include "firm/FirmFileArray.h"

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "city/DecorArray.h"
+#include "city/decor/DecorArray.h"
 #include "core/memory/DynArray.h"
 #include "firm/CookCont.h"
 #include "interior/Floor.h"

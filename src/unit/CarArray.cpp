@@ -5,7 +5,7 @@
 #include "city/City.h"
 #include "city/CityArray.h"
 #include "city/OccupierArray.h"
-#include "city/Road.h"
+#include "city/roads/Road.h"
 #include "core/memory/Mem.h"
 
 CarArray car_array;

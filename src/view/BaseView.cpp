@@ -1,7 +1,7 @@
 #include "view/BaseView.h"
 
-#include "city/Decor.h"
-#include "city/StreetLight.h"
+#include "city/decor/Decor.h"
+#include "city/scenery/StreetLight.h"
 #include "engine/model/Actor.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneSector.h"

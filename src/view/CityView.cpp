@@ -2,9 +2,9 @@
 
 #include "city/City.h"
 #include "city/CityArray.h"
-#include "city/StreetLightArray.h"
-#include "city/TrafficLightArray.h"
-#include "city/WaterSys.h"
+#include "city/scenery/StreetLightArray.h"
+#include "city/roads/TrafficLightArray.h"
+#include "city/scenery/WaterSys.h"
 #include "engine/view/View3D.h"
 #include "firm/Firm.h"
 #include "game/calendar/GameEventSys.h"

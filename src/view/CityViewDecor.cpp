@@ -2,8 +2,8 @@
 #include <strings.h>
 
 #include "city/CityArray.h"
-#include "city/Decor.h"
-#include "city/DecorRes.h"
+#include "city/decor/Decor.h"
+#include "city/decor/DecorRes.h"
 #include "engine/mesh/Material.h"
 #include "engine/mesh/Plane.h"
 #include "engine/model/Actor.h"

@@ -8,9 +8,9 @@
 #include <filesystem>
 
 #include "app/GameActorHooks.h"
-#include "city/Decor.h"
-#include "city/DecorRes.h"
-#include "city/StreetLight.h"
+#include "city/decor/Decor.h"
+#include "city/decor/DecorRes.h"
+#include "city/scenery/StreetLight.h"
 #include "engine/model/Actor.h"
 #include "engine/model/ActorDef.h"
 #include "game/calendar/GameClock.h"

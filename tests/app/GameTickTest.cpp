@@ -8,7 +8,7 @@
 
 #include "AppFixture.h"
 #include "app/GameTick.h"
-#include "city/DecorRes.h"
+#include "city/decor/DecorRes.h"
 #include "core/data/GamePlayRes.h"
 #include "firm/FirmTables.h"
 #include "game/characters/AnimationRes.h"

@@ -9,7 +9,7 @@
 #include "builtins/GameScriptHooks.h"
 #include "city/CityArray.h"
 #include "city/OccupierArray.h"
-#include "city/PlaceBui.h"
+#include "city/buildings/PlaceBui.h"
 #include "core/data/GamePlayRes.h"
 #include "core/data/GameSet.h"
 #include "engine/model/AnimDef.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "city/Building.h"
-#include "city/BuildingCost.h"
+#include "city/buildings/Building.h"
+#include "city/buildings/BuildingCost.h"
 #include "city/City.h"
 #include "city/CityArray.h"
 #include "city/OccupierArray.h"

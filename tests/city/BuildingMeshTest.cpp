@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "city/BuildingMesh.h"
+#include "city/buildings/BuildingMesh.h"
 #include "core/memory/File.h"
 #include "engine/mesh/Plane.h"
 #include "support/TempFolder.h"

@@ -9,9 +9,9 @@
 
 #include "BuildingFixture.h"
 #include "MapFixture.h"
-#include "city/CityFile.h"
-#include "city/CityFileArray.h"
-#include "city/CityMapLayouts.h"
+#include "city/mapfile/CityFile.h"
+#include "city/mapfile/CityFileArray.h"
+#include "city/mapfile/CityMapLayouts.h"
 #include "firm/Firm.h"
 
 namespace {

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "city/Road.h"
-#include "city/RoadRes.h"
-#include "city/StreetLightArray.h"
-#include "city/TrafficLightArray.h"
-#include "city/WaterArray.h"
+#include "city/roads/Road.h"
+#include "city/roads/RoadRes.h"
+#include "city/scenery/StreetLightArray.h"
+#include "city/roads/TrafficLightArray.h"
+#include "city/scenery/WaterArray.h"
 #include "unit/CarArray.h"
 #include "unit/VisitorArray.h"
 #include "unit/WalkerArray.h"

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <string>
 
-#include "city/Building.h"
-#include "city/PlaceBui.h"
-#include "city/Road.h"
+#include "city/buildings/Building.h"
+#include "city/buildings/PlaceBui.h"
+#include "city/roads/Road.h"
 #include "core/values/Misc.h"
 #include "firm/Firm.h"
 #include "game/characters/RestaurantNameRes.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "CityGlScene.h"
-#include "city/DecorRes.h"
+#include "city/decor/DecorRes.h"
 #include "engine/mesh/Plane.h"
 #include "engine/model/ActorDef.h"
 #include "support/SampleData.h"

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "city/CityArray.h"
-#include "city/StreetLightArray.h"
-#include "city/StreetLightRes.h"
-#include "city/WaterArray.h"
-#include "city/WaterSys.h"
+#include "city/scenery/StreetLightArray.h"
+#include "city/scenery/StreetLightRes.h"
+#include "city/scenery/WaterArray.h"
+#include "city/scenery/WaterSys.h"
 #include "core/data/GameSet.h"
 #include "engine/EngineGlFixture.h"
 #include "engine/device/Light.h"

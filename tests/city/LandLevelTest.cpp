@@ -1,7 +1,7 @@
 // The land-level bitmap of a city (CITY\<city>_LV.BMP) under plots: the
 // average level of the footprint, the bitmap mirrored in x, and files the
 // city cannot use (1.0 and one warning naming the file).
-#include "city/LandLevel.h"
+#include "city/buildings/LandLevel.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "city/BuildingCost.h"
+#include "city/buildings/BuildingCost.h"
 #include "city/City.h"
 #include "city/CityArray.h"
 #include "city/Occupier.h"

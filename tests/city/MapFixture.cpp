@@ -5,9 +5,9 @@
 #include <cstring>
 #include <sstream>
 
-#include "city/CityFile.h"
-#include "city/CityMapBytes.h"
-#include "city/CityMapLayouts.h"
+#include "city/mapfile/CityFile.h"
+#include "city/mapfile/CityMapBytes.h"
+#include "city/mapfile/CityMapLayouts.h"
 
 namespace map_fixture {
 

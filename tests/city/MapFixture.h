@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "city/CityMapRecords.h"
+#include "city/mapfile/CityMapRecords.h"
 
 namespace map_fixture {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <utility>
 
-#include "city/Building.h"
-#include "city/PlaceBui.h"
-#include "city/Road.h"
-#include "city/TrafficLightArray.h"
+#include "city/buildings/Building.h"
+#include "city/buildings/PlaceBui.h"
+#include "city/roads/Road.h"
+#include "city/roads/TrafficLightArray.h"
 #include "firm/Firm.h"
 #include "firm/FirmTables.h"
 #include "firm/FirmUpgradeArray.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "city/PlaceBui.h"
+#include "city/buildings/PlaceBui.h"
 #include "core/memory/File.h"
 #include "interior/InteriorTables.h"
 #include "platform/system/ByteOrder.h"

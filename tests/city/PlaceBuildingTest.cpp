@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "city/PlaceBui.h"
+#include "city/buildings/PlaceBui.h"
 #include "interior/FloorArray.h"
 #include "interior/InteriorTables.h"
 #include "interior/Place.h"

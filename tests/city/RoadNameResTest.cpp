@@ -1,4 +1,4 @@
-#include "city/RoadNameRes.h"
+#include "city/roads/RoadNameRes.h"
 
 #include "core/memory/Err.h"
 #include "support/SampleData.h"

@@ -1,4 +1,4 @@
-#include "city/RoadRes.h"
+#include "city/roads/RoadRes.h"
 
 #include <gtest/gtest.h>
 

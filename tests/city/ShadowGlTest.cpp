@@ -9,7 +9,7 @@
 #include <cmath>
 #include <vector>
 
-#include "city/ShadowRes.h"
+#include "city/scenery/ShadowRes.h"
 #include "engine/EngineGlFixture.h"
 #include "engine/mesh/MeshFixture.h"
 #include "engine/mesh/Plane.h"

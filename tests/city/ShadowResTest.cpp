@@ -1,4 +1,4 @@
-#include "city/ShadowRes.h"
+#include "city/scenery/ShadowRes.h"
 #include "core/data/GamePlayRes.h"
 #include "core/data/GameSet.h"
 #include "core/memory/Err.h"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "city/CityArray.h"
-#include "city/StreetLight.h"
-#include "city/StreetLightArray.h"
-#include "city/StreetLightRes.h"
+#include "city/scenery/StreetLight.h"
+#include "city/scenery/StreetLightArray.h"
+#include "city/scenery/StreetLightRes.h"
 #include "core/data/GameSet.h"
 #include "core/values/Misc.h"
 #include "engine/mesh/Material.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "CityGlScene.h"
-#include "city/TrafficLightRes.h"
+#include "city/roads/TrafficLightRes.h"
 #include "core/data/GameSet.h"
 #include "engine/mesh/Plane.h"
 #include "engine/model/ActorDef.h"

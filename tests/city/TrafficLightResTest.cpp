@@ -1,7 +1,7 @@
 // The traffic-light types: the table and its models, whose lamps take the
 // light texture and whose meshes are mirrored in x with the winding kept;
 // names that would leave the model folder load no model.
-#include "city/TrafficLightRes.h"
+#include "city/roads/TrafficLightRes.h"
 #include "core/data/GameSet.h"
 #include "core/memory/Err.h"
 #include "engine/device/VertexCopy.h"

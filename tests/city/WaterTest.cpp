@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "city/CityArray.h"
-#include "city/WaterArray.h"
-#include "city/WaterSys.h"
+#include "city/scenery/WaterArray.h"
+#include "city/scenery/WaterSys.h"
 #include "engine/device/VertexCopy.h"
 #include "engine/mesh/Material.h"
 #include "engine/mesh/Plane.h"

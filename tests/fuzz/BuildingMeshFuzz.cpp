@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "city/BuildingMesh.h"
+#include "city/buildings/BuildingMesh.h"
 #include "core/memory/File.h"
 #include "engine/mesh/Plane.h"
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "city/LandLevel.h"
+#include "city/buildings/LandLevel.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // every entry read and looked up by its own key.
 #include "DataFuzz.h"
 
-#include "city/RoadNameRes.h"
+#include "city/roads/RoadNameRes.h"
 
 #include <cstring>
 

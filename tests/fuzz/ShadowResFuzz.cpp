@@ -2,7 +2,7 @@
 // shadow table, every record found again by name and by its aspect.
 #include "ScratchFuzz.h"
 
-#include "city/ShadowRes.h"
+#include "city/scenery/ShadowRes.h"
 #include "core/data/GameSet.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

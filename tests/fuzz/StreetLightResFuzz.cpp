@@ -3,7 +3,7 @@
 // every record found again by name.
 #include "ScratchFuzz.h"
 
-#include "city/StreetLightRes.h"
+#include "city/scenery/StreetLightRes.h"
 #include "core/data/GameSet.h"
 #include "writers/ModelWriters.h"
 

@@ -7,8 +7,8 @@
 
 #include "city/City.h"
 #include "city/CityArray.h"
-#include "city/CityFile.h"
-#include "city/CityFileArray.h"
+#include "city/mapfile/CityFile.h"
+#include "city/mapfile/CityFileArray.h"
 #include "city/OccupierArray.h"
 #include "core/data/GamePlayRes.h"
 #include "core/values/Misc.h"

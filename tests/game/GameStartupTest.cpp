@@ -8,9 +8,9 @@
 
 #include "city/City.h"
 #include "city/CityArray.h"
-#include "city/Decor.h"
+#include "city/decor/Decor.h"
 #include "city/OccupierArray.h"
-#include "city/TrafficLightRes.h"
+#include "city/roads/TrafficLightRes.h"
 #include "core/data/GamePlayRes.h"
 #include "core/data/GameSet.h"
 #include "engine/model/ActorDef.h"

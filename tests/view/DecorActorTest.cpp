@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "city/CityArray.h"
-#include "city/Decor.h"
-#include "city/DecorArray.h"
-#include "city/DecorRes.h"
+#include "city/decor/Decor.h"
+#include "city/decor/DecorArray.h"
+#include "city/decor/DecorRes.h"
 #include "engine/math/Math3D.h"
 #include "engine/mesh/Material.h"
 #include "engine/mesh/Plane.h"

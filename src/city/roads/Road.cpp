@@ -1,0 +1,131 @@
+#include "city/roads/Road.h"
+
+#include <cmath>
+
+#include "city/City.h"
+#include "city/CityArray.h"
+#include "city/OccupierArray.h"
+#include "city/roads/RoadRes.h"
+#include "core/memory/Mem.h"
+#include "core/values/Misc.h"
+
+void Road::init(int16_t city, int16_t x, int16_t y, int32_t piece_code) {
+    code = piece_code;
+    set_position(city, x, y);
+}
+
+void Road::deinit() {
+    Occupier::deinit();
+    if (cars) mem_del(cars);
+    cars = nullptr;
+    car_count = car_capacity = 0;
+}
+
+int8_t Road::get_size_x() const {
+    return int8_t(RoadRes::get_piece_size(code));
+}
+
+float Road::get_height_at(int16_t x, int16_t y) const {
+    const City* city = city_array.get(city_id);
+    return city->get_vertex(x, y)->height;
+}
+
+const RoadPiece* Road::get_car_piece() const {
+    return road_res.get_car_piece(code);
+}
+
+const RoadPiece* Road::get_walker_piece() const {
+    return road_res.get_walker_piece(code);
+}
+
+bool Road::needs_traffic_light() const {
+    const int size = RoadRes::get_piece_size(code);
+    if (size <= 1) return false;
+    if (size == 2 && (code & road_code::side_road)) return false;
+    return RoadPiece::is_tee(code) || RoadPiece::is_cross(code);
+}
+
+Road* Road::locate_mover(int8_t n, bool car_lanes, bool forward) const {
+    const RoadPiece* piece = car_lanes ? get_car_piece() : get_walker_piece();
+    if (n < 1 || n > piece->get_segment_count()) return nullptr;
+    const RoadSegment* s = piece->get_segment(n);
+    const float d = forward ? s->length : 0.0f;
+    const float heading = forward ? s->heading_at(d) : s->heading_at(0) + 180.0f;
+    const float x = float(cell_x * 256) + s->x_at(d);
+    const float y = float(cell_y * 256) + s->y_at(d);
+    const float mx = std::fmod(x, 256.0f), my = std::fmod(y, 256.0f);
+    if (mx >= 0.01f && 256.0f - mx >= 0.01f && my >= 0.01f && 256.0f - my >= 0.01f)
+        return const_cast<Road*>(this);
+    int cx, cy;
+    switch (int(heading) % 360) {
+        case 0:
+            cx = int(x / 256), cy = int((y - 128) / 256);
+            break;
+        case 90:
+            cx = int((x + 128) / 256), cy = int(y / 256);
+            break;
+        case 180:
+            cx = int(x / 256), cy = int((y + 128) / 256);
+            break;
+        case 270:
+            cx = int((x - 128) / 256), cy = int(y / 256);
+            break;
+        default:
+            return nullptr;  // no quarter turn: no neighbour to look into
+    }
+    // Truncation puts -0.5 in cell 0: a point west or north of the map is outside.
+    if (x - 128 < 0 && int(heading) % 360 == 270) return nullptr;
+    if (y - 128 < 0 && int(heading) % 360 == 0) return nullptr;
+    const City* city = city_array.get(city_id);
+    if (!city || cx < 0 || cy < 0 || cx >= city->width || cy >= city->height) return nullptr;
+    Occupier* o = occupier_array.get(*city->get_cell(int16_t(cx), int16_t(cy)));
+    return o ? o->as_road() : nullptr;
+}
+
+int8_t Road::advance_mover(float x, float y, float heading, bool car_lanes, bool forward) const {
+    const RoadPiece* piece = car_lanes ? get_car_piece() : get_walker_piece();
+    const float ox = float(cell_x * 256), oy = float(cell_y * 256);
+    int8_t matches[128];
+    int count = 0;
+    for (int n = piece->get_segment_count(); n >= 1; --n) {
+        const RoadSegment* s = piece->get_segment(n);
+        const float d = forward ? 0.0f : s->length;
+        if (std::fabs(s->x_at(d) + ox - x) < 0.01f && std::fabs(s->y_at(d) + oy - y) < 0.01f &&
+            std::fabs(s->heading_at(d) - heading) < 0.01f)
+            matches[count++] = int8_t(n);
+    }
+    if (count == 0) return 0;
+    return matches[misc.random(count)];
+}
+
+void Road::add_car(int32_t car) {
+    if (car_count >= car_capacity) {
+        car_capacity += RoadRes::get_piece_size(code) == 1 ? 1 : 8;
+        cars = static_cast<int32_t*>(mem_resize(cars, uint32_t(car_capacity) * sizeof(int32_t)));
+    }
+    cars[car_count++] = car;
+}
+
+void Road::remove_car(int32_t car) {
+    for (int i = car_count; i >= 1; --i)
+        if (cars[i - 1] == car) {
+            if (i < car_count) cars[i - 1] = cars[car_count - 1];
+            --car_count;
+            return;
+        }
+}
+
+float BridgePiece::get_height_at(int16_t x, int16_t y) const {
+    const float s = float(get_size_x());
+    const float fy = float(y - cell_y) / s, fx = float(x - cell_x) / s;
+    const float west = heights[0] + (heights[1] - heights[0]) * fy;
+    const float east = heights[2] + fy * (heights[3] - heights[2]);
+    return west + (east - west) * fx;
+}
+
+void BridgePiece::set_corner_heights(float north_west, float south_west, float north_east, float south_east) {
+    heights[0] = north_west;
+    heights[1] = south_west;
+    heights[2] = north_east;
+    heights[3] = south_east;
+}
