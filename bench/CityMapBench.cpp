@@ -26,6 +26,7 @@
 #include "core/memory/File.h"
 #include "screens/frontend/FrontEnd.h"
 #include "writers/BdmWriter.h"
+#include "RunTimes.h"
 
 namespace {
 
@@ -34,8 +35,6 @@ using namespace citymap;
 constexpr int side = 128;
 constexpr double load_limit_ms = 200, save_limit_ms = 100;
 int steps = 0;
-double times_us[4] = {};  // load, plain read, save, plain write
-const char* const names[4] = {"load_map", "plain_read", "save_map", "plain_write"};
 
 void count_step(const char*) {
     ++steps;
@@ -134,18 +133,6 @@ BENCHMARK(plain_read)->Unit(benchmark::kMillisecond);
 BENCHMARK(save_map)->Unit(benchmark::kMillisecond);
 BENCHMARK(plain_write)->Unit(benchmark::kMillisecond);
 
-class Reporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            if (r.error_occurred) continue;
-            for (int i = 0; i < 4; ++i)
-                if (r.benchmark_name() == names[i]) times_us[i] = r.GetAdjustedRealTime() * 1000.0;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -169,16 +156,17 @@ int main(int argc, char** argv) {
         std::fclose(f);
     }
     benchmark::Initialize(&argc, argv);
-    Reporter reporter;
+    RunTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    // In ms: load, plain read, save, plain write.
+    const double times[4] = {reporter.time("load_map"), reporter.time("plain_read"), reporter.time("save_map"),
+                             reporter.time("plain_write")};
     std::printf("map file %zu bytes, %d loading-screen steps a load\n", bytes.size(), steps);
     std::printf("load %.2f ms beside a plain read %.3f ms = %.1f plain reads; %.1f %% of the %.0f ms limit\n",
-                times_us[0] / 1000, times_us[1] / 1000, times_us[0] / times_us[1],
-                100 * times_us[0] / 1000 / load_limit_ms, load_limit_ms);
+                times[0], times[1], times[0] / times[1], 100 * times[0] / load_limit_ms, load_limit_ms);
     std::printf(
         "save %.2f ms beside a plain write %.3f ms = %.1f plain writes; %.1f %% of the %.0f ms limit\n",
-        times_us[2] / 1000, times_us[3] / 1000, times_us[2] / times_us[3],
-        100 * times_us[2] / 1000 / save_limit_ms, save_limit_ms);
+        times[2], times[3], times[2] / times[3], 100 * times[2] / save_limit_ms, save_limit_ms);
     clear_city();
     decor_info_array.deinit();
     road_res.deinit();

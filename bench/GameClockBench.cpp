@@ -27,6 +27,7 @@
 #include "unit/UnitRes.h"
 #include "writers/DataWriters.h"
 #include "writers/TxrWriter.h"
+#include "RunTimes.h"
 
 namespace {
 
@@ -35,7 +36,6 @@ constexpr int restaurant_count = 20;
 constexpr int messages_each = 50;
 constexpr int definition_count = 100;
 
-double frame_us = 0;  // the measured frame, as the reporter saw it
 
 const char clock_parameters[] =
     "{PROGAME}\n[PROSPEED]2\n[OPENMAR]30\n[CLOSEMAR]30\n{INITGAME}\n[INITTIME]8\n{EATTIME}\n"
@@ -109,15 +109,6 @@ void clock_and_scheduler_frame(benchmark::State& state) {
 
 BENCHMARK(clock_and_scheduler_frame)->Unit(benchmark::kMicrosecond);
 
-class Reporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (!r.error_occurred) frame_us = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -128,9 +119,9 @@ int main(int argc, char** argv) {
     write_tables();
     set_up_world();
     benchmark::Initialize(&argc, argv);
-    Reporter reporter;
+    RunTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double ms = frame_us / 1000.0;
+    const double ms = reporter.time("clock_and_scheduler_frame") / 1000.0;
     std::printf(
         "clock and scheduler, %d restaurants x %d messages, %d definitions: %.4f ms a frame beside the %.0f "
         "ms "

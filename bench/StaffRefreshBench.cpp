@@ -24,6 +24,7 @@
 #include "unit/UnitRes.h"
 #include "writers/DataWriters.h"
 #include "writers/StaffTables.h"
+#include "RunTimes.h"
 
 namespace {
 
@@ -31,7 +32,6 @@ constexpr double frame_ms = 20.0;
 constexpr int city_count = 20;
 constexpr int body_count = 40, head_count = 80, name_count = 400;
 
-double refresh_us = 0;
 
 // People drawn as the character tables draw them: a body among those of
 // the kind, a head among those of the kind and gender, a first and a last
@@ -140,15 +140,6 @@ void forced_refresh(benchmark::State& state) {
 
 BENCHMARK(forced_refresh)->Unit(benchmark::kMicrosecond);
 
-class Reporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (!r.error_occurred) refresh_us = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -159,9 +150,9 @@ int main(int argc, char** argv) {
     write_tables();
     set_up_world();
     benchmark::Initialize(&argc, argv);
-    Reporter reporter;
+    RunTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double ms = refresh_us / 1000.0;
+    const double ms = reporter.time("forced_refresh") / 1000.0;
     std::printf(
         "forced candidate refresh, %d cities x 15 candidates, a third renewed: %.3f ms beside the %.0f ms "
         "frame "
