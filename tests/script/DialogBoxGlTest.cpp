@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "core/data/GameSet.h"
-#include "engine/EngineGlFixture.h"
 #include "engine/display/Vga.h"
 #include "engine/display/VgaBuf.h"
 #include "engine/texture/Texture2D.h"
@@ -21,6 +20,7 @@
 #include "support/FakeClock.h"
 #include "support/ScratchFolder.h"
 #include "ui/Font.h"
+#include "ui/Gl2DFixture.h"
 #include "ui/View2D.h"
 
 namespace {
@@ -40,7 +40,7 @@ class NamingHooks : public ScriptHooks {
     std::string get_unit_name(int32_t) override { return "Ann"; }
 };
 
-class DialogBoxGlTest : public enginegl::EngineGlTest {
+class DialogBoxGlTest : public enginegl::Gl2DTest {
   protected:
     void SetUp() override {
         const char* sample = std::getenv("ZM_SAMPLE_DATA");
@@ -48,12 +48,8 @@ class DialogBoxGlTest : public enginegl::EngineGlTest {
         EngineGlTest::SetUp();
         if (HasFatalFailure()) return;
         dir.copy_from(sample);
-        vga.init(device_manager.get_device());
-        target_buf.attach_surface(device_manager.get_back_buffer());
-        depth_buf.attach_surface(device_manager.get_depth_surface());
-        ASSERT_EQ(view_2d.init(), 1);
-        settings.screen_width = width;
-        settings.screen_height = enginegl::height;
+        start_2d_layer();
+        if (HasFatalFailure()) return;
         game_set.init();
         dialog_system_res.load("DLGSYS");
         ASSERT_TRUE(dialog_system_res.is_loaded());
@@ -73,10 +69,7 @@ class DialogBoxGlTest : public enginegl::EngineGlTest {
         font_verdana.deinit();
         dialog_system_res.free();
         game_set.deinit();
-        view_2d.deinit();
-        target_buf.release();
-        depth_buf.release();
-        vga.deinit();
+        stop_2d_layer();
         EngineGlTest::TearDown();
     }
     std::vector<uint32_t> draw_frame() {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineGlFixture.h"
 #include "engine/display/Vga.h"
 #include "engine/display/VgaBuf.h"
 #include "engine/texture/Texture2D.h"
@@ -13,6 +12,7 @@
 #include "shell/window/Settings.h"
 #include "support/ScratchFolder.h"
 #include "ui/Font.h"
+#include "ui/Gl2DFixture.h"
 #include "ui/View2D.h"
 #include "writers/FontWriters.h"
 
@@ -21,17 +21,13 @@ namespace {
 using enginegl::height;
 using enginegl::width;
 
-class FontGlTest : public enginegl::EngineGlTest {
+class FontGlTest : public enginegl::Gl2DTest {
   protected:
     void SetUp() override {
         EngineGlTest::SetUp();
         if (HasFatalFailure()) return;
-        vga.init(device_manager.get_device());
-        target_buf.attach_surface(device_manager.get_back_buffer());
-        depth_buf.attach_surface(device_manager.get_depth_surface());
-        ASSERT_EQ(view_2d.init(), 1);
-        settings.screen_width = width;
-        settings.screen_height = height;
+        start_2d_layer();
+        if (HasFatalFailure()) return;
         const writers::FontGrid& grid = writers::game_font_grids()[0];
         writers::FontTexels texels;
         ASSERT_TRUE(
@@ -54,10 +50,7 @@ class FontGlTest : public enginegl::EngineGlTest {
     }
     void TearDown() override {
         font.deinit();
-        view_2d.deinit();
-        target_buf.release();
-        depth_buf.release();
-        vga.deinit();
+        stop_2d_layer();
         EngineGlTest::TearDown();
     }
     void clear() {

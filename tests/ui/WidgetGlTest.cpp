@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "core/data/GameSet.h"
-#include "engine/EngineGlFixture.h"
 #include "engine/display/Vga.h"
 #include "engine/display/VgaBuf.h"
 #include "engine/texture/Texture2D.h"
@@ -22,6 +21,7 @@
 #include "support/SdlEvents.h"
 #include "ui/Button.h"
 #include "ui/Font.h"
+#include "ui/Gl2DFixture.h"
 #include "ui/Panel.h"
 #include "ui/PopUpWin.h"
 #include "ui/View2D.h"
@@ -64,7 +64,7 @@ class TestScreen : public Panel {
     int result = 0;
 };
 
-class WidgetGlTest : public enginegl::EngineGlTest {
+class WidgetGlTest : public enginegl::Gl2DTest {
   protected:
     void SetUp() override {
         const char* sample = std::getenv("ZM_SAMPLE_DATA");
@@ -72,12 +72,8 @@ class WidgetGlTest : public enginegl::EngineGlTest {
         EngineGlTest::SetUp();
         if (HasFatalFailure()) return;
         dir.copy_from(sample);
-        vga.init(device_manager.get_device());
-        target_buf.attach_surface(device_manager.get_back_buffer());
-        depth_buf.attach_surface(device_manager.get_depth_surface());
-        ASSERT_EQ(view_2d.init(), 1);
-        settings.screen_width = width;
-        settings.screen_height = enginegl::height;
+        start_2d_layer();
+        if (HasFatalFailure()) return;
         game_set.init();
         popup_win_res.load("POPUPWIN");
         ASSERT_TRUE(popup_win_res.is_loaded());
@@ -96,10 +92,7 @@ class WidgetGlTest : public enginegl::EngineGlTest {
         font_verdana.deinit();
         popup_win_res.free();
         game_set.deinit();
-        view_2d.deinit();
-        target_buf.release();
-        depth_buf.release();
-        vga.deinit();
+        stop_2d_layer();
         EngineGlTest::TearDown();
     }
     static void pump() {
