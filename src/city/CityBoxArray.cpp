@@ -1,17 +1,14 @@
 #include "city/CityBoxArray.h"
 
-#include <new>
-
 #include "city/CityArray.h"
-#include "core/memory/Mem.h"
 
 CityBoxArray city_box_array;
 
 int16_t CityBoxArray::add_box(int16_t city_id, const CityBoxBounds& box) {
-    CityBox* b = new (mem.add(sizeof(CityBox), "CityBoxA", __LINE__)) CityBox();
+    int32_t id = 0;
+    CityBox* b = store.create(&id);
     b->set_box(box);
-    store.add(&b);
-    b->id = int16_t(store.get_cur_pos());
+    b->id = int16_t(id);
     b->city_id = city_id;
     b->selected = 0;
     if (City* city = city_array.get(city_id)) city->add_city_box(b->id);
@@ -25,9 +22,7 @@ void CityBoxArray::remove_box(int16_t id) {
         if (const int n = City::find_last(city->get_city_box_ids(), id)) city->remove_city_box(n);
     }
     b->deinit();
-    b->~CityBox();
-    mem.del(b, "CityBoxA", __LINE__);
-    store.remove(id);
+    store.destroy(id);
 }
 
 void CityBoxArray::deinit() {

@@ -5,7 +5,7 @@
 #pragma once
 #include <cstdint>
 
-#include "core/memory/DynArrayB.h"
+#include "core/memory/OwnedStore.h"
 
 // A box's corners as the map file holds them.
 struct CityBoxBounds {
@@ -38,12 +38,12 @@ class CityBoxArray {
     void deinit();
     int16_t add_box(int16_t city_id, const CityBoxBounds& box);
     void remove_box(int16_t id);
-    CityBox* get(int id) const { return static_cast<CityBox*>(store.get_ptr(id)); }
+    CityBox* get(int id) const { return store.get(id); }
     bool is_deleted(int id) const { return get(id) == nullptr; }
     int size() const { return store.size(); }
 
   private:
-    DynArrayB store{int(sizeof(CityBox*)), 10, 0};
+    OwnedStore<CityBox> store{"CityBoxA", 10};
 };
 
 extern CityBoxArray city_box_array;

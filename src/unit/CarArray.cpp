@@ -1,12 +1,9 @@
 #include "unit/CarArray.h"
 
-#include <new>
-
 #include "city/City.h"
 #include "city/CityArray.h"
 #include "city/OccupierArray.h"
 #include "city/roads/Road.h"
-#include "core/memory/Mem.h"
 
 CarArray car_array;
 
@@ -22,9 +19,9 @@ Road* road_of(int16_t id) {
 int32_t CarArray::add_car(int16_t road_id, int8_t segment) {
     Road* road = road_of(road_id);
     if (!road) return 0;
-    Car* car = new (mem.add(sizeof(Car), "CarArray", __LINE__)) Car();
-    store.add(&car);
-    car->id = store.get_cur_pos();
+    int32_t car_id = 0;
+    Car* car = store.create(&car_id);
+    car->id = car_id;
     car->road_id = road_id;
     car->city_id = road->city_id;
     car->segment = segment;
@@ -43,17 +40,9 @@ void CarArray::delete_car(int32_t id) {
                 city->remove_car(i);
                 break;
             }
-    car->~Car();
-    mem.del(car, "CarArray", __LINE__);
-    store.remove(id);
+    store.destroy(id);
 }
 
 void CarArray::clear() {
-    for (int n = store.size(); n >= 1; --n)
-        if (Car* car = get(n)) {
-            car->~Car();
-            mem.del(car, "CarArray", __LINE__);
-            store.remove(n);
-        }
     store.clear();
 }

@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "core/memory/DynArrayB.h"
+#include "core/memory/OwnedStore.h"
 #include "unit/Car.h"
 
 class CarArray {
@@ -22,12 +22,12 @@ class CarArray {
     void clear();
 
     // Null for a number out of range or empty.
-    Car* get(int32_t n) const { return static_cast<Car*>(store.get_ptr(n)); }
+    Car* get(int32_t n) const { return store.get(n); }
     bool is_deleted(int32_t n) const { return get(n) == nullptr; }
     int size() const { return store.size(); }
 
   private:
-    DynArrayB store{int(sizeof(Car*)), 20, 0};
+    OwnedStore<Car> store{"CarArray", 20};
 };
 
 extern CarArray car_array;

@@ -1,12 +1,9 @@
 #include "city/roads/TrafficLightArray.h"
 
-#include <new>
-
 #include "city/City.h"
 #include "city/CityArray.h"
 #include "city/roads/Road.h"
 #include "city/roads/RoadRes.h"
-#include "core/memory/Mem.h"
 #include "core/values/ByteAngle.h"
 #include "system/Sys.h"
 #include "view/CityView.h"
@@ -64,11 +61,6 @@ void place_on_side(int s, int32_t code, float l, float o, float* x, float* y) {
     }
 }
 
-void destroy(TrafficLight* light) {
-    light->~TrafficLight();
-    mem.del(light, "TLightA", __LINE__);
-}
-
 }  // namespace
 
 void TrafficLightArray::add_light(Road* road, int16_t type) {
@@ -81,12 +73,12 @@ void TrafficLightArray::add_light(Road* road, int16_t type) {
         if (!(code & (sides[s].two_way_bit | sides[s].join_bit))) continue;
         float px, py;
         place_on_side(s, code, l, o, &px, &py);
-        auto* light = new (mem.add_zeroed(sizeof(TrafficLight), "TLightA", __LINE__)) TrafficLight();
+        int32_t number = 0;
+        TrafficLight* light = store.create(&number);
         light->init(road, float(road->cell_x) * 256.0f + px, float(road->cell_y) * 256.0f + py,
                     sides[s].direction, type,
                     controller ? TrafficLight::role_other : TrafficLight::role_controller);
-        store.add(&light);
-        light->record_number = store.get_cur_pos();
+        light->record_number = number;
         if (!controller) {
             controller = light;
             road->traffic_light_id = light->record_number;
@@ -107,8 +99,7 @@ void TrafficLightArray::remove_light(int32_t n) {
                 city->remove_traffic_light_at(i);
                 break;
             }
-    destroy(light);
-    store.remove(n);
+    store.destroy(n);
 }
 
 void TrafficLightArray::remove_junction(Road* road) {
@@ -127,11 +118,6 @@ void TrafficLightArray::process() {
 }
 
 void TrafficLightArray::deinit() {
-    for (int n = store.size(); n >= 1; --n)
-        if (TrafficLight* light = get(n)) {
-            destroy(light);
-            store.remove(n);
-        }
     store.clear();
 }
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "city/roads/TrafficLight.h"
-#include "core/memory/DynArrayB.h"
+#include "core/memory/OwnedStore.h"
 
 class Road;
 
@@ -35,7 +35,7 @@ class TrafficLightArray {
     void process();
 
     // Null for a number out of range or empty.
-    TrafficLight* get(int32_t n) const { return static_cast<TrafficLight*>(store.get_ptr(n)); }
+    TrafficLight* get(int32_t n) const { return store.get(n); }
     bool is_deleted(int32_t n) const { return get(n) == nullptr; }
     int size() const { return store.size(); }
 
@@ -49,7 +49,7 @@ class TrafficLightArray {
     TrafficLight* get_facing_light(const Road* road, float heading) const;
 
   private:
-    DynArrayB store{int(sizeof(TrafficLight*)), 20, 0};
+    OwnedStore<TrafficLight> store{"TLightA", 20};
 };
 
 extern TrafficLightArray traffic_light_array;

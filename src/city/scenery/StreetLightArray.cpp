@@ -1,18 +1,14 @@
 #include "city/scenery/StreetLightArray.h"
 
-#include <new>
-
 #include "city/CityArray.h"
-#include "core/memory/Mem.h"
 #include "view/CityView.h"
 
 StreetLightArray street_light_array;
 
 int32_t StreetLightArray::add_light(int16_t city_id) {
-    void* block = mem.add_zeroed(sizeof(StreetLight), "SLightA", __LINE__);
-    auto* lamp = new (block) StreetLight();
-    store.add(&lamp);
-    lamp->id = store.get_cur_pos();
+    int32_t id = 0;
+    StreetLight* lamp = store.create(&id);
+    lamp->id = id;
     lamp->city_id = city_id;
     if (City* city = city_array.get(city_id)) city->add_street_light(lamp->id);
     return lamp->id;
@@ -31,9 +27,7 @@ void StreetLightArray::remove_light(int32_t id) {
                 break;
             }
     }
-    lamp->~StreetLight();
-    mem.del(lamp, "SLightA", __LINE__);
-    store.remove(id);
+    store.destroy(id);
 }
 
 void StreetLightArray::process() {

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "city/scenery/StreetLight.h"
-#include "core/memory/DynArrayB.h"
+#include "core/memory/OwnedStore.h"
 
 class StreetLightArray {
   public:
@@ -25,12 +25,12 @@ class StreetLightArray {
     // Every lamp decides whether it is lit.
     void process();
 
-    StreetLight* get(int32_t id) const { return static_cast<StreetLight*>(store.get_ptr(id)); }
+    StreetLight* get(int32_t id) const { return store.get(id); }
     bool is_deleted(int32_t id) const { return get(id) == nullptr; }
     int size() const { return store.size(); }
 
   private:
-    DynArrayB store{int(sizeof(StreetLight*)), 20, 0};
+    OwnedStore<StreetLight> store{"SLightA", 20};
 };
 
 extern StreetLightArray street_light_array;

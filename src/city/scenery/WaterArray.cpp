@@ -1,26 +1,19 @@
 #include "city/scenery/WaterArray.h"
 
-#include <new>
-
 #include "city/scenery/WaterSys.h"
-#include "core/memory/Mem.h"
 
 WaterArray water_array;
 
 int32_t WaterArray::add(const Water& w) {
-    void* block = mem.add_zeroed(sizeof(Water), "WaterA", __LINE__);
-    auto* copy = new (block) Water(w);
-    store.add(&copy);
-    copy->id = store.get_cur_pos();
-    return copy->id;
+    int32_t id = 0;
+    Water* copy = store.create(&id);
+    *copy = w;
+    copy->id = id;
+    return id;
 }
 
 void WaterArray::remove(int32_t id) {
-    Water* w = get(id);
-    if (!w) return;
-    w->~Water();
-    mem.del(w, "WaterA", __LINE__);
-    store.remove(id);
+    store.destroy(id);
 }
 
 void WaterArray::deinit() {

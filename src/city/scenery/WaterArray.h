@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "city/scenery/Water.h"
-#include "core/memory/DynArrayB.h"
+#include "core/memory/OwnedStore.h"
 
 class WaterArray {
   public:
@@ -24,13 +24,13 @@ class WaterArray {
     // Deletes the record; its mesh is not touched.
     void remove(int32_t id);
 
-    Water* get(int32_t id) const { return static_cast<Water*>(store.get_ptr(id)); }
+    Water* get(int32_t id) const { return store.get(id); }
     bool is_deleted(int32_t id) const { return get(id) == nullptr; }
     // Records, emptied ones included.
     int size() const { return store.size(); }
 
   private:
-    DynArrayB store{int(sizeof(Water*)), 20, 0};
+    OwnedStore<Water> store{"WaterA", 20};
 };
 
 extern WaterArray water_array;
