@@ -1,14 +1,9 @@
 #include "firm/FirmUpgradeArray.h"
 
-#include <new>
-
 #include "city/buildings/Building.h"
 #include "city/OccupierArray.h"
-#include "core/memory/Mem.h"
 
 namespace {
-
-constexpr const char* source_name = "FirmUpgA";
 
 Building* building_of(int16_t building_id) {
     Occupier* o = occupier_array.get(building_id);
@@ -21,9 +16,9 @@ int16_t FirmUpgradeArray::add_upgrade(int16_t record, int16_t building_id) {
     Building* b = building_of(building_id);
     if (!b || b->has_upgrade_record(record)) return 0;
     b->remove_replaced_upgrade(record);
-    auto* u = new (mem.add(sizeof(FirmUpgrade), source_name, __LINE__)) FirmUpgrade();
-    store.add(&u);
-    u->id = int16_t(store.get_cur_pos());
+    int32_t id = 0;
+    FirmUpgrade* u = store.create(&id);
+    u->id = int16_t(id);
     u->record = record;
     u->building_id = building_id;
     b->add_upgrade(u->id);
@@ -43,14 +38,9 @@ void FirmUpgradeArray::remove_upgrade(int16_t id) {
 }
 
 void FirmUpgradeArray::delete_record(int16_t id) {
-    FirmUpgrade* u = get(id);
-    if (!u) return;
-    u->~FirmUpgrade();
-    mem.del(u, source_name, __LINE__);
-    store.remove(id);
+    store.destroy(id);
 }
 
 void FirmUpgradeArray::delete_all() {
-    for (int id = store.size(); id >= 1; --id) delete_record(int16_t(id));
     store.clear();
 }

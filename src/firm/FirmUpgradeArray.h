@@ -5,7 +5,7 @@
 #pragma once
 #include <cstdint>
 
-#include "core/memory/DynArrayB.h"
+#include "core/memory/OwnedStore.h"
 
 class FirmUpgrade {
   public:
@@ -35,13 +35,13 @@ class FirmUpgradeArray {
     // Deletes the upgrade without telling its building (the building's own
     // clean-up).
     void delete_record(int16_t id);
-    FirmUpgrade* get(int id) const { return static_cast<FirmUpgrade*>(store.get_ptr(id)); }
+    FirmUpgrade* get(int id) const { return store.get(id); }
     bool is_deleted(int id) const { return get(id) == nullptr; }
     int size() const { return store.size(); }
     int get_used_count() const { return store.get_used_count(); }
 
   private:
-    DynArrayB store{int(sizeof(FirmUpgrade*)), 30, 0};
+    OwnedStore<FirmUpgrade> store{"FirmUpgA", 30};
 };
 
 inline FirmUpgradeArray firm_upgrade_array;
