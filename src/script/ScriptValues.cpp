@@ -52,9 +52,8 @@ int32_t float_to_int(double f) {
 int32_t ScriptValue::run(uint8_t owner_kind, void* owner) {
     if (ScriptStatement* child = get_child(1)) {
         child->run(owner_kind, owner);
+        // A call without a result leaves the type none.
         data = child->get_value();
-        // A call that leaves no result gives integer 0.
-        if (data.type == 0 && child->get_kind() == kind_call_expression) data.set_int(0);
     } else if (ScriptVariable* v = find_variable(variable_name.c_str())) {
         data = v->get_value();
     } else {

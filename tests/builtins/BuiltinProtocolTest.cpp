@@ -92,12 +92,12 @@ TEST_F(BuiltinProtocol, IndexHoldsTheNamesInOrder) {
 TEST_F(BuiltinProtocol, NamesMatchWithoutCaseAndUnknownNamesDoNothing) {
     ASSERT_TRUE(builtin_index::register_body("hello", record_name));
     compile(
-        "FUNC(\"HELLO\") FUNC(\"Hello\") INT n n = 7 n = FUNC(\"no_such_builtin\") INT m m = "
+        "FUNC(\"HELLO\") FUNC(\"Hello\") INT n n = 7 n = FUNC(\"no_such_builtin\") INT m m = 3 m = "
         "FUNC(\"get_time\")");
     EXPECT_EQ(frame(), 1);
     EXPECT_EQ(seen.names, (std::vector<std::string>{"HELLO", "Hello"}));
-    EXPECT_EQ(variable("n").integer, 0) << "no value";
-    EXPECT_EQ(variable("m").integer, 0) << "an entry without a body acts as an unknown name";
+    EXPECT_EQ(variable("n").integer, 7) << "no value: the variable keeps its own";
+    EXPECT_EQ(variable("m").integer, 3) << "an entry without a body acts as an unknown name";
 }
 
 TEST_F(BuiltinProtocol, AreaBuiltinsShareOneBody) {

@@ -261,7 +261,8 @@ TEST_F(StaffResTest, RecipesAreListedUnderEachOfTheirClassesAndTheirType) {
 TEST_F(StaffResTest, CategorySkillCountsTheMatchingSpecialitiesAndIsClamped) {
     load();
     const int am_main = recipe_res.find_recipe("AMMAIN1"), am_main2 = recipe_res.find_recipe("AMMAIN2"),
-              fr_soup = recipe_res.find_recipe("FRSOUP1");
+              fr_soup = recipe_res.find_recipe("FRSOUP1"), odd = recipe_res.find_recipe("ODD");
+    ASSERT_EQ(odd, recipe_res.get_recipe_count()) << "the drink is the table's last recipe";
     struct Case {
         const char* what;
         std::vector<StaffSpeciality> specialities;
@@ -289,6 +290,8 @@ TEST_F(StaffResTest, CategorySkillCountsTheMatchingSpecialitiesAndIsClamped) {
          4,
          100},
         {"a recipe number outside the table is passed over", {{int16_t(900), 80}}, 1, 4, 0},
+        {"the table's last recipe counts", {{int16_t(odd), 60}}, 1, 6, 40},
+        {"one past the last is passed over", {{int16_t(odd + 1), 60}}, 1, 6, 0},
     };
     for (const Case& c : cases) {
         StaffRecord rec{};

@@ -46,7 +46,10 @@ TEST(TestSceneGl, ShowsTheSkyBoxTheTableAndTheQuad) {
     plat::forget_path_cache();
     if (!display_options.read(option_file_name)) display_options.set_defaults();
     if (!settings.read(config_file_name)) settings.set_defaults();
-    ASSERT_EQ(sys.init(nullptr), 1);
+    // A failed start takes its window down here, not at exit after the hooks are gone.
+    const int started = sys.init(nullptr);
+    if (!started) sys.deinit();
+    ASSERT_EQ(started, 1);
     gfxtest::pin_loaded_libraries();
 
     sys.view_mode = view_modes::test_scene;

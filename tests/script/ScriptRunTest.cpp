@@ -86,22 +86,47 @@ TEST(ScriptRun, IfTestsItsConditionByType) {
         EXPECT_EQ(r.frames(1)[0], 1) << c.condition;
         EXPECT_EQ(r.names(), c.taken ? "taken" : "") << c.condition;
     }
-    Frames r("IF( FUNC(\"none\") ) { FUNC(\"taken\") }");
-    EXPECT_EQ(r.frames(1)[0], 1) << "a call without a result counts as 0";
-    EXPECT_EQ(r.names(), "none");
+    // A call without a result has no testable value: the script stops and is reported.
+    ::testing::internal::CaptureStderr();
+    Frames r("IF( FUNC(\"none\") ) { FUNC(\"taken\") } FUNC(\"after\")");
+    EXPECT_EQ(r.frames(2), (std::vector<int32_t>{-1, -1}));
+    EXPECT_EQ(r.names(), "none none");
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("Script \"test\" stopped"), std::string::npos);
 }
 
 TEST(ScriptRun, MathByOperandTypes) {
+    // The last rows compare equal operands.
     const struct {
         const char* expression;
         int32_t type;
         double value;
     } cases[] = {
-        {"7 / 2", 2, 3.5},       {"2 ^ 10", 1, 1024}, {"1 + 2.5", 2, 3.5},  {"1 + 2 * 3", 1, 7},
-        {"8 - 2 - 1", 1, 5},     {"2 ^ 3 ^ 2", 1, 64}, {"2.0 ^ 0.5", 2, std::sqrt(2.0)},
-        {"3 < 4", 1, 1},         {"3.5 >= 4", 1, 0},  {"0 || 2", 1, 1},     {"0.0 && 1", 1, 0},
-        {"-3 * 2", 1, -6},       {"2147483647 + 1", 1, -2147483648.0},
-        {"\"a\" == \"a\"", 1, 1}, {"\"a\" != \"A\"", 1, 1},
+        {"7 / 2", 2, 3.5},
+        {"2 ^ 10", 1, 1024},
+        {"1 + 2.5", 2, 3.5},
+        {"1 + 2 * 3", 1, 7},
+        {"8 - 2 - 1", 1, 5},
+        {"2 ^ 3 ^ 2", 1, 64},
+        {"2.0 ^ 0.5", 2, std::sqrt(2.0)},
+        {"3 < 4", 1, 1},
+        {"3.5 >= 4", 1, 0},
+        {"0 || 2", 1, 1},
+        {"0.0 && 1", 1, 0},
+        {"-3 * 2", 1, -6},
+        {"2147483647 + 1", 1, -2147483648.0},
+        {"\"a\" == \"a\"", 1, 1},
+        {"\"a\" != \"A\"", 1, 1},
+        {"3 <= 3", 1, 1},
+        {"3 >= 3", 1, 1},
+        {"3 < 3", 1, 0},
+        {"3 > 3", 1, 0},
+        {"4 <= 3", 1, 0},
+        {"2.5 <= 2.5", 1, 1},
+        {"2.5 < 2.5", 1, 0},
+        {"3 >= 3.0", 1, 1},
+        {"\"a\" <= \"a\"", 1, 1},
+        {"\"a\" < \"a\"", 1, 0},
+        {"\"a\" >= \"a\"", 1, 1},
         {"XYZ(1, 2, 3) == XYZ(1, 2, 3)", 1, 1},
     };
     for (const auto& c : cases) {
@@ -136,7 +161,7 @@ TEST(ScriptRun, AssignmentsKeepTheDeclaredType) {
     EXPECT_EQ(r.variable("s")->get_value().text, "") << "another type leaves it as it is";
     EXPECT_EQ(r.variable("v")->get_value().vector[0], 0.0f);
     EXPECT_EQ(r.variable("unset")->get_value().integer, 0);
-    EXPECT_EQ(r.variable("n")->get_value().integer, 0) << "a call without a result gives 0";
+    EXPECT_EQ(r.variable("n")->get_value().integer, 5) << "a call without a result leaves it as it is";
 
     Frames echo("INT i i = FUNC(\"value\", 7)\nIF( i == 7 ) { FUNC(\"seen\") }");
     echo.frames(1);

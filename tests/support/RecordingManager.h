@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/device/DeviceManager.h"
+#include "platform/gfx/GlDevice.h"
 #include "platform/gfx/RecordingDevice.h"
 
 namespace test_support {
@@ -31,8 +32,12 @@ class ManagerTest : public ::testing::Test {
         pending_d3d = new gfx::RecordingDirect3D();
         d3d = pending_d3d;
     }
+    // The manager goes back to its own back end and choices, so that a later
+    // test in the same process starts the real device.
     void TearDown() override {
         device_manager.deinit();
+        device_manager.set_direct3d_factory(gfx::create_gl_direct3d);
+        device_manager.set_linear_mip_filter(-1);
         if (pending_d3d) {
             pending_d3d->release();
             pending_d3d = nullptr;

@@ -382,8 +382,10 @@ int AnimDef::find_action(int* out_clip, int* out_linked, int action, int owner_k
             if (anim_def_hooks.item_values && anim_def_hooks.item_values(owner_kind, actor ? actor->get_owner() : nullptr, values) &&
                 values[0] == 5 && (values[1] == 54 || values[1] == 55) && action == 0)
                 action = 4;
-            if (const char* item_name = action_names::name(action_names::item, action))
-                if (int clip = find_clip(item_name)) return *out_clip = clip;
+            // An item action outside the item table is refused, not looked up as a unit's.
+            const char* item_name = action_names::name(action_names::item, action);
+            if (!item_name) break;
+            if (int clip = find_clip(item_name)) return *out_clip = clip;
             chosen = action_names::name(action_names::unit, action);
             break;
         }

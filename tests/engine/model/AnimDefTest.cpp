@@ -299,6 +299,13 @@ TEST_F(AnimDefTest, FindActionByOwnerKind) {
     EXPECT_EXIT(no_idle.get_action_clip(1, 26, nullptr), ::testing::ExitedWithCode(254),
                 "Cannot find a action for ACTION_ID: 1 in");
     EXPECT_EXIT(d.get_action_clip(-1, 26, nullptr), ::testing::ExitedWithCode(254), "ACTION_ID: -1");
+
+    // Item actions stop at 25; 26 is no item action, though the unit table names it.
+    AnimDef booth;
+    ASSERT_EQ(read(booth, make_am2({{"SitBooth_Left"}, {"sit5"}}, {})), 1);
+    EXPECT_EQ(booth.get_action_clip(25, 5, nullptr), 2);
+    EXPECT_EXIT(booth.get_action_clip(26, 5, nullptr), ::testing::ExitedWithCode(254),
+                "Cannot find a action for ACTION_ID: 26 in !");
 }
 
 TEST_F(AnimDefTest, LinkedDefinitionsAnswerWithTheirNumber) {

@@ -98,14 +98,26 @@ TEST(ParticleSequenceTest, EventTimerLoops) {
 }
 
 TEST(ParticleSequenceTest, TimersThatSetEachOtherBackDoNotHang) {
-    Compiled k("lifetime = 20 at 1 eventtimer = 2 at 2 eventtimer = 1");
+    // The timer at 1 sends the clock to 2, the one at 2 back to 1: the
+    // schedule reruns without end. Each frame stops with the clock set back
+    // by one of them and the particle due next at the event for that clock;
+    // the size at 5 is never reached.
+    Compiled k("lifetime = 20 initial size = 1 at 1 eventtimer = 2 at 2 eventtimer = 1 at 5 size = 9");
     ASSERT_TRUE(k.ok);
     ParticleEventSequence* s = k.seq();
+    ASSERT_EQ(s->get_event_count(), 4);
     s->spawn_particle(Vector3{0, 0, 0});
     Particle* p = s->get_particles()->get(1);
+    ASSERT_EQ(p->next_event, 2);
     p->update(2.5f);
-    s->apply_events(p);  // returns
-    SUCCEED();
+    for (int frame = 0; frame < 40; ++frame) {
+        s->apply_events(p);
+        ASSERT_TRUE(p->event_clock == 1 || p->event_clock == 2)
+            << "frame " << frame << ": " << p->event_clock;
+        EXPECT_EQ(p->next_event, p->event_clock == 1 ? 2 : 3) << "frame " << frame;
+        EXPECT_EQ(p->size, 1) << "frame " << frame;
+        p->update(0.25f);
+    }
 }
 
 TEST(ParticleSequenceTest, EmissionCarriesTheRemainderAndKeepsTheLimit) {
