@@ -20,14 +20,19 @@
 #include "ui/Font.h"
 #include "ui/Help.h"
 
+namespace {
+
+// Every hook does nothing until the program entry installs the game's.
+// Made before `sys`, so that it outlives it: `~Sys` may still call a hook.
+SysGameHooks no_game;
+
+}  // namespace
+
 Sys sys;
 int32_t present_hold = 0;
 uint8_t dev_keys = 0;
 
 namespace {
-
-// Every hook does nothing until the program entry installs the game's.
-SysGameHooks no_game;
 
 struct FontSpec {
     Font* font;
