@@ -44,10 +44,12 @@ constexpr size_t vertex1_size = 36;
 constexpr int max_mesh_vertices = 0xFFFF;
 constexpr uint32_t opaque_bit = 0x80000000u;
 
+// (x * 255) truncated toward zero, kept as its low byte as an integer
+// conversion keeps it; a value no int holds (NaN among them) gives 0.
 uint8_t channel(float x) {
     float v = x * 255.0f;
-    if (!(v > 0)) return 0;
-    return v >= 255.0f ? 255 : uint8_t(int(v));
+    if (!(v > -2147483648.0f && v < 2147483648.0f)) return 0;
+    return uint8_t(int32_t(v));
 }
 
 struct Tri {
