@@ -497,8 +497,10 @@ int StreamReader::read_levels(int32_t levels, float radius) {
 int StreamReader::read_skinned() {
     int32_t version = i32();
     int32_t frames = i32();
-    bool frames_ok = frames >= 1 && frames <= 255;
-    if (frames == 0 && mesh.get_owner_mesh()) frames_ok = true;
+    // A level mesh poses through its owner's frames, so a frame count of its
+    // own must be the owner's.
+    const Plane* owner = mesh.get_owner_mesh();
+    bool frames_ok = owner ? frames == 0 || frames == owner->get_frame_count() : frames >= 1 && frames <= 255;
     mesh.create(0, 0, 0, frames_ok ? frames : 0);
     mesh.set_vertex_kind(1);
     skin->free_vertices();
@@ -507,7 +509,8 @@ int StreamReader::read_skinned() {
         if (version != 100) refuse("unknown version");
         return 0;
     }
-    if (!frames_ok) return refuse("frame count out of range");
+    if (!frames_ok)
+        return refuse(owner ? "frame count differs from the main model's" : "frame count out of range");
     int32_t m = i32(), t = i32();
     if (m < 0 || t < 0) return refuse("negative count");
     if (version == 0) {
