@@ -36,7 +36,6 @@ size_t heap_in_use() {
 #endif
 }
 
-using writers::MdaBase;
 using writers::MdaEntry;
 using writers::MdaGroup;
 using writers::MdaTarget;
@@ -190,22 +189,21 @@ TEST_F(MorphTest, AVertexNamedTwiceByATargetTakesTheLaterEntry) {
 // A target holds what its file entries say, not a copy of the whole shape:
 // 200 targets of one vertex each over 2000 morphed vertices.
 TEST_F(MorphTest, HeldMemoryGrowsWithTheFileNotWithTargetsTimesVertices) {
-    const MdaVec up{0, 0, 1};
-    MdaGroup group{2000, {}};
-    for (int32_t i = 0; i < 2000; ++i) group.morphed.push_back(MdaBase{i, {float(i), 0, 0}, up});
-    std::vector<MdaTarget> targets;
-    for (int j = 0; j < 200; ++j)
-        targets.push_back(MdaTarget{"t" + std::to_string(j), {{{j * 10, {0, 0, 1}, up, {0, 0, 1}, {}}}}});
-    auto bytes = writers::make_mda({group}, targets);
+    auto bytes = writers::many_target_mda(2000, 200, 1);
     const size_t before = heap_in_use();
     ASSERT_EQ(morph.read_bytes(bytes.data(), bytes.size(), "m", "MANY.MDA"), 1);
     const size_t held = heap_in_use() - before;
     EXPECT_LT(held, 20 * bytes.size()) << "file " << bytes.size() << " bytes";
-    // The shapes stay as they were: target 3 moves vertex 30 only.
+    // The shapes stay as they were: target 3 moves vertex 3 only.
     morph.select_target("t3");
-    EXPECT_FLOAT_EQ(z(30), 1);
-    EXPECT_FLOAT_EQ(z(20), 0);
-    EXPECT_FLOAT_EQ(morph.get_current_position(30).x, 0);
+    EXPECT_FLOAT_EQ(z(3), 1);
+    EXPECT_FLOAT_EQ(morph.get_current_position(3).x, 3);
+    EXPECT_FLOAT_EQ(z(2), 0);
+    const float w[4] = {0, 0, 2, 1};
+    morph.set_weights(w, 4);
+    EXPECT_FLOAT_EQ(z(2), 2);
+    EXPECT_FLOAT_EQ(z(3), 1);
+    EXPECT_FLOAT_EQ(z(4), 0);
 }
 
 TEST_F(MorphTest, DamagedFilesAreRefused) {
