@@ -116,7 +116,7 @@ int Morph::read_bytes(const uint8_t* data, size_t size, const char* morph_name, 
             const size_t end = first_morphed[size_t(g) + 1];
             for (int e = 0; e < n; ++e) {
                 int32_t index = 0;
-                Vector3 p, nn, dp, dn;
+                Vector3 p{}, nn{}, dp{}, dn{};
                 r.int32(&index);
                 r.vec3(&p);
                 r.vec3(&nn);
