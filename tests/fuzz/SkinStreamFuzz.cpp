@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check(mesh, skin);
 
     Plane owner(1, 1);
-    owner.create(0, 0, 0, 3);
+    owner.create(0, 0, 0, 2);  // the frame count of most seeds
     Plane* level = owner.set_lod(1, nullptr);
     Skin level_skin;
     level->read_bytes(data, size, &level_skin, "FUZZ#2.AM1");

@@ -1,10 +1,13 @@
 // The animated character: its model, level file and skeleton under
 // MODEL\INTERIOR\UNIT\ and its animation with its skeleton in ANIM\; the
-// table ITEM\TABLE-026.SMO; and the seeds of the mesh stream, skeleton and
-// animation readers' fuzz targets.
+// table ITEM\TABLE-026.SMO; and the seeds of the mesh stream, model (with
+// its level file and a morph), skeleton and animation readers' fuzz targets.
+#include <algorithm>
+
 #include "Kit.h"
 #include "writers/ImageWriters.h"
 #include "writers/ModelWriters.h"
+#include "writers/MorphWriter.h"
 
 namespace {
 
@@ -113,7 +116,49 @@ void write_stream_seeds(const std::string& dir, bool skinned) {
     }
 }
 
+// ModelDataFuzz's input: flags (bit 0 animated, bits 1-2 the level - 1),
+// then the main and the level file each after its int32 length, then a morph.
+std::vector<uint8_t> model_input(int flags, const std::vector<uint8_t>& main,
+                                 const std::vector<uint8_t>& level, const std::vector<uint8_t>& morph) {
+    std::vector<uint8_t> out{uint8_t(flags)};
+    for (const std::vector<uint8_t>* part : {&main, &level}) {
+        for (int i = 0; i < 4; ++i) out.push_back(uint8_t(part->size() >> (8 * i)));
+        out.insert(out.end(), part->begin(), part->end());
+    }
+    out.insert(out.end(), morph.begin(), morph.end());
+    return out;
+}
+
+// Levels whose frame counts match their main model's and levels whose
+// counts differ, static levels with levels of their own, and morphs.
+void write_model_seeds(const std::string& dir) {
+    using writers::make_skinned_stream;
+    kit::make_dirs(dir);
+    auto put = [&](const std::string& name, const std::vector<uint8_t>& b) {
+        kit::write_bytes(dir + "/" + name, b.data(), b.size());
+    };
+    const int animated = 1;
+    auto skinned = [](int version, int frames) {
+        writers::MeshStream s = seed_stream(version, true);
+        s.frames = frames;
+        // Hang the last corner from the last frame.
+        if (frames > 0) s.materials[0].vertices[3].influences[1].bone = frames - 1;
+        if (version == 0) s.vertices[3].influences[1].bone = std::max(frames - 1, 0);
+        return make_skinned_stream(s);
+    };
+    const auto cook = writers::character_am1();
+    put("cook.bin", model_input(animated, cook, writers::character_am1_level2(), writers::character_mda()));
+    put("cook-200-targets.bin", model_input(animated | 2 << 1, cook, writers::character_am1_level2(),
+                                            writers::many_target_mda(120, 200, 6)));
+    put("same-frames.bin", model_input(animated, skinned(50, 2), skinned(500, 2), {}));
+    put("more-frames.bin", model_input(animated | 1 << 1, skinned(50, 2), skinned(50, 6), {}));
+    put("fewer-frames.bin", model_input(animated | 3 << 1, cook, skinned(0, 2), writers::character_mda()));
+    put("static-with-levels.bin",
+        model_input(1 << 1, writers::table_smo(), writers::make_plain_stream(seed_stream(500, false)), {}));
+}
+
 kit::Registration reg("models", 500, write_data, nullptr);
+kit::Registration model_seeds("ModelDataFuzz", 500, nullptr, write_model_seeds);
 kit::Registration am3_seeds("Am3Fuzz", 500, nullptr, write_am3_seeds);
 kit::Registration am2_seeds("Am2Fuzz", 500, nullptr, write_am2_seeds);
 kit::Registration plain_seeds("PlainStreamFuzz", 500, nullptr,

@@ -30,6 +30,7 @@ void write_seeds(const std::string& dir) {
     put("two-groups.mda", writers::make_mda(groups, {{"a", {first, second}}, {"b", {{}, second}}}));
     put("no-targets.mda", writers::make_mda(groups, {}));
     put("huge-count.mda", writers::make_mda(groups, {}, 0x7FFFFFFF));
+    put("many-targets.mda", writers::many_target_mda(120, 200, 6));
 }
 
 kit::Registration reg("morphs", 510, write_data, nullptr);

@@ -470,9 +470,15 @@ void Plane::set_actor(Actor* a) {
 }
 
 void Plane::share_frames(Plane* other) {
+    TransformNode* old = frames;
     if (owns_frames) delete[] frames;
     owns_frames = 0;
     frames = other->frames;
+    // The count stays unless it would reach past the shared array.
+    if (frame_count > other->frame_count) frame_count = other->frame_count;
+    // Levels of this mesh on its old frames move with it.
+    for (Plane* lod : lods)
+        if (lod && !lod->owns_frames && lod->frames == old) lod->share_frames(other);
 }
 
 void Plane::use_single_frame() {

@@ -60,6 +60,8 @@ class Plane {
     TransformNode* get_root_frame() const { return frames; }
     TransformNode* get_frame(int i) const { return frames ? frames + i : nullptr; }
     void set_actor(Actor* actor);
+    // Takes the other mesh's frame array, with this mesh's own levels; the
+    // frame count stays, but never above the other's.
     void share_frames(Plane* other);
     // Replaces the frame array by one identity frame of the mesh's own, which
     // every lower-detail mesh then shares (a baked pose is drawn through it).

@@ -44,10 +44,12 @@ constexpr size_t vertex1_size = 36;
 constexpr int max_mesh_vertices = 0xFFFF;
 constexpr uint32_t opaque_bit = 0x80000000u;
 
+// (x * 255) truncated toward zero, kept as its low byte as an integer
+// conversion keeps it; a value no int holds (NaN among them) gives 0.
 uint8_t channel(float x) {
     float v = x * 255.0f;
-    if (!(v > 0)) return 0;
-    return v >= 255.0f ? 255 : uint8_t(int(v));
+    if (!(v > -2147483648.0f && v < 2147483648.0f)) return 0;
+    return uint8_t(int32_t(v));
 }
 
 struct Tri {
@@ -495,8 +497,10 @@ int StreamReader::read_levels(int32_t levels, float radius) {
 int StreamReader::read_skinned() {
     int32_t version = i32();
     int32_t frames = i32();
-    bool frames_ok = frames >= 1 && frames <= 255;
-    if (frames == 0 && mesh.get_owner_mesh()) frames_ok = true;
+    // A level mesh poses through its owner's frames, so a frame count of its
+    // own must be the owner's.
+    const Plane* owner = mesh.get_owner_mesh();
+    bool frames_ok = owner ? frames == 0 || frames == owner->get_frame_count() : frames >= 1 && frames <= 255;
     mesh.create(0, 0, 0, frames_ok ? frames : 0);
     mesh.set_vertex_kind(1);
     skin->free_vertices();
@@ -505,7 +509,8 @@ int StreamReader::read_skinned() {
         if (version != 100) refuse("unknown version");
         return 0;
     }
-    if (!frames_ok) return refuse("frame count out of range");
+    if (!frames_ok)
+        return refuse(owner ? "frame count differs from the main model's" : "frame count out of range");
     int32_t m = i32(), t = i32();
     if (m < 0 || t < 0) return refuse("negative count");
     if (version == 0) {

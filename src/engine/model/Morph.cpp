@@ -109,10 +109,6 @@ int Morph::read_bytes(const uint8_t* data, size_t size, const char* morph_name, 
     for (MorphTarget& t : targets) {
         if (!r.bytes(t.name, name_chars)) return (deinit(), 0);
         t.name[name_chars] = 0;
-        t.positions = base_positions;
-        t.normals = base_normals;
-        t.position_deltas.assign(morphed, Vector3{0, 0, 0});
-        t.normal_deltas.assign(morphed, Vector3{0, 0, 0});
         for (int g = 0; g < groups; ++g) {
             int32_t n = 0;
             if (!r.count(&n, target_entry_bytes)) return (deinit(), 0);
@@ -120,7 +116,7 @@ int Morph::read_bytes(const uint8_t* data, size_t size, const char* morph_name, 
             const size_t end = first_morphed[size_t(g) + 1];
             for (int e = 0; e < n; ++e) {
                 int32_t index = 0;
-                Vector3 p, nn, dp, dn;
+                Vector3 p{}, nn{}, dp{}, dn{};
                 r.int32(&index);
                 r.vec3(&p);
                 r.vec3(&nn);
@@ -135,10 +131,13 @@ int Morph::read_bytes(const uint8_t* data, size_t size, const char* morph_name, 
                     continue;
                 }
                 cursor = at;
-                t.positions[at] = p;
-                t.normals[at] = nn;
-                t.position_deltas[at] = dp;
-                t.normal_deltas[at] = dn;
+                // The cursor only moves forward, so a vertex named again is
+                // the last entry so far; the later entry wins.
+                const MorphEntry entry{int32_t(at), p, nn, dp, dn};
+                if (!t.entries.empty() && t.entries.back().morphed == int32_t(at))
+                    t.entries.back() = entry;
+                else
+                    t.entries.push_back(entry);
             }
         }
     }
@@ -181,8 +180,12 @@ int Morph::find_target(const char* target_name) const {
 
 void Morph::take_target(int n) {
     if (n < 1 || n > int(targets.size())) return;
-    current_positions = targets[size_t(n - 1)].positions;
-    current_normals = targets[size_t(n - 1)].normals;
+    current_positions = base_positions;
+    current_normals = base_normals;
+    for (const MorphEntry& e : targets[size_t(n - 1)].entries) {
+        current_positions[size_t(e.morphed)] = e.position;
+        current_normals[size_t(e.morphed)] = e.normal;
+    }
 }
 
 void Morph::select_target(const char* target_name) {
@@ -197,9 +200,9 @@ void Morph::set_mix(const float* weights, int count, std::vector<Vector3>* posit
     for (size_t j = 0; j < targets.size() && int(j) < count; ++j) {
         float w = weights ? weights[j] : 0.0f;
         if (w == 0.0f) continue;
-        for (size_t i = 0; i < indices.size(); ++i) {
-            add_scaled(&(*positions)[i], targets[j].position_deltas[i], w);
-            add_scaled(&(*normals)[i], targets[j].normal_deltas[i], w);
+        for (const MorphEntry& e : targets[j].entries) {
+            add_scaled(&(*positions)[size_t(e.morphed)], e.position_delta, w);
+            add_scaled(&(*normals)[size_t(e.morphed)], e.normal_delta, w);
         }
     }
 }

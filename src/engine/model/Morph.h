@@ -12,12 +12,18 @@
 class Plane;
 class Skin;
 
+// A vertex that a target moves: its shape there and its change from the
+// base shape.
+struct MorphEntry {
+    int32_t morphed;  // place among the morph's morphed vertices
+    Vector3 position, normal, position_delta, normal_delta;
+};
+
+// A target keeps only the vertices its file entries name, in morphed-vertex
+// order and each once; every other vertex has the base shape and no delta.
 struct MorphTarget {
     char name[51];
-    std::vector<Vector3> positions;
-    std::vector<Vector3> normals;
-    std::vector<Vector3> position_deltas;
-    std::vector<Vector3> normal_deltas;
+    std::vector<MorphEntry> entries;
 };
 
 class Morph {

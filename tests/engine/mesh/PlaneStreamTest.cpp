@@ -4,6 +4,7 @@
 // round trip, and damaged streams refused with the mesh left consistent.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -343,6 +344,34 @@ TEST_F(StreamTest, AnUndecodablePictureLeavesTheMaterialUntextured) {
 }
 
 // ---- colours and levels --------------------------------------------------------
+
+// A channel is (float x 255) truncated toward zero, kept as its low byte:
+// values outside 0..1 are not clamped.
+TEST_F(StreamTest, ColourChannelsKeepTheTruncatedByte) {
+    struct Case {
+        float value;
+        uint32_t byte;
+    } cases[] = {{0, 0},  {0.5f, 127},   {1, 255},     {1.5f, 126},        {2, 254},  {-0.5f, 129},
+                 {-1, 1}, {0.999f, 254}, {-0.001f, 0}, {std::nanf(""), 0}, {1e10f, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        for (int version : {50, 500}) {
+            MeshStream s = quads(version);
+            s.materials[0].diffuse = {c.value, c.value, 0, 1};
+            s.materials[0].specular = {1, 0, 0, c.value};
+            s.materials[0].emissive = {c.value, 0, 0, c.value};
+            ASSERT_EQ(read_plain(make_plain_stream(s)), 1);
+            const Material* m = mesh.get_material(0);
+            // RGB blocks have no alpha of their own: it is 255.
+            const uint32_t alpha = version == 500 ? c.byte << 24 : 0xFF000000u;
+            EXPECT_EQ(m->diffuse, alpha | c.byte << 16 | 0xFFu) << version;
+            EXPECT_EQ(m->specular, 0xFF000000u | c.byte) << version;
+            if (version == 500) {
+                EXPECT_EQ(m->emissive, c.byte << 24 | c.byte);
+            }
+        }
+    }
+}
 
 TEST_F(StreamTest, MainMeshAmbientIsAlwaysTheDefaultColourLevelsKeepTheStreams) {
     MeshStream s = quads(500);

@@ -372,3 +372,28 @@ TEST(PlaneTest, ClearKeepsCapacitiesAndFrames) {
     EXPECT_EQ(p.get_root_frame(), root);
     EXPECT_EQ(p.get_changed(), Plane::all_changed);
 }
+
+// A mesh that takes another's frames never counts more frames than that
+// array holds, and its own lower-detail meshes follow it to the new array.
+TEST(PlaneTest, SharingFramesKeepsCountsInsideTheSharedArray) {
+    Plane main(1, 1);
+    main.create(0, 0, 0, 2);
+    struct Case {
+        int own, want;
+    } cases[] = {{5, 2}, {2, 2}, {1, 1}};
+    for (const Case& c : cases) {
+        Plane other(1, 1);
+        other.create(0, 0, 0, c.own);
+        Plane* below = other.set_lod(1, nullptr);
+        below->create(0, 0, 0, 0);  // on `other`'s own frames
+        other.share_frames(&main);
+        EXPECT_EQ(other.get_frame_count(), c.want) << c.own;
+        EXPECT_FALSE(other.owns_frame_array());
+        EXPECT_EQ(other.get_root_frame(), main.get_root_frame());
+        EXPECT_EQ(below->get_root_frame(), main.get_root_frame()) << c.own;
+        EXPECT_LE(below->get_frame_count(), 2);
+        // A copy reads the frames of every level.
+        Plane copy(1, 1);
+        copy.copy(other);
+    }
+}

@@ -8,11 +8,30 @@
 #include "FakeActorHooks.h"
 #include "engine/mesh/MeshFixture.h"
 #include "engine/model/ActorDef.h"
+#include "engine/model/Skin.h"
 #include "support/ScratchFolder.h"
+#include "vecmath/SkinVertex.h"
+#include "writers/ModelWriters.h"
 
 using namespace meshtest;
 
 namespace {
+
+// A skinned version-50 triangle of `frames` frames whose corners hang from
+// `bone`.
+writers::ModelBytes skinned_triangle(int32_t frames, int32_t bone) {
+    writers::MeshStream s;
+    s.frames = frames;
+    writers::StreamMaterial m;
+    m.triangles = {{0, 1, 2}};
+    writers::StreamVertex v;
+    writers::StreamInfluence in;
+    in.bone = bone;
+    v.influences = {in};
+    m.vertices.assign(3, v);
+    s.materials = {m};
+    return writers::make_skinned_stream(s);
+}
 
 class ActorDefTest : public ::testing::Test {
   protected:
@@ -91,6 +110,66 @@ TEST_F(ActorDefTest, ALoadedDefinitionSkipsEvenTheFileTest) {
     d.load("MODEL\\", "NOBODY", nullptr);  // would be fatal if it looked
     d.load_animated("MODEL\\", "NOBODY", 1);
     EXPECT_TRUE(d.is_loaded());
+}
+
+// A level file's frames are the main model's: one that counts other frames
+// is refused, so nothing poses or skins past the shared array.
+TEST_F(ActorDefTest, ALevelFileOfAnotherFrameCountIsRefused) {
+    struct Case {
+        int32_t frames, bone;
+        bool kept;
+    } cases[] = {{5, 4, false}, {1, 0, false}, {2, 1, true}, {0, 1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frames);
+        test_support::ScratchFolder dir(test_support::ScratchFolder::entered);
+        dir.write("X.AM1", skinned_triangle(2, 1));
+        dir.write("X#2.AM1", skinned_triangle(c.frames, c.bone));
+        ModelData model;
+        testing::internal::CaptureStderr();
+        model.load("X.AM1", true);
+        const std::string warned = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(warned.find("X#2.AM1") != std::string::npos, !c.kept);
+        Plane* main = model.get_mesh();
+        int at = 1;
+        Plane* level = main->get_lod(&at, false);
+        ASSERT_NE(level, nullptr);
+        EXPECT_EQ(level->get_root_frame(), main->get_root_frame());
+        EXPECT_EQ(level->get_frame_count(), 2);
+        EXPECT_EQ(level->get_vertex_count(), c.kept ? 3 : 0);
+        Skin* level_skin = model.get_skin()->get_lod(1);
+        ASSERT_NE(level_skin, nullptr);
+        level_skin->deform(level);
+        // The baked copies and the actors' own meshes are copies of the main mesh.
+        Plane copy(main);
+        copy.copy(*main);
+    }
+}
+
+// A plain version-500 level file brings levels of its own; they move to
+// the main model's frames with it.
+TEST_F(ActorDefTest, TheLevelsOfAStaticLevelFileShareTheMainFrames) {
+    writers::MeshStream s;
+    s.version = 500;
+    writers::StreamMaterial m;
+    m.strip = {0, 1, 2};
+    m.vertices.resize(3);
+    s.materials = {m};
+    s.levels = {{m}};
+    test_support::ScratchFolder dir(test_support::ScratchFolder::entered);
+    dir.write("X.SMO", writers::make_plain_stream(s));
+    dir.write("X#3.SMO", writers::make_plain_stream(s));
+    ModelData model;
+    model.load("X.SMO", false);
+    Plane* main = model.get_mesh();
+    int at = 2;
+    Plane* level = main->get_lod(&at, false);
+    ASSERT_NE(level, nullptr);
+    at = 1;
+    Plane* below = level->get_lod(&at, false);
+    ASSERT_NE(below, nullptr);
+    EXPECT_EQ(below->get_root_frame(), main->get_root_frame());
+    Plane copy(main);
+    copy.copy(*main);
 }
 
 }  // namespace

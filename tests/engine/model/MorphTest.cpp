@@ -3,6 +3,8 @@
 // through each morphed vertex's first skin bone.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+
 #include "FakeActorHooks.h"
 #include "engine/mesh/Plane.h"
 #include "engine/model/Morph.h"
@@ -10,7 +12,29 @@
 #include "support/ScratchFolder.h"
 #include "writers/MorphWriter.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define MORPH_TEST_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MORPH_TEST_ASAN 1
+#endif
+#endif
+#ifdef MORPH_TEST_ASAN
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
+
 namespace {
+
+// Heap bytes in use by the whole process (the allocator's own count).
+size_t heap_in_use() {
+#ifdef MORPH_TEST_ASAN
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
 
 using writers::MdaEntry;
 using writers::MdaGroup;
@@ -147,6 +171,39 @@ TEST_F(MorphTest, TargetEntriesForUnlistedVerticesAreSkipped) {
     EXPECT_FLOAT_EQ(z(0), 0);
     EXPECT_FLOAT_EQ(z(1), 5);
     EXPECT_FLOAT_EQ(z(2), 3);
+}
+
+TEST_F(MorphTest, AVertexNamedTwiceByATargetTakesTheLaterEntry) {
+    const MdaVec up{0, 0, 1};
+    std::vector<MdaGroup> groups{{2, {{0, {}, up}, {1, {}, up}}}};
+    std::vector<MdaEntry> twice{{1, {0, 0, 1}, up, {0, 0, 1}, {}}, {1, {0, 0, 4}, up, {0, 0, 4}, {}}};
+    auto bytes = writers::make_mda(groups, {MdaTarget{"a", {twice}}});
+    ASSERT_EQ(morph.read_bytes(bytes.data(), bytes.size(), "m", "TWICE.MDA"), 1);
+    EXPECT_FLOAT_EQ(z(0), 0);
+    EXPECT_FLOAT_EQ(z(1), 4);
+    const float half[1] = {0.5f};
+    morph.set_weights(half, 1);
+    EXPECT_FLOAT_EQ(z(1), 2);
+}
+
+// A target holds what its file entries say, not a copy of the whole shape:
+// 200 targets of one vertex each over 2000 morphed vertices.
+TEST_F(MorphTest, HeldMemoryGrowsWithTheFileNotWithTargetsTimesVertices) {
+    auto bytes = writers::many_target_mda(2000, 200, 1);
+    const size_t before = heap_in_use();
+    ASSERT_EQ(morph.read_bytes(bytes.data(), bytes.size(), "m", "MANY.MDA"), 1);
+    const size_t held = heap_in_use() - before;
+    EXPECT_LT(held, 20 * bytes.size()) << "file " << bytes.size() << " bytes";
+    // The shapes stay as they were: target 3 moves vertex 3 only.
+    morph.select_target("t3");
+    EXPECT_FLOAT_EQ(z(3), 1);
+    EXPECT_FLOAT_EQ(morph.get_current_position(3).x, 3);
+    EXPECT_FLOAT_EQ(z(2), 0);
+    const float w[4] = {0, 0, 2, 1};
+    morph.set_weights(w, 4);
+    EXPECT_FLOAT_EQ(z(2), 2);
+    EXPECT_FLOAT_EQ(z(3), 1);
+    EXPECT_FLOAT_EQ(z(4), 0);
 }
 
 TEST_F(MorphTest, DamagedFilesAreRefused) {

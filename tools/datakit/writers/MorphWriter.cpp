@@ -1,6 +1,7 @@
 #include "writers/MorphWriter.h"
 
 #include <cstring>
+#include <string>
 
 namespace writers {
 
@@ -54,6 +55,23 @@ std::vector<uint8_t> make_mda(const std::vector<MdaGroup>& groups, const std::ve
         }
     }
     return out;
+}
+
+std::vector<uint8_t> many_target_mda(int32_t morphed, int targets, int entries) {
+    const MdaVec up{0, 0, 1};
+    MdaGroup group{morphed, {}};
+    for (int32_t i = 0; i < morphed; ++i) group.morphed.push_back({i, {float(i), 0, 0}, up});
+    const int32_t step = entries > 0 ? morphed / entries : 0;
+    std::vector<MdaTarget> list;
+    for (int j = 0; j < targets; ++j) {
+        std::vector<MdaEntry> moved;
+        for (int k = 0; step > 0 && k < entries; ++k) {
+            const int32_t i = k * step + j % step;
+            moved.push_back({i, {float(i), 0, 1}, up, {0, 0, 1}, {0, 0, 0}});
+        }
+        list.push_back({"t" + std::to_string(j), {moved}});
+    }
+    return make_mda({group}, list);
 }
 
 std::vector<uint8_t> character_mda() {
