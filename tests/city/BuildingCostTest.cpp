@@ -48,20 +48,23 @@ TEST_F(BuildingCostTest, BuildCostByStoreysSizeAndKind) {
 TEST_F(BuildingCostTest, MaintenanceByCellsStoreysAndKind) {
     const Building* b = add_building(1, 1, 0, house_1x1, 1);
     const Firm* french = add_firm(6, 6, 0, rest_3x2, 1, 1, 1);
+    const Firm* ai_seafood = add_firm(10, 1, 0, rest_3x2, 1, 2, 3);  // plays as kind 6
     const EmptySpace* plot = add_plot(12, 8, 1, 1, 0, 0);
     const struct {
         int8_t kind;
-        float building, restaurant, plot;
+        float building, restaurant, ai_restaurant, plot;
     } cases[] = {
-        {0, 24 * 20, 24 * 20 * 1.5f, 24 * 20},  // kind 0 on a restaurant is its own kind
-        {3, 24 * 20 * 2, 24 * 20 * 2, 24 * 20 * 2},
-        {4, 24 * 20 * 0.5f, 24 * 20 * 0.5f, 24 * 20 * 0.5f},
-        {9, 24 * 20, 24 * 20, 24 * 20},
+        // Kind 0 on a restaurant is the kind it plays as.
+        {0, 24 * 20, 24 * 20 * 1.5f, 24 * 20, 24 * 20},
+        {3, 24 * 20 * 2, 24 * 20 * 2, 24 * 20 * 2, 24 * 20 * 2},
+        {4, 24 * 20 * 0.5f, 24 * 20 * 0.5f, 24 * 20 * 0.5f, 24 * 20 * 0.5f},
+        {9, 24 * 20, 24 * 20, 24 * 20, 24 * 20},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.kind));
         EXPECT_FLOAT_EQ(b->get_maintenance_cost(2, 3, 4, c.kind), c.building);
         EXPECT_FLOAT_EQ(french->get_maintenance_cost(2, 3, 4, c.kind), c.restaurant);
+        EXPECT_FLOAT_EQ(ai_seafood->get_maintenance_cost(2, 3, 4, c.kind), c.ai_restaurant);
         EXPECT_FLOAT_EQ(plot->get_maintenance_cost(2, 3, 4, c.kind), c.plot);
     }
 }

@@ -40,7 +40,10 @@
 #include "core/memory/Dir.h"
 #include "core/memory/Err.h"
 #include "core/memory/File.h"
+#include "firm/Firm.h"
+#include "firm/FirmArray.h"
 #include "firm/FirmNRes.h"
+#include "firm/GroupArray.h"
 #include "game/characters/BuildingNameRes.h"
 #include "game/characters/RestaurantNameRes.h"
 #include "game/world/BuildingRes.h"
@@ -337,6 +340,80 @@ TEST_F(CityFileTest, SaveAndLoadTwiceGivesBackTheBytes) {
     const CityMap full = sample_map();
     CityMap all = parse(write_map(full, 33));
     EXPECT_EQ(describe(parse(CityFile::write_map(all))), describe(all));
+}
+
+// A named restaurant of each company made real from the map is written back
+// under its name and with the kind the map gave it, and loads again as the
+// same restaurant.
+TEST_F(CityFileTest, RealisedRestaurantsKeepTheirNamesAndKinds) {
+    const std::string parameters = "{BUILDING}\n[LACOCON1]1\n[LACOCON2]1\n[AVLACORG]2\n[ACLACOCO]1\n";
+    game_play_res.parse_text(parameters.data(), uint32_t(parameters.size()));
+    writers::DbfWriter names;
+    names.field("NAME", 'C', 32).field("TEXT", 'C', 64).row({"Blue Fish", ""}).row({"Red Hen", ""});
+    dir.write("RESOURCE/RESTNAME.DBF", names.bytes());
+    restaurant_name_res.deinit();
+    restaurant_name_res.init();
+    group_array.add_group(Group::type_player, "You");
+    group_array.add_group(3, "Rival");
+    DummyFirmRecord own;
+    own.x = 1;
+    own.y = 1;
+    std::strcpy(own.model, "REST1");
+    own.storeys = 1;
+    own.company = 1;
+    own.view = 5;
+    own.restaurant_kind = 3;
+    own.cuisine = 1;
+    own.price_range = 2;
+    own.build_type = 1;
+    std::strcpy(own.restaurant_name, "Blue Fish");
+    std::strcpy(own.layout_file, "LAYOUT\\R1.LAY");
+    DummyFirmRecord rival = own;
+    rival.x = 5;
+    rival.direction = 2;
+    rival.storeys = 2;
+    rival.company = 2;
+    rival.view = 7;
+    rival.restaurant_kind = 4;  // an AI company's restaurant plays as kind 7
+    std::strcpy(rival.restaurant_name, "Red Hen");
+    std::strcpy(rival.ai_script, "AiFirm02");
+    CityMap m = map_fixture::flat_map(8, 8);
+    m.dummy_firms = {own, rival};
+    put_map("R.MAP", write_map(m, 33));
+    City* city = city_array.get(city_array.add_city_by_map("R.MAP", 1));
+    ASSERT_NE(city, nullptr);
+    ASSERT_EQ(city->get_firm_count(), 2);
+
+    // A restaurant is written with build type 0 and no layout file.
+    CityMap want, got;
+    want.dummy_firms = {rival, own};
+    for (DummyFirmRecord& r : want.dummy_firms) {
+        r.build_type = 0;
+        std::memset(r.layout_file, 0, sizeof r.layout_file);
+    }
+    const Bytes saved = save(city, "R2.MAP");
+    got.dummy_firms = parse(saved).dummy_firms;
+    EXPECT_EQ(describe(got), describe(want));
+
+    occupier_array.deinit();
+    firm_array.clear();
+    put_map("R3.MAP", saved);
+    City* again = city_array.get(city_array.add_city_by_map("R3.MAP", 1));
+    ASSERT_NE(again, nullptr);
+    ASSERT_EQ(again->get_firm_count(), 2);
+    for (int n = 1; n <= 2; ++n) {
+        const Firm* f = again->get_firm(n);
+        const DummyFirmRecord& r = f->company == 1 ? own : rival;
+        SCOPED_TRACE(r.restaurant_name);
+        EXPECT_STREQ(f->get_name(), r.restaurant_name);
+        EXPECT_EQ(f->name_record, restaurant_name_res.find_name(r.restaurant_name));
+        EXPECT_EQ(f->restaurant_kind, r.restaurant_kind);
+        EXPECT_EQ(f->firm_storeys, r.storeys);
+    }
+    occupier_array.deinit();
+    firm_array.clear();
+    group_array.delete_all();
+    game_play_res.deinit();
 }
 
 TEST_F(CityFileTest, SaveReplacesTheMapOnlyWhenComplete) {
