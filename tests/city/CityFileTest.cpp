@@ -416,6 +416,72 @@ TEST_F(CityFileTest, RealisedRestaurantsKeepTheirNamesAndKinds) {
     game_play_res.deinit();
 }
 
+int16_t first_id(const DynArray& ids) {
+    return *static_cast<const int16_t*>(ids.get(1));
+}
+
+// A list longer than its count field can hold would make a map that no load
+// reads: the save is refused before anything is written.
+TEST_F(CityFileTest, ListsTooLongForTheirCountsAreRefused) {
+    // Lists of the sample city with a 16-bit count, grown by copies of their
+    // first entry.
+    struct Case {
+        const char* told;
+        int (*count)(const City*);
+        void (*add_copy)(City*);
+    } const cases[] = {
+        {"more than 32767 roads", [](const City* c) { return c->get_road_count(); },
+         [](City* c) { c->add_road(first_id(c->get_road_ids())); }},
+        {"more than 32767 walker emitters", [](const City* c) { return c->get_walker_emitter_count(); },
+         [](City* c) { c->add_walker_emitter(c->get_walker_emitter(1)->id); }},
+        {"more than 32767 place buildings", [](const City* c) { return c->get_place_building_count(); },
+         [](City* c) { c->add_place_building(first_id(c->get_place_building_ids())); }},
+        {"more than 32767 boundary planes", [](const City* c) { return c->get_boundary_plane_count(); },
+         [](City* c) {
+             const BoundaryPlane p = *c->get_boundary_plane(1);
+             c->add_boundary_plane(p);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.told);
+        City* city = load(write_map(sample_map(), 33));
+        ASSERT_NE(city, nullptr);
+        while (c.count(city) < INT16_MAX) c.add_copy(city);
+        int damaged = 0;
+        parse(save(city, "FULL.MAP"), &damaged);
+        EXPECT_EQ(damaged, -1) << "a full list reads back";
+        c.add_copy(city);
+        dir.write("CITY/OLD.MAP", {9, 9, 9});
+        CityFile* entry = city_file_array.get(city_file_array.add_file(nullptr));
+        std::strcpy(entry->file_name, "CITY\\OLD.MAP");
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(entry->save(city), 0);
+        const std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_NE(told.find(std::string("Cannot save city map CITY\\OLD.MAP: ") + c.told), std::string::npos)
+            << told;
+        EXPECT_EQ(dir.read("CITY/OLD.MAP"), (Bytes{9, 9, 9}));
+        EXPECT_FALSE(dir.exists("CITY/OLD.MAP.TMP"));
+        occupier_array.deinit();
+        walker_emitter_array.clear();
+        city_array.deinit();
+    }
+
+    // The palette numbers land textures in one byte; a decoration counts its
+    // texture replacements in 16 bits.
+    CityMap m;
+    m.palette.resize(LandTexRef::max_palette);
+    m.decors.resize(1);
+    m.decors[0].replacements.resize(INT16_MAX);
+    EXPECT_EQ(find_overlong_list(m), nullptr);
+    m.palette.emplace_back();
+    ASSERT_NE(find_overlong_list(m), nullptr);
+    EXPECT_STREQ(find_overlong_list(m)->what, "land textures");
+    m.palette.pop_back();
+    m.decors[0].replacements.emplace_back();
+    ASSERT_NE(find_overlong_list(m), nullptr);
+    EXPECT_STREQ(find_overlong_list(m)->what, "texture replacements of one decoration");
+}
+
 TEST_F(CityFileTest, SaveReplacesTheMapOnlyWhenComplete) {
     City* city = load(write_map(sample_map(), 33));
     dir.write("CITY/OLD.MAP", {9, 9, 9});
