@@ -355,28 +355,19 @@ TEST_F(CityFileTest, RealisedRestaurantsKeepTheirNamesAndKinds) {
     restaurant_name_res.init();
     group_array.add_group(Group::type_player, "You");
     group_array.add_group(3, "Rival");
-    DummyFirmRecord own;
+    // The sample's restaurant (company 2, "Blue Fish", kind 3, two storeys)
+    // and one of the player's.
+    DummyFirmRecord rival = sample_map().dummy_firms[0];
+    rival.build_type = 1;
+    std::memset(rival.firm_name_key, 0, sizeof rival.firm_name_key);  // not in the newest layout
+    DummyFirmRecord own = rival;
     own.x = 1;
     own.y = 1;
-    std::strcpy(own.model, "REST1");
     own.storeys = 1;
     own.company = 1;
-    own.view = 5;
-    own.restaurant_kind = 3;
-    own.cuisine = 1;
-    own.price_range = 2;
-    own.build_type = 1;
-    std::strcpy(own.restaurant_name, "Blue Fish");
-    std::strcpy(own.layout_file, "LAYOUT\\R1.LAY");
-    DummyFirmRecord rival = own;
-    rival.x = 5;
-    rival.direction = 2;
-    rival.storeys = 2;
-    rival.company = 2;
-    rival.view = 7;
-    rival.restaurant_kind = 4;  // an AI company's restaurant plays as kind 7
-    std::strcpy(rival.restaurant_name, "Red Hen");
-    std::strcpy(rival.ai_script, "AiFirm02");
+    own.restaurant_kind = 4;
+    std::strcpy(own.restaurant_name, "Red Hen");
+    std::memset(own.ai_script, 0, sizeof own.ai_script);
     CityMap m = map_fixture::flat_map(8, 8);
     m.dummy_firms = {own, rival};
     put_map("R.MAP", write_map(m, 33));
