@@ -213,6 +213,7 @@ void OccupierArray::remove(int id) {
     release_actors(o);
     if (firm) {
         for (int n = firm->get_opinion_count(); n >= 1; --n) opinion_array.remove(firm->get_opinion_id(n));
+        // Its messages name its id, which the next occupier may take.
         firm->remove_all_messages();
     }
     if (on_map(city, o)) city->clear_occupier_cells(oid);

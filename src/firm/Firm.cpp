@@ -19,6 +19,11 @@ bool Firm::is_ai_firm() const {
     return g && g->as_ai_group();
 }
 
+uint8_t Firm::get_play_kind() const {
+    if (!is_ai_firm()) return restaurant_kind;
+    return firm_storeys >= 2 ? kind_ai_two_storeys : kind_ai_one_storey;
+}
+
 int Firm::add_message(int definition, const char* text) {
     const int id = message_array.add_message(definition, text, Occupier::id);
     messages.push_back(int16_t(id));
@@ -66,8 +71,7 @@ void Firm::init(int16_t city, int16_t x, int16_t y, uint8_t facing, int16_t type
     cuisine = cuisine_code;
     price_range = price;
     const bool ai = is_ai_firm();
-    // An AI company's restaurant keeps the AI kind of its storeys.
-    restaurant_kind = ai ? (firm_storeys >= 2 ? kind_ai_two_storeys : kind_ai_one_storey) : kind;
+    restaurant_kind = kind;
     set_name(name_text ? std::string(name_text).substr(0, name_size).c_str() : "");
     Building::init(city, x, y, facing, type, storey_count, view);
     if (ai) fade_level = fade_done;

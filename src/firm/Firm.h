@@ -23,8 +23,8 @@ class Firm : public Building {
     ~Firm() override { Firm::deinit(); }
 
     // Sets up the restaurant on its building. A restaurant of an AI company
-    // takes kind 6 (one storey) or 7 (two), with their default upgrades, and
-    // shows at once (no fade-in).
+    // gets the default upgrades of its play kind and shows at once (no
+    // fade-in); it keeps the kind it is given.
     void init(int16_t city, int16_t x, int16_t y, uint8_t facing, int16_t type, int16_t storey_count,
               int16_t firm_storey_count, int16_t company_id, int8_t cuisine_code, int8_t price, uint8_t kind,
               const char* name_text, int16_t franchise, int16_t firm_template, int16_t view);
@@ -38,6 +38,10 @@ class Firm : public Building {
     uint8_t get_site_size_y() const { return site_size_y; }
     int8_t get_rating() const { return rating; }
     void set_franchise(int16_t franchise) { franchise_id = franchise; }
+
+    // The kind play works with: 6 (one storey) or 7 (two) for a restaurant
+    // of an AI company, else its own kind. Maps and saves keep its own.
+    uint8_t get_play_kind() const;
 
     const char* get_name() const { return name.c_str(); }
     void set_name(const char* text) { name = text ? text : ""; }

@@ -2,6 +2,7 @@
 // VIEWMULT 100, perUnit1 5000, perUnit2 3000, ratios 1, 1.5, 1.25, 2, 0.5,
 // MAINCON1 20, LACOCON1 0.01, LACOCON2 0.5, AVLACORG 2, ACLACOCO 1.5.
 #include "BuildingFixture.h"
+#include "CityWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -48,20 +49,23 @@ TEST_F(BuildingCostTest, BuildCostByStoreysSizeAndKind) {
 TEST_F(BuildingCostTest, MaintenanceByCellsStoreysAndKind) {
     const Building* b = add_building(1, 1, 0, house_1x1, 1);
     const Firm* french = add_firm(6, 6, 0, rest_3x2, 1, 1, 1);
+    const Firm* ai_seafood = add_firm(10, 1, 0, rest_3x2, 1, 2, 3);  // plays as kind 6
     const EmptySpace* plot = add_plot(12, 8, 1, 1, 0, 0);
     const struct {
         int8_t kind;
-        float building, restaurant, plot;
+        float building, restaurant, ai_restaurant, plot;
     } cases[] = {
-        {0, 24 * 20, 24 * 20 * 1.5f, 24 * 20},  // kind 0 on a restaurant is its own kind
-        {3, 24 * 20 * 2, 24 * 20 * 2, 24 * 20 * 2},
-        {4, 24 * 20 * 0.5f, 24 * 20 * 0.5f, 24 * 20 * 0.5f},
-        {9, 24 * 20, 24 * 20, 24 * 20},
+        // Kind 0 on a restaurant is the kind it plays as.
+        {0, 24 * 20, 24 * 20 * 1.5f, 24 * 20, 24 * 20},
+        {3, 24 * 20 * 2, 24 * 20 * 2, 24 * 20 * 2, 24 * 20 * 2},
+        {4, 24 * 20 * 0.5f, 24 * 20 * 0.5f, 24 * 20 * 0.5f, 24 * 20 * 0.5f},
+        {9, 24 * 20, 24 * 20, 24 * 20, 24 * 20},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.kind));
         EXPECT_FLOAT_EQ(b->get_maintenance_cost(2, 3, 4, c.kind), c.building);
         EXPECT_FLOAT_EQ(french->get_maintenance_cost(2, 3, 4, c.kind), c.restaurant);
+        EXPECT_FLOAT_EQ(ai_seafood->get_maintenance_cost(2, 3, 4, c.kind), c.ai_restaurant);
         EXPECT_FLOAT_EQ(plot->get_maintenance_cost(2, 3, 4, c.kind), c.plot);
     }
 }
@@ -74,6 +78,36 @@ TEST_F(BuildingCostTest, LandPriceOfBuildingsAndPlots) {
     EXPECT_FLOAT_EQ(tall->get_land_price(), 4 * 3 * 1000 + 7 * 100);
     const EmptySpace* plot = add_plot(10, 1, 3, 2, 2, 0);
     EXPECT_FLOAT_EQ(plot->get_land_price(), 2 * 3 * 1000) << "a plot's view of 0 stays 0";
+}
+
+// Land is priced with the multiplier of the city's record in the city table,
+// the last record included; a city without a record prices at 1.
+TEST_F(BuildingCostTest, LandPriceTakesTheMultiplierOfTheCitysRecord) {
+    using city_test::town;
+    folder->write(
+        "RESOURCE/STD.SET",
+        writers::make_data_set("STD", "Test data", {{"CITY", city_test::city_table({town, town, town})}}));
+    game_set.init();
+    game_set.open_set(game_set.find_set("STD"));
+    city_res.init();
+    ASSERT_EQ(city_res.count(), 3);
+    for (int n = 1; n <= 3; ++n) city_res.get(n)->rent_index = 1.5f * float(n);
+    const struct {
+        int16_t record;
+        float multiplier;
+    } cases[] = {{0, 1}, {1, 1.5f}, {2, 3}, {3, 4.5f}, {4, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.record);
+        const int16_t other = city_array.add_city(8, 8, c.record);
+        const EmptySpace* plot =
+            occupier_array.get(occupier_array.add_empty_space(other, 1, 1, 2, 2, 0, 0))->as_empty_space();
+        EXPECT_FLOAT_EQ(plot->get_land_price(), 2 * 2 * 1000 * c.multiplier);
+        const Building* shop =
+            occupier_array.get(occupier_array.add_building(other, 4, 4, 0, shop_2x2, 1, 0))->as_building();
+        EXPECT_FLOAT_EQ(shop->get_land_price(), (2 * 2 * 1000 + 50 * 100) * c.multiplier);
+    }
+    city_res.deinit();
+    game_set.deinit();
 }
 
 TEST_F(BuildingCostTest, LandValueIndexByCostAndArea) {

@@ -220,6 +220,8 @@ TEST_F(BuildingTest, DefaultUpgradesOfAPlainBuildingAreTheForSaleOnesOfItsSize) 
     }
 }
 
+// An AI company's restaurant takes the upgrades of the AI kind of its storeys
+// but keeps the kind it was given (maps and saves write it).
 TEST_F(BuildingTest, RestaurantsTakeTheUpgradesOfTheirKindAndAiOnesTheAiKinds) {
     const int16_t steak = add_upgrade_record(0, 1, 0, 3, 2);
     const int16_t steak_first = add_upgrade_record(0, 2, 0, 3, 2);
@@ -229,20 +231,19 @@ TEST_F(BuildingTest, RestaurantsTakeTheUpgradesOfTheirKindAndAiOnesTheAiKinds) {
     const struct {
         int16_t company, firm_storeys;
         uint8_t kind;
-        uint8_t kind_after;
         std::string upgrades;
         int fade;
     } cases[] = {
-        {1, 1, 0, 0, std::to_string(steak), 0},
-        {1, 2, 0, 0, std::to_string(steak) + " " + std::to_string(steak_first), 0},
-        {2, 1, 0, 6, std::to_string(ai_one), 255},
-        {2, 2, 3, 7, std::to_string(ai_two), 255},
+        {1, 1, 0, std::to_string(steak), 0},
+        {1, 2, 0, std::to_string(steak) + " " + std::to_string(steak_first), 0},
+        {2, 1, 0, std::to_string(ai_one), 255},
+        {2, 2, 3, std::to_string(ai_two), 255},
     };
     for (const auto& c : cases) {
         Firm* f = add_firm(6, 4, 2, rest_3x2, c.firm_storeys, c.company, c.kind);
         SCOPED_TRACE(testing::Message() << "company " << c.company << " storeys " << c.firm_storeys);
         EXPECT_EQ(upgrade_records(*f), c.upgrades);
-        EXPECT_EQ(f->restaurant_kind, c.kind_after);
+        EXPECT_EQ(f->restaurant_kind, c.kind);
         EXPECT_EQ(f->fade_level, c.fade);
         // The site is the footprint at set-up: 3 x 2 turned east.
         EXPECT_EQ(f->get_site_x(), 6);

@@ -54,7 +54,7 @@ TEST_F(CityFileBuildingsTest, BuildingsAndRestaurantsAreWrittenAsDummies) {
     EXPECT_EQ(f.storeys, 1) << "the storeys the restaurant occupies";
     EXPECT_EQ(f.company, 2);
     EXPECT_EQ(f.view, 5);
-    EXPECT_EQ(f.restaurant_kind, Firm::kind_ai_one_storey) << "an AI company's restaurant of one storey";
+    EXPECT_EQ(f.restaurant_kind, 3) << "an AI company's restaurant keeps its kind";
     EXPECT_EQ(f.build_type, 0);
     EXPECT_STREQ(f.layout_file, "");
     EXPECT_STREQ(f.ai_script, "AiFirm03") << "an AI company's restaurant keeps its script";

@@ -40,7 +40,10 @@
 #include "core/memory/Dir.h"
 #include "core/memory/Err.h"
 #include "core/memory/File.h"
+#include "firm/Firm.h"
+#include "firm/FirmArray.h"
 #include "firm/FirmNRes.h"
+#include "firm/GroupArray.h"
 #include "game/characters/BuildingNameRes.h"
 #include "game/characters/RestaurantNameRes.h"
 #include "game/world/BuildingRes.h"
@@ -337,6 +340,137 @@ TEST_F(CityFileTest, SaveAndLoadTwiceGivesBackTheBytes) {
     const CityMap full = sample_map();
     CityMap all = parse(write_map(full, 33));
     EXPECT_EQ(describe(parse(CityFile::write_map(all))), describe(all));
+}
+
+// A named restaurant of each company made real from the map is written back
+// under its name and with the kind the map gave it, and loads again as the
+// same restaurant.
+TEST_F(CityFileTest, RealisedRestaurantsKeepTheirNamesAndKinds) {
+    const std::string parameters = "{BUILDING}\n[LACOCON1]1\n[LACOCON2]1\n[AVLACORG]2\n[ACLACOCO]1\n";
+    game_play_res.parse_text(parameters.data(), uint32_t(parameters.size()));
+    writers::DbfWriter names;
+    names.field("NAME", 'C', 32).field("TEXT", 'C', 64).row({"Blue Fish", ""}).row({"Red Hen", ""});
+    dir.write("RESOURCE/RESTNAME.DBF", names.bytes());
+    restaurant_name_res.deinit();
+    restaurant_name_res.init();
+    group_array.add_group(Group::type_player, "You");
+    group_array.add_group(3, "Rival");
+    // The sample's restaurant (company 2, "Blue Fish", kind 3, two storeys)
+    // and one of the player's.
+    DummyFirmRecord rival = sample_map().dummy_firms[0];
+    rival.build_type = 1;
+    std::memset(rival.firm_name_key, 0, sizeof rival.firm_name_key);  // not in the newest layout
+    DummyFirmRecord own = rival;
+    own.x = 1;
+    own.y = 1;
+    own.storeys = 1;
+    own.company = 1;
+    own.restaurant_kind = 4;
+    std::strcpy(own.restaurant_name, "Red Hen");
+    std::memset(own.ai_script, 0, sizeof own.ai_script);
+    CityMap m = map_fixture::flat_map(8, 8);
+    m.dummy_firms = {own, rival};
+    put_map("R.MAP", write_map(m, 33));
+    City* city = city_array.get(city_array.add_city_by_map("R.MAP", 1));
+    ASSERT_NE(city, nullptr);
+    ASSERT_EQ(city->get_firm_count(), 2);
+
+    // A restaurant is written with build type 0 and no layout file.
+    CityMap want, got;
+    want.dummy_firms = {rival, own};
+    for (DummyFirmRecord& r : want.dummy_firms) {
+        r.build_type = 0;
+        std::memset(r.layout_file, 0, sizeof r.layout_file);
+    }
+    const Bytes saved = save(city, "R2.MAP");
+    got.dummy_firms = parse(saved).dummy_firms;
+    EXPECT_EQ(describe(got), describe(want));
+
+    occupier_array.deinit();
+    firm_array.clear();
+    put_map("R3.MAP", saved);
+    City* again = city_array.get(city_array.add_city_by_map("R3.MAP", 1));
+    ASSERT_NE(again, nullptr);
+    ASSERT_EQ(again->get_firm_count(), 2);
+    for (int n = 1; n <= 2; ++n) {
+        const Firm* f = again->get_firm(n);
+        const DummyFirmRecord& r = f->company == 1 ? own : rival;
+        SCOPED_TRACE(r.restaurant_name);
+        EXPECT_STREQ(f->get_name(), r.restaurant_name);
+        EXPECT_EQ(f->name_record, restaurant_name_res.find_name(r.restaurant_name));
+        EXPECT_EQ(f->restaurant_kind, r.restaurant_kind);
+        EXPECT_EQ(f->firm_storeys, r.storeys);
+    }
+    occupier_array.deinit();
+    firm_array.clear();
+    group_array.delete_all();
+    game_play_res.deinit();
+}
+
+int16_t first_id(const DynArray& ids) {
+    return *static_cast<const int16_t*>(ids.get(1));
+}
+
+// A list longer than its count field can hold would make a map that no load
+// reads: the save is refused before anything is written.
+TEST_F(CityFileTest, ListsTooLongForTheirCountsAreRefused) {
+    // Lists of the sample city with a 16-bit count, grown by copies of their
+    // first entry.
+    struct Case {
+        const char* told;
+        int (*count)(const City*);
+        void (*add_copy)(City*);
+    } const cases[] = {
+        {"more than 32767 roads", [](const City* c) { return c->get_road_count(); },
+         [](City* c) { c->add_road(first_id(c->get_road_ids())); }},
+        {"more than 32767 walker emitters", [](const City* c) { return c->get_walker_emitter_count(); },
+         [](City* c) { c->add_walker_emitter(c->get_walker_emitter(1)->id); }},
+        {"more than 32767 place buildings", [](const City* c) { return c->get_place_building_count(); },
+         [](City* c) { c->add_place_building(first_id(c->get_place_building_ids())); }},
+        {"more than 32767 boundary planes", [](const City* c) { return c->get_boundary_plane_count(); },
+         [](City* c) {
+             const BoundaryPlane p = *c->get_boundary_plane(1);
+             c->add_boundary_plane(p);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.told);
+        City* city = load(write_map(sample_map(), 33));
+        ASSERT_NE(city, nullptr);
+        while (c.count(city) < INT16_MAX) c.add_copy(city);
+        int damaged = 0;
+        parse(save(city, "FULL.MAP"), &damaged);
+        EXPECT_EQ(damaged, -1) << "a full list reads back";
+        c.add_copy(city);
+        dir.write("CITY/OLD.MAP", {9, 9, 9});
+        CityFile* entry = city_file_array.get(city_file_array.add_file(nullptr));
+        std::strcpy(entry->file_name, "CITY\\OLD.MAP");
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(entry->save(city), 0);
+        const std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_NE(told.find(std::string("Cannot save city map CITY\\OLD.MAP: ") + c.told), std::string::npos)
+            << told;
+        EXPECT_EQ(dir.read("CITY/OLD.MAP"), (Bytes{9, 9, 9}));
+        EXPECT_FALSE(dir.exists("CITY/OLD.MAP.TMP"));
+        occupier_array.deinit();
+        walker_emitter_array.clear();
+        city_array.deinit();
+    }
+
+    // The palette numbers land textures in one byte; a decoration counts its
+    // texture replacements in 16 bits.
+    CityMap m;
+    m.palette.resize(LandTexRef::max_palette);
+    m.decors.resize(1);
+    m.decors[0].replacements.resize(INT16_MAX);
+    EXPECT_EQ(find_overlong_list(m), nullptr);
+    m.palette.emplace_back();
+    ASSERT_NE(find_overlong_list(m), nullptr);
+    EXPECT_STREQ(find_overlong_list(m)->what, "land textures");
+    m.palette.pop_back();
+    m.decors[0].replacements.emplace_back();
+    ASSERT_NE(find_overlong_list(m), nullptr);
+    EXPECT_STREQ(find_overlong_list(m)->what, "texture replacements of one decoration");
 }
 
 TEST_F(CityFileTest, SaveReplacesTheMapOnlyWhenComplete) {

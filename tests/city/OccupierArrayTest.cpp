@@ -224,7 +224,9 @@ TEST_F(OccupierArrayTest, OnlyThePlayersCompanyForgetsARemovedRestaurant) {
     const int16_t own = add_firm(0, 0, 0, 1, player);
     const int16_t rivals = add_firm(4, 0, 0, 1, rival);
     for (int16_t id : {own, rivals}) opinion_array.add(1, 0, id);
+    const int message = firm(own)->add_message(3, "Old news");
     occupier_array.remove(own);
+    EXPECT_EQ(message_array.get(message), nullptr) << "its messages name an id the next occupier may take";
     occupier_array.remove(rivals);
     EXPECT_EQ(group_array.get(player)->get_firm_count(), 0);
     ASSERT_EQ(group_array.get(rival)->get_firm_count(), 1) << "an AI company keeps the id";

@@ -281,6 +281,115 @@ TEST_F(RoadPiecesTest, SizeOneCarLanesInTheirOrder) {
     for (const Case& c : cases) expect_segments(c.code, true, c.segments);
 }
 
+// Size-4 junctions: the straight lanes, north-south before east-west, each by
+// increasing cross coordinate, then the turns by corner (north-west,
+// north-east, south-west, south-east), each corner by increasing radius.
+TEST_F(RoadPiecesTest, SizeFourJunctionCarLanesInTheirOrder) {
+    expect_segments(
+        0x4F, true,
+        {{368, 1024, 368, 0, 1},         {464, 1024, 464, 0, 1},        {560, 0, 560, 1024, 1},
+         {656, 0, 656, 1024, 1},         {0, 368, 1024, 368, 1},        {0, 464, 1024, 464, 1},
+         {1024, 560, 0, 560, 1},         {1024, 656, 0, 656, 1},        {0, 0, 272, 180, 90, 1},
+         {0, 0, 368, 180, 90, 1},        {0, 0, 560, 90, 180, 1},       {1024, 0, 272, 270, 180, 1},
+         {1024, 0, 368, 270, 180, 1},    {1024, 0, 560, 180, 270, 1},   {0, 1024, 272, 90, 0, 1},
+         {0, 1024, 368, 90, 0, 1},       {0, 1024, 560, 0, 90, 1},      {1024, 1024, 272, 360, 270, 1},
+         {1024, 1024, 368, 360, 270, 1}, {1024, 1024, 560, 270, 360, 1}});
+    // Open north, east and south: no straight lane east-west.
+    expect_segments(0x47, true,
+                    {{272, 1024, 272, 0, 1},
+                     {368, 1024, 368, 0, 1},
+                     {560, 0, 560, 1024, 1},
+                     {656, 0, 656, 1024, 1},
+                     {1024, 0, 272, 270, 180, 1},
+                     {1024, 0, 368, 270, 180, 1},
+                     {1024, 0, 560, 180, 270, 1},
+                     {1024, 0, 656, 180, 270, 1},
+                     {1024, 1024, 272, 360, 270, 1},
+                     {1024, 1024, 368, 360, 270, 1},
+                     {1024, 1024, 560, 270, 360, 1},
+                     {1024, 1024, 656, 270, 360, 1}});
+    // A size-2 road joining from the north: the six main lanes by increasing
+    // cross coordinate, each as its halves in the direction of travel; the
+    // side road's lines, then their arcs in the same order.
+    expect_segments(0x114A, true,
+                    {{0, 272, 512, 272, 0},
+                     {512, 272, 1024, 272, 1},
+                     {0, 368, 512, 368, 0},
+                     {512, 368, 1024, 368, 1},
+                     {0, 464, 512, 464, 0},
+                     {512, 464, 1024, 464, 1},
+                     {1024, 560, 512, 560, 1},
+                     {512, 560, 0, 560, 0},
+                     {1024, 656, 512, 656, 1},
+                     {512, 656, 0, 656, 0},
+                     {1024, 752, 512, 752, 1},
+                     {512, 752, 0, 752, 0},
+                     {912, 0, 912, 160, 1},
+                     {816, 0, 816, 160, 1},
+                     {624, 160, 624, 0, 1},
+                     {1024, 160, 112, 270, 180, 1},
+                     {1024, 160, 208, 270, 180, 1},
+                     {512, 160, 112, 180, 90, 1}});
+}
+
+// The turnings of 0x114A keep its order, whatever the side: six lanes of two
+// halves by increasing cross coordinate, the side road's incoming outer,
+// incoming inner and outgoing lines, then the arcs of those three.
+TEST_F(RoadPiecesTest, SizeFourSideRoadPiecesOnEverySideInTheirOrder) {
+    auto same = [](float ax, float ay, float bx, float by) { return near(ax, bx) && near(ay, by); };
+    for (int32_t code : {0x114A, 0x2145, 0x414A, 0x8145}) {
+        SCOPED_TRACE(testing::Message() << std::hex << code);
+        const RoadPiece* p = road_res.get_car_piece(code);
+        ASSERT_EQ(p->get_segment_count(), 18);
+        std::vector<Ends> e;
+        for (int i = 1; i <= 18; ++i) e.push_back(ends_of(p->get_segment(i)));
+        auto flag = [&](int i) { return p->get_segment(i + 1)->junction_flag; };
+        float last_cross = -1;
+        for (int lane = 0; lane < 6; ++lane) {
+            const int a = 2 * lane, b = a + 1;
+            ASSERT_NE(p->get_segment(a + 1)->as_line(), nullptr);
+            ASSERT_NE(p->get_segment(b + 1)->as_line(), nullptr);
+            const bool along_x = near(e[a].y0, e[a].y1);
+            const float cross = along_x ? e[a].y0 : e[a].x0;
+            EXPECT_TRUE(same(e[a].x1, e[a].y1, e[b].x0, e[b].y0)) << "lane " << lane << " in two halves";
+            EXPECT_NEAR(along_x ? e[b].y1 : e[b].x1, cross, 0.01f);
+            EXPECT_EQ(flag(a) + flag(b), 1) << "one half is the junction's";
+            EXPECT_GT(cross, last_cross);
+            last_cross = cross;
+        }
+        for (int i = 12; i < 18; ++i) EXPECT_EQ(flag(i), 1);
+        for (int i = 12; i < 15; ++i) ASSERT_NE(p->get_segment(i + 1)->as_line(), nullptr);
+        const float radii[] = {112, 208, 112};
+        for (int k = 0; k < 3; ++k) {
+            const RoadArc* arc = p->get_segment(16 + k)->as_arc();
+            ASSERT_NE(arc, nullptr);
+            EXPECT_EQ(arc->radius, radii[k]);
+        }
+        EXPECT_TRUE(same(e[12].x1, e[12].y1, e[15].x0, e[15].y0)) << "incoming outer line, then its turn";
+        EXPECT_TRUE(same(e[13].x1, e[13].y1, e[16].x0, e[16].y0)) << "incoming inner line, then its turn";
+        EXPECT_TRUE(same(e[17].x1, e[17].y1, e[14].x0, e[14].y0)) << "the turn out, then the outgoing line";
+    }
+}
+
+// Crosswalks (flag 1) close every walker piece that has them: the size-2 and
+// size-4 junctions and the size-4 side-road pieces.
+TEST_F(RoadPiecesTest, WalkerCrosswalksComeLast) {
+    int with_crosswalks = 0;
+    for (int n = 1; n <= 84; ++n) {
+        const RoadPiece* p = road_res.get_walker_piece_at(n);
+        int first = 0;
+        for (int i = 1; i <= p->get_segment_count(); ++i) {
+            const uint8_t flag = p->get_segment(i)->junction_flag;
+            if (flag && !first) first = i;
+            if (first) {
+                EXPECT_EQ(flag, 1) << std::hex << p->get_code() << std::dec << " segment " << i;
+            }
+        }
+        with_crosswalks += first != 0;
+    }
+    EXPECT_EQ(with_crosswalks, 5 + 5 + 4);
+}
+
 // ---- how the pieces meet ----
 
 bool starts_at(const RoadPiece* p, float x, float y, float heading) {

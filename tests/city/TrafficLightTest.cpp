@@ -9,6 +9,7 @@
 #include "city/roads/RoadRes.h"
 #include "city/roads/TrafficLightArray.h"
 #include "engine/mesh/Plane.h"
+#include "engine/model/Actor.h"
 #include "engine/model/ActorDef.h"
 #include "engine/model/ActorList.h"
 #include "system/Sys.h"
@@ -312,22 +313,35 @@ TEST_F(TrafficLightTest, RemovingAJunctionTakesTheOtherLightsFirstAndFreesTheirN
     EXPECT_EQ(city_list().size(), 6u);
 }
 
-TEST_F(TrafficLightTest, ARemovedLightTakesItsActorOutOfTheCityView) {
+// A removed light takes its own actor out of the city view; an actor that
+// its stale number names now belongs to something else and stays.
+TEST_F(TrafficLightTest, ARemovedLightTakesOnlyItsOwnActorOutOfTheCityView) {
     Road* road = junction(2, 2, 0x2B);
     auto* mesh = new Plane(1, 0);
     mesh->create(0, 0, 0, 1);
     ActorDef model;
     model.create_from_plane(mesh, nullptr);
-    TrafficLight* east = lights_of(road)[1];
-    east->actor_number = city_view.actor_list.add(&model, true);
-    const int kept = city_view.actor_list.add(&model, true);
-    lights_of(road)[2]->actor_number = kept;
-    ASSERT_NE(city_view.actor_list.get(east->actor_number), nullptr);
-    const int gone = east->actor_number;
-    traffic_light_array.remove_light(east->record_number);
-    EXPECT_EQ(city_view.actor_list.get(gone), nullptr);
-    EXPECT_NE(city_view.actor_list.get(kept), nullptr);
-    city_view.actor_list.deinit();
+    ActorList& actors = city_view.actor_list;
+    const std::vector<TrafficLight*> lights = lights_of(road);  // the controller first
+    for (TrafficLight* light : {lights[1], lights[2]}) {
+        light->actor_number = actors.add(&model, true);
+        actors.get(light->actor_number)->set_owner(TrafficLight::actor_kind, light);
+    }
+    const int own = lights[1]->actor_number, other_light = lights[2]->actor_number;
+    const int unowned = actors.add(&model, true);
+    EXPECT_EQ(lights[1]->get_own_actor(), actors.get(own));
+
+    traffic_light_array.remove_light(lights[1]->record_number);
+    EXPECT_EQ(actors.get(own), nullptr);
+    lights[0]->actor_number = other_light;
+    EXPECT_EQ(lights[0]->get_own_actor(), nullptr);
+    traffic_light_array.remove_light(lights[0]->record_number);
+    EXPECT_NE(actors.get(other_light), nullptr) << "another light's actor";
+    lights[2]->actor_number = unowned;
+    traffic_light_array.remove_light(lights[2]->record_number);
+    EXPECT_NE(actors.get(unowned), nullptr) << "an actor of no light";
+    EXPECT_NE(actors.get(other_light), nullptr);
+    actors.deinit();
 }
 
 TEST_F(TrafficLightTest, ACarPassesOnlyWhenTheLightFacingItShowsGo) {

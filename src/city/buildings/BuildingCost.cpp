@@ -162,7 +162,7 @@ float Building::get_build_cost(int16_t storey_count, int8_t width, int8_t depth,
 
 float Building::get_maintenance_cost(int16_t storey_count, int8_t width, int8_t depth, int8_t kind) const {
     if (kind == 0)
-        if (const Firm* f = const_cast<Building*>(this)->as_firm()) kind = int8_t(f->restaurant_kind);
+        if (const Firm* f = const_cast<Building*>(this)->as_firm()) kind = int8_t(f->get_play_kind());
     return maintenance_cost(building_params.maintenance, storey_count, width, depth, kind);
 }
 

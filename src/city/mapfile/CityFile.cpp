@@ -132,8 +132,9 @@ std::vector<uint8_t> CityFile::write_map(const CityMap& map) {
 int CityFile::save(City* city) {
     CityMap map;
     gather(city, map);
-    if (map.palette.size() > size_t(LandTexRef::max_palette)) {
-        err.msg("Cannot save city map %s: more than %d land textures", file_name, LandTexRef::max_palette);
+    // A count the file cannot hold would leave a map that no load reads.
+    if (const OverlongList* list = find_overlong_list(map)) {
+        err.msg("Cannot save city map %s: more than %d %s", file_name, list->limit, list->what);
         return 0;
     }
     set_header(city);

@@ -204,6 +204,7 @@ void gather_dummy_firms(const City* city, CityMap& m) {
             r.cuisine = uint8_t(f->cuisine);
             r.price_range = uint8_t(f->price_range);
             r.build_type = 0;
+            name_id = f->name_record;
             if (f->is_ai_firm()) copy_text(r.ai_script, f->get_ai_script_name(), sizeof r.ai_script);
         }
         if (name_id >= 1 && name_id <= restaurant_name_res.count())

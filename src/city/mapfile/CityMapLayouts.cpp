@@ -1,6 +1,9 @@
 #include "city/mapfile/CityMapLayouts.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <iterator>
 
 namespace citymap {
 
@@ -442,6 +445,36 @@ int read_sections(MapIn& in, int version, CityMap& m) {
         if (layout && !read_section(in, s, layout, m)) return s;
     }
     return -1;
+}
+
+const OverlongList* find_overlong_list(const CityMap& m) {
+    constexpr int i16 = INT16_MAX, i32 = INT32_MAX;
+    static const OverlongList bounds[] = {
+        {"land textures", LandTexRef::max_palette},
+        {"roads", i16},
+        {"decorations", i32},
+        {"texture replacements of one decoration", i16},
+        {"water surfaces", i32},
+        {"street lights", i32},
+        {"city boxes", i32},
+        {"buildings", i32},
+        {"restaurants", i32},
+        {"empty spaces", i32},
+        {"walker emitters", i16},
+        {"place buildings", i16},
+        {"boundary planes", i16},
+    };
+    size_t replacements = 0;
+    for (const DecorRecord& d : m.decors) replacements = std::max(replacements, d.replacements.size());
+    const size_t sizes[] = {m.palette.size(),      m.roads.size(),           m.decors.size(),
+                            replacements,          m.water.size(),           m.street_lights.size(),
+                            m.city_boxes.size(),   m.dummy_buildings.size(), m.dummy_firms.size(),
+                            m.empty_spaces.size(), m.walker_emitters.size(), m.place_buildings.size(),
+                            m.planes.size()};
+    static_assert(std::size(sizes) == std::size(bounds));
+    for (size_t i = 0; i < std::size(bounds); ++i)
+        if (sizes[i] > uint64_t(bounds[i].limit)) return &bounds[i];
+    return nullptr;
 }
 
 void write_header(MapOut& out, int16_t version, int16_t width, int16_t height) {

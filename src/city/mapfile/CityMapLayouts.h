@@ -16,6 +16,16 @@ bool read_section(MapIn& in, int s, int layout, CityMap& map);
 // damaged section (those before it and its whole records stay in `map`).
 int read_sections(MapIn& in, int version, CityMap& map);
 
+// A list that the newest layout cannot count: what it holds and how many
+// at most.
+struct OverlongList {
+    const char* what;
+    int limit;
+};
+// The first list of `map` longer than its count field holds (the land
+// textures: than the palette numbers), null when every list fits.
+const OverlongList* find_overlong_list(const CityMap& map);
+
 // Writes section s of `map` in its newest layout, records in `map`'s order.
 void write_section(MapOut& out, int s, const CityMap& map);
 

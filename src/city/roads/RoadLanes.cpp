@@ -548,15 +548,12 @@ Paths walker_open_corner2() {
     return p;
 }
 
-// Size-2 three-way pieces are turnings of the one closed to the south.
+// Size-2 three-way pieces are turnings of the one closed to the south: the
+// open corners, the closed side's paths, then the crosswalks.
 Paths walker_tee2_closed_south() {
     Paths paths;
     append(paths, walker_open_corner2());                  // north-west
     append(paths, turned(walker_open_corner2(), 512, 1));  // north-east
-    for (int x0 : {32, 480}) {
-        paths.push_back(line({x0, 48}, {x0, 448}, 1));  // toward the closed side
-        paths.push_back(line({x0, 464}, {x0, 48}, 1));  // away from it
-    }
     const int cuts[] = {0, 16, 48, 64, 448, 464, 496, 512};
     for (int i = 0; i + 1 < 8; ++i) both_ways(paths, line({cuts[i], 480}, {cuts[i + 1], 480}));
     for (int x0 : {32, 480}) {
@@ -564,6 +561,10 @@ Paths walker_tee2_closed_south() {
         paths.push_back(arc({x0 + 32, 448}, {x0, 448}, {x0 + 32, 480}));
         paths.push_back(arc({x0 - 16, 464}, {x0 - 16, 480}, {x0, 464}));
         paths.push_back(arc({x0 + 16, 464}, {x0 + 16, 480}, {x0, 464}));
+    }
+    for (int x0 : {32, 480}) {
+        paths.push_back(line({x0, 48}, {x0, 448}, 1));  // toward the closed side
+        paths.push_back(line({x0, 464}, {x0, 48}, 1));  // away from it
     }
     both_ways(paths, line({48, 32}, {464, 32}, 1));  // across the north side
     return paths;

@@ -8,8 +8,10 @@
 #include "city/roads/Road.h"
 #include "city/roads/RoadRes.h"
 #include "city/roads/TrafficLightArray.h"
+#include "engine/model/Actor.h"
 #include "system/Sys.h"
 #include "unit/CarArray.h"
+#include "view/CityView.h"
 
 namespace {
 
@@ -95,4 +97,9 @@ void TrafficLight::process() {
     for (int i = 0; i < other_count; ++i)
         if (TrafficLight* other = traffic_light_array.get(other_lights[i]))
             other->set_state(row.states[i + 1]);
+}
+
+Actor* TrafficLight::get_own_actor() const {
+    Actor* a = city_view.actor_list.get(actor_number);
+    return a && a->get_owner_kind() == actor_kind && a->get_owner() == this ? a : nullptr;
 }

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+class Actor;
 class City;
 class Road;
 
@@ -30,6 +31,7 @@ class TrafficLight {
     static constexpr int max_others = 3;
     static constexpr int long_cycle_rows = 16;   // four-way junctions
     static constexpr int short_cycle_rows = 12;  // three-way junctions
+    static constexpr int actor_kind = 32;        // owner kind of the light's city-view actor
 
     // The cycle a controller with `other_count` other lights runs, and its row count.
     static const TrafficLightPhase* get_cycle(int other_count);
@@ -44,6 +46,8 @@ class TrafficLight {
     void process();
     Road* get_road() const;
     City* get_city() const;
+    // The city view's actor of that number when it is this light's, else null.
+    Actor* get_own_actor() const;
     // The controller's next row would wait: a car of the road stands on a
     // junction lane.
     bool is_junction_occupied() const;

@@ -92,7 +92,8 @@ void TrafficLightArray::add_light(Road* road, int16_t type) {
 void TrafficLightArray::remove_light(int32_t n) {
     TrafficLight* light = get(n);
     if (!light) return;
-    if (light->actor_number) city_view.clear_actor_link(light->actor_number);
+    // The number may name another object's actor by now.
+    if (light->get_own_actor()) city_view.clear_actor_link(light->actor_number);
     if (City* city = light->get_city())
         for (int i = city->get_traffic_light_count(); i >= 1; --i)
             if (city->get_traffic_light_id(i) == n) {
