@@ -148,29 +148,38 @@ bool City::is_area_free(int16_t x1, int16_t y1, int16_t x2, int16_t y2) const {
 
 namespace {
 
+// The occupier of list entry n, or null for an entry past the list or an id
+// that names no live occupier.
 Occupier* listed(const DynArray& list, int n) {
-    return occupier_array.get(*static_cast<const int16_t*>(list.get(n)));
+    const auto* id = static_cast<const int16_t*>(list.get(n));
+    return id ? occupier_array.get(*id) : nullptr;
 }
 
 }  // namespace
 
 Road* City::get_road(int n) const {
-    return listed(road_ids, n)->as_road();
+    Occupier* o = listed(road_ids, n);
+    return o ? o->as_road() : nullptr;
 }
 BridgePiece* City::get_bridge(int n) const {
-    return listed(bridge_ids, n)->as_bridge();
+    Occupier* o = listed(bridge_ids, n);
+    return o ? o->as_bridge() : nullptr;
 }
 PlaceBui* City::get_place_building(int n) const {
-    return listed(place_building_ids, n)->as_place_building();
+    Occupier* o = listed(place_building_ids, n);
+    return o ? o->as_place_building() : nullptr;
 }
 Building* City::get_building(int n) const {
-    return listed(building_ids, n)->as_building();
+    Occupier* o = listed(building_ids, n);
+    return o ? o->as_building() : nullptr;
 }
 Firm* City::get_firm(int n) const {
-    return listed(firm_ids, n)->as_firm();
+    Occupier* o = listed(firm_ids, n);
+    return o ? o->as_firm() : nullptr;
 }
 EmptySpace* City::get_empty_space(int n) const {
-    return listed(empty_space_ids, n)->as_empty_space();
+    Occupier* o = listed(empty_space_ids, n);
+    return o ? o->as_empty_space() : nullptr;
 }
 RecipeStat* City::get_recipe_stat(int n) const {
     return static_cast<RecipeStat*>(recipe_stats.get_ptr(n));

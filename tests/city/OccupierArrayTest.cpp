@@ -128,6 +128,15 @@ TEST_F(OccupierArrayTest, EachKindIsListedInItsOwnListsAndCells) {
         << "a restaurant is a building";
     EXPECT_EQ(firm_array.get_id(1), 5);
     EXPECT_EQ(group_array.get(player)->get_firm_id(1), 5);
+    // Entries outside a list name nothing.
+    for (int n : {0, last.roads + 1, -1}) {
+        EXPECT_EQ(city->get_road(n), nullptr) << n;
+        EXPECT_EQ(city->get_bridge(n), nullptr) << n;
+        EXPECT_EQ(city->get_place_building(n), nullptr) << n;
+        EXPECT_EQ(city->get_building(n), nullptr) << n;
+        EXPECT_EQ(city->get_firm(n), nullptr) << n;
+        EXPECT_EQ(city->get_empty_space(n), nullptr) << n;
+    }
 
     // Removal takes each out of every list it was in and clears its cells.
     for (int16_t id = 8; id >= 1; --id) occupier_array.remove(id);
