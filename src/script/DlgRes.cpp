@@ -38,8 +38,7 @@ int DlgRes::load(const char* path) {
     entries = static_cast<DlgEntry*>(mem_add(sizeof(DlgEntry) * max_entries));
     const std::string damage = parse(text, size);
     if (!damage.empty())
-        err.msg("Damaged dialogue text file %s (%s); its first %d entries are used.", path, damage.c_str(),
-                int(count));
+        err.msg("Damaged dialogue text file %s (%s); %d entries are used.", path, damage.c_str(), int(count));
     loaded = 1;
     return 1;
 }

@@ -95,7 +95,7 @@ TEST(DlgRes, DamagedFilesAreReportedWithTheEntriesKept) {
             EXPECT_EQ(said, "");
             continue;
         }
-        EXPECT_NE(said.find("Damaged dialogue text file " + path + " (" + c.report + "); its first " +
+        EXPECT_NE(said.find("Damaged dialogue text file " + path + " (" + c.report + "); " +
                             std::to_string(c.count) + " entries are used."),
                   std::string::npos)
             << said;
