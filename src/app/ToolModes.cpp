@@ -9,10 +9,10 @@
 #include "core/memory/Dir.h"
 #include "core/memory/Err.h"
 #include "core/memory/File.h"
-#include "core/memory/Mem.h"
 #include "core/values/Misc.h"
 #include "platform/system/Path.h"
 #include "script/DlgRes.h"
+#include "script/ScriptFile.h"
 #include "script/ScriptStatementCompile.h"
 
 namespace {
@@ -41,36 +41,16 @@ void write_line(File& f, const std::string& text) {
     f.write("\r\n", 2);
 }
 
-// A script file read whole and terminated, in a tracked buffer; null when
-// the file is missing or cannot be read.
-char* read_script(const std::string& name) {
-    if (!Misc::file_exists(name.c_str())) return nullptr;
-    FILE* f = std::fopen(plat::resolve_path(name).c_str(), "rb");
-    if (!f) return nullptr;
-    std::fseek(f, 0, SEEK_END);
-    const long size = std::ftell(f);
-    std::fseek(f, 0, SEEK_SET);
-    if (size < 0) {
-        std::fclose(f);
-        return nullptr;
-    }
-    char* text = static_cast<char*>(mem_add(uint32_t(size) + 1));
-    const size_t got = std::fread(text, 1, size_t(size), f);
-    std::fclose(f);
-    text[got] = 0;
-    return text;
-}
-
-// The scripts of the folder, taken from the last listed to the first.
+// The scripts of the folder, taken from the last listed to the first; a
+// missing or unreadable one is skipped.
 template <class Each>
 void for_each_script(Each each) {
     Dir dir;
     dir.read((std::string(script_folder) + "*.txt").c_str(), false);
     for (int i = dir.size(); i >= 1; --i) {
         const std::string name = dir.get(i)->name;
-        char* text = read_script(script_folder + name);
-        if (!text) continue;
-        each(name, text);
+        std::string text;
+        if (read_script_file(script_folder + name, text)) each(name, text.c_str());
     }
 }
 
@@ -120,11 +100,9 @@ int run_script_tool() {
     temp.create(temp_name.c_str());
     int32_t counter = 1;
 
-    for_each_script([&](const std::string& name, char* text) {
+    for_each_script([&](const std::string& name, const char* text) {
         ScriptStatementCompile script;
-        const bool ok = script.compile(text);
-        mem_del(text);
-        if (!ok) {
+        if (!script.compile(text)) {
             write_line(log, name + "\t\t: Complie Script Error");
             return;
         }
@@ -161,12 +139,10 @@ int run_check_localize_tool() {
     DlgRes table;
     table.load((std::string(extracted_folder) + "extracted_script.res").c_str());
 
-    for_each_script([&](const std::string& name, char* text) {
+    for_each_script([&](const std::string& name, const char* text) {
         write_line(log, name);
         ScriptStatementCompile script;
-        const bool ok = script.compile(text);
-        mem_del(text);
-        if (!ok) {
+        if (!script.compile(text)) {
             write_line(log, name + "\t\t: Complie Script Error");
             return;
         }
@@ -181,10 +157,9 @@ int run_check_localize_tool() {
 
 int run_test_script_tool() {
     if (!folder_exists(script_folder)) return 0;
-    for_each_script([&](const std::string& name, char* text) {
+    for_each_script([&](const std::string& name, const char* text) {
         ScriptStatementCompile script;
         if (!script.compile(text)) err.msg("%s", ("File Name:\t" + name + "\n").c_str());
-        mem_del(text);
     });
     return 0;
 }

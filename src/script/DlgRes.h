@@ -33,7 +33,9 @@ class DlgRes {
     // 400 characters, or the source text itself when no entry has it.
     std::string look_up(const char* text) const;
 
-    void parse(const char* data, int32_t size);
+    // Fills the entries from the text; what is wrong with a damaged text
+    // (a zero byte, a cut inside an entry, more entries than fit), else empty.
+    std::string parse(const char* data, int32_t size);
 
   private:
     uint8_t loaded = 0;

@@ -1,12 +1,11 @@
 #include "script/ScriptCalls.h"
 
 #include <strings.h>
-#include <sys/stat.h>
 
-#include <cstdio>
 #include <cstring>
 
 #include "platform/system/Path.h"
+#include "script/ScriptFile.h"
 #include "script/ScriptHooks.h"
 #include "script/ScriptLexer.h"
 #include "script/ScriptStatementCompile.h"
@@ -108,17 +107,6 @@ class IncludeScope {
     IncludeScope& operator=(const IncludeScope&) = delete;
 };
 
-bool read_whole(const std::string& path, std::string& text) {
-    struct stat st;
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
-    std::fclose(f);
-    return true;
-}
-
 }  // namespace
 
 void ScriptInclude::parse(ScriptLexer& lexer) {
@@ -128,13 +116,12 @@ void ScriptInclude::parse(ScriptLexer& lexer) {
     script_name = tok->text;
 
     std::string text;
-    const std::string path = plat::resolve_path(std::string("SCRIPT\\RPG\\") + script_name);
+    const std::string file = std::string("SCRIPT\\RPG\\") + script_name;
+    const std::string path = plat::resolve_path(file);
     auto& active = includes_in_progress();
     bool refused = !is_safe_name(script_name.c_str()) || int(active.size()) >= max_includes;
     for (const std::string& p : active) refused = refused || strcasecmp(p.c_str(), path.c_str()) == 0;
-    if (refused || !read_whole(path, text)) script_error("Cannot open script");
-    // Text after a NUL byte is not part of the script.
-    text.resize(std::strlen(text.c_str()));
+    if (refused || !read_script_file(file, text)) script_error("Cannot open script");
 
     ScriptStatement* script = get_child(create_statement(kind_compile));
     script->set_parent(nullptr);

@@ -129,10 +129,35 @@ TEST_F(ToolModes, TestCompileWritesNoLog) {
     EXPECT_FALSE(fs::exists("localized script.log"));
 }
 
+// A zero byte marks a damaged script, included or walked: each tool names
+// the file and compiles the text before it.
+TEST_F(ToolModes, ScriptsWithZeroBytesAreNamedAsDamaged) {
+    const std::string whole = script(dialog("kept"));
+    write("SCRIPT/RPG/a.txt", std::string(40, '\0'));
+    write("SCRIPT/RPG/b.txt", script("SCRIPT(\"c.inc\")\r\n" + dialog("outer")));
+    write("SCRIPT/RPG/c.inc", std::string(12, '\0'));
+    write("SCRIPT/RPG/d.txt", whole + std::string(1, '\0') + dialog("lost"));
+    for (const char* word : {"SCRIPT", "TESTSCRIPT"}) {
+        SCOPED_TRACE(word);
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(run(word), 0);
+        const std::string boxes = ::testing::internal::GetCapturedStderr();
+        for (const std::string& damage :
+             {std::string("SCRIPT\\RPG\\a.txt (a zero byte at offset 0)"),
+              std::string("SCRIPT\\RPG\\c.inc (a zero byte at offset 0)"),
+              "SCRIPT\\RPG\\d.txt (a zero byte at offset " + std::to_string(whole.size()) + ")"})
+            EXPECT_NE(boxes.find("Damaged script file " + damage), std::string::npos) << damage << "\n"
+                                                                                      << boxes;
+    }
+    EXPECT_EQ(read("SCRIPT/EXTRACTED/extracted_script.res"),
+              "001\r\nkept\r\nkept\r\n~\r\n002\r\nouter\r\nouter\r\n~\r\n");
+}
+
 // The kit's scripts: the extraction reproduces the kit's extracted texts.
 TEST_F(ToolModes, KitScriptsGiveTheExpectedFiles) {
     const char* sample = test_support::sample_data_folder();
-    if (!sample || !fs::exists(fs::path(sample) / "SCRIPT")) GTEST_SKIP() << "no sample data (ZM_SAMPLE_DATA)";
+    if (!sample || !fs::exists(fs::path(sample) / "SCRIPT"))
+        GTEST_SKIP() << "no sample data (ZM_SAMPLE_DATA)";
     fs::copy(fs::path(sample) / "SCRIPT", "SCRIPT", fs::copy_options::recursive);
     const std::string expected = read("SCRIPT/EXTRACTED/extracted_script.res");
     fs::remove("SCRIPT/EXTRACTED/extracted_script.res");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,10 +65,12 @@ class StreetLightTest : public TextureFixture {
     void put_model(const std::string& name) {
         dir.write("MODEL/EXTERIOR/SLIGHT/" + name + ".SMO", writers::street_light_smo(name, 0xFF808080u));
     }
-    void load(const std::vector<LightRow>& rows) {
+    // `damage` runs once the models are written.
+    void load(const std::vector<LightRow>& rows, const std::function<void()>& damage = {}) {
         for (const LightRow& r : rows)
             if (r.name.find('\\') == std::string::npos && r.name.find('.') == std::string::npos)
                 put_model(squeezed(r.name));
+        if (damage) damage();
         dir.write("RESOURCE/STD.SET", writers::make_data_set("STD", "Test", {{"SLIGHT", light_table(rows)}}));
         plat::forget_path_cache();
         game_set.deinit();
@@ -147,6 +150,32 @@ TEST_F(StreetLightDeathTest, BadTablesAreRefusedNamingWhatIsWrong) {
     for (const char* name : {"..\\POST", "*", "A/B"}) {
         put_model("POST");
         EXPECT_EXIT(load({{name}}), ::testing::ExitedWithCode(254), "Error loading 3D Model") << name;
+    }
+}
+
+// A model file cut anywhere or zeroed is named, and its type loads without
+// a model, so its lamps make no actors; the other types load.
+TEST_F(StreetLightTest, ADamagedModelFileIsNamedAndItsTypeHasNoModel) {
+    const writers::Bytes whole = writers::street_light_smo("POST", 0xFF808080u);
+    std::vector<writers::Bytes> damaged{writers::Bytes(whole.size(), 0)};
+    for (size_t cut = 0; cut < whole.size(); cut += 19)
+        damaged.emplace_back(whole.begin(), whole.begin() + long(cut));
+    for (const writers::Bytes& bytes : damaged) {
+        SCOPED_TRACE(testing::Message() << bytes.size() << " bytes");
+        testing::internal::CaptureStderr();
+        load({{"POST"}, {"BAD"}}, [&] { dir.write("MODEL/EXTERIOR/SLIGHT/BAD.SMO", bytes); });
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("Damaged model file MODEL\\EXTERIOR\\SLIGHT\\BAD.SMO ("), std::string::npos)
+            << said;
+        ASSERT_EQ(street_light_res.count(), 2);
+        ASSERT_NE(street_light_res.get(1)->model, nullptr);
+        EXPECT_EQ(street_light_res.get(2)->model, nullptr);
+        StreetLight* lamp = new_lamp(2);
+        lamp->create_actors(nullptr);
+        EXPECT_EQ(lamp->get_model_actor(), 0);
+        EXPECT_EQ(lamp->get_glow_actor(), 0);
+        street_light_array.deinit();
+        street_light_res.deinit();
     }
 }
 

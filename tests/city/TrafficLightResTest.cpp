@@ -11,6 +11,7 @@
 #include "engine/texture/Texture.h"
 #include "engine/texture/TextureArray.h"
 #include "engine/texture/TextureFixture.h"
+#include "platform/system/Path.h"
 #include "writers/DataWriters.h"
 #include "writers/ImageWriters.h"
 #include "writers/TrafficLightWriter.h"
@@ -190,6 +191,30 @@ TEST_F(TrafficLightResTest, AMissingModelFileEndsTheLoadNamingIt) {
         ADD_FAILURE() << "loaded";
     } catch (const FatalReport& r) {
         EXPECT_EQ(r.text, std::string("Error loading 3D Model : MODEL\\EXTERIOR\\TLIGHT\\NOPE.SMO"));
+    }
+}
+
+// Whatever the damage, cut anywhere or zeroed, the file is named and its
+// type has no model; the next type loads.
+TEST_F(TrafficLightResTest, ADamagedModelFileIsNamedAndItsTypeHasNoModel) {
+    write_kit_files();
+    const writers::Bytes whole = writers::traffic_light_smo();
+    dir.write("MODEL/EXTERIOR/TLIGHT/TLIGHT02.SMO", whole);
+    std::vector<writers::Bytes> damaged{writers::Bytes(whole.size(), 0)};
+    for (size_t cut = 0; cut < whole.size(); cut += 17) damaged.emplace_back(whole.begin(), whole.begin() + long(cut));
+    for (const writers::Bytes& bytes : damaged) {
+        SCOPED_TRACE(testing::Message() << bytes.size() << " bytes");
+        dir.write("MODEL/EXTERIOR/TLIGHT/TLIGHT01.SMO", bytes);
+        plat::forget_path_cache();
+        testing::internal::CaptureStderr();
+        load({"TLIGHT01", "TLIGHT02"});
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("Damaged model file MODEL\\EXTERIOR\\TLIGHT\\TLIGHT01.SMO ("), std::string::npos)
+            << said;
+        EXPECT_EQ(traffic_light_res.get(1)->model, nullptr);
+        ASSERT_NE(traffic_light_res.get(2)->model, nullptr);
+        EXPECT_EQ(traffic_light_res.get(2)->model->get_main_mesh()->get_primitive_count(), 10);
+        traffic_light_res.deinit();
     }
 }
 

@@ -61,6 +61,47 @@ TEST(DlgRes, HoldsAtMost3000Entries) {
     EXPECT_EQ(table.find("source3001"), 0);
 }
 
+// A damaged file keeps its whole entries and says, naming the file, what is
+// wrong with the rest; a sound one says nothing.
+TEST(DlgRes, DamagedFilesAreReportedWithTheEntriesKept) {
+    const std::string two = "001\r\nHello\r\nBonjour\r\n~\r\n002\r\nBye\r\nAdieu\r\n~\r\n";
+    std::string many;
+    for (int i = 1; i <= 3001; ++i) many += "1\r\ns" + std::to_string(i) + "\r\nt\r\n~\r\n";
+    const struct {
+        const char* what;
+        std::string text;
+        int count;
+        const char* report;  // null: none
+    } cases[] = {
+        {"sound", two, 2, nullptr},
+        {"sound, loose", "001\nHello\n\nBonjour~~\n\n002\nBye\nAdieu\n~", 2, nullptr},
+        {"blank", "\r\n\r\n", 0, nullptr},
+        {"cut after a number", two + "003\r\n", 2, "it ends inside entry 3"},
+        {"cut after a name", two + "003\r\nSee you\r\n", 2, "it ends inside entry 3"},
+        {"cut inside a text", two.substr(0, two.size() - 9), 2, "it ends inside entry 2, before its ~ line"},
+        {"zeroed", std::string(two.size(), '\0'), 0, "a zero byte at offset 0"},
+        {"zeroed tail", two.substr(0, 24) + std::string(20, '\0'), 1, "a zero byte at offset 24"},
+        {"too many", many, 3000, "more than 3000 entries"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = write_file("damaged.res", c.text);
+        DlgRes table;
+        testing::internal::CaptureStderr();
+        ASSERT_EQ(table.load(path.c_str()), 1);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(table.get_count(), c.count);
+        if (!c.report) {
+            EXPECT_EQ(said, "");
+            continue;
+        }
+        EXPECT_NE(said.find("Damaged dialogue text file " + path + " (" + c.report + "); " +
+                            std::to_string(c.count) + " entries are used."),
+                  std::string::npos)
+            << said;
+    }
+}
+
 TEST(DialogWalk, TextsByCallAndArgument) {
     ScriptStatementCompile s;
     ASSERT_TRUE(s.compile(

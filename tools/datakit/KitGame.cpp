@@ -10,59 +10,68 @@ namespace {
 
 // The welcome script holds every kind of dialogue text, one text twice and
 // an include; extracted_script.res is what the SCRIPT tool makes of them.
-void write_data(const std::string& out) {
-    kit::make_dirs(out + "/SCRIPT/RPG");
-    kit::make_dirs(out + "/SCRIPT/EXTRACTED");
-    kit::make_dirs(out + "/SAVE");
-    kit::write_bytes(out + "/SCRIPT/RPG/Welcome.txt",
-                     "\"Welcome\" {\r\n"
-                     "INIT {\r\n"
-                     "  SPEAKER: \"chef\"\r\n"
-                     "  DIALOG(\"add_dialog\", 1, \"Good evening, and welcome.\")\r\n"
-                     "  DIALOG(\"add_choice_dialog\", 2, \"Shall we start?\", \"Yes\", 1, \"Not yet\", 2)\r\n"
-                     "  SCRIPT(\"Greeting.inc\")\r\n"
-                     "  DIALOG(\"localize_dialog\", \"Table for two\")\r\n"
-                     "}\r\n"
-                     "ID 1 {\r\n"
-                     "  INT answer\r\n"
-                     "  WAIT { answer = DIALOG(\"get_choice\") }\r\n"
-                     "  IF( answer == 1 ) {\r\n"
-                     "    FUNC(\"set_cinematics_dialog\", \"The evening begins.\")\r\n"
-                     "    GOTO: 2\r\n"
-                     "  }\r\n"
-                     "  DIALOG(\"add_dialog\", 1, \"Good evening, and welcome.\")  // asked again\r\n"
-                     "}\r\n"
-                     "ID 2 {\r\n"
-                     "  EXIT\r\n"
-                     "}\r\n"
-                     "}\r\n");
-    kit::write_bytes(out + "/SCRIPT/RPG/Greeting.inc",
-                     "\"Greeting\" {\r\n"
-                     "  DIALOG(\"add_customer_dialog\", 1, \"A fine evening.\")\r\n"
-                     "}\r\n");
-    kit::write_bytes(out + "/SCRIPT/RPG/Quiet.txt",
-                     "\"Quiet\" {\r\n"
-                     "INIT {\r\n"
-                     "  FUNC(\"set_player_unit\", 1)\r\n"
-                     "  INT hour\r\n"
-                     "  hour = ( 18 + 2 * 1 )\r\n"
-                     "}\r\n"
-                     "}\r\n");
-    kit::write_bytes(out + "/SCRIPT/RPG/Broken.txt",
-                     "\"Broken\" {\r\n"
-                     "INIT {\r\n"
-                     "  DIALOG(\"add_dialog\", 1, \"Never closed\"\r\n"
-                     "}\r\n"
-                     "}\r\n");
+const char* const welcome_script =
+    "\"Welcome\" {\r\n"
+    "INIT {\r\n"
+    "  SPEAKER: \"chef\"\r\n"
+    "  DIALOG(\"add_dialog\", 1, \"Good evening, and welcome.\")\r\n"
+    "  DIALOG(\"add_choice_dialog\", 2, \"Shall we start?\", \"Yes\", 1, \"Not yet\", 2)\r\n"
+    "  SCRIPT(\"Greeting.inc\")\r\n"
+    "  DIALOG(\"localize_dialog\", \"Table for two\")\r\n"
+    "}\r\n"
+    "ID 1 {\r\n"
+    "  INT answer\r\n"
+    "  WAIT { answer = DIALOG(\"get_choice\") }\r\n"
+    "  IF( answer == 1 ) {\r\n"
+    "    FUNC(\"set_cinematics_dialog\", \"The evening begins.\")\r\n"
+    "    GOTO: 2\r\n"
+    "  }\r\n"
+    "  DIALOG(\"add_dialog\", 1, \"Good evening, and welcome.\")  // asked again\r\n"
+    "}\r\n"
+    "ID 2 {\r\n"
+    "  EXIT\r\n"
+    "}\r\n"
+    "}\r\n";
+const char* const greeting_script =
+    "\"Greeting\" {\r\n"
+    "  DIALOG(\"add_customer_dialog\", 1, \"A fine evening.\")\r\n"
+    "}\r\n";
+const char* const quiet_script =
+    "\"Quiet\" {\r\n"
+    "INIT {\r\n"
+    "  FUNC(\"set_player_unit\", 1)\r\n"
+    "  INT hour\r\n"
+    "  hour = ( 18 + 2 * 1 )\r\n"
+    "}\r\n"
+    "}\r\n";
+const char* const broken_script =
+    "\"Broken\" {\r\n"
+    "INIT {\r\n"
+    "  DIALOG(\"add_dialog\", 1, \"Never closed\"\r\n"
+    "}\r\n"
+    "}\r\n";
+
+std::string extracted_texts() {
     std::string extracted;
     int number = 1;
-    for (const char* text : {"Good evening, and welcome.", "Shall we start?", "Yes", "Not yet", "A fine evening.",
-                             "Table for two", "The evening begins."}) {
+    for (const char* text : {"Good evening, and welcome.", "Shall we start?", "Yes", "Not yet",
+                             "A fine evening.", "Table for two", "The evening begins."}) {
         char head[8];
         std::snprintf(head, sizeof head, "%03d", number++);
         extracted += std::string(head) + "\r\n" + text + "\r\n" + text + "\r\n~\r\n";
     }
-    kit::write_bytes(out + "/SCRIPT/EXTRACTED/extracted_script.res", extracted);
+    return extracted;
+}
+
+void write_data(const std::string& out) {
+    kit::make_dirs(out + "/SCRIPT/RPG");
+    kit::make_dirs(out + "/SCRIPT/EXTRACTED");
+    kit::make_dirs(out + "/SAVE");
+    kit::write_bytes(out + "/SCRIPT/RPG/Welcome.txt", welcome_script);
+    kit::write_bytes(out + "/SCRIPT/RPG/Greeting.inc", greeting_script);
+    kit::write_bytes(out + "/SCRIPT/RPG/Quiet.txt", quiet_script);
+    kit::write_bytes(out + "/SCRIPT/RPG/Broken.txt", broken_script);
+    kit::write_bytes(out + "/SCRIPT/EXTRACTED/extracted_script.res", extracted_texts());
 }
 
 void write_seeds(const std::string& out) {
@@ -78,6 +87,24 @@ void write_seeds(const std::string& out) {
     kit::write_bytes(out + "/empty", "");
 }
 
+// Seeds of the tool modes' fuzz target: the extracted texts and the scripts
+// a.txt, b.txt and Greeting.inc, each after a line "@@".
+std::string tool_input(const std::string& extracted, const std::string& a, const std::string& b,
+                       const std::string& include) {
+    return extracted + "\n@@\n" + a + "\n@@\n" + b + "\n@@\n" + include;
+}
+
+void write_tool_seeds(const std::string& out) {
+    kit::make_dirs(out);
+    const std::string extracted = extracted_texts();
+    kit::write_bytes(out + "/kit", tool_input(extracted, welcome_script, quiet_script, greeting_script));
+    kit::write_bytes(out + "/broken", tool_input(extracted.substr(0, extracted.size() / 2), broken_script,
+                                                 "\"Self\" {\r\nSCRIPT(\"b.txt\")\r\n}\r\n", ""));
+    kit::write_bytes(out + "/zeroed", tool_input(std::string(40, '\0'), welcome_script, std::string(30, '\0'),
+                                                 std::string(greeting_script) + '\0' + "rest"));
+}
+
 kit::Registration reg("DialogTextFuzz", 900, write_data, write_seeds);
+kit::Registration tool_seeds("ToolModesFuzz", 900, nullptr, write_tool_seeds);
 
 }  // namespace

@@ -128,7 +128,37 @@ void write_seeds(const std::string& dir) {
     writers::save(dir + "/list-first.wav", list);
 }
 
+writers::Bytes one_table_set(const writers::Bytes& table) {
+    return writers::make_data_set("STD", "Standard data", {{"SOUND", table}});
+}
+
+// The sound table's seeds: the kit's table, an empty one, records too short,
+// and records at the edges of their fields.
+void write_table_seeds(const std::string& dir) {
+    using sound_writers::SoundRow;
+    kit::make_dirs(dir);
+    writers::save(dir + "/kit.set", one_table_set(make_sound_table()));
+    writers::save(dir + "/empty.set", one_table_set(sound_writers::make_sound_table({})));
+    writers::DbfWriter narrow;
+    narrow.field("NAME", 'C', 10).field("PATTERN", 'C', 48).row({"CLICK", "CLICK"});
+    writers::save(dir + "/short-rows.set", one_table_set(narrow.bytes()));
+    writers::save(dir + "/edges.set",
+                  one_table_set(sound_writers::make_sound_table({
+                      SoundRow{.name = "click", .pattern = "CLICK", .variants = ""},
+                      SoundRow{.name = "CLICK", .pattern = "STEP%1d_%2d%3s%%", .variants = "99"},
+                      SoundRow{.name = "A",
+                               .pattern = "%2d%2d%1d",
+                               .variants = "-5",
+                               .kind = "I",
+                               .action = "no such action",
+                               .time_from = "99999",
+                               .time_to = "-9999"},
+                      SoundRow{.name = "", .pattern = "", .variants = "0", .kind = "W", .action = "walk1"},
+                  })));
+}
+
 kit::Registration reg("sound", 200, write_data, nullptr);
+kit::Registration table_seeds("SoundResFuzz", 200, nullptr, write_table_seeds);
 kit::SetTable sound_table("STD", "SOUND", make_sound_table);
 kit::Registration seeds("RiffFuzz", 200, nullptr, write_seeds);
 

@@ -4,6 +4,7 @@
 #include <new>
 #include <string>
 
+#include "city/scenery/ModelFileCheck.h"
 #include "core/memory/Err.h"
 #include "engine/device/VertexKind.h"
 #include "engine/mesh/Material.h"
@@ -67,6 +68,10 @@ void TrafficLightRes::load_model(TrafficLightType& t) {
     Texture* light = texture_array.get_texture(light_texture, Texture::kind_2d);
     texture_array.wait_for_loads();
     texture_array.process_loads();
+    if (!is_model_file_whole(model_folder, t.name)) {
+        if (light) texture_array.release_texture(light);
+        return;
+    }
     t.model = new (std::nothrow) ActorDef();
     if (!t.model) {
         if (light) texture_array.release_texture(light);

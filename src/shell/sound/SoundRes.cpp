@@ -107,7 +107,10 @@ void SoundRes::load() {
                 int(table->get_rec_length()));
         return;
     }
-    if (n > 32767) n = 32767;
+    if (n > 32767) {
+        err.msg("The sound table holds %d records; the first 32767 are loaded.", int(n));
+        n = 32767;
+    }
     records = static_cast<SoundRecord*>(mem.add_zeroed(uint32_t(n) * sizeof(SoundRecord), tag, __LINE__));
     for (int32_t i = 1; i <= n; ++i) {
         const uint8_t* fields = table->read(i);

@@ -144,4 +144,18 @@ TEST_F(SoundTableTest, RecordsTooShortAreRefused) {
     EXPECT_EQ(sound_res.find("SHORT"), nullptr);
 }
 
+// The count is 16-bit: the records past it are not loaded, and it is said.
+TEST_F(SoundTableTest, RecordsPastTheLastNumberAreNamedAndDropped) {
+    std::vector<SoundRow> rows(32768, row("", "S"));
+    for (size_t i = 0; i < rows.size(); ++i) rows[i].name = "S" + std::to_string(i + 1);
+    testing::internal::CaptureStderr();
+    load(rows, {});
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("The sound table holds 32768 records; the first 32767 are loaded."), std::string::npos)
+        << said;
+    EXPECT_EQ(sound_res.get_count(), 32767);
+    EXPECT_NE(sound_res.find("S32767"), nullptr);
+    EXPECT_EQ(sound_res.find("S32768"), nullptr);
+}
+
 }  // namespace
