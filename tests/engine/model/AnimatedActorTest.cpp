@@ -118,7 +118,9 @@ TEST_F(AnimatedActorTest, LevelFilesFoundAreCountedAndMissingOnesSkipped) {
             Plane* lod = main->get_lod(&at, false);
             EXPECT_EQ(lod != nullptr, present) << level;
             EXPECT_EQ(skin->get_lod(level) != nullptr, present) << level;
-            if (lod) EXPECT_EQ(lod->get_frame(0), main->get_frame(0)) << "levels share the main frames";
+            if (lod) {
+                EXPECT_EQ(lod->get_frame(0), main->get_frame(0)) << "levels share the main frames";
+            }
         }
     }
 }
@@ -211,7 +213,9 @@ TEST_F(AnimatedActorTest, BakedCopiesSpanTheClipFromStartToEnd) {
             EXPECT_NEAR(a.z, b.z, 1e-4) << i;
         }
         int level = 1;
-        if (Plane* lod = copy->get_lod(&level, true)) EXPECT_EQ(lod->get_frame(0), copy->get_frame(0));
+        if (Plane* lod = copy->get_lod(&level, true)) {
+            EXPECT_EQ(lod->get_frame(0), copy->get_frame(0));
+        }
     }
     Vector3 start = vertex(cook.get_baked(walk, 0), 0), end = vertex(cook.get_baked(walk, 1), 0);
     EXPECT_GT(std::fabs(end.x - start.x), 1.0f) << "walk1 moves the character along x";
