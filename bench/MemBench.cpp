@@ -1,6 +1,7 @@
 // Mem::add + Mem::del pairs beside malloc + free with the same fills (0xEE
 // on allocation, 0xFF over the old block on free), both in this process and
-// timed the same way (median of 9 runs of each), at 16 B, 1 KB and 64 KB. The
+// timed the same way (median of 9 runs of each, the runs of both sides
+// interleaved, so that a busy machine slows both alike), at 16 B, 1 KB and 64 KB. The
 // ratio printed is Mem time / malloc time per pair: how many times a tracked
 // pair costs an untracked one. Limit: 4.
 #include <benchmark/benchmark.h>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "RunTimes.h"
 #include "core/memory/Mem.h"
@@ -59,7 +61,12 @@ BENCHMARK(malloc_free)
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    std::vector<char*> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    int count = int(args.size());
+    args.push_back(nullptr);
+    benchmark::Initialize(&count, args.data());
     RunTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
