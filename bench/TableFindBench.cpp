@@ -1,25 +1,25 @@
 // The binary finds of the tables kept in code order (`find_beverage`,
-// `find_supplier`) beside the linear finds of the other tables
-// (`find_building`, from the last record, and `TextureRes::find_name`), each
-// over a table of 1,000 records and asked for every record's code in turn,
-// one call per iteration. All four tables are loaded the game's way from
-// files written in a scratch folder. The ratio printed is linear time /
-// binary time: how many times faster a binary find answers.
+// `find_supplier`), each beside a linear scan of the same table: the same
+// records, from the last one, with the same exact comparison of codes, as the
+// tables without an order find theirs. Each table holds 1,000 records, loaded
+// the game's way from files written in a scratch folder, and both sides are
+// asked for every record's code in turn, one call per iteration. The ratio
+// printed is linear time / binary time on the same table: how many times
+// faster the binary find answers than scanning that table would.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "RunTimes.h"
 #include "core/data/GameSet.h"
 #include "game/world/BeverageRes.h"
-#include "game/world/BuildingRes.h"
 #include "game/world/SupplRes.h"
-#include "game/world/TextureRes.h"
 #include "platform/system/Path.h"
 #include "writers/GameTables.h"
 
@@ -56,35 +56,26 @@ struct Tables {
         std::filesystem::create_directories(root / "RESOURCE");
         std::filesystem::current_path(root);
         plat::forget_path_cache();
-        writers::DbfWriter beverages = writers::beverage_table(), suppliers = writers::supplier_table(),
-                           buildings = writers::building_table(), textures = writers::texture_table();
+        writers::DbfWriter beverages = writers::beverage_table(), suppliers = writers::supplier_table();
         for (const std::string& code : codes()) {
             writers::BeverageRow b;
             b.code = code;
             beverages.row(writers::beverage_row(b));
             suppliers.row(writers::supplier_row(code, code));
-            buildings.row({code, "1", "16", "16", "2", "2"});
-            textures.row(writers::texture_row(code, "ANY", 2, 2, {"ANY"}));
         }
-        save(root / "RESOURCE/BUILDING.DBF", buildings.bytes());
         save(root / "RESOURCE/STD.SET",
              writers::make_data_set("STD", "bench",
                                     {{"BEVERAGE", beverages.bytes()},
                                      {"SUPPLIER", suppliers.bytes()},
-                                     {"SUPPINGR", writers::supplier_item_table().bytes()},
-                                     {"FLOOR_T", textures.bytes()}}));
+                                     {"SUPPINGR", writers::supplier_item_table().bytes()}}));
         game_set.init();
         game_set.open_set(game_set.find_set("STD"));
         beverage_res.init();
         supplier_res.init();
-        building_res.init();
-        floor_texture_res.init("FLOOR_T", nullptr);
     }
     ~Tables() {
         beverage_res.deinit();
         supplier_res.deinit();
-        building_res.deinit();
-        floor_texture_res.deinit();
         game_set.deinit();
         std::error_code ec;
         std::filesystem::remove_all(root, ec);
@@ -110,49 +101,47 @@ void run_find(benchmark::State& state, Find&& find) {
     if (found != int(state.iterations())) state.SkipWithError("a code was not found");
 }
 
-void find_beverage(benchmark::State& state) {
+// The peer: the same table scanned from its last record.
+template <class Table>
+int find_linear(const Table& table, const char* code) {
+    for (int32_t n = table.count(); n >= 1; --n)
+        if (std::strcmp(table.get(n)->code, code) == 0) return n;
+    return -1;
+}
+
+void beverage_binary(benchmark::State& state) {
     run_find(state, [](const char* c) { return beverage_res.find_beverage(c); });
 }
-void find_supplier(benchmark::State& state) {
+void beverage_linear(benchmark::State& state) {
+    run_find(state, [](const char* c) { return find_linear(beverage_res, c); });
+}
+void supplier_binary(benchmark::State& state) {
     run_find(state, [](const char* c) { return supplier_res.find_supplier(c); });
 }
-void find_building(benchmark::State& state) {
-    run_find(state, [](const char* c) { return building_res.find_building(c); });
+void supplier_linear(benchmark::State& state) {
+    run_find(state, [](const char* c) { return find_linear(supplier_res, c); });
 }
-void find_texture_name(benchmark::State& state) {
-    run_find(state, [](const char* c) { return floor_texture_res.find_name(c); });
-}
-BENCHMARK(find_beverage);
-BENCHMARK(find_supplier);
-BENCHMARK(find_building);
-BENCHMARK(find_texture_name);
-
-class SideBySide : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& run : runs) ns[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        std::printf("\nper call over %d records (ratio = linear / binary: times faster the binary find is)\n",
-                    record_count);
-        for (const char* binary : {"find_beverage", "find_supplier"})
-            for (const char* linear : {"find_building", "find_texture_name"})
-                std::printf("  %-14s (binary) %8.1f ns  beside  %-18s (linear) %8.1f ns  ratio %.1f\n",
-                            binary, ns[binary], linear, ns[linear], ns[linear] / ns[binary]);
-    }
-
-  private:
-    std::map<std::string, double> ns;
-};
+BENCHMARK(beverage_binary);
+BENCHMARK(beverage_linear);
+BENCHMARK(supplier_binary);
+BENCHMARK(supplier_linear);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    SideBySide reporter;
+    RunTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    std::printf(
+        "\nper call over the same %d records (ratio = linear / binary: times faster the binary find is)\n",
+        record_count);
+    for (const char* table : {"beverage", "supplier"}) {
+        const std::string name = table;
+        const double binary = reporter.time(name + "_binary"), linear = reporter.time(name + "_linear");
+        if (binary <= 0 || linear <= 0) continue;
+        std::printf("  %-9s binary %8.1f ns  linear %8.1f ns  ratio %.1f\n", table, binary, linear,
+                    linear / binary);
+    }
     return 0;
 }

@@ -21,6 +21,12 @@ namespace {
 CpuUsage::CycleSource cycle_source = nullptr;
 uint64_t fixed_calibration = 0;
 
+struct EarlyStamp {
+    uint64_t cycles = 0, ns = 0;
+    CpuUsage::CycleSource source = nullptr;
+    bool taken = false;
+} early_stamp;
+
 uint64_t read_tsc() {
     return __rdtsc();
 }
@@ -58,10 +64,21 @@ uint64_t CpuUsage::read_time() {
     return cycle_source ? cycle_source() : read_tsc();
 }
 
+void CpuUsage::start_calibration() {
+    early_stamp = {read_time(), performance_counter_ns(), cycle_source, true};
+}
+
 uint64_t CpuUsage::calibrate() {
     if (fixed_calibration) return fixed_calibration;
-    const uint64_t t0 = read_time(), p0 = performance_counter_ns();
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // An early stamp of the same counter serves once; the measurement then
+    // waits only for what is left of its 100 ms.
+    const bool early = early_stamp.taken && early_stamp.source == cycle_source;
+    early_stamp.taken = false;
+    const uint64_t t0 = early ? early_stamp.cycles : read_time();
+    const uint64_t p0 = early ? early_stamp.ns : performance_counter_ns();
+    constexpr uint64_t measure_ns = 100000000;
+    const uint64_t spent = performance_counter_ns() - p0;
+    if (spent < measure_ns) std::this_thread::sleep_for(std::chrono::nanoseconds(measure_ns - spent));
     const uint64_t t1 = read_time(), p1 = performance_counter_ns();
     if (p1 == p0) return 1;
     const uint64_t cps = uint64_t(double(t1 - t0) * 1e9 / double(p1 - p0));

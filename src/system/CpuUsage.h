@@ -36,7 +36,11 @@ class CpuUsage {
 
     void init(int n);
     void deinit();
+    // Measures the cycles a second over at least 100 ms. The measurement may
+    // begin early, with start_calibration, so that the start-up's own work
+    // fills the 100 ms; the next calibration ends it.
     uint64_t calibrate();
+    static void start_calibration();
     static uint64_t read_time();
     void begin(int n);
     void end(int n);

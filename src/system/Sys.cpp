@@ -16,6 +16,7 @@
 #include "shell/sound/MusicScript.h"
 #include "shell/sound/Sound3d.h"
 #include "shell/window/Settings.h"
+#include "system/CpuUsage.h"
 #include "system/ScopeProfiler.h"
 #include "ui/Font.h"
 #include "ui/Help.h"
@@ -64,6 +65,8 @@ void Sys::set_hooks(SysGameHooks* h) {
 }
 
 int Sys::init(void* inst) {
+    // The frame profiler's clock measurement runs through the start-up.
+    CpuUsage::start_calibration();
     scope_profiler.init(22);
     plat::set_input_event_handler(plat::handle_input_event);
     RenderOrder::set_frame_counter(&frame_count);

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "system/Sys.h"
 
@@ -178,6 +180,28 @@ TEST(CpuUsageIdle, NotReadyDoesNothingAndReportsNotInited) {
     std::ifstream in(path, std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text, "Not Inited");
+}
+
+// Three cycles a nanosecond of the monotonic clock the calibration compares with.
+uint64_t clock_cycles() {
+    return 3 * uint64_t(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                            std::chrono::steady_clock::now().time_since_epoch())
+                            .count());
+}
+
+TEST(CpuUsageCalibration, AnEarlyStampOfTheSameCounterServesOnce) {
+    CpuUsage p;
+    // Taken on the processor's own counter, then measured on another: the
+    // stamp is not mixed in.
+    CpuUsage::start_calibration();
+    CpuUsage::set_cycle_source(clock_cycles);
+    EXPECT_NEAR(double(p.calibrate()), 3e9, 3e7);
+
+    CpuUsage::start_calibration();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_NEAR(double(p.calibrate()), 3e9, 3e7);
+    EXPECT_NEAR(double(p.calibrate()), 3e9, 3e7);
+    CpuUsage::set_cycle_source(nullptr);
 }
 
 TEST(CpuUsageDeath, RecursionIsFatal) {

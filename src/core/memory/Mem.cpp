@@ -53,10 +53,28 @@ void seal(Header* h) {
     h->complement = h->checksum ^ 0xFF;
 }
 
+// Covered bytes behind each link.
+constexpr uint32_t after_next = covered - uint32_t(offsetof(Header, next) + sizeof(Header*));
+constexpr uint32_t after_prev = covered - uint32_t(offsetof(Header, prev) + sizeof(Header*));
+
+// Points a link of a header elsewhere. Its checksum moves by the change of
+// the link's bytes alone: the same value as a new one over the whole header
+// when the header was sound, and a header damaged before stays detectable
+// instead of being sealed as it is.
+template <uint32_t after>
+void relink(Header* h, Header*& link, Header* to) {
+    Header* const from = link;
+    link = to;
+    h->checksum = static_cast<uint8_t>(crc8_change(h->checksum, &from, &to, sizeof to, after));
+    h->complement = h->checksum ^ 0xFF;
+}
+
+// The CRC-8 of the covered bytes and the checksum is 0 exactly when the
+// checksum is the CRC-8 of the covered bytes.
 bool header_valid(const Header* h) {
     return h->front == guard && h->back == guard &&
            h->address == static_cast<uint8_t>(reinterpret_cast<uintptr_t>(h)) &&
-           h->complement == (h->checksum ^ 0xFF) && crc8(h, covered + 1) == 0;
+           h->complement == (h->checksum ^ 0xFF) && crc8(h, covered) == h->checksum;
 }
 
 bool tail_valid(Header* h) {
@@ -109,8 +127,7 @@ void Mem::link_newest(Header* h) {
     h->prev = newest;
     if (newest) {
         if (newest->next) err.mem();
-        newest->next = h;
-        seal(newest);
+        relink<after_next>(newest, newest->next, h);
     } else {
         if (oldest) err.mem();
         oldest = h;
@@ -160,16 +177,14 @@ void* Mem::resize(void* p, uint32_t size, const char* file, int line, int type) 
     Header* next = old->next;
     if (prev) {
         if (!header_valid(prev) || prev->next != old) err.run(lost, file, line);
-        prev->next = h;
-        seal(prev);
+        relink<after_next>(prev, prev->next, h);
     } else {
         if (oldest != old) err.run(lost, file, line);
         oldest = h;
     }
     if (next) {
         if (!header_valid(next) || next->prev != old) err.run(lost, file, line);
-        next->prev = h;
-        seal(next);
+        relink<after_prev>(next, next->prev, h);
     } else {
         if (newest != old) err.run(lost, file, line);
         newest = h;
@@ -208,15 +223,13 @@ void Mem::del(void* p, const char* file, int line) {
 
     if (Header* prev = h->prev) {
         if (!header_valid(prev) || prev->next != h) err.run(lost, file, line);
-        prev->next = h->next;
-        seal(prev);
+        relink<after_next>(prev, prev->next, h->next);
     } else {
         oldest = h->next;
     }
     if (Header* next = h->next) {
         if (!header_valid(next) || next->prev != h) err.run(lost, file, line);
-        next->prev = h->prev;
-        seal(next);
+        relink<after_prev>(next, next->prev, h->prev);
     } else {
         newest = h->prev;
     }

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <strings.h>
 #include <sys/stat.h>
+#include <time.h>
 
 #include <mutex>
 #include <unordered_map>
@@ -11,7 +12,20 @@ namespace plat {
 namespace {
 
 std::mutex cache_lock;
-std::unordered_map<std::string, std::vector<std::string>> listings;
+
+// A folder's names as last read. A folder whose last change was well before
+// the reading is settled: until its modification time moves, the names are
+// complete and a miss needs no new reading. A folder changed just before
+// could have changed again within the same time stamp, so every miss in it
+// reads it again.
+struct Listing {
+    std::vector<std::string> names;
+    timespec changed{};
+    bool settled = false;
+};
+std::unordered_map<std::string, Listing> listings;
+
+constexpr time_t settle_seconds = 2;
 
 bool exists(const std::string& path) {
     struct stat st;
@@ -30,17 +44,45 @@ std::vector<std::string> read_listing(const std::string& dir) {
     return names;
 }
 
+// The folder's modification time; zero when it cannot be read.
+timespec changed_time(const std::string& dir) {
+    struct stat st;
+    if (::stat(dir.empty() ? "." : dir.c_str(), &st) != 0) return timespec{};
+    return st.st_mtim;
+}
+
+bool same_time(const timespec& a, const timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+Listing read_stamped_listing(const std::string& dir) {
+    Listing l;
+    // The time stamp first: a change during the reading moves it.
+    l.changed = changed_time(dir);
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    l.settled = l.changed.tv_sec != 0 && now.tv_sec - l.changed.tv_sec > settle_seconds;
+    l.names = read_listing(dir);
+    return l;
+}
+
+std::string find_name(const Listing& l, const std::string& name) {
+    for (const auto& n : l.names)
+        if (::strcasecmp(n.c_str(), name.c_str()) == 0) return n;
+    return {};
+}
+
 // The on-disk spelling of `name` in `dir`, or empty when none matches.
 std::string find_in(const std::string& dir, const std::string& name) {
     std::lock_guard<std::mutex> hold(cache_lock);
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        auto it = listings.find(dir);
-        if (it == listings.end() || attempt == 1)
-            it = listings.insert_or_assign(dir, read_listing(dir)).first;
-        for (const auto& n : it->second)
-            if (::strcasecmp(n.c_str(), name.c_str()) == 0) return n;
+    auto it = listings.find(dir);
+    if (it != listings.end()) {
+        std::string found = find_name(it->second, name);
+        if (!found.empty()) return found;
+        if (it->second.settled && same_time(it->second.changed, changed_time(dir))) return {};
     }
-    return {};
+    it = listings.insert_or_assign(dir, read_stamped_listing(dir)).first;
+    return find_name(it->second, name);
 }
 
 std::string join(const std::string& dir, const std::string& name) {

@@ -28,7 +28,8 @@ std::vector<std::string> list_matching(std::string_view pattern, bool with_dirs 
 bool is_confined_path(std::string_view path);
 
 // Drops every cached folder listing (tests that rename folders under the
-// resolver call it; the resolver also re-reads a folder on every miss).
+// resolver call it; the resolver also re-reads a folder on a miss when the
+// folder changed since its listing was read, or shortly before).
 void forget_path_cache();
 
 }  // namespace plat

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/memory/Mem.h"
+#include "support/Crc8Reference.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -40,6 +41,33 @@ TEST(Mem, FillsNewAndFreedData) {
     EXPECT_TRUE(all_bytes(moved, 40, 7));
     EXPECT_TRUE(all_bytes(z, 40, 0xFF));
     mem.del(moved, "a.cpp", 5);
+}
+
+// The header's checksum and its complement follow the 41 bytes it covers
+// (guard, line, links, file, size, reserved word, address byte).
+constexpr uint32_t covered_bytes = 41;
+
+void expect_sealed(const void* p, const char* when) {
+    const uint8_t* h = static_cast<const uint8_t*>(p) - Mem::header_size;
+    const uint8_t expected = test_support::crc8_by_division(h, covered_bytes);
+    EXPECT_EQ(h[covered_bytes], expected) << when;
+    EXPECT_EQ(h[covered_bytes + 1], expected ^ 0xFF) << when;
+}
+
+TEST(Mem, SealsEveryHeaderItsCallChanges) {
+    void* a = mem.add(8, "a.cpp", 1);
+    void* b = mem.add_zeroed(100, "b.cpp", 2, Mem::type_text);
+    void* c = mem.add(8, "c.cpp", 3);
+    for (const void* p : {a, b, c}) expect_sealed(p, "after the adds");
+
+    b = mem.resize(b, 70000, "b.cpp", 4);
+    for (const void* p : {a, b, c}) expect_sealed(p, "after moving the middle block");
+
+    mem.del(b, "b.cpp", 5);
+    for (const void* p : {a, c}) expect_sealed(p, "after freeing the middle block");
+    mem.del(c, "c.cpp", 6);
+    expect_sealed(a, "after freeing the newest block");
+    mem.del(a, "a.cpp", 7);
 }
 
 TEST(Mem, KeepsAllocationOrderAndCount) {
@@ -181,6 +209,21 @@ TEST(MemDeath, ChecksumCoversTheHeader) {
         },
         ::testing::ExitedWithCode(254),
         "Mem::del - Memory Underwritten, File name:caller\\.cpp, line no\\.:9");
+}
+
+TEST(MemDeath, RelinkingADamagedHeaderKeepsTheDamageVisible) {
+    // Adding a block relinks the newest one; its changed size must still be
+    // found when it is freed, not sealed into a fresh checksum.
+    EXPECT_EXIT(
+        {
+            auto* p = static_cast<uint8_t*>(mem.add(24, "owner.cpp", 5));
+            const uint32_t size = 20;
+            std::memcpy(p - 16, &size, 4);
+            mem.add(8, "owner.cpp", 6);
+            mem.del(p, "caller.cpp", 11);
+        },
+        ::testing::ExitedWithCode(254),
+        "Mem::del - Memory Underwritten, File name:caller\\.cpp, line no\\.:11");
 }
 
 TEST(MemDeath, NullAndDamagedQueries) {

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -44,6 +45,24 @@ TEST_F(PathTest, FindsFilesCreatedAfterAListingWasCached) {
     plat::resolve_path(base + "\\RESOURCE\\T_BASIC.TXR");
     std::ofstream(root / "Resource" / "Late.Dat") << "x";
     EXPECT_EQ(plat::resolve_path(base + "\\resource\\LATE.DAT"), base + "/Resource/Late.Dat");
+}
+
+TEST_F(PathTest, ReadsASettledFolderAgainOnlyWhenItChanges) {
+    std::string base = root.string();
+    const fs::path folder = root / "Resource";
+    const auto long_ago = fs::last_write_time(folder) - std::chrono::hours(1);
+    fs::last_write_time(folder, long_ago);
+    plat::resolve_path(base + "\\RESOURCE\\T_BASIC.TXR");
+
+    // Unchanged as far as its time stamp tells: the listing stands.
+    std::ofstream(folder / "Quiet.Dat") << "x";
+    fs::last_write_time(folder, long_ago);
+    EXPECT_EQ(plat::resolve_path(base + "\\resource\\QUIET.DAT"), base + "/Resource/QUIET.DAT");
+
+    // A new file moves the time stamp, and the next miss reads the folder.
+    std::ofstream(folder / "Late.Dat") << "x";
+    EXPECT_EQ(plat::resolve_path(base + "\\resource\\LATE.DAT"), base + "/Resource/Late.Dat");
+    EXPECT_EQ(plat::resolve_path(base + "\\resource\\QUIET.DAT"), base + "/Resource/Quiet.Dat");
 }
 
 TEST(Wildcard, WindowsRules) {
