@@ -17,6 +17,7 @@
 #include "engine/texture/TextureArray.h"
 #include "platform/gfx/Resource.h"
 #include "platform/system/ByteOrder.h"
+#include "platform/system/Path.h"
 
 Font font_verdana, font_zapf, font_square, font_bodoni, font_impact, font_glass, font_blacklight, font_baker;
 Font* default_font = &font_verdana;
@@ -280,9 +281,15 @@ int Font::load_glyph_file_list(const char* list_file, const char* folder) {
     while (at < text.size()) {
         size_t end = text.find_first_of("\r\n", at);
         if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(at, end - at);
-        if (line.size() >= 2) added += load_glyph_file((std::string(folder ? folder : "") + line).c_str());
+        const std::string line = text.substr(at, end - at);
         at = end + 1;
+        if (line.size() < 2) continue;
+        // A name from the list stays below the folder.
+        if (!plat::is_confined_path(line)) {
+            err.msg("Glyph list %s: %s is not a file of the data folders.", list_file, line.c_str());
+            continue;
+        }
+        added += load_glyph_file((std::string(folder ? folder : "") + line).c_str());
     }
     return added > 0;
 }

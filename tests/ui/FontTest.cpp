@@ -204,6 +204,18 @@ TEST_F(FontTest, GlyphBlocksOfAnArchiveJoinTheirCodeRanges) {
     ASSERT_NE(font.find_glyph(0x8151), nullptr);
 }
 
+TEST_F(FontTest, AGlyphListAddsTheFilesItNamesBelowItsFolder) {
+    dir.write("GLYPHS/A.BLK", writers::make_glyph_block(8, 8, 0x8140, {{0, {"#"}}}));
+    dir.write("GLYPHS/B.BLK", writers::make_glyph_block(8, 8, 0x8150, {{0, {"##"}}}));
+    dir.write("OUT.BLK", writers::make_glyph_block(8, 8, 0x8160, {{0, {"###"}}}));
+    // Lines of one character are skipped; names leaving the folder are refused.
+    dir.write_text("GLYPHS/LIST.TXT", "A.BLK\r\nx\r\n..\\OUT.BLK\nC:OUT.BLK\n\nB.BLK");
+    EXPECT_EQ(font.load_glyph_file_list("GLYPHS\\LIST.TXT", "GLYPHS\\"), 1);
+    EXPECT_NE(font.get_glyph_bitmap(0x8140), nullptr);
+    EXPECT_NE(font.get_glyph_bitmap(0x8150), nullptr);
+    EXPECT_EQ(font.get_glyph_bitmap(0x8160), nullptr);
+}
+
 TEST_F(FontTest, AFontTextureOfAnotherLayoutCachesNoGlyph) {
     std::vector<uint32_t> argb(size_t(tex_w * tex_h), 0);
     const auto t16 = fixture_texels();
