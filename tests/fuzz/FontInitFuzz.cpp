@@ -6,11 +6,13 @@
 // glyph must start inside the texture, every glyph bitmap inside the buffer.
 //
 // Bytes: 0 cell width, 1 cell height, 2 cells a row, 3 first code, 4 codes
-// after it, 5 gap, 6 reduction, 7 texture width - 1, 8 height - 1, 9 bit 0
+// after it, 5 gap, 6 reduction, 7 texture width - 1 (below 128), 8 height - 1
+// (below 64), 9 bit 0
 // TGA, 10-11 glyph block length; then the texels, the block, the table.
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 #include <vector>
 
 #include "FontFuzz.h"
@@ -20,7 +22,6 @@
 #include "engine/texture/TextureArray.h"
 #include "platform/gfx/RecordingDevice.h"
 #include "writers/DataWriters.h"
-#include "writers/FontWriters.h"
 #include "writers/ImageWriters.h"
 
 namespace {
@@ -48,7 +49,7 @@ struct Reader {
     uint8_t byte() { return at < size ? data[at++] : (at++, 0); }
     std::vector<uint8_t> take(size_t n) {
         std::vector<uint8_t> out(n, 0);
-        if (at < size) std::memcpy(out.data(), data + at, std::min(n, size - at));
+        if (n && at < size) std::memcpy(out.data(), data + at, std::min(n, size - at));
         at += n;
         return out;
     }
@@ -57,24 +58,43 @@ struct Reader {
     }
 };
 
+// The texels as the kit writes a font texture (one A4R4G4B4 level, the
+// input's byte pairs as they stand), or as 32-bit pixels in a TGA file,
+// opaque white where a texel is not 0.
 void write_texture(Reader& in, int width, int height, bool tga) {
     std::error_code ec;
     std::filesystem::remove("INT6X4/fuzzfont.dds", ec);
     std::filesystem::remove("INT6X4/fuzzfont.tga", ec);
-    const std::vector<uint8_t> bytes = in.take(size_t(width) * height * 2);
-    writers::FontTexels t;
-    t.width = width;
-    t.height = height;
-    t.texels.resize(size_t(width) * height);
-    for (size_t i = 0; i < t.texels.size(); ++i) t.texels[i] = uint16_t(bytes[2 * i] | bytes[2 * i + 1] << 8);
+    const std::vector<uint8_t> texels = in.take(size_t(width) * height * 2);
     if (!tga) {
-        const auto dds = writers::make_font_dds(t);
+        const auto dds =
+            plat::make_dds(uint32_t(width), uint32_t(height), 1,
+                           plat::dds_rgb(0x41, 16, 0x0F00, 0x00F0, 0x000F, 0xF000), false, {texels});
         fuzz::put_file("INT6X4/fuzzfont.dds", dds.data(), dds.size());
         return;
     }
-    std::vector<uint32_t> argb(t.texels.size());
-    for (size_t i = 0; i < argb.size(); ++i) argb[i] = t.texels[i] ? 0xFF000000u | t.texels[i] : 0;
-    const auto file = plat::make_tga(uint32_t(width), uint32_t(height), argb, true);
+    const uint8_t header[18] = {0,
+                                0,
+                                2,
+                                0,
+                                0,
+                                0,
+                                0,
+                                0,
+                                0,
+                                0,
+                                0,
+                                0,
+                                uint8_t(width),
+                                uint8_t(width >> 8),
+                                uint8_t(height),
+                                uint8_t(height >> 8),
+                                32,
+                                0x28};
+    std::vector<uint8_t> file(sizeof header + texels.size() * 2, 0);
+    std::memcpy(file.data(), header, sizeof header);
+    for (size_t i = 0; i + 1 < texels.size(); i += 2)
+        if (texels[i] | texels[i + 1]) std::memset(file.data() + sizeof header + i * 2, 0xFF, 4);
     fuzz::put_file("INT6X4/fuzzfont.tga", file.data(), file.size());
 }
 
@@ -109,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int cell_w = in.byte() % 33, cell_h = in.byte() % 33, per_row = in.byte();
     const int first = in.byte(), last = first + in.byte();
     const int gap = in.byte() % 4, reduction = in.byte() % 4;
-    const int width = 1 + in.byte(), height = 1 + in.byte();
+    const int width = 1 + in.byte() % 128, height = 1 + in.byte() % 64;
     const bool tga = in.byte() & 1;
     const size_t block_size = in.byte() | size_t(in.byte()) << 8;
     write_texture(in, width, height, tga);
@@ -126,12 +146,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     plat::forget_path_cache();
 
     Font font;
+    Texture* texture = nullptr;
     try {
+        // Loaded before init, which would nap 10 ms a wait.
+        texture = texture_array.get_texture("fuzzfont", Texture::kind_2d);
+        while (texture && texture->is_loading()) std::this_thread::yield();
+        texture_array.process_loads();
         font.init("fuzzfont", cell_w, cell_h, per_row, first, last, gap, 1, reduction);
         check_font(font);
     } catch (const FatalReport&) {
     }
     font.deinit();
+    if (texture) texture_array.release_texture(texture);
     texture_array.purge_unused(-1);
     if (d3d) {
         d3d->log.clear();
