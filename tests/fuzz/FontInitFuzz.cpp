@@ -7,8 +7,8 @@
 //
 // Bytes: 0 cell width, 1 cell height, 2 cells a row, 3 first code, 4 codes
 // after it, 5 gap, 6 reduction, 7 texture width - 1 (below 128), 8 height - 1
-// (below 64), 9 bit 0
-// TGA, 10-11 glyph block length; then the texels, the block, the table.
+// (below 64), 9 bit 0 TGA, 10-11 glyph block length; then the texels, the
+// block, the table.
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
