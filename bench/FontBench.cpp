@@ -2,7 +2,8 @@
 // in the kit's 12-pixel font: 2000 glyphs a batch laid out and drawn with
 // draw_text (40 clipped lines of 50 characters, each measured before it is
 // drawn) and with draw_text_wrapped (one text wrapped in a box), first only
-// built into the layer's mesh, then also rendered and the frame finished.
+// built into the layer's mesh, then also rendered and the frame finished;
+// each after ten untimed batches of the same kind.
 // Each figure is printed as glyphs per millisecond and as a share of the
 // 20 ms a frame may take: a share of a few per cent leaves the frame room.
 #include <SDL.h>
@@ -30,7 +31,7 @@
 
 namespace {
 
-constexpr int width = 800, height = 600, glyphs = 2000, lines = 40;
+constexpr int width = 800, height = 600, glyphs = 2000, lines = 40, warm_up_batches = 10;
 constexpr double frame_ms = 20.0;
 const Color white = Color().set(255, 255, 255, 255);
 
@@ -95,6 +96,22 @@ void report(benchmark::State& state, double total_ms) {
     state.counters["share_of_20ms_frame_%"] = per_batch / frame_ms * 100.0;
 }
 
+// One batch: laid out, and rendered when `Render`; its time in ms. A batch
+// only built is emptied afterwards, outside its time.
+template <void (Layer::*Draw)(), bool Render>
+double batch(Layer& l) {
+    auto t0 = std::chrono::steady_clock::now();
+    (l.*Draw)();
+    if (Render) {
+        view_2d.render();
+        l.finish();
+    }
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    if (!Render) view_2d.reset_quads();
+    return ms;
+}
+
 template <void (Layer::*Draw)(), bool Render>
 void run(benchmark::State& state) {
     Layer& l = layer();
@@ -102,20 +119,13 @@ void run(benchmark::State& state) {
         state.SkipWithError("no GL device or kit font");
         return;
     }
+    // The first batches compile the shaders and upload the font texture.
+    for (int i = 0; i < warm_up_batches; ++i) batch<Draw, Render>(l);
     double total = 0;
     for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        (l.*Draw)();
-        if (Render) {
-            view_2d.render();
-            l.finish();
-        }
-        total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-        if (!Render) {
-            state.PauseTiming();
-            view_2d.reset_quads();
-            state.ResumeTiming();
-        }
+        const double ms = batch<Draw, Render>(l);
+        state.SetIterationTime(ms / 1000.0);
+        total += ms;
     }
     report(state, total);
 }
@@ -133,10 +143,12 @@ void BM_DrawTextWrappedBuildAndRender(benchmark::State& s) {
     run<&Layer::draw_wrapped, true>(s);
 }
 
-BENCHMARK(BM_DrawTextBuild)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DrawTextBuildAndRender)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DrawTextWrappedBuild)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DrawTextWrappedBuildAndRender)->Unit(benchmark::kMillisecond);
+// Each on the wall-clock time of its batches (the GL driver renders on
+// threads of its own), over at least a second.
+BENCHMARK(BM_DrawTextBuild)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(1.0);
+BENCHMARK(BM_DrawTextBuildAndRender)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(1.0);
+BENCHMARK(BM_DrawTextWrappedBuild)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(1.0);
+BENCHMARK(BM_DrawTextWrappedBuildAndRender)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(1.0);
 
 }  // namespace
 

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <unordered_map>
+#include <utility>
 
 #include "core/data/ResourceIdx.h"
 #include "core/memory/Err.h"
@@ -15,6 +17,7 @@
 #include "engine/texture/TextureArray.h"
 #include "platform/gfx/Resource.h"
 #include "platform/system/ByteOrder.h"
+#include "platform/system/Path.h"
 
 Font font_verdana, font_zapf, font_square, font_bodoni, font_impact, font_glass, font_blacklight, font_baker;
 Font* default_font = &font_verdana;
@@ -278,9 +281,15 @@ int Font::load_glyph_file_list(const char* list_file, const char* folder) {
     while (at < text.size()) {
         size_t end = text.find_first_of("\r\n", at);
         if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(at, end - at);
-        if (line.size() >= 2) added += load_glyph_file((std::string(folder ? folder : "") + line).c_str());
+        const std::string line = text.substr(at, end - at);
         at = end + 1;
+        if (line.size() < 2) continue;
+        // A name from the list stays below the folder.
+        if (!plat::is_confined_path(line)) {
+            err.msg("Glyph list %s: %s is not a file of the data folders.", list_file, line.c_str());
+            continue;
+        }
+        added += load_glyph_file((std::string(folder ? folder : "") + line).c_str());
     }
     return added > 0;
 }
@@ -461,6 +470,80 @@ const char* parse_glyph_table(const uint8_t* data, int32_t size, int table_size,
     return nullptr;
 }
 
+namespace {
+
+// A cell of the glyph cache: in a column of cells, below the top of the
+// grid's last cell row, inside the texture. The cache's first row starts at
+// that row + the largest ink height, which a texture holding cached glyphs
+// may scan taller than the one the table was written for.
+bool in_cache_cell(const FontGlyph& g, const GlyphCacheLayout& l) {
+    if (l.cell_width <= 0 || l.cell_height <= 0) return false;
+    if (g.x1 < 0 || g.x1 % l.cell_width || g.x1 + l.cell_width > l.texture_width) return false;
+    return g.y1 > l.last_row_y && g.y1 < l.texture_height;
+}
+
+// Cells in one column at least a cell height apart.
+bool cells_apart(std::vector<std::pair<int, int>> cells, int cell_height) {
+    std::sort(cells.begin(), cells.end());
+    for (size_t i = 1; i < cells.size(); ++i)
+        if (cells[i].first == cells[i - 1].first && cells[i].second - cells[i - 1].second < cell_height)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+const char* link_glyph_table(const GlyphCacheLayout& layout, GlyphTableFile* table) {
+    std::vector<FontGlyph>& glyphs = table->glyphs;
+    const int32_t n = int32_t(glyphs.size());
+    // A code names the glyph that find_glyph gives among the file's glyphs:
+    // its grid place when it holds it, else the first of that code.
+    std::unordered_map<int32_t, int32_t> first_of;
+    for (int32_t i = 0; i < n; ++i) first_of.emplace(glyphs[size_t(i)].code, i + 1);
+    auto link = [&](int32_t code) -> int32_t {
+        if (!code) return 0;
+        const int64_t grid = int64_t(code) - layout.first_char;
+        if (code <= layout.last_char && grid >= 0 && grid < n && glyphs[size_t(grid)].width > 0 &&
+            glyphs[size_t(grid)].code == code)
+            return int32_t(grid) + 1;
+        const auto it = first_of.find(code);
+        return it == first_of.end() ? -1 : it->second;
+    };
+    for (int32_t i = 0; i < n; ++i) {
+        FontGlyph& g = glyphs[size_t(i)];
+        g.newer = link(table->newer_codes[size_t(i)]);
+        g.older = link(table->older_codes[size_t(i)]);
+        if (g.newer < 0 || g.older < 0) return "a neighbour that names no glyph";
+    }
+    table->newest = link(table->newest_code);
+    table->oldest = link(table->oldest_code);
+    if (table->newest < 0 || table->oldest < 0) return "a list end that names no glyph";
+
+    // From the newest along the older neighbours to the oldest, each glyph
+    // once, each in a cache cell of its own; no other glyph is linked.
+    std::vector<uint8_t> listed(size_t(n), 0);
+    std::vector<std::pair<int, int>> cells;
+    int32_t at = table->newest, newer = 0;
+    while (at) {
+        const FontGlyph& g = glyphs[size_t(at - 1)];
+        if (listed[size_t(at - 1)]) return "a loop in the recently-used list";
+        listed[size_t(at - 1)] = 1;
+        if (g.newer != newer) return "neighbours that do not match";
+        if (g.code >= layout.first_char && g.code <= layout.last_char)
+            return "a grid glyph in the recently-used list";
+        if (!in_cache_cell(g, layout)) return "a cached glyph outside the cache";
+        cells.emplace_back(g.x1, g.y1);
+        newer = at;
+        at = g.older;
+    }
+    if (table->oldest != newer) return "list ends that do not match";
+    if (!cells_apart(std::move(cells), layout.cell_height)) return "cached glyphs in one cell";
+    for (int32_t i = 0; i < n; ++i)
+        if (!listed[size_t(i)] && (glyphs[size_t(i)].newer || glyphs[size_t(i)].older))
+            return "a linked glyph outside the recently-used list";
+    return nullptr;
+}
+
 void Font::read_glyph_table_file() {
     const std::string path = std::string("RESOURCE\\") + name + ".fnt";
     if (!Misc::file_exists(path.c_str())) return;
@@ -470,10 +553,15 @@ void Font::read_glyph_table_file() {
     std::vector<uint8_t> data(size_t(std::max(size, 0)));
     const bool read = size > 0 && f.read(data.data(), uint32_t(size));
     f.close();
+    // The file is read and checked whole before the font takes it; nothing
+    // is cached yet, so the cache position is below the grid's last row.
+    const GlyphCacheLayout layout{first_char,       last_char,         texture_width(),     texture_height(),
+                                  cache_cell_width, cache_cell_height, cache_y - max_height};
     GlyphTableFile table;
     const char* refused =
         read ? parse_glyph_table(data.data(), size, std::max<int>(glyph_count, capacity), &table)
              : "cannot be read";
+    if (!refused) refused = link_glyph_table(layout, &table);
     if (refused) {
         err.msg("Glyph table %s refused: %s.", path.c_str(), refused);
         return;
@@ -482,17 +570,15 @@ void Font::read_glyph_table_file() {
     if (glyphs.size() < size_t(count)) glyphs.resize(size_t(count));
     std::copy(table.glyphs.begin(), table.glyphs.end(), glyphs.begin());
     glyph_count = int16_t(count);
-    auto link_to = [&](int32_t code) -> int32_t {
-        if (!code) return 0;
-        FontGlyph* g = find_loaded_glyph(uint32_t(code));
-        return g ? link_of(g) : 0;
-    };
-    for (int i = 0; i < count; ++i) {
-        glyphs[size_t(i)].newer = link_to(table.newer_codes[size_t(i)]);
-        glyphs[size_t(i)].older = link_to(table.older_codes[size_t(i)]);
-    }
-    newest = link_to(table.newest_code);
-    oldest = link_to(table.oldest_code);
+    newest = table.newest;
+    oldest = table.oldest;
+    // New glyphs go to the cells after the last one the file lists, never
+    // over a glyph it holds.
+    for (const FontGlyph* g = at(newest); g; g = at(g->older))
+        if (g->y1 > cache_y || (g->y1 == cache_y && g->x1 + cache_cell_width > cache_x)) {
+            cache_x = int16_t(g->x1 + cache_cell_width);
+            cache_y = g->y1;
+        }
 }
 
 int Font::save_cache_files(int skip_table) {

@@ -37,15 +37,31 @@ constexpr int glyph_table_record_size = 26;
 // A glyph-table file lists at most this many glyphs.
 constexpr int max_glyph_table_glyphs = 10000;
 
-// A glyph-table file as read: the glyphs with their neighbours' codes.
+// A glyph-table file as read: the glyphs with their neighbours' codes, and
+// once linked, the neighbours and list ends as table positions + 1.
 struct GlyphTableFile {
     std::vector<FontGlyph> glyphs;
     std::vector<int32_t> newer_codes, older_codes;
     int32_t newest_code = 0, oldest_code = 0;
+    int32_t newest = 0, oldest = 0;
 };
 // Reads a glyph-table file for a table of `table_size` records; null when
 // read, else why it was refused.
 const char* parse_glyph_table(const uint8_t* data, int32_t size, int table_size, GlyphTableFile* out);
+
+// Where a font keeps its glyphs: the grid's code range, the texture, and the
+// cells of the glyph cache (cell size 0 without a glyph block), whose rows
+// lie below the top of the grid's last cell row, `last_row_y`.
+struct GlyphCacheLayout {
+    uint16_t first_char = 0, last_char = 0;
+    int texture_width = 0, texture_height = 0;
+    int cell_width = 0, cell_height = 0;
+    int last_row_y = 0;
+};
+// Resolves the neighbours' codes of a read table and checks that its cached
+// glyphs form one recently-used list, each in a cache cell of its own; null
+// when sound, else why the table was refused.
+const char* link_glyph_table(const GlyphCacheLayout& layout, GlyphTableFile* table);
 
 class Font {
   public:

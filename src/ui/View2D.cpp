@@ -36,18 +36,16 @@ int quarter_turns(int rotation) {
     return ((rotation % 4) + 4) % 4;
 }
 
-// Alpha of a fade at `elapsed` of `duration` ms (unsigned 32-bit times).
-uint8_t fade_alpha(uint32_t start, uint32_t duration, bool in) {
-    uint32_t elapsed = Misc::get_time() - start;
-    if (elapsed >= duration) return in ? 255 : 0;
-    int a = int(double(elapsed) / double(duration) * 255.0);
-    return uint8_t(in ? a : 255 - a);
-}
-
-int16_t tween(uint32_t start, uint32_t duration, int16_t from, int16_t to) {
+// A value moving from `from` to `to` over `duration` ms since `start`
+// (unsigned 32-bit times), truncated toward zero only once the step is added.
+int tween(uint32_t start, uint32_t duration, int from, int to) {
     uint32_t elapsed = Misc::get_time() - start;
     if (elapsed >= duration) return to;
-    return int16_t(from + int(double(elapsed) / double(duration) * double(to - from)));
+    return int(double(from) + double(elapsed) / double(duration) * double(to - from));
+}
+
+uint8_t fade_alpha(uint32_t start, uint32_t duration, bool in) {
+    return uint8_t(in ? tween(start, duration, 0, 255) : tween(start, duration, 255, 0));
 }
 
 }  // namespace
@@ -350,7 +348,8 @@ int View2D::draw_image_slide(uint32_t start, uint32_t duration, int16_t from_x, 
                              int colour_mode, int alpha_mode, int filter_mode, int16_t offset_x1,
                              int16_t offset_y1, int16_t offset_x2, int16_t offset_y2, int rotation,
                              int16_t x2, int16_t y2) {
-    int16_t x = tween(start, duration, from_x, to_x), y = tween(start, duration, from_y, to_y);
+    int16_t x = int16_t(tween(start, duration, from_x, to_x)),
+            y = int16_t(tween(start, duration, from_y, to_y));
     return draw_image(x, y, name, set, colour, colour_mode, alpha_mode, filter_mode, offset_x1, offset_y1,
                       offset_x2, offset_y2, rotation, x2, y2);
 }
@@ -360,7 +359,7 @@ int View2D::draw_image_stretch(uint32_t start, uint32_t duration, int16_t from_x
                                int colour_mode, int alpha_mode, int filter_mode, int16_t offset_x1,
                                int16_t offset_y1, int16_t offset_x2, int16_t offset_y2, int rotation, int16_t,
                                int16_t) {
-    int16_t edge = tween(start, duration, from_x2, to_x2);
+    int16_t edge = int16_t(tween(start, duration, from_x2, to_x2));
     return draw_image(x, y, name, set, colour, colour_mode, alpha_mode, filter_mode, offset_x1, offset_y1,
                       offset_x2, offset_y2, rotation, edge, -1);
 }

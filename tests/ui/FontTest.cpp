@@ -204,6 +204,18 @@ TEST_F(FontTest, GlyphBlocksOfAnArchiveJoinTheirCodeRanges) {
     ASSERT_NE(font.find_glyph(0x8151), nullptr);
 }
 
+TEST_F(FontTest, AGlyphListAddsTheFilesItNamesBelowItsFolder) {
+    dir.write("GLYPHS/A.BLK", writers::make_glyph_block(8, 8, 0x8140, {{0, {"#"}}}));
+    dir.write("GLYPHS/B.BLK", writers::make_glyph_block(8, 8, 0x8150, {{0, {"##"}}}));
+    dir.write("OUT.BLK", writers::make_glyph_block(8, 8, 0x8160, {{0, {"###"}}}));
+    // Lines of one character are skipped; names leaving the folder are refused.
+    dir.write_text("GLYPHS/LIST.TXT", "A.BLK\r\nx\r\n..\\OUT.BLK\nC:OUT.BLK\n\nB.BLK");
+    EXPECT_EQ(font.load_glyph_file_list("GLYPHS\\LIST.TXT", "GLYPHS\\"), 1);
+    EXPECT_NE(font.get_glyph_bitmap(0x8140), nullptr);
+    EXPECT_NE(font.get_glyph_bitmap(0x8150), nullptr);
+    EXPECT_EQ(font.get_glyph_bitmap(0x8160), nullptr);
+}
+
 TEST_F(FontTest, AFontTextureOfAnotherLayoutCachesNoGlyph) {
     std::vector<uint32_t> argb(size_t(tex_w * tex_h), 0);
     const auto t16 = fixture_texels();
@@ -218,23 +230,42 @@ TEST_F(FontTest, AFontTextureOfAnotherLayoutCachesNoGlyph) {
 
 // ---- Glyph-table files and the cache writer ----------------------------------------
 
-TEST_F(FontTest, GlyphTableFileReplacesTheScannedGlyphs) {
+// The grid glyphs as a glyph-table file lists them, each moved to x1 = code.
+std::vector<writers::TableGlyph> listed_grid() {
     std::vector<writers::TableGlyph> glyphs;
     for (int code = first; code <= last; ++code)
         glyphs.push_back({code, 0, int16_t(code), 0, int16_t(code + 4), 5, 5, 6, 0, 0});
-    glyphs.push_back({0x8140, 1, 0, 40, 7, 47, 8, 8, 0x8141, 0});
-    glyphs.push_back({0x8141, 2, 8, 40, 15, 47, 8, 8, 0x9999, 0x8140});
+    return glyphs;
+}
+
+// The first cache row is below the grid's last cell row: 1 + 3 * 9 + 6.
+constexpr int16_t cache_top = 34;
+
+// Two cached glyphs in the first two cache cells, 0x8141 the newest.
+std::vector<writers::TableGlyph> listed_with_cache() {
+    auto glyphs = listed_grid();
+    glyphs.push_back({0x8140, 1, 0, cache_top, 7, cache_top + 7, 8, 8, 0x8141, 0});
+    glyphs.push_back({0x8141, 2, 8, cache_top, 15, cache_top + 7, 8, 8, 0, 0x8140});
+    return glyphs;
+}
+
+void write_cache_block(test_support::ScratchFolder& dir) {
+    dir.write("RESOURCE/FEX_SWIS.RES",
+              writers::make_resx({{"A", writers::make_glyph_block(8, 8, 0x8140, four_glyphs())}}));
+}
+
+TEST_F(FontTest, GlyphTableFileReplacesTheScannedGlyphs) {
+    const auto grid = listed_grid();
+    auto with_cache = listed_with_cache();
     struct Case {
         const char* what;
         std::vector<uint8_t> bytes;
         bool read;
     } cases[] = {
         {"more glyphs than the table",
-         writers::make_glyph_table(int16_t(glyphs.size()), 0x8141, 0x8140, glyphs), false},
-        {"truncated", writers::make_glyph_table(3, 0, 0, {glyphs[0], glyphs[1]}), false},
-        {"grid only",
-         writers::make_glyph_table(int16_t(glyphs.size() - 2), 0, 0, {glyphs.begin(), glyphs.end() - 2}),
-         true},
+         writers::make_glyph_table(int16_t(with_cache.size()), 0x8141, 0x8140, with_cache), false},
+        {"truncated", writers::make_glyph_table(3, 0, 0, {grid[0], grid[1]}), false},
+        {"grid only", writers::make_glyph_table(int16_t(grid.size()), 0, 0, grid), true},
     };
     for (const Case& c : cases) {
         font.deinit();
@@ -245,23 +276,101 @@ TEST_F(FontTest, GlyphTableFileReplacesTheScannedGlyphs) {
     }
 
     // With a glyph block the table has room for cached glyphs: the file's
-    // cached glyphs and their links come back; a code naming no glyph links nothing.
-    dir.write("RESOURCE/FEX_SWIS.RES",
-              writers::make_resx({{"A", writers::make_glyph_block(8, 8, 0x8140, four_glyphs())}}));
+    // cached glyphs and their links come back.
+    write_cache_block(dir);
     dir.write("RESOURCE/testfont.fnt",
-              writers::make_glyph_table(int16_t(glyphs.size()), 0x8141, 0x8140, glyphs));
+              writers::make_glyph_table(int16_t(with_cache.size()), 0x8141, 0x8140, with_cache));
     font.deinit();
     load();
-    EXPECT_EQ(font.glyph_count, int(glyphs.size()));
+    EXPECT_EQ(font.glyph_count, int(with_cache.size()));
     FontGlyph* a = font.find_glyph(0x8140);
     FontGlyph* b = font.find_glyph(0x8141);
     ASSERT_NE(a, nullptr);
     ASSERT_NE(b, nullptr);
-    EXPECT_EQ(a->y1, 40);
+    EXPECT_EQ(a->y1, cache_top);
+    EXPECT_EQ(b->x1, 8);
     EXPECT_EQ(font.get_glyphs()[size_t(font.newest - 1)].code, 0x8141);
     EXPECT_EQ(font.get_glyphs()[size_t(font.oldest - 1)].code, 0x8140);
-    EXPECT_EQ(b->newer, 0) << "0x9999 names no glyph";
+    EXPECT_EQ(b->newer, 0);
     EXPECT_EQ(font.get_glyphs()[size_t(b->older - 1)].code, 0x8140);
+
+    // A new glyph takes the next free cell, not the cell of a listed one;
+    // when the cells are used up the oldest listed glyph gives up its cell.
+    FontGlyph* c = font.find_glyph(0x8142);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->x1, 16);
+    EXPECT_EQ(c->y1, cache_top);
+    ASSERT_NE(font.find_glyph(0x8144), nullptr);
+    EXPECT_EQ(font.find_glyph(0x8144)->x1, 24);
+    EXPECT_EQ(font.find_glyph(0x8140)->x1, 0) << "still the listed glyph";
+    font.touch_glyph(font.find_glyph(0x8140));
+    font.add_glyph_block(writers::make_glyph_block(8, 8, 0x8145, {{0, {"#"}}}).data(),
+                         int32_t(writers::make_glyph_block(8, 8, 0x8145, {{0, {"#"}}}).size()));
+    FontGlyph* f = font.find_glyph(0x8145);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->x1, 8) << "0x8141 was the least recently drawn";
+}
+
+TEST_F(FontTest, DamagedGlyphTablesLeaveTheFontAsScanned) {
+    write_cache_block(dir);
+    using Glyphs = std::vector<writers::TableGlyph>;
+    const Glyphs good = listed_with_cache();
+    const size_t a = good.size() - 2, b = good.size() - 1;  // 0x8140, 0x8141
+    auto changed = [&](auto change) {
+        Glyphs g = good;
+        change(g);
+        return g;
+    };
+    struct Case {
+        const char* what;
+        Glyphs glyphs;
+        int32_t newest, oldest;
+    } cases[] = {
+        {"a neighbour naming no glyph", changed([&](Glyphs& g) { g[b].newer_code = 0x9999; }), 0x8141,
+         0x8140},
+        {"a list end naming no glyph", good, 0x9999, 0x8140},
+        {"a loop", changed([&](Glyphs& g) { g[a].older_code = 0x8141; }), 0x8141, 0x8140},
+        {"neighbours that do not match", changed([&](Glyphs& g) { g[a].newer_code = 0; }), 0x8141, 0x8140},
+        {"list ends that do not match", good, 0x8141, 0x8141},
+        {"a grid glyph in the list", changed([&](Glyphs& g) { g[a].newer_code = g[b].older_code = 0; }), 'B',
+         'B'},
+        {"a grid glyph as the oldest", changed([&](Glyphs& g) {
+             g[a].older_code = 'B';
+             g['B' - first].newer_code = 0x8140;
+         }),
+         0x8141, 'B'},
+        {"a cached glyph over the grid", changed([&](Glyphs& g) { g[a].y1 = cache_top - 8; }), 0x8141,
+         0x8140},
+        {"a cached glyph between cells", changed([&](Glyphs& g) { g[a].x1 = 4; }), 0x8141, 0x8140},
+        {"a cached glyph past the texture", changed([&](Glyphs& g) { g[a].x1 = tex_w; }), 0x8141, 0x8140},
+        {"two cached glyphs in one cell", changed([&](Glyphs& g) { g[b].x1 = 0; }), 0x8141, 0x8140},
+        {"overlapping cached glyphs", changed([&](Glyphs& g) {
+             g[b].x1 = 0;
+             g[b].y1 = cache_top + 4;
+         }),
+         0x8141, 0x8140},
+        {"a linked glyph outside the list", changed([&](Glyphs& g) {
+             g.push_back({0x8142, 0, 16, cache_top, 23, cache_top + 7, 8, 8, 0, 0x8141});
+         }),
+         0x8141, 0x8140},
+    };
+    for (const Case& c : cases) {
+        dir.write("RESOURCE/testfont.fnt",
+                  writers::make_glyph_table(int16_t(c.glyphs.size()), c.newest, c.oldest, c.glyphs));
+        // A fresh texture: the last case painted a glyph into this one.
+        font.deinit();
+        texture_array.purge_unused(-1);
+        load();
+        EXPECT_EQ(font.glyph_count, last - first + 1) << c.what;
+        EXPECT_EQ(font.newest, 0) << c.what;
+        EXPECT_EQ(font.oldest, 0) << c.what;
+        EXPECT_EQ(font.find_glyph('B')->x1, cell_x('B') + 1) << c.what;
+        // The cache starts empty: the first double-byte glyph takes the first cell.
+        FontGlyph* g = font.find_glyph(0x8141);
+        ASSERT_NE(g, nullptr) << c.what;
+        EXPECT_EQ(g->x1, 0) << c.what;
+        EXPECT_EQ(g->y1, cache_top) << c.what;
+    }
 }
 
 TEST_F(FontTest, CacheFilesHoldTheTextureAndTheGlyphTable) {

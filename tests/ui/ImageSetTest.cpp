@@ -226,13 +226,16 @@ TEST_F(ImageSetTest, FadesAndSlidesFollowTheClock) {
     Texture2D* t = make_texture("MENUTEX", 64, 32);
     set.load("MENU");
     Color white = Color().set(255, 255, 255, 200);
+    // Each value is truncated once, after the step is added to its start:
+    // fade-out 255 - 63.75 gives 191, a slide from 100 by -25.5 gives 74.
     struct Case {
         uint32_t now;
         uint32_t alpha_in, alpha_out;
-        float slide_x;
+        float slide_x, slide_y, stretch_x2;
     } cases[] = {
-        {1000, 0x00, 0xFF, 0},   {1250, 63, 192, 25},     {1500, 127, 128, 50},
-        {2000, 0xFF, 0x00, 100}, {9000, 0xFF, 0x00, 100}, {999, 0xFF, 0x00, 100},  // wrapped: long ago
+        {1000, 0x00, 0xFF, 100, -100, 131}, {1250, 63, 191, 74, -74, 105},
+        {1500, 127, 127, 49, -49, 80},      {2000, 0xFF, 0x00, -2, 2, 29},
+        {9000, 0xFF, 0x00, -2, 2, 29},      {999, 0xFF, 0x00, -2, 2, 29},  // wrapped: long ago
     };
     for (const Case& c : cases) {
         fake_now = c.now;
@@ -241,16 +244,16 @@ TEST_F(ImageSetTest, FadesAndSlidesFollowTheClock) {
                                  0);
         layer.draw_image_fade_out(1000, 1000, 0, 0, "BUTTON", &set, white, 0, 0, 0, -1, -1, -1, -1, 0, -1, -1,
                                   0);
-        layer.draw_image_slide(1000, 1000, 0, 0, 100, -100, "BUTTON", &set, white, 0, 0, 0, -1, -1, -1, -1, 0,
-                               -1, -1);
-        layer.draw_image_stretch(1000, 1000, 31, 131, 0, 0, "BUTTON", &set, white, 0, 0, 0, -1, -1, -1, -1,
+        layer.draw_image_slide(1000, 1000, 100, -100, -2, 2, "BUTTON", &set, white, 0, 0, 0, -1, -1, -1, -1,
+                               0, -1, -1);
+        layer.draw_image_stretch(1000, 1000, 131, 29, 0, 0, "BUTTON", &set, white, 0, 0, 0, -1, -1, -1, -1,
                                  0);
         ASSERT_EQ(mesh().get_vertex_count(), 16) << c.now;
         EXPECT_EQ(vertex(0)->colour >> 24, c.alpha_in) << c.now;
         EXPECT_EQ(vertex(4)->colour >> 24, c.alpha_out) << c.now;
         EXPECT_FLOAT_EQ(vertex(8)->x, c.slide_x - 0.5f - 320) << c.now;
-        EXPECT_FLOAT_EQ(vertex(8)->y, -c.slide_x - 0.5f - 240) << c.now;
-        EXPECT_FLOAT_EQ(vertex(14)->x, 31 + c.slide_x + 0.5f - 320) << c.now;
+        EXPECT_FLOAT_EQ(vertex(8)->y, c.slide_y - 0.5f - 240) << c.now;
+        EXPECT_FLOAT_EQ(vertex(14)->x, c.stretch_x2 + 0.5f - 320) << c.now;
     }
     // A nine-part fade draws the frame.
     layer.reset_quads();

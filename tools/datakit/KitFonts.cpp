@@ -1,5 +1,6 @@
 // The eight font textures (glyphs drawn from Debian's DejaVu faces), the help
-// file, and the seeds of the glyph-block, glyph-table and help-file targets.
+// file, and the seeds of the glyph-block, glyph-table, glyph-list, font and
+// help-file targets.
 #include <cstdio>
 #include <cstdlib>
 
@@ -77,9 +78,62 @@ void seeds_glyph_table(const std::string& dir) {
     writers::save(dir + "/empty.fnt", writers::make_glyph_table(0, 0, 0, {}));
 }
 
+// A glyph list and the block it names, split at the first zero byte.
+void seeds_glyph_list(const std::string& dir) {
+    const auto block = writers::make_glyph_block(8, 8, 0x8140, {{1, {"#..#", ".##.", "#..#"}}, {}});
+    const std::string bits(block.begin(), block.end());
+    kit::write_bytes(dir + "/twice.lst", std::string("A.BLK\r\nA.BLK\r\n", 14) + '\0' + bits);
+    kit::write_bytes(dir + "/short-lines.lst", std::string("x\r\n\r\nA.BLK") + '\0' + bits);
+    kit::write_bytes(dir + "/outside.lst", std::string("..\\A.BLK\nC:A.BLK\nA.BLK") + '\0' + bits);
+}
+
+// A font for the init target: cells of 6 x 8, 16 a row from code 33 to 90
+// with gap 1 on a 128 x 64 texture; ink (1 + code % 4) wide in rows 1 to 6.
+// Header bytes as the target reads them, then the texels, a glyph block and
+// a glyph table.
+std::vector<uint8_t> font_seed(int reduction, bool tga, const std::vector<uint8_t>& block,
+                               const std::vector<uint8_t>& table) {
+    constexpr int w = 128, h = 64, cw = 6, ch = 8, per_row = 16, first = 33, last = 90;
+    // Cell size, cells a row, first code, codes after it, gap, reduction,
+    // texture size - 1, TGA, block length.
+    std::vector<uint8_t> out = {cw, ch, per_row, first, last - first, 1, uint8_t(reduction), w - 1, h - 1};
+    out.push_back(tga ? 1 : 0);
+    out.push_back(uint8_t(block.size()));
+    out.push_back(uint8_t(block.size() >> 8));
+    std::vector<uint16_t> texels(size_t(w * h), 0);
+    for (int code = first; code <= last; ++code) {
+        const int x0 = 1 + (code - first) % per_row * (cw + 1), y0 = 1 + (code - first) / per_row * (ch + 1);
+        for (int y = 1; y <= 6; ++y)
+            for (int x = 1; x <= 1 + code % 4; ++x) texels[size_t((y0 + y) * w + x0 + x)] = 0xFFFF;
+    }
+    for (uint16_t t : texels) out.insert(out.end(), {uint8_t(t), uint8_t(t >> 8)});
+    out.insert(out.end(), block.begin(), block.end());
+    out.insert(out.end(), table.begin(), table.end());
+    return out;
+}
+
+void seeds_font_init(const std::string& dir) {
+    writers::save(dir + "/grid.font", font_seed(0, false, {}, {}));
+    writers::save(dir + "/reduced-tga.font", font_seed(1, true, {}, {}));
+    // Two cached glyphs in the first cache cells (the cache starts at y 28 + 6).
+    std::vector<writers::TableGlyph> glyphs;
+    for (int code = 33; code <= 90; ++code)
+        glyphs.push_back({code, 0, int16_t(code), 0, int16_t(code + 4), 5, 5, 6, 0, 0});
+    glyphs.push_back({0x8140, 1, 0, 34, 7, 41, 8, 8, 0x8141, 0});
+    glyphs.push_back({0x8141, 1, 8, 34, 15, 41, 8, 8, 0, 0x8140});
+    const auto block = writers::make_glyph_block(
+        8, 8, 0x8140, {{1, {"#..#", ".##.", "#..#"}}, {0, {"######"}}, {2, {"#"}}, {}, {0, {"##", "##"}}});
+    writers::save(dir + "/cached.font",
+                  font_seed(0, false, block,
+                            writers::make_glyph_table(int16_t(glyphs.size()), 0x8141, 0x8140, glyphs)));
+    writers::save(dir + "/block-only.font", font_seed(0, false, block, {}));
+}
+
 kit::Registration fonts("fonts", 210, write_data, nullptr);
 kit::Registration help_seeds("HelpResFuzz", 900, nullptr, seeds_help);
 kit::Registration block_seeds("GlyphBlockFuzz", 900, nullptr, seeds_glyph_block);
 kit::Registration table_seeds("GlyphTableFuzz", 900, nullptr, seeds_glyph_table);
+kit::Registration list_seeds("GlyphListFuzz", 900, nullptr, seeds_glyph_list);
+kit::Registration init_seeds("FontInitFuzz", 900, nullptr, seeds_font_init);
 
 }  // namespace
