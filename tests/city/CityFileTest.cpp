@@ -1308,7 +1308,9 @@ TEST_F(CityFileTest, OldDummyFirmsClearTheirSite) {
         ASSERT_NE(city, nullptr);
         const CityMap got = objects_of(city);
         EXPECT_EQ(int(got.dummy_buildings.size()), c.buildings_left);
-        if (c.buildings_left == 1) EXPECT_STREQ(got.dummy_buildings[0].model, "HOUSE1");
+        if (c.buildings_left == 1) {
+            EXPECT_STREQ(got.dummy_buildings[0].model, "HOUSE1");
+        }
         EXPECT_EQ(int(got.dummy_firms.size()), c.firms);
         EXPECT_EQ(got.walker_emitters.size(), c.version <= 19 ? 2u : 0u) << "layouts 1 and 2 only";
     }
