@@ -73,12 +73,16 @@ void close_set_table(Database* db) {
 
 void ResTable::init() {
     deinit();
+    // Set before the load: a fatal report in its middle ends the program
+    // through `deinit`, which then frees what the load had made so far.
+    begun = 1;
     load();
     loaded = 1;
 }
 
 void ResTable::deinit() {
-    if (!loaded) return;
+    if (!begun) return;
     free_records();
+    begun = 0;
     loaded = 0;
 }
