@@ -165,16 +165,18 @@ TEST_F(ProgramExit, MissingEssentialFileEndsWith254AndItsMessage) {
 }
 
 // A damaged essential file ends the program as a missing one does. The
-// animation sets are made one by one while the table loads, so a damaged
-// definition leaves some made before it, which the fatal path must free.
+// animation sets are made one by one while their table loads, and the pop-up
+// window's picture is read when most tables are loaded: the fatal path must
+// free what was made before, while the engine is still up.
 TEST_F(ProgramExit, DamagedEssentialFileEndsWith254AndItsMessage) {
     const struct {
         const char* file;
-        uintmax_t keep;  // bytes kept of the file
+        uintmax_t keep;  // bytes left of the file
         const char* message;
     } cases[] = {
         {"ANIM/PEOPLE.AM2", 100, "Error loading Animation : ANIM\\PEOPLE.AM2"},
         {"ANIM/WALKER.AM2", 60, "Error loading Animation : ANIM\\WALKER.AM2"},
+        {"TEXTUREL/POPUPWIN.TGA", 32768, "Cannot read texture TEXTUREL\\POPUPWIN.TGA"},
     };
     int n = 0;
     for (const auto& c : cases) {
