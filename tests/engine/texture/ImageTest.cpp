@@ -416,24 +416,22 @@ TEST_F(DdsTest, CubeMapsKeepTheirSixFaces) {
     EXPECT_FALSE(plat::decode_dds(file.data(), file.size(), &img));
 }
 
-// A 2 x 2 run-length TGA, 32 bits top down: a run of two red pixels, then
-// a raw packet of a green and a blue one.
-std::vector<uint8_t> rle_tga() {
-    std::vector<uint8_t> f(18, 0);
-    f[2] = 10;
-    f[12] = f[14] = 2;
-    f[16] = 32;
-    f[17] = 0x28;
-    for (uint8_t b : {0x81, 0, 0, 255, 255, 0x01, 0, 255, 0, 255, 255, 0, 0, 255}) f.push_back(b);
-    return f;
+// Runs of equal pixels, raw packets between them, and a run over a row end.
+std::vector<uint32_t> banded() {
+    std::vector<uint32_t> px(6 * 5, 0xFF102030u);
+    for (uint32_t x = 0; x < 6; ++x) px[6 + x] = 0x80000000u | x * 0x010203;
+    px[20] = px[21] = 0x40FFFFFFu;
+    return px;
 }
 
-TEST(ImageDecodeTest, RunLengthTgaDecodesEveryPacket) {
-    const std::vector<uint8_t> f = rle_tga();
-    plat::DecodedImage img;
-    ASSERT_TRUE(plat::decode_bmp_tga(f.data(), f.size(), &img));
-    const uint8_t want[16] = {0, 0, 255, 255, 0, 0, 255, 255, 0, 255, 0, 255, 255, 0, 0, 255};
-    EXPECT_EQ(img.surface(0, 0), std::vector<uint8_t>(want, want + 16));
+TEST(ImageDecodeTest, RunLengthTgaDecodesAsThePlainOne) {
+    const std::vector<uint8_t> rle = plat::make_tga_rle(6, 5, banded());
+    const std::vector<uint8_t> plain = plat::make_tga(6, 5, banded(), true);
+    ASSERT_LT(rle.size(), plain.size());
+    plat::DecodedImage a, b;
+    ASSERT_TRUE(plat::decode_bmp_tga(rle.data(), rle.size(), &a));
+    ASSERT_TRUE(plat::decode_bmp_tga(plain.data(), plain.size(), &b));
+    EXPECT_EQ(a.surface(0, 0), b.surface(0, 0));
 }
 
 // Every prefix is refused: stb_image alone would read a cut TGA's missing
@@ -451,7 +449,7 @@ TEST(ImageDecodeTest, TruncatedFilesAreRefusedAndNeverReadPast) {
         {"a.bmp", plat::make_bmp24(6, 5, px)},
         {"a.tga", plat::make_tga(6, 5, px, true)},
         {"b.tga", plat::make_tga(6, 5, px, false)},
-        {"c.tga", rle_tga()},
+        {"c.tga", plat::make_tga_rle(6, 5, banded())},
         {"a.dds", plat::make_dds(8, 8, 4, plat::dds_four_cc("DXT5"), false, levels)},
     };
     for (const auto& f : files) {
