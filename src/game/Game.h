@@ -110,6 +110,11 @@ class Game {
     // The keep-alive list: pointers to animation definitions.
     DynArray keep_alive;
     uint8_t own_game_play_res = 0;
+    // Set when a load begins: a fatal report in its middle ends the program
+    // through free_resources, which must then free what was loaded so far
+    // while the engine is still up (not leave it to the static destructors).
+    uint8_t resources_begun = 0;
+    uint8_t interface_begun = 0;
 };
 
 extern Game game;

@@ -193,6 +193,7 @@ const char* const* interface_free_order() {
 
 void Game::load_resources_interface() {
     if (interface_loaded) return;
+    interface_begun = 1;
     const int own = game_set.find_set(ImageSet::set_name);
     const int previous = game_set.is_set_open() ? game_set.get_current_set() : 0;
     if (previous != own) {
@@ -212,7 +213,8 @@ void Game::load_resources_interface() {
 
 // "MESSAGIN", "TUTORIN" and "IDETAIIN" went with the shut-down's own steps.
 void Game::free_resources_interface() {
-    if (!interface_loaded) return;
+    if (!interface_begun) return;
     for (const char* const* name = free_order; *name; ++name) set_of(*name)->free();
     interface_loaded = 0;
+    interface_begun = 0;
 }

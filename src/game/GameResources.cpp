@@ -384,6 +384,7 @@ void (*const free_steps[])() = {
 
 int Game::load_resources() {
     if (resources_loaded) return 1;
+    resources_begun = 1;
     progress_res.load("PROGRESS");
     progress.start(1, int(sizeof load_steps / sizeof load_steps[0]) + interface_step_count());
     load_resources_interface();
@@ -396,7 +397,7 @@ int Game::load_resources() {
 }
 
 void Game::free_resources() {
-    if (!resources_loaded) return;
+    if (!resources_begun) return;
     if (SysGameHooks* hooks = sys.get_hooks()) {
         hooks->play_music_event(1);
         hooks->stop_all_sounds(0, 1);
@@ -408,4 +409,5 @@ void Game::free_resources() {
     progress.finish();
     free_resources_interface();
     resources_loaded = 0;
+    resources_begun = 0;
 }

@@ -55,6 +55,34 @@ struct Reader {
     }
 };
 
+// The 18 numbers of an area line, as many as it holds.
+int read_areas(const char* q, int16_t (&areas)[3][6]) {
+    int i = 0;
+    for (; i < 18; ++i) {
+        while (*q && is_separator(*q)) ++q;
+        char* after = nullptr;
+        long v = std::strtol(q, &after, 10);
+        if (after == q) break;
+        areas[i / 6][i % 6] = int16_t(std::clamp<long>(v, -32768, 32767));
+        q = after;
+        while (*q && !is_separator(*q)) ++q;
+    }
+    return i;
+}
+
+// Signs of a damaged file, by entry number (from 1): an area line short of
+// its numbers, a text ended by the end of the file instead of a '~'.
+struct Damage {
+    int short_areas = 0;
+    int cut = 0;
+    void report(const char* name) const {
+        std::string what;
+        if (short_areas) what = "entry " + std::to_string(short_areas) + " has fewer than 18 area numbers";
+        if (cut) what += (what.empty() ? "entry " : "; entry ") + std::to_string(cut) + " has no '~'";
+        if (!what.empty()) err.msg("Damaged help file %s: %s.", name, what.c_str());
+    }
+};
+
 }  // namespace
 
 void Help::load(const char* name) {
@@ -70,7 +98,7 @@ void Help::load(const char* name) {
             f.close();
         }
     }
-    parse(data.data(), int32_t(data.size()));
+    parse(data.data(), int32_t(data.size()), path.c_str());
     loaded = 1;
 }
 
@@ -86,7 +114,7 @@ void Help::free() {
     loaded = 0;
 }
 
-void Help::parse(const char* data, int32_t size) {
+void Help::parse(const char* data, int32_t size, const char* name) {
     entries.clear();
     text_buffer.clear();
     entry_count = 0;
@@ -94,34 +122,25 @@ void Help::parse(const char* data, int32_t size) {
     if (!data || size <= 0) return;
     std::vector<std::string> texts;
     Reader r{data, data + size};
+    Damage damage;
     while (!r.at_end()) {
         std::string head = r.line();
         size_t at = 0;
         while (at < head.size() && is_separator(head[at])) ++at;
         if (at == head.size()) continue;  // blank lines between entries
         if (int(entries.size()) == max_entries) {
-            err.msg("HELP.RES holds more than %d entries; the rest are ignored.", max_entries);
+            err.msg("%s holds more than %d entries; the rest are ignored.", name, max_entries);
             break;
         }
         HelpEntry e;
-        const unsigned char lead = static_cast<unsigned char>(head[at]);
-        if (std::isalpha(lead)) {
+        // A line that starts with a digit gives the areas; any other is a key.
+        if (std::isdigit(static_cast<unsigned char>(head[at]))) {
+            const int numbers = read_areas(head.c_str() + at, e.areas);
+            if (numbers < 18 && !damage.short_areas) damage.short_areas = int(entries.size()) + 1;
+        } else {
             size_t n = 0;
             while (at + n < head.size() && !is_separator(head[at + n]) && n < 8) ++n;
             std::memcpy(e.key, head.data() + at, n);
-        } else if (std::isdigit(lead)) {
-            const char* q = head.c_str() + at;
-            for (int i = 0; i < 18; ++i) {
-                while (*q && is_separator(*q)) ++q;
-                char* after = nullptr;
-                long v = std::strtol(q, &after, 10);
-                if (after == q) break;
-                e.areas[i / 6][i % 6] = int16_t(std::clamp<long>(v, -32768, 32767));
-                q = after;
-                while (*q && !is_separator(*q)) ++q;
-            }
-        } else {
-            continue;  // neither a key nor an area: not an entry
         }
         std::string title;
         for (char c : r.line()) put_squeezed(title, c == '\t' ? ' ' : c);
@@ -143,6 +162,7 @@ void Help::parse(const char* data, int32_t size) {
                 put_squeezed(body, c == '\t' ? ' ' : c);
             }
         }
+        if (r.at_end() && !damage.cut) damage.cut = int(entries.size()) + 1;
         if (!r.at_end()) r.line();  // past the '~' to the next line
         trim_end(body);
         if (body.size() > 32767) body.resize(32767);
@@ -160,6 +180,7 @@ void Help::parse(const char* data, int32_t size) {
         at += texts[i].size() + 1;
     }
     entry_count = int16_t(entries.size());
+    damage.report(name);
     for (int i = 0; i < entry_count; ++i) {
         int16_t& first = entries[size_t(i)].key[0] ? first_key_entry : first_area_entry;
         int16_t& end = entries[size_t(i)].key[0] ? key_entries_end : area_entries_end;

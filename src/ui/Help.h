@@ -36,8 +36,9 @@ class Help {
     void load(const char* name);
     void free();
     bool is_loaded() const { return loaded != 0; }
-    // The entries of a help text (exposed for the fuzz target and tests).
-    void parse(const char* text, int32_t size);
+    // The entries of a help text (exposed for the fuzz target and tests);
+    // messages about a damaged text name it `name`.
+    void parse(const char* text, int32_t size, const char* name = "HELP.RES");
 
     void set_item(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const char* key, int16_t x3 = -1,
                   int16_t y3 = -1);

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -148,12 +149,41 @@ TEST_F(ProgramExit, MissingEssentialFileEndsWith254AndItsMessage) {
         {"RESOURCE/T_BASIC.TXR", "Error opening file RESOURCE\\T_BASIC.TXR."},
         {"RESOURCE/T_NEW2.TXR", "Error opening file RESOURCE\\T_NEW2.TXR."},
         {"RESOURCE/STD.SET", "Error Loading data set 0"},
+        {"ANIM/PEOPLE.AM2", "Error loading Animation : ANIM\\PEOPLE.AM2"},
     };
     int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         const fs::path d = data_copy("missing" + std::to_string(n++));
         ASSERT_TRUE(fs::remove(d / c.file));
+        const Outcome r = start_and_wait(d, 30000);
+        EXPECT_EQ(r.status, 254) << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        expect_no_sanitizer_report(r);
+        fs::remove_all(d);
+    }
+}
+
+// A damaged essential file ends the program as a missing one does. The
+// animation sets are made one by one while their table loads, and the pop-up
+// window's picture is read when most tables are loaded: the fatal path must
+// free what was made before, while the engine is still up.
+TEST_F(ProgramExit, DamagedEssentialFileEndsWith254AndItsMessage) {
+    const struct {
+        const char* file;
+        uintmax_t keep;  // bytes left of the file
+        const char* message;
+    } cases[] = {
+        {"ANIM/PEOPLE.AM2", 100, "Error loading Animation : ANIM\\PEOPLE.AM2"},
+        {"ANIM/WALKER.AM2", 60, "Error loading Animation : ANIM\\WALKER.AM2"},
+        {"TEXTUREL/POPUPWIN.TGA", 32768, "Cannot read texture TEXTUREL\\POPUPWIN.TGA"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const fs::path d = data_copy("damaged" + std::to_string(n++));
+        ASSERT_GT(fs::file_size(d / c.file), c.keep);
+        fs::resize_file(d / c.file, c.keep);
         const Outcome r = start_and_wait(d, 30000);
         EXPECT_EQ(r.status, 254) << r.err;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;

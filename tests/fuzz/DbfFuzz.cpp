@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             Database t(path, read_all, 1);
             int32_t n = t.get_rec_count();
             for (int32_t i = 0; i <= n + 1 && i < 5000; ++i)
-                sink = sink + fuzz::touch(t.read(i), t.get_rec_length());
+                sink = sink + fuzz::touch(t.read(i), t.get_rec_length()) + uint32_t(t.get_deletion_byte(i));
             for (int f = 0; f < t.get_field_count(); ++f) {
                 const uint8_t* d = t.get_field(f);
                 char name[12] = {};

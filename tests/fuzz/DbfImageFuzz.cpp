@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         t.open_memory(image.data(), int32_t(image.size()), 1, "fuzz");
         int32_t n = t.get_rec_count();
         for (int32_t i = -1; i <= n + 1 && i < 5000; ++i)
-            sink = sink + fuzz::touch(t.read(i), t.get_rec_length());
+            sink = sink + fuzz::touch(t.read(i), t.get_rec_length()) + uint32_t(t.get_deletion_byte(i));
         sink = sink + uint32_t(t.get_field_type("NAME") + t.get_field_count());
     } catch (const FatalReport&) {
     }

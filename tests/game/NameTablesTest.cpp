@@ -221,6 +221,26 @@ TEST_F(NameTablesTest, BuildingRestaurantContestAndOtherNames) {
     EXPECT_EQ(date.number, 1);
 }
 
+// Records whose bytes are flipped are read as they are, and the table says so.
+TEST_F(NameTablesTest, FlippedRestaurantRecordsAreReported) {
+    writers::DbfWriter restaurants;
+    restaurants.field("NAME", 'C', 32).field("TEXT", 'C', 64);
+    restaurants.row({"Treize \x85 table", ""}).row({"La Cosa Nostra", ""}).row({"Chez Armand", ""});
+    writers::Bytes file = restaurants.bytes();
+    const size_t header = file[8] | file[9] << 8, record = file[10] | file[11] << 8;
+    for (size_t i = header + record; i < header + 3 * record; ++i) file[i] = uint8_t(~file[i]);
+    folder->write("RESOURCE/RESTNAME.DBF", file);
+    testing::internal::CaptureStderr();
+    restaurant_name_res.init();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("Damaged table RESOURCE\\RESTNAME.DBF: 2 of its 3 records begin with neither a blank "
+                        "nor '*' (the first is record 2)"),
+              std::string::npos)
+        << said;
+    ASSERT_EQ(restaurant_name_res.count(), 3);
+    EXPECT_EQ(restaurant_name_res.find_name("Treize \xE0 table"), 1);
+}
+
 // Restaurant and building names as another program writes them, its text in
 // code page 850 as the high-character map expects.
 TEST_F(NameTablesTest, ReadsNameFilesWrittenByPythonDbf) {

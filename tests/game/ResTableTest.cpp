@@ -253,6 +253,28 @@ TEST_F(ResTableTest, ALoadStoppedByAnErrorKeepsNothing) {
     EXPECT_EQ(mem.get_count(), before) << "the record buffer and the file's record cache are freed";
 }
 
+// A table that grows record by record owns what it made before the error;
+// the fatal path's deinit must free it though the table is not loaded.
+TEST_F(ResTableTest, DeinitFreesWhatAStoppedLoadMade) {
+    struct Growing : CityTestRes {
+        void load() override {
+            for (int n = 1; n <= 3; ++n) {
+                if (n == 3) err.run("stop at record %d", n);
+                records.add()->note = static_cast<char*>(mem_add(8));
+            }
+        }
+    } growing;
+    err.set_exit_hook(throw_report);
+    const int32_t before = mem.get_count();
+    EXPECT_THROW(growing.init(), FatalReport);
+    EXPECT_FALSE(growing.is_loaded());
+    growing.deinit();
+    EXPECT_EQ(growing.released, 2);
+    EXPECT_EQ(mem.get_count(), before) << "the records and the blocks they own are freed";
+    growing.deinit();
+    EXPECT_EQ(growing.released, 2) << "a second deinit does nothing";
+}
+
 // The city columns as another program writes them: numbers right-aligned.
 TEST_F(ResTableTest, LoadsATableWrittenByPythonDbf) {
     const std::string script = R"(

@@ -82,6 +82,63 @@ TEST_F(HelpTest, HelpFileEntries) {
     EXPECT_STREQ(a->text, "");
 }
 
+// Only a leading digit makes an area line; a line starting with anything
+// else is a key, so the entries after it keep their lines.
+TEST_F(HelpTest, LinesNotStartingWithALetterOrDigitAreKeys) {
+    Help h;
+    const std::string text =
+        "_menu\r\nMenu\r\nOpens the menu.~\r\n"
+        "(x) y\r\nBracket\r\nA key in brackets.~\r\n"
+        "\xE9t\xE9\r\nSummer\r\nA key of high characters.~\r\n"
+        "okD\r\nOK\r\nAccepts.~\r\n";
+    dir.write_text("RESOURCE/KEYS.RES", text);
+    h.load("KEYS.RES");
+    ASSERT_EQ(h.get_entry_count(), 4);
+    const char* const keys[] = {"_menu", "(x)", "\xE9t\xE9", "okD"};
+    const char* const titles[] = {"Menu", "Bracket", "Summer", "OK"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_STREQ(h.get_entry(i)->key, keys[i]);
+        EXPECT_STREQ(h.get_entry(i)->title, titles[i]);
+    }
+    EXPECT_STREQ(h.find("okD")->text, "Accepts.");
+}
+
+// A cut help file keeps what it holds and says where it is damaged.
+TEST_F(HelpTest, DamagedHelpFileSaysWhereItIsCut) {
+    const std::string whole =
+        "okD\r\nOK\r\nAccepts the "
+        "message.~\r\n0,0,39,29,-1,-1,0,0,49,36,-1,-1,0,0,63,47,-1,-1\r\nCorner\r\nPoint.~\r\n";
+    const struct {
+        const char* name;
+        size_t keep;
+        int entries;
+        const char* damage;  // null: no report
+    } cases[] = {
+        {"whole", whole.size(), 2, nullptr},
+        {"without the last line end", whole.size() - 2, 2, nullptr},
+        {"cut in a text", whole.find(" the message"), 1, "entry 1 has no '~'"},
+        {"cut in an area line", whole.find(",49"), 2,
+         "entry 2 has fewer than 18 area numbers; entry 2 has no '~'"},
+        {"cut after a title", whole.find("Point"), 2, "entry 2 has no '~'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Help h;
+        testing::internal::CaptureStderr();
+        dir.write_text("RESOURCE/CUT.RES", whole.substr(0, c.keep));
+        h.load("CUT.RES");
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(h.get_entry_count(), c.entries);
+        EXPECT_STREQ(h.find("okD")->title, "OK");
+        if (c.damage)
+            EXPECT_NE(said.find(std::string("Damaged help file RESOURCE\\CUT.RES: ") + c.damage + "."),
+                      std::string::npos)
+                << said;
+        else
+            EXPECT_EQ(said, "");
+    }
+}
+
 TEST_F(HelpTest, ReadingStopsAfterSixHundredEntries) {
     std::string text;
     for (int i = 0; i < 601; ++i) text += "K" + std::to_string(i) + "\r\nTitle\r\nText~\r\n";

@@ -29,6 +29,9 @@ void write_bmp_seeds(const std::string& out) {
 void write_tga_seeds(const std::string& out) {
     save(out + "/tga32-top-down", plat::make_tga(5, 3, gradient(5, 3), true));
     save(out + "/tga24-bottom-up", plat::make_tga(6, 4, gradient(6, 4), false));
+    std::vector<uint32_t> bands(8 * 4, 0xFF2040C0u);
+    for (uint32_t x = 0; x < 8; ++x) bands[8 + x] = 0x80000000u | x;  // a row of distinct pixels
+    save(out + "/tga32-rle", plat::make_tga_rle(8, 4, bands));
 }
 
 void write_dds_seeds(const std::string& out) {

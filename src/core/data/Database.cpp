@@ -93,19 +93,20 @@ void Database::open(const char* name, int read_all, int read_fields) {
     }
     uint32_t rec_length = get_u16(at_rec_length);
     if (read_all) {
-        uint32_t bytes = uint32_t(get_rec_count()) * rec_length;
-        auto* block = static_cast<uint8_t*>(mem.add_zeroed(bytes ? bytes : 1, source_tag, __LINE__));
-        records = block;
+        // From record 1's deletion byte; the last byte read is the end
+        // marker, which may be missing.
+        uint32_t bytes = uint32_t(get_rec_count()) * rec_length + 1;
+        auto* block = static_cast<uint8_t*>(mem.add_zeroed(bytes, source_tag, __LINE__));
+        records = block + 1;
         owns_records = 1;
-        // The last byte read is the end marker, which may be missing.
-        uint32_t present = uint32_t(file_size - get_header_length() - 1);
-        if (bytes && present) {
-            seek(get_header_length() + 1, -1);
+        uint32_t present = uint32_t(file_size - get_header_length());
+        if (bytes > 1 && present) {
+            seek(get_header_length(), -1);
             File::read(block, bytes < present ? bytes : present);
         }
         File::close();
     } else {
-        rec_cache = static_cast<uint8_t*>(mem.add_zeroed(rec_length, source_tag, __LINE__));
+        rec_cache = static_cast<uint8_t*>(mem.add_zeroed(rec_length + 1, source_tag, __LINE__));
     }
     current_rec = 1;
     cached_rec = -1;
@@ -138,7 +139,7 @@ void Database::close() {
     field_count = 0;
     field_list_size = 0;
     if (owns_records) {
-        mem.del(const_cast<uint8_t*>(records), source_tag, __LINE__);
+        mem.del(const_cast<uint8_t*>(records - 1), source_tag, __LINE__);
         records = nullptr;
         owns_records = 0;
     }
@@ -155,12 +156,19 @@ const uint8_t* Database::read(int32_t n) {
     if (records) return records + int64_t(n - 1) * rec_length;
     if (!rec_cache) return nullptr;
     if (n != cached_rec) {
-        seek(get_header_length() + (n - 1) * rec_length + 1, -1);
-        rec_cache[rec_length - 1] = 0;  // the end marker, when there is none
-        File::read(rec_cache, uint32_t(rec_length));
+        // The deletion byte, the field bytes and the byte after them.
+        seek(get_header_length() + (n - 1) * rec_length, -1);
+        rec_cache[rec_length] = 0;  // the end marker, when there is none
+        File::read(rec_cache, uint32_t(rec_length) + 1);
         cached_rec = n;
     }
-    return rec_cache;
+    return rec_cache + 1;
+}
+
+// Every mode holds a record's deletion byte right before its field bytes.
+int Database::get_deletion_byte(int32_t n) {
+    const uint8_t* fields = read(n);
+    return fields ? fields[-1] : -1;
 }
 
 const uint8_t* Database::find_field(const char* name) const {

@@ -41,6 +41,10 @@ class Database : public File {
     // Field bytes of record n (1-based; 0 or below: the current record), or
     // null outside 1 to the record count.
     const uint8_t* read(int32_t n = 0);
+    // Record n's deletion byte (n as for read): a blank, or '*' for a record
+    // marked deleted, which is read like any other; anything else shows a
+    // damaged record. -1 outside the records.
+    int get_deletion_byte(int32_t n = 0);
     int32_t get_rec_count() const;
     int32_t get_rec_length() const { return get_u16(at_rec_length) - 1; }
 

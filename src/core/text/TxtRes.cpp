@@ -64,6 +64,19 @@ int32_t parse_int(const char* p, const char* end) {
     return static_cast<int32_t>(v);
 }
 
+// A number as parse_int reads it: optional blanks and sign, then a digit.
+bool holds_number(const char* p) {
+    while (*p == ' ' || *p == '\t') ++p;
+    if (*p == '+' || *p == '-') ++p;
+    return *p >= '0' && *p <= '9';
+}
+
+bool has_three_bars(const char* line) {
+    int bars = 0;
+    for (; *line && bars < 3; ++line) bars += *line == '|';
+    return bars == 3;
+}
+
 // Pool space for a line of len bytes: the bytes padded to whole character
 // units and a whole terminator unit, so that every mode stops at the end.
 int stored_size(int len) {
@@ -98,6 +111,30 @@ void split_entry(char* line, int size, TxtEntry& e) {
     e.text = line;
 }
 
+// What a load met against what the head of the file promised.
+struct LoadFindings {
+    bool count_given;
+    bool header_ended;
+    bool more_lines;  // entry lines beyond the count
+    int32_t declared;
+    int32_t read;
+    int32_t first_unsplit;  // the first entry line with fewer than three bars, from 1
+};
+
+// A damaged table keeps the texts it holds, and says what is wrong with it.
+void report_damage(const char* path, const LoadFindings& f) {
+    std::string damage;
+    auto note = [&damage](const std::string& what) { damage += (damage.empty() ? "" : "; ") + what; };
+    if (!f.count_given) note("line 2 holds no count");
+    if (!f.header_ended) note("no line starts with '#'");
+    if (f.read < f.declared)
+        note("it holds " + std::to_string(f.read) + " of the " + std::to_string(f.declared) +
+             " texts its count gives");
+    if (f.more_lines) note("it holds more texts than the " + std::to_string(f.read) + " its count gives");
+    if (f.first_unsplit) note("entry line " + std::to_string(f.first_unsplit) + " has fewer than three bars");
+    if (!damage.empty()) err.msg("Damaged text table %s: %s.", path, damage.c_str());
+}
+
 [[noreturn]] void report_long_line(const char* path, const char* line) {
     // Built as a String would hold it: cut at 400 characters.
     std::string message = std::string("Text too long!\nText Resource File name : ") + path +
@@ -111,9 +148,11 @@ void TxtRes::load(const char* path) {
     deinit_entries();
     FileTxt file(path);
     char line[max_line + 2];
+    char count_line[11];
     file.read_field(line, 10);
-    file.read_field(line, 10);
-    int32_t declared = parse_int(line, line + std::strlen(line));
+    file.read_field(count_line, 10);
+    const int32_t declared_count = parse_int(count_line, count_line + std::strlen(count_line));
+    int32_t declared = declared_count;
     // Every entry line takes at least two bytes of the file (text and CR), and
     // the entry array stays within what one block can hold.
     const int32_t most = std::min<int64_t>(file.get_size() / 2 + 1, UINT32_MAX / sizeof(TxtEntry));
@@ -124,17 +163,19 @@ void TxtRes::load(const char* path) {
                                                         __FILE__, __LINE__, Mem::type_text));
     if (!pool_blocks[pool_current]) pool_blocks[pool_current] = allocate_block();
 
-    while (!file.is_eof()) {
+    bool header_ended = false;
+    while (!file.is_eof() && !header_ended) {
         file.read_field(line, max_line + 1);
-        if (line[0] == '#') break;
+        header_ended = line[0] == '#';
     }
-    int32_t n = 0;
+    int32_t n = 0, first_unsplit = 0;
     while (!file.is_eof() && n < declared) {
         std::memset(line, 0, sizeof line);
         file.read_field(line, max_line + 1);
         int len = static_cast<int>(std::strlen(line));
         if (len > max_line) report_long_line(path, line);
         if (len == 0) break;
+        if (!first_unsplit && !has_three_bars(line)) first_unsplit = n + 1;
         const int size = stored_size(len);
         char* stored = pool_take(size);
         std::memcpy(stored, line, static_cast<size_t>(len) + 1);
@@ -142,6 +183,13 @@ void TxtRes::load(const char* path) {
     }
     count = n;
     loaded = 1;
+
+    LoadFindings found{holds_number(count_line), header_ended, false, declared_count, n, first_unsplit};
+    if (n == declared && !file.is_eof()) {
+        file.read_field(line, max_line + 1);
+        found.more_lines = line[0] != 0;
+    }
+    report_damage(path, found);
 }
 
 void TxtRes::deinit_entries() {

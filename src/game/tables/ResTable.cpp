@@ -53,14 +53,22 @@ void ResBuffer::fill(Database& db, const char* source, int row_length, Convert c
             if (p) mem.del(p, __FILE__, __LINE__);
         }
     } block{static_cast<uint8_t*>(mem.add(bytes ? bytes : 1, file, line))};
+    int32_t damaged = 0, first_damaged = 0;
     for (int32_t n = 1; n <= count; ++n) {
         const uint8_t* chars = db.read(n);
         if (!chars) err.run("Error Loading %s: record %d cannot be read.", source, n);
+        const int mark = db.get_deletion_byte(n);
+        if (mark != Database::deletion_blank && mark != '*' && !damaged++) first_damaged = n;
         convert(context, TableRow(chars, db.get_rec_length()), block.p + uint64_t(n - 1) * record_size, n);
     }
     records = block.p;
     block.p = nullptr;
     rec_count = count;
+    if (damaged)
+        err.msg(
+            "Damaged table %s: %d of its %d records begin with neither a blank nor '*' (the first is record "
+            "%d); they are read as they are.",
+            source, damaged, count, first_damaged);
 }
 
 Database* open_set_table(const char* set_table) {
@@ -73,12 +81,16 @@ void close_set_table(Database* db) {
 
 void ResTable::init() {
     deinit();
+    // Set before the load: a fatal report in its middle ends the program
+    // through `deinit`, which then frees what the load had made so far.
+    begun = 1;
     load();
     loaded = 1;
 }
 
 void ResTable::deinit() {
-    if (!loaded) return;
+    if (!begun) return;
     free_records();
+    begun = 0;
     loaded = 0;
 }

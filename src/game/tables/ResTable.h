@@ -120,7 +120,9 @@ void ResRecords<Record>::load_from_file(const char* path, int row_length, F&& co
 }
 
 // A table object: `init` frees what is held, loads and marks it loaded;
-// `deinit` does nothing unless loaded. Load again with `init`.
+// `deinit` does nothing unless a load has begun. Load again with `init`.
+// A load stopped by a fatal report is not loaded, but `deinit` frees what it
+// made, so `free_records` must take records that are only partly filled.
 class ResTable {
   public:
     void init();
@@ -137,6 +139,7 @@ class ResTable {
 
   private:
     uint8_t loaded = 0;
+    uint8_t begun = 0;  // a load has begun and its records are not freed yet
 };
 
 // The common table: one buffer of records. A table whose records own models

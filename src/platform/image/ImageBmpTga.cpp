@@ -2,10 +2,11 @@
 // header versions 3 to 5, both row orders), TGA through stb_image.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 
-#include "platform/system/ByteOrder.h"
 #include "platform/image/Image.h"
+#include "platform/system/ByteOrder.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_TGA
@@ -98,9 +99,31 @@ bool decode_bmp(const uint8_t* data, size_t size, DecodedImage* out) {
     return ok;
 }
 
+// stb_image reads past the end of a TGA as zero bytes, so a cut file would
+// decode with black rows: the pixel data it reads must all be there. The
+// colour map is skipped as stb_image skips it.
+bool tga_data_complete(const uint8_t* data, size_t size) {
+    if (size < 18) return false;
+    const uint64_t pixels = uint64_t(le::get_u16(data + 12)) * le::get_u16(data + 14);
+    const uint32_t pixel_bytes = (data[16] + 7u) / 8;
+    uint64_t at = 18u + data[0];
+    if (data[1]) at += le::get_u16(data + 3) + uint64_t(le::get_u16(data + 5)) * ((data[7] + 7u) / 8);
+    if (data[2] < 8) return at + pixels * pixel_bytes <= size;
+    for (uint64_t done = 0; done < pixels;) {
+        if (at >= size) return false;
+        const uint8_t packet = data[at++];
+        const uint64_t count = std::min<uint64_t>((packet & 0x7Fu) + 1, pixels - done);
+        at += packet & 0x80 ? pixel_bytes : count * pixel_bytes;
+        if (at > size) return false;
+        done += count;
+    }
+    return true;
+}
+
 bool decode_tga(const uint8_t* data, size_t size, DecodedImage* out) {
     int w = 0, h = 0, channels = 0;
-    if (!stbi_info_from_memory(data, int(size), &w, &h, &channels) || !plausible_size(w, h, size))
+    if (!stbi_info_from_memory(data, int(size), &w, &h, &channels) || !plausible_size(w, h, size) ||
+        !tga_data_complete(data, size))
         return false;
     stbi_uc* rgba = stbi_load_from_memory(data, int(size), &w, &h, &channels, 4);
     if (!rgba) return false;

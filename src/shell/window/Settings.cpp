@@ -61,12 +61,14 @@ struct Counter {
     }
 };
 
-bool read_exact(const char* name, void* buffer, long size, bool& opened) {
-    opened = false;
+// Reads a file of exactly `size` bytes; `found` gets its length, -1 when it
+// cannot be opened.
+bool read_exact(const char* name, void* buffer, long size, long& found) {
+    found = -1;
     std::FILE* f = std::fopen(plat::resolve_path(name).c_str(), "rb");
     if (!f) return false;
-    opened = true;
-    bool ok = std::fseek(f, 0, SEEK_END) == 0 && std::ftell(f) == size && std::fseek(f, 0, SEEK_SET) == 0 &&
+    found = std::fseek(f, 0, SEEK_END) == 0 ? std::ftell(f) : 0;
+    bool ok = found == size && std::fseek(f, 0, SEEK_SET) == 0 &&
               std::fread(buffer, 1, size_t(size), f) == size_t(size);
     std::fclose(f);
     return ok;
@@ -98,8 +100,14 @@ void DisplayOptions::set_defaults() {
 
 int DisplayOptions::read(const char* name) {
     uint8_t b[file_size];
-    bool opened;
-    if (!read_exact(name ? name : option_file_name, b, file_size, opened)) return 0;
+    long found;
+    if (!name) name = option_file_name;
+    if (!read_exact(name, b, file_size, found)) {
+        if (found >= 0)
+            err.msg("%s is %ld bytes long, not %d; its display settings are not used.", name, found,
+                    file_size);
+        return 0;
+    }
     width = le::get_i32(b);
     height = le::get_i32(b + 4);
     depth = le::get_i32(b + 8);
@@ -247,9 +255,9 @@ void Settings::set_defaults() {
 
 int Settings::read(const char* name) {
     uint8_t b[file_size];
-    bool opened;
-    const bool whole = read_exact(name ? name : config_file_name, b, file_size, opened);
-    if (!opened) return 0;
+    long found;
+    const bool whole = read_exact(name ? name : config_file_name, b, file_size, found);
+    if (found < 0) return 0;
     if (whole) {
         decode(b);
         clamp_values();

@@ -62,11 +62,18 @@ TEST_P(DatabaseTest, RecordsByNumber) {
 
 TEST_P(DatabaseTest, DeletedRecordsAndMissingEndMarkerReadAlike) {
     DbfWriter w;
-    w.field("A", 'C', 4).row({"keep"}).row({"gone"}, '*');
+    w.field("A", 'C', 4).row({"keep"}).row({"gone"}, '*').row({"flip"}, char(0xDF));
     Database& t = open(w.bytes(false));
-    ASSERT_EQ(t.get_rec_count(), 2);
+    ASSERT_EQ(t.get_rec_count(), 3);
     EXPECT_EQ(field(t.read(2), 0, 4), "gone");
     EXPECT_EQ(field(t.read(1), 0, 4), "keep");
+    EXPECT_EQ(field(t.read(3), 0, 4), "flip");
+    // Each record's own deletion byte, the last one's too without an end marker.
+    EXPECT_EQ(t.get_deletion_byte(3), 0xDF);
+    EXPECT_EQ(t.get_deletion_byte(1), ' ');
+    EXPECT_EQ(t.get_deletion_byte(2), '*');
+    EXPECT_EQ(t.get_deletion_byte(4), -1);
+    EXPECT_EQ(field(t.read(3), 0, 4), "flip");
 }
 
 TEST_P(DatabaseTest, ZeroRecords) {

@@ -82,6 +82,48 @@ TEST_F(TxtResTest, LineOf511LoadsAnd512IsFatal) {
     }
 }
 
+// A damaged table keeps the texts it holds and says, naming the file, what
+// is wrong with it; a sound one says nothing.
+TEST_F(TxtResTest, DamagedTablesSayWhatIsWrong) {
+    const std::string good =
+        "Zelmora text table T_ERROR\r\n2\r\n#\r\n9|ID|9|Not read.\r\n10|ID|10|Not written.\r\n";
+    std::string flipped = good;
+    for (size_t i = 0; i < good.find("\r\n9|"); ++i) flipped[i] = char(~flipped[i]);
+    const struct {
+        const char* name;
+        std::string body;
+        int32_t count;
+        const char* damage;  // null: no report
+    } cases[] = {
+        {"sound", good, 2, nullptr},
+        {"no texts", "t\r\n0\r\n#\r\n", 0, nullptr},
+        {"cut to 7 bytes", good.substr(0, 7), 0, "line 2 holds no count; no line starts with '#'"},
+        {"zeroed", std::string(good.size(), '\0'), 0, "line 2 holds no count; no line starts with '#'"},
+        // Line 1 runs to the first line end left, so the first text is read as the count.
+        {"flipped header", flipped, 0, "no line starts with '#'; it holds 0 of the 9 texts its count gives"},
+        {"cut after a text", good.substr(0, good.find("10|")), 1,
+         "it holds 1 of the 2 texts its count gives"},
+        {"cut in a text", good.substr(0, good.find("|10|")), 2, "entry line 2 has fewer than three bars"},
+        {"more texts", good + "11|ID|11|Extra.\r\n", 2, "it holds more texts than the 2 its count gives"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::internal::CaptureStderr();
+        const std::string path = write_file("t_error.txr", c.body);
+        table.load(path.c_str());
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(table.get_count(), c.count);
+        if (c.count) {
+            EXPECT_STREQ(table.find_raw("ID", 9), "Not read.");
+        }
+        if (!c.damage) {
+            EXPECT_EQ(said, "");
+            continue;
+        }
+        EXPECT_NE(said.find("Damaged text table " + path + ": " + c.damage + "."), std::string::npos) << said;
+    }
+}
+
 TEST_F(TxtResTest, LookupByCategoryAndNumber) {
     load("t\r\n4\r\n#\r\n1|A|1|first\r\n2|a|1|lower\r\n3|A|1|second\r\n4|A|2|n %1d\r\n");
     EXPECT_STREQ(table.find_raw("A", 1), "first");          // first in file order

@@ -211,11 +211,12 @@ TEST_F(ImageTest, EveryBmpKindDecodesAsImageMagickReadsIt) {
     dir.write("rle4.bmp", rle4_file(w, h, px, palette));
 
     const std::string in = "convert -size 13x7 -depth 8 rgb:in.rgb ";
-    for (const char* c : {"-type palette -compress RLE BMP3:rle8.bmp", "-type palette -compress None BMP3:p8.bmp",
-                          "-colors 16 -type palette -compress None BMP3:p4.bmp", "-monochrome BMP3:p1.bmp",
-                          "-define bmp:subtype=RGB565 BMP:565.bmp", "-define bmp:subtype=RGB555 BMP:555.bmp",
-                          "-alpha on -channel A -fx 'i/13' -define bmp:subtype=ARGB1555 BMP:1555.bmp",
-                          "BMP3:24.bmp", "BMP:v5.bmp", "-alpha on -channel A -fx 'j/7' BMP:32.bmp"})
+    for (const char* c :
+         {"-type palette -compress RLE BMP3:rle8.bmp", "-type palette -compress None BMP3:p8.bmp",
+          "-colors 16 -type palette -compress None BMP3:p4.bmp", "-monochrome BMP3:p1.bmp",
+          "-define bmp:subtype=RGB565 BMP:565.bmp", "-define bmp:subtype=RGB555 BMP:555.bmp",
+          "-alpha on -channel A -fx 'i/13' -define bmp:subtype=ARGB1555 BMP:1555.bmp", "BMP3:24.bmp",
+          "BMP:v5.bmp", "-alpha on -channel A -fx 'j/7' BMP:32.bmp"})
         ASSERT_EQ(std::system((in + c).c_str()), 0) << c;
     dir.write("24td.bmp", top_down(read_file("24.bmp")));
     dir.write("p8td.bmp", top_down(read_file("p8.bmp")));
@@ -228,11 +229,11 @@ TEST_F(ImageTest, EveryBmpKindDecodesAsImageMagickReadsIt) {
         uint16_t bits, compression;  // as the file header must say
         bool alpha;
     } cases[] = {
-        {"rle8.bmp", 8, 1, false}, {"rle4.bmp", 4, 2, false},  {"p8.bmp", 8, 0, false},
-        {"p8td.bmp", 8, 0, false}, {"p4.bmp", 4, 0, false},    {"p1.bmp", 1, 0, false},
-        {"565.bmp", 16, 3, false}, {"555.bmp", 16, 3, false},  {"565v3.bmp", 16, 3, false},
-        {"1555.bmp", 16, 3, true}, {"24.bmp", 24, 0, false},   {"24td.bmp", 24, 0, false},
-        {"v5.bmp", 24, 0, false},  {"v4.bmp", 24, 0, false},   {"32.bmp", 32, 3, true},
+        {"rle8.bmp", 8, 1, false}, {"rle4.bmp", 4, 2, false}, {"p8.bmp", 8, 0, false},
+        {"p8td.bmp", 8, 0, false}, {"p4.bmp", 4, 0, false},   {"p1.bmp", 1, 0, false},
+        {"565.bmp", 16, 3, false}, {"555.bmp", 16, 3, false}, {"565v3.bmp", 16, 3, false},
+        {"1555.bmp", 16, 3, true}, {"24.bmp", 24, 0, false},  {"24td.bmp", 24, 0, false},
+        {"v5.bmp", 24, 0, false},  {"v4.bmp", 24, 0, false},  {"32.bmp", 32, 3, true},
         {"32v4.bmp", 32, 3, true},
     };
     for (const auto& c : cases) {
@@ -260,9 +261,10 @@ TEST_F(ImageTest, EveryBmpKindDecodesAsImageMagickReadsIt) {
                             (c.alpha ? (t[3] >= 128) == (m[3] >= 128) || c.bits != 16 : t[3] == 0xFF) &&
                             (c.alpha && c.bits == 32 ? t[3] == m[3] : true);
                 if (!same && wrong++ < 3)
-                    ADD_FAILURE() << c.file << " at " << x << "," << y << ": " << int(t[2]) << " " << int(t[1])
-                                  << " " << int(t[0]) << " " << int(t[3]) << " (ImageMagick " << int(m[0]) << " "
-                                  << int(m[1]) << " " << int(m[2]) << " " << int(m[3]) << ")";
+                    ADD_FAILURE() << c.file << " at " << x << "," << y << ": " << int(t[2]) << " "
+                                  << int(t[1]) << " " << int(t[0]) << " " << int(t[3]) << " (ImageMagick "
+                                  << int(m[0]) << " " << int(m[1]) << " " << int(m[2]) << " " << int(m[3])
+                                  << ")";
             }
     }
 }
@@ -414,6 +416,26 @@ TEST_F(DdsTest, CubeMapsKeepTheirSixFaces) {
     EXPECT_FALSE(plat::decode_dds(file.data(), file.size(), &img));
 }
 
+// Runs of equal pixels, raw packets between them, and a run over a row end.
+std::vector<uint32_t> banded() {
+    std::vector<uint32_t> px(6 * 5, 0xFF102030u);
+    for (uint32_t x = 0; x < 6; ++x) px[6 + x] = 0x80000000u | x * 0x010203;
+    px[20] = px[21] = 0x40FFFFFFu;
+    return px;
+}
+
+TEST(ImageDecodeTest, RunLengthTgaDecodesAsThePlainOne) {
+    const std::vector<uint8_t> rle = plat::make_tga_rle(6, 5, banded());
+    const std::vector<uint8_t> plain = plat::make_tga(6, 5, banded(), true);
+    ASSERT_LT(rle.size(), plain.size());
+    plat::DecodedImage a, b;
+    ASSERT_TRUE(plat::decode_bmp_tga(rle.data(), rle.size(), &a));
+    ASSERT_TRUE(plat::decode_bmp_tga(plain.data(), plain.size(), &b));
+    EXPECT_EQ(a.surface(0, 0), b.surface(0, 0));
+}
+
+// Every prefix is refused: stb_image alone would read a cut TGA's missing
+// pixels as black.
 TEST(ImageDecodeTest, TruncatedFilesAreRefusedAndNeverReadPast) {
     std::vector<uint32_t> px(6 * 5);
     for (size_t i = 0; i < px.size(); ++i) px[i] = 0xFF000000u | uint32_t(i * 0x030507);
@@ -427,6 +449,7 @@ TEST(ImageDecodeTest, TruncatedFilesAreRefusedAndNeverReadPast) {
         {"a.bmp", plat::make_bmp24(6, 5, px)},
         {"a.tga", plat::make_tga(6, 5, px, true)},
         {"b.tga", plat::make_tga(6, 5, px, false)},
+        {"c.tga", plat::make_tga_rle(6, 5, banded())},
         {"a.dds", plat::make_dds(8, 8, 4, plat::dds_four_cc("DXT5"), false, levels)},
     };
     for (const auto& f : files) {
@@ -435,10 +458,8 @@ TEST(ImageDecodeTest, TruncatedFilesAreRefusedAndNeverReadPast) {
         for (size_t n = 0; n < f.bytes.size(); ++n) {
             // Each prefix in a buffer of its own, so that a read past it is caught.
             std::vector<uint8_t> prefix(f.bytes.begin(), f.bytes.begin() + long(n));
-            bool ok = plat::decode_image(f.name, prefix.data(), prefix.size(), &img);
-            if (f.name[2] == 'd') {
-                EXPECT_FALSE(ok) << f.name << " " << n;
-            }
+            EXPECT_FALSE(plat::decode_image(f.name, prefix.data(), prefix.size(), &img))
+                << f.name << " " << n;
         }
     }
 }

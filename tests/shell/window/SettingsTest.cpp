@@ -248,6 +248,30 @@ TEST_F(SettingsTest, OptionFileOfWrongSizeStillOverridesWithItsDefaults) {
     EXPECT_EQ(s.color_depth, 16);
 }
 
+TEST_F(SettingsTest, OptionFileOfWrongSizeIsReported) {
+    const struct {
+        size_t size;  // of the file; 0 with no file
+        bool exists;
+        const char* said;
+    } cases[] = {
+        {18, true, ""},
+        {0, false, ""},
+        {3, true, "[Zelmora] OPTION.DAT is 3 bytes long, not 18; its display settings are not used.\n"},
+        {0, true, "[Zelmora] OPTION.DAT is 0 bytes long, not 18; its display settings are not used.\n"},
+        {19, true, "[Zelmora] OPTION.DAT is 19 bytes long, not 18; its display settings are not used.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        fs::remove("OPTION.DAT");
+        std::vector<uint8_t> option = option_file(800, 600, 32, 60);
+        option.resize(c.size);
+        if (c.exists) write_file("OPTION.DAT", option);
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(display_options.read(), c.size == 18 ? 1 : 0);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.said);
+    }
+}
+
 TEST_F(SettingsTest, DetailScale) {
     Settings s;
     const std::pair<int, float> rows[] = {{1, 0.5f}, {10, 1.5f}, {5, 0.9444444f}};

@@ -63,6 +63,35 @@ std::vector<uint8_t> make_tga(uint32_t width, uint32_t height, const std::vector
     return v;
 }
 
+std::vector<uint8_t> make_tga_rle(uint32_t width, uint32_t height, const std::vector<uint32_t>& argb) {
+    std::vector<uint8_t> v = {0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    le::append_u16(v, width);
+    le::append_u16(v, height);
+    v.push_back(32);
+    v.push_back(0x28);
+    auto put = [&v](uint32_t p) {
+        for (int k = 0; k < 4; ++k) v.push_back(uint8_t(p >> (8 * k)));
+    };
+    const size_t n = size_t(width) * height;
+    for (size_t i = 0; i < n;) {
+        size_t run = 1;
+        while (i + run < n && run < 128 && argb[i + run] == argb[i]) ++run;
+        if (run > 1) {
+            v.push_back(uint8_t(0x80 | (run - 1)));
+            put(argb[i]);
+            i += run;
+            continue;
+        }
+        // Raw pixels up to the start of the next run.
+        size_t raw = 1;
+        while (i + raw < n && raw < 128 && (i + raw + 1 == n || argb[i + raw] != argb[i + raw + 1])) ++raw;
+        v.push_back(uint8_t(raw - 1));
+        for (size_t k = 0; k < raw; ++k) put(argb[i + k]);
+        i += raw;
+    }
+    return v;
+}
+
 DdsPixelFormat dds_four_cc(const char code[4]) {
     uint32_t c = uint32_t(uint8_t(code[0])) | uint32_t(uint8_t(code[1])) << 8 |
                  uint32_t(uint8_t(code[2])) << 16 | uint32_t(uint8_t(code[3])) << 24;

@@ -1,5 +1,5 @@
 // Small picture file writers for the sample data kit, the fuzz seeds and
-// tests: 24-bit BMP, uncompressed TGA and DDS with any pixel-format block.
+// tests: 24-bit BMP, TGA (plain and run-length) and DDS with any pixel-format block.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -14,6 +14,9 @@ std::vector<uint8_t> make_bmp24(uint32_t width, uint32_t height, const std::vect
 std::vector<uint8_t> make_bmp32(uint32_t width, uint32_t height, const std::vector<uint32_t>& argb);
 // 32 bits with alpha (rows stored top-down) or 24 bits (stored bottom-up).
 std::vector<uint8_t> make_tga(uint32_t width, uint32_t height, const std::vector<uint32_t>& argb, bool alpha);
+// 32 bits with alpha, top-down, run-length coded: a run packet for each
+// stretch of up to 128 equal pixels, raw packets between them.
+std::vector<uint8_t> make_tga_rle(uint32_t width, uint32_t height, const std::vector<uint32_t>& argb);
 
 // The pixel-format blocks of the layouts the engine knows.
 DdsPixelFormat dds_four_cc(const char code[4]);
