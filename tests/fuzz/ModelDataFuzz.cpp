@@ -77,7 +77,10 @@ void pose(Plane* mesh, Skin* skin, Morph& morph) {
 
 void load_and_pose(const std::string& path, bool animated, Morph& morph) {
     ModelData model;
-    model.load(path.c_str(), animated);
+    if (!model.load(path.c_str(), animated)) {
+        if (model.get_mesh() || model.get_skin()) std::abort();  // a refused model keeps nothing
+        return;
+    }
     Plane* main = model.get_mesh();
     Skin* skin = model.get_skin();
     pose(main, skin, morph);

@@ -4,7 +4,7 @@
 #include <new>
 #include <string>
 
-#include "city/scenery/ModelFileCheck.h"
+#include "city/scenery/LightModel.h"
 #include "core/memory/Err.h"
 #include "engine/device/VertexKind.h"
 #include "engine/mesh/Material.h"
@@ -68,17 +68,17 @@ void TrafficLightRes::load_model(TrafficLightType& t) {
     Texture* light = texture_array.get_texture(light_texture, Texture::kind_2d);
     texture_array.wait_for_loads();
     texture_array.process_loads();
-    if (!is_model_file_whole(model_folder, t.name)) {
-        if (light) texture_array.release_texture(light);
-        return;
-    }
     t.model = new (std::nothrow) ActorDef();
     if (!t.model) {
         if (light) texture_array.release_texture(light);
         err.mem();
     }
     t.model->load(model_folder, t.name, nullptr);
-    if (Plane* mesh = t.model->is_loaded() ? t.model->get_main_mesh() : nullptr) prepare_mesh(*mesh);
+    // A damaged model leaves the type without one: its lights are not drawn.
+    if (is_light_model_usable(*t.model, model_folder, t.name))
+        prepare_mesh(*t.model->get_main_mesh());
+    else
+        release(t);
     if (light) texture_array.release_texture(light);
 }
 

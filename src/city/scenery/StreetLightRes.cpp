@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "city/scenery/ModelFileCheck.h"
+#include "city/scenery/LightModel.h"
 #include "core/memory/Err.h"
 #include "engine/mesh/Plane.h"
 #include "engine/model/ActorDef.h"
@@ -35,10 +35,10 @@ int32_t street_light_glow_mode(const char* text) {
 void StreetLightInfo::load_model() {
     if (!is_plain_file_name(name))
         err.run("Error loading 3D Model : %1s", (std::string(StreetLightRes::model_folder) + name).c_str());
-    // A damaged model leaves the type without one: its lamps are not drawn.
-    if (!is_model_file_whole(StreetLightRes::model_folder, name)) return;
     model = new ActorDef();
     model->load(StreetLightRes::model_folder, name, nullptr);
+    // A damaged model leaves the type without one: its lamps are not drawn.
+    if (!is_light_model_usable(*model, StreetLightRes::model_folder, name)) free_model();
 }
 
 void StreetLightInfo::free_model() {

@@ -70,8 +70,9 @@ class Plane {
 
     // Mesh streams: skinned (".AM1", filling `skin`) and plain (".SMO"), in
     // versions 0, 50 and 500, read from the file's position to its end.
-    // 1 on success; 0 for another version, or for a short or damaged stream
-    // (warned about with the file's name), which keeps what was read so far.
+    // 1 on success; 0 for another version (100 included) or a short or
+    // damaged stream, each warned about once with the file's name and what is
+    // wrong; what was read so far stays in the mesh.
     int read(File* file, Skin* skin);
     int read(File& file, Skin* skin) { return read(&file, skin); }
     int read_plain(File* file);

@@ -169,15 +169,16 @@ int StreamReader::read_material_head(Kind kind, int m, int32_t* tris, int32_t* v
     uint32_t ambient, diffuse, specular, emissive;
     bool wide = kind == skinned500 || kind == plain500;
     if (wide) {
-        if (!read_argb(&ambient) || !read_argb(&diffuse) || !read_argb(&specular)) return 0;
+        if (!read_argb(&ambient) || !read_argb(&diffuse) || !read_argb(&specular))
+            return refuse("colour record beyond the file");
         if (kind == plain500) {
-            if (!read_argb(&emissive)) return 0;
+            if (!read_argb(&emissive)) return refuse("colour record beyond the file");
             material->set_emissive(emissive);
         }
-        if (!has(16)) return 0;
+        if (!has(16)) return refuse("material record beyond the file");
         at += 16;
     } else if (!read_rgb(&ambient) || !read_rgb(&diffuse) || !read_rgb(&specular)) {
-        return 0;
+        return refuse("colour record beyond the file");
     }
     material->set_ambient(ambient);
     material->set_diffuse(diffuse);
@@ -343,7 +344,7 @@ void StreamReader::apply_texture(Kind kind, int j, Texture* texture) {
 int StreamReader::read_textures(Kind kind, int32_t t) {
     if (!count_fits(t, texture_head_size)) return refuse("texture count beyond the file");
     for (int j = 0; j < t; ++j) {
-        if (!has(texture_head_size)) return 0;
+        if (!has(texture_head_size)) return refuse("texture record beyond the file");
         char full[texture_name_size + 1] = {};
         std::memcpy(full, data + at, texture_name_size);
         at += texture_name_size;
@@ -505,10 +506,9 @@ int StreamReader::read_skinned() {
     mesh.set_vertex_kind(1);
     skin->free_vertices();
     mesh.render_category = Plane::actor_mesh;
-    if (version != 0 && version != 50 && version != 500) {
-        if (version != 100) refuse("unknown version");
-        return 0;
-    }
+    if (ended) return refuse("file ends early");
+    if (version == 100) return refuse("version 100 is not read");
+    if (version != 0 && version != 50 && version != 500) return refuse("unknown version");
     if (!frames_ok)
         return refuse(owner ? "frame count differs from the main model's" : "frame count out of range");
     int32_t m = i32(), t = i32();
@@ -524,7 +524,7 @@ int StreamReader::read_skinned() {
         skin->compute_bounds();
     } else {
         i32();
-        if (!has(16)) return 0;
+        if (!has(16)) return refuse("bounds beyond the file");
         Vector3 centre = vec3();
         float r = f32();
         if (!read_body(skinned500, m, t)) return 0;
@@ -541,10 +541,9 @@ int StreamReader::read_plain() {
     mesh.set_vertex_kind(1);
     int32_t version = i32();
     mesh.render_category = Plane::actor_mesh;
-    if (version != 0 && version != 50 && version != 500) {
-        if (version != 100) refuse("unknown version");
-        return 0;
-    }
+    if (ended) return refuse("file ends early");
+    if (version == 100) return refuse("version 100 is not read");
+    if (version != 0 && version != 50 && version != 500) return refuse("unknown version");
     int32_t m = i32(), t = i32();
     if (m < 0 || t < 0) return refuse("negative count");
     if (version == 0) {
@@ -561,7 +560,7 @@ int StreamReader::read_plain() {
     } else {
         int32_t levels = i32();
         if (levels < 0 || levels > Plane::max_levels) return refuse("level count out of range");
-        if (!has(16)) return 0;
+        if (!has(16)) return refuse("bounds beyond the file");
         vec3();
         float r = f32();
         if (!read_body(plain500, m, t)) return 0;

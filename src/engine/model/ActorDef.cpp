@@ -34,24 +34,21 @@ bool contains_xg(const char* name) {
     return upper.find("-XG") != std::string::npos;
 }
 
-int read_skinned(Plane* mesh, Skin* skin, const char* path) {
+// The mesh of a model file, with skin data when `skin` is given; a mesh
+// that does not read is not used, which is said after the reader's reason.
+bool read_model_file(Plane* mesh, Skin* skin, const std::string& path) {
     File f;
-    if (!f.open(path, 0)) return 0;
-    return mesh->read(f, skin);
-}
-
-int read_plain(Plane* mesh, const char* path) {
-    File f;
-    if (!f.open(path, 0)) return 0;
-    return mesh->read_plain(f);
+    if (f.open(path.c_str(), 0) && (skin ? mesh->read(f, skin) : mesh->read_plain(f))) return true;
+    err.msg("Damaged model file %s (its mesh does not read); it is not used.", path.c_str());
+    return false;
 }
 
 }  // namespace
 
 // ---- model data ----------------------------------------------------------------
 
-void ModelData::load(const char* path, bool is_animated) {
-    if (loaded) return;
+bool ModelData::load(const char* path, bool is_animated) {
+    if (loaded) return true;
     animated = int16_t(is_animated ? 1 : 0);
     std::string p(path ? path : "");
     size_t name_start = p.find_last_of("\\/");
@@ -61,11 +58,10 @@ void ModelData::load(const char* path, bool is_animated) {
 
     // Skinned meshes change every frame and go through the dynamic rings.
     mesh = new Plane(1, is_animated ? 1 : 0);
-    if (is_animated) {
-        skin = new Skin;
-        read_skinned(mesh, skin, p.c_str());
-    } else {
-        read_plain(mesh, p.c_str());
+    if (is_animated) skin = new Skin;
+    if (!read_model_file(mesh, skin, p)) {
+        deinit();
+        return false;
     }
 
     int found = 0;
@@ -73,13 +69,13 @@ void ModelData::load(const char* path, bool is_animated) {
         std::string lp = level_path(p, k);
         if (!Misc::file_exists(lp.c_str())) continue;
         Plane* level = mesh->set_lod(k, nullptr);
-        if (is_animated) {
-            Skin* level_skin = skin->set_lod(k, nullptr);
-            read_skinned(level, level_skin, lp.c_str());
-            level->copy_materials(*mesh);
-        } else {
-            read_plain(level, lp.c_str());
+        Skin* level_skin = is_animated ? skin->set_lod(k, nullptr) : nullptr;
+        if (!read_model_file(level, level_skin, lp)) {
+            mesh->delete_lod(k);
+            if (skin) skin->delete_lod(k);
+            continue;
         }
+        if (is_animated) level->copy_materials(*mesh);
         level->share_frames(mesh);
         ++found;
     }
@@ -95,6 +91,7 @@ void ModelData::load(const char* path, bool is_animated) {
     mesh->set_lod_info(found, std::max(radius, least_level_distance));
     if (skin) skin->set_lod_count(found);
     loaded = 1;
+    return true;
 }
 
 void ModelData::create_from_plane(Plane* given, const float* bounds) {
@@ -221,7 +218,12 @@ void ActorDef::load_animated(const char* folder, const char* name, int set) {
 
 void ActorDef::finish_load(const char* folder, const char* name, const char* path) {
     model = new ModelData;
-    model->load(path, anim_set != 0);
+    if (!model->load(path, anim_set != 0)) {
+        delete model;
+        model = nullptr;
+        anim_set = 0;
+        return;
+    }
     if (contains_xg(name)) model->get_mesh()->separate_groups = 1;
     if (anim_set != 0) {
         load_bones(folder, name);

@@ -23,7 +23,9 @@ class ModelData {
     ModelData(const ModelData&) = delete;
     ModelData& operator=(const ModelData&) = delete;
 
-    void load(const char* path, bool animated);
+    // False when the main file's mesh does not read: it is named and nothing
+    // is kept. A level file that does not read is named and left out.
+    bool load(const char* path, bool animated);
     void create_from_plane(Plane* mesh, const float* bounds);
     void compute_bounds();
     int load_bones(const char* path);
@@ -63,7 +65,8 @@ class ActorDef {
     ActorDef& operator=(const ActorDef&) = delete;
 
     // folder + name + ".AM1" animated by the named set, or + ".SMO" static
-    // without a set name. A missing file ends the program.
+    // without a set name. A missing file ends the program; one whose mesh
+    // does not read leaves the definition not loaded, without a model.
     void load(const char* folder, const char* name, const char* set_name);
     void load_animated(const char* folder, const char* name, int set);
     // Wraps a mesh as a static model and takes it over; bounds is a centre

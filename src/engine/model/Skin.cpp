@@ -79,6 +79,10 @@ Skin* Skin::get_lod(int level) const {
     return level >= 1 && level <= max_levels ? levels[level - 1].get() : nullptr;
 }
 
+void Skin::delete_lod(int level) {
+    if (level >= 1 && level <= max_levels) levels[level - 1].reset();
+}
+
 void Skin::free_vertices() {
     for (int i = 0; i < vertex_count; ++i) vertices[i].deinit();
     if (vertices) mem_del(vertices);

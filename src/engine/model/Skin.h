@@ -28,6 +28,7 @@ class Skin {
     void deform(Plane* mesh);
     Skin* set_lod(int level, Skin* skin);
     Skin* get_lod(int level) const;
+    void delete_lod(int level);
     void set_lod_count(int n) { level_count = uint8_t(n); }
     int get_lod_count() const { return level_count; }
     void free_vertices();

@@ -510,17 +510,34 @@ ModelBytes with_i32(ModelBytes b, size_t at, int32_t value) {
     return b;
 }
 
-TEST_F(StreamTest, EveryTruncationIsRefusedAndLeavesTheMeshConsistent) {
+ModelBytes cut_at(const ModelBytes& b, size_t n) {
+    return ModelBytes(b.begin(), b.begin() + long(n));
+}
+
+size_t count_of(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+// Every refusal is warned about once, naming the file; nothing stops
+// without a word.
+TEST_F(StreamTest, EveryTruncationIsRefusedOnceAndLeavesTheMeshConsistent) {
     for (int version : {0, 50, 500})
         for (bool skinned : {false, true}) {
             MeshStream s = quads(version);
-            s.textures = {{"LEAF.TGA", plat::make_tga(2, 2, alpha_pixels(), true)}};
+            s.textures = {{"LEAF.TGA", plat::make_tga(2, 2, alpha_pixels(), true)}, {"BARK.TGA", {}}};
             if (version == 500 && !skinned) s.levels = {s.materials};
             ModelBytes full = skinned ? make_skinned_stream(s) : make_plain_stream(s);
+            const std::string warning = skinned ? "Damaged mesh file T.AM1 (" : "Damaged mesh file T.SMO (";
             for (size_t n = 0; n < full.size(); ++n) {
-                ModelBytes cut(full.begin(), full.begin() + long(n));
+                SCOPED_TRACE(testing::Message() << "version " << version << " cut at " << n);
+                ModelBytes cut = cut_at(full, n);
+                testing::internal::CaptureStderr();
                 int r = skinned ? read_skinned(cut) : read_plain(cut);
-                ASSERT_EQ(r, 0) << "version " << version << " cut at " << n;
+                const std::string said = testing::internal::GetCapturedStderr();
+                ASSERT_EQ(r, 0);
+                ASSERT_EQ(count_of(said, warning), 1u) << said;
                 expect_consistent(mesh);
                 if (skinned) {
                     EXPECT_EQ(skin.get_vertex_count(), mesh.get_vertex_count());
@@ -529,10 +546,11 @@ TEST_F(StreamTest, EveryTruncationIsRefusedAndLeavesTheMeshConsistent) {
         }
 }
 
-TEST_F(StreamTest, DamagedCountsAndIndicesAreRefused) {
+TEST_F(StreamTest, DamagedStreamsAreRefusedSayingWhatIsWrong) {
     const ModelBytes plain50 = make_plain_stream(quads(50));
     const ModelBytes plain500 = make_plain_stream(quads(500));
     const ModelBytes skinned50 = make_skinned_stream(quads(50));
+    const ModelBytes skinned500 = make_skinned_stream(quads(500));
     const ModelBytes skinned0 = make_skinned_stream(quads(0));
     MeshStream far = quads(50);
     far.materials[0].triangles[0].c = 4;  // the material has 4 vertices
@@ -548,33 +566,75 @@ TEST_F(StreamTest, DamagedCountsAndIndicesAreRefused) {
     negative_bone.materials[0].vertices[0].influences[0].bone = -1;
     MeshStream big_vertex_count = quads(50);
     big_vertex_count.materials[0].vertices.assign(0x10000, vertex(0, 0, 0, 0));
+    // The second texture's head is cut: the first, embedded, takes the
+    // bytes the texture count was checked against.
+    MeshStream textured = quads(50);
+    textured.textures = {{"LEAF.TGA", plat::make_tga(2, 2, alpha_pixels(), true)}, {"BARK.TGA", {}}};
+    const ModelBytes plain_textured = make_plain_stream(textured);
+    // The whole material count is checked against the bytes first, so the
+    // cuts fall in material 1 of 2, which starts where a stream of material 0
+    // alone ends. Plain 50 has RGB colours after the two counts; 500 has
+    // four ARGB colours, then 16 unused bytes; plain 500's bounds follow its
+    // 16-byte head, skinned 500's its 20-byte head.
+    auto material1 = [](int version, bool skinned) {
+        MeshStream one = quads(version);
+        one.materials.pop_back();
+        return (skinned ? make_skinned_stream(one) : make_plain_stream(one)).size();
+    };
     struct Case {
         const char* what;
         ModelBytes bytes;
         bool skinned;
+        const char* why;
     } cases[] = {
-        {"huge material count", with_i32(plain50, 4, 0x7FFFFFFF), false},
-        {"negative material count", with_i32(plain50, 4, -2), false},
-        {"huge texture count", with_i32(plain50, 8, 1 << 28), false},
-        {"huge triangle count", with_i32(plain50, 16, 1 << 30), false},
-        {"huge vertex count", with_i32(plain50, 20, 1 << 30), false},
-        {"huge strip", with_i32(plain500, 32, 0x7FFFFFF0), false},
-        {"five levels", with_i32(plain500, 12, 5), false},
-        {"frame count 0", with_i32(skinned50, 4, 0), true},
-        {"frame count 256", with_i32(skinned50, 4, 256), true},
-        {"huge influence count", with_i32(skinned50, 4 * 5 + 4 * 2 + 36 + 4 + 12 + 8 + 4, 1 << 29), true},
-        {"huge v0 vertex count", with_i32(skinned0, 16, 1 << 30), true},
-        {"corner beyond its material", make_plain_stream(far), false},
-        {"strip beyond its material", make_plain_stream(far_strip), false},
-        {"pair beyond its table", make_plain_stream(far_pair), false},
-        {"corner beyond the vertices", make_skinned_stream(far_corner), true},
-        {"bone beyond the frames", make_skinned_stream(far_bone), true},
-        {"negative bone", make_skinned_stream(negative_bone), true},
-        {"past 16-bit indices", make_plain_stream(big_vertex_count), false},
+        {"empty plain file", {}, false, "file ends early"},
+        {"empty skinned file", {}, true, "file ends early"},
+        {"plain version 100", make_plain_stream(quads(100)), false, "version 100 is not read"},
+        {"skinned version 100", make_skinned_stream(quads(100)), true, "version 100 is not read"},
+        {"version 7", make_plain_stream(quads(7)), false, "unknown version"},
+        {"cut in a colour", cut_at(plain50, material1(50, false) + 8 + 20), false,
+         "colour record beyond the file"},
+        {"cut in a wide colour", cut_at(plain500, material1(500, false) + 8 + 20), false,
+         "colour record beyond the file"},
+        {"cut in a skinned colour", cut_at(skinned50, material1(50, true) + 8 + 4), true,
+         "colour record beyond the file"},
+        {"cut in the unused block", cut_at(plain500, material1(500, false) + 8 + 64 + 8), false,
+         "material record beyond the file"},
+        {"cut in the plain bounds", cut_at(plain500, 16 + 4), false, "bounds beyond the file"},
+        {"cut in the skinned bounds", cut_at(skinned500, 20 + 8), true, "bounds beyond the file"},
+        {"cut in a texture head", cut_at(plain_textured, plain_textured.size() - 14), false,
+         "texture record beyond the file"},
+        {"huge material count", with_i32(plain50, 4, 0x7FFFFFFF), false, "material count beyond the file"},
+        {"negative material count", with_i32(plain50, 4, -2), false, "negative count"},
+        {"huge texture count", with_i32(plain50, 8, 1 << 28), false, "texture count beyond the file"},
+        {"huge triangle count", with_i32(plain50, 16, 1 << 30), false, "triangle count beyond the file"},
+        {"huge vertex count", with_i32(plain50, 20, 1 << 30), false, "vertex count beyond the file"},
+        {"huge strip", with_i32(plain500, 32, 0x7FFFFFF0), false, "strip length beyond the file"},
+        {"five levels", with_i32(plain500, 12, 5), false, "level count out of range"},
+        {"frame count 0", with_i32(skinned50, 4, 0), true, "frame count out of range"},
+        {"frame count 256", with_i32(skinned50, 4, 256), true, "frame count out of range"},
+        {"huge influence count", with_i32(skinned50, 4 * 5 + 4 * 2 + 36 + 4 + 12 + 8 + 4, 1 << 29), true,
+         "influence count beyond the file"},
+        {"huge v0 vertex count", with_i32(skinned0, 16, 1 << 30), true, "vertex count beyond the file"},
+        {"corner beyond its material", make_plain_stream(far), false, "triangle corner beyond its vertices"},
+        {"strip beyond its material", make_plain_stream(far_strip), false, "strip index beyond its vertices"},
+        {"pair beyond its table", make_plain_stream(far_pair), false,
+         "texture-coordinate pair beyond its table"},
+        {"corner beyond the vertices", make_skinned_stream(far_corner), true,
+         "triangle corner beyond the vertices"},
+        {"bone beyond the frames", make_skinned_stream(far_bone), true, "influence bone beyond the frames"},
+        {"negative bone", make_skinned_stream(negative_bone), true, "influence bone beyond the frames"},
+        {"past 16-bit indices", make_plain_stream(big_vertex_count), false, "too many vertices"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        testing::internal::CaptureStderr();
         EXPECT_EQ(c.skinned ? read_skinned(c.bytes) : read_plain(c.bytes), 0);
+        const std::string said = testing::internal::GetCapturedStderr();
+        const std::string want =
+            std::string("Damaged mesh file ") + (c.skinned ? "T.AM1" : "T.SMO") + " (" + c.why + ")";
+        EXPECT_NE(said.find(want), std::string::npos) << said;
+        EXPECT_EQ(count_of(said, "Damaged mesh file"), 1u) << said;
         expect_consistent(mesh);
         EXPECT_LE(mesh.get_vertex_count(), 0xFFFF);
     }
