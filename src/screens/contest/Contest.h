@@ -8,6 +8,7 @@
 class CCRegIn : public Screen {
   public:
     using Screen::Screen;
+    using Screen::show;
     void show(int32_t place);
 
     int32_t place_number = 0;
