@@ -31,7 +31,9 @@ float Ingredient::get_cost(int kind) const {
     } else {
         cost = double(info ? info->base_price : 0.0f) * amount * quality / 100.0 * 5.0 / 3.0;
     }
-    return float(std::round(cost * 100.0) / 100.0);
+    // Prices are decimal texts held as floats: a half cent that the float
+    // holds a hair below half still rounds up.
+    return float(std::round(cost * 100.0 * (1.0 + 1e-6)) / 100.0);
 }
 
 void Ingredient::pack(uint8_t* out) const {
