@@ -163,55 +163,36 @@ void RecipRes::read_recipe(const TableRow& row, RecipeRecord& rec, int32_t n) co
 
 void RecipRes::load_ingredients() {
     using food_columns::recipe_ingredient;
-    Database* db = open_set_table("RECIPING");
-    struct Closer {
-        Database* db;
-        ~Closer() { close_set_table(db); }
-    } closer{db};
-    const int32_t rows = db->get_rec_count();
-    const int row_length = columns_width(recipe_ingredient);
-    if (rows > 0 && db->get_rec_length() < row_length)
-        err.run("Error Loading RECIPING: its records hold %d characters, %d are needed.",
-                db->get_rec_length(), row_length);
-    // The count is the database's, checked against its file.
-    std::vector<int16_t> recipe_of(size_t(rows) + 1, 0);
-    std::vector<RecipeIngredient> read(size_t(rows) + 1);
+    // Each recipe's entries in reading order, the last row first.
+    std::vector<std::vector<RecipeIngredient>> lists(size_t(recipes.count()) + 1);
     int passed_over = 0;
-    for (int32_t r = rows; r >= 1; --r) {
-        const uint8_t* chars = db->read(r);
-        if (!chars) err.run("Error Loading RECIPING: record %d cannot be read.", r);
-        const TableRow row(chars, db->get_rec_length());
+    int32_t kept = 0;
+    read_set_rows_backwards("RECIPING", columns_width(recipe_ingredient), [&](const TableRow& row, int32_t) {
         const int recipe = row.reference(column_at(recipe_ingredient, "RECIPE"), 8,
                                          [this](const char* code) { return find_recipe(code); });
         const int ingredient = row.reference(column_at(recipe_ingredient, "INGRED"), 8, [](const char* code) {
             return ingred_res.find_ingredient(code);
         });
-        if (recipe < 1 || ingredient < 1 || recipes.get(recipe)->ingredient_count == INT16_MAX) {
+        if (recipe < 1 || ingredient < 1 || lists[size_t(recipe)].size() == INT16_MAX) {
             ++passed_over;
-            continue;
+            return;
         }
-        recipe_of[size_t(r)] = int16_t(recipe);
-        read[size_t(r)] = {int16_t(ingredient), row.real(column_at(recipe_ingredient, "AMOUNT"), 9),
-                           int16_t(logical(row, column_at(recipe_ingredient, "OPTIONAL")))};
-        ++recipes.get(recipe)->ingredient_count;
-    }
+        lists[size_t(recipe)].push_back({int16_t(ingredient),
+                                         row.real(column_at(recipe_ingredient, "AMOUNT"), 9),
+                                         int16_t(logical(row, column_at(recipe_ingredient, "OPTIONAL")))});
+        ++kept;
+    });
     if (passed_over)
         err.msg("RECIPING: %d rows naming an unknown recipe or ingredient were passed over.", passed_over);
-    const int32_t kept = rows - passed_over;
-    if (kept <= 0) return;
+    if (kept == 0) return;
     entries = static_cast<RecipeIngredient*>(mem_add(uint32_t(kept) * sizeof(RecipeIngredient)));
-    // Each recipe's run, its entries in reading order (last row first).
-    int32_t next = 0;
+    RecipeIngredient* next = entries;
     for (int32_t n = 1; n <= recipes.count(); ++n) {
+        const std::vector<RecipeIngredient>& list = lists[size_t(n)];
         RecipeRecord& rec = *recipes.get(n);
-        rec.ingredients = entries + next;
-        next += rec.ingredient_count;
-        rec.ingredient_count = 0;
-    }
-    for (int32_t r = rows; r >= 1; --r) {
-        if (!recipe_of[size_t(r)]) continue;
-        RecipeRecord& rec = *recipes.get(recipe_of[size_t(r)]);
-        rec.ingredients[rec.ingredient_count++] = read[size_t(r)];
+        rec.ingredients = next;
+        rec.ingredient_count = int16_t(list.size());
+        for (const RecipeIngredient& entry : list) *next++ = entry;
     }
 }
 
