@@ -158,7 +158,7 @@ void RecipRes::read_recipe(const TableRow& row, RecipeRecord& rec, int32_t n) co
     row.text(rec.model_name, recipe_at("MODEL"), 20);
     row.text(rec.dish_picture, recipe_at("DISHPIC"), 8);
     rec.start = logical(row, recipe_at("START"));
-    rec.availability = uint8_t(row.digit(recipe_at("AVAIL")) == 1);
+    rec.availability = uint8_t(row.integer(recipe_at("AVAIL"), 1));
 }
 
 void RecipRes::load_ingredients() {

@@ -75,7 +75,7 @@ struct RecipeRecord {
     char model_name[21];                  // the dish model's name and the dish item's code
     char dish_picture[9];
     uint8_t start;         // a sandbox start recipe
-    uint8_t availability;  // a new game's starting recipe
+    uint8_t availability;  // the AVAIL digit; not 0 for a new game's starting recipe
     int16_t ingredient_count;
     RecipeIngredient* ingredients;  // owned by the table
     CachedModel<ActorDef> dish_models[dish_levels];
