@@ -23,6 +23,7 @@
 #include "game/tables/StaffConstants.h"
 #include "unit/UnitRes.h"
 #include "writers/DataWriters.h"
+#include "writers/FoodTables.h"
 #include "writers/StaffTables.h"
 #include "RunTimes.h"
 
@@ -31,7 +32,6 @@ namespace {
 constexpr double frame_ms = 20.0;
 constexpr int city_count = 20;
 constexpr int body_count = 40, head_count = 80, name_count = 400;
-
 
 // People drawn as the character tables draw them: a body among those of
 // the kind, a head among those of the kind and gender, a first and a last
@@ -97,6 +97,7 @@ void write_tables() {
               writers::code_name_table({{"T1", ""}, {"T2", ""}, {"T3", ""}, {"T4", ""}, {"T5", ""}}).bytes()},
              {"RECIPCLS", writers::code_name_table({{"AM", ""}, {"FR", ""}, {"IT", ""}}).bytes()},
              {"RECIPE", writers::recipe_table(recipes).bytes()},
+             {"RECIPING", writers::recipe_ingredient_table().bytes()},
              {"STAFF", writers::staff_table({}).bytes()}}));
 }
 

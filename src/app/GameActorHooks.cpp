@@ -4,6 +4,7 @@
 #include "city/decor/DecorRes.h"
 #include "city/scenery/StreetLight.h"
 #include "engine/model/Actor.h"
+#include "firm/FirmTables.h"
 #include "game/characters/AnimationRes.h"
 #include "system/Sys.h"
 
@@ -11,6 +12,34 @@ namespace {
 
 Decor* decor_of(const Actor* actor) {
     return actor->get_owner_kind() == Decor::actor_kind ? static_cast<Decor*>(actor->get_owner()) : nullptr;
+}
+
+// Owner kinds of the food and upgrade tables' previews: a dish shows its
+// recipe's high-detail model, an ingredient and an upgrade record their own.
+constexpr int dish_kind = 33, ingredient_kind = 34, upgrade_kind = 35;
+
+ActorDef* food_model(const Actor* actor) {
+    void* owner = actor->get_owner();
+    if (!owner) return nullptr;
+    switch (actor->get_owner_kind()) {
+        case dish_kind:
+            return recipe_res.get_dish_model(static_cast<RecipeRecord*>(owner)->number, 0);
+        case ingredient_kind:
+            return static_cast<IngredientInfo*>(owner)->get_model();
+        case upgrade_kind:
+            return firm_upgrade_item_res.get_model(static_cast<FirmUpgradeRecord*>(owner)->number);
+        default:
+            return nullptr;
+    }
+}
+
+void touch_food_model(const Actor* actor) {
+    void* owner = actor->get_owner();
+    if (!owner) return;
+    if (actor->get_owner_kind() == dish_kind)
+        recipe_res.touch_dish_model(static_cast<RecipeRecord*>(owner)->number, 0);
+    else if (actor->get_owner_kind() == upgrade_kind)
+        firm_upgrade_item_res.touch(static_cast<FirmUpgradeRecord*>(owner)->number);
 }
 
 }  // namespace
@@ -42,6 +71,7 @@ void GameActorHooks::touch_anim(int set, int linked) {
 }
 
 ActorDef* GameActorHooks::get_model_def(Actor* actor) {
+    if (ActorDef* model = food_model(actor)) return model;
     Decor* decor = decor_of(actor);
     return decor && decor->info ? decor->info->get_model() : nullptr;
 }
@@ -53,5 +83,6 @@ bool GameActorHooks::update_owner(Actor* actor, View3D* view) {
         decor->update_model();
         if (decor->info) decor->info->last_use = sys.now;
     }
+    touch_food_model(actor);
     return true;
 }

@@ -2,21 +2,30 @@
 // decoration's info (loaded on demand), and its per-frame work makes the
 // light delays once and stamps the model's use with the frame time. Actors
 // of other owners keep their own definition. A street light's model actor
-// makes the lamp's actors follow it.
+// makes the lamp's actors follow it. Dishes, ingredients and upgrade
+// records show their tables' models.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "app/GameActorHooks.h"
 #include "city/decor/Decor.h"
 #include "city/decor/DecorRes.h"
 #include "city/scenery/StreetLight.h"
+#include "core/data/GameSet.h"
+#include "engine/mesh/Plane.h"
 #include "engine/model/Actor.h"
 #include "engine/model/ActorDef.h"
+#include "firm/FirmTables.h"
 #include "game/calendar/GameClock.h"
+#include "game/characters/ModelRes.h"
 #include "support/ScratchFolder.h"
 #include "system/Sys.h"
 #include "writers/BdmWriter.h"
+#include "writers/FoodTables.h"
+#include "writers/GameTables.h"
+#include "writers/StaffTables.h"
 
 TEST(GameActorHooksTest, DecorationActorsAskTheirDecoration) {
     test_support::ScratchFolder dir{test_support::ScratchFolder::entered};
@@ -59,4 +68,75 @@ TEST(GameActorHooksTest, AStreetLightsModelActorMakesTheLampsActorsFollow) {
     glow.set_owner(StreetLight::glow_actor_kind, &lamp);
     EXPECT_TRUE(game_actor_hooks.update_owner(&glow, nullptr));
     EXPECT_TRUE(lamp.is_changed());
+}
+
+namespace {
+
+// Empty models, counted.
+class EmptyModels : public ModelLoader {
+  public:
+    ActorDef* load_static(const char*, const char*) override {
+        ++loads;
+        return new ActorDef;
+    }
+    int loads = 0;
+};
+
+}  // namespace
+
+// A dish shows its recipe's high-detail model, an ingredient and an upgrade
+// record their own; the dish and the upgrade stamp their model's use.
+TEST(GameActorHooksTest, DishIngredientAndUpgradeActorsAskTheirTables) {
+    test_support::ScratchFolder dir{test_support::ScratchFolder::entered};
+    EmptyModels loader;
+    model_res.set_loader(&loader);
+    writers::RecipeRow soup{"SOUP", "Soup", "MAIN"};
+    soup.model = "SOUP";
+    dir.write("RESOURCE/STD.SET",
+              writers::make_data_set(
+                  "STD", "standard",
+                  {{"INGRUNIT", writers::ingredient_unit_table().bytes()},
+                   {"INGRED", writers::ingredient_table()
+                                  .row({"SALT", "Salt", "1", "", "", "", "", "", "", "", "", "SALT"})
+                                  .bytes()},
+                   {"RECIPTYP", writers::code_name_table({{"MAIN", "Main"}}).bytes()},
+                   {"RECIPCLS", writers::code_name_table({}).bytes()},
+                   {"RECIPE", writers::recipe_table({soup}).bytes()},
+                   {"RECIPING", writers::recipe_ingredient_table().bytes()}}));
+    dir.write("MODEL/INTERIOR/RECIPE/SOUP-H.SMO", {1});
+    dir.write("MODEL/INTERIOR/INGRED/SALT.SMO", {1});
+    dir.write("MODEL/EXTERIOR/UPGRADE/AWNING.SMO", {1});
+    game_set.init();
+    game_set.open_set(game_set.find_set("STD"));
+    ingred_res.init();
+    recipe_res.init();
+    firm_upgrade_item_res.clear();
+    FirmUpgradeRecord* upgrade = firm_upgrade_item_res.add_record();
+    std::strcpy(upgrade->model_name, "AWNING");
+
+    sys.now = 100;
+    Actor dish, ingredient, preview;
+    dish.set_owner(33, recipe_res.get_recipe(1));
+    ingredient.set_owner(34, ingred_res.get_ingredient(1));
+    preview.set_owner(35, firm_upgrade_item_res.get(1));
+    ActorDef* dish_model = game_actor_hooks.get_model_def(&dish);
+    ASSERT_NE(dish_model, nullptr);
+    EXPECT_EQ(dish_model, recipe_res.get_dish_model(1, 0));
+    ASSERT_NE(game_actor_hooks.get_model_def(&ingredient), nullptr);
+    EXPECT_EQ(game_actor_hooks.get_model_def(&preview), firm_upgrade_item_res.get_model(1));
+    EXPECT_EQ(loader.loads, 3);
+    sys.now = 900;
+    for (Actor* a : {&dish, &ingredient, &preview}) EXPECT_TRUE(game_actor_hooks.update_owner(a, nullptr));
+    EXPECT_EQ(recipe_res.get_recipe(1)->dish_models[0].last_use, 900u);
+    EXPECT_EQ(firm_upgrade_item_res.get(1)->model.last_use, 900u);
+    EXPECT_EQ(ingred_res.get_ingredient(1)->model.last_use, 100u) << "an ingredient does no owner work";
+    Actor orphan;
+    orphan.set_owner(33, nullptr);
+    EXPECT_EQ(game_actor_hooks.get_model_def(&orphan), nullptr);
+
+    firm_upgrade_item_res.clear();
+    recipe_res.deinit();
+    ingred_res.deinit();
+    game_set.deinit();
+    model_res.set_loader(nullptr);
 }

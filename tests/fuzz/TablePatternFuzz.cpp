@@ -167,10 +167,39 @@ uint32_t use_tables() {
         sink += uint32_t(place_name_res.find_name(place_name_res.get(n)->key));
     for (int n = 1; n <= firm_name_res.count(); ++n)
         sink += uint32_t(firm_name_res.find_name(firm_name_res.get_name_record(n)->key));
+    for (const char* kind : FirmNRes::counted_kinds)
+        if (firm_name_res.get_kind_count(kind) > firm_name_res.get_largest_kind_count()) std::abort();
     for (int n = 1; n <= firm_upgrade_item_res.count(); ++n) {
         const FirmUpgradeRecord& r = *firm_upgrade_item_res.get(n);
         if (r.replaces < 0 || r.replaces > firm_upgrade_item_res.count()) std::abort();
-        sink += uint32_t(firm_upgrade_item_res.find_upgrade(r.code));
+        for (int16_t related : r.related)
+            if (related < 0 || related > firm_upgrade_item_res.count()) std::abort();
+        if (r.price_share < 0 || r.price_share > 100) std::abort();
+        sink += uint32_t(firm_upgrade_item_res.find_upgrade(r.code) +
+                         firm_upgrade_item_res.get_kind_share_sum(r.kind));
+        if (r.description) sink += uint32_t(r.description[0]);
+    }
+    for (int n = 1; n <= ingred_res.count(); ++n) {
+        const IngredientInfo& r = *ingred_res.get_ingredient(n);
+        float value = 0;
+        int16_t unit = 0;
+        ingred_res.convert_quantity(1234.5f, n, value, unit);
+        if (unit < 0 || unit > ingred_res.get_unit_count()) std::abort();
+        sink += uint32_t(ingred_res.find_ingredient(r.code) + ingred_res.find_unit(r.model_name) +
+                         (value > 1.0f));
+    }
+    for (int n = 1; n <= recipe_res.get_recipe_count(); ++n) {
+        const RecipeRecord& r = *recipe_res.get_recipe(n);
+        for (int i = 1; i <= r.ingredient_count; ++i) {
+            const RecipeIngredient* entry = recipe_res.get_recipe_ingredient(n, i);
+            if (entry->ingredient < 1 || entry->ingredient > ingred_res.count()) std::abort();
+            sink += uint32_t(recipe_res.find_recipe_ingredient(n, entry->ingredient));
+        }
+        const RecipeEquipment& equipment = recipe_res.get_equipment_list(n);
+        if (equipment.count < 0 || equipment.count > RecipeEquipment::slots) std::abort();
+        for (int v = -1; v <= RecipeRecord::appliance_count; ++v)
+            if (recipe_res.get_appliance_item(n, v) > item_res.get_count()) std::abort();
+        sink += uint32_t(recipe_res.find_recipe(r.code) + recipe_res.get_cooking_time(n));
     }
     for (int n = 1; n <= land_tex_res.count(); ++n) {
         const LandTexRecord& r = *land_tex_res.get(n);
@@ -189,8 +218,9 @@ uint32_t load_game_tables(const uint8_t* data, size_t size) {
     const writers::Bytes table(data, data + size);
     std::vector<writers::ArchiveEntry> tables;
     for (const char* name :
-         {"RECIPTYP", "RECIPCLS", "RECIPE", "STAFF", "INGRED", "ITEMTYPE", "ITEM", "ROOM", "CAR", "BEVERAGE",
-          "SETCLASS", "SETTYPE", "SET", "SUPPLIER", "SUPPINGR", "FLOOR_T", "WALL_T", "FIRMNAME", "FUPGRADE"})
+         {"RECIPTYP", "RECIPCLS", "RECIPE",   "RECIPING", "STAFF",    "INGRUNIT", "INGRED",
+          "ITEMTYPE", "ITEM",     "ROOM",     "CAR",      "BEVERAGE", "SETCLASS", "SETTYPE",
+          "SET",      "SUPPLIER", "SUPPINGR", "FLOOR_T",  "WALL_T",   "FIRMNAME", "FUPGRADE"})
         tables.push_back({name, table});
     const writers::Bytes set = writers::make_data_set("STD", "fuzz", tables);
     fuzz::put_file("RESOURCE/STD.SET", set.data(), set.size());
@@ -200,9 +230,9 @@ uint32_t load_game_tables(const uint8_t* data, size_t size) {
             game_set.open_set(game_set.find_set("STD"));
         }))
         return 0;
+    load([] { ingred_res.init(); });
     load([] { recipe_res.init(); });
     load([] { staff_res.init(); });
-    load([] { ingred_res.init(); });
     load([] { room_res.init(); });
     load([] { item_res.init(); });
     load([] { building_res.init(); });
@@ -219,9 +249,9 @@ uint32_t load_game_tables(const uint8_t* data, size_t size) {
     load([] { firm_upgrade_item_res.init(); });
     const uint32_t sink = use_tables();
     for (ResTable* t : std::initializer_list<ResTable*>{
-             &firm_upgrade_item_res, &firm_name_res, &place_name_res, &place_res, &supplier_res, &land_tex_res,
-             &wall_texture_res, &floor_texture_res, &car_res, &item_set_res, &beverage_res, &building_res,
-             &item_res, &room_res, &ingred_res, &staff_res, &recipe_res})
+             &firm_upgrade_item_res, &firm_name_res, &place_name_res, &place_res, &supplier_res,
+             &land_tex_res, &wall_texture_res, &floor_texture_res, &car_res, &item_set_res, &beverage_res,
+             &building_res, &item_res, &room_res, &ingred_res, &staff_res, &recipe_res})
         t->deinit();
     game_set.deinit();
     return sink;

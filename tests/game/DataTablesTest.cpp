@@ -21,6 +21,7 @@
 #include "interior/InteriorTables.h"
 #include "interior/RoomRes.h"
 #include "support/ScratchFolder.h"
+#include "writers/FoodTables.h"
 #include "writers/GameTables.h"
 #include "writers/ImageWriters.h"
 #include "writers/NameTables.h"
@@ -79,6 +80,8 @@ class DataTables : public TextureFixture {
         tables.push_back({"RECIPTYP", recipe_types()});
         tables.push_back({"RECIPCLS", writers::code_name_table({}).bytes()});
         tables.push_back({"RECIPE", writers::recipe_table({}).bytes()});
+        tables.push_back({"RECIPING", writers::recipe_ingredient_table().bytes()});
+        tables.push_back({"INGRUNIT", writers::ingredient_unit_table().bytes()});
         tables.push_back({"INGRED", ingredients()});
         tables.push_back({"ITEMTYPE", writers::item_type_table().bytes()});
         tables.push_back({"ITEM", items()});

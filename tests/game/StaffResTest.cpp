@@ -19,6 +19,7 @@
 #include "game/characters/StaffRes.h"
 #include "support/SampleData.h"
 #include "view/CityView.h"
+#include "writers/FoodTables.h"
 #include "writers/StaffTables.h"
 
 namespace game_test {
@@ -149,6 +150,7 @@ class StaffResTest : public GameTables {
              {"RECIPCLS",
               writers::code_name_table({{"AM", "American"}, {"FR", "French"}, {"IT", "Italian"}}).bytes()},
              {"RECIPE", writers::recipe_table(recipe_rows()).bytes()},
+             {"RECIPING", writers::recipe_ingredient_table().bytes()},
              {"STAFF", writers::staff_table(staff).bytes()}});
         unit_res.init();
         recipe_res.init();

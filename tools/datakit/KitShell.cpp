@@ -127,6 +127,8 @@ const Entries parameter_texts = {
      "[IRATIO]1.15\r\n"
      "{MAINTAIN}\r\n"
      "[MAINCON1]20\r\n"
+     "/ yearly upkeep of an exterior upgrade as a share of its price\r\n"
+     "[MAINCON2]0.05\r\n"
      "/ land value: weights of cost and size, margin in cells, neighbour factor\r\n"
      "{BUILDING}\r\n"
      "[LACOCON1]0.001\r\n"

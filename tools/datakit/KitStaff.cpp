@@ -1,12 +1,15 @@
 // The staff and recipe tables of the standard data set: the predefined
 // people ("STAFF": two chefs, one drawn as a unique character, and one
 // person of every other kind) and the recipes ("RECIPE") with their classes
-// ("RECIPCLS"), at least one recipe of every class 1 to 3 and course type
-// ("RECIPTYP", the tables' kit) 1 to 5.
+// ("RECIPCLS", with "MIXEDCAS" after the three cuisines), at least one
+// recipe of every class 1 to 3 and course type ("RECIPTYP", the tables' kit)
+// 1 to 5, each with every column.
 #include <string>
 #include <vector>
 
 #include "Kit.h"
+#include "writers/FoodTables.h"
+#include "writers/ModelWriters.h"
 #include "writers/StaffTables.h"
 
 namespace {
@@ -22,25 +25,77 @@ std::string recipe_code(int c, int t, int k) {
     return std::string(1, class_codes[c][0]) + std::to_string(t + 1) + "_" + std::to_string(k);
 }
 
+// Every recipe is chopped, fried and plated (the stations of item types 15
+// and 14 in the kit's kitchens) and eaten the first way; its dish model and
+// dish item are named by its code. Main dishes have no standard price, so
+// that the company prices them by their ingredients.
+writers::RecipeRow recipe_row(int c, int t, int k) {
+    writers::RecipeRow r;
+    r.code = recipe_code(c, t, k);
+    r.name = std::string(class_codes[c]) + " " + type_codes[t] + (k == 2 ? " II" : "");
+    r.type = type_codes[t];
+    r.classes = {class_codes[c]};
+    if (k == 2) r.classes.push_back(class_codes[(c + 1) % 3]);
+    r.description = "The kit's " + r.name + ".";
+    r.base_quality = std::to_string(40 + 5 * t + 3 * k);
+    r.price = t == 3 ? "0" : std::to_string(4 + t) + ".50";
+    r.steps = {{"CHOP", "3"}, {"FRY", "0"}, {"PLATE", "2"}};
+    r.eat = "EAT1";
+    r.eat_time = "20";
+    r.equipment = {"Stove"};
+    r.appliances = {"STOVE01"};
+    r.model = r.code;
+    r.dish_picture = r.code;
+    r.start = k == 1 && t >= 2 ? "T" : "F";
+    r.available = k == 1 ? "1" : "0";
+    return r;
+}
+
 Bytes make_recipes() {
     std::vector<writers::RecipeRow> rows;
     for (int c = 0; c < 3; ++c)
         for (int t = 0; t < 5; ++t) {
-            rows.push_back({recipe_code(c, t, 1),
-                            std::string(class_codes[c]) + " " + type_codes[t],
-                            type_codes[t],
-                            {class_codes[c]}});
-            if (t == 2 || t == 3)
-                rows.push_back({recipe_code(c, t, 2),
-                                std::string(class_codes[c]) + " " + type_codes[t] + " II",
-                                type_codes[t],
-                                {class_codes[c], class_codes[(c + 1) % 3]}});
+            rows.push_back(recipe_row(c, t, 1));
+            if (t == 2 || t == 3) rows.push_back(recipe_row(c, t, 2));
         }
     return writers::recipe_table(rows).bytes();
 }
 
+// Tomatoes in everything, beef in main dishes, sugar in desserts; herbs, and
+// milk for breakfasts and desserts, are optional.
+Bytes make_recipe_ingredients() {
+    writers::DbfWriter w = writers::recipe_ingredient_table();
+    for (int c = 0; c < 3; ++c)
+        for (int t = 0; t < 5; ++t)
+            for (int k = 1; k <= (t == 2 || t == 3 ? 2 : 1); ++k) {
+                const std::string code = recipe_code(c, t, k);
+                w.row({code, "TOMATO", "2", "F"});
+                if (t == 3) w.row({code, "BEEF", "200", "F"});
+                if (t == 4) w.row({code, "SUGAR", "50", "F"});
+                if (t == 0 || t == 4) w.row({code, "MILK", "100", "T"});
+                w.row({code, "HERBS", "1", "T"});
+            }
+    return w.bytes();
+}
+
+// Each recipe's dish in its three levels of detail.
+void write_dish_models(const std::string& out) {
+    const std::string dir = out + "/MODEL/INTERIOR/RECIPE";
+    kit::make_dirs(dir);
+    const auto model = writers::table_smo();
+    for (int c = 0; c < 3; ++c)
+        for (int t = 0; t < 5; ++t)
+            for (int k = 1; k <= (t == 2 || t == 3 ? 2 : 1); ++k)
+                for (const char* level : {"-H", "-M", "-L"})
+                    kit::write_bytes(dir + "/" + recipe_code(c, t, k) + level + ".SMO", model.data(),
+                                     model.size());
+}
+
 Bytes make_recipe_classes() {
-    return writers::code_name_table({{"AMERICAN", "American"}, {"FRENCH", "French"}, {"ITALIAN", "Italian"}})
+    return writers::code_name_table({{"AMERICAN", "American"},
+                                     {"FRENCH", "French"},
+                                     {"ITALIAN", "Italian"},
+                                     {"MIXEDCAS", "Mixed"}})
         .bytes();
 }
 
@@ -69,5 +124,7 @@ Bytes make_staff() {
 kit::SetTable staff_table("STD", "STAFF", make_staff);
 kit::SetTable recipe_table("STD", "RECIPE", make_recipes);
 kit::SetTable recipe_class_table("STD", "RECIPCLS", make_recipe_classes);
+kit::SetTable recipe_ingredient_table("STD", "RECIPING", make_recipe_ingredients);
+kit::Registration dish_models("dish models", 150, write_dish_models, nullptr);
 
 }  // namespace

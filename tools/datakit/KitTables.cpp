@@ -138,11 +138,14 @@ Bytes recipe_types() {
         .bytes();
 }
 
+// Own units by weight, by volume and by the piece (a tomato is 150 G).
 Bytes ingredients() {
     return writers::ingredient_table()
-        .row({"TOMATO", "Tomato", "2.50", "F", "Y", "N", "KG", "1", "G", "1000", "1"})
-        .row({"SUGAR", "Sugar", "1.00", "F", "N", "N", "KG", "1", "G", "1000", "1"})
-        .row({"BEEF", "Beef", "8.00", "F", "Y", "Y", "KG", "1", "G", "1000", "1"})
+        .row({"TOMATO", "Tomato", "2.50", "F", "Y", "N", "PCS", "1", "G", "150", "6", "TOMATO", "TOMATO"})
+        .row({"SUGAR", "Sugar", "1.00", "F", "N", "N", "G", "1000", "KG", "1", "1000", "SUGAR", "SUGAR"})
+        .row({"BEEF", "Beef", "8.00", "F", "Y", "Y", "G", "1000", "KG", "1", "500", "BEEF", "BEEF"})
+        .row({"MILK", "Milk", "0.90", "F", "Y", "N", "ML", "1000", "L", "1", "1000", "MILK", "MILK"})
+        .row({"HERBS", "Secret herbs", "1.50", "T", "N", "N", "PCS", "1", "G", "20", "10", "HERBS", "HERBS"})
         .bytes();
 }
 

@@ -1,32 +1,54 @@
 // The exterior upgrades ("FUPGRADE"): those that come with the kit's
 // restaurants and houses (stars 0) for their footprints, the AI restaurants'
-// own of one and two storeys, and bought ones, one replacing another.
+// own of one and two storeys, and bought ones in a chain, each replacing
+// the one before and needing it; and their models.
 #include "Kit.h"
 
-#include "writers/DataWriters.h"
+#include "writers/FoodTables.h"
+#include "writers/ModelWriters.h"
 
 #include <string>
 
 namespace {
 
+struct Upgrade {
+    const char *code, *model, *name, *kind, *place, *stars, *price, *size_x, *size_y, *replaces, *related,
+        *description;
+};
+
+const Upgrade upgrades[] = {
+    {"ST_DOOR32", "UPG_DOOR01", "Steak house entrance", "STEAK_HOUSE", "gf", "0", "0", "3", "2", "", "",
+     "The entrance that comes with the building."},
+    {"ST_AWNING32", "UPG_AWN01", "Awning", "STEAK_HOUSE", "gf", "1", "1200.00", "3", "2", "", "", ""},
+    {"ST_AWNBIG32", "UPG_AWN02", "Large awning", "STEAK_HOUSE", "gf", "2", "2500.00", "3", "2", "ST_AWNING32",
+     "ST_AWNING32", ""},
+    {"FR_BALC22", "UPG_BALC01", "Balcony", "FRENCH", "ff", "0", "0", "2", "2", "", "", ""},
+    {"AI1_SIGN32", "UPG_SIGN01", "Sign", "AI1", "gf", "0", "0", "3", "2", "", "", ""},
+    {"AI2_SIGN32", "UPG_SIGN02", "Roof sign", "AI2", "rf", "0", "0", "3", "2", "", "", ""},
+    {"SALE_SIGN22", "UPG_SALE01", "For sale sign", "FORSALE", "gf", "0", "0", "2", "2", "", "", ""},
+    {"ST_AWNLUX32", "UPG_AWN03", "Luxury awning", "STEAK_HOUSE", "gf", "3", "4000.00", "3", "2",
+     "ST_AWNBIG32", "ST_AWNBIG32", "Striped, with lamps."},
+    {"FR_FLOWER22", "UPG_FLOW01", "Window flowers", "FRENCH", "ff", "1", "800.00", "2", "2", "", "FR_BALC22",
+     ""},
+};
+
 writers::Bytes make_upgrades() {
-    writers::DbfWriter w;
-    w.field("CODE", 'C', 12).field("MODEL", 'C', 20).field("NAME", 'C', 32).field("KIND", 'C', 16);
-    w.field("PLACE", 'C', 2).field("STARS", 'N', 1).field("PRICE", 'N', 10).field("SIZEX", 'N', 1);
-    w.field("SIZEY", 'N', 1).field("REPLACE", 'C', 12).field("REL1", 'C', 12).field("DESCR", 'C', 200);
-    w.row({"ST_DOOR32", "UPG_DOOR01", "Steak house entrance", "STEAK_HOUSE", "gf", "0", "0", "3", "2", "", "",
-           "The entrance that comes with the building."})
-        .row(
-            {"ST_AWNING32", "UPG_AWN01", "Awning", "STEAK_HOUSE", "gf", "1", "1200.00", "3", "2", "", "", ""})
-        .row({"ST_AWNBIG32", "UPG_AWN02", "Large awning", "STEAK_HOUSE", "gf", "2", "2500.00", "3", "2",
-              "ST_AWNING32", "ST_AWNING32", ""})
-        .row({"FR_BALC22", "UPG_BALC01", "Balcony", "FRENCH", "ff", "0", "0", "2", "2", "", "", ""})
-        .row({"AI1_SIGN32", "UPG_SIGN01", "Sign", "AI1", "gf", "0", "0", "3", "2", "", "", ""})
-        .row({"AI2_SIGN32", "UPG_SIGN02", "Roof sign", "AI2", "rf", "0", "0", "3", "2", "", "", ""})
-        .row({"SALE_SIGN22", "UPG_SALE01", "For sale sign", "FORSALE", "gf", "0", "0", "2", "2", "", "", ""});
+    writers::DbfWriter w = writers::upgrade_table();
+    for (const Upgrade& u : upgrades)
+        w.row({u.code, u.model, u.name, u.kind, u.place, u.stars, u.price, u.size_x, u.size_y, u.replaces,
+               u.related, "", "", "", "", u.description});
     return w.bytes();
 }
 
+void write_models(const std::string& out) {
+    const std::string dir = out + "/MODEL/EXTERIOR/UPGRADE";
+    kit::make_dirs(dir);
+    const auto model = writers::table_smo();
+    for (const Upgrade& u : upgrades)
+        kit::write_bytes(dir + "/" + u.model + ".SMO", model.data(), model.size());
+}
+
 kit::SetTable upgrade_table("STD", "FUPGRADE", make_upgrades);
+kit::Registration models("upgrade models", 150, write_models, nullptr);
 
 }  // namespace

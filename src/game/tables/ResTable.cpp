@@ -79,6 +79,25 @@ void close_set_table(Database* db) {
     db->close();
 }
 
+void read_set_rows_backwards(const char* set_table, int row_length,
+                             void (*f)(void* context, const TableRow& row, int32_t r), void* context) {
+    Database* db = open_set_table(set_table);
+    struct Closer {
+        Database* db;
+        ~Closer() { close_set_table(db); }
+    } closer{db};
+    const int32_t rows = db->get_rec_count();
+    if (rows > 0 && db->get_rec_length() < row_length)
+        err.run("Error Loading %s: its records hold %d characters, %d are needed.", set_table,
+                db->get_rec_length(), row_length);
+    // The database has checked the count against its file.
+    for (int32_t r = rows; r >= 1; --r) {
+        const uint8_t* chars = db->read(r);
+        if (!chars) err.run("Error Loading %s: record %d cannot be read.", set_table, r);
+        f(context, TableRow(chars, db->get_rec_length()), r);
+    }
+}
+
 void ResTable::init() {
     deinit();
     // Set before the load: a fatal report in its middle ends the program

@@ -99,6 +99,18 @@ Database* open_set_table(const char* set_table);
 // Closes the shared data-set table's buffers.
 void close_set_table(Database* db);
 
+// Calls `f(row, r)` for each row r of the named table of the open data set,
+// from the last row to the first (tables whose rows append to lists kept in
+// reverse); rows shorter than `row_length` characters are fatal.
+void read_set_rows_backwards(const char* set_table, int row_length,
+                             void (*f)(void* context, const TableRow& row, int32_t r), void* context);
+template <class F>
+void read_set_rows_backwards(const char* set_table, int row_length, F&& f) {
+    read_set_rows_backwards(
+        set_table, row_length,
+        [](void* context, const TableRow& row, int32_t r) { (*static_cast<F*>(context))(row, r); }, &f);
+}
+
 template <class Record>
 template <class F>
 void ResRecords<Record>::load_from_set(const char* set_table, int row_length, F&& convert, const char* file,

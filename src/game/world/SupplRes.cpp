@@ -46,24 +46,12 @@ void SupplRes::load() {
 }
 
 void SupplRes::load_price_lists() {
-    Database* db = open_set_table("SUPPINGR");
-    struct Closer {
-        Database* db;
-        ~Closer() { close_set_table(db); }
-    } closer{db};
-    const int32_t rows = db->get_rec_count();
-    if (rows > 0 && db->get_rec_length() < item_row_length)
-        err.run("Error Loading SUPPINGR: its records hold %d characters, %d are needed.",
-                db->get_rec_length(), item_row_length);
     // Read backwards: each list holds its rows in reverse table order.
-    for (int32_t r = rows; r >= 1; --r) {
-        const uint8_t* chars = db->read(r);
-        if (!chars) err.run("Error Loading SUPPINGR: record %d cannot be read.", r);
-        const TableRow row(chars, db->get_rec_length());
+    read_set_rows_backwards("SUPPINGR", item_row_length, [this](const TableRow& row, int32_t) {
         const int s = row.reference(0, 8, [this](const char* c) { return find_supplier(c); });
-        if (s < 1) continue;
+        if (s < 1) return;
         Supplier& supplier = *get(s);
-        if (supplier.item_count == INT16_MAX) continue;
+        if (supplier.item_count == INT16_MAX) return;
         supplier.items = static_cast<SupplierItem*>(
             mem_resize(supplier.items, uint32_t(supplier.item_count + 1) * sizeof(SupplierItem)));
         SupplierItem& item = supplier.items[supplier.item_count++];
@@ -78,7 +66,7 @@ void SupplRes::load_price_lists() {
         item.price = row.real(16, 9) * base;
         item.quality = int16_t(row.integer(25, 7));
         row.text(item.text, 32, 24);
-    }
+    });
 }
 
 void SupplRes::release(Supplier& supplier) {

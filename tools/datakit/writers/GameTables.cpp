@@ -1,5 +1,7 @@
 #include "writers/GameTables.h"
 
+#include "firm/FoodColumns.h"
+#include "writers/FoodTables.h"
 #include "writers/ModelWriters.h"
 
 namespace writers {
@@ -206,21 +208,7 @@ DbfWriter recipe_type_table() {
 }
 
 DbfWriter ingredient_table() {
-    DbfWriter w;
-    w.field("CODE", 'C', 8)
-        .field("NAME", 'C', 24)
-        .field("PRICE", 'N', 8, 2)
-        .field("SECRET", 'L', 1)
-        .field("GRADED", 'C', 1)
-        .field("PLATE", 'C', 1)
-        .field("UNIT1", 'C', 4)
-        .field("QTY1", 'N', 9, 3)
-        .field("UNIT2", 'C', 4)
-        .field("QTY2", 'N', 9, 3)
-        .field("QTY3", 'N', 9, 3)
-        .field("MODEL", 'C', 20)
-        .field("PREVIEW", 'C', 8);
-    return w;
+    return table_of(food_columns::ingredient);
 }
 
 DbfWriter item_table() {

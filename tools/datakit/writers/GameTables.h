@@ -53,7 +53,7 @@ DbfWriter land_texture_table();  // NAME, VALUE1, VALUE2, LEFT, TOP, RIGHT, BOTT
 Values land_texture_row(const std::string& name, int left, int top, int right, int bottom);
 
 DbfWriter recipe_type_table();  // CODE, NAME
-DbfWriter ingredient_table();   // CODE, NAME, PRICE, then flags, units, quantities, model names
+DbfWriter ingredient_table();   // every column of "INGRED" (firm/FoodColumns.h)
 DbfWriter item_table();         // CODE, NAME, CLASS, TYPE, KIND, RATE1..3, PRICE
 DbfWriter room_table();         // CODE, NAME, PRICE, VALUE1..3
 

@@ -1,5 +1,8 @@
 #include "writers/StaffTables.h"
 
+#include "firm/FoodColumns.h"
+#include "writers/FoodTables.h"
+
 namespace writers {
 
 DbfWriter staff_table(const std::vector<StaffRow>& rows) {
@@ -35,12 +38,21 @@ DbfWriter staff_table(const std::vector<StaffRow>& rows) {
 }
 
 DbfWriter recipe_table(const std::vector<RecipeRow>& rows) {
-    DbfWriter w;
-    w.field("CODE", 'C', 8).field("ENGNAME", 'C', 60).field("NAME", 'C', 60).field("DESCR", 'C', 200);
-    w.field("TYPE", 'C', 8).field("CLASS1", 'C', 8).field("CLASS2", 'C', 8).field("CLASS3", 'C', 8);
+    DbfWriter w = table_of(food_columns::recipe);
+    auto nth = [](const auto& list, size_t i) { return i < list.size() ? list[i] : decltype(list[0]){}; };
     for (const RecipeRow& r : rows) {
-        std::vector<std::string> v = {r.code, r.name, r.name, "", r.type};
-        for (size_t i = 0; i < 3; ++i) v.push_back(i < r.classes.size() ? r.classes[i] : "");
+        std::vector<std::string> v = {r.code, r.name, r.shown.empty() ? r.name : r.shown, r.description,
+                                      r.type};
+        for (size_t i = 0; i < 3; ++i) v.push_back(nth(r.classes, i));
+        v.push_back(r.base_quality);
+        v.push_back(r.price);
+        for (size_t i = 0; i < 5; ++i) v.push_back(nth(r.steps, i).first);
+        for (size_t i = 0; i < 5; ++i) v.push_back(nth(r.steps, i).second);
+        v.push_back(r.eat);
+        v.push_back(r.eat_time);
+        for (size_t i = 0; i < 4; ++i) v.push_back(nth(r.equipment, i));
+        for (size_t i = 0; i < 3; ++i) v.push_back(nth(r.appliances, i));
+        v.insert(v.end(), {r.model, r.dish_picture, r.start, r.available});
         w.row(v);
     }
     return w;

@@ -32,13 +32,25 @@ struct StaffRow {
 // INST C(3), then RECIPE1 C(8), LEVEL1 C(3) to RECIPE15, LEVEL15.
 DbfWriter staff_table(const std::vector<StaffRow>& rows);
 
-// One "RECIPE" row; classes are RECIPCLS codes, the type a RECIPTYP code.
+// One "RECIPE" row; classes are RECIPCLS codes, the type a RECIPTYP code;
+// the shown name is the name unless given.
 struct RecipeRow {
+    RecipeRow() = default;
+    RecipeRow(std::string code, std::string name, std::string type, std::vector<std::string> classes = {})
+        : code(std::move(code)), name(std::move(name)), type(std::move(type)), classes(std::move(classes)) {}
+
     std::string code, name, type;
     std::vector<std::string> classes;
+    std::string shown, description;
+    std::string base_quality, price;
+    std::vector<std::pair<std::string, std::string>> steps;  // name, time
+    std::string eat, eat_time;
+    std::vector<std::string> equipment;   // item type names
+    std::vector<std::string> appliances;  // item codes by variant
+    std::string model, dish_picture, start = "F", available;
 };
 
-// CODE C(8), ENGNAME C(60), NAME C(60), DESCR C(200), TYPE C(8), CLASS1..3 C(8).
+// Every column of "RECIPE" (firm/FoodColumns.h).
 DbfWriter recipe_table(const std::vector<RecipeRow>& rows);
 // CODE C(8), NAME C(30): "RECIPCLS", and "RECIPTYP" alike.
 DbfWriter code_name_table(const std::vector<std::pair<std::string, std::string>>& rows);
