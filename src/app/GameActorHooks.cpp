@@ -5,12 +5,24 @@
 #include "city/scenery/StreetLight.h"
 #include "engine/model/Actor.h"
 #include "game/characters/AnimationRes.h"
+#include "interior/InteriorTables.h"
 #include "system/Sys.h"
 
 namespace {
 
 Decor* decor_of(const Actor* actor) {
     return actor->get_owner_kind() == Decor::actor_kind ? static_cast<Decor*>(actor->get_owner()) : nullptr;
+}
+
+// Actors that show an item or place table record itself.
+ItemInfo* item_record_of(const Actor* actor) {
+    return actor->get_owner_kind() == ItemInfo::actor_kind ? static_cast<ItemInfo*>(actor->get_owner())
+                                                           : nullptr;
+}
+
+PlaceRecord* place_record_of(const Actor* actor) {
+    return actor->get_owner_kind() == PlaceRecord::actor_kind ? static_cast<PlaceRecord*>(actor->get_owner())
+                                                              : nullptr;
 }
 
 }  // namespace
@@ -42,6 +54,8 @@ void GameActorHooks::touch_anim(int set, int linked) {
 }
 
 ActorDef* GameActorHooks::get_model_def(Actor* actor) {
+    if (ItemInfo* item = item_record_of(actor)) return item->get_model();
+    if (PlaceRecord* place = place_record_of(actor)) return place->get_model();
     Decor* decor = decor_of(actor);
     return decor && decor->info ? decor->info->get_model() : nullptr;
 }
@@ -53,5 +67,7 @@ bool GameActorHooks::update_owner(Actor* actor, View3D* view) {
         decor->update_model();
         if (decor->info) decor->info->last_use = sys.now;
     }
+    if (ItemInfo* item = item_record_of(actor)) item->touch();
+    if (PlaceRecord* place = place_record_of(actor)) place->cache.touch(sys.now);
     return true;
 }

@@ -80,6 +80,7 @@ class DataTables : public TextureFixture {
         tables.push_back({"RECIPCLS", writers::code_name_table({}).bytes()});
         tables.push_back({"RECIPE", writers::recipe_table({}).bytes()});
         tables.push_back({"INGRED", ingredients()});
+        tables.push_back({"ITEMCLAS", writers::item_class_table().bytes()});
         tables.push_back({"ITEMTYPE", writers::item_type_table().bytes()});
         tables.push_back({"ITEM", items()});
         tables.push_back({"ROOM", rooms()});
