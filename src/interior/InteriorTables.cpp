@@ -28,6 +28,7 @@ namespace {
 
 ModelLoader game_loader;
 
+// The item table's loader makes the place models too.
 ModelLoader& loader_of_items() {
     return item_res.get_loader();
 }

@@ -4,6 +4,8 @@
 // loaded by code, logged once when missing, released by the per-tick step.
 #include <gtest/gtest.h>
 
+#include "CountingLoader.h"
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -11,10 +13,8 @@
 #include "city/scenery/ShadowRes.h"
 #include "core/data/GameSet.h"
 #include "core/values/Misc.h"
-#include "engine/mesh/Plane.h"
 #include "engine/model/ActorDef.h"
 #include "engine/texture/TextureFixture.h"
-#include "game/characters/ModelRes.h"
 #include "interior/InteriorTables.h"
 #include "interior/RoomRes.h"
 #include "support/ScratchFolder.h"
@@ -346,33 +346,6 @@ TEST_F(ItemTables, TablesOfNoRecords) {
     EXPECT_FALSE(item_res.is_loaded());
 }
 
-// Makes loaded one-mesh models without reading their files, and counts.
-class CountingLoader : public ModelLoader {
-  public:
-    ActorDef* load_animated(const char* folder, const char* name, int anim_set) override {
-        loads.push_back(std::string(folder) + name + ".AM1 " + std::to_string(anim_set));
-        return make();
-    }
-    ActorDef* load_static(const char* folder, const char* name) override {
-        loads.push_back(std::string(folder) + name + ".SMO");
-        return make();
-    }
-    void free_model(ActorDef* model) override {
-        ++freed;
-        delete model;
-    }
-    std::vector<std::string> loads;
-    int freed = 0;
-
-  private:
-    static ActorDef* make() {
-        auto* def = new ActorDef;
-        const float bounds[4] = {0, 0, 0, 1};
-        def->create_from_plane(new Plane(1, 0), bounds);
-        return def;
-    }
-};
-
 class ItemModels : public ItemTables {
   protected:
     void SetUp() override {
@@ -394,7 +367,7 @@ class ItemModels : public ItemTables {
         sys.now = saved_now;
         ItemTables::TearDown();
     }
-    CountingLoader loader;
+    interior_test::CountingLoader loader;
 };
 
 TEST_F(ItemModels, LoadedOnceByCodeFromTheItemFolder) {
