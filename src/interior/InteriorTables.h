@@ -3,6 +3,7 @@
 // RESOURCE\PLACE.DBF. Each item and place record's 3D model loads on first
 // use, and the per-frame steps release those unused for a while.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "game/TickStep.h"
@@ -58,6 +59,8 @@ struct ItemInfo {
     // kind is any, the given one, or the given one is any (255).
     bool fits(int room_kind, int restaurant_kind) const;
 };
+
+static_assert(offsetof(ItemInfo, item_class) == 0 && offsetof(ItemInfo, item_type) == 2);
 
 // One record of "ITEMTYPE".
 struct ItemTypeInfo {
