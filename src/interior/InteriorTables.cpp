@@ -60,6 +60,22 @@ void log_missing_model(const char* kind, const char* name) {
     std::fclose(f);
 }
 
+// A record's model, stamped used, loaded on first use; a record whose model
+// cannot be loaded is logged once and not tried again.
+ActorDef* get_cached_model(CachedModel<ActorDef>& cache, uint8_t& error_logged, const char* folder,
+                           const char* name, const char* kind) {
+    if (error_logged) {
+        cache.touch(sys.now);
+        return nullptr;
+    }
+    ActorDef* def = cache.get(sys.now, [&] { return load_table_model(folder, name); });
+    if (!def) {
+        error_logged = 1;
+        log_missing_model(kind, name);
+    }
+    return def;
+}
+
 void free_model(ActorDef* def) {
     loader_of_items().free_model(def);
 }
@@ -73,16 +89,7 @@ bool is_placeable_word(const char* text) {
 // Items
 
 ActorDef* ItemInfo::get_model() {
-    if (error_logged) {
-        cache.touch(sys.now);
-        return nullptr;
-    }
-    ActorDef* def = cache.get(sys.now, [this] { return load_table_model(ItemRes::model_folder, code); });
-    if (!def) {
-        error_logged = 1;
-        log_missing_model("Item", code);
-    }
-    return def;
+    return get_cached_model(cache, error_logged, ItemRes::model_folder, code, "Item");
 }
 
 void ItemInfo::touch() {
@@ -260,16 +267,7 @@ int ItemRes::find_class(const char* code) const {
 // Places
 
 ActorDef* PlaceRecord::get_model() {
-    if (error_logged) {
-        cache.touch(sys.now);
-        return nullptr;
-    }
-    ActorDef* def = cache.get(sys.now, [this] { return load_table_model(PlaceRes::model_folder, name); });
-    if (!def) {
-        error_logged = 1;
-        log_missing_model("Place", name);
-    }
-    return def;
+    return get_cached_model(cache, error_logged, PlaceRes::model_folder, name, "Place");
 }
 
 void PlaceRes::read_record(const TableRow& row, PlaceRecord& out, int32_t n) {
