@@ -384,12 +384,15 @@ TEST_F(ItemModels, LoadedOnceByCodeFromTheItemFolder) {
 TEST_F(ItemModels, MissingModelsAreLoggedOncePerRecord) {
     open({item("GONE01", "Table"), item("GONE02", "Table"), item("..\\UP", "Table")});
     dir.write("MODEL/INTERIOR/UP.SMO", {0});
+    dir.write_text("ItemErrs.txt", "An earlier run\r\n");
     for (int ask = 0; ask < 3; ++ask)
         for (int n = 1; n <= 3; ++n) EXPECT_EQ(item_res.get_item(n)->get_model(), nullptr);
     EXPECT_TRUE(loader.loads.empty()) << "nothing is loaded, also not from outside the folder";
     const Bytes log = dir.read("ItemErrs.txt");
     EXPECT_EQ(std::string(log.begin(), log.end()),
-              "Cannot find Item : GONE01\r\nCannot find Item : GONE02\r\nCannot find Item : ..\\UP\r\n");
+              "An earlier run\r\nCannot find Item : GONE01\r\nCannot find Item : GONE02\r\n"
+              "Cannot find Item : ..\\UP\r\n")
+        << "appended, a line a record";
     float low = 1, high = 1;
     item_res.get_item(1)->get_z_range(&low, &high);
     EXPECT_EQ(low, 0);
