@@ -1,8 +1,12 @@
-// The per-tick release steps of the resource tables over tables of 2,000
-// records loaded the game's way from a data set in a scratch folder, every
-// model loaded and in use (so each step checks and keeps them): one call of
-// a table's `process` per iteration. Each time is printed as its share of a
-// 20 ms frame beside the target of under 0.1 % of the frame.
+// The per-tick steps of the game's tables over 2,000 records, each printed
+// as a share of a 20 ms frame beside the target of under 0.1 %. The tables
+// are loaded the game's way from files written in a scratch folder; every
+// record's model is loaded (by a loader that makes empty models instead of
+// reading the files) and in use, so a step examines its records and frees
+// nothing, as in a busy game.
+//
+// `RecipRes::process`: one recipe a tick, its three dish models checked.
+// `ItemRes::process`: 50 item records a tick through the release check.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -18,20 +22,53 @@
 #include "engine/model/ActorDef.h"
 #include "firm/FirmTables.h"
 #include "game/characters/ModelRes.h"
+#include "interior/InteriorTables.h"
+#include "interior/RoomRes.h"
 #include "platform/system/Path.h"
 #include "system/Sys.h"
 #include "writers/FoodTables.h"
+#include "writers/GameTables.h"
+#include "writers/NameTables.h"
 #include "writers/StaffTables.h"
 
 namespace {
 
 constexpr int record_count = 2000;
-constexpr double frame_ns = 20e6, target_percent = 0.1;
+constexpr double frame_us = 20000.0;
+constexpr double target_percent = 0.1;
 
-// Empty models: the steps' cost is the checking, not the model files.
+// Empty loaded models; the files are not read.
 class EmptyModels : public ModelLoader {
   public:
-    ActorDef* load_static(const char*, const char*) override { return new ActorDef; }
+    ActorDef* load_animated(const char*, const char*, int) override { return make(); }
+    ActorDef* load_static(const char*, const char*) override { return make(); }
+    void free_model(ActorDef* model) override { delete model; }
+
+  private:
+    static ActorDef* make() {
+        auto* def = new ActorDef;
+        const float bounds[4] = {0, 0, 0, 1};
+        def->create_from_plane(new Plane(1, 0), bounds);
+        return def;
+    }
+};
+
+// A scratch data folder of its own for each table, the current folder while
+// the table loads.
+struct Folder {
+    std::filesystem::path root;
+    explicit Folder(const char* name)
+        : root(std::filesystem::temp_directory_path() /
+               ("zm_bench_table_process_" + std::to_string(getpid()) + "_" + name)) {
+        std::filesystem::create_directories(root / "RESOURCE");
+        std::filesystem::current_path(root);
+        plat::forget_path_cache();
+    }
+    ~Folder() {
+        std::error_code ec;
+        std::filesystem::current_path(root.parent_path(), ec);
+        std::filesystem::remove_all(root, ec);
+    }
 };
 
 void save(const std::filesystem::path& path, const writers::Bytes& bytes) {
@@ -39,15 +76,12 @@ void save(const std::filesystem::path& path, const writers::Bytes& bytes) {
     writers::save(path.string(), bytes);
 }
 
-struct Tables {
-    std::filesystem::path root;
+struct RecipeTable {
+    Folder folder{"recipes"};
+    const std::filesystem::path& root = folder.root;
     EmptyModels loader;
 
-    Tables() {
-        root = std::filesystem::temp_directory_path() / ("zm_bench_process_" + std::to_string(getpid()));
-        std::filesystem::create_directories(root / "RESOURCE");
-        std::filesystem::current_path(root);
-        plat::forget_path_cache();
+    RecipeTable() {
         std::vector<writers::RecipeRow> recipes;
         for (int i = 0; i < record_count; ++i) {
             char code[9];
@@ -73,29 +107,83 @@ struct Tables {
             for (int level = 0; level < RecipeRecord::dish_levels; ++level)
                 if (!recipe_res.get_dish_model(n, level)) std::abort();
     }
-    ~Tables() {
+    ~RecipeTable() {
         recipe_res.deinit();
         model_res.set_loader(nullptr);
         game_set.deinit();
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
     }
 };
 
-Tables& tables() {
-    static Tables t;
-    return t;
-}
-
 void recipe_res_process(benchmark::State& state) {
-    tables();
+    static RecipeTable t;
     for (auto _ : state) recipe_res.process();
     if (!recipe_res.get_dish_model(record_count, 2)) state.SkipWithError("a model was released");
 }
-BENCHMARK(recipe_res_process);
+BENCHMARK(recipe_res_process)->Unit(benchmark::kMicrosecond);
 
-// The steps measured, by benchmark name.
-const char* const table_steps[] = {"recipe_res_process"};
+struct ItemTable {
+    Folder folder{"items"};
+    EmptyModels loader;
+    uint32_t loaded_at = 1000;
+
+    ItemTable() {
+        writers::DbfWriter items = writers::item_table();
+        std::filesystem::create_directories(folder.root / "MODEL/INTERIOR/ITEM");
+        for (int i = 1; i <= record_count; ++i) {
+            writers::ItemRow r;
+            r.code = "ITEM" + std::to_string(i);
+            r.item_class = "FURNITURE";
+            r.type = i % 2 ? "Table" : "Chair";
+            items.row(writers::item_row(r));
+            writers::save((folder.root / ("MODEL/INTERIOR/ITEM/" + r.code + ".SMO")).string(), {0});
+        }
+        writers::save(
+            (folder.root / "RESOURCE/STD.SET").string(),
+            writers::make_data_set(
+                "STD", "bench",
+                {{"ROOM", writers::room_table().row({"DINING", "Dining"}).bytes()},
+                 {"ITEMCLAS", writers::item_class_table().row({"FURNITURE", "Furniture"}).bytes()},
+                 {"ITEMTYPE", writers::item_type_table()
+                                  .row(writers::item_type_row("FURNITURE", "Table", "", 'G', "", {"ANY"}))
+                                  .row(writers::item_type_row("FURNITURE", "Chair", "", 'G', "", {"ANY"}))
+                                  .bytes()},
+                 {"ITEM", items.bytes()}}));
+        game_set.init();
+        game_set.open_set(game_set.find_set("STD"));
+        room_res.init();
+        item_res.init();
+        item_res.set_loader(&loader);
+        sys.now = loaded_at;
+        for (int n = 1; n <= item_res.get_count(); ++n) item_res.get_item(n)->get_model();
+    }
+    ~ItemTable() {
+        item_res.deinit();
+        item_res.set_loader(nullptr);
+        room_res.deinit();
+        game_set.deinit();
+    }
+};
+
+void item_res_process(benchmark::State& state) {
+    static ItemTable t;
+    uint32_t now = t.loaded_at;
+    for (auto _ : state) {
+        now += 20;
+        if (now - t.loaded_at > ItemRes::hold_time - 100) now = t.loaded_at + 20;  // stay in use
+        sys.now = now;
+        item_res.process();
+    }
+    if (item_res.get_item(1)->cache.model == nullptr) state.SkipWithError("a model was released");
+}
+BENCHMARK(item_res_process)->Unit(benchmark::kMicrosecond);
+
+void print_share(const RunTimesReporter& reporter, const char* run, const char* step) {
+    const double us = reporter.time(run);
+    if (us <= 0) return;
+    std::printf("%s over %d records: %.3f us a tick = %.5f %% of a 20 ms frame (target: under %.1f %%) %s\n",
+                step, record_count, us, 100.0 * us / frame_us, target_percent,
+                100.0 * us / frame_us < target_percent ? "met" : "NOT MET");
+}
 
 }  // namespace
 
@@ -103,14 +191,8 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RunTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf(
-        "\none call over %d records as a share of a 20 ms frame, beside the target of under %.1f %%\n",
-        record_count, target_percent);
-    for (const char* step : table_steps) {
-        const double share = reporter.time(step) / frame_ns * 100.0;
-        std::printf("  %-22s %10.1f ns  %.5f %% of the frame  (target < %.1f %%: %s)\n", step,
-                    reporter.time(step), share, target_percent, share < target_percent ? "met" : "NOT met");
-    }
+    print_share(reporter, "recipe_res_process", "RecipRes::process");
+    print_share(reporter, "item_res_process", "ItemRes::process");
     benchmark::Shutdown();
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "engine/model/Actor.h"
 #include "firm/FirmTables.h"
 #include "game/characters/AnimationRes.h"
+#include "interior/InteriorTables.h"
 #include "system/Sys.h"
 
 namespace {
@@ -42,6 +43,17 @@ void touch_food_model(const Actor* actor) {
         firm_upgrade_item_res.touch(static_cast<FirmUpgradeRecord*>(owner)->number);
 }
 
+// Actors that show an item or place table record itself.
+ItemInfo* item_record_of(const Actor* actor) {
+    return actor->get_owner_kind() == ItemInfo::actor_kind ? static_cast<ItemInfo*>(actor->get_owner())
+                                                           : nullptr;
+}
+
+PlaceRecord* place_record_of(const Actor* actor) {
+    return actor->get_owner_kind() == PlaceRecord::actor_kind ? static_cast<PlaceRecord*>(actor->get_owner())
+                                                              : nullptr;
+}
+
 }  // namespace
 
 GameActorHooks game_actor_hooks;
@@ -72,6 +84,8 @@ void GameActorHooks::touch_anim(int set, int linked) {
 
 ActorDef* GameActorHooks::get_model_def(Actor* actor) {
     if (ActorDef* model = food_model(actor)) return model;
+    if (ItemInfo* item = item_record_of(actor)) return item->get_model();
+    if (PlaceRecord* place = place_record_of(actor)) return place->get_model();
     Decor* decor = decor_of(actor);
     return decor && decor->info ? decor->info->get_model() : nullptr;
 }
@@ -84,5 +98,7 @@ bool GameActorHooks::update_owner(Actor* actor, View3D* view) {
         if (decor->info) decor->info->last_use = sys.now;
     }
     touch_food_model(actor);
+    if (ItemInfo* item = item_record_of(actor)) item->touch();
+    if (PlaceRecord* place = place_record_of(actor)) place->cache.touch(sys.now);
     return true;
 }

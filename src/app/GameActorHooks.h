@@ -1,7 +1,8 @@
 // The game's answers to the actors' questions: the clocks, the game speed,
-// the animation table and, for decorations, their model and per-frame work;
-// a street light's model actor makes the lamp's actors follow it; dishes,
-// ingredients and upgrade records show and stamp their tables' models.
+// the animation table and, for decorations and the item and place table
+// records, their model and per-frame work; a street light's model actor
+// makes the lamp's actors follow it; dishes, ingredients and upgrade records
+// show and stamp their tables' models.
 // The other owners' models and work come with the interior, the units and
 // the views; until then those actors keep their own definition and do no
 // owner work.

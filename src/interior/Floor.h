@@ -8,4 +8,13 @@ class Floor {
     virtual ~Floor() = default;
     // The place, when this floor is one; else null.
     virtual Place* as_place() { return nullptr; }
+
+    // The share of an item's price written off when it is sold
+    // ("ITEM$$$$" "writeOff"), read once.
+    static void load_constants();
+    static void free_constants() { write_off_rate = 0; }
+    static float get_write_off_rate() { return write_off_rate; }
+
+  private:
+    static inline float write_off_rate = 0;
 };

@@ -13,9 +13,11 @@
 
 class Place : public Floor {
   public:
-    // The largest place size, from the game parameter table.
-    static void load_constants() {}
-    static void free_constants() {}
+    // The number of areas of every place ("PLACE" "maxArea"), with the
+    // floors' constants.
+    static void load_constants();
+    static void free_constants();
+    static int32_t get_max_area() { return max_area; }
 
     static constexpr int script_name_size = 261;
 
@@ -66,5 +68,6 @@ class Place : public Floor {
     CookCont cook_cont;       // every place has one; no script name, no contest
 
   private:
+    static inline int32_t max_area = 0;
     DynArray decor_ids{4, 10};
 };

@@ -1,4 +1,4 @@
-// The room table ("ROOM"): so far the room types' codes, names and prices.
+// The room table ("ROOM"): the room types' codes, names, prices and values.
 #pragma once
 #include <cstdint>
 
@@ -10,6 +10,7 @@ struct RoomInfo {
     char code[9];
     char name[26];
     int32_t price;
+    int16_t value[3];  // loaded, not used
 };
 
 class RoomRes : public ResTableOf<RoomInfo> {
@@ -18,6 +19,9 @@ class RoomRes : public ResTableOf<RoomInfo> {
 
     // Room type number by code, exact; 0 when none.
     int find_room(const char* code) const;
+    // Where a thing may go: "ANY" -1, "FLOOR" -2, "GROUND" -3, else the room
+    // type of the code; 0 for a blank or unknown text.
+    static int16_t placement_code(const char* text);
 
   protected:
     void load() override;

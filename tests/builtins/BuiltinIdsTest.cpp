@@ -30,6 +30,7 @@
 #include "interior/InteriorTables.h"
 #include "interior/PNameRes.h"
 #include "interior/Place.h"
+#include "interior/RoomRes.h"
 #include "script/ScriptCalls.h"
 #include "script/ScriptSimple.h"
 #include "script/ScriptStatementCompile.h"
@@ -201,12 +202,13 @@ class BuiltinIdsByName : public test_support::SampleDataTest {
         game_play_res.deinit();
         SampleDataTest::TearDown();
     }
-    // In loading order: the staff table reads the character tables.
+    // In loading order: the staff table reads the character tables, the
+    // item types the rooms.
     static std::vector<ResTable*> tables() {
-        return {&unit_res,     &animation_res, &country_res, &recipe_res, &model_head_body_res,
-                &model_res,    &unit_name_res, &staff_res,   &city_res,   &restaurant_name_res,
-                &building_res, &ingred_res,    &item_res,    &place_res,  &place_name_res,
-                &firm_name_res};
+        return {&unit_res,       &animation_res, &country_res, &recipe_res, &model_head_body_res,
+                &model_res,      &unit_name_res, &staff_res,   &city_res,   &restaurant_name_res,
+                &building_res,   &ingred_res,    &room_res,    &item_res,   &place_res,
+                &place_name_res, &firm_name_res};
     }
     int armand = 0, mario = 0;
 };
@@ -275,12 +277,12 @@ TEST_F(BuiltinIdsByName, TableFinds) {
         {"recipe", ids::find_recipe_code, "NONE", 0},
         {"ingredient", ids::find_ingredient_code, "SUGAR", 2},
         {"ingredient", ids::find_ingredient_code, "sugar", 0},
-        {"item", ids::find_item, "chair01", 2},
+        {"item", ids::find_item, "chair01", 3},
         {"item", ids::find_item, "CHAIR", 0},
         {"building", ids::find_building, "rest01", 3},  // the later of two
         {"building", ids::find_building, "HOUSE01", 2},
         {"building", ids::find_building, "SHOP", 0},
-        {"item type", ids::find_item_type, "food plate", 4},
+        {"item type", ids::find_item_type, "food plate", 120},
         {"item type", ids::find_item_type, "Plate", 0},
         {"place", ids::find_place_kind, "arena", 2},
         {"place", ids::find_place_kind, "HALL", 0},

@@ -3,9 +3,9 @@
 // needed record length; then as the game core's tables "MESSAGE", "UNIT",
 // "AWARD", "TIPSTYPE", "TIPS", "STAFF" and "RECIPE"; then as each city and
 // interior table (the files RESOURCE\BUILDING.DBF, LAND_T.DBF, PLACE.DBF and
-// PLACENAM.DBF, every table of the standard data set, the recipe and staff
-// tables among them) with the finds that read them, and as the character,
-// name, city and date tables.
+// PLACENAM.DBF, every table of the standard data set, the recipe, staff and
+// item tables among them) with the finds that read them and the item and
+// place models they name, and as the character, name, city and date tables.
 #include <cstdlib>
 
 #include "DataFuzz.h"
@@ -161,6 +161,23 @@ uint32_t use_tables() {
     }
     for (int n = 1; n <= item_res.get_item_type_count(); ++n)
         sink += uint32_t(item_res.find_item_type(item_res.get_item_type(n)->name));
+    for (int n = 1; n <= item_res.get_class_count(); ++n)
+        sink += uint32_t(item_res.find_class(item_res.get_class(n)->code));
+    for (int n = 1; n <= item_res.get_count(); ++n) {
+        ItemInfo& item = *item_res.get_item(n);
+        if (item.item_type < 0 || item.item_type > item_res.get_item_type_count()) std::abort();
+        if (item.item_class < 0 || item.item_class > item_res.get_class_count()) std::abort();
+        sink += uint32_t(
+            item_res.find_item(item.code) + item_res.find_item_by_type_and_name(item.item_type, item.code) +
+            item_res.pick_item_of_type(item.item_type) + item.fits(-2, 255) + item.get_size_x(2));
+        if (item_res.get_type_of_item(n)) ++sink;
+        if (n <= 3 && item.get_model()) ++sink;
+    }
+    for (int n = 1; n <= place_res.count(); ++n) {
+        const PlaceRecord& p = *place_res.get(n);
+        if (p.size_x < 1 || p.size_y < 1) std::abort();
+        if (n <= 3 && place_res.get_model(n)) ++sink;
+    }
     for (int n = 1; n <= place_res.count(); ++n)
         sink += uint32_t(place_res.find_place(place_res.get(n)->name));
     for (int n = 1; n <= place_name_res.count(); ++n)
@@ -222,6 +239,7 @@ uint32_t load_game_tables(const uint8_t* data, size_t size) {
           "ITEMTYPE", "ITEM",     "ROOM",     "CAR",      "BEVERAGE", "SETCLASS", "SETTYPE",
           "SET",      "SUPPLIER", "SUPPINGR", "FLOOR_T",  "WALL_T",   "FIRMNAME", "FUPGRADE"})
         tables.push_back({name, table});
+    tables.push_back({"ITEMCLAS", table});
     const writers::Bytes set = writers::make_data_set("STD", "fuzz", tables);
     fuzz::put_file("RESOURCE/STD.SET", set.data(), set.size());
     game_set.deinit();

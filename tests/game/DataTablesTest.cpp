@@ -83,6 +83,7 @@ class DataTables : public TextureFixture {
         tables.push_back({"RECIPING", writers::recipe_ingredient_table().bytes()});
         tables.push_back({"INGRUNIT", writers::ingredient_unit_table().bytes()});
         tables.push_back({"INGRED", ingredients()});
+        tables.push_back({"ITEMCLAS", writers::item_class_table().bytes()});
         tables.push_back({"ITEMTYPE", writers::item_type_table().bytes()});
         tables.push_back({"ITEM", items()});
         tables.push_back({"ROOM", rooms()});

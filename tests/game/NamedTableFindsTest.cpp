@@ -132,17 +132,19 @@ t.close()
 }
 
 TEST_F(NamedTableFinds, ItemTypesByNameWithoutCaseFirstMatch) {
-    open_set({{"ITEMTYPE", writers::item_type_table()
-                               .row({"DISH", "Food Plate", ""})
-                               .row({"TABLE", "Table", ""})
-                               .row({"DISH", "food plate", ""})
-                               .bytes()},
-              {"ITEM", writers::item_table()
-                           .row({"PLATE01", "Plate", "", "FOOD PLATE", "", "", "", "", "1.00"})
-                           .row({"TABLE01", "Table", "", "table", "", "", "", "", "100.00"})
-                           .row({"ODD01", "Odd", "", "Nothing", "", "", "", "", "0"})
-                           .row({"BARE01", "Bare", "", "", "", "", "", "", "0"})
-                           .bytes()}});
+    open_set(
+        {{"ITEMCLAS", writers::item_class_table().row({"DISH", "Dishes"}).row({"TABLE", "Tables"}).bytes()},
+         {"ITEMTYPE", writers::item_type_table()
+                          .row({"DISH", "Food Plate", ""})
+                          .row({"TABLE", "Table", ""})
+                          .row({"DISH", "food plate", ""})
+                          .bytes()},
+         {"ITEM", writers::item_table()
+                      .row({"PLATE01", "Plate", "", "FOOD PLATE", "", "", "", "", "1.00"})
+                      .row({"TABLE01", "Table", "", "table", "", "", "", "", "100.00"})
+                      .row({"ODD01", "Odd", "", "Nothing", "", "", "", "", "0"})
+                      .row({"BARE01", "Bare", "", "", "", "", "", "", "0"})
+                      .bytes()}});
     item_res.init();
     ASSERT_EQ(item_res.get_item_type_count(), 3);
     const struct {
@@ -153,7 +155,7 @@ TEST_F(NamedTableFinds, ItemTypesByNameWithoutCaseFirstMatch) {
     // Each item's type by the name in its row; an unknown or blank one is none.
     const int16_t types[] = {1, 2, 0, 0};
     for (int n = 1; n <= 4; ++n)
-        EXPECT_EQ(item_res.get_item(n)->type, types[n - 1]) << item_res.get_item(n)->code;
+        EXPECT_EQ(item_res.get_item(n)->item_type, types[n - 1]) << item_res.get_item(n)->code;
     item_res.deinit();
     EXPECT_EQ(item_res.get_item_type_count(), 0) << "freed with the items";
 }

@@ -1,8 +1,10 @@
-// The firm names and item types of the standard data set ("FIRMNAME",
-// "ITEMTYPE", the types the kit's items name) and the place and place-name
-// tables (RESOURCE\PLACE.DBF, RESOURCE\PLACENAM.DBF).
+// The firm names of the standard data set ("FIRMNAME") and the place and
+// place-name tables (RESOURCE\PLACE.DBF, RESOURCE\PLACENAM.DBF: the intro
+// and ending scenes and the contest hall) with the places' models in
+// MODEL\EXTERIOR\DECOR\.
 #include "Kit.h"
 
+#include "writers/ModelWriters.h"
 #include "writers/NameTables.h"
 
 #include <string>
@@ -20,17 +22,13 @@ Bytes firm_names() {
         .bytes();
 }
 
-Bytes item_types() {
-    return writers::item_type_table()
-        .row({"TABLE", "Table", "Tables for the guests"})
-        .row({"SEAT", "Chair", "Seats"})
-        .row({"DRINK", "Drink", "Glasses and cups"})
-        .row({"DISH", "Food Plate", "A plate of food"})
-        .bytes();
-}
-
 Bytes places() {
-    return writers::place_table().row({"INTRO_HALL", "6", "4"}).row({"ARENA", "8", "8"}).bytes();
+    return writers::place_table()
+        .row({"INTRO_HALL", "6", "4"})
+        .row({"ARENA", "8", "8"})
+        .row({"ENDING_HALL", "6", "4"})
+        .row({"CONTEST_HALL", "8", "6"})
+        .bytes();
 }
 
 Bytes place_names() {
@@ -38,19 +36,25 @@ Bytes place_names() {
     return writers::place_name_table()
         .row({"Intro", "Intro", "3", "2", "4"})
         .row({"Arena", "Ar\x82na", "10", "12", "0"})
+        .row({"Ending", "Ending", "3", "2", "4"})
+        .row({"ContestHall", "Cooking contest hall", "24", "20", "0"})
         .bytes();
 }
 
 void write_data(const std::string& out) {
     writers::save(out + "/RESOURCE/PLACE.DBF", places());
     writers::save(out + "/RESOURCE/PLACENAM.DBF", place_names());
+    const std::string dir = out + "/MODEL/EXTERIOR/DECOR";
+    kit::make_dirs(dir);
+    const std::vector<uint8_t> model = writers::table_smo();
+    for (const char* place : {"INTRO_HALL", "ARENA", "ENDING_HALL", "CONTEST_HALL"})
+        kit::write_bytes(dir + "/" + place + ".SMO", model.data(), model.size());
 }
 
 // The table fuzz target reads each of them as every table.
 void write_seeds(const std::string& dir) {
     kit::make_dirs(dir);
     writers::save(dir + "/firmname.dbf", firm_names());
-    writers::save(dir + "/itemtype.dbf", item_types());
     writers::save(dir + "/place.dbf", places());
     writers::save(dir + "/placenam.dbf", place_names());
 }
@@ -58,6 +62,5 @@ void write_seeds(const std::string& dir) {
 kit::Registration reg("name tables", 150, write_data, nullptr);
 kit::Registration seeds("TablePatternFuzz", 150, nullptr, write_seeds);
 kit::SetTable firm_name_table("STD", "FIRMNAME", firm_names);
-kit::SetTable item_type_table("STD", "ITEMTYPE", item_types);
 
 }  // namespace

@@ -141,6 +141,14 @@ const Entries parameter_texts = {
      "[maxDist]3000\r\n"
      "[minDist]1000\r\n"
      "[minAlpha]8\r\n"},
+    {"INTERIOR",
+     "/ interiors: areas of every place, orders a food lift carries, share of a sold item written off\r\n"
+     "{PLACE}\r\n"
+     "[maxArea]3\r\n"
+     "{FOODLIFT}\r\n"
+     "[maxOrder]4\r\n"
+     "{ITEM$$$$}\r\n"
+     "[writeOff]0.25\r\n"},
     {"TIPS",
      "/ tips: real milliseconds between two offers\r\n"
      "{TIPS}\r\n"

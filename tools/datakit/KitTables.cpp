@@ -1,6 +1,6 @@
 // The city and interior tables: buildings, cars with their colour textures,
 // beverages, furniture sets, suppliers, floor, wall and land texture names,
-// and the recipe-type, ingredient, item and room columns they look up.
+// and the recipe-type, ingredient and room columns they look up.
 #include "Kit.h"
 
 #include "writers/DataWriters.h"
@@ -149,21 +149,11 @@ Bytes ingredients() {
         .bytes();
 }
 
-Bytes items() {
-    return writers::item_table()
-        .row({"TABLE01", "Square table", "TABLE", "Table", "ANY", "10", "5", "0", "120.00"})
-        .row({"CHAIR01", "Wooden chair", "SEAT", "Chair", "ANY", "5", "10", "0", "45.50"})
-        .row({"COLA_GL", "Cola glass", "DRINK", "Drink", "ANY", "0", "0", "0", "0"})
-        .row({"BEER_HA", "Beer mug", "DRINK", "Drink", "ANY", "0", "0", "0", "0"})
-        .row({"TEA_PL", "Tea cup", "DRINK", "Drink", "ANY", "0", "0", "0", "0"})
-        .bytes();
-}
-
 Bytes rooms() {
     return writers::room_table()
-        .row({"KITCHEN", "Kitchen", "5000", "0", "0", "0"})
-        .row({"DINING", "Dining room", "3000", "0", "0", "0"})
-        .row({"TOILET", "Toilets", "1500", "0", "0", "0"})
+        .row({"KITCHEN", "Kitchen", "5000", "10", "0", "5"})
+        .row({"DINING", "Dining room", "3000", "20", "15", "10"})
+        .row({"TOILET", "Toilets", "1500", "5", "10", "0"})
         .bytes();
 }
 
@@ -194,7 +184,6 @@ kit::SetTable floor_t_table("STD", "FLOOR_T", floor_textures);
 kit::SetTable wall_t_table("STD", "WALL_T", wall_textures);
 kit::SetTable recipe_type_table("STD", "RECIPTYP", recipe_types);
 kit::SetTable ingred_table("STD", "INGRED", ingredients);
-kit::SetTable item_table("STD", "ITEM", items);
 kit::SetTable room_table("STD", "ROOM", rooms);
 
 }  // namespace

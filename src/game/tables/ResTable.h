@@ -67,6 +67,22 @@ class ResRecords : public ResBuffer {
         return static_cast<Record*>(grow(file, line));
     }
 
+    // Keeps, in order, the records `keep(record)` is true for and numbers
+    // them again from 1; the result is how many were left out.
+    template <class Keep>
+    int32_t keep_only(Keep&& keep, const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
+        int32_t kept = 0;
+        for (int32_t n = 1; n <= count(); ++n) {
+            if (!keep(*get(n))) continue;
+            ++kept;
+            if (kept != n) *get(kept) = *get(n);
+            get(kept)->number = int16_t(kept);
+        }
+        const int32_t dropped = count() - kept;
+        shrink(kept, file, line);
+        return dropped;
+    }
+
     // `convert(row, record, n)` fills each record from its row; records
     // shorter than `row_length` characters are fatal.
     //

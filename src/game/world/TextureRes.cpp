@@ -28,11 +28,6 @@ namespace {
 // HEIGHT N(2), PLACE1..5 C(8).
 constexpr int row_length = 188;
 
-int16_t placement_code(const char* text) {
-    const int16_t code = placement::code_of_word(text);
-    return code ? code : int16_t(room_res.find_room(text));
-}
-
 // A bitmap's texture name: the file name without its extension, when it
 // fits the record and names a file of the folder itself.
 bool texture_name_of(const char* file, char (&name)[33]) {
@@ -73,7 +68,7 @@ void TextureRes::load() {
         rec.width = int16_t(row.integer(144, 2));
         rec.height = int16_t(row.integer(146, 2));
         for (int j = 0; j < 5; ++j)
-            rec.placement_codes[j] = int16_t(row.reference(148 + 8 * j, 8, placement_code));
+            rec.placement_codes[j] = int16_t(row.reference(148 + 8 * j, 8, RoomRes::placement_code));
     });
     if (player_folder) add_player_textures();
 }

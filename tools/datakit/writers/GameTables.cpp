@@ -221,8 +221,36 @@ DbfWriter item_table() {
         .field("RATE1", 'N', 3)
         .field("RATE2", 'N', 3)
         .field("RATE3", 'N', 3)
-        .field("PRICE", 'N', 10, 2);
+        .field("PRICE", 'N', 10, 2)
+        .field("UPKEEP", 'N', 3)
+        .field("SIZEX", 'N', 2)
+        .field("SIZEY", 'N', 2)
+        .field("TOPHGT", 'N', 4)
+        .field("MOUNTHGT", 'N', 4)
+        .field("UNUSED", 'C', 4)
+        .field("POINTS", 'N', 1);
+    for (int k = 1; k <= 4; ++k)
+        w.field("SPOT" + std::to_string(k) + "X", 'N', 2).field("SPOT" + std::to_string(k) + "Y", 'N', 2);
+    w.field("PARTICLE", 'C', 20).field("PALPHA", 'N', 3);
+    for (const char* axis : {"X", "Y", "Z"}) w.field(std::string("PANCH") + axis, 'N', 6, 1);
+    w.field("LRANGE", 'N', 6, 1);
+    for (const char* axis : {"X", "Y", "Z"}) w.field(std::string("LOFF") + axis, 'N', 6, 1);
+    w.field("LRED", 'N', 3).field("LGREEN", 'N', 3).field("LBLUE", 'N', 3);
+    w.field("SHADOW", 'C', 20).field("SHADOWX", 'N', 2).field("SHADOWY", 'N', 2);
+    w.field("SOUND", 'C', 12).field("DESCR", 'C', 128);
     return w;
+}
+
+Values item_row(const ItemRow& r) {
+    Values v{r.code,       r.name,         r.item_class, r.type,   r.kind,   r.rating[0],
+             r.rating[1],  r.rating[2],    r.price,      r.upkeep, r.size_x, r.size_y,
+             r.top_height, r.mount_height, "",           r.points};
+    for (const auto& spot : r.spots) v.insert(v.end(), {spot[0], spot[1]});
+    v.insert(v.end(), {r.particle, r.particle_alpha, r.anchor[0], r.anchor[1], r.anchor[2], r.light_range});
+    v.insert(v.end(), std::begin(r.light_offset), std::end(r.light_offset));
+    v.insert(v.end(), std::begin(r.light_colour), std::end(r.light_colour));
+    v.insert(v.end(), {r.shadow, r.shadow_offset[0], r.shadow_offset[1], r.sound, r.description});
+    return v;
 }
 
 DbfWriter room_table() {

@@ -54,8 +54,23 @@ Values land_texture_row(const std::string& name, int left, int top, int right, i
 
 DbfWriter recipe_type_table();  // CODE, NAME
 DbfWriter ingredient_table();   // every column of "INGRED" (firm/FoodColumns.h)
-DbfWriter item_table();         // CODE, NAME, CLASS, TYPE, KIND, RATE1..3, PRICE
-DbfWriter room_table();         // CODE, NAME, PRICE, VALUE1..3
+// CODE, NAME, CLASS, TYPE, KIND, RATE1..3, PRICE, UPKEEP, SIZEX, SIZEY,
+// TOPHGT, MOUNTHGT, (4 unused), POINTS, SPOT1X, SPOT1Y .. SPOT4Y, PARTICLE,
+// PALPHA, PANCHX..Z, LRANGE, LOFFX..Z, LRED, LGREEN, LBLUE, SHADOW,
+// SHADOWX, SHADOWY, SOUND, DESCR
+DbfWriter item_table();
+struct ItemRow {
+    std::string code, name, item_class, type, kind = "ANY";
+    std::string rating[3] = {"0", "0", "0"};
+    std::string price = "0", upkeep = "0", size_x = "1", size_y = "1", top_height = "0", mount_height = "0";
+    std::string points = "0";
+    std::string spots[4][2];
+    std::string particle, particle_alpha, anchor[3];
+    std::string light_range, light_offset[3], light_colour[3];
+    std::string shadow, shadow_offset[2], sound, description;
+};
+Values item_row(const ItemRow& r);
+DbfWriter room_table();  // CODE, NAME, PRICE, VALUE1..3
 
 // A car model (".SMO", plain version 50): a body drawn with the texture
 // "CAR_GROUPED" that the colour groups replace, and untextured windows.
