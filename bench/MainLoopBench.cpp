@@ -1,18 +1,19 @@
 // The game's real main loop on the sample data (ZM_SAMPLE_DATA, or the folder
-// given as the first argument) for 5 s under the offscreen video driver:
-// loop iterations and presents a second beside the 50 a second that the loop
-// is set to, the buffer swaps among those presents (a present of the picture
-// already on the screen swaps nothing), and the process's CPU time (every
-// thread, the GL driver's too) per iteration beside the 2 ms an idle frame
-// may cost. With "moving-cursor" after the folder, the game's cursor moves a
-// pixel to and fro every iteration, so that every frame is drawn: the cost of
-// the idle view under a moving mouse. The data folder is copied first; the game
-// writes into it.
-// SDL_VIDEODRIVER=x11 under xvfb-run measures a real X window instead, which
-// the device draws into directly (the offscreen driver's window gets the
-// off-screen frame and its blit).
+// given as the first argument) in one run of two phases of 5 s each: first the
+// still idle view, whose frames repeat and are neither drawn nor swapped, then
+// the same view with the game's cursor moving a pixel to and fro every
+// iteration, so that every frame is drawn and presented. For each phase:
+// iterations and presents a second beside the 50 a second the loop is set
+// to, the buffer swaps among those presents, the main thread's wake-ups (its
+// voluntary context switches) a second, and the process's CPU time (every
+// thread, the GL driver's too) per iteration beside the limit a frame may
+// cost: 2 ms in an X window, 4 ms under the offscreen video driver (the
+// default here). SDL_VIDEODRIVER=x11 under xvfb-run measures a real X window,
+// which the device draws into directly. The data folder is copied first; the
+// game writes into it.
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
+#include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -26,6 +27,7 @@
 #include "engine/device/DeviceManager.h"
 #include "game/Game.h"
 #include "platform/gfx/GlDevice.h"
+#include "platform/window/Window.h"
 #include "shell/input/Mouse.h"
 #include "shell/window/Settings.h"
 #include "system/Sys.h"
@@ -35,10 +37,11 @@ struct SDL_Window;
 namespace {
 
 constexpr double loop_rate = 50.0;  // iterations a second the loop is set to
-constexpr double run_seconds = 5.0;
-constexpr double cpu_limit_ms = 2.0;  // CPU an idle frame may cost
+constexpr double phase_seconds = 5.0;
+constexpr double window_limit_ms = 2.0;     // CPU a frame may cost in an X window
+constexpr double offscreen_limit_ms = 4.0;  // and under the offscreen driver
 
-long swaps = 0;
+long swap_count = 0;
 
 long presents() {
     return long(gfx::gl_present_counts(device_manager.get_device()).presents);
@@ -50,41 +53,78 @@ double cpu_seconds() {
     return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
 }
 
-// Every iteration processes the game once; the measuring starts with the
-// first one, after the start-up.
+long main_thread_wake_ups() {
+    rusage ru{};
+    getrusage(RUSAGE_THREAD, &ru);
+    return ru.ru_nvcsw;
+}
+
+// What one phase counted, from its first iteration to its last.
+struct Phase {
+    long iterations = 0, presents = 0, swaps = 0, wake_ups = 0;
+    double seconds = 0, cpu = 0;
+};
+
+// The counters at one moment. The process's CPU time sums every thread's, a
+// cost of its own: it is read only where a phase starts or ends.
+struct Reading {
+    double cpu;
+    long presents, swaps, wake_ups;
+    static Reading now() { return {cpu_seconds(), ::presents(), swap_count, main_thread_wake_ups()}; }
+};
+
+// Every iteration processes the game once. The still phase starts with the
+// first iteration, after the start-up; the moving phase follows it.
 class CountingHooks : public GameHooks {
   public:
     void process() override {
         const auto now = std::chrono::steady_clock::now();
         if (iterations == 0) {
-            start = now;
-            start_cpu = cpu_seconds();
-            start_presents = presents();
-            start_swaps = swaps;
+            start_time = now;
+            start = Reading::now();
         }
         ++iterations;
-        if (moving_cursor) mouse.set_position(mouse.x + (iterations & 1 ? 1 : -1), mouse.y, mouse.z);
-        seconds = std::chrono::duration<double>(now - start).count();
-        if (seconds >= run_seconds) {
-            cpu = cpu_seconds() - start_cpu;
-            counted_presents = presents() - start_presents;
-            counted_swaps = swaps - start_swaps;
-            sys.quit = 1;
+        const double seconds = std::chrono::duration<double>(now - start_time).count();
+        if (seconds >= phase_seconds) {
+            const Reading r = Reading::now();
+            Phase& p = phase[current];
+            p.iterations = iterations - 1;  // the last one only stops the clock
+            p.seconds = seconds;
+            p.cpu = r.cpu - start.cpu;
+            p.presents = r.presents - start.presents;
+            p.swaps = r.swaps - start.swaps;
+            p.wake_ups = r.wake_ups - start.wake_ups;
+            start = r;
+            start_time = now;
+            iterations = 1;
+            if (++current == 2) sys.quit = 1;
         }
+        if (current == 1) mouse.set_position(mouse.x + (iterations & 1 ? 1 : -1), mouse.y, mouse.z);
         GameHooks::process();
     }
-    bool moving_cursor = false;
-    long iterations = 0;
-    long counted_presents = 0, counted_swaps = 0;
-    double seconds = 0, cpu = 0;
+    Phase phase[2];  // still, moving
 
   private:
-    std::chrono::steady_clock::time_point start;
-    double start_cpu = 0;
-    long start_presents = 0, start_swaps = 0;
+    int current = 0;
+    long iterations = 0;
+    std::chrono::steady_clock::time_point start_time;
+    Reading start{};
 };
 
 CountingHooks counting;
+
+void set_counters(benchmark::State& state, const char* name, const Phase& p, double limit) {
+    const std::string n = name;
+    const double its = double(p.iterations);
+    state.counters[n + "_iterations_per_s"] = its / p.seconds;
+    state.counters[n + "_swaps_per_s"] = double(p.swaps) / p.seconds;
+    state.counters[n + "_wake_ups_per_s"] = double(p.wake_ups) / p.seconds;
+    state.counters[n + "_cpu_ms_per_iteration"] = its > 0 ? p.cpu * 1000.0 / its : 0;
+    state.counters["cpu_limit_ms"] = limit;
+}
+
+// Read while the video runs: the driver of the game's window.
+bool offscreen = true;
 
 void main_loop_idle_view(benchmark::State& state) {
     for (auto _ : state) {
@@ -96,19 +136,27 @@ void main_loop_idle_view(benchmark::State& state) {
             break;
         }
         game.run();
+        state.SetIterationTime(counting.phase[0].seconds + counting.phase[1].seconds);
+        offscreen = plat::video_shows_nothing();
+        const double limit = offscreen ? offscreen_limit_ms : window_limit_ms;
+        set_counters(state, "still", counting.phase[0], limit);
+        set_counters(state, "moving", counting.phase[1], limit);
         sys.deinit();
-        state.SetIterationTime(counting.seconds);
     }
-    const double iterations = double(counting.iterations - 1);  // the last one only stops the clock
-    state.counters["iterations_per_s"] = iterations / counting.seconds;
-    state.counters["presents_per_s"] = double(counting.counted_presents) / counting.seconds;
-    state.counters["swaps_per_s"] = double(counting.counted_swaps) / counting.seconds;
-    state.counters["loop_rate_per_s"] = loop_rate;
-    state.counters["cpu_ms_per_iteration"] = iterations > 0 ? counting.cpu * 1000.0 / iterations : 0;
-    state.counters["cpu_limit_ms"] = cpu_limit_ms;
 }
 
 BENCHMARK(main_loop_idle_view)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+void print_phase(const char* name, const Phase& p, const char* where, double limit) {
+    const double n = double(p.iterations), s = p.seconds > 0 ? p.seconds : 1;
+    const double cpu_ms = n > 0 ? p.cpu * 1000.0 / n : 0.0;
+    std::printf(
+        "main loop, %s, %s, %.1f s: %.1f iterations/s and %.1f presents/s (the loop's rate: %.0f/s; "
+        "ratio iterations to rate %.2f), %.1f buffer swaps/s, %.0f main-thread wake-ups/s, %.2f ms CPU per "
+        "iteration (the limit: %.0f ms; ratio CPU to limit %.2f)\n",
+        name, where, p.seconds, n / s, double(p.presents) / s, loop_rate, n / s / loop_rate,
+        double(p.swaps) / s, double(p.wake_ups) / s, cpu_ms, limit, cpu_ms / limit);
+}
 
 }  // namespace
 
@@ -116,23 +164,16 @@ BENCHMARK(main_loop_idle_view)->UseManualTime()->Iterations(1)->Unit(benchmark::
 extern "C" void SDL_GL_SwapWindow(SDL_Window* window) {
     using Swap = void (*)(SDL_Window*);
     static Swap real = reinterpret_cast<Swap>(dlsym(RTLD_NEXT, "SDL_GL_SwapWindow"));
-    ++swaps;
+    ++swap_count;
     real(window);
 }
 
 int main(int argc, char** argv) {
     const char* data = argc > 1 && argv[1][0] != '-' ? argv[1] : std::getenv("ZM_SAMPLE_DATA");
     if (!data || !std::filesystem::is_directory(data)) {
-        std::fprintf(stderr, "usage: bench_MainLoopBench [SAMPLE_DATA_DIR (or set ZM_SAMPLE_DATA)] [moving-cursor]\n");
+        std::fprintf(stderr, "usage: bench_MainLoopBench [SAMPLE_DATA_DIR (or set ZM_SAMPLE_DATA)]\n");
         return 2;
     }
-    for (int i = 1; i < argc; ++i)
-        if (std::string(argv[i]) == "moving-cursor") {
-            counting.moving_cursor = true;
-            for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
-            --argc;
-            break;
-        }
     const std::filesystem::path copy =
         std::filesystem::temp_directory_path() / ("zm_main_loop_bench_" + std::to_string(getpid()));
     std::filesystem::remove_all(copy);
@@ -143,16 +184,10 @@ int main(int argc, char** argv) {
     setenv("ZM_MSGBOX", "stderr", 0);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    const double n = double(counting.iterations - 1);
-    const double cpu_ms = n > 0 ? counting.cpu * 1000.0 / n : 0.0;
-    std::printf(
-        "main loop, idle view%s, %.1f s: %.1f iterations/s and %.1f presents/s (the loop's rate: %.0f/s; "
-        "ratio iterations to rate %.2f), %.1f buffer swaps/s, %.2f ms CPU per iteration (the limit: %.0f ms; "
-        "ratio CPU to limit %.2f)\n",
-        counting.moving_cursor ? " with a moving cursor" : "", counting.seconds, n / counting.seconds,
-        double(counting.counted_presents) / counting.seconds, loop_rate, n / counting.seconds / loop_rate,
-        double(counting.counted_swaps) / counting.seconds, cpu_ms,
-        cpu_limit_ms, cpu_ms / cpu_limit_ms);
+    const char* where = offscreen ? "offscreen driver" : "X window";
+    const double limit = offscreen ? offscreen_limit_ms : window_limit_ms;
+    print_phase("still idle view", counting.phase[0], where, limit);
+    print_phase("idle view with a moving cursor (every frame drawn)", counting.phase[1], where, limit);
     benchmark::Shutdown();
     std::filesystem::remove_all(copy);
     return 0;

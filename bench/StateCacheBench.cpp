@@ -1,11 +1,20 @@
-// 1000 small meshes a frame through the device manager on the GL device
-// (llvmpipe under SDL_VIDEODRIVER=offscreen): state calls sent per frame,
-// against the goal of none for a repeated mode, and frames per second.
+// The device manager's state cache on the GL device (llvmpipe under
+// SDL_VIDEODRIVER=offscreen), counted in one unit throughout: state calls
+// sent to the device per frame. A frame draws 1000 small meshes, in one mode
+// or in runs of 50 distinct modes. Each cached frame stands beside peers drawn
+// the same way in the same process:
+// - the frame without the cache (the applied states forgotten before every
+//   mesh, so that each flush sends its whole mode): ratio cached to uncached
+//   is the share of state calls the cache still sends;
+// - for the 50 modes, the same 50 mode switches alone (one mesh a mode, in
+//   the same order): ratio 1.00 means the 950 meshes that repeat a mode cost
+//   no state call, above 1 what they still cost.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <vector>
 
 #include "engine/device/DeviceManager.h"
@@ -26,8 +35,14 @@ struct Mode {
     int render, texture;
 };
 
+// How a frame is drawn.
+struct Frame {
+    int modes;      // distinct modes, in runs of equal length
+    int meshes;     // meshes a frame
+    bool uncached;  // the applied states forgotten before each mesh
+};
+
 SDL_Window* window = nullptr;
-double repeated_calls = -1, fifty_calls = -1;
 
 bool start_device() {
     if (window) return true;
@@ -50,20 +65,31 @@ std::vector<Mode> distinct_modes() {
     return modes;
 }
 
-// One frame: mesh i draws a 4 x 4 pixel quad in the mode modes[i * count / MESHES].
+// The cache forgets what the device holds, sending nothing: mode -1 of each
+// kind applies no state, and a differing request makes the next flush look
+// again, so that it sends the whole mode.
+void forget_applied_modes() {
+    device_manager.apply_material_states(-1);
+    device_manager.apply_texture_stages(-1, -1);
+    device_manager.apply_filter_mode(-1);
+    device_manager.set_render_mode(-1);
+}
+
+// Mesh i draws a 4 x 4 pixel quad in the mode modes[i * f.modes / f.meshes].
 // Each frame's clear colour differs from the one before, so that the device
 // draws every frame (a frame that repeats the one before is not drawn).
-void draw_frame(const std::vector<Mode>& modes, int count) {
+void draw_frame(const std::vector<Mode>& modes, const Frame& f) {
     static uint32_t frame = 0;
     gfx::Device* dev = device_manager.get_device();
     dev->clear(0, nullptr, gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0xFF000000 | (++frame & 1), 1.0f, 0);
-    for (int i = 0; i < MESHES; ++i) {
-        const Mode& m = modes[size_t(i) * size_t(count) / MESHES];
+    for (int i = 0; i < f.meshes; ++i) {
+        const Mode& m = modes[size_t(i) * size_t(f.modes) / size_t(f.meshes)];
         float x = float(i % 40) * 20.0f, y = float(i / 40) * 20.0f;
         Vertex v[4] = {{x, y, 0.5f, 1, 0xFFFFFFFF, 0, 0},
                        {x, y + 4, 0.5f, 1, 0xFFFFFFFF, 0, 1},
                        {x + 4, y, 0.5f, 1, 0xFFFFFFFF, 1, 0},
                        {x + 4, y + 4, 0.5f, 1, 0xFFFFFFFF, 1, 1}};
+        if (f.uncached) forget_applied_modes();
         device_manager.set_render_mode(m.render);
         device_manager.set_texture_mode(m.texture);
         device_manager.set_filter_mode(0);
@@ -75,42 +101,59 @@ void draw_frame(const std::vector<Mode>& modes, int count) {
     device_manager.present();
 }
 
-void run(benchmark::State& state, int count) {
+// State calls per frame of each run, by its place in `frames`.
+const Frame frames[] = {
+    {1, MESHES, false},    {1, MESHES, true},     {MODES, MESHES, false},
+    {MODES, MESHES, true}, {MODES, MODES, false},
+};
+double calls_of[std::size(frames)] = {-1, -1, -1, -1, -1};
+
+void run(benchmark::State& state, size_t which) {
     if (!start_device()) {
         state.SkipWithError("no GL device (SDL_VIDEODRIVER=offscreen needs Mesa)");
         return;
     }
+    const Frame& f = frames[which];
     std::vector<Mode> modes = distinct_modes();
-    draw_frame(modes, count);  // the first frame sends everything
+    draw_frame(modes, f);  // the first frame sends everything
     uint64_t before = device_manager.get_state_calls();
-    for (auto _ : state) draw_frame(modes, count);
-    double frames = double(state.iterations());
-    double calls = double(device_manager.get_state_calls() - before) / frames;
+    for (auto _ : state) draw_frame(modes, f);
+    double n = double(state.iterations());
+    double calls = double(device_manager.get_state_calls() - before) / n;
     state.counters["state_calls_per_frame"] = calls;
-    state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
-    (count == 1 ? repeated_calls : fifty_calls) = calls;
+    state.counters["fps"] = benchmark::Counter(n, benchmark::Counter::kIsRate);
+    calls_of[which] = calls;
 }
 
-void BM_RepeatedMode(benchmark::State& state) {
-    run(state, 1);
-}
-void BM_FiftyModes(benchmark::State& state) {
-    run(state, MODES);
+double ratio(double a, double b) {
+    return b > 0 ? a / b : 0;
 }
 
 }  // namespace
 
-BENCHMARK(BM_FiftyModes)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
-BENCHMARK(BM_RepeatedMode)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+#define STATE_CACHE_RUN(name, which) \
+    BENCHMARK_CAPTURE(run, name, which)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime()
+STATE_CACHE_RUN(one_mode_cached, 0);
+STATE_CACHE_RUN(one_mode_uncached, 1);
+STATE_CACHE_RUN(fifty_modes_cached, 2);
+STATE_CACHE_RUN(fifty_modes_uncached, 3);
+STATE_CACHE_RUN(fifty_switches_alone, 4);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    std::printf("state calls per frame, 1000 meshes in one mode: %.1f (goal 0)\n", repeated_calls);
     std::printf(
-        "state calls per frame, 1000 meshes in 50 modes: %.1f (at most 50 switches; the goal for each "
-        "repeated mode within a run is 0)\n",
-        fifty_calls);
+        "state calls per frame, 1000 meshes in one mode: %.1f with the cache, %.1f without it (ratio cached "
+        "to "
+        "uncached %.3f: the share of state calls the cache still sends; goal 0)\n",
+        calls_of[0], calls_of[1], ratio(calls_of[0], calls_of[1]));
+    std::printf(
+        "state calls per frame, 1000 meshes in 50 modes: %.1f with the cache, %.1f without it (ratio cached "
+        "to "
+        "uncached %.3f), %.1f for the same 50 mode switches alone (ratio to the switches %.2f: 1.00 when the "
+        "950 meshes that repeat a mode cost no state call)\n",
+        calls_of[2], calls_of[3], ratio(calls_of[2], calls_of[3]), calls_of[4],
+        ratio(calls_of[2], calls_of[4]));
     device_manager.deinit();
     if (window) SDL_DestroyWindow(window);
     SDL_Quit();

@@ -81,6 +81,26 @@ function(zm_tests folder)
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
 endfunction()
 
+# zm_test_on_x_window(name folder [FILTER pattern]): runs test_<folder> (those
+# of its cases that match the GoogleTest filter) on a virtual X server of its
+# own with SDL's x11 driver, labelled <folder>; nothing without Xvfb.
+function(zm_test_on_x_window name folder)
+  cmake_parse_arguments(ARG "" "FILTER" "" ${ARGN})
+  find_program(ZM_XVFB Xvfb)
+  if(NOT ZM_XVFB)
+    return()
+  endif()
+  set(filter)
+  if(ARG_FILTER)
+    set(filter --gtest_filter=${ARG_FILTER})
+  endif()
+  add_test(NAME ${name}
+           COMMAND ${PROJECT_SOURCE_DIR}/tests/run-on-xvfb
+                   env SDL_VIDEODRIVER=x11 $<TARGET_FILE:test_${folder}> ${filter}
+           WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  set_tests_properties(${name} PROPERTIES LABELS ${folder})
+endfunction()
+
 # Every tests/fuzz/<Name>.cpp is a libFuzzer target fuzz_<Name> in fuzz builds;
 # in other builds the same entry point runs once over the seeds that datakit
 # writes to fuzz-seeds/<Name>, as the ctest fuzz_seeds_<Name>.

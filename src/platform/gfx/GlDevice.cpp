@@ -18,6 +18,7 @@
 #include "platform/gfx/GlShaders.h"
 #include "platform/gfx/GlVertexShaders.h"
 #include "platform/gfx/PresentPacer.h"
+#include "platform/window/Window.h"
 
 namespace gfx {
 
@@ -360,17 +361,26 @@ class GlDeviceImpl : public Device, private GlFrameWatch {
         glDisable(GL_SCISSOR_TEST);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        if (!frame.direct)
+        // A window that shows nothing (the offscreen driver's) gets neither
+        // the frame nor the cursor: a software driver's blit would cost more
+        // than drawing the frame. Screen dumps read the off-screen frame.
+        // The device's first present still blits: with no blit in the
+        // process, the leak checker of sanitized builds misread a dynamic
+        // TLS block and crashed at exit after a GL test.
+        if (!frame.direct && (window_shows || swap_count == 0))
             glBlitNamedFramebuffer(frame.fbo, 0, 0, 0, w, h, 0, wh, ww, 0, GL_COLOR_BUFFER_BIT,
                                    ww == w && wh == h ? GL_NEAREST : GL_LINEAR);
-        else if (keep_front)
+        else if (frame.direct && keep_front)
             keep_shown_frame();
-        if (cursor_shown && cursor_image) draw_cursor(ww, wh);
+        if (window_shows && cursor_shown && cursor_image) draw_cursor(ww, wh);
         // The period runs from the swap's start, as a retrace would: the time
         // a software driver spends finishing the frame in its swap is not
         // added to the wait for the next one.
         if (const uint64_t wait = pacer.wait_before(PresentPacer::now_us())) PresentPacer::sleep_us(wait);
         pacer.presented(PresentPacer::now_us());
+        // The swap of a single-buffered window finishes nothing: the frame
+        // is sent to be drawn now, as a swap would.
+        if (!window_shows) glFlush();
         SDL_GL_SwapWindow(window);
         ++swap_count;
         last_ops.swap(ops);
@@ -642,6 +652,7 @@ class GlDeviceImpl : public Device, private GlFrameWatch {
         glNamedFramebufferRenderbuffer(frame.fbo, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_rb);
         front = Front::texture;
         window_has_frame_format = window_holds_frame();
+        window_shows = !plat::video_shows_nothing();
         int ww = 0, wh = 0;
         SDL_GL_GetDrawableSize(window, &ww, &wh);
         draw_direct(window_fits(ww, wh));
@@ -1508,6 +1519,8 @@ class GlDeviceImpl : public Device, private GlFrameWatch {
     bool keep_front = false;
     std::vector<uint8_t> shown_frame;
     bool window_has_frame_format = false;
+    // False for a driver without a display: its window shows nothing.
+    bool window_shows = true;
     int stencil_is = -1;  // the value the whole stencil buffer holds, else -1
     bool depth_due = false;
     float depth_due_z = 1.0f;

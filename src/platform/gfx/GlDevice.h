@@ -11,7 +11,8 @@ namespace gfx {
 // The adapter object over an SDL window made with SDL_WINDOW_OPENGL: one
 // adapter, a fixed list of modes at 16 and 32 bits; the device draws into the
 // window when it has the mode's size, else into an off-screen frame of the
-// mode's size that is scaled to the window at present.
+// mode's size that is scaled to the window at present (a window of a driver
+// without a display gets nothing: the off-screen frame is the picture).
 Direct3D* create_gl_direct3d();
 
 // Test and tool hook: the cooperative level the GL device reports until its

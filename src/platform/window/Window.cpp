@@ -99,6 +99,22 @@ void pump() {
         route_event(e);
 }
 
+// Blocks for at most `us` microseconds or until an SDL event comes, which
+// is routed. SDL counts its time-out in whole milliseconds of its own clock,
+// so the part below a millisecond is slept on the monotonic clock, else
+// every frame period would stretch. A driver without a display has no
+// events to wait on but those SDL makes as it pumps (a signal's quit, which
+// also ends the sleep early): there SDL would poll every millisecond, so
+// the whole time is slept.
+void wait_for_event(uint64_t us) {
+    if (us >= 1000 && !video_shows_nothing()) {
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, int(std::min<uint64_t>(us / 1000u, INT32_MAX))) == 1) route_event(e);
+        return;
+    }
+    sleep_us(us);
+}
+
 }  // namespace
 
 Window* first_window() {
@@ -118,12 +134,16 @@ bool init_video() {
     return SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
 }
 
+bool video_shows_nothing() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return !driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+}
+
 bool is_headless() {
     const char* box = std::getenv("ZM_MSGBOX");
     if (box && std::strncmp(box, "stderr", 6) == 0) return true;
     if (!init_video()) return true;
-    const char* driver = SDL_GetCurrentVideoDriver();
-    return !driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+    return video_shows_nothing();
 }
 
 void set_gl_window_attributes() {
@@ -217,16 +237,13 @@ void post_quit_message(int code) {
 }
 
 bool wait_message(uint32_t timeout_ms) {
-    // Slept in short slices on the monotonic clock: SDL's own time-out is
-    // counted in whole milliseconds of another clock and would stretch the
-    // frame period.
     const uint64_t deadline = now_us() + uint64_t(timeout_ms) * 1000u;
     for (;;) {
         pump();
         if (!queue.empty()) return true;
-        uint64_t now = now_us();
+        const uint64_t now = now_us();
         if (now >= deadline) return false;
-        sleep_us(std::min<uint64_t>(deadline - now, 1000));
+        wait_for_event(deadline - now);
     }
 }
 

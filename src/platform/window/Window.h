@@ -97,8 +97,9 @@ void post_message(const Message& m);
 void post_quit_message(int code);
 
 // Waits at most `timeout_ms` for a window message (which stays queued for
-// peek_message). Input events are handed on and do not end the wait.
-// True when a message waits, false on the time-out.
+// peek_message), blocked until an event or the time-out comes. Input events
+// are handed on and do not end the wait. True when a message waits, false
+// on the time-out.
 bool wait_message(uint32_t timeout_ms);
 
 // Handles one SDL event as the pump does (for modal loops that read events
@@ -119,5 +120,9 @@ Window* first_window();
 // True when nothing can be shown to a person: the offscreen or dummy video
 // driver, or boxes sent to stderr.
 bool is_headless();
+
+// True when the video driver has no display (offscreen, dummy) or none
+// started: its windows show nothing.
+bool video_shows_nothing();
 
 }  // namespace plat

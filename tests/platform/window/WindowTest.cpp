@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <csignal>
@@ -40,6 +41,13 @@ int input_events = 0;
 bool count_input(const SDL_Event&) {
     ++input_events;
     return true;
+}
+
+// The calling thread's voluntary context switches so far.
+long wake_ups() {
+    rusage ru{};
+    getrusage(RUSAGE_THREAD, &ru);
+    return ru.ru_nvcsw;
 }
 
 TEST(Window, CreatesAnOpenGlWindowOfTheClientSize) {
@@ -90,6 +98,21 @@ TEST(Window, InputEventsGoToTheHandlerAndDoNotEndAWait) {
     EXPECT_EQ(m.id, plat::msg_paint);
     EXPECT_EQ(m.window, w);
     plat::set_input_event_handler(nullptr);
+    w->destroy();
+    drain();
+}
+
+TEST(Window, AWaitBlocksInsteadOfPolling) {
+    Log log;
+    plat::Window* w = make_window(log);
+    ASSERT_NE(w, nullptr);
+    while (plat::wait_message(100)) drain();  // what the new window's display sends
+    const long before = wake_ups();
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(plat::wait_message(200));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
+    // Polling each millisecond wakes the thread some 200 times.
+    EXPECT_LE(wake_ups() - before, 10);
     w->destroy();
     drain();
 }
