@@ -149,7 +149,7 @@ void ItemRes::read_type(const TableRow& row, ItemTypeInfo& out, int32_t n) {
         if (out.placement_codes[j] == 0 && !is_placeable_word(text)) known = false;
     }
     out.wall_snap = row.flag(164);
-    if (!known) out.number = 0;
+    out.unknown_code = !known;
 }
 
 void ItemRes::read_item(const TableRow& row, ItemInfo& out, int32_t n) {
@@ -194,9 +194,13 @@ void ItemRes::load() {
     // ends the records of the one before.
     classes.load_from_set("ITEMCLAS", class_chars, read_class);
     types.load_from_set("ITEMTYPE", type_chars, read_type);
-    const int32_t unknown = types.keep_only([](const ItemTypeInfo& t) { return t.number != 0; });
+    // A type's number is its row, so a row with an unknown code stays where it
+    // is (the code reads as none) and the types after it keep their numbers.
+    int unknown = 0;
+    for (int32_t n = 1; n <= types.count(); ++n)
+        if (types.get(n)->unknown_code) ++unknown;
     if (unknown)
-        err.msg("ITEMTYPE: %d rows name an unknown item class or room; they are left out.", int(unknown));
+        err.msg("ITEMTYPE: %d rows name an unknown item class or room; those codes read as none.", unknown);
     records.load_from_set("ITEM", record_chars, read_item);
 }
 

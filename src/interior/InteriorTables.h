@@ -81,6 +81,7 @@ struct ItemTypeInfo {
     uint8_t flags;   // seven Y/N columns as bits 0x01 to 0x40
     int16_t placement_codes[placement_count];  // -1 any, -2 floor, -3 ground, a room type; 0 none
     uint8_t wall_snap;
+    bool unknown_code;  // the row names a class or room no table has; that code reads as none
 };
 
 // One record of "ITEMCLAS".

@@ -38,6 +38,16 @@ inline writers::Bytes units() {
 }
 
 // CODE NAME PRICE SECRET GRADED PLATE UNIT1 QTY1 UNIT2 QTY2 QTY3 MODEL PREVIEW
+inline writers::ItemRow kitchen_item(const char* code, const char* type, const char* price) {
+    writers::ItemRow r;
+    r.code = code;
+    r.name = type;
+    r.item_class = "KITCHEN";
+    r.type = type;
+    r.price = price;
+    return r;
+}
+
 inline writers::Bytes ingredients() {
     return writers::ingredient_table()
         .row({"SALT", "Salt", "0.01", "F", "N", "N", "G", "1000", "KG", "1", "500", "SALT", "SALTPIC"})
@@ -97,11 +107,14 @@ class FoodFixture : public ::testing::Test {
         tables["RECIPCLS"] = writers::code_name_table({{"AM", "American"}, {"FR", "French"}}).bytes();
         tables["RECIPE"] = writers::recipe_table(recipes()).bytes();
         tables["RECIPING"] = recipe_ingredients();
-        tables["ITEMTYPE"] =
-            writers::item_type_table().row({"KITCHEN", "Stove"}).row({"KITCHEN", "Counter"}).bytes();
+        tables["ITEMCLAS"] = writers::item_class_table().row({"KITCHEN", "Kitchen"}).bytes();
+        tables["ITEMTYPE"] = writers::item_type_table()
+                                 .row(writers::item_type_row("KITCHEN", "Stove", "", 'G', "", {"ANY"}))
+                                 .row(writers::item_type_row("KITCHEN", "Counter", "", 'G', "", {"ANY"}))
+                                 .bytes();
         tables["ITEM"] = writers::item_table()
-                             .row({"COUNTER1", "Counter", "", "Counter", "", "", "", "", "100"})
-                             .row({"STOVE01", "Stove", "", "Stove", "", "", "", "", "900"})
+                             .row(writers::item_row(kitchen_item("COUNTER1", "Counter", "100")))
+                             .row(writers::item_row(kitchen_item("STOVE01", "Stove", "900")))
                              .bytes();
         tables["SUPPLIER"] = writers::supplier_table().row(writers::supplier_row("FARM", "Farm")).bytes();
         tables["SUPPINGR"] =

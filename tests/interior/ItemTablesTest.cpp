@@ -1,5 +1,5 @@
 // The item table with its classes and types: every column where the row puts
-// it, the rows refused for unknown codes, the finds, the pick among the last
+// it, the rows naming unknown codes, the finds, the pick among the last
 // ten, sizes by facing, the placement test, an empty table, and the models:
 // loaded by code, logged once when missing, released by the per-tick step.
 #include <gtest/gtest.h>
@@ -215,7 +215,7 @@ TEST_F(ItemTables, TypeColumnsAndPlacementCodeTexts) {
     EXPECT_STREQ(table.name, "T ANY");
 }
 
-TEST_F(ItemTables, TypeRowsNamingUnknownCodesAreLeftOutWithOneWarning) {
+TEST_F(ItemTables, TypeRowsNamingUnknownCodesKeepTheirNumbersWithOneWarning) {
     Bytes t = writers::item_type_table()
                   .row(writers::item_type_row("FURNITURE", "Table", "", 'G', "", {"ANY"}))
                   .row(writers::item_type_row("NOCLASS", "Ghost", "", 'G', "", {"ANY"}))
@@ -227,14 +227,18 @@ TEST_F(ItemTables, TypeRowsNamingUnknownCodesAreLeftOutWithOneWarning) {
     testing::internal::CaptureStderr();
     open({item("LAMP01", "Lamp"), item("GHOST01", "Ghost")}, t);
     const std::string out = testing::internal::GetCapturedStderr();
-    ASSERT_EQ(item_res.get_item_type_count(), 3);
-    const char* const kept[] = {"Table", "Lamp", "Plain"};
-    for (int n = 1; n <= 3; ++n) {
-        EXPECT_STREQ(item_res.get_item_type(n)->name, kept[n - 1]);
-        EXPECT_EQ(item_res.get_item_type(n)->number, n) << "numbered again";
+    // Type numbers are rows: dropping a row would renumber every type after it.
+    ASSERT_EQ(item_res.get_item_type_count(), 6);
+    const char* const names[] = {"Table", "Ghost", "Lamp", "Odd lamp", "Loose", "Plain"};
+    for (int n = 1; n <= 6; ++n) {
+        EXPECT_STREQ(item_res.get_item_type(n)->name, names[n - 1]);
+        EXPECT_EQ(item_res.get_item_type(n)->number, n);
     }
-    EXPECT_EQ(item_res.get_item(1)->item_type, 2) << "items find the type's new number";
-    EXPECT_EQ(item_res.get_item(2)->item_type, 0);
+    EXPECT_EQ(item_res.get_item_type(2)->item_class, 0) << "an unknown class reads as none";
+    EXPECT_EQ(item_res.get_item_type(5)->placement_codes[0], 0) << "an unknown room reads as none";
+    EXPECT_NE(item_res.get_item_type(3)->placement_codes[0], 0) << "a known room";
+    EXPECT_EQ(item_res.get_item(1)->item_type, 3) << "items find the type at its row";
+    EXPECT_EQ(item_res.get_item(2)->item_type, 2);
     size_t warnings = 0;
     for (size_t at = out.find("ITEMTYPE"); at != std::string::npos; at = out.find("ITEMTYPE", at + 1))
         ++warnings;
