@@ -79,7 +79,6 @@ void Game::load_game_play() {
     }
     load_unit_constants();
     Firm::load_rating_constants();
-    RecipeStat::load_counter_limit();
     load_staff_constants();
 }
 
