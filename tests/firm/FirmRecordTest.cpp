@@ -138,6 +138,7 @@ TEST_F(FirmRecord, ANewRestaurantStartsNeverOpenedUnlitWithTheDayLimits) {
     EXPECT_EQ(f.get_entrance_lane(1), -1);
     EXPECT_EQ(f.get_entrance_lane(2), -1);
     EXPECT_STREQ(f.get_name(), "") << "never null";
+    EXPECT_STREQ(f.get_street_name(), "") << "no road in front";
 
     Firm* ai = add(int16_t(rival));
     EXPECT_EQ(ai->get_open_state(), 1) << "an AI company's restaurant is open";
@@ -222,6 +223,12 @@ TEST_F(FirmRecord, JoiningAFranchiseLeavesTheOldOne) {
     EXPECT_EQ(franchise_array.get(second)->firm_ids, std::vector<int16_t>{b->id});
     a->set_franchise(99);
     EXPECT_EQ(a->get_franchise_id(), 0) << "no such franchise is none";
+
+    // A restaurant rebuilt on another building without a franchise has left
+    // its own.
+    const int16_t b_id = b->id;
+    occupier_array.change_firm_building(b_id, 0, 1, 1, 1, 1, 0, "Chez Test", 0, 0);
+    EXPECT_TRUE(franchise_array.get(second)->firm_ids.empty());
 }
 
 TEST_F(FirmRecord, RatingConstantsReadEveryKeyAndMissingOnesAreZero) {
