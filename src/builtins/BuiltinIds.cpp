@@ -85,7 +85,7 @@ Firm* find_firm_by_name_record(int16_t record) {
     if (record == 0) return nullptr;
     for (int n = firm_array.size(); n >= 1; --n) {
         Firm* f = firm_array.get(n);
-        if (f && f->name_record == record) return f;
+        if (f && f->get_name_record() == record) return f;
     }
     return nullptr;
 }

@@ -27,7 +27,7 @@ int32_t read_divisor(const char* key) {
 // A restaurant's weight in the demand estimates: its rating while its CA
 // rating is 100 or more, else 0.
 int32_t firm_score(Firm* f) {
-    return int32_t(f->rating) * ((int32_t(f->get_ca_rating()) + 50) / 150);
+    return int32_t(f->get_rating()) * ((int32_t(f->get_ca_rating()) + 50) / 150);
 }
 
 int32_t clamp_pool(int64_t value) {
@@ -128,7 +128,9 @@ int32_t City::get_restaurant_demand(int16_t firm_occupier_id) const {
     int64_t count = 0, sum = 0;
     for (int n = get_firm_count(); n >= 1; --n) {
         Firm* f = get_firm(n);
-        if (!f || f->cuisine != own_firm->cuisine || f->price_range != own_firm->price_range) continue;
+        if (!f || f->get_cuisine() != own_firm->get_cuisine() ||
+            f->get_price_range() != own_firm->get_price_range())
+            continue;
         ++count;
         sum += firm_score(f);
     }
@@ -145,7 +147,7 @@ int32_t City::get_segment_demand(int8_t price_range, int8_t cuisine) const {
         const int32_t score = firm_score(f);
         ++count_all;
         sum_all += score;
-        if (f->price_range == price_range && f->cuisine == cuisine) {
+        if (f->get_price_range() == price_range && f->get_cuisine() == cuisine) {
             ++count_segment;
             sum_segment += score;
         }

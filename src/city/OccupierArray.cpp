@@ -187,8 +187,8 @@ void OccupierArray::unlink_firm(Firm* firm, City* city) const {
             break;
         }
     if (city) unlist(city->get_firm_ids(), firm->id, [&](int n) { city->remove_firm(n); });
-    if (firm->company != 1) return;
-    Group* group = group_array.get(firm->company);
+    if (firm->get_group_id() != 1) return;
+    Group* group = group_array.get(firm->get_group_id());
     if (!group || !group->as_player_group()) return;
     for (int n = group->get_firm_count(); n >= 1; --n)
         if (group->get_firm_id(n) == firm->id) {
@@ -275,7 +275,7 @@ int16_t OccupierArray::change_firm_building(int id, int16_t building_type, int16
     if (on_map(city, firm)) city->clear_occupier_cells(int16_t(id));
     const int16_t city_id = firm->city_id;
     const uint8_t rotation = firm->rotation;
-    const int16_t group_id = firm->company;
+    const int16_t group_id = firm->get_group_id();
     const int16_t view_value = firm->view_value;
     // The rebuilt restaurant starts afresh: the old one's opinions and
     // messages go first, as no later removal would find them.
@@ -296,7 +296,7 @@ bool OccupierArray::check_firm_closable(int id) const {
     Occupier* o = get(id);
     Firm* firm = o ? o->as_firm() : nullptr;
     if (!firm) return false;
-    if (firm->name_record != 0) return false;
+    if (firm->get_name_record() != 0) return false;
     for (int n = firm->get_staff_count(); n >= 1; --n) {
         Unit* unit = firm->get_staff(n);
         UnitChef* chef = unit ? unit->as_chef() : nullptr;

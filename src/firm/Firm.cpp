@@ -1,8 +1,13 @@
 #include "firm/Firm.h"
 
+#include "city/RecipeStat.h"
 #include "core/data/GamePlayRes.h"
 #include "core/memory/Err.h"
+#include "core/values/CLocale.h"
+#include "core/values/Misc.h"
+#include "firm/FranchiseArray.h"
 #include "firm/GroupArray.h"
+#include "game/calendar/GameClock.h"
 #include "game/calendar/GameEventSys.h"
 #include "game/calendar/MessageArray.h"
 #include "game/characters/RestaurantNameRes.h"
@@ -11,33 +16,135 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
+Firm::Firm() {
+    const RatingConstants& c = rating_constants;
+    record.set<int8_t>(FirmBlock::open_state, -1);
+    record.set<uint8_t>(FirmBlock::light_state, light_unset);
+    record.set(FirmBlock::light_open, c.light_open);
+    record.set(FirmBlock::light_closed, c.light_closed);
+    record.set(FirmBlock::light_level, c.light_closed);
+    set_times(c.earliest_open, c.latest_close, c.latest_close - 60);
+    record.set<int16_t>(FirmBlock::entrance_lane1, -1);
+    record.set<int16_t>(FirmBlock::entrance_lane2, -1);
+    record.set<uint8_t>(FirmBlock::created_13843, 1);
+    record.set<uint8_t>(FirmBlock::created_13852, 1);
+    record.set<float>(FirmBlock::created_minute, game_clock.minute);
+    record.set<int8_t>(FirmBlock::process_mode, 1);
+}
+
 bool Firm::is_ai_firm() const {
-    const Group* g = group_array.get(company);
+    const Group* g = group_array.get(get_group_id());
     return g && g->as_ai_group();
 }
 
 uint8_t Firm::get_play_kind() const {
-    if (!is_ai_firm()) return restaurant_kind;
-    return firm_storeys >= 2 ? kind_ai_two_storeys : kind_ai_one_storey;
+    if (!is_ai_firm()) return get_restaurant_kind();
+    return get_firm_storeys() >= 2 ? kind_ai_two_storeys : kind_ai_one_storey;
+}
+
+void Firm::set_name(const char* text) {
+    char* name = reinterpret_cast<char*>(record.data() + FirmBlock::name);
+    std::memset(name, 0, FirmBlock::name_size);
+    if (text) std::memcpy(name, text, strnlen(text, name_size));
+    set_name_record(0);
+}
+
+void Firm::set_name_from_table(int16_t n) {
+    if (n < 1 || n > restaurant_name_res.count()) return;
+    set_name(restaurant_name_res.get(n)->name);
+    set_name_record(n);
+}
+
+const char* Firm::get_street_name() const {
+    const char* name = Occupier::get_street_name(rotation);
+    return name ? name : "";
+}
+
+void Firm::set_site(int16_t x, int16_t y, uint8_t size_x, uint8_t size_y) {
+    record.set(FirmBlock::site_x, x);
+    record.set(FirmBlock::site_y, y);
+    record.set(FirmBlock::site_size_x, size_x);
+    record.set(FirmBlock::site_size_y, size_y);
+}
+
+Franchise* Firm::get_franchise() const {
+    const int16_t id = get_franchise_id();
+    return id && !franchise_array.is_deleted(id) ? franchise_array.get(id) : nullptr;
+}
+
+void Firm::set_franchise(int16_t franchise) {
+    if (Franchise* old = get_franchise(); old && old->id != franchise)
+        remove_from(old->firm_ids, Occupier::id);
+    record.set<int16_t>(FirmBlock::franchise_id, 0);
+    Franchise* joined = franchise ? franchise_array.get(franchise) : nullptr;
+    if (!joined) return;
+    record.set(FirmBlock::franchise_id, franchise);
+    add_once(joined->firm_ids, Occupier::id);
+}
+
+void Firm::set_times(float opening, float closing, float last_order) {
+    const float times[FirmBlock::time_count] = {opening, closing, last_order, last_order,
+                                                opening, closing, last_order};
+    for (int n = 0; n < int(FirmBlock::time_count); ++n) set_time(n, times[n]);
+}
+
+int16_t Firm::get_entrance_lane(int n) const {
+    if (n == 1) return record.get<int16_t>(FirmBlock::entrance_lane1);
+    if (n == 2) return record.get<int16_t>(FirmBlock::entrance_lane2);
+    return -1;
+}
+
+void Firm::add_once(std::vector<int16_t>& list, int16_t id) {
+    if (id && std::find(list.begin(), list.end(), id) == list.end()) list.push_back(id);
+}
+
+void Firm::remove_from(std::vector<int16_t>& list, int16_t id) {
+    if (auto it = std::find(list.begin(), list.end(), id); it != list.end()) list.erase(it);
+}
+
+Unit* Firm::get_staff(int n) const {
+    const int16_t unit_id = entry(staff_ids, n);
+    return unit_id ? unit_array.get(unit_id) : nullptr;
+}
+
+void Firm::add_opinion_id(int16_t opinion_id) {
+    add_once(opinion_ids, opinion_id);
+    record.set(FirmBlock::month_opinions, int16_t(get_month_opinion_count() + 1));
+}
+
+void Firm::finish_food_order(int16_t order_id) {
+    auto it = std::find(active_order_ids.begin(), active_order_ids.end(), order_id);
+    if (it == active_order_ids.end()) return;
+    active_order_ids.erase(it);
+    add_once(finished_order_ids, order_id);
+}
+
+void Firm::add_food_lift_id(int16_t lift_id) {
+    if (food_lift_ids.empty()) add_once(food_lift_ids, lift_id);
+}
+
+void Firm::change_dirty_dish_count(int16_t delta) {
+    const int count = std::clamp(get_dirty_dish_count() + delta, 0, int(INT16_MAX));
+    record.set(FirmBlock::dirty_dishes, int16_t(count));
 }
 
 int Firm::add_message(int definition, const char* text) {
     const int id = message_array.add_message(definition, text, Occupier::id);
-    messages.push_back(int16_t(id));
+    message_ids.push_back(int16_t(id));
+    record.set<uint8_t>(FirmBlock::new_message, 1);
     return id;
-}
-
-int Firm::get_message(int n) const {
-    return n >= 1 && n <= get_message_count() ? messages[size_t(n) - 1] : 0;
 }
 
 void Firm::remove_message(int n) {
     const int id = get_message(n);
     if (!id) return;
-    messages.erase(messages.begin() + (n - 1));
+    message_ids.erase(message_ids.begin() + (n - 1));
     game_event_sys.remove_event(id, GameEvent::kind_message);
     message_array.remove_message(id);
 }
@@ -46,9 +153,56 @@ void Firm::remove_all_messages() {
     for (int n = get_message_count(); n >= 1; --n) remove_message(n);
 }
 
+namespace {
+
+// A game parameter as a float; 0 when it is missing.
+float parameter(const char* category, const char* key) {
+    const GamePlayEntry* e = game_play_res.find_key(category, key);
+    return e ? float(strtod_l(e->value, nullptr, c_locale())) : 0.0f;
+}
+
+}  // namespace
+
 void Firm::load_rating_constants() {
-    earliest_open = float(game_play_res.get_int("RESTATT", "EOPEN") * 60);
-    latest_close = float(game_play_res.get_int("RESTATT", "LCLOSE") * 60);
+    RatingConstants& c = rating_constants;
+    c.food = parameter("FIRMRATI", "FOOD");
+    c.service = parameter("FIRMRATI", "SERVICE");
+    c.environment = parameter("FIRMRATI", "ENVIR");
+    c.franchise_consistency = parameter("FIRMRATI", "FRANCONS");
+    c.five_star = game_play_res.find_key("FIRMRATI", "5STAR") ? parameter("FIRMRATI", "5STAR") : -1.0f;
+    c.decoration = parameter("ENVIRATI", "DECORATE");
+    c.comfort = parameter("ENVIRATI", "COMFORT");
+    c.music = parameter("ENVIRATI", "MUSIC");
+    c.view = parameter("ENVIRATI", "VIEW");
+    c.view_attraction = parameter("VIEWRATI", "VIEWATTR");
+    c.view_upgrades = parameter("VIEWRATI", "UPGRADEI");
+    c.earliest_open = float(int32_t(parameter("RESTATT", "EOPEN")) * 60);
+    c.latest_close = float(int32_t(parameter("RESTATT", "LCLOSE")) * 60);
+    c.price_rating = parameter("RESTATT", "PRICERAT");
+    c.drink_cost = parameter("RESTATT", "DRINKCST");
+    c.min_daily_demand = parameter("DEMAND", "MINDADE");
+    c.alcohol_licence = parameter("BEERWINE", "ALCLICEN");
+    c.maintenance = parameter("MAINTAIN", "MAINCON2");
+    c.max_training = parameter("FIRMMISC", "MaxTrSpn");
+    c.max_advertising = parameter("FIRMMISC", "MaxAdSpn");
+    c.light_open = parameter("LIGHT", "AMBBRIGO");
+    c.light_closed = parameter("LIGHT", "AMBBRIGC");
+    c.min_score = int16_t(parameter("CUSTSAT", "MINSCORE"));
+    for (int n = 0; n < RatingConstants::level_count; ++n) {
+        char key[16];
+        std::snprintf(key, sizeof key, "POINTS%d", n + 1);
+        c.level_points[n] = int16_t(parameter("CUSTSAT", key));
+        std::snprintf(key, sizeof key, "CABONUS%d", n + 1);
+        c.ca_bonus[n] = int16_t(parameter("CUSTSAT", key));
+        std::snprintf(key, sizeof key, "DEMBON%d", n + 1);
+        c.demand_bonus[n] = parameter("CUSTSAT", key);
+    }
+    // The shared `mcounter` of the recipe statistics.
+    RecipeStat::counter_limit = int16_t(parameter("GAMEPLAY", "MCOUNTER"));
+}
+
+int16_t Firm::get_level_points(int level) {
+    return level >= 0 && level < RatingConstants::level_count ? rating_constants.level_points[level] : 0;
 }
 
 uint8_t Firm::get_kind_from_name(const char* name) {
@@ -62,64 +216,52 @@ uint8_t Firm::get_kind_from_name(const char* name) {
     return kind_any;
 }
 
+void Firm::get_price_class_from_name(const char* name, uint8_t& cuisine, uint8_t& price_range) {
+    static constexpr struct {
+        const char* part;
+        uint8_t value;
+    } cuisines[] = {{"AMERICAN_", 1}, {"FRENCH_", 2}, {"ITALIAN_", 3}},
+      prices[] = {{"HIGH_PRICE", 0}, {"MEDIUM_PRICE", 1}, {"LOW_PRICE", 2}};
+    cuisine = 1;
+    price_range = 1;
+    if (!name) return;
+    for (const auto& c : cuisines)
+        if (strcasestr(name, c.part)) cuisine = c.value;
+    for (const auto& p : prices)
+        if (strcasestr(name, p.part)) price_range = p.value;
+}
+
 void Firm::init(int16_t city, int16_t x, int16_t y, uint8_t facing, int16_t type, int16_t storey_count,
                 int16_t firm_storey_count, int16_t company_id, int8_t cuisine_code, int8_t price,
                 uint8_t kind, const char* name_text, int16_t franchise, int16_t template_number,
                 int16_t view) {
-    company = company_id;
-    firm_storeys = firm_storey_count;
-    cuisine = cuisine_code;
-    price_range = price;
+    record.set(FirmBlock::group_id, company_id);
+    record.set(FirmBlock::firm_storeys, firm_storey_count);
+    record.set(FirmBlock::cuisine, uint8_t(cuisine_code));
+    record.set(FirmBlock::price_range, uint8_t(price));
     const bool ai = is_ai_firm();
-    restaurant_kind = kind;
-    set_name(name_text ? std::string(name_text).substr(0, name_size).c_str() : "");
+    record.set(FirmBlock::restaurant_kind, kind);
+    set_name(name_text);
     Building::init(city, x, y, facing, type, storey_count, view);
     if (ai) fade_level = fade_done;
-    site_x = cell_x;
-    site_y = cell_y;
-    site_size_x = uint8_t(get_size_x());
-    site_size_y = uint8_t(get_size_y());
-    firm_template = template_number;
+    set_site(cell_x, cell_y, uint8_t(get_size_x()), uint8_t(get_size_y()));
+    record.set(FirmBlock::opening_date, game_clock.today);
+    record.set(FirmBlock::firm_template, template_number);
     if (franchise) set_franchise(franchise);
+    if (ai) {
+        set_closing_state(state_open);
+        set_open_state(1);
+    }
 }
 
 void Firm::deinit() {
+    if (Franchise* f = get_franchise()) remove_from(f->firm_ids, Occupier::id);
+    record.set<int16_t>(FirmBlock::franchise_id, 0);
     Building::deinit();
-}
-
-int16_t Firm::get_opinion_id(int n) const {
-    return n >= 1 && n <= get_opinion_count() ? opinion_ids[size_t(n) - 1] : 0;
-}
-
-void Firm::remove_opinion_id(int16_t opinion_id) {
-    for (size_t i = opinion_ids.size(); i-- > 0;)
-        if (opinion_ids[i] == opinion_id) {
-            opinion_ids.erase(opinion_ids.begin() + ptrdiff_t(i));
-            return;
-        }
-}
-
-int Firm::get_staff_count() const {
-    int count = 0;
-    for (int n = 1; n <= unit_array.size(); ++n)
-        if (const Unit* u = unit_array.get(n); u && u->firm_occupier == id) ++count;
-    return count;
-}
-
-Unit* Firm::get_staff(int n) const {
-    for (int u_n = 1, k = 0; u_n <= unit_array.size(); ++u_n)
-        if (Unit* u = unit_array.get(u_n); u && u->firm_occupier == id && ++k == n) return u;
-    return nullptr;
 }
 
 int Firm::count_items(int, int) const {
     return 0;
-}
-
-void Firm::set_name_from_table(int16_t n) {
-    if (n < 1 || n > restaurant_name_res.count()) return;
-    set_name(restaurant_name_res.get(n)->name);
-    name_record = n;
 }
 
 void Firm::load_script(const char* script_name, int) {
@@ -135,4 +277,8 @@ void Firm::load_script(const char* script_name, int) {
         return;
     }
     std::memcpy(ai_script_name, script_name, length + 1);
+}
+
+float round_cents(float value) {
+    return Misc::round_decimals(value, 2, 0);
 }

@@ -1,25 +1,28 @@
-// A restaurant: a building (occupier kind 3) with its company, kind, cuisine,
-// price range, the site it was set up on, its opening hours, the ids of the
-// game messages about it and its count of customer opinions. The rest of the
-// restaurant (floors, staff, accounts, statistics) comes with its subsystem.
+// A restaurant: a building (occupier kind 3) with its fixed record (company,
+// storeys, kind, cuisine, price range, name, site, opening hours, ratings,
+// money and statistics: `FirmBlock`) and its eight id lists (floors, people,
+// rooms, active and finished food orders, opinions, food lift, messages).
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "city/buildings/Building.h"
+#include "firm/FirmBlock.h"
 
 class Unit;
+struct Franchise;
 
 class Firm : public Building {
   public:
-    static constexpr int8_t state_closed = 2;
+    // Closing states.
+    static constexpr int32_t state_open = 0, state_closing = 1, state_closed = 2, state_opening = 3;
     // Restaurant kinds of AI companies' restaurants of one and two storeys.
     static constexpr uint8_t kind_ai_one_storey = 6, kind_ai_two_storeys = 7;
     static constexpr int name_size = 64;
+    static constexpr uint8_t light_unset = 255;
 
-    Firm() = default;
+    Firm();
     ~Firm() override { Firm::deinit(); }
 
     // Sets up the restaurant on its building. A restaurant of an AI company
@@ -31,87 +34,188 @@ class Firm : public Building {
     void deinit() override;
     Firm* as_firm() override { return this; }
 
-    // The footprint the restaurant was set up on.
-    int16_t get_site_x() const { return site_x; }
-    int16_t get_site_y() const { return site_y; }
-    uint8_t get_site_size_x() const { return site_size_x; }
-    uint8_t get_site_size_y() const { return site_size_y; }
-    int8_t get_rating() const { return rating; }
-    void set_franchise(int16_t franchise) { franchise_id = franchise; }
+    FirmBlock& block() { return record; }
+    const FirmBlock& block() const { return record; }
+    // The record's bytes, which the money book keeps its accounts,
+    // histories, sums and asset entries in (at the record's offsets).
+    uint8_t* money_bytes() { return record.data(); }
 
+    // Identity.
+    int16_t get_group_id() const { return record.get<int16_t>(FirmBlock::group_id); }
+    int16_t get_firm_storeys() const { return record.get<int16_t>(FirmBlock::firm_storeys); }
+    uint8_t get_restaurant_kind() const { return record.get<uint8_t>(FirmBlock::restaurant_kind); }
+    // 1 American, 2 French, 3 Italian.
+    uint8_t get_cuisine() const { return record.get<uint8_t>(FirmBlock::cuisine); }
+    // 0 high, 1 medium, 2 low.
+    uint8_t get_price_range() const { return record.get<uint8_t>(FirmBlock::price_range); }
+    // Restaurant template number, 0 for none.
+    int16_t get_firm_template() const { return record.get<int16_t>(FirmBlock::firm_template); }
+    // The restaurant-name record the name came from, 0 when not from the table.
+    int16_t get_name_record() const { return record.get<int16_t>(FirmBlock::name_record); }
+    void set_name_record(int16_t n) { record.set(FirmBlock::name_record, n); }
     // The kind play works with: 6 (one storey) or 7 (two) for a restaurant
     // of an AI company, else its own kind. Maps and saves keep its own.
     uint8_t get_play_kind() const;
-
-    const char* get_name() const { return name.c_str(); }
-    void set_name(const char* text) { name = text ? text : ""; }
     // The restaurant's company is an AI company.
     bool is_ai_firm() const;
-    bool is_not_closed() const { return opening_state == 0 || opening_state == 3; }
+
+    // Never null; empty when it has no name.
+    const char* get_name() const { return reinterpret_cast<const char*>(record.data() + FirmBlock::name); }
+    // Takes at most 64 characters; the name is then not the table's.
+    void set_name(const char* text);
+    // Takes restaurant-name record n's name as its name.
+    void set_name_from_table(int16_t n);
+    // The name of the road on the side the restaurant faces; empty for none.
+    const char* get_street_name() const;
+
+    // The footprint the restaurant was set up on.
+    int16_t get_site_x() const { return record.get<int16_t>(FirmBlock::site_x); }
+    int16_t get_site_y() const { return record.get<int16_t>(FirmBlock::site_y); }
+    uint8_t get_site_size_x() const { return record.get<uint8_t>(FirmBlock::site_size_x); }
+    uint8_t get_site_size_y() const { return record.get<uint8_t>(FirmBlock::site_size_y); }
+    void set_site(int16_t x, int16_t y, uint8_t size_x, uint8_t size_y);
+
+    // The franchise, null for none or one that is gone.
+    Franchise* get_franchise() const;
+    int16_t get_franchise_id() const { return record.get<int16_t>(FirmBlock::franchise_id); }
+    bool is_franchised() const { return get_franchise() != nullptr; }
+    // Leaves its franchise, then joins that one (0 only leaves).
+    void set_franchise(int16_t franchise);
+
+    // Ratings.
+    int8_t get_rating() const { return record.get<int8_t>(FirmBlock::rating); }
+    void set_rating(int8_t value) { record.set(FirmBlock::rating, value); }
+    int8_t get_ca_rating() const { return record.get<int8_t>(FirmBlock::ca_rating); }
+    void set_ca_rating(int8_t value) { record.set(FirmBlock::ca_rating, value); }
+
+    // Opening hours and states. Open state 1 open, 0 shut down, -1 never
+    // opened; closing state one of state_open .. state_opening.
+    int8_t get_open_state() const { return record.get<int8_t>(FirmBlock::open_state); }
+    void set_open_state(int8_t state) { record.set(FirmBlock::open_state, state); }
+    int32_t get_closing_state() const { return record.get<int32_t>(FirmBlock::closing_state); }
+    void set_closing_state(int32_t state) { record.set(FirmBlock::closing_state, state); }
+    bool is_closed() const {
+        return get_closing_state() == state_closing || get_closing_state() == state_closed;
+    }
+    bool is_not_closed() const {
+        return get_closing_state() == state_open || get_closing_state() == state_opening;
+    }
+    // Minutes of the day in force.
+    float get_opening_time() const { return get_time(0); }
+    float get_closing_time() const { return get_time(1); }
+    float get_last_order_time() const { return get_time(2); }
+    // Both the times in force and the chosen ones; the late window starts at
+    // the last order.
+    void set_times(float opening, float closing, float last_order);
+    uint8_t get_light_state() const { return record.get<uint8_t>(FirmBlock::light_state); }
+    float get_light_level() const { return record.get<float>(FirmBlock::light_level); }
+    int16_t get_entrance_road() const { return record.get<int16_t>(FirmBlock::entrance_road); }
+    // Lane 1 or 2 of the entrance road, -1 unset.
+    int16_t get_entrance_lane(int n) const;
+
+    // Links. Each list holds an id once; removing an unlisted id does nothing.
+    int get_floor_count() const { return int(floor_ids.size()); }
+    int16_t get_floor_id(int n) const { return entry(floor_ids, n); }
+    int get_room_count() const { return int(room_ids.size()); }
+    int16_t get_room_id(int n) const { return entry(room_ids, n); }
+    void add_room_id(int16_t room_id) { add_once(room_ids, room_id); }
+    void remove_room_id(int16_t room_id) { remove_from(room_ids, room_id); }
+    // The restaurant's people (staff and customers), by unit number.
+    int get_staff_count() const { return int(staff_ids.size()); }
+    Unit* get_staff(int n) const;
+    void add_staff_id(int16_t unit_id) { add_once(staff_ids, unit_id); }
+    void remove_staff_id(int16_t unit_id) { remove_from(staff_ids, unit_id); }
+    // The customers' opinions, by id in `opinion_array`; each one added
+    // also counts for the month.
     int get_opinion_count() const { return int(opinion_ids.size()); }
+    int16_t get_opinion_id(int n) const { return entry(opinion_ids, n); }
+    void add_opinion_id(int16_t opinion_id);
+    void remove_opinion_id(int16_t opinion_id) { remove_from(opinion_ids, opinion_id); }
+    int16_t get_month_opinion_count() const { return record.get<int16_t>(FirmBlock::month_opinions); }
+    // Food orders being served and those finished today.
+    int get_food_order_count() const { return int(active_order_ids.size()); }
+    int16_t get_food_order_id(int n) const { return entry(active_order_ids, n); }
+    int get_finished_order_count() const { return int(finished_order_ids.size()); }
+    int16_t get_finished_order_id(int n) const { return entry(finished_order_ids, n); }
+    void add_food_order(int16_t order_id) { add_once(active_order_ids, order_id); }
+    // Moves an active order to the finished ones; nothing for another id.
+    void finish_food_order(int16_t order_id);
+    // The food lift: at most one.
+    int16_t get_food_lift_id() const { return entry(food_lift_ids, 1); }
+    void add_food_lift_id(int16_t lift_id);
+    void remove_food_lift_id(int16_t lift_id) { remove_from(food_lift_ids, lift_id); }
+    // The entrance door's item id, 0 for none.
+    int32_t get_door() const { return record.get<int32_t>(FirmBlock::door_id); }
+    void set_door(int32_t item_id) { record.set(FirmBlock::door_id, item_id); }
+    int16_t get_dirty_dish_count() const { return record.get<int16_t>(FirmBlock::dirty_dishes); }
+    void change_dirty_dish_count(int16_t delta);
 
     // Creates the game message and keeps its id; the id.
     int add_message(int definition, const char* text);
-    int get_message_count() const { return int(messages.size()); }
+    int get_message_count() const { return int(message_ids.size()); }
     // The id of the restaurant's message n (1-based), 0 outside.
-    int get_message(int n) const;
+    int get_message(int n) const { return entry(message_ids, n); }
+    bool has_new_message() const { return record.get<uint8_t>(FirmBlock::new_message) != 0; }
     // Removes message n with its game event.
     void remove_message(int n);
     void remove_all_messages();
 
-    // The earliest opening and latest closing hour of restaurants, in
-    // minutes: "RESTATT" "EOPEN" and "LCLOSE".
-    static void load_rating_constants();
-    static inline float earliest_open = 0;
-    static inline float latest_close = 0;
-
-    static constexpr uint8_t kind_any = 255;
-    // The restaurant kind of a kind name, case ignored: "ANY", an empty or
-    // an unknown name give kind_any.
-    static uint8_t get_kind_from_name(const char* name);
-
-    int16_t name_record = 0;   // restaurant-name record, 0 when not from the table
-    int16_t company = 0;       // 1 is the player's
-    int16_t firm_storeys = 0;  // storeys the restaurant occupies
-    uint8_t restaurant_kind = 0;
-    int8_t cuisine = 0;      // 1 American, 2 French, 3 Italian
-    int8_t price_range = 0;  // 0 high, 1 medium, 2 low
-    int16_t franchise_id = 0;
-    int16_t firm_template = 0;  // restaurant template number, 0 for none
-    int16_t site_x = 0;
-    int16_t site_y = 0;
-    uint8_t site_size_x = 0;
-    uint8_t site_size_y = 0;
-    int8_t opening_state = 0;
-    float opening_time = 0;  // minutes of the day
-    float closing_time = 0;
-    int8_t rating = 0;  // the stored overall rating
-
-    // The customers' opinions of the restaurant, by id in `opinion_array`.
-    int16_t get_opinion_id(int n) const;
-    void add_opinion_id(int16_t opinion_id) { opinion_ids.push_back(opinion_id); }
-    // Takes the last entry of that id out of the list.
-    void remove_opinion_id(int16_t opinion_id);
-    // The restaurant's staff: the units whose restaurant it is, in unit order.
-    int get_staff_count() const;
-    Unit* get_staff(int n) const;
-    int8_t get_ca_rating() const { return ca_rating; }
     // Items of a class (and type, 0 any) over the restaurant's floors; none
     // while it has no floors.
     int count_items(int item_class, int item_type) const;
-    // Takes restaurant-name record n's name as its name.
-    void set_name_from_table(int16_t n);
     // Keeps the name of the restaurant's AI script (a bare file name of at
     // most 16 characters; any other is refused with a warning); the script
     // itself is read with the AI restaurants' scripts.
     void load_script(const char* script_name, int flag);
     const char* get_ai_script_name() const { return ai_script_name; }
 
-    int8_t ca_rating = 0;  // the CA rating
+    // The game parameters restaurants work with, read once with the game's.
+    struct RatingConstants {
+        static constexpr int level_count = 10;
+        float food, service, environment, franchise_consistency;
+        float five_star;  // -1 when the parameter is missing
+        float decoration, comfort, music, view;
+        float view_attraction, view_upgrades;
+        float earliest_open, latest_close;  // minutes of the day
+        float price_rating, drink_cost;
+        float min_daily_demand, alcohol_licence, maintenance, max_training, max_advertising;
+        float light_open, light_closed;
+        int16_t min_score;
+        int16_t level_points[level_count], ca_bonus[level_count];
+        float demand_bonus[level_count];
+    };
+    static inline RatingConstants rating_constants{};
+    static void load_rating_constants();
+    // Points needed at a satisfaction level (0 to 9), 0 for another.
+    static int16_t get_level_points(int level);
+
+    static constexpr uint8_t kind_any = 255;
+    // The restaurant kind of a kind name, case ignored: "ANY", an empty or
+    // an unknown name give kind_any.
+    static uint8_t get_kind_from_name(const char* name);
+    // Cuisine ("AMERICAN_" 1, "FRENCH_" 2, "ITALIAN_" 3) and price range
+    // ("HIGH_PRICE" 0, "MEDIUM_PRICE" 1, "LOW_PRICE" 2) of a class name, case
+    // ignored; a part the name lacks gives 1.
+    static void get_price_class_from_name(const char* name, uint8_t& cuisine, uint8_t& price_range);
 
   private:
-    std::vector<int16_t> opinion_ids;
+    float get_time(int n) const { return record.get<float>(FirmBlock::times + 4 * size_t(n)); }
+    void set_time(int n, float t) { record.set(FirmBlock::times + 4 * size_t(n), t); }
+    static int16_t entry(const std::vector<int16_t>& list, int n) {
+        return n >= 1 && n <= int(list.size()) ? list[size_t(n) - 1] : 0;
+    }
+    static void add_once(std::vector<int16_t>& list, int16_t id);
+    static void remove_from(std::vector<int16_t>& list, int16_t id);
+
+    FirmBlock record;
+    std::vector<int16_t> floor_ids, staff_ids, room_ids, active_order_ids, finished_order_ids, opinion_ids,
+        food_lift_ids, message_ids;
     char ai_script_name[17] = {};
-    std::string name;
-    std::vector<int16_t> messages;
 };
+
+// True when the two inclusive cell rectangles overlap (touching edges do).
+constexpr bool rects_overlap(int ax1, int ay1, int ax2, int ay2, int bx1, int by1, int bx2, int by2) {
+    return ax1 <= bx2 && bx1 <= ax2 && ay1 <= by2 && by1 <= ay2;
+}
+// Money to the nearest cent (`Misc::round_decimals`: halves towards zero).
+float round_cents(float value);

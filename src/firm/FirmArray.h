@@ -21,6 +21,13 @@ class FirmArray {
         if (n >= 1 && n <= size()) firm_ids.erase(firm_ids.begin() + (n - 1));
     }
     void clear() { firm_ids.clear(); }
+    void init_game() {}
+    void delete_all() { clear(); }
+
+    // The processing cursor: the entry whose business step runs next (from
+    // 1). Saved games do not keep it.
+    int get_cursor() const { return cursor; }
+    void reset_cursor() { cursor = 1; }
 
     // The day, month and year steps of every restaurant.
     void process_new_day(int days);
@@ -30,6 +37,7 @@ class FirmArray {
 
   private:
     std::vector<int16_t> firm_ids;
+    int cursor = 1;
 };
 
 extern FirmArray firm_array;

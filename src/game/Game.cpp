@@ -79,7 +79,6 @@ void Game::load_game_play() {
     }
     load_unit_constants();
     Firm::load_rating_constants();
-    RecipeStat::load_counter_limit();
     load_staff_constants();
 }
 
@@ -92,6 +91,7 @@ void Game::new_game() {
     init_ingame_data();
     game_over = 0;
     game_clock.init(2002, 1, 1);
+    create_groups();
     // Under the loading screen: each map section steps it.
     create_cities();
 }

@@ -46,6 +46,8 @@ class Game {
     // "MAINMENU" "mapName1" to "mapName5" names (one picked at random), with
     // their placeholders realised; the first is shown in the city view.
     void create_cities();
+    // The player's company (record 1, type 1) and the rival AI company (type 3).
+    void create_groups();
     void init_ingame_data();
     void deinit_ingame_data();
 

@@ -4,8 +4,26 @@
 #include "city/CityArray.h"
 #include "core/data/GamePlayRes.h"
 #include "core/values/Misc.h"
+#include "firm/FirmNRes.h"
+#include "firm/GroupArray.h"
 #include "game/Game.h"
 #include "view/CityView.h"
+
+namespace {
+
+constexpr int16_t rival_type = 3;
+
+}  // namespace
+
+void Game::create_groups() {
+    // Named by the firm-name table's "GROUP1" and "GROUP2" records.
+    const auto name = [](const char* key) {
+        const int n = firm_name_res.find_name(key);
+        return n ? firm_name_res.get_name_record(n)->name : "";
+    };
+    group_array.add_group(Group::type_player, name("GROUP1"));
+    group_array.add_group(rival_type, name("GROUP2"));
+}
 
 void Game::create_cities() {
     char key[16];

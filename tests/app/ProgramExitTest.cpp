@@ -206,6 +206,9 @@ TEST_F(ProgramExit, NormalExitReportsNoLeak) {
     const fs::path d = data_copy("normal");
     const Outcome r = run_and_terminate(d);
     EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(r.err.find("restaurant sites"), std::string::npos)
+        << "the new game's two companies take the map's restaurants:\n"
+        << r.err;
     expect_no_sanitizer_report(r);
 }
 

@@ -61,7 +61,7 @@ class BuiltinIds : public ::testing::Test {
         city_array.get(2)->city_res_id = 4;
         for (int16_t record : {5, 5, 6}) {
             const int16_t occupier = occupier_array.add_firm(1, 0, 0, 0, 0, 1, 1, 1, 1, 0, 0, "", 0, 0, 0);
-            occupier_array.get(occupier)->as_firm()->name_record = record;
+            occupier_array.get(occupier)->as_firm()->set_name_record(record);
         }
         for (const char* name : {"Mia", "Leo", "mia"}) unit_array.add(Unit::kind_none, false)->name = name;
         unit_array.get(1)->firm_occupier = 3;
@@ -186,8 +186,8 @@ class BuiltinIdsByName : public test_support::SampleDataTest {
             city_array.get(city_array.add_city())->city_res_id = city_record;
         for (const char* name : {"La Cosa Nostra", "Treize \xE0 table", "La Cosa Nostra"}) {
             const int16_t occupier = occupier_array.add_firm(1, 0, 0, 0, 0, 1, 1, player, 1, 0, 0, "", 0, 0, 0);
-            occupier_array.get(occupier)->as_firm()->name_record =
-                int16_t(restaurant_name_res.find_name(name));
+            occupier_array.get(occupier)->as_firm()->set_name_record(
+                int16_t(restaurant_name_res.find_name(name)));
         }
     }
     void TearDown() override {
@@ -251,7 +251,7 @@ TEST_F(BuiltinIdsByName, RestaurantsAndCitiesByName) {
     for (const FirmRow& r : firms)
         EXPECT_EQ(ids::find_firm(r.name, 4, nullptr), firm_array.get(r.firm)) << r.name;
     // A restaurant name no firm carries names none either.
-    firm_array.get(2)->name_record = 0;
+    firm_array.get(2)->set_name_record(0);
     EXPECT_EQ(ids::find_firm("Treize \xE0 table", 4, nullptr), nullptr);
 
     struct CityRow {

@@ -243,7 +243,7 @@ TEST_F(BuildingTest, RestaurantsTakeTheUpgradesOfTheirKindAndAiOnesTheAiKinds) {
         Firm* f = add_firm(6, 4, 2, rest_3x2, c.firm_storeys, c.company, c.kind);
         SCOPED_TRACE(testing::Message() << "company " << c.company << " storeys " << c.firm_storeys);
         EXPECT_EQ(upgrade_records(*f), c.upgrades);
-        EXPECT_EQ(f->restaurant_kind, c.kind);
+        EXPECT_EQ(f->get_restaurant_kind(), c.kind);
         EXPECT_EQ(f->fade_level, c.fade);
         // The site is the footprint at set-up: 3 x 2 turned east.
         EXPECT_EQ(f->get_site_x(), 6);

@@ -147,8 +147,8 @@ TEST_F(CityEconomyTest, DemandWeighsRestaurantsOfTheSameCuisineAndPriceRange) {
         const int16_t id =
             occupier_array.add_firm(city->id, x, 0, 0, 1, 1, 1, player, cuisine, 0, 0, "", 0, 0, 0);
         Firm* f = occupier_array.get(id)->as_firm();
-        f->rating = rating;
-        f->ca_rating = ca;
+        f->set_rating(rating);
+        f->set_ca_rating(ca);
         return id;
     };
     // Scores: rating while the CA rating is 100 or more, else 0.

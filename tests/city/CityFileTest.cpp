@@ -394,12 +394,12 @@ TEST_F(CityFileTest, RealisedRestaurantsKeepTheirNamesAndKinds) {
     ASSERT_EQ(again->get_firm_count(), 2);
     for (int n = 1; n <= 2; ++n) {
         const Firm* f = again->get_firm(n);
-        const DummyFirmRecord& r = f->company == 1 ? own : rival;
+        const DummyFirmRecord& r = f->get_group_id() == 1 ? own : rival;
         SCOPED_TRACE(r.restaurant_name);
         EXPECT_STREQ(f->get_name(), r.restaurant_name);
-        EXPECT_EQ(f->name_record, restaurant_name_res.find_name(r.restaurant_name));
-        EXPECT_EQ(f->restaurant_kind, r.restaurant_kind);
-        EXPECT_EQ(f->firm_storeys, r.storeys);
+        EXPECT_EQ(f->get_name_record(), restaurant_name_res.find_name(r.restaurant_name));
+        EXPECT_EQ(f->get_restaurant_kind(), r.restaurant_kind);
+        EXPECT_EQ(f->get_firm_storeys(), r.storeys);
     }
     occupier_array.deinit();
     firm_array.clear();

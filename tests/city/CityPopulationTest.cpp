@@ -86,14 +86,14 @@ TEST_F(CityPopulationTest, DummiesBecomeRealUnderTheirIds) {
     EXPECT_EQ(f->rotation, 4);
     EXPECT_EQ(f->building_type, 3);
     EXPECT_EQ(f->storeys, 2);
-    EXPECT_EQ(f->firm_storeys, 2);
-    EXPECT_EQ(f->restaurant_kind, 1);
-    EXPECT_EQ(f->cuisine, 3);
-    EXPECT_EQ(f->price_range, 2);
+    EXPECT_EQ(f->get_firm_storeys(), 2);
+    EXPECT_EQ(f->get_restaurant_kind(), 1);
+    EXPECT_EQ(f->get_cuisine(), 3);
+    EXPECT_EQ(f->get_price_range(), 2);
     EXPECT_EQ(f->view_value, 45);
-    EXPECT_EQ(f->firm_template, 2) << "the layout file's name, case ignored";
+    EXPECT_EQ(f->get_firm_template(), 2) << "the layout file's name, case ignored";
     EXPECT_STREQ(f->get_name(), "La Cosa Nostra");
-    EXPECT_EQ(f->name_record, 2);
+    EXPECT_EQ(f->get_name_record(), 2);
     for (int16_t x = 5; x <= 7; ++x)
         for (int16_t y = 5; y <= 8; ++y) EXPECT_EQ(*city->get_cell(x, y), dummy_firm);
 
@@ -172,7 +172,7 @@ TEST_F(CityPopulationTest, InitialRestaurantsStandOnlyBesideARoadAndFaceIt) {
             EXPECT_TRUE(faces_a_road(*f, f->rotation)) << seed << " " << int(f->rotation);
             EXPECT_EQ(f->building_type, 11);
             EXPECT_STREQ(f->get_name(), "BV Steak House");
-            EXPECT_EQ(f->company, player);
+            EXPECT_EQ(f->get_group_id(), player);
         }
         while (city->get_firm_count()) occupier_array.remove(city->get_firm(1)->id);
     }
@@ -262,19 +262,19 @@ TEST_F(CityPopulationTest, RestaurantPairsTakeThePlotsAndFormTwoFranchises) {
     for (int n = 1; n <= 4; ++n) {
         const Firm* f = city->get_firm(n);
         EXPECT_STREQ(f->get_name(), names[n - 1]);
-        EXPECT_EQ(f->company, player);
-        EXPECT_GE(f->cuisine, 1);
-        EXPECT_LE(f->cuisine, 3);
-        templated += f->firm_template == 1;
+        EXPECT_EQ(f->get_group_id(), player);
+        EXPECT_GE(f->get_cuisine(), 1);
+        EXPECT_LE(f->get_cuisine(), 3);
+        templated += f->get_firm_template() == 1;
     }
     EXPECT_EQ(templated, 4) << "the first pass finds a template for each 3 x 3 plot";
     ASSERT_EQ(franchise_array.size(), 2);
     EXPECT_STREQ(franchise_array.get(1)->name, "Brovant Restaurant 1");
     EXPECT_STREQ(franchise_array.get(2)->name, "Brovant Restaurant 2");
-    EXPECT_EQ(city->get_firm(1)->franchise_id, 1) << "the founder";
-    EXPECT_EQ(city->get_firm(2)->franchise_id, 1);
-    EXPECT_EQ(city->get_firm(3)->franchise_id, 2);
-    EXPECT_EQ(city->get_firm(4)->franchise_id, 2);
+    EXPECT_EQ(city->get_firm(1)->get_franchise_id(), 1) << "the founder";
+    EXPECT_EQ(city->get_firm(2)->get_franchise_id(), 1);
+    EXPECT_EQ(city->get_firm(3)->get_franchise_id(), 2);
+    EXPECT_EQ(city->get_firm(4)->get_franchise_id(), 2);
 }
 
 }  // namespace

@@ -208,7 +208,7 @@ TEST_F(OccupierArrayTest, RebuildingKeepsTheFrontWhereItWas) {
             EXPECT_EQ(f->building_type, 3);
             EXPECT_EQ(f->rotation, t.facing);
             EXPECT_EQ(f->view_value, 25);
-            EXPECT_EQ(f->company, player);
+            EXPECT_EQ(f->get_group_id(), player);
             EXPECT_STREQ(f->get_name(), "Rebuilt");
             EXPECT_EQ(cells_of(id), rectangle(t.result_x, t.result_y, f->get_size_x(), f->get_size_y()));
             EXPECT_EQ(f->get_opinion_count(), 0);
@@ -261,9 +261,11 @@ TEST_F(OccupierArrayTest, ARestaurantMayCloseWithoutATableNameOrASpecialChef) {
     };
     for (const Case& t : cases) {
         unit_array.clear();
-        firm(id)->name_record = t.name_record;
-        unit_array.add(Unit::kind_none, false)->firm_occupier = id;
-        unit_array.add(t.staff_kind, t.special)->firm_occupier = id;
+        firm(id)->set_name_record(t.name_record);
+        for (Unit* u : {unit_array.add(Unit::kind_none, false), unit_array.add(t.staff_kind, t.special)}) {
+            u->firm_occupier = id;
+            firm(id)->add_staff_id(int16_t(u->unit_number));
+        }
         unit_array.add(Unit::kind_chef, true)->firm_occupier = 0;  // a special chef elsewhere
         EXPECT_EQ(occupier_array.check_firm_closable(id), t.closable) << t.what;
     }

@@ -2,20 +2,44 @@
 // picked at random, "numCity" times over, and the first city shown.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 
 #include "city/City.h"
 #include "city/CityArray.h"
+#include "city/CityBoxArray.h"
+#include "city/OccupierArray.h"
+#include "city/decor/DecorArray.h"
+#include "city/decor/DecorRes.h"
 #include "city/mapfile/CityFile.h"
 #include "city/mapfile/CityFileArray.h"
-#include "city/OccupierArray.h"
+#include "city/roads/RoadNameRes.h"
+#include "city/roads/RoadRes.h"
+#include "city/scenery/ShadowRes.h"
+#include "city/scenery/StreetLightArray.h"
+#include "city/scenery/StreetLightRes.h"
+#include "city/scenery/WaterArray.h"
 #include "core/data/GamePlayRes.h"
+#include "core/data/GameSet.h"
 #include "core/values/Misc.h"
+#include "engine/texture/TextureFixture.h"
 #include "engine/view/View3D.h"
+#include "firm/Firm.h"
+#include "firm/FirmArray.h"
+#include "firm/FirmNRes.h"
+#include "firm/GroupArray.h"
 #include "game/Game.h"
+#include "game/characters/BuildingNameRes.h"
+#include "game/characters/RestaurantNameRes.h"
+#include "game/world/BuildingRes.h"
+#include "game/world/LandTexRes.h"
+#include "interior/InteriorTables.h"
+#include "interior/PNameRes.h"
 #include "platform/system/Path.h"
+#include "support/SampleData.h"
 #include "support/ScratchFolder.h"
+#include "unit/WalkerEmitterArray.h"
 #include "view/CityView.h"
 
 namespace {
@@ -103,6 +127,85 @@ TEST_F(CreateCitiesTest, WithoutACityTheViewShowsNone) {
         occupier_array.deinit();
         city_array.deinit();
     }
+}
+
+// The kit's game parameters, tables and map, as a new game makes its cities:
+// the two companies first, so that the map's restaurant sites of both become
+// restaurants.
+class KitCitiesTest : public TextureFixture {
+  protected:
+    void SetUp() override {
+        TextureFixture::SetUp();
+        const char* kit = test_support::sample_data_folder();
+        if (!kit) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
+        for (const char* folder : {"RESOURCE", "CITY", "MODEL", "TEXTURE", "TEXTUREL", "FIRM"})
+            if (std::filesystem::exists(std::filesystem::path(kit) / folder))
+                std::filesystem::copy(std::filesystem::path(kit) / folder, dir.path(folder),
+                                      std::filesystem::copy_options::recursive);
+        plat::forget_path_cache();
+        game_play_res.deinit();
+        game_play_res.load(game_play_res_path, 0);
+        Firm::load_rating_constants();
+        for (ResTable* t : tables()) t->init();
+        road_res.init();
+        game_set.init();
+        game_set.open_set(game_set.find_set("STD"));
+        shadow_res.init();
+        street_light_res.init();
+        firm_name_res.init();
+        city_file_array.scan();
+    }
+    void TearDown() override {
+        decor_array.deinit();
+        decor_info_array.deinit();
+        occupier_array.deinit();
+        city_box_array.deinit();
+        street_light_array.deinit();
+        water_array.deinit();
+        walker_emitter_array.clear();
+        firm_array.clear();
+        city_array.deinit();
+        group_array.delete_all();
+        city_file_array.deinit();
+        city_view.set_city(0);
+        city_view.actor_list.deinit();
+        firm_name_res.deinit();
+        street_light_res.deinit();
+        shadow_res.deinit();
+        for (ResTable* t : tables()) t->deinit();
+        road_res.deinit();
+        game_set.deinit();
+        game_play_res.deinit();
+        plat::forget_path_cache();
+        TextureFixture::TearDown();
+    }
+    static std::vector<ResTable*> tables() {
+        return {&land_tex_res, &road_name_res,       &building_res,  &building_name_res,
+                &place_res,    &restaurant_name_res, &place_name_res};
+    }
+};
+
+TEST_F(KitCitiesTest, TheNewGamesCompaniesTakeTheMapsRestaurants) {
+    game.create_groups();
+    ASSERT_EQ(group_array.size(), 2);
+    EXPECT_TRUE(group_array.get(1)->as_player_group());
+    EXPECT_EQ(group_array.get(2)->type, 3);
+    EXPECT_STREQ(group_array.get(1)->name.c_str(), "Zelmora Dining") << "FIRMNAME GROUP1";
+    EXPECT_STREQ(group_array.get(2)->name.c_str(), "Vantor Restaurants") << "FIRMNAME GROUP2";
+
+    game.create_cities();
+    const City* city = city_view.get_city();
+    ASSERT_NE(city, nullptr);
+    ASSERT_EQ(city->get_firm_count(), 2) << "both restaurant sites of the map";
+    int ai = 0;
+    for (int n = 1; n <= city->get_firm_count(); ++n) {
+        const Firm* f = city->get_firm(n);
+        ai += f->is_ai_firm();
+        EXPECT_GE(f->get_group_id(), 1);
+        EXPECT_LE(f->get_group_id(), 2);
+    }
+    EXPECT_EQ(ai, 1) << "the rival's restaurant";
+    EXPECT_EQ(firm_array.size(), 2);
 }
 
 }  // namespace

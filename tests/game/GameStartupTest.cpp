@@ -16,6 +16,8 @@
 #include "engine/model/ActorDef.h"
 #include "engine/model/BoneTree.h"
 #include "engine/texture/TextureArray.h"
+#include "firm/FirmArray.h"
+#include "firm/GroupArray.h"
 #include "game/EndCond.h"
 #include "game/Game.h"
 #include "game/GameInterface.h"
@@ -456,8 +458,8 @@ namespace {
 
 // A new game on the kit: the city of the kit's map, made under the loading
 // screen, which steps through the map's sections in file order; its
-// buildings realised, its restaurant sites kept as placeholders while no
-// company runs them.
+// buildings realised, and its restaurant sites made restaurants of the two
+// companies the new game makes first.
 TEST_F(GameStartupTest, NewGameLoadsTheKitCitySectionBySection) {
     game.load_resources();
     shown.clear();
@@ -498,8 +500,8 @@ TEST_F(GameStartupTest, NewGameLoadsTheKitCitySectionBySection) {
         {"city boxes", city->get_city_box_count(), 1},
         {"buildings", kinds(OCCUPIER_BUILDING), 2},
         {"dummy buildings", kinds(OCCUPIER_DUMMY_BUILDING), 0},
-        {"restaurants", kinds(OCCUPIER_FIRM), 0},
-        {"dummy firms", kinds(OCCUPIER_DUMMY_FIRM), 2},
+        {"restaurants", kinds(OCCUPIER_FIRM), 2},
+        {"dummy firms", kinds(OCCUPIER_DUMMY_FIRM), 0},
         {"empty spaces", city->get_empty_space_count(), 2},
         {"walker emitters", city->get_walker_emitter_count(), 5},
         {"place buildings", city->get_place_building_count(), 1},
@@ -508,7 +510,9 @@ TEST_F(GameStartupTest, NewGameLoadsTheKitCitySectionBySection) {
     for (const auto& c : counts) EXPECT_EQ(c.count, c.want) << c.what;
     for (int n = 1; n <= city->get_decor_count(); ++n)
         EXPECT_NE(city_view.actor_list.get(city->get_decor(n)->actor_id), nullptr) << "decoration " << n;
-    EXPECT_NE(said.find("restaurant sites of city 1"), std::string::npos) << said;
+    EXPECT_EQ(said.find("restaurant sites of city 1"), std::string::npos) << said;
+    EXPECT_EQ(group_array.size(), 2);
+    EXPECT_EQ(firm_array.size(), 2);
 }
 
 }  // namespace

@@ -89,9 +89,8 @@ class GameWorld : public ::testing::Test {
         const int id =
             occupier_array.add_firm(int16_t(city), 0, 0, 0, 0, 1, 1, int16_t(company), 1, 0, 0, "", 0, 0, 0);
         Firm* f = firm(id);
-        f->opening_state = state;
-        f->opening_time = open;
-        f->closing_time = close;
+        f->set_closing_state(state);
+        f->set_times(open, close, close - 60);
         f->set_name(("Firm " + std::to_string(id)).c_str());
         return id;
     }

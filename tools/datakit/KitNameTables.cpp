@@ -19,6 +19,8 @@ Bytes firm_names() {
         .row({"I", "Trattoria Zelmora"})
         .row({"AM", "Zelmora Diner"})
         .row({"F", "Le Second Zelmora"})
+        .row({"GROUP1", "Zelmora Dining"})
+        .row({"GROUP2", "Vantor Restaurants"})
         .bytes();
 }
 

@@ -100,7 +100,8 @@ void Building::add_default_upgrades() {
         if (rec->size_x != b->footprint_width || rec->size_y != b->footprint_depth) continue;
         const bool first_floor = rec->placement == FirmUpgradeRecord::placement_first_floor;
         if (firm) {
-            if (rec->kind != firm->get_play_kind() || (first_floor && firm->firm_storeys == 1)) continue;
+            if (rec->kind != firm->get_play_kind() || (first_floor && firm->get_firm_storeys() == 1))
+                continue;
         } else if (rec->kind != 5 || (first_floor && storeys == 1)) {
             continue;
         }

@@ -197,14 +197,14 @@ void gather_dummy_firms(const City* city, CityMap& m) {
         } else if (const Firm* f = o->as_firm()) {
             r.direction = f->rotation;
             put_model(r.model, f->building_type);
-            r.storeys = f->firm_storeys;
-            r.company = f->company;
+            r.storeys = f->get_firm_storeys();
+            r.company = f->get_group_id();
             r.view = f->view_value;
-            r.restaurant_kind = f->restaurant_kind;
-            r.cuisine = uint8_t(f->cuisine);
-            r.price_range = uint8_t(f->price_range);
+            r.restaurant_kind = f->get_restaurant_kind();
+            r.cuisine = uint8_t(f->get_cuisine());
+            r.price_range = uint8_t(f->get_price_range());
             r.build_type = 0;
-            name_id = f->name_record;
+            name_id = f->get_name_record();
             if (f->is_ai_firm()) copy_text(r.ai_script, f->get_ai_script_name(), sizeof r.ai_script);
         }
         if (name_id >= 1 && name_id <= restaurant_name_res.count())

@@ -168,7 +168,7 @@ void GameClock::new_year() {
 
 bool GameClock::skip_closed_hours() {
     if (!running || front_end_shown()) return false;
-    const float open = Firm::earliest_open;
+    const float open = Firm::rating_constants.earliest_open;
     const float t = from_open(minute, open);
     const float limit = open > minutes_per_day ? 2 * minutes_per_day : minutes_per_day;
 
@@ -180,9 +180,9 @@ bool GameClock::skip_closed_hours() {
         for (int n = 1; n <= city->get_firm_count(); ++n) {
             const Firm* f = city->get_firm(n);
             if (f->is_ai_firm()) continue;
-            if (f->opening_state != Firm::state_closed) return false;
-            first = any ? std::min(first, f->opening_time) : f->opening_time;
-            last = any ? std::max(last, f->closing_time) : f->closing_time;
+            if (f->get_closing_state() != Firm::state_closed) return false;
+            first = any ? std::min(first, f->get_opening_time()) : f->get_opening_time();
+            last = any ? std::max(last, f->get_closing_time()) : f->get_closing_time();
             any = true;
         }
     }
