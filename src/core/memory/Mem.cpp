@@ -57,7 +57,7 @@ constexpr uint32_t after_prev = covered - uint32_t(offsetof(Header, prev) + size
 // when the header was sound, and a header damaged before stays detectable
 // instead of being sealed as it is.
 template <uint32_t after>
-void relink(Header* h, Header*& link, Header* to) {
+[[gnu::always_inline]] inline void relink(Header* h, Header*& link, Header* to) {
     Header* const from = link;
     link = to;
     h->checksum = static_cast<uint8_t>(crc8_change<sizeof to, after>(h->checksum, &from, &to));
@@ -97,7 +97,7 @@ uint8_t address_byte(const Header* h) {
 
 // The CRC-8 of the covered bytes and the checksum is 0 exactly when the
 // checksum is the CRC-8 of the covered bytes.
-bool header_valid(const Header* h) {
+[[gnu::always_inline]] inline bool header_valid(const Header* h) {
     return h->front == guard && h->back == guard && h->address == address_byte(h) &&
            h->complement == (h->checksum ^ 0xFF) &&
            checksum_of(guard, h->line, h->next, h->prev, h->file, h->size, h->reserved, h->address) ==
@@ -132,6 +132,30 @@ void write_header(Header* h, uint32_t size, const char* file, int line, int type
     h->back = guard;
 }
 
+// Fills n bytes at p: from 16 to 128 with 16-byte stores, the last ones
+// overlapping the first, without a call; other counts by memset.
+[[gnu::always_inline]] inline void fill(uint8_t* p, uint8_t value, size_t n) {
+    if (n < 16 || n > 128) {
+        std::memset(p, value, n);
+        return;
+    }
+    uint8_t run[16];
+    std::memset(run, value, sizeof run);
+    const auto put = [&](size_t at) { std::memcpy(p + at, run, sizeof run); };
+    put(0);
+    put(n - 16);
+    if (n > 32) {
+        put(16);
+        put(n - 32);
+    }
+    if (n > 64) {
+        put(32);
+        put(48);
+        put(n - 48);
+        put(n - 64);
+    }
+}
+
 Header* system_alloc(uint32_t size) {
     void* raw = std::malloc(size_t{size} + Mem::header_size + Mem::tail_size);
     if (!raw) err.mem();
@@ -139,7 +163,7 @@ Header* system_alloc(uint32_t size) {
 }
 
 void system_free(Header* h) {
-    std::memset(h, 0xFF, size_t{h->size} + Mem::header_size + Mem::tail_size);
+    fill(reinterpret_cast<uint8_t*>(h), 0xFF, size_t{h->size} + Mem::header_size + Mem::tail_size);
     // Keeps the compiler from dropping the fill as a store before free.
     asm volatile("" : : "r"(h) : "memory");
     std::free(h);
@@ -147,15 +171,11 @@ void system_free(Header* h) {
 
 }  // namespace
 
-Header* Mem::add_block(uint32_t size, const char* file, int line, int type) {
+void* Mem::add_filled(uint32_t size, const char* file, int line, int type, uint8_t value) {
     Header* h = system_alloc(size);
     write_header(h, size, file, line, type, newest, nullptr);
-    return h;
-}
-
-// The new block h, whose header already names the newest block as its
-// previous one, becomes the newest.
-void Mem::link_newest(Header* h) {
+    fill(data_of(h), value, size);
+    write_tail(h);
     if (newest) {
         if (newest->next) err.mem();
         relink<after_next>(newest, newest->next, h);
@@ -165,22 +185,15 @@ void Mem::link_newest(Header* h) {
     }
     newest = h;
     ++count;
+    return data_of(h);
 }
 
 void* Mem::add(uint32_t size, const char* file, int line, int type) {
-    Header* h = add_block(size, file, line, type);
-    std::memset(data_of(h), 0xEE, size);
-    write_tail(h);
-    link_newest(h);
-    return data_of(h);
+    return add_filled(size, file, line, type, 0xEE);
 }
 
 void* Mem::add_zeroed(uint32_t size, const char* file, int line, int type) {
-    Header* h = add_block(size, file, line, type);
-    std::memset(data_of(h), 0x00, size);
-    write_tail(h);
-    link_newest(h);
-    return data_of(h);
+    return add_filled(size, file, line, type, 0x00);
 }
 
 void* Mem::resize(void* p, uint32_t size, const char* file, int line, int type) {

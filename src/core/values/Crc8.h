@@ -41,12 +41,13 @@ inline uint64_t times_x(uint64_t a) {
         return (a << m) ^ ((a >> (64 - m)) << 1);
 }
 
-// The remainder of a 64-bit sum: its 21-bit pieces added (x^21 = 1), the
-// top 7 of those 21 bits brought down (x^14 = x^7 + 1), the top 6 of the
-// remaining 14 by the table.
+// The remainder of a 64-bit sum: its 21-bit pieces added (x^21 = 1; the
+// first shift adds the third piece and bit 63 to the first and second, the
+// second shift adds those two), the top 7 of those 21 bits brought down
+// (x^14 = x^7 + 1), the top 6 of the remaining 14 by the table.
 inline uint8_t remainder(uint64_t a) {
-    constexpr uint64_t low21 = (uint64_t{1} << 21) - 1;
-    const uint32_t r21 = uint32_t((a & low21) ^ ((a >> 21) & low21) ^ ((a >> 42) & low21) ^ (a >> 63));
+    const uint64_t t = a ^ (a >> 42);
+    const uint32_t r21 = uint32_t(t ^ (t >> 21)) & ((uint32_t{1} << 21) - 1);
     const uint32_t top = r21 >> 14;
     const uint32_t r14 = (r21 & 0x3FFF) ^ top ^ (top << 7);
     return uint8_t(r14) ^ table[r14 >> 8];
