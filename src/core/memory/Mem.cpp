@@ -48,11 +48,6 @@ Header* header_of(const void* p) {
     return reinterpret_cast<Header*>(const_cast<uint8_t*>(static_cast<const uint8_t*>(p)) - Mem::header_size);
 }
 
-void seal(Header* h) {
-    h->checksum = static_cast<uint8_t>(crc8(h, covered));
-    h->complement = h->checksum ^ 0xFF;
-}
-
 // Covered bytes behind each link.
 constexpr uint32_t after_next = covered - uint32_t(offsetof(Header, next) + sizeof(Header*));
 constexpr uint32_t after_prev = covered - uint32_t(offsetof(Header, prev) + sizeof(Header*));
@@ -62,19 +57,51 @@ constexpr uint32_t after_prev = covered - uint32_t(offsetof(Header, prev) + size
 // when the header was sound, and a header damaged before stays detectable
 // instead of being sealed as it is.
 template <uint32_t after>
-void relink(Header* h, Header*& link, Header* to) {
+[[gnu::always_inline]] inline void relink(Header* h, Header*& link, Header* to) {
     Header* const from = link;
     link = to;
-    h->checksum = static_cast<uint8_t>(crc8_change(h->checksum, &from, &to, sizeof to, after));
+    h->checksum = static_cast<uint8_t>(crc8_change<sizeof to, after>(h->checksum, &from, &to));
     h->complement = h->checksum ^ 0xFF;
+}
+
+// The CRC-8 of the covered bytes of a header holding these fields, taken
+// from the values themselves (a header just written is not read back).
+uint8_t checksum_of(uint32_t front, int32_t line, const Header* next, const Header* prev, const char* file,
+                    uint32_t size, uint32_t reserved, uint8_t address) {
+    static_assert(offsetof(Header, line) == 4 && offsetof(Header, next) == 8 &&
+                  offsetof(Header, prev) == 16 && offsetof(Header, file) == 24 &&
+                  offsetof(Header, size) == 32 && offsetof(Header, reserved) == 36 &&
+                  offsetof(Header, address) == 40 && covered == 41);
+    const auto word = [&](auto at) -> uint64_t {
+        switch (at) {
+            case 0:
+                return front | uint64_t{uint32_t(line)} << 32;
+            case 8:
+                return reinterpret_cast<uintptr_t>(next);
+            case 16:
+                return reinterpret_cast<uintptr_t>(prev);
+            case 24:
+                return reinterpret_cast<uintptr_t>(file);
+            case 32:
+                return size | uint64_t{reserved} << 32;
+            default:
+                return address;
+        }
+    };
+    return static_cast<uint8_t>(crc8_words<covered>(word));
+}
+
+uint8_t address_byte(const Header* h) {
+    return static_cast<uint8_t>(reinterpret_cast<uintptr_t>(h));
 }
 
 // The CRC-8 of the covered bytes and the checksum is 0 exactly when the
 // checksum is the CRC-8 of the covered bytes.
-bool header_valid(const Header* h) {
-    return h->front == guard && h->back == guard &&
-           h->address == static_cast<uint8_t>(reinterpret_cast<uintptr_t>(h)) &&
-           h->complement == (h->checksum ^ 0xFF) && crc8(h, covered) == h->checksum;
+[[gnu::always_inline]] inline bool header_valid(const Header* h) {
+    return h->front == guard && h->back == guard && h->address == address_byte(h) &&
+           h->complement == (h->checksum ^ 0xFF) &&
+           checksum_of(guard, h->line, h->next, h->prev, h->file, h->size, h->reserved, h->address) ==
+               h->checksum;
 }
 
 bool tail_valid(Header* h) {
@@ -87,19 +114,46 @@ void write_tail(Header* h) {
     std::memcpy(data_of(h) + h->size, &tail_guard, sizeof tail_guard);
 }
 
-void init_header(Header* h, uint32_t size, const char* file, int line, int type) {
+// Fills the header at h, sealed.
+void write_header(Header* h, uint32_t size, const char* file, int line, int type, Header* prev,
+                  Header* next) {
+    const uint8_t checksum = checksum_of(guard, line, next, prev, file, size, 0, address_byte(h));
     h->front = guard;
     h->line = line;
-    h->next = nullptr;
-    h->prev = nullptr;
+    h->next = next;
+    h->prev = prev;
     h->file = file;
     h->size = size;
     h->reserved = 0;
-    h->address = static_cast<uint8_t>(reinterpret_cast<uintptr_t>(h));
-    h->checksum = 0;
-    h->complement = 0;
+    h->address = address_byte(h);
+    h->checksum = checksum;
+    h->complement = checksum ^ 0xFF;
     h->type = static_cast<uint8_t>(type);
     h->back = guard;
+}
+
+// Fills n bytes at p: from 16 to 128 with 16-byte stores, the last ones
+// overlapping the first, without a call; other counts by memset.
+[[gnu::always_inline]] inline void fill(uint8_t* p, uint8_t value, size_t n) {
+    if (n < 16 || n > 128) {
+        std::memset(p, value, n);
+        return;
+    }
+    uint8_t run[16];
+    std::memset(run, value, sizeof run);
+    const auto put = [&](size_t at) { std::memcpy(p + at, run, sizeof run); };
+    put(0);
+    put(n - 16);
+    if (n > 32) {
+        put(16);
+        put(n - 32);
+    }
+    if (n > 64) {
+        put(32);
+        put(48);
+        put(n - 48);
+        put(n - 64);
+    }
 }
 
 Header* system_alloc(uint32_t size) {
@@ -109,7 +163,7 @@ Header* system_alloc(uint32_t size) {
 }
 
 void system_free(Header* h) {
-    std::memset(h, 0xFF, size_t{h->size} + Mem::header_size + Mem::tail_size);
+    fill(reinterpret_cast<uint8_t*>(h), 0xFF, size_t{h->size} + Mem::header_size + Mem::tail_size);
     // Keeps the compiler from dropping the fill as a store before free.
     asm volatile("" : : "r"(h) : "memory");
     std::free(h);
@@ -117,14 +171,11 @@ void system_free(Header* h) {
 
 }  // namespace
 
-Header* Mem::add_block(uint32_t size, const char* file, int line, int type) {
+void* Mem::add_filled(uint32_t size, const char* file, int line, int type, uint8_t value) {
     Header* h = system_alloc(size);
-    init_header(h, size, file, line, type);
-    return h;
-}
-
-void Mem::link_newest(Header* h) {
-    h->prev = newest;
+    write_header(h, size, file, line, type, newest, nullptr);
+    fill(data_of(h), value, size);
+    write_tail(h);
     if (newest) {
         if (newest->next) err.mem();
         relink<after_next>(newest, newest->next, h);
@@ -134,23 +185,15 @@ void Mem::link_newest(Header* h) {
     }
     newest = h;
     ++count;
-    seal(h);
+    return data_of(h);
 }
 
 void* Mem::add(uint32_t size, const char* file, int line, int type) {
-    Header* h = add_block(size, file, line, type);
-    std::memset(data_of(h), 0xEE, size);
-    write_tail(h);
-    link_newest(h);
-    return data_of(h);
+    return add_filled(size, file, line, type, 0xEE);
 }
 
 void* Mem::add_zeroed(uint32_t size, const char* file, int line, int type) {
-    Header* h = add_block(size, file, line, type);
-    std::memset(data_of(h), 0x00, size);
-    write_tail(h);
-    link_newest(h);
-    return data_of(h);
+    return add_filled(size, file, line, type, 0x00);
 }
 
 void* Mem::resize(void* p, uint32_t size, const char* file, int line, int type) {
@@ -168,13 +211,14 @@ void* Mem::resize(void* p, uint32_t size, const char* file, int line, int type) 
         err.run("Mem::resize - Memory Overwritten, File name:%s, line no.:%d\n", file, line);
     if (size == old->size) return p;
 
-    Header* h = add_block(size, file, line, type);
+    Header* prev = old->prev;
+    Header* next = old->next;
+    Header* h = system_alloc(size);
+    write_header(h, size, file, line, type, prev, next);
     std::memcpy(data_of(h), p, size < old->size ? size : old->size);
     write_tail(h);
 
     const char* lost = "Mem::resize - Original memory pointer not found.\nFile name : %s, line no. : %d \n";
-    Header* prev = old->prev;
-    Header* next = old->next;
     if (prev) {
         if (!header_valid(prev) || prev->next != old) err.run(lost, file, line);
         relink<after_next>(prev, prev->next, h);
@@ -189,9 +233,6 @@ void* Mem::resize(void* p, uint32_t size, const char* file, int line, int type) 
         if (newest != old) err.run(lost, file, line);
         newest = h;
     }
-    h->prev = prev;
-    h->next = next;
-    seal(h);
     system_free(old);
     return data_of(h);
 }

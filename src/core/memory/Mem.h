@@ -48,8 +48,8 @@ class Mem {
     struct Header;
 
   private:
-    Header* add_block(uint32_t size, const char* file, int line, int type);
-    void link_newest(Header* h);
+    // A new block as the newest, its data filled with `value`.
+    void* add_filled(uint32_t size, const char* file, int line, int type, uint8_t value);
 
     int32_t count = 0;
     Header* oldest = nullptr;

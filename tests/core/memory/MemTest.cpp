@@ -43,6 +43,25 @@ TEST(Mem, FillsNewAndFreedData) {
     mem.del(moved, "a.cpp", 5);
 }
 
+TEST(Mem, FillsEveryDataSize) {
+    // Around each step of the short fills: 16-byte stores from 16 to 128
+    // bytes, the last ones overlapping; the freed piece is data + 52 bytes.
+    for (const uint32_t size :
+         {0u, 1u, 15u, 16u, 17u, 31u, 32u, 33u, 63u, 64u, 65u, 76u, 77u, 128u, 129u, 300u}) {
+        auto* a = static_cast<uint8_t*>(mem.add(size, "a.cpp", 1));
+        auto* z = static_cast<uint8_t*>(mem.add_zeroed(size, "a.cpp", 2));
+        EXPECT_TRUE(all_bytes(a, size, 0xEE)) << size;
+        EXPECT_TRUE(all_bytes(z, size, 0x00)) << size;
+        EXPECT_EQ(mem.get_mem_size(a), size);  // the tail guard is whole
+        EXPECT_EQ(mem.get_mem_size(z), size);
+        mem.del(a, "a.cpp", 3);
+        mem.del(z, "a.cpp", 4);
+        // The data and the tail guard; the allocator may reuse the header.
+        EXPECT_TRUE(all_bytes(a, size + Mem::tail_size, 0xFF)) << size;
+        EXPECT_TRUE(all_bytes(z, size + Mem::tail_size, 0xFF)) << size;
+    }
+}
+
 // The header's checksum and its complement follow the 41 bytes it covers
 // (guard, line, links, file, size, reserved word, address byte).
 constexpr uint32_t covered_bytes = 41;
