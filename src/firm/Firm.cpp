@@ -16,7 +16,7 @@
 
 bool Firm::is_ai_firm() const {
     const Group* g = group_array.get(company);
-    return g && g->as_ai_group();
+    return g && g->is_ai_group();
 }
 
 uint8_t Firm::get_play_kind() const {

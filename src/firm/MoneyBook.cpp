@@ -1,7 +1,6 @@
 #include "firm/MoneyBook.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
 #include "platform/system/ByteOrder.h"
@@ -101,14 +100,6 @@ static_assert(group_layout.sums_at + 4 * sums_bytes == group_layout.assets_at);
 static_assert(firm_layout.sums_at + 4 * sums_bytes == firm_layout.assets_at);
 static_assert(franchise_layout.sums_at + 4 * sums_bytes == franchise_layout.snapshot_at);
 
-float get_f32(const uint8_t* p) {
-    return std::bit_cast<float>(le::get_u32(p));
-}
-
-void put_f32(uint8_t* p, float v) {
-    le::put_u32(p, std::bit_cast<uint32_t>(v));
-}
-
 bool valid_account(int account) {
     return account >= 0 && account < MoneyBook::account_count;
 }
@@ -121,6 +112,9 @@ bool valid_entry(int entry) {
 constexpr int goal_series[8] = {7, 19, 16, 18, 11, 14, 15, 20};
 
 }  // namespace
+
+using le::get_f32;
+using le::put_f32;
 
 const MoneyLayout firm_money_layout = firm_layout;
 const MoneyLayout franchise_money_layout = franchise_layout;

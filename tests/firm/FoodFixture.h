@@ -97,6 +97,7 @@ class FoodFixture : public ::testing::Test {
         tables["RECIPCLS"] = writers::code_name_table({{"AM", "American"}, {"FR", "French"}}).bytes();
         tables["RECIPE"] = writers::recipe_table(recipes()).bytes();
         tables["RECIPING"] = recipe_ingredients();
+        tables["ITEMCLAS"] = writers::item_class_table().row({"KITCHEN", "Kitchen"}).bytes();
         tables["ITEMTYPE"] =
             writers::item_type_table().row({"KITCHEN", "Stove"}).row({"KITCHEN", "Counter"}).bytes();
         tables["ITEM"] = writers::item_table()

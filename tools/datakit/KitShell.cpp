@@ -110,6 +110,14 @@ const Entries parameter_texts = {
      "{RESTATT}\r\n"
      "[EOPEN]6\r\n"
      "[LCLOSE]26\r\n"},
+    {"GROUP",
+     "/ companies: starting cash of an AI company and of the player's, the value kept at creation,\r\n"
+     "/ credit limit as a multiple of the net assets\r\n"
+     "{GROUP}\r\n"
+     "[CASHAI]500000\r\n"
+     "[CASHSAND]100000\r\n"
+     "[DEFTC]1\r\n"
+     "[CLMULT]2\r\n"},
     {"COSTS",
      "/ prices of land, buildings and upkeep; land value of buildings\r\n"
      "{LANDCOST}\r\n"
