@@ -100,22 +100,35 @@ void Group::set_franchise_count(int16_t count) {
     le::put_u16(block.data() + franchise_count_at, uint16_t(count));
 }
 
-void Group::update_totals() {
-    int count = 0, staff = 0;
-    float rating = 0, ca_rating = 0;
-    for (int n = 1; n <= get_firm_count(); ++n)
-        if (const Firm* f = get_firm(n)) {
-            ++count;
-            staff += f->get_staff_count();
-            rating += f->get_rating();
-            ca_rating += f->get_ca_rating();
-        }
+FirmTotals FirmTotals::of(const std::vector<int16_t>& firm_ids) {
+    FirmTotals t;
+    for (const int16_t id : firm_ids) {
+        Occupier* o = occupier_array.get(id);
+        const Firm* f = o ? o->as_firm() : nullptr;
+        if (!f) continue;
+        const int8_t rating = f->get_rating();
+        t.min_rating = t.count ? std::min(t.min_rating, rating) : rating;
+        t.max_rating = t.count ? std::max(t.max_rating, rating) : rating;
+        ++t.count;
+        t.staff += f->get_staff_count();
+        t.rating_sum += rating;
+        t.ca_rating_sum += f->get_ca_rating();
+    }
+    return t;
+}
+
+void FirmTotals::store(MoneyBook& book) const {
     if (count == 0) return;
-    set_history(x_restaurants, current, float(count));
+    book.set_history(21, MoneyBook::current, float(count));
+    book.set_history(12, MoneyBook::current, float(staff));
+    book.set_history(1, MoneyBook::current, rating_sum / float(count));
+    book.set_history(8, MoneyBook::current, ca_rating_sum / float(count));
+}
+
+void Group::update_totals() {
+    if (get_firm_count() == 0) return;
+    FirmTotals::of(firm_ids).store(*this);
     set_history(x_franchises, current, get_franchise_count());
-    set_history(12, current, float(staff));
-    set_history(1, current, rating / float(count));
-    set_history(8, current, ca_rating / float(count));
 }
 
 float Group::get_loan() const {

@@ -25,12 +25,24 @@ struct SupplyOrder {
     void unpack(const uint8_t* in);
 };
 
+// Counts and ratings over the live restaurants of a list of occupier ids,
+// written into a book's entry 119: restaurant count (series 21), staff
+// (H12) and the mean overall and CA ratings (H1, H8).
+struct FirmTotals {
+    int count = 0, staff = 0;
+    float rating_sum = 0, ca_rating_sum = 0;
+    int8_t min_rating = 0, max_rating = 0;
+    static FirmTotals of(const std::vector<int16_t>& firm_ids);
+    // Nothing without restaurants.
+    void store(MoneyBook& book) const;
+};
+
 // "GROUP" game parameters, read once at start; 0 until then.
 struct GroupConstants {
     float cash_ai = 0, cash_sandbox = 0, deftc = 0, credit_multiple = 0;
 };
 
-class Group : private MoneyBook {
+class Group : public MoneyBook {
   public:
     static constexpr int block_size = 16612;
     static constexpr int16_t type_player = 1;
@@ -86,40 +98,7 @@ class Group : private MoneyBook {
     // live restaurants (entry 119); nothing without restaurants.
     void update_totals();
 
-    // Cash is asset entry 0; no account is touched.
-    float get_cash() const { return MoneyBook::get_cash(); }
-    void set_cash(float cash) { MoneyBook::set_cash(cash); }
-    void add_cash(float amount) { MoneyBook::add_cash(amount); }
-
-    using MoneyBook::add_expense;
-    using MoneyBook::add_income;
-    using MoneyBook::book_amount;
-    using MoneyBook::get_asset;
-    using MoneyBook::get_assets;
-    using MoneyBook::get_expense_total;
-    using MoneyBook::get_goal_series;
-    using MoneyBook::get_history;
-    using MoneyBook::get_income_total;
-    using MoneyBook::get_interest_history;
-    using MoneyBook::get_last_month_expenses;
-    using MoneyBook::get_last_month_extra;
-    using MoneyBook::get_last_year_expenses;
-    using MoneyBook::get_last_year_extra;
-    using MoneyBook::get_last_year_sum;
-    using MoneyBook::get_loan_history;
-    using MoneyBook::get_month_expenses;
-    using MoneyBook::get_month_extra;
-    using MoneyBook::get_month_sum;
-    using MoneyBook::get_profit;
-    using MoneyBook::get_profit_ratio;
-    using MoneyBook::get_year_expenses;
-    using MoneyBook::get_year_extra;
-    using MoneyBook::get_year_sum;
-    using MoneyBook::set_history;
-    using MoneyBook::sum_history;
-    using MoneyBook::sum_history_expenses;
-    using MoneyBook::sum_history_extra;
-    using MoneyBook::transfer_between_accounts;
+    // Cash is asset entry 0 (`get_cash`, `set_cash`, `add_cash`); no account is touched.
     void book_income(int account, float amount) { book_amount(account, amount); }
     float get_last_month_account(int account) const { return get_last_month_sum(account); }
     float get_last_month_income() const { return get_last_month_sum(0); }
