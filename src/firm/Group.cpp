@@ -14,6 +14,7 @@
 #include "game/calendar/GameClock.h"
 #include "game/characters/StaffRes.h"
 #include "game/tables/GamePlayValue.h"
+#include "game/world/SupplRes.h"
 #include "platform/system/ByteOrder.h"
 #include "view/CityView.h"
 
@@ -188,6 +189,11 @@ void Group::repay(float amount) {
     add_cash(-amount);
     set_float(loan_at, get_loan() - amount);
     set_loan_history(current, get_loan());
+}
+
+const Supplier* Group::get_supplier(int n) const {
+    const int16_t record = get_supplier_id(n);
+    return record >= 1 && record <= supplier_res.count() ? supplier_res.get_supplier(record) : nullptr;
 }
 
 SupplyOrder* Group::get_supply_order(int n) {

@@ -11,6 +11,7 @@
 #include "firm/MoneyBook.h"
 
 class Firm;
+struct Supplier;
 class PlayerGroup;
 class AiGroup;
 
@@ -128,6 +129,8 @@ class Group : public MoneyBook {
     int16_t get_supplier_id(int n) const {
         return n >= 1 && n <= get_supplier_count() ? supplier_ids[size_t(n) - 1] : 0;
     }
+    // The supplier-table record of entry n, null outside the list or table.
+    const Supplier* get_supplier(int n) const;
     int get_entry_count() const { return int(supply_orders.size()); }
     SupplyOrder* get_supply_order(int n);
     // The last order of the pair, 0 when none.

@@ -9,6 +9,7 @@
 #include "game/Economy.h"
 #include "game/Game.h"
 #include "game/calendar/GameClock.h"
+#include "game/world/SupplRes.h"
 #include "platform/system/ByteOrder.h"
 
 namespace firm_test {
@@ -175,6 +176,14 @@ TEST_F(Companies, SupplyOrdersKeepOnePerPair) {
     EXPECT_EQ(g.get_entry_count(), 2);
     g.remove_all_supply_orders();
     EXPECT_EQ(g.get_entry_count(), 0);
+
+    g.add_supplier(int16_t(supplier_res.find_supplier("FARM")));
+    g.add_supplier(99);
+    EXPECT_EQ(g.get_supplier_count(), 2);
+    ASSERT_NE(g.get_supplier(1), nullptr);
+    EXPECT_EQ(g.get_supplier(1), supplier_res.get_supplier(supplier_res.find_supplier("FARM")));
+    EXPECT_EQ(g.get_supplier(2), nullptr) << "no such record";
+    EXPECT_EQ(g.get_supplier(3), nullptr);
 }
 
 TEST_F(Companies, PlayerKnowsTheIngredientsThatAreNotSecret) {
