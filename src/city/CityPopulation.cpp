@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "city/buildings/Building.h"
 #include "city/City.h"
 #include "city/OccupierArray.h"
+#include "city/buildings/Building.h"
 #include "city/roads/Road.h"
 #include "core/memory/Err.h"
 #include "core/values/Misc.h"
@@ -259,7 +259,9 @@ void City::create_restaurant_pairs() {
         if (!first || !second) continue;
         const int16_t franchise = franchise_array.create_franchise(first, 1);
         occupier_array.get(second)->as_firm()->set_franchise(franchise);
-        std::snprintf(franchise_array.get(franchise)->name, sizeof franchise_array.get(franchise)->name,
-                      "Brovant Restaurant %d", pair + 1);
+        franchise_array.get(franchise)->add_firm_id(second);
+        char name[Franchise::name_size];
+        std::snprintf(name, sizeof name, "Brovant Restaurant %d", pair + 1);
+        franchise_array.get(franchise)->set_name(name);
     }
 }

@@ -40,7 +40,7 @@ Firm::Firm() {
 
 bool Firm::is_ai_firm() const {
     const Group* g = group_array.get(get_group_id());
-    return g && g->as_ai_group();
+    return g && g->is_ai_group();
 }
 
 uint8_t Firm::get_play_kind() const {
@@ -79,13 +79,14 @@ Franchise* Firm::get_franchise() const {
 }
 
 void Firm::set_franchise(int16_t franchise) {
-    if (Franchise* old = get_franchise(); old && old->id != franchise)
-        remove_from(old->firm_ids, Occupier::id);
+    Franchise* old = get_franchise();
+    // Cleared first: the franchise's removal of a member leaves it nothing to leave again.
     record.set<int16_t>(FirmBlock::franchise_id, 0);
+    if (old && old->get_id() != franchise) old->remove_firm_id(Occupier::id);
     Franchise* joined = franchise ? franchise_array.get(franchise) : nullptr;
     if (!joined) return;
     record.set(FirmBlock::franchise_id, franchise);
-    add_once(joined->firm_ids, Occupier::id);
+    joined->add_firm_id(Occupier::id);
 }
 
 void Firm::set_times(float opening, float closing, float last_order) {
@@ -255,8 +256,9 @@ void Firm::init(int16_t city, int16_t x, int16_t y, uint8_t facing, int16_t type
 }
 
 void Firm::deinit() {
-    if (Franchise* f = get_franchise()) remove_from(f->firm_ids, Occupier::id);
+    Franchise* f = get_franchise();
     record.set<int16_t>(FirmBlock::franchise_id, 0);
+    if (f) f->remove_firm_id(Occupier::id);
     Building::deinit();
 }
 

@@ -9,6 +9,7 @@
 
 #include "city/buildings/Building.h"
 #include "firm/FirmBlock.h"
+#include "firm/MoneyBook.h"
 
 class Unit;
 struct Franchise;
@@ -39,6 +40,8 @@ class Firm : public Building {
     // The record's bytes, which the money book keeps its accounts,
     // histories, sums and asset entries in (at the record's offsets).
     uint8_t* money_bytes() { return record.data(); }
+    MoneyBook& money() { return money_book; }
+    const MoneyBook& money() const { return money_book; }
 
     // Identity.
     int16_t get_group_id() const { return record.get<int16_t>(FirmBlock::group_id); }
@@ -208,6 +211,7 @@ class Firm : public Building {
     static void remove_from(std::vector<int16_t>& list, int16_t id);
 
     FirmBlock record;
+    MoneyBook money_book{firm_money_layout, record.data()};
     std::vector<int16_t> floor_ids, staff_ids, room_ids, active_order_ids, finished_order_ids, opinion_ids,
         food_lift_ids, message_ids;
     char ai_script_name[17] = {};

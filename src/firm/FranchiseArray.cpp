@@ -2,21 +2,34 @@
 
 #include "city/OccupierArray.h"
 #include "firm/Firm.h"
+#include "firm/GroupArray.h"
 
 FranchiseArray franchise_array;
 
-void FranchiseArray::process_new_day(int) {
-    day_step.mark();
-}
-
 int16_t FranchiseArray::create_franchise(int16_t firm_id, int16_t group_id) {
-    auto f = std::make_unique<Franchise>();
-    f->id = int16_t(size() + 1);
-    f->group_id = group_id;
-    f->firm_ids.push_back(firm_id);
-    franchises.push_back(std::move(f));
+    franchises.push_back(std::make_unique<Franchise>());
     const int16_t id = int16_t(size());
+    franchises.back()->init(id, group_id, firm_id);
+    if (Group* g = group_array.get(group_id)) g->set_franchise_count(int16_t(g->get_franchise_count() + 1));
     if (Occupier* o = occupier_array.get(firm_id))
         if (Firm* founder = o->as_firm()) founder->set_franchise(id);
     return id;
+}
+
+void FranchiseArray::process_new_day(int days) {
+    day_step.mark();
+    for (const auto& f : franchises)
+        if (f) f->process_new_day(days);
+}
+
+void FranchiseArray::process_new_month() {
+    month_step.mark();
+    for (const auto& f : franchises)
+        if (f) f->process_new_month();
+}
+
+void FranchiseArray::process_new_year() {
+    year_step.mark();
+    for (const auto& f : franchises)
+        if (f) f->process_new_year();
 }

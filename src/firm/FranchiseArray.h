@@ -1,20 +1,13 @@
 // The franchises of the game by id (from 1): chains of restaurants of one
-// company. For now each franchise's company, name and member restaurants;
-// their day, month and year steps.
+// company, with their day, month and year steps.
 #pragma once
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "firm/Franchise.h"
 #include "game/TickStep.h"
-
-struct Franchise {
-    int16_t id = 0;
-    int16_t group_id = 0;
-    char name[65] = {};
-    std::vector<int16_t> firm_ids;  // occupier ids, the founder first
-};
 
 class FranchiseArray {
   public:
@@ -28,8 +21,8 @@ class FranchiseArray {
     int size() const { return int(franchises.size()); }
 
     void process_new_day(int days);
-    void process_new_month() { month_step.mark(); }
-    void process_new_year() { year_step.mark(); }
+    void process_new_month();
+    void process_new_year();
     void init_game() {}
     void delete_all() { franchises.clear(); }
     TickStep day_step, month_step, year_step;

@@ -10,10 +10,13 @@
 
 class GroupArray {
   public:
+    // A constructed company of type 1 or 3; null for another type.
+    static std::unique_ptr<Group> create_group(int16_t type);
     Group* get(int n) const { return n >= 1 && n <= size() ? groups[size_t(n) - 1].get() : nullptr; }
+    bool is_deleted(int n) const { return get(n) == nullptr; }
     int size() const { return int(groups.size()); }
-    // The new company's number.
-    int add_group(int16_t type, const char* name);
+    // The new company's number, 0 for a type that makes none.
+    int add_group(int16_t type, const char* name, const char* short_name = nullptr, int32_t colour = 0);
     void init_game() {}
     void delete_all() { groups.clear(); }
 

@@ -9,6 +9,8 @@ class Economy {
     // The monthly drift, from the clock's month step.
     void update() { update_step.mark(); }
     TickStep update_step;
+    // Percent a year that companies pay on their loans.
+    float interest_rate = 0;
 };
 
 extern Economy economy;

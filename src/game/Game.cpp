@@ -9,6 +9,7 @@
 #include "engine/model/AnimDef.h"
 #include "engine/view/View3D.h"
 #include "firm/Firm.h"
+#include "firm/Group.h"
 #include "game/EndCond.h"
 #include "game/calendar/GameClock.h"
 #include "game/characters/AnimationRes.h"
@@ -79,6 +80,7 @@ void Game::load_game_play() {
     }
     load_unit_constants();
     Firm::load_rating_constants();
+    Group::load_constants();
     load_staff_constants();
 }
 

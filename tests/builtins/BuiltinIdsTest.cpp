@@ -54,7 +54,7 @@ class BuiltinIds : public ::testing::Test {
         static const char parameters[] = "{BUILDING}\n[LACOCON1]1\n[LACOCON2]1\n[AVLACORG]2\n[ACLACOCO]1\n";
         game_play_res.parse_text(parameters, sizeof parameters - 1);
         group_array.add_group(1, "Player");
-        group_array.add_group(2, "Rival");
+        group_array.add_group(3, "Rival");
         city_array.add_city();
         city_array.add_city();
         city_array.get(1)->city_res_id = 4;
@@ -146,7 +146,7 @@ TEST_F(BuiltinIds, CitiesPlacesCompanyCustomersVisitors) {
 
 TEST_F(BuiltinIds, PlayerCompanyMustBeAPlayerCompany) {
     group_array.delete_all();
-    group_array.add_group(2, "Rival");
+    group_array.add_group(3, "Rival");
     EXPECT_EQ(ids::get_player_group(), nullptr);
 }
 

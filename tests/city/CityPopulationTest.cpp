@@ -269,8 +269,8 @@ TEST_F(CityPopulationTest, RestaurantPairsTakeThePlotsAndFormTwoFranchises) {
     }
     EXPECT_EQ(templated, 4) << "the first pass finds a template for each 3 x 3 plot";
     ASSERT_EQ(franchise_array.size(), 2);
-    EXPECT_STREQ(franchise_array.get(1)->name, "Brovant Restaurant 1");
-    EXPECT_STREQ(franchise_array.get(2)->name, "Brovant Restaurant 2");
+    EXPECT_STREQ(franchise_array.get(1)->get_name(), "Brovant Restaurant 1");
+    EXPECT_STREQ(franchise_array.get(2)->get_name(), "Brovant Restaurant 2");
     EXPECT_EQ(city->get_firm(1)->get_franchise_id(), 1) << "the founder";
     EXPECT_EQ(city->get_firm(2)->get_franchise_id(), 1);
     EXPECT_EQ(city->get_firm(3)->get_franchise_id(), 2);

@@ -11,6 +11,7 @@
 #include "city/RecipeStat.h"
 #include "firm/FranchiseArray.h"
 #include "game/GameWorld.h"
+#include "platform/system/ByteOrder.h"
 
 namespace {
 
@@ -127,6 +128,19 @@ TEST_F(FirmRecord, EveryFieldLandsAtItsOffsetLittleEndian) {
     EXPECT_STREQ(copy.get_name(), "Chez Test");
 }
 
+// The restaurant's money book books into the record's own bytes.
+TEST_F(FirmRecord, TheMoneyBookKeepsItsSumsAndHistoriesInTheRecord) {
+    Firm f;
+    f.money().add_income(0, 12.5f);
+    f.money().add_expense(8, 4.0f);
+    const uint8_t* b = f.block().data();
+    EXPECT_FLOAT_EQ(le::get_f32(b + FirmBlock::sums + 4 * 0), 12.5f) << "this month, account 0";
+    EXPECT_FLOAT_EQ(le::get_f32(b + FirmBlock::sums + 4 * 8), 4.0f) << "this month, account 8";
+    EXPECT_FLOAT_EQ(le::get_f32(b + FirmBlock::income_history + 4 * MoneyBook::current), 12.5f);
+    EXPECT_FLOAT_EQ(le::get_f32(b + FirmBlock::expense_history + 4 * MoneyBook::current), 4.0f);
+    EXPECT_FLOAT_EQ(f.money().get_month_sum(0), 12.5f);
+}
+
 TEST_F(FirmRecord, ANewRestaurantStartsNeverOpenedUnlitWithTheDayLimits) {
     Firm f;
     EXPECT_EQ(f.get_open_state(), -1);
@@ -204,6 +218,12 @@ TEST_F(FirmRecord, ListsHoldAnIdOnceAndIgnoreUnlistedRemovals) {
     EXPECT_EQ(f.get_dirty_dish_count(), 0) << "never below none";
 }
 
+std::vector<int16_t> members(const Franchise* f) {
+    std::vector<int16_t> ids;
+    for (int n = 1; n <= f->get_firm_count(); ++n) ids.push_back(f->get_firm_id(n));
+    return ids;
+}
+
 TEST_F(FirmRecord, JoiningAFranchiseLeavesTheOldOne) {
     Firm* a = add(int16_t(player));
     Firm* b = add(int16_t(player));
@@ -212,15 +232,15 @@ TEST_F(FirmRecord, JoiningAFranchiseLeavesTheOldOne) {
     ASSERT_EQ(a->get_franchise(), franchise_array.get(first));
 
     a->set_franchise(second);
-    EXPECT_TRUE(franchise_array.get(first)->firm_ids.empty()) << "the old franchise lost it";
-    EXPECT_EQ(franchise_array.get(second)->firm_ids, (std::vector<int16_t>{b->id, a->id}));
+    EXPECT_TRUE(members(franchise_array.get(first)).empty()) << "the old franchise lost it";
+    EXPECT_EQ(members(franchise_array.get(second)), (std::vector<int16_t>{b->id, a->id}));
     a->set_franchise(second);
-    EXPECT_EQ(franchise_array.get(second)->firm_ids.size(), 2u) << "a member is listed once";
+    EXPECT_EQ(members(franchise_array.get(second)).size(), 2u) << "a member is listed once";
 
     a->set_franchise(0);
     EXPECT_EQ(a->get_franchise(), nullptr);
     EXPECT_FALSE(a->is_franchised());
-    EXPECT_EQ(franchise_array.get(second)->firm_ids, std::vector<int16_t>{b->id});
+    EXPECT_EQ(members(franchise_array.get(second)), std::vector<int16_t>{b->id});
     a->set_franchise(99);
     EXPECT_EQ(a->get_franchise_id(), 0) << "no such franchise is none";
 
@@ -228,7 +248,7 @@ TEST_F(FirmRecord, JoiningAFranchiseLeavesTheOldOne) {
     // its own.
     const int16_t b_id = b->id;
     occupier_array.change_firm_building(b_id, 0, 1, 1, 1, 1, 0, "Chez Test", 0, 0);
-    EXPECT_TRUE(franchise_array.get(second)->firm_ids.empty());
+    EXPECT_TRUE(members(franchise_array.get(second)).empty());
 }
 
 TEST_F(FirmRecord, RatingConstantsReadEveryKeyAndMissingOnesAreZero) {

@@ -189,9 +189,9 @@ TEST_F(KitCitiesTest, TheNewGamesCompaniesTakeTheMapsRestaurants) {
     game.create_groups();
     ASSERT_EQ(group_array.size(), 2);
     EXPECT_TRUE(group_array.get(1)->as_player_group());
-    EXPECT_EQ(group_array.get(2)->type, 3);
-    EXPECT_STREQ(group_array.get(1)->name.c_str(), "Zelmora Dining") << "FIRMNAME GROUP1";
-    EXPECT_STREQ(group_array.get(2)->name.c_str(), "Vantor Restaurants") << "FIRMNAME GROUP2";
+    EXPECT_EQ(group_array.get(2)->get_type(), 3);
+    EXPECT_STREQ(group_array.get(1)->get_name(), "Zelmora Dining") << "FIRMNAME GROUP1";
+    EXPECT_STREQ(group_array.get(2)->get_name(), "Vantor Restaurants") << "FIRMNAME GROUP2";
 
     game.create_cities();
     const City* city = city_view.get_city();

@@ -64,7 +64,7 @@ class GameWorld : public ::testing::Test {
                           &main_menu, &sand_box_panel, &credits_screen, &demo_screen})
             s->Panel::hide();
         player = group_array.add_group(Group::type_player, "You");
-        rival = group_array.add_group(2, "Rival");
+        rival = group_array.add_group(3, "Rival");
         game_clock.init(2002, 1, 1);
     }
     void TearDown() override {

@@ -1,6 +1,7 @@
 // Little-endian numbers in byte buffers (every file format of the game is
 // little-endian, whatever the host).
 #pragma once
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -24,6 +25,12 @@ inline void put_u16(uint8_t* p, uint16_t v) {
 }
 inline void put_u32(uint8_t* p, uint32_t v) {
     for (int i = 0; i < 4; ++i) p[i] = uint8_t(v >> (8 * i));
+}
+inline float get_f32(const uint8_t* p) {
+    return std::bit_cast<float>(get_u32(p));
+}
+inline void put_f32(uint8_t* p, float v) {
+    put_u32(p, std::bit_cast<uint32_t>(v));
 }
 
 inline void append_u16(std::vector<uint8_t>& out, uint32_t v) {
