@@ -1,9 +1,11 @@
 // Money books: 10,000 bookings (income, expense and transfer in turn, each
 // recomputing the profit ratio) into a restaurant's and a company's block,
-// and the month step of 2 companies and 2 franchises (interest, totals,
-// ratings, every history shifted), each printed beside the 20 ms frame of
-// the main loop as the share of a frame it takes (month step target: under
-// 1 %). The month step holds no restaurants: their records come later.
+// and the month step of 20 restaurants' money books, 2 companies and 2
+// franchises (interest, totals, ratings, every history shifted), each
+// printed beside the 20 ms frame of the main loop as the share of a frame it
+// takes (month step target: under 1 %). A restaurant's own month step (its
+// ratings and statistics) comes with its processing; here its book closes
+// its month.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -19,6 +21,7 @@ namespace {
 
 constexpr double frame_ms = 20.0;
 constexpr int booking_count = 10000;
+constexpr int restaurant_count = 20;
 
 void bookings(benchmark::State& state) {
     std::vector<uint8_t> firm(13870), group(16612);
@@ -59,7 +62,14 @@ void month_step(benchmark::State& state) {
         franchise_array.create_franchise(0, int16_t(n));
         franchise_array.get(n)->add_income(0, 100);
     }
+    std::vector<std::vector<uint8_t>> records(restaurant_count, std::vector<uint8_t>(13870));
+    std::vector<MoneyBook> books;
+    for (auto& r : records) {
+        books.emplace_back(firm_money_layout, r.data());
+        books.back().add_income(0, 100);
+    }
     for (auto _ : state) {
+        for (MoneyBook& book : books) book.close_month();
         franchise_array.process_new_month();
         group_array.process_new_month();
         benchmark::ClobberMemory();
@@ -82,8 +92,8 @@ int main(int argc, char** argv) {
                 booking_count, ms, frame_ms, 100.0 * ms / frame_ms);
     const double month_ms = reporter.time("month_step") / 1000.0;
     std::printf(
-        "month step of 2 companies and 2 franchises: %.4f ms beside the %.0f ms frame = %.3f %% of a frame "
+        "month step of %d restaurants' books, 2 companies and 2 franchises: %.4f ms beside the %.0f ms frame = %.3f %% of a frame "
         "(target: under 1 %%)\n",
-        month_ms, frame_ms, 100.0 * month_ms / frame_ms);
+        restaurant_count, month_ms, frame_ms, 100.0 * month_ms / frame_ms);
     return 0;
 }
