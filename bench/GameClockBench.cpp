@@ -17,7 +17,7 @@
 #include "core/data/GameSet.h"
 #include "core/text/TxtRes.h"
 #include "firm/Firm.h"
-#include "firm/GroupArray.h"
+#include "firm/money/GroupArray.h"
 #include "game/calendar/GameClock.h"
 #include "game/calendar/MessageArray.h"
 #include "game/calendar/MessageRes.h"

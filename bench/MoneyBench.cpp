@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "RunTimes.h"
-#include "firm/FranchiseArray.h"
-#include "firm/GroupArray.h"
-#include "firm/MoneyBook.h"
+#include "firm/money/FranchiseArray.h"
+#include "firm/money/GroupArray.h"
+#include "firm/money/MoneyBook.h"
 #include "game/Economy.h"
 
 namespace {

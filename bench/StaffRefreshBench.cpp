@@ -17,7 +17,7 @@
 #include "core/data/GameSet.h"
 #include "core/values/Misc.h"
 #include "firm/FirmTables.h"
-#include "firm/GroupArray.h"
+#include "firm/money/GroupArray.h"
 #include "game/calendar/GameClock.h"
 #include "game/characters/StaffRes.h"
 #include "game/tables/StaffConstants.h"

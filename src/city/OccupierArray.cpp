@@ -11,7 +11,7 @@
 #include "core/memory/Mem.h"
 #include "firm/Firm.h"
 #include "firm/FirmArray.h"
-#include "firm/GroupArray.h"
+#include "firm/money/GroupArray.h"
 #include "game/world/BuildingRes.h"
 #include "unit/OpinionArray.h"
 #include "unit/Unit.h"

@@ -9,7 +9,7 @@
 
 #include "city/buildings/Building.h"
 #include "firm/FirmBlock.h"
-#include "firm/MoneyBook.h"
+#include "firm/money/MoneyBook.h"
 
 class Unit;
 struct Franchise;

@@ -9,7 +9,7 @@
 #include "engine/model/AnimDef.h"
 #include "engine/view/View3D.h"
 #include "firm/Firm.h"
-#include "firm/Group.h"
+#include "firm/money/Group.h"
 #include "game/EndCond.h"
 #include "game/calendar/GameClock.h"
 #include "game/characters/AnimationRes.h"

@@ -5,7 +5,7 @@
 #include "core/data/GamePlayRes.h"
 #include "core/values/Misc.h"
 #include "firm/FirmNRes.h"
-#include "firm/GroupArray.h"
+#include "firm/money/GroupArray.h"
 #include "game/Game.h"
 #include "view/CityView.h"
 

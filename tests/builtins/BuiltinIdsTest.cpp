@@ -17,7 +17,7 @@
 #include "firm/FirmArray.h"
 #include "firm/FirmNRes.h"
 #include "firm/FirmTables.h"
-#include "firm/GroupArray.h"
+#include "firm/money/GroupArray.h"
 #include "game/characters/AnimationRes.h"
 #include "game/characters/CityRes.h"
 #include "game/characters/CountryRes.h"

@@ -23,7 +23,7 @@
 #include "firm/FirmArray.h"
 #include "firm/FirmTables.h"
 #include "firm/FirmUpgradeArray.h"
-#include "firm/GroupArray.h"
+#include "firm/money/GroupArray.h"
 #include "game/world/BuildingRes.h"
 #include "support/ScratchFolder.h"
 #include "writers/GameTables.h"

@@ -43,7 +43,7 @@
 #include "firm/Firm.h"
 #include "firm/FirmArray.h"
 #include "firm/FirmNRes.h"
-#include "firm/GroupArray.h"
+#include "firm/money/GroupArray.h"
 #include "game/characters/BuildingNameRes.h"
 #include "game/characters/RestaurantNameRes.h"
 #include "game/world/BuildingRes.h"

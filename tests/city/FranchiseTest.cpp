@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "BuildingFixture.h"
-#include "firm/Franchise.h"
-#include "firm/FranchiseArray.h"
-#include "firm/GroupArray.h"
+#include "firm/money/Franchise.h"
+#include "firm/money/FranchiseArray.h"
+#include "firm/money/GroupArray.h"
 
 namespace {
 

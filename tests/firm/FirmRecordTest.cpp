@@ -9,7 +9,7 @@
 #include <string>
 
 #include "city/RecipeStat.h"
-#include "firm/FranchiseArray.h"
+#include "firm/money/FranchiseArray.h"
 #include "game/GameWorld.h"
 #include "platform/system/ByteOrder.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "FoodFixture.h"
-#include "firm/GroupArray.h"
+#include "firm/money/GroupArray.h"
 #include "game/Economy.h"
 #include "game/Game.h"
 #include "game/calendar/GameClock.h"

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "firm/MoneyBook.h"
+#include "firm/money/MoneyBook.h"
 #include "platform/system/ByteOrder.h"
 
 namespace firm_test {

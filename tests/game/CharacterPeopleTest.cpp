@@ -13,7 +13,7 @@
 #include "core/values/Misc.h"
 #include "firm/FirmArray.h"
 #include "firm/FirmTables.h"
-#include "firm/GroupArray.h"
+#include "firm/money/GroupArray.h"
 #include "game/Game.h"
 #include "game/calendar/GameClock.h"
 #include "game/characters/AnimationRes.h"

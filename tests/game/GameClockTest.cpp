@@ -9,8 +9,8 @@
 #include "GameWorld.h"
 #include "core/values/Date.h"
 #include "firm/FirmArray.h"
-#include "firm/FoodMenuArray.h"
-#include "firm/FranchiseArray.h"
+#include "firm/food/FoodMenuArray.h"
+#include "firm/money/FranchiseArray.h"
 #include "game/Economy.h"
 
 namespace {

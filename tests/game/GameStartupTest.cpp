@@ -17,7 +17,7 @@
 #include "engine/model/BoneTree.h"
 #include "engine/texture/TextureArray.h"
 #include "firm/FirmArray.h"
-#include "firm/GroupArray.h"
+#include "firm/money/GroupArray.h"
 #include "game/EndCond.h"
 #include "game/Game.h"
 #include "game/GameInterface.h"

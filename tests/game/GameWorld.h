@@ -11,7 +11,7 @@
 #include "core/data/GamePlayRes.h"
 #include "firm/Firm.h"
 #include "firm/FirmArray.h"
-#include "firm/GroupArray.h"
+#include "firm/money/GroupArray.h"
 #include "game/Game.h"
 #include "game/Tutorial.h"
 #include "game/calendar/GameClock.h"

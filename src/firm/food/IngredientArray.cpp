@@ -1,4 +1,4 @@
-#include "firm/IngredientArray.h"
+#include "firm/food/IngredientArray.h"
 
 int32_t IngredientArray::add_ingredient(const Ingredient& choice) {
     int32_t n = 0;

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "core/memory/OwnedStore.h"
-#include "firm/Ingredient.h"
+#include "firm/food/Ingredient.h"
 
 class IngredientArray {
   public:

@@ -1,11 +1,11 @@
-#include "firm/Franchise.h"
+#include "firm/money/Franchise.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "city/OccupierArray.h"
 #include "firm/Firm.h"
-#include "firm/Group.h"
+#include "firm/money/Group.h"
 #include "platform/system/ByteOrder.h"
 
 static_assert(Franchise::name_at + Franchise::name_size == Franchise::block_size);

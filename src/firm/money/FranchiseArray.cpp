@@ -1,8 +1,8 @@
-#include "firm/FranchiseArray.h"
+#include "firm/money/FranchiseArray.h"
 
 #include "city/OccupierArray.h"
 #include "firm/Firm.h"
-#include "firm/GroupArray.h"
+#include "firm/money/GroupArray.h"
 
 FranchiseArray franchise_array;
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "firm/Franchise.h"
+#include "firm/money/Franchise.h"
 #include "game/TickStep.h"
 
 class FranchiseArray {

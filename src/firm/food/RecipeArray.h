@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "core/memory/OwnedStore.h"
-#include "firm/Recipe.h"
+#include "firm/food/Recipe.h"
 
 class RecipeArray {
   public:

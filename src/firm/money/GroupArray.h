@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "firm/Group.h"
+#include "firm/money/Group.h"
 #include "game/TickStep.h"
 
 class GroupArray {

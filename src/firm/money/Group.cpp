@@ -1,4 +1,4 @@
-#include "firm/Group.h"
+#include "firm/money/Group.h"
 
 #include <algorithm>
 #include <cmath>

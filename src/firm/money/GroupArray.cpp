@@ -1,4 +1,4 @@
-#include "firm/GroupArray.h"
+#include "firm/money/GroupArray.h"
 
 GroupArray group_array;
 

@@ -1,4 +1,4 @@
-#include "firm/Recipe.h"
+#include "firm/food/Recipe.h"
 
 #include <bit>
 #include <cstring>
@@ -7,7 +7,7 @@
 #include "core/memory/Mem.h"
 #include "core/text/TxtRes.h"
 #include "firm/FirmTables.h"
-#include "firm/IngredientArray.h"
+#include "firm/food/IngredientArray.h"
 #include "game/Game.h"
 #include "platform/system/ByteOrder.h"
 

@@ -1,4 +1,4 @@
-#include "firm/Ingredient.h"
+#include "firm/food/Ingredient.h"
 
 #include <bit>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "firm/MoneyBook.h"
+#include "firm/money/MoneyBook.h"
 
 #include <algorithm>
 #include <cmath>

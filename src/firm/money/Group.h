@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "firm/MoneyBook.h"
+#include "firm/money/MoneyBook.h"
 
 class Firm;
 struct Supplier;

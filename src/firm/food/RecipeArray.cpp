@@ -1,4 +1,4 @@
-#include "firm/RecipeArray.h"
+#include "firm/food/RecipeArray.h"
 
 #include <algorithm>
 #include <cmath>

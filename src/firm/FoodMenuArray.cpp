@@ -1,3 +1,0 @@
-#include "firm/FoodMenuArray.h"
-
-FoodMenuArray food_menu_array;

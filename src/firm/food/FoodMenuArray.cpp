@@ -1,0 +1,3 @@
+#include "firm/food/FoodMenuArray.h"
+
+FoodMenuArray food_menu_array;
