@@ -78,6 +78,16 @@ Franchise* Firm::get_franchise() const {
     return id && !franchise_array.is_deleted(id) ? franchise_array.get(id) : nullptr;
 }
 
+float Firm::get_training_budget() const {
+    const Franchise* f = get_franchise();
+    return f ? f->get_training_budget() : record.get<float>(FirmBlock::training_budget);
+}
+
+float Firm::get_advertising_budget() const {
+    const Franchise* f = get_franchise();
+    return f ? f->get_advertising_budget() : record.get<float>(FirmBlock::advertising_budget);
+}
+
 void Firm::set_franchise(int16_t franchise) {
     Franchise* old = get_franchise();
     // Cleared first: the franchise's removal of a member leaves it nothing to leave again.

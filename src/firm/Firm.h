@@ -90,6 +90,20 @@ class Firm : public Building {
     void set_rating(int8_t value) { record.set(FirmBlock::rating, value); }
     int8_t get_ca_rating() const { return record.get<int8_t>(FirmBlock::ca_rating); }
     void set_ca_rating(int8_t value) { record.set(FirmBlock::ca_rating, value); }
+    float get_satisfaction() const { return record.get<float>(FirmBlock::satisfaction); }
+    void set_satisfaction(float value) { record.set(FirmBlock::satisfaction, value); }
+    int16_t get_satisfaction_level() const { return record.get<int16_t>(FirmBlock::satisfaction_level); }
+    void set_satisfaction_level(int16_t level) { record.set(FirmBlock::satisfaction_level, level); }
+    int16_t get_seat_count() const { return record.get<int16_t>(FirmBlock::seat_count); }
+    void set_seat_count(int16_t count) { record.set(FirmBlock::seat_count, count); }
+    int16_t get_employee_count() const { return record.get<int16_t>(FirmBlock::employee_count); }
+    void set_employee_count(int16_t count) { record.set(FirmBlock::employee_count, count); }
+
+    // Monthly budgets; a franchise member's are its franchise's.
+    float get_training_budget() const;
+    float get_advertising_budget() const;
+    void set_training_budget(float value) { record.set(FirmBlock::training_budget, value); }
+    void set_advertising_budget(float value) { record.set(FirmBlock::advertising_budget, value); }
 
     // Opening hours and states. Open state 1 open, 0 shut down, -1 never
     // opened; closing state one of state_open .. state_opening.

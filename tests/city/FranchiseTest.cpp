@@ -1,11 +1,12 @@
 // Franchises over restaurants of the building fixture: founding, members,
 // the company of an emptied franchise, consistency with one, two and no
-// members, budgets and the month step.
+// members, the totals of franchise and company, budgets and the month step.
 #include <vector>
 
 #include "BuildingFixture.h"
 #include "firm/money/Franchise.h"
 #include "firm/money/FranchiseArray.h"
+#include "firm/money/Group.h"
 #include "firm/money/GroupArray.h"
 
 namespace {
@@ -27,6 +28,9 @@ class FranchiseTest : public BuildingFixture {
 
 TEST_F(FranchiseTest, FoundingCopiesTheFounderAndCountsForTheCompany) {
     Firm* founder = firm(0, 50);
+    founder->set_satisfaction_level(3);
+    founder->set_training_budget(200);
+    founder->set_advertising_budget(75.5f);
     const int16_t id = franchise_array.create_franchise(founder->id, 1);
     ASSERT_EQ(id, 1);
     Franchise& f = *franchise_array.get(id);
@@ -38,6 +42,9 @@ TEST_F(FranchiseTest, FoundingCopiesTheFounderAndCountsForTheCompany) {
     EXPECT_EQ(f.get_block()[2], 1) << "the company";
     EXPECT_EQ(f.get_block()[13592], 1);
     EXPECT_EQ(f.get_block()[13593], 1);
+    EXPECT_EQ(f.get_level(), 3) << "the founder's satisfaction level";
+    EXPECT_FLOAT_EQ(f.get_training_budget(), 200);
+    EXPECT_FLOAT_EQ(f.get_advertising_budget(), 75.5f);
     EXPECT_EQ(group_array.get(1)->get_franchise_count(), 1);
     EXPECT_EQ(franchise_array.create_franchise(firm(1, 50)->id, 1), 2);
     EXPECT_EQ(group_array.get(1)->get_franchise_count(), 2);
@@ -88,6 +95,92 @@ TEST_F(FranchiseTest, ConsistencyIsTheSpreadOfTheMembersRatings) {
         franchise_array.delete_all();
         occupier_array.deinit();
     }
+}
+
+// Two restaurants with their own figures; the franchise and the company
+// (which the fixture's restaurants belong to) sum the counts and average the
+// ratings, and leave their totals alone without restaurants.
+class Totals : public FranchiseTest {
+  protected:
+    Firm* stocked(int n, int8_t rating, int8_t ca, int16_t seats, int16_t staff, float food,
+                  float customers) {
+        Firm* f = firm(n, rating);
+        f->set_ca_rating(ca);
+        f->set_seat_count(seats);
+        f->set_employee_count(staff);
+        MoneyBook& book = f->money();
+        book.set_history(2, MoneyBook::current, food);
+        for (int s = 3; s <= 7; ++s) book.set_history(s, MoneyBook::current, float(10 * s));
+        book.set_history(9, MoneyBook::current, 2 * customers);
+        book.set_history(10, MoneyBook::current, customers + 1);
+        book.set_history(11, MoneyBook::current, customers);
+        return f;
+    }
+    static void expect_totals(const MoneyBook& book, bool with_counts) {
+        EXPECT_EQ(book.get_history(21, 119), 2) << "restaurants";
+        EXPECT_EQ(book.get_history(17, 119), 30) << "seats";
+        EXPECT_EQ(book.get_history(12, 119), 7) << "staff";
+        EXPECT_EQ(book.get_history(1, 119), 60);
+        EXPECT_FLOAT_EQ(book.get_history(2, 119), 62.5f);
+        for (int s = 3; s <= 7; ++s) EXPECT_NEAR(book.get_history(s, 119), 10 * s, 1) << "H" << s;
+        EXPECT_EQ(book.get_history(8, 119), 25) << "CA rating";
+        if (!with_counts) return;
+        EXPECT_EQ(book.get_history(9, 119), 100);
+        EXPECT_EQ(book.get_history(10, 119), 52);
+        EXPECT_EQ(book.get_history(11, 119), 50);
+    }
+};
+
+TEST_F(Totals, FranchiseAndCompanyOverTwoRestaurants) {
+    Firm* a = stocked(0, 40, 20, 12, 3, 50, 20);
+    Firm* b = stocked(1, 80, 30, 18, 4, 75, 30);
+    const int16_t id = franchise_array.create_franchise(a->id, 1);
+    Franchise& f = *franchise_array.get(id);
+    f.add_firm_id(b->id);
+    EXPECT_EQ(f.update_ratings(), 60);
+    expect_totals(f, true);
+    Group& g = *group_array.get(1);
+    ASSERT_EQ(g.get_firm_count(), 2);
+    g.update_totals();
+    expect_totals(g, false);
+    EXPECT_EQ(g.get_history(11, 119), 0) << "the company counts no customers";
+}
+
+TEST_F(Totals, NothingWithoutRestaurants) {
+    Group& g = *group_array.get(1);
+    g.set_history(17, MoneyBook::current, 9);
+    g.update_totals();
+    EXPECT_EQ(g.get_history(17, 119), 9);
+    Franchise& f =
+        *franchise_array.get(franchise_array.create_franchise(stocked(0, 40, 20, 12, 3, 50, 20)->id, 1));
+    f.remove_firm(1);
+    f.set_history(17, MoneyBook::current, 9);
+    EXPECT_EQ(f.update_ratings(), 100);
+    EXPECT_EQ(f.get_history(17, 119), 9);
+    EXPECT_EQ(f.get_history(Franchise::x_members, 119), 0);
+}
+
+TEST_F(FranchiseTest, BudgetsReachEveryMember) {
+    Firm* a = firm(0, 40);
+    Firm* b = firm(1, 60);
+    Firm* outsider = firm(2, 60);
+    a->set_training_budget(10);
+    const int16_t id = franchise_array.create_franchise(a->id, 1);
+    Franchise& f = *franchise_array.get(id);
+    f.add_firm_id(b->id);
+    b->set_franchise(id);
+    f.set_training_budget(300);
+    f.set_advertising_budget(40);
+    for (const Firm* m : {a, b}) {
+        EXPECT_FLOAT_EQ(m->get_training_budget(), 300);
+        EXPECT_FLOAT_EQ(m->get_advertising_budget(), 40);
+    }
+    EXPECT_FLOAT_EQ(outsider->get_training_budget(), 0);
+    f.remove_firm_id(b->id);
+    f.set_training_budget(5);
+    EXPECT_FLOAT_EQ(b->get_training_budget(), 300) << "its own value, kept after leaving";
+    EXPECT_FLOAT_EQ(b->get_advertising_budget(), 40);
+    EXPECT_FLOAT_EQ(a->get_training_budget(), 5);
 }
 
 TEST_F(FranchiseTest, MonthStepClosesTheBooksAfterTheRatings) {

@@ -25,7 +25,12 @@ void Franchise::init(int16_t id, int16_t group_id, int16_t founder_id) {
     block[founded_at] = 1;
     block[founded_at + 1] = 1;
     add_firm_id(founder_id);
-    if (const Firm* founder = firm_of(founder_id)) set_name(founder->get_name());
+    const Firm* founder = firm_of(founder_id);
+    if (!founder) return;
+    set_name(founder->get_name());
+    block[level_at] = uint8_t(std::clamp<int>(founder->get_satisfaction_level(), 0, 255));
+    le::put_f32(block.data() + training_at, founder->get_training_budget());
+    le::put_f32(block.data() + advertising_at, founder->get_advertising_budget());
 }
 
 int16_t Franchise::get_id() const {
@@ -74,10 +79,14 @@ float Franchise::get_advertising_budget() const {
 
 void Franchise::set_training_budget(float value) {
     le::put_f32(block.data() + training_at, value);
+    for (int n = 1; n <= get_firm_count(); ++n)
+        if (Firm* f = get_firm(n)) f->set_training_budget(value);
 }
 
 void Franchise::set_advertising_budget(float value) {
     le::put_f32(block.data() + advertising_at, value);
+    for (int n = 1; n <= get_firm_count(); ++n)
+        if (Firm* f = get_firm(n)) f->set_advertising_budget(value);
 }
 
 // Consistency: 100 - (highest - lowest overall rating of the live members),
@@ -85,7 +94,7 @@ void Franchise::set_advertising_budget(float value) {
 int Franchise::update_ratings() {
     const FirmTotals totals = FirmTotals::of(firm_ids);
     set_history(x_members, current, float(totals.count));
-    totals.store(*this);
+    totals.store(*this, true);
     const int consistency =
         totals.count > 1 ? std::clamp(100 - (totals.max_rating - totals.min_rating), 0, 100) : 100;
     set_history(x_consistency, current, float(consistency));

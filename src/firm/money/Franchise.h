@@ -48,11 +48,13 @@ class Franchise : public MoneyBook {
 
     float get_training_budget() const;
     float get_advertising_budget() const;
+    // Set the franchise's budget and every member's.
     void set_training_budget(float value);
     void set_advertising_budget(float value);
 
-    // Member count, staff and the mean ratings of the live members (entry
-    // 119), and the consistency 0..100, which it returns.
+    // Member count, staff, seats and the month's dishes, drinks and
+    // customers summed, H1..H8 as means over the live members (entry 119),
+    // and the consistency 0..100, which it returns.
     int update_ratings();
 
     void process_new_day(int) { update_ratings(); }

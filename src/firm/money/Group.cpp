@@ -111,24 +111,34 @@ FirmTotals FirmTotals::of(const std::vector<int16_t>& firm_ids) {
         t.min_rating = t.count ? std::min(t.min_rating, rating) : rating;
         t.max_rating = t.count ? std::max(t.max_rating, rating) : rating;
         ++t.count;
-        t.staff += f->get_staff_count();
-        t.rating_sum += rating;
-        t.ca_rating_sum += f->get_ca_rating();
+        t.staff += f->get_employee_count();
+        t.seats += f->get_seat_count();
+        const MoneyBook& book = f->money();
+        // The overall and CA ratings from their fields, the rest from the histories.
+        t.mean_sum[first_mean] += rating;
+        for (int s = first_mean + 1; s < last_mean; ++s)
+            t.mean_sum[s] += book.get_history(s, MoneyBook::current);
+        t.mean_sum[last_mean] += f->get_ca_rating();
+        for (int s = first_count; s <= last_count; ++s)
+            t.count_sum[s] += book.get_history(s, MoneyBook::current);
     }
     return t;
 }
 
-void FirmTotals::store(MoneyBook& book) const {
+void FirmTotals::store(MoneyBook& book, bool with_counts) const {
     if (count == 0) return;
     book.set_history(21, MoneyBook::current, float(count));
     book.set_history(12, MoneyBook::current, float(staff));
-    book.set_history(1, MoneyBook::current, rating_sum / float(count));
-    book.set_history(8, MoneyBook::current, ca_rating_sum / float(count));
+    book.set_history(17, MoneyBook::current, float(seats));
+    for (int s = first_mean; s <= last_mean; ++s)
+        book.set_history(s, MoneyBook::current, mean_sum[s] / float(count));
+    if (with_counts)
+        for (int s = first_count; s <= last_count; ++s) book.set_history(s, MoneyBook::current, count_sum[s]);
 }
 
 void Group::update_totals() {
     if (get_firm_count() == 0) return;
-    FirmTotals::of(firm_ids).store(*this);
+    FirmTotals::of(firm_ids).store(*this, false);
     set_history(x_franchises, current, get_franchise_count());
 }
 

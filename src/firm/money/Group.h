@@ -28,14 +28,17 @@ struct SupplyOrder {
 
 // Counts and ratings over the live restaurants of a list of occupier ids,
 // written into a book's entry 119: restaurant count (series 21), staff
-// (H12) and the mean overall and CA ratings (H1, H8).
+// (H12) and seats (H17) summed, the ratings H1..H8 as means, and on request
+// the month's dishes, drinks and customers (H9..H11) summed.
 struct FirmTotals {
-    int count = 0, staff = 0;
-    float rating_sum = 0, ca_rating_sum = 0;
+    static constexpr int first_mean = 1, last_mean = 8, first_count = 9, last_count = 11;
+    int count = 0, staff = 0, seats = 0;
+    float mean_sum[last_mean + 1] = {};
+    float count_sum[last_count + 1] = {};
     int8_t min_rating = 0, max_rating = 0;
     static FirmTotals of(const std::vector<int16_t>& firm_ids);
     // Nothing without restaurants.
-    void store(MoneyBook& book) const;
+    void store(MoneyBook& book, bool with_counts) const;
 };
 
 // "GROUP" game parameters, read once at start; 0 until then.
