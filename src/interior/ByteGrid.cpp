@@ -27,7 +27,8 @@ void ByteGrid::resize_grid(int new_width, int new_height, uint8_t fill) {
     std::vector<uint8_t> next(size_t(new_width) * size_t(new_height), fill);
     const int keep_x = std::min<int>(width, new_width), keep_y = std::min<int>(height, new_height);
     for (int y = 0; y < keep_y; ++y)
-        std::copy_n(cells.begin() + std::ptrdiff_t(y) * width, keep_x, next.begin() + std::ptrdiff_t(y) * new_width);
+        std::copy_n(cells.begin() + std::ptrdiff_t(y) * width, keep_x,
+                    next.begin() + std::ptrdiff_t(y) * new_width);
     cells.swap(next);
     width = int16_t(new_width);
     height = int16_t(new_height);

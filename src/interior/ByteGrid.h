@@ -31,7 +31,9 @@ class ByteGrid {
     int16_t get_height() const { return height; }
     bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
     // The cell's kind byte; null outside the grid.
-    uint8_t* get_cell_ptr(int x, int y) { return contains(x, y) ? &cells[size_t(y) * size_t(width) + size_t(x)] : nullptr; }
+    uint8_t* get_cell_ptr(int x, int y) {
+        return contains(x, y) ? &cells[size_t(y) * size_t(width) + size_t(x)] : nullptr;
+    }
     const uint8_t* get_cell_ptr(int x, int y) const {
         return contains(x, y) ? &cells[size_t(y) * size_t(width) + size_t(x)] : nullptr;
     }

@@ -54,7 +54,8 @@ void Floor::pack(uint8_t* out) const {
 bool Floor::unpack(const uint8_t* in, int floor_texture_count, int wall_texture_count) {
     const bool has_grid = le::get_u32(in + grid_slot_at) != 0;
     const int16_t grid_width = le::get_i16(in + width_at), grid_height = le::get_i16(in + height_at);
-    if (has_grid && (grid_width < 0 || grid_height < 0 || grid_width > max_grid_side || grid_height > max_grid_side))
+    if (has_grid &&
+        (grid_width < 0 || grid_height < 0 || grid_width > max_grid_side || grid_height > max_grid_side))
         return false;
     id = le::get_i16(in + id_at);
     storey = le::get_i16(in + storey_at);
@@ -120,7 +121,8 @@ Firm* Floor::get_firm() const {
     return o ? o->as_firm() : nullptr;
 }
 
-void Floor::transform_box(const float low[3], const float high[3], float out_low[3], float out_high[3]) const {
+void Floor::transform_box(const float low[3], const float high[3], float out_low[3],
+                          float out_high[3]) const {
     for (int i = 0; i < 8; ++i) {
         const float v[3] = {i & 1 ? high[0] : low[0], i & 2 ? high[1] : low[1], i & 4 ? high[2] : low[2]};
         for (int axis = 0; axis < 3; ++axis) {
@@ -167,8 +169,8 @@ bool Floor::block_fits_room(int x, int y, int room) const {
     return r && r->holds_block(x, y);
 }
 
-bool Floor::get_best_passable_floor_location(int x, int y, int16_t& out_x, int16_t& out_y, int room, int rings,
-                                             int flag) const {
+bool Floor::get_best_passable_floor_location(int x, int y, int16_t& out_x, int16_t& out_y, int room,
+                                             int rings, int flag) const {
     for (int r = 0; r <= rings; ++r)
         for (int cy = y - r; cy <= y + r; ++cy) {
             // Rows inside the ring hold only its two end cells.
@@ -268,14 +270,17 @@ int16_t Floor::add_room(int16_t room_kind, int x1, int y1, int x2, int y2, int c
     rooms.add(room_id);
     for (int y = y1; y <= y2; ++y)
         for (int x = x1; x <= x2; ++x)
-            if (room->is_border_cell(x, y) && get_kind(x, y) == cell::OPEN) *get_cell_ptr(x, y) = cell::WALL_CAN_SHARE;
+            if (room->is_border_cell(x, y) && get_kind(x, y) == cell::OPEN)
+                *get_cell_ptr(x, y) = cell::WALL_CAN_SHARE;
     Firm* firm = get_firm();
     if (firm) firm->add_room_id(room_id);
     if (firm && charge) {
         const float price = float(room_res.get(room_kind)->price);
         firm->money().transfer_between_accounts(3, 0, price, 0);
-        if (Group* group = group_array.get(firm->get_group_id())) group->transfer_between_accounts(3, 0, price, 0);
-        if (Franchise* franchise = firm->get_franchise()) franchise->transfer_between_accounts(3, 0, price, 0);
+        if (Group* group = group_array.get(firm->get_group_id()))
+            group->transfer_between_accounts(3, 0, price, 0);
+        if (Franchise* franchise = firm->get_franchise())
+            franchise->transfer_between_accounts(3, 0, price, 0);
     }
     interior_hooks::refresh_views(refresh_cells | refresh_rooms);
     return room_id;

@@ -20,10 +20,10 @@ class Floor : public ByteGrid {
 
     // The saved block.
     static constexpr int block_size = 106;
-    static constexpr int id_at = 0, storey_at = 2, occupier_at = 4, kind_at = 6, grid_slot_at = 7, width_at = 11,
-                         height_at = 13, solid_count_at = 15, box_at = 19, floor_texture_at = 27,
-                         wall_texture_at = 29, last_refusal_at = 31, laid_out_at = 35, item_change_at = 37,
-                         matrix_at = 38, sector_at = 102;
+    static constexpr int id_at = 0, storey_at = 2, occupier_at = 4, kind_at = 6, grid_slot_at = 7,
+                         width_at = 11, height_at = 13, solid_count_at = 15, box_at = 19,
+                         floor_texture_at = 27, wall_texture_at = 29, last_refusal_at = 31, laid_out_at = 35,
+                         item_change_at = 37, matrix_at = 38, sector_at = 102;
     static_assert(sector_at + 4 == block_size);
 
     Floor() = default;

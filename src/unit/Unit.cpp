@@ -11,8 +11,8 @@ Firm* Unit::get_firm() const {
     return o ? o->as_firm() : nullptr;
 }
 
-void Unit::setup(int16_t unit_type, int16_t floor, int16_t x, int16_t y, int16_t look_record, int32_t record_n,
-                 int32_t) {
+void Unit::setup(int16_t unit_type, int16_t floor, int16_t x, int16_t y, int16_t look_record,
+                 int32_t record_n, int32_t) {
     type = unit_type;
     floor_id = floor;
     cell_x = x;

@@ -39,10 +39,10 @@ class Unit {
     int16_t type = 0;           // unit type: 1 customer, 2 chef ... 12, 13 avatars
     int16_t floor_id = 0;       // the floor it stands on, 0 none
     int16_t cell_x = 0, cell_y = 0;
-    uint8_t direction = 0;   // facing x 32
-    int16_t look = 0;        // appearance record
+    uint8_t direction = 0;     // facing x 32
+    int16_t look = 0;          // appearance record
     uint8_t unique_model = 0;  // 1 when the look names a unique model
-    int32_t record = 0;      // the record it was set up with
+    int32_t record = 0;        // the record it was set up with
     // The player's character's name, a customer's display name or a staff
     // member's name.
     std::string name;

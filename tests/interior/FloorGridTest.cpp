@@ -46,16 +46,15 @@ TEST_F(FloorGrid, AreaIsFreeOnlyOnTheGridAndOnPassableCells) {
         int x1, y1, x2, y2, flag;
         bool free;
     } cases[] = {
-        {0, 0, 7, 4, 0, true},    // the whole grid but its last row, doorway counted
-        {6, 3, 7, 4, 0, true},    // the corner block at the right edge
-        {5, 4, 6, 5, 0, false},   // reaches the wall
-        {7, 4, 8, 4, 0, false},   // one column past the edge
-        {-1, 0, 0, 0, 0, false},  // one column before it
-        {0, 5, 1, 5, 0, false},   // a person in a doorway
-        {3, 2, 3, 2, 0, true},    // the doorway itself
-        {3, 2, 3, 2, 1, false},   // ... not with flag 1
-        {2, 1, 4, 3, 1, false},
-        {4, 3, 2, 1, 0, true},    // corners in either order
+        {0, 0, 7, 4, 0, true},                           // the whole grid but its last row, doorway counted
+        {6, 3, 7, 4, 0, true},                           // the corner block at the right edge
+        {5, 4, 6, 5, 0, false},                          // reaches the wall
+        {7, 4, 8, 4, 0, false},                          // one column past the edge
+        {-1, 0, 0, 0, 0, false},                         // one column before it
+        {0, 5, 1, 5, 0, false},                          // a person in a doorway
+        {3, 2, 3, 2, 0, true},                           // the doorway itself
+        {3, 2, 3, 2, 1, false},                          // ... not with flag 1
+        {2, 1, 4, 3, 1, false},  {4, 3, 2, 1, 0, true},  // corners in either order
         {4, 3, 6, 4, 1, true},
     };
     for (const Case& c : cases)
@@ -152,8 +151,8 @@ TEST_F(FloorGrid, CellKindsRefreshTheViewsOnlyWhenTheirClassChanges) {
         uint8_t from, to;
         bool refresh;
     } cases[] = {
-        {cell::OPEN, cell::BLOCKED_UNIT, false},          // a person steps on
-        {cell::DOOR_FRAME, cell::UNIT_ON_FRAME, false},   // ... in a doorway
+        {cell::OPEN, cell::BLOCKED_UNIT, false},         // a person steps on
+        {cell::DOOR_FRAME, cell::UNIT_ON_FRAME, false},  // ... in a doorway
         {cell::BLOCKED_ITEM, cell::OPEN, false},
         {cell::WALL_CAN_SHARE, cell::DOOR, false},
         {cell::OPEN, cell::WALL_CAN_SHARE, true},

@@ -152,13 +152,11 @@ TEST_F(FloorPeople, RoomsWithoutChargeBookNothingAndSmallOnesAreRefused) {
         int x1, y1, x2, y2;
         bool made;
     } cases[] = {
-        {cafe, 2, 2, 3, 6, false},     // 2 x 5
-        {cafe, 2, 2, 6, 3, false},     // 5 x 2
-        {3, 2, 2, 6, 6, false},        // no such ROOM record
-        {0, 2, 2, 6, 6, false},
-        {cafe, 45, 2, 48, 6, false},   // one column off the grid
-        {cafe, -1, 2, 3, 6, false},
-        {cafe, 4, 4, 2, 2, true},      // 3 x 3, corners in either order
+        {cafe, 2, 2, 3, 6, false},                                    // 2 x 5
+        {cafe, 2, 2, 6, 3, false},                                    // 5 x 2
+        {3, 2, 2, 6, 6, false},                                       // no such ROOM record
+        {0, 2, 2, 6, 6, false},         {cafe, 45, 2, 48, 6, false},  // one column off the grid
+        {cafe, -1, 2, 3, 6, false},     {cafe, 4, 4, 2, 2, true},     // 3 x 3, corners in either order
         {kitchen, 10, 2, 20, 12, true},
     };
     for (const Case& c : cases)

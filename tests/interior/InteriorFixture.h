@@ -20,7 +20,9 @@ namespace interior_test {
 
 struct RecordingHooks : InteriorHooks {
     void refresh_views(int flags) override { refreshes.push_back(flags); }
-    void set_hint(const char* text, int rating) override { hints.push_back(std::string(text) + " " + std::to_string(rating)); }
+    void set_hint(const char* text, int rating) override {
+        hints.push_back(std::string(text) + " " + std::to_string(rating));
+    }
     std::vector<int> refreshes;
     std::vector<std::string> hints;
 };
@@ -30,11 +32,11 @@ constexpr int16_t kitchen = 1, cafe = 2;
 // Writes the room table into the folder (the current one) and opens it.
 inline void load_room_table(const test_support::ScratchFolder& folder) {
     folder.write("RESOURCE/STD.SET",
-                                            writers::make_data_set("STD", "standard",
-                                                                   {{"ROOM", writers::room_table()
-                                                                                 .row({"KITCHEN", "Kitchen", "5000", "0", "0", "0"})
-                                                                                 .row({"CAFE", "Cafe", "300", "0", "0", "0"})
-                                                                                 .bytes()}}));
+                 writers::make_data_set("STD", "standard",
+                                        {{"ROOM", writers::room_table()
+                                                      .row({"KITCHEN", "Kitchen", "5000", "0", "0", "0"})
+                                                      .row({"CAFE", "Cafe", "300", "0", "0", "0"})
+                                                      .bytes()}}));
     game_set.init();
     game_set.open_set(game_set.find_set("STD"));
     room_res.init();

@@ -28,8 +28,9 @@ TEST(CarriedGoods, TheTwentyByteRecordRoundTrips) {
     good.owner = 300;
     uint8_t bytes[InventoryItem::block_size];
     good.pack(bytes);
-    EXPECT_EQ(bytes_of(bytes, 20), (std::vector<uint8_t>{0x02, 0x01, 0xFE, 0xFF, 0x01, 0x00, 0x00, 0x00, 0x20, 0x40,
-                                                         0x50, 0x00, 0x00, 0x00, 0xA0, 0xBF, 0x0B, 0x0A, 0x2C, 0x01}));
+    EXPECT_EQ(bytes_of(bytes, 20),
+              (std::vector<uint8_t>{0x02, 0x01, 0xFE, 0xFF, 0x01, 0x00, 0x00, 0x00, 0x20, 0x40,
+                                    0x50, 0x00, 0x00, 0x00, 0xA0, 0xBF, 0x0B, 0x0A, 0x2C, 0x01}));
     InventoryItem back;
     back.unpack(bytes);
     uint8_t again[InventoryItem::block_size];
@@ -75,8 +76,8 @@ TEST(RoomRecord, TheBlockHoldsColumnsBeforeRowsAndFixesTexturesOnLoad) {
     room.x1 = 4, room.y1 = 5, room.x2 = 10, room.y2 = 12;
     uint8_t bytes[Room::block_size];
     room.pack(bytes);
-    EXPECT_EQ(bytes_of(bytes, 22), (std::vector<uint8_t>{3, 0, 2, 0, 1, 0, 9, 0, 2, 0, 0, 0, 0, 0, 4, 0, 10, 0, 5, 0,
-                                                         12, 0}));
+    EXPECT_EQ(bytes_of(bytes, 22),
+              (std::vector<uint8_t>{3, 0, 2, 0, 1, 0, 9, 0, 2, 0, 0, 0, 0, 0, 4, 0, 10, 0, 5, 0, 12, 0}));
     Room back;
     back.sector = &marker;
     back.unpack(bytes, 8, 2);
@@ -117,7 +118,8 @@ TEST(RoomRecord, RoomsAndPlacedSetsKeepTheirNumbers) {
     EXPECT_EQ(bytes[PlacedRoom::id_at], second);
     EXPECT_EQ(bytes[PlacedRoom::facing_at], 4);
     EXPECT_EQ(bytes[PlacedRoom::items_at + 8], 0x04);
-    EXPECT_EQ(bytes_of(bytes + PlacedRoom::items_at + 12, 20), std::vector<uint8_t>(20, 0)) << "entries 4 to 8";
+    EXPECT_EQ(bytes_of(bytes + PlacedRoom::items_at + 12, 20), std::vector<uint8_t>(20, 0))
+        << "entries 4 to 8";
     EXPECT_EQ(bytes[PlacedRoom::item_count_at], 3);
     PlacedRoom back{};
     back.unpack(bytes);
