@@ -272,6 +272,16 @@ TEST_F(FloorGrid, StoreysLiftTheBuildingsMatrixAndBoxesGoToWorldSpace) {
     EXPECT_FLOAT_EQ(third.get_base_height(), 10);
 }
 
+TEST_F(FloorGrid, TheWriteOffOverrideHoldsUntilCleared) {
+    const float rate = Floor::get_write_off_rate();
+    Floor::set_write_off_override(0);
+    EXPECT_EQ(Floor::get_write_off_rate(), 0);
+    Floor::set_write_off_override(0.75f);
+    EXPECT_EQ(Floor::get_write_off_rate(), 0.75f);
+    Floor::clear_write_off_override();
+    EXPECT_EQ(Floor::get_write_off_rate(), rate);
+}
+
 TEST_F(FloorGrid, FloorNumbersAreTakenAgainAndAnEmptyIdDeletesNothing) {
     const int16_t a = floor_array.create_floor(0, 1, 4, 4);
     const int16_t b = floor_array.create_place(0, 6, 5);
