@@ -76,6 +76,8 @@ int32_t ItemArray::add_item(const Item& item) {
         copy->load_from(bytes.data(), bytes.size(), at);
     }
     copy->copy_base(item);
+    // A plain temporary knows nothing of a door's state.
+    if (ItemDoor* door = copy->as_door()) door->refresh_closed_flag();
     return enter(copy);
 }
 

@@ -168,7 +168,14 @@ void ItemLight::set_defaults() {
 }
 
 ItemDoor::ItemDoor() {
-    flags |= flag_closed;
+    refresh_closed_flag();
+}
+
+void ItemDoor::refresh_closed_flag() {
+    if (state == closed)
+        flags |= flag_closed;
+    else
+        flags &= uint8_t(~flag_closed);
 }
 
 void ItemDoor::save_to(std::vector<uint8_t>& out) const {
@@ -212,10 +219,7 @@ void ItemDoor::set_state(State s, Actor* actor, uint32_t now) {
     state = s;
     door_value = int32_t(now);
     action = actions[s];
-    if (s == closed)
-        flags |= flag_closed;
-    else
-        flags &= uint8_t(~flag_closed);
+    refresh_closed_flag();
     if (actor) actor->set_action(action, now);
 }
 

@@ -154,6 +154,8 @@ class ItemDoor : public Item {
     // is one). A clip is done when its length has passed since its start;
     // without an actor at once.
     void update_animation(Actor* actor, uint32_t now);
+    // Flag 0x02 from the state: set while closed.
+    void refresh_closed_flag();
 
     uint8_t state = closed;
     int32_t door_value = 0;  // game time of the last change

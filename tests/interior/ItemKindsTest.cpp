@@ -15,6 +15,7 @@
 #include "engine/texture/TextureFixture.h"
 #include "firm/Firm.h"
 #include "game/tables/UnitConstants.h"
+#include "game/world/TextureRes.h"
 #include "interior/ItemKinds.h"
 #include "interior/ItemTv.h"
 #include "platform/system/ByteOrder.h"
@@ -281,7 +282,7 @@ TEST_F(ItemFixture, TablePiecesInSlots) {
 }
 
 TEST_F(ItemFixture, AddItemCopiesFieldsIntoANewObjectOfItsKind) {
-    open({item_row(5, 54), item_row(9, 64), item_row(2, 7)});
+    open({item_row(5, 54), item_row(9, 64), item_row(10, 1)});
     ItemRoomDoor temp;
     temp.item_class = 5, temp.item_type = 54, temp.item_number = 1;
     temp.facing = 2;
@@ -310,6 +311,15 @@ TEST_F(ItemFixture, AddItemCopiesFieldsIntoANewObjectOfItsKind) {
     EXPECT_EQ(item_array.get(lamp)->x2, 2);
     EXPECT_EQ(item_array.get(lamp)->as_light()->radius, 40.0f);
     light_max_radius = 0;
+
+    // A door made from a plain temporary starts closed, flag and all.
+    Item plain_door;
+    plain_door.item_number = 3;
+    plain_door.item_class = 10;
+    const int32_t door = item_array.add_item(plain_door);
+    ASSERT_NE(item_array.get(door)->as_door(), nullptr);
+    EXPECT_EQ(item_array.get(door)->as_door()->state, ItemDoor::closed);
+    EXPECT_NE(item_array.get(door)->flags & Item::flag_closed, 0);
 
     Item bad;
     bad.item_number = 50;
@@ -391,6 +401,58 @@ TEST_F(ItemTvScreen, ScreenMaterialsTakeThePictureOthersKeepTheirs) {
     mesh.get_material(0)->set_texture(0, nullptr);
     mesh.get_material(1)->set_texture(0, nullptr);
     plain->release();
+    wood->release();
+}
+
+}  // namespace
+
+namespace {
+
+class FoodLiftWall : public TextureFixture {
+  protected:
+    void SetUp() override {
+        TextureFixture::SetUp();
+        for (const char* name : {"DUMBWALL", "BRICKS", "WOOD"})
+            dir.write(std::string("TEXTURE/") + name + ".BMP",
+                      plat::make_bmp24(2, 2, std::vector<uint32_t>(4, 0xFF808080u)));
+        const writers::Bytes walls = writers::texture_table()
+                                         .row(writers::texture_row("WOOD", "ANY", 1, 1, {"ANY"}))
+                                         .row(writers::texture_row("BRICKS", "ANY", 1, 1, {"ANY"}))
+                                         .bytes();
+        dir.write("RESOURCE/STD.SET", writers::make_data_set("STD", "standard", {{"WALL_T", walls}}));
+        game_set.deinit();
+        game_set.init();
+        game_set.open_set(game_set.find_set("STD"));
+        wall_texture_res.init("WALL_T", nullptr);
+    }
+    void TearDown() override {
+        wall_texture_res.deinit();
+        game_set.deinit();
+        TextureFixture::TearDown();
+    }
+};
+
+TEST_F(FoodLiftWall, WallTextureReplacesDumbwallOnly) {
+    ASSERT_EQ(wall_texture_res.count(), 2);
+    Plane mesh(1, 1);
+    mesh.create(3, 1, 3, 1);
+    Texture* dumb = texture_array.get_texture("dumbwall", Texture::kind_2d);
+    Texture* wood = texture_array.get_texture("WOOD", Texture::kind_2d);
+    mesh.get_material(0)->set_texture(0, dumb);
+    mesh.get_material(1)->set_texture(0, wood);
+    ItemFoodLift lift;
+    for (int16_t record : {0, 3}) {  // outside the table: nothing changes
+        lift.update_wall(&mesh, record);
+        EXPECT_EQ(mesh.get_material(0)->textures[0], dumb) << record;
+    }
+    lift.update_wall(&mesh, 2);
+    const Texture* wall = mesh.get_material(0)->textures[0];
+    ASSERT_NE(wall, nullptr);
+    EXPECT_STREQ(wall->name, "BRICKS");
+    EXPECT_EQ(mesh.get_material(1)->textures[0], wood);
+    EXPECT_EQ(mesh.get_material(2)->textures[0], nullptr);
+    for (int i = 0; i < 2; ++i) mesh.get_material(i)->set_texture(0, nullptr);
+    dumb->release();
     wood->release();
 }
 
