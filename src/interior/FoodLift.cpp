@@ -4,6 +4,7 @@
 #include "firm/Firm.h"
 #include "firm/food/FoodOrder.h"
 #include "game/tables/GamePlayValue.h"
+#include "interior/ItemArray.h"
 
 void FoodLift::load_constants() {
     max_order = game_play_value::integer("FOODLIFT", "maxOrder");
@@ -19,4 +20,10 @@ int FoodLift::count_orders() const {
         if (order && order->get_food_lift() == id && order->get_state() < FoodOrder::served) ++count;
     }
     return count;
+}
+
+bool FoodLift::is_in_use() const {
+    for (int32_t item : item_ids)
+        if (const Item* i = item_array.get(item); i && i->is_marked_in_use()) return true;
+    return false;
 }

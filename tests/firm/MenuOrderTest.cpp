@@ -18,6 +18,7 @@
 #include "game/world/BeverageRes.h"
 #include "interior/FoodLift.h"
 #include "interior/InventoryArray.h"
+#include "interior/ItemArray.h"
 #include "platform/system/ByteOrder.h"
 #include "writers/FoodTables.h"
 #include "writers/GameTables.h"
@@ -100,6 +101,8 @@ class MenuWorld : public game_test::GameWorld {
         beverage_res.init();
         for (const char* code : {"SOUP", "BROTH", "STEW", "PIE", "STEAK"})
             recipe_array.add_recipe(recipe_res.find_recipe(code), 1, 0);
+        // The orders' tables: items 1 to 10.
+        for (int n = 1; n <= 10; ++n) item_array.enter(ItemArray::create_kind(2, 1));
     }
     void TearDown() override {
         GameWorld::TearDown();
@@ -108,7 +111,7 @@ class MenuWorld : public game_test::GameWorld {
         franchise_array.delete_all();
         recipe_array.delete_all();
         ingredient_array.delete_all();
-        FoodOrder::table_exists = nullptr;
+        item_array.delete_all();
         inventory_array.delete_all();
         for (ResTable* t : std::initializer_list<ResTable*>{&beverage_res, &recipe_res, &ingred_res})
             t->deinit();
@@ -450,7 +453,6 @@ TEST_F(MenuWorld, CheckNamesEachBrokenLink) {
     const int16_t live = customer();
     const int16_t gone = customer();
     unit_array.remove(gone);
-    FoodOrder::table_exists = [](int32_t item) { return item != 99; };
 
     struct Case {
         const char* what;

@@ -7,6 +7,7 @@
 #include "firm/food/FoodOrderArray.h"
 #include "firm/food/RecipeArray.h"
 #include "game/calendar/GameClock.h"
+#include "interior/ItemArray.h"
 #include "platform/system/ByteOrder.h"
 #include "system/Sys.h"
 #include "unit/UnitArray.h"
@@ -31,7 +32,7 @@ int FoodOrder::check() const {
         if (!menu || !menu->find_drink(drink)) return drink_not_on_menu;
     }
     if (!unit_array.get(customer)) return customer_gone;
-    if (table == 0 || (table_exists && !table_exists(table))) return table_gone;
+    if (item_array.is_deleted(table)) return table_gone;
     if (!live_firm(firm_id)) return firm_gone;
     return 0;
 }

@@ -33,10 +33,6 @@ class FoodOrder {
     int check() const;
     bool has_dish() const { return dish != nullptr; }
 
-    // Whether a table item exists; set where the item array is known (a
-    // non-zero id counts as existing until then).
-    static inline bool (*table_exists)(int32_t item) = nullptr;
-
     uint8_t is_in_use() const { return in_use; }
     int16_t get_number() const { return number; }
     int32_t get_state() const { return state; }
