@@ -31,6 +31,7 @@ class Unit {
 
     int32_t unit_number = 0;
     int8_t kind = kind_none;
+    int16_t unit_type = 0;  // 1 customer, 2 chef, 9 kitchen porter, ...; 0 not set
     uint8_t special_chef = 0;
     int16_t firm_occupier = 0;  // occupier number of its restaurant, 0 for none
     int16_t staff_record = 0;   // a staff member's record of `staff_res`, 0 for anyone else

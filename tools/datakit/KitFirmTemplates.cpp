@@ -113,9 +113,10 @@ std::vector<Template> templates() {
     for (const auto& [w, d] : footprints)
         list.push_back({"VARLEN" + std::to_string(w) + std::to_string(d), w, d, 1, "L_door"});
     // The kit map's "Chez Armand" (French, one storey) and "La Cosa Nostra"
-    // (Italian, two storeys), both on the 3 x 2 restaurant building.
-    list.push_back({"ARMAND", 3, 2, 1, "L_door"});
-    list.push_back({"NOSTRA", 3, 2, 2, "IT_door"});
+    // (Italian, two storeys), both on the map's "REST01", which is the
+    // table's last record of that name: 2 x 2.
+    list.push_back({"ARMAND", 2, 2, 1, "L_door"});
+    list.push_back({"NOSTRA", 2, 2, 2, "IT_door"});
     return list;
 }
 
