@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <initializer_list>
 #include <string>
 
 #include "firm/FirmFile.h"
@@ -21,6 +23,21 @@ int item_code(const char* code) {
     return std::strcmp(code, "STOVE") == 0 ? 5 : std::strcmp(code, "CHAIR") == 0 ? 6 : 0;
 }
 const FirmFileCodes codes{room_code, item_code};
+
+// What was read, one line each, codes as record numbers.
+std::string lines_of(const FirmFile& f) {
+    std::string out = "SIZE " + std::to_string(f.size_x) + " " + std::to_string(f.size_y) + " " +
+                      std::to_string(f.storeys) + "\n";
+    const auto numbers = [&out](const char* keyword, std::initializer_list<int> values) {
+        out += keyword;
+        for (int v : values) out += " " + std::to_string(v);
+        out += "\n";
+    };
+    for (const FirmFileRoom& r : f.rooms) numbers("ROOM", {r.storey, r.room_type, r.x1, r.y1, r.x2, r.y2});
+    for (const FirmFileItem& i : f.items) numbers("ITEM", {i.storey, i.item, i.facing, i.x, i.y});
+    for (const FirmFileStart& s : f.starts) numbers("START", {s.unit_type, s.storey, s.x, s.y});
+    return out;
+}
 
 bool parse(FirmFile& f, const std::string& text, int storeys = 2) {
     return f.parse(text.data(), text.size(), storeys, codes);
@@ -42,32 +59,11 @@ TEST(FirmFileParse, AWholeTemplateInBlanksAndCommasWithCommentsAndCrLf) {
     FirmFile f;
     ASSERT_TRUE(parse(f, text));
     EXPECT_EQ(f.fault, nullptr);
-    EXPECT_EQ(f.size_x, 3);
-    EXPECT_EQ(f.size_y, 2);
-    EXPECT_EQ(f.storeys, 2);
-    ASSERT_EQ(f.rooms.size(), 2u);
-    EXPECT_EQ(f.rooms[0].storey, 1);
-    EXPECT_EQ(f.rooms[0].room_type, 1);
-    EXPECT_EQ(f.rooms[0].x1, 0);
-    EXPECT_EQ(f.rooms[0].y1, 20);
-    EXPECT_EQ(f.rooms[0].x2, 23);
-    EXPECT_EQ(f.rooms[0].y2, 31);
-    EXPECT_EQ(f.rooms[1].storey, 2);
-    EXPECT_EQ(f.rooms[1].room_type, 2);
-    EXPECT_EQ(f.rooms[1].x2, 41);
-    ASSERT_EQ(f.items.size(), 2u);
-    EXPECT_EQ(f.items[0].item, 5);
-    EXPECT_EQ(f.items[0].facing, 6);
-    EXPECT_EQ(f.items[0].x, 1);
-    EXPECT_EQ(f.items[0].y, 30);
-    EXPECT_EQ(f.items[1].storey, 2);
-    EXPECT_EQ(f.items[1].item, 6);
-    ASSERT_EQ(f.starts.size(), 2u);
-    EXPECT_EQ(f.starts[0].unit_type, 2);
-    EXPECT_EQ(f.starts[0].x, 3);
-    EXPECT_EQ(f.starts[1].unit_type, 9);
-    EXPECT_EQ(f.starts[1].storey, 1);
-    EXPECT_EQ(f.starts[1].y, 28);
+    EXPECT_EQ(lines_of(f),
+              "SIZE 3 2 2\n"
+              "ROOM 1 1 0 20 23 31\nROOM 2 2 0 0 41 31\n"
+              "ITEM 1 5 6 1 30\nITEM 2 6 0 4 4\n"
+              "START 2 1 3 28\nSTART 9 1 5 28\n");
     EXPECT_EQ(f.skipped, 0);
 }
 
