@@ -9,6 +9,7 @@
 
 #include "city/buildings/Building.h"
 #include "firm/FirmBlock.h"
+#include "firm/FirmFile.h"
 #include "firm/money/MoneyBook.h"
 
 class FoodMenu;
@@ -131,6 +132,11 @@ class Firm : public Building {
     int16_t get_entrance_road() const { return record.get<int16_t>(FirmBlock::entrance_road); }
     // Lane 1 or 2 of the entrance road, -1 unset.
     int16_t get_entrance_lane(int n) const;
+    // The entrance road: the road on the cell in front of the middle of the
+    // side the restaurant faces (0 for none); its lanes: the two walker
+    // paths of that road's piece, crossings left out, whose middles lie
+    // nearest to the middle of that side (0-based in the piece, -1 unset).
+    void set_up_entrance();
 
     // Links. Each list holds an id once; removing an unlisted id does nothing.
     int get_floor_count() const { return int(floor_ids.size()); }
@@ -214,6 +220,24 @@ class Firm : public Building {
     // Items of a class (and type, 0 any) over the restaurant's floors; none
     // while it has no floors.
     int count_items(int item_class, int item_type) const;
+    // Grade 1 to 3 by the footprint's area: under 12 cells 1 (3 x 3), under
+    // 16 cells 2 (3 x 4, 4 x 3), else 3 (4 x 4).
+    int get_grade() const;
+    // Whether it may take one more unit of the type: the units of that type
+    // among its people stay below the unit table's limit for its grade.
+    bool has_room_for_staff(int16_t unit_type) const;
+
+    // Where the template lets a new unit of the type start: its storey and
+    // floor cell; false when the template gives none.
+    bool get_start_location(int unit_type, int16_t& storey, int16_t& x, int16_t& y) const;
+    // Keeps the first start spot per unit type of the template's lines.
+    void set_start_locations(const FirmFile& file);
+    // Reads the start spots from its template again (after a load); none
+    // when it has no template or the file is gone.
+    void read_start_locations();
+    // Recomputes the decoration, comfort, music and view ratings, then the
+    // environment and the overall rating.
+    void update_environment_rating();
     // Keeps the name of the restaurant's AI script (a bare file name of at
     // most 16 characters; any other is refused with a warning); the script
     // itself is read with the AI restaurants' scripts.
@@ -264,6 +288,11 @@ class Firm : public Building {
     std::vector<int16_t> floor_ids, staff_ids, room_ids, active_order_ids, finished_order_ids, opinion_ids,
         food_lift_ids, message_ids;
     char ai_script_name[17] = {};
+    // Run-time start spots by unit type, storey 0 for none.
+    struct StartSpot {
+        int16_t storey, x, y;
+    };
+    StartSpot start_spots[FirmFile::max_unit_type + 1] = {};
 };
 
 // True when the two inclusive cell rectangles overlap (touching edges do).
