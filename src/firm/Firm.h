@@ -12,6 +12,7 @@
 #include "firm/FirmFile.h"
 #include "firm/money/MoneyBook.h"
 
+class Floor;
 class FoodMenu;
 class FoodOrder;
 class Unit;
@@ -138,9 +139,28 @@ class Firm : public Building {
     // nearest to the middle of that side (0-based in the piece, -1 unset).
     void set_up_entrance();
 
-    // Links. Each list holds an id once; removing an unlisted id does nothing.
+    // Storeys: floor n of the list is storey n, so the lowest is 1.
     int get_floor_count() const { return int(floor_ids.size()); }
     int16_t get_floor_id(int n) const { return entry(floor_ids, n); }
+    // Null outside 1 .. the floor count.
+    Floor* get_floor(int n) const;
+    int get_first_storey() const { return 1; }
+    // The floor off the storey list (staff out of sight): storey 0 with the
+    // first floor's size, made on first use; null while there is no floor.
+    Floor* get_extra_floor();
+    // Furnishes the storeys from template n of `firm_file_array`, without
+    // charge: its rooms and items where the floor takes them (one warning
+    // names the file with the lines left out) and its start spots. Nothing
+    // when the template cannot be read.
+    void apply_firm_file(int n);
+    // Where a new unit of the type starts: the template's spot; for chefs
+    // (2) and kitchen porters (9) a free spot in the first kitchen from the
+    // first storey up; else a free spot of the first storey. The floor's id
+    // and the room there (0 none) with the cell; false, the outputs
+    // untouched, when there is no floor or no free spot.
+    bool find_unit_location(int unit_type, int16_t& x, int16_t& y, int16_t& floor, int16_t& room) const;
+
+    // Links. Each list holds an id once; removing an unlisted id does nothing.
     int get_room_count() const { return int(room_ids.size()); }
     int16_t get_room_id(int n) const { return entry(room_ids, n); }
     void add_room_id(int16_t room_id) { add_once(room_ids, room_id); }
@@ -280,7 +300,11 @@ class Firm : public Building {
         return n >= 1 && n <= int(list.size()) ? list[size_t(n) - 1] : 0;
     }
     static void add_once(std::vector<int16_t>& list, int16_t id);
+    // One floor per restaurant storey, 16 cells per footprint cell in the
+    // building's own axes.
+    void create_floors();
     void delete_floors();
+    void delete_food_lift();
     static void remove_from(std::vector<int16_t>& list, int16_t id);
 
     FirmBlock record;

@@ -1,0 +1,126 @@
+// The restaurant's storeys: its floors and extra floor, furnishing from a
+// template, where new units start, and the count of its items.
+#include "firm/Firm.h"
+#include "firm/FirmFile.h"
+#include "interior/FloorArray.h"
+#include "interior/FoodLiftArray.h"
+#include "interior/Room.h"
+#include "interior/RoomArray.h"
+
+namespace {
+
+constexpr int cells_per_city_cell = 16;
+constexpr int16_t kitchen_room = 1;
+constexpr int unit_chef = 2, unit_kitchen_porter = 9;
+
+}  // namespace
+
+Floor* Firm::get_floor(int n) const {
+    return floor_array.get(get_floor_id(n));
+}
+
+void Firm::create_floors() {
+    // The site is in city axes: a building facing east or west lies turned.
+    const bool turned = rotation == 2 || rotation == 6;
+    const int16_t width = int16_t(cells_per_city_cell * (turned ? get_site_size_y() : get_site_size_x()));
+    const int16_t height = int16_t(cells_per_city_cell * (turned ? get_site_size_x() : get_site_size_y()));
+    for (int16_t storey = 1; storey <= get_firm_storeys(); ++storey)
+        add_once(floor_ids, floor_array.create_floor(Occupier::id, storey, width, height));
+}
+
+Floor* Firm::get_extra_floor() {
+    if (Floor* extra = floor_array.get(record.get<int16_t>(FirmBlock::extra_floor))) return extra;
+    const Floor* first = get_floor(1);
+    if (!first) return nullptr;
+    const int16_t id = floor_array.create_floor(Occupier::id, 0, first->get_width(), first->get_height());
+    record.set(FirmBlock::extra_floor, id);
+    return floor_array.get(id);
+}
+
+void Firm::apply_firm_file(int n) {
+    FirmFile file;
+    if (!file.load(n, get_firm_storeys())) return;
+    int refused = 0;
+    for (const FirmFileRoom& r : file.rooms) {
+        Floor* floor = get_floor(r.storey);
+        if (!floor || !floor->add_room(r.room_type, r.x1, r.y1, r.x2, r.y2, 0)) ++refused;
+    }
+    set_start_locations(file);
+    file.report_skipped(refused);
+}
+
+namespace {
+
+struct Spot {
+    const Floor* floor;
+    int16_t x, y, room;
+};
+
+// The first room of the kind on the floor, 0 none.
+int16_t first_room_of_kind(const Floor& floor, int16_t kind) {
+    for (int n = 1; n <= floor.get_room_count(); ++n)
+        if (const Room* room = floor.get_room(n); room && room->kind == kind) return room->id;
+    return 0;
+}
+
+// A free spot of the room (-1 any) on the floor.
+bool free_spot(const Floor* floor, int16_t room, Spot& out) {
+    int16_t x = 0, y = 0;
+    if (!floor || !floor->find_random_free_spot(x, y, room)) return false;
+    out = {floor, x, y, room > 0 ? room : floor->find_room_at(x, y)};
+    return true;
+}
+
+}  // namespace
+
+bool Firm::find_unit_location(int unit_type, int16_t& x, int16_t& y, int16_t& floor_id, int16_t& room) const {
+    Spot spot{};
+    int16_t storey = 0, sx = 0, sy = 0;
+    const Floor* start = get_start_location(unit_type, storey, sx, sy) ? get_floor(storey) : nullptr;
+    bool found = start && start->contains(sx, sy);
+    if (found) spot = {start, sx, sy, start->find_room_at(sx, sy)};
+    if (!found && (unit_type == unit_chef || unit_type == unit_kitchen_porter)) {
+        // The first kitchen only: when it is full the unit starts anywhere
+        // on the first storey.
+        for (int n = 1; n <= get_floor_count(); ++n) {
+            const Floor* f = get_floor(n);
+            if (const int16_t kitchen = f ? first_room_of_kind(*f, kitchen_room) : 0) {
+                found = free_spot(f, kitchen, spot);
+                break;
+            }
+        }
+    }
+    if (!found) found = free_spot(get_floor(get_first_storey()), -1, spot);
+    if (!found) return false;
+    x = spot.x;
+    y = spot.y;
+    floor_id = spot.floor->id;
+    room = spot.room;
+    return true;
+}
+
+int Firm::count_items(int, int) const {
+    return 0;
+}
+
+// The storeys and the extra floor go emptied, units first, while every
+// array they reach still exists; a floor that is no longer the
+// restaurant's is left alone.
+void Firm::delete_floors() {
+    const auto delete_own = [this](int16_t id) {
+        if (const Floor* floor = floor_array.get(id); floor && floor->occupier_id == Occupier::id)
+            floor_array.delete_floor(id);
+    };
+    for (int n = get_floor_count(); n >= 1; --n) delete_own(get_floor_id(n));
+    floor_ids.clear();
+    delete_own(record.get<int16_t>(FirmBlock::extra_floor));
+    record.set<int16_t>(FirmBlock::extra_floor, 0);
+}
+
+// Removing the last lift item has normally deleted the lift already.
+void Firm::delete_food_lift() {
+    const int16_t id = get_food_lift_id();
+    if (const FoodLift* lift = food_lift_array.get(id); lift && lift->firm_id == Occupier::id)
+        food_lift_array.delete_lift(id);
+    food_lift_ids.clear();
+}
