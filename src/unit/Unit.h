@@ -8,6 +8,8 @@
 
 class Firm;
 class UnitChef;
+class UnitCustomer;
+class UnitStaff;
 
 // A record the unit carries: an item or an ingredient.
 struct InventoryItem {
@@ -25,6 +27,16 @@ class Unit {
     virtual ~Unit() = default;
     // The unit as a chef, null for any other kind.
     virtual UnitChef* as_chef() { return nullptr; }
+
+    // What its restaurant's business asks of a person: the unit as a staff
+    // member or a customer (null for any other), and the script control of
+    // a customer that a section script leads (flag 0x08).
+    virtual UnitStaff* as_staff() { return nullptr; }
+    virtual UnitCustomer* as_customer() { return nullptr; }
+    static constexpr uint8_t flag_script_control = 0x08;
+    bool is_script_controlled() const { return (control_flags & flag_script_control) != 0; }
+    void release_from_script() { control_flags = uint8_t(control_flags & ~flag_script_control); }
+    uint8_t control_flags = 0;
 
     // The restaurant the unit is in, null outside one.
     Firm* get_firm() const;

@@ -7,10 +7,14 @@ UnitArray unit_array;
 Unit* UnitArray::add(int8_t kind, bool special_chef) {
     std::unique_ptr<Unit> u =
         kind == Unit::kind_chef ? std::make_unique<UnitChef>() : std::make_unique<Unit>();
-    u->unit_number = size() + 1;
     u->kind = kind;
     u->special_chef = special_chef ? 1 : 0;
-    units.push_back(std::move(u));
+    return add(std::move(u));
+}
+
+Unit* UnitArray::add(std::unique_ptr<Unit> unit) {
+    unit->unit_number = size() + 1;
+    units.push_back(std::move(unit));
     return units.back().get();
 }
 

@@ -13,6 +13,8 @@ class UnitArray {
     void init() {}
     // Appends a unit and gives it its number.
     Unit* add(int8_t kind, bool special_chef);
+    // Appends a unit of any class and gives it its number.
+    Unit* add(std::unique_ptr<Unit> unit);
     void remove(int n);
     void clear() { units.clear(); }
     // The number of the first live chef with the special-chef flag, 0 for none.

@@ -1,0 +1,247 @@
+// The restaurant's money: day-to-day bookings on its three books, the drinks
+// licence, salaries, budgets and the cost estimate; the day, month and year
+// steps with a whole month of scripted business on the clock.
+#include <cmath>
+
+#include "BusinessFixture.h"
+
+namespace firm_test {
+namespace {
+
+constexpr int now = MoneyBook::current, last = now - 1;
+
+class Books : public Business {
+  public:
+    void SetUp() override {
+        Business::SetUp();
+        chain = franchise_array.get(franchise_array.create_franchise(shop->id, int16_t(player)));
+        company = group_array.get(player);
+        company_cash = company->get_cash();
+    }
+    // The restaurant's, its franchise's and its company's books.
+    std::vector<const MoneyBook*> books() const { return {&shop->money(), chain, company}; }
+
+    Franchise* chain = nullptr;
+    Group* company = nullptr;
+    float company_cash = 0;
+};
+
+TEST_F(Books, DayToDayMoneyIsBookedOnceOnEachOfTheThreeBooks) {
+    shop->add_sale(25, 0);
+    shop->book_on_all(1, 8);
+    shop->book_on_all(2, 2);
+    shop->add_sale(0, 1);
+    shop->add_sale(-5, 2);
+    shop->book_on_all(1, 0);
+    for (const MoneyBook* b : books()) {
+        EXPECT_FLOAT_EQ(b->get_month_sum(0), 25);
+        EXPECT_FLOAT_EQ(b->get_month_sum(1), 8);
+        EXPECT_FLOAT_EQ(b->get_month_sum(2), 2);
+        EXPECT_FLOAT_EQ(b->get_income_total(0), 25);
+        EXPECT_FLOAT_EQ(b->get_expense_total(0), 10);
+    }
+    EXPECT_FLOAT_EQ(shop->money().get_cash(), 15);
+    EXPECT_FLOAT_EQ(chain->get_cash(), 15);
+    EXPECT_FLOAT_EQ(company->get_cash(), company_cash + 15);
+    EXPECT_FLOAT_EQ(shop->get_accumulator(0), 25) << "the month's payments";
+    EXPECT_FLOAT_EQ(shop->get_accumulator(1), 15) << "payments less what was served";
+
+    // A computer company's restaurant books on its own book only.
+    Firm* ai = firm(add_firm(1, rival));
+    const float rival_cash = group_array.get(rival)->get_cash();
+    ai->add_sale(40, 0);
+    EXPECT_FLOAT_EQ(ai->money().get_month_sum(0), 40);
+    EXPECT_FLOAT_EQ(group_array.get(rival)->get_month_sum(0), 0);
+    EXPECT_FLOAT_EQ(group_array.get(rival)->get_cash(), rival_cash);
+}
+
+TEST_F(Books, TheDrinksLicenceIsBoughtOnce) {
+    EXPECT_FALSE(shop->has_drinks_licence());
+    shop->buy_drinks_licence();
+    shop->buy_drinks_licence();
+    EXPECT_TRUE(shop->has_drinks_licence());
+    for (const MoneyBook* b : books()) EXPECT_FLOAT_EQ(b->get_month_sum(9), 2500);
+    EXPECT_FLOAT_EQ(company->get_cash(), company_cash - 2500);
+}
+
+TEST_F(Books, SalariesBudgetsAndTheCostEstimate) {
+    add_staff(shop, 1000);
+    add_staff(shop, 1500);
+    add_customer(shop);
+    EXPECT_FLOAT_EQ(shop->get_salary_total(), 2500);
+    chain->set_training_budget(300);
+    chain->set_advertising_budget(700);
+    shop->set_training_budget(100);
+    EXPECT_FLOAT_EQ(shop->get_training_budget(), 300) << "a member spends its franchise's";
+    EXPECT_FLOAT_EQ(shop->get_advertising_budget(), 700);
+    shop->book_on_all(1, 8);
+    shop->book_on_all(2, 2);
+    shop->money().add_expense(8, 50);
+    shop->buy_drinks_licence();
+    EXPECT_FLOAT_EQ(shop->get_upkeep_cost(), 0) << "no upgrades, no items";
+    EXPECT_FLOAT_EQ(shop->get_monthly_cost_estimate(), 30 * 10 + 2500 + 300 + 700 + 50 + 2500);
+    shop->set_franchise(0);
+    EXPECT_FLOAT_EQ(shop->get_training_budget(), 100);
+}
+
+TEST_F(Books, MonthFiguresOfAnEmptyMonthAreZero) {
+    shop->process_new_day(1);
+    shop->process_new_month();
+    const MoneyBook& m = shop->money();
+    for (int h : {13, 14, 15, 16, 18, 19, 20, 21}) {
+        EXPECT_TRUE(std::isfinite(m.get_history(h, last))) << "H" << h;
+        EXPECT_EQ(m.get_history(h, last), 0) << "H" << h;
+    }
+    EXPECT_EQ(shop->get_service_rating(), 0);
+    EXPECT_EQ(shop->get_complaint_level(), 0);
+    EXPECT_EQ(shop->get_occupancy(), 0);
+    EXPECT_EQ(shop->get_last_month_income(), 0);
+    EXPECT_EQ(shop->get_last_month_profit(), 0);
+}
+
+TEST_F(Books, TheMonthCopiesTheChosenTimesInAndTheYearClosesItsSums) {
+    shop->block().set(FirmBlock::times + 4 * 4, 480.0f);
+    shop->block().set(FirmBlock::times + 4 * 5, 1200.0f);
+    shop->block().set(FirmBlock::times + 4 * 6, 1140.0f);
+    shop->add_sale(10, 0);
+    shop->process_new_month();
+    EXPECT_EQ(shop->get_opening_time(), 480);
+    EXPECT_EQ(shop->get_closing_time(), 1200);
+    EXPECT_EQ(shop->get_last_order_time(), 1140);
+    game_clock.minute = 1150;
+    shop->set_closing_state(Firm::state_open);
+    EXPECT_FALSE(shop->admits_guests()) << "the late window starts at the chosen last order";
+    EXPECT_EQ(shop->get_last_month_income(), 10);
+    shop->process_new_year();
+    EXPECT_EQ(shop->money().get_last_year_sum(0), 10);
+    EXPECT_EQ(shop->money().get_year_sum(0), 0);
+}
+
+TEST_F(Books, AComputerRestaurantKeepsItsScriptsFiguresOverTheMonth) {
+    Firm* ai = firm(add_firm(1, rival));
+    ai->set_ai_counts(120, 80, 60);
+    ai->set_ai_spending(22.5f, 6, 3);
+    ai->set_ai_ca_rating(150);
+    ai->add_sale(900, 0);
+    firm_array.process_new_day(1);
+    firm_array.process_new_month();
+    const MoneyBook& m = ai->money();
+    EXPECT_EQ(m.get_history(11, now), 120) << "carried, not reset";
+    EXPECT_FLOAT_EQ(m.get_history(14, now), 22.5f);
+    EXPECT_EQ(m.get_history(8, now), 100);
+    EXPECT_EQ(m.get_month_sum(0), 0) << "money starts the month at 0";
+    EXPECT_EQ(m.get_income_total(0), 0);
+    EXPECT_EQ(ai->get_closing_state(), Firm::state_open);
+}
+
+TEST_F(Books, TheDayStepCountsStaffAndTheScenarioDays) {
+    add_staff(shop);
+    add_staff(shop);
+    add_customer(shop);
+    game.scenario = 2;
+    shop->process_new_day(1);
+    EXPECT_EQ(shop->get_employee_count(), 2);
+    EXPECT_EQ(shop->money().get_history(12, now), 2);
+    EXPECT_EQ(shop->get_scenario_counter(), 1);
+    shop->set_open_state(0);
+    shop->process_new_day(1);
+    EXPECT_EQ(shop->get_scenario_counter(), 1) << "not while shut down";
+    game.scenario = 0;
+    shop->set_open_state(1);
+    shop->process_new_day(1);
+    EXPECT_EQ(shop->get_scenario_counter(), 1) << "not in free play";
+}
+
+// A month of the game clock with a sale, its costs and a customer's score at
+// noon every day: every book balances and the month's figures are the
+// month's data.
+TEST_F(Books, AWholeMonthOnTheClockBalancesTheBooks) {
+    add_staff(shop, 1000);
+    add_staff(shop, 1500);
+    shop->set_training_budget(0);
+    chain->set_training_budget(200);
+    chain->set_advertising_budget(400);
+    shop->set_ca_rating(40);
+    settings.calendar_period = 2;  // one day at a time
+    game_clock.minute = 480;
+    const float firm_cash = shop->money().get_cash(), chain_cash = chain->get_cash();
+    float sales = 0, ingredients = 0, drinks = 0, score_sum = 0;
+    int customers = 0, dish_count = 0, drink_count = 0, open_frames = 0;
+    int32_t served_day = -1;
+    const int start_month = game_clock.month;
+    while (game_clock.month == start_month) {
+        firm_array.process();
+        if (game_clock.minute >= 720 && game_clock.today != served_day) {
+            served_day = game_clock.today;
+            EXPECT_EQ(shop->get_closing_state(), Firm::state_open) << "noon of day " << game_clock.day;
+            const float bill = 30.0f + float(customers % 5), cost = 8.0f, pour = 1.5f;
+            shop->add_sale(bill, 0);
+            shop->book_on_all(1, cost);
+            shop->book_on_all(2, pour);
+            const float score = 50.0f + float(customers % 3) * 10.0f;
+            shop->add_customer_score(score, 70, 90);
+            MoneyBook& m = shop->money();
+            m.set_history(9, now, m.get_history(9, now) + 2);
+            m.set_history(10, now, m.get_history(10, now) + 1);
+            sales += bill;
+            ingredients += cost;
+            drinks += pour;
+            score_sum += score;
+            ++customers;
+            dish_count += 2;
+            drink_count += 1;
+        }
+        if (shop->get_closing_state() == Firm::state_open) ++open_frames;
+        if (game_clock.minute < 60) {
+            EXPECT_EQ(shop->get_closing_state(), Firm::state_closed) << "day " << game_clock.day;
+        }
+        frame(10000);
+    }
+    ASSERT_EQ(customers, 31);
+    EXPECT_GT(open_frames, 0);
+
+    // Every book: the accounts sum to the totals and the cash moved by their difference.
+    const float salaries = 2500, training = 200, advertising = 400;
+    const float income = sales, expense = ingredients + drinks + salaries + training + advertising;
+    const struct {
+        const char* name;
+        const MoneyBook* book;
+        float cash_before;
+    } all[] = {{"restaurant", &shop->money(), firm_cash},
+               {"franchise", chain, chain_cash},
+               {"company", company, company_cash}};
+    for (const auto& b : all) {
+        float in = 0, out = 0;
+        for (int a : {0, 10}) in += b.book->get_last_month_sum(a);
+        for (int a = 1; a <= 9; ++a) out += b.book->get_last_month_sum(a);
+        EXPECT_NEAR(in, b.book->get_income_total(-1), 0.01f) << b.name;
+        EXPECT_NEAR(out, b.book->get_expense_total(-1), 0.01f) << b.name;
+        EXPECT_NEAR(b.book->get_income_total(-1), income, 0.01f) << b.name;
+        EXPECT_NEAR(b.book->get_expense_total(-1), expense, 0.01f) << b.name;
+        EXPECT_NEAR(b.book->get_cash() - b.cash_before, income - expense, 0.05f) << b.name;
+        EXPECT_NEAR(b.book->get_last_month_sum(3), salaries, 0.01f) << b.name;
+    }
+
+    const MoneyBook& m = shop->money();
+    const float n = float(customers), margin = sales - ingredients - drinks;
+    EXPECT_EQ(m.get_history(11, last), customers);
+    EXPECT_EQ(m.get_history(11, now), 0) << "the new month starts at 0";
+    EXPECT_NEAR(m.get_history(7, last), score_sum / n, 1e-3f);
+    EXPECT_NEAR(m.get_history(13, last), margin / 12 / n, 1e-3f) << "per opening hour and customer";
+    EXPECT_NEAR(m.get_history(14, last), sales / n, 1e-3f);
+    EXPECT_NEAR(m.get_history(15, last), n / 1 / 30, 1e-4f) << "no seats yet: one";
+    EXPECT_EQ(m.get_history(16, last), 0) << "no seats: every sample 0";
+    EXPECT_NEAR(m.get_history(18, last), float(dish_count) / float(dish_count + drink_count), 1e-5f);
+    EXPECT_NEAR(m.get_history(19, last), (income - expense) / income, 1e-4f);
+    EXPECT_NEAR(m.get_history(20, last), margin / n, 1e-3f);
+    EXPECT_NEAR(m.get_history(21, last), (ingredients + drinks) / sales, 1e-5f);
+    EXPECT_EQ(m.get_history(8, last), 22) << "CA (40 + 400 / 8000 x 100) / 2";
+    EXPECT_FLOAT_EQ(shop->get_service_rating(), 90) << "the month's service scores";
+    EXPECT_FLOAT_EQ(shop->get_last_month_income(), sales);
+    EXPECT_NEAR(shop->get_last_month_profit(), income - expense, 0.01f);
+    EXPECT_EQ(shop->get_occupancy_samples(), 0) << "reset for the new month";
+    EXPECT_EQ(shop->get_accumulator(0), 0);
+}
+
+}  // namespace
+}  // namespace firm_test
