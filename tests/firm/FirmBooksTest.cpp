@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "BusinessFixture.h"
+#include "ScriptedMonth.h"
 
 namespace firm_test {
 namespace {
@@ -152,95 +153,14 @@ TEST_F(Books, TheDayStepCountsStaffAndTheScenarioDays) {
     EXPECT_EQ(shop->get_scenario_counter(), 1) << "not in free play";
 }
 
-// A month of the game clock with a sale, its costs and a customer's score at
-// noon every day: every book balances and the month's figures are the
-// month's data.
+// A month of the game clock on a small city: every book balances and the
+// month's figures are the month's data.
 TEST_F(Books, AWholeMonthOnTheClockBalancesTheBooks) {
-    add_staff(shop, 1000);
-    add_staff(shop, 1500);
-    shop->set_training_budget(0);
-    chain->set_training_budget(200);
-    chain->set_advertising_budget(400);
-    shop->set_ca_rating(40);
-    settings.calendar_period = 2;  // one day at a time
     game_clock.minute = 480;
-    const float firm_cash = shop->money().get_cash(), chain_cash = chain->get_cash();
-    float sales = 0, ingredients = 0, drinks = 0, score_sum = 0;
-    int customers = 0, dish_count = 0, drink_count = 0, open_frames = 0;
-    int32_t served_day = -1;
-    const int start_month = game_clock.month;
-    while (game_clock.month == start_month) {
+    run_scripted_month(shop, chain, company, [] {
         firm_array.process();
-        if (game_clock.minute >= 720 && game_clock.today != served_day) {
-            served_day = game_clock.today;
-            EXPECT_EQ(shop->get_closing_state(), Firm::state_open) << "noon of day " << game_clock.day;
-            const float bill = 30.0f + float(customers % 5), cost = 8.0f, pour = 1.5f;
-            shop->add_sale(bill, 0);
-            shop->book_on_all(1, cost);
-            shop->book_on_all(2, pour);
-            const float score = 50.0f + float(customers % 3) * 10.0f;
-            shop->add_customer_score(score, 70, 90);
-            MoneyBook& m = shop->money();
-            m.set_history(9, now, m.get_history(9, now) + 2);
-            m.set_history(10, now, m.get_history(10, now) + 1);
-            sales += bill;
-            ingredients += cost;
-            drinks += pour;
-            score_sum += score;
-            ++customers;
-            dish_count += 2;
-            drink_count += 1;
-        }
-        if (shop->get_closing_state() == Firm::state_open) ++open_frames;
-        if (game_clock.minute < 60) {
-            EXPECT_EQ(shop->get_closing_state(), Firm::state_closed) << "day " << game_clock.day;
-        }
         frame(10000);
-    }
-    ASSERT_EQ(customers, 31);
-    EXPECT_GT(open_frames, 0);
-
-    // Every book: the accounts sum to the totals and the cash moved by their difference.
-    const float salaries = 2500, training = 200, advertising = 400;
-    const float income = sales, expense = ingredients + drinks + salaries + training + advertising;
-    const struct {
-        const char* name;
-        const MoneyBook* book;
-        float cash_before;
-    } all[] = {{"restaurant", &shop->money(), firm_cash},
-               {"franchise", chain, chain_cash},
-               {"company", company, company_cash}};
-    for (const auto& b : all) {
-        float in = 0, out = 0;
-        for (int a : {0, 10}) in += b.book->get_last_month_sum(a);
-        for (int a = 1; a <= 9; ++a) out += b.book->get_last_month_sum(a);
-        EXPECT_NEAR(in, b.book->get_income_total(-1), 0.01f) << b.name;
-        EXPECT_NEAR(out, b.book->get_expense_total(-1), 0.01f) << b.name;
-        EXPECT_NEAR(b.book->get_income_total(-1), income, 0.01f) << b.name;
-        EXPECT_NEAR(b.book->get_expense_total(-1), expense, 0.01f) << b.name;
-        EXPECT_NEAR(b.book->get_cash() - b.cash_before, income - expense, 0.05f) << b.name;
-        EXPECT_NEAR(b.book->get_last_month_sum(3), salaries, 0.01f) << b.name;
-    }
-
-    const MoneyBook& m = shop->money();
-    const float n = float(customers), margin = sales - ingredients - drinks;
-    EXPECT_EQ(m.get_history(11, last), customers);
-    EXPECT_EQ(m.get_history(11, now), 0) << "the new month starts at 0";
-    EXPECT_NEAR(m.get_history(7, last), score_sum / n, 1e-3f);
-    EXPECT_NEAR(m.get_history(13, last), margin / 12 / n, 1e-3f) << "per opening hour and customer";
-    EXPECT_NEAR(m.get_history(14, last), sales / n, 1e-3f);
-    EXPECT_NEAR(m.get_history(15, last), n / 1 / 30, 1e-4f) << "no seats yet: one";
-    EXPECT_EQ(m.get_history(16, last), 0) << "no seats: every sample 0";
-    EXPECT_NEAR(m.get_history(18, last), float(dish_count) / float(dish_count + drink_count), 1e-5f);
-    EXPECT_NEAR(m.get_history(19, last), (income - expense) / income, 1e-4f);
-    EXPECT_NEAR(m.get_history(20, last), margin / n, 1e-3f);
-    EXPECT_NEAR(m.get_history(21, last), (ingredients + drinks) / sales, 1e-5f);
-    EXPECT_EQ(m.get_history(8, last), 22) << "CA (40 + 400 / 8000 x 100) / 2";
-    EXPECT_FLOAT_EQ(shop->get_service_rating(), 90) << "the month's service scores";
-    EXPECT_FLOAT_EQ(shop->get_last_month_income(), sales);
-    EXPECT_NEAR(shop->get_last_month_profit(), income - expense, 0.01f);
-    EXPECT_EQ(shop->get_occupancy_samples(), 0) << "reset for the new month";
-    EXPECT_EQ(shop->get_accumulator(0), 0);
+    });
 }
 
 }  // namespace
