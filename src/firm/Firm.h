@@ -13,6 +13,7 @@
 
 class Unit;
 struct Franchise;
+struct FirmUpgradeRecord;
 
 class Firm : public Building {
   public:
@@ -333,6 +334,8 @@ class Firm : public Building {
     // FirmRatings.cpp
     void compute_item_ratings(int8_t& decoration, int8_t& comfort, int8_t& music) const;
     int8_t compute_view_rating() const;
+    // The table record of upgrade n, null when it is gone or unknown.
+    const FirmUpgradeRecord* get_upgrade_record(int n) const;
     void set_accumulator(int n, float v) { record.set(FirmBlock::accumulators + 4 * size_t(n), v); }
     void add_accumulator(int n, float v) { set_accumulator(n, get_accumulator(n) + v); }
     // FirmBooks.cpp

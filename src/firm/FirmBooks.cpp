@@ -2,7 +2,6 @@
 // licence, salaries, upkeep and the month's cost estimate.
 #include "firm/Firm.h"
 #include "firm/FirmTables.h"
-#include "firm/FirmUpgradeArray.h"
 #include "firm/money/Franchise.h"
 #include "firm/money/GroupArray.h"
 #include "unit/UnitStaff.h"
@@ -58,9 +57,8 @@ float Firm::get_item_upkeep() const {
 float Firm::get_upkeep_cost() const {
     float total = get_item_upkeep();
     for (int n = 1; n <= get_upgrade_count(); ++n)
-        if (const FirmUpgrade* u = get_upgrade(n))
-            if (firm_upgrade_item_res.get(u->record))
-                total += firm_upgrade_item_res.get_maintenance_cost(u->record);
+        if (const FirmUpgradeRecord* r = get_upgrade_record(n))
+            total += firm_upgrade_item_res.get_maintenance_cost(r->number);
     return total;
 }
 

@@ -43,13 +43,18 @@ void Firm::compute_item_ratings(int8_t& decoration, int8_t& comfort, int8_t& mus
     decoration = comfort = music = 0;
 }
 
+const FirmUpgradeRecord* Firm::get_upgrade_record(int n) const {
+    const FirmUpgrade* u = get_upgrade(n);
+    return u && u->record >= 1 && u->record <= firm_upgrade_item_res.count()
+               ? firm_upgrade_item_res.get(u->record)
+               : nullptr;
+}
+
 int8_t Firm::compute_view_rating() const {
     const RatingConstants& c = rating_constants;
     float shares = 0;
     for (int n = 1; n <= get_upgrade_count(); ++n)
-        if (const FirmUpgrade* u = get_upgrade(n))
-            if (const FirmUpgradeRecord* r = firm_upgrade_item_res.get(u->record))
-                shares += float(r->price_share);
+        if (const FirmUpgradeRecord* r = get_upgrade_record(n)) shares += float(r->price_share);
     const float divisor = float(firm_upgrade_item_res.get_kind_share_sum(get_play_kind())) / 3.0f;
     const float owned = divisor == 0 ? 0.0f : std::clamp(shares * 100.0f / divisor, 0.0f, 100.0f);
     return int8_t(clamp_rating(float(view_value) * c.view_attraction + owned * c.view_upgrades));

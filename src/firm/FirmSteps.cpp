@@ -67,8 +67,8 @@ void Firm::process_new_day(int) {
 }
 
 void Firm::book_month_costs() {
-    const float profit = money_book.get_profit(0);
     book_on_all(3, get_salary_total());
+    const float profit = money_book.get_profit(0);
     for (int n = 1; n <= get_staff_count(); ++n)
         if (Unit* u = get_staff(n))
             if (UnitStaff* s = u->as_staff()) {
