@@ -11,6 +11,7 @@
 #include "game/calendar/GameEventSys.h"
 #include "game/calendar/MessageArray.h"
 #include "game/characters/RestaurantNameRes.h"
+#include "interior/FloorArray.h"
 #include "unit/Unit.h"
 #include "unit/UnitArray.h"
 
@@ -266,10 +267,20 @@ void Firm::init(int16_t city, int16_t x, int16_t y, uint8_t facing, int16_t type
 }
 
 void Firm::deinit() {
+    delete_floors();
     Franchise* f = get_franchise();
     record.set<int16_t>(FirmBlock::franchise_id, 0);
     if (f) f->remove_firm_id(Occupier::id);
     Building::deinit();
+}
+
+// The storeys and the extra floor go emptied, units first, while every
+// array they reach still exists.
+void Firm::delete_floors() {
+    for (int n = get_floor_count(); n >= 1; --n) floor_array.delete_floor(get_floor_id(n));
+    floor_ids.clear();
+    if (const int16_t extra = record.get<int16_t>(FirmBlock::extra_floor)) floor_array.delete_floor(extra);
+    record.set<int16_t>(FirmBlock::extra_floor, 0);
 }
 
 int Firm::count_items(int, int) const {

@@ -354,6 +354,7 @@ class Firm : public Building {
         return n >= 1 && n <= int(list.size()) ? list[size_t(n) - 1] : 0;
     }
     static void add_once(std::vector<int16_t>& list, int16_t id);
+    void delete_floors();
     static void remove_from(std::vector<int16_t>& list, int16_t id);
 
     FirmBlock record;

@@ -1,15 +1,36 @@
 #include "unit/UnitArray.h"
 
 #include "unit/UnitChef.h"
+#include "unit/UnitCustomer.h"
+#include "unit/UnitPlayer.h"
+#include "unit/UnitStaff.h"
 
 UnitArray unit_array;
 
 Unit* UnitArray::add(int8_t kind, bool special_chef) {
-    std::unique_ptr<Unit> u =
-        kind == Unit::kind_chef ? std::make_unique<UnitChef>() : std::make_unique<Unit>();
-    u->kind = kind;
+    constexpr int16_t chef_type = 2;
+    Unit* u = get(add_unit(kind == Unit::kind_chef ? chef_type : 0));
     u->special_chef = special_chef ? 1 : 0;
-    return add(std::move(u));
+    return u;
+}
+
+int16_t UnitArray::add_unit(int16_t type) {
+    constexpr int16_t customer = 1, chef = 2, last_staff = 11, avatar = 12, unique_avatar = 13;
+    std::unique_ptr<Unit> u;
+    if (type == customer)
+        u = std::make_unique<UnitCustomer>();
+    else if (type == chef)
+        u = std::make_unique<UnitChef>();
+    else if (type > chef && type <= last_staff)
+        u = std::make_unique<UnitStaff>();
+    else if (type == avatar || type == unique_avatar)
+        u = std::make_unique<UnitPlayer>();
+    else
+        u = std::make_unique<Unit>();
+    u->kind = type == chef ? Unit::kind_chef : Unit::kind_none;
+    u->type = type;
+    add(std::move(u));
+    return int16_t(size());
 }
 
 Unit* UnitArray::add(std::unique_ptr<Unit> unit) {
