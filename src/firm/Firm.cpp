@@ -5,6 +5,7 @@
 #include "core/memory/Err.h"
 #include "core/values/CLocale.h"
 #include "core/values/Misc.h"
+#include "firm/food/FoodMenuArray.h"
 #include "firm/money/FranchiseArray.h"
 #include "firm/money/GroupArray.h"
 #include "game/calendar/GameClock.h"
@@ -258,6 +259,7 @@ void Firm::init(int16_t city, int16_t x, int16_t y, uint8_t facing, int16_t type
     if (ai) fade_level = fade_done;
     set_site(cell_x, cell_y, uint8_t(get_size_x()), uint8_t(get_size_y()));
     record.set(FirmBlock::opening_date, game_clock.today);
+    record.set(FirmBlock::food_menu_id, food_menu_array.add_menu(Occupier::id));
     record.set(FirmBlock::firm_template, template_number);
     if (franchise) set_franchise(franchise);
     if (ai) {
@@ -268,6 +270,7 @@ void Firm::init(int16_t city, int16_t x, int16_t y, uint8_t facing, int16_t type
 
 void Firm::deinit() {
     delete_floors();
+    delete_menu_and_orders();
     Franchise* f = get_franchise();
     record.set<int16_t>(FirmBlock::franchise_id, 0);
     if (f) f->remove_firm_id(Occupier::id);

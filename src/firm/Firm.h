@@ -11,6 +11,8 @@
 #include "firm/FirmBlock.h"
 #include "firm/money/MoneyBook.h"
 
+class FoodMenu;
+class FoodOrder;
 class Unit;
 struct Franchise;
 struct FirmUpgradeRecord;
@@ -170,6 +172,38 @@ class Firm : public Building {
     int16_t get_dirty_dish_count() const { return record.get<int16_t>(FirmBlock::dirty_dishes); }
     void change_dirty_dish_count(int16_t delta);
 
+    // Menu and orders (FirmMenu.cpp).
+    int16_t get_food_menu_id() const { return record.get<int16_t>(FirmBlock::food_menu_id); }
+    // Null when it has none.
+    FoodMenu* get_food_menu() const;
+    // Active order n (1-based), null outside or when gone.
+    FoodOrder* get_food_order(int n) const;
+    // The menu's price level 0 to 200: the mean over the dishes whose recipe
+    // exists of sale price / standard price x "RESTATT" "PRICERAT" (a dish
+    // without a standard price adds nothing), with its history (as half)
+    // and the franchise's and company's means, then the overall rating. An
+    // AI restaurant keeps its own.
+    void update_menu_rating();
+    int16_t get_price_rating() const { return record.get<int16_t>(FirmBlock::price_rating); }
+    // A finished slot of the restaurant's order: a dish rated 0 to 100 goes
+    // to the dish and the city's recipe statistics, a drink to the drink;
+    // an order whose link the menu cleared books nothing.
+    void record_serving(int16_t order_id, int16_t rating);
+    // The cost of the order a chef takes: the recipe's ingredients or the
+    // drink; nothing for a recipe or beverage that is gone.
+    void add_order_cost(int16_t order_id);
+    // Expense accounts 1 and 2 on the restaurant, its franchise and the
+    // player's company.
+    void add_cooking_cost(float amount);
+    void add_drink_cost(float amount);
+
+  private:
+    // The orders of the list deleted and the list emptied.
+    void delete_orders(std::vector<int16_t>& list);
+    // The menu, the active and the finished orders deleted.
+    void delete_menu_and_orders();
+
+  public:
     // Creates the game message and keeps its id; the id.
     int add_message(int definition, const char* text);
     int get_message_count() const { return int(message_ids.size()); }
@@ -254,7 +288,6 @@ class Firm : public Building {
     int8_t get_view_rating() const { return record.get<int8_t>(FirmBlock::view_rating); }
     float get_food_rating() const { return record.get<float>(FirmBlock::food_rating); }
     float get_service_rating() const { return record.get<float>(FirmBlock::service_rating); }
-    int16_t get_price_rating() const { return record.get<int16_t>(FirmBlock::price_rating); }
     float get_complaint_level() const { return record.get<float>(FirmBlock::complaint_level); }
     float get_satisfaction_rating() const { return record.get<float>(FirmBlock::satisfaction_rating); }
     uint8_t get_star_byte() const { return record.get<uint8_t>(FirmBlock::stars); }
@@ -343,8 +376,7 @@ class Firm : public Building {
     void count_set_sale(int menu_set);
     // FirmSteps.cpp
     int count_seats() const;
-    void delete_finished_orders();
-    void rate_menu();
+    void delete_finished_orders() { delete_orders(finished_order_ids); }
     void book_month_costs();
     void store_month_figures();
 

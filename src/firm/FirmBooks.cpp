@@ -2,6 +2,7 @@
 // licence, salaries, upkeep and the month's cost estimate.
 #include "firm/Firm.h"
 #include "firm/FirmTables.h"
+#include "firm/food/FoodMenu.h"
 #include "firm/money/Franchise.h"
 #include "firm/money/GroupArray.h"
 #include "unit/UnitStaff.h"
@@ -32,8 +33,10 @@ void Firm::add_sale(float amount, int menu_set) {
     if (menu_set == 1 || menu_set == 2) count_set_sale(menu_set);
 }
 
-// A set menu's sales are counted by its menu.
-void Firm::count_set_sale(int) {}
+void Firm::count_set_sale(int menu_set) {
+    if (FoodMenu* menu = get_food_menu())
+        if (MenuSet* set = menu->get_set(menu_set)) set->add_sale();
+}
 
 void Firm::buy_drinks_licence() {
     if (has_drinks_licence()) return;

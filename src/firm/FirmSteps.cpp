@@ -42,21 +42,12 @@ int Firm::count_seats() const {
     return 0;
 }
 
-// Finished orders stay listed until the food orders can delete them.
-void Firm::delete_finished_orders() {}
-
-// The menu's price rating joins the day's ratings here; it ends with the
-// overall rating.
-void Firm::rate_menu() {
-    update_overall_rating();
-}
-
 void Firm::process_new_day(int) {
     if (is_ai_firm()) return;
     delete_finished_orders();
     update_service_rating();
     update_environment_rating();
-    rate_menu();
+    update_menu_rating();
     const int16_t staff = int16_t(count_staff()), seats = int16_t(count_seats());
     set_employee_count(staff);
     money_book.set_history(12, current, staff);

@@ -5,6 +5,7 @@
 
 #include "BusinessFixture.h"
 #include "ScriptedMonth.h"
+#include "firm/food/FoodMenu.h"
 
 namespace firm_test {
 namespace {
@@ -29,8 +30,8 @@ class Books : public Business {
 
 TEST_F(Books, DayToDayMoneyIsBookedOnceOnEachOfTheThreeBooks) {
     shop->add_sale(25, 0);
-    shop->book_on_all(1, 8);
-    shop->book_on_all(2, 2);
+    shop->add_cooking_cost(8);
+    shop->add_drink_cost(2);
     shop->add_sale(0, 1);
     shop->add_sale(-5, 2);
     shop->book_on_all(1, 0);
@@ -46,6 +47,15 @@ TEST_F(Books, DayToDayMoneyIsBookedOnceOnEachOfTheThreeBooks) {
     EXPECT_FLOAT_EQ(company->get_cash(), company_cash + 15);
     EXPECT_FLOAT_EQ(shop->get_accumulator(0), 25) << "the month's payments";
     EXPECT_FLOAT_EQ(shop->get_accumulator(1), 15) << "payments less what was served";
+
+    // A set menu's sale is counted on its set.
+    FoodMenu* menu = shop->get_food_menu();
+    ASSERT_NE(menu, nullptr);
+    shop->add_sale(18, 2);
+    shop->add_sale(18, 3);
+    EXPECT_EQ(menu->get_set(2)->get_sold(menu_current), 1);
+    EXPECT_EQ(menu->get_set(1)->get_sold(menu_current), 0);
+    EXPECT_FLOAT_EQ(shop->money().get_month_sum(0), 25 + 18 + 18) << "an unknown set still pays";
 
     // A computer company's restaurant books on its own book only.
     Firm* ai = firm(add_firm(1, rival));

@@ -45,8 +45,8 @@ inline void run_scripted_month(Firm* shop, Franchise* chain, Group* company,
         EXPECT_EQ(shop->get_closing_state(), Firm::state_open) << "noon of day " << game_clock.day;
         const float bill = 30.0f + float(customers % 5), cost = 8.0f, pour = 1.5f;
         shop->add_sale(bill, 0);
-        shop->book_on_all(1, cost);
-        shop->book_on_all(2, pour);
+        shop->add_cooking_cost(cost);
+        shop->add_drink_cost(pour);
         const float score = 50.0f + float(customers % 3) * 10.0f;
         shop->add_customer_score(score, 70, 90);
         MoneyBook& m = shop->money();
