@@ -238,9 +238,6 @@ class Firm : public Building {
     // Reads the start spots from its template again (after a load); none
     // when it has no template or the file is gone.
     void read_start_locations();
-    // Recomputes the decoration, comfort, music and view ratings, then the
-    // environment and the overall rating.
-    void update_environment_rating();
     // Keeps the name of the restaurant's AI script (a bare file name of at
     // most 16 characters; any other is refused with a warning); the script
     // itself is read with the AI restaurants' scripts.
