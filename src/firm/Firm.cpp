@@ -420,5 +420,3 @@ void Firm::load_script(const char* script_name, int) {
 float round_cents(float value) {
     return Misc::round_decimals(value, 2, 0);
 }
-
-void Firm::update_environment_rating() {}
