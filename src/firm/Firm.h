@@ -406,17 +406,14 @@ class Firm : public Building {
     void sample_occupancy();
     void send_script_customers_away();
     // FirmRatings.cpp
-    void compute_item_ratings(int8_t& decoration, int8_t& comfort, int8_t& music) const;
     int8_t compute_view_rating() const;
     // The table record of upgrade n, null when it is gone or unknown.
     const FirmUpgradeRecord* get_upgrade_record(int n) const;
     void set_accumulator(int n, float v) { record.set(FirmBlock::accumulators + 4 * size_t(n), v); }
     void add_accumulator(int n, float v) { set_accumulator(n, get_accumulator(n) + v); }
     // FirmBooks.cpp
-    float get_item_upkeep() const;
     void count_set_sale(int menu_set);
     // FirmSteps.cpp
-    int count_seats() const;
     void delete_finished_orders() { delete_orders(finished_order_ids); }
     void book_month_costs();
     void store_month_figures();
@@ -427,11 +424,18 @@ class Firm : public Building {
         return n >= 1 && n <= int(list.size()) ? list[size_t(n) - 1] : 0;
     }
     static void add_once(std::vector<int16_t>& list, int16_t id);
+    // FirmFloors.cpp
     // One floor per restaurant storey, 16 cells per footprint cell in the
     // building's own axes.
     void create_floors();
     void delete_floors();
     void delete_food_lift();
+    // Over the items of its storeys: the means of the ITEM records' nonzero
+    // decoration, comfort and music ratings (0 without), the seats (class 2,
+    // types 4, 5 and 7) and the monthly upkeep (price x upkeep percent).
+    void compute_item_ratings(int8_t& decoration, int8_t& comfort, int8_t& music) const;
+    int count_seats() const;
+    float get_item_upkeep() const;
     static void remove_from(std::vector<int16_t>& list, int16_t id);
 
     FirmBlock record;

@@ -1,9 +1,15 @@
 // The restaurant's storeys: its floors and extra floor, furnishing from a
-// template, where new units start, and the count of its items.
+// template, where new units start, and the figures its items give (counts,
+// seats, decoration, comfort and music, upkeep).
+#include <algorithm>
+
 #include "firm/Firm.h"
 #include "firm/FirmFile.h"
 #include "interior/FloorArray.h"
 #include "interior/FoodLiftArray.h"
+#include "interior/InteriorTables.h"
+#include "interior/Item.h"
+#include "interior/ItemArray.h"
 #include "interior/Room.h"
 #include "interior/RoomArray.h"
 
@@ -99,8 +105,60 @@ bool Firm::find_unit_location(int unit_type, int16_t& x, int16_t& y, int16_t& fl
     return true;
 }
 
-int Firm::count_items(int, int) const {
-    return 0;
+namespace {
+
+// Calls `use` with every item of the restaurant's storeys.
+template <class Use>
+void for_each_item(const Firm& firm, Use use) {
+    for (int n = 1; n <= firm.get_floor_count(); ++n)
+        if (const Floor* floor = firm.get_floor(n))
+            for (int i = 1; i <= floor->get_item_count(); ++i)
+                if (const Item* item = item_array.get(floor->get_item(i))) use(*item);
+}
+
+// The item's ITEM record, null for one outside the table.
+const ItemInfo* info_of(const Item& item) {
+    return item.item_number >= 1 && item.item_number <= item_res.count() ? item_res.get_item(item.item_number)
+                                                                         : nullptr;
+}
+
+constexpr int16_t seat_class = 2;
+constexpr int16_t seat_types[] = {4, 5, 7};  // booth sides and chairs
+
+}  // namespace
+
+int Firm::count_items(int item_class, int item_type) const {
+    int count = 0;
+    for_each_item(*this, [&](const Item& item) {
+        count +=
+            (!item_class || item.item_class == item_class) && (!item_type || item.item_type == item_type);
+    });
+    return count;
+}
+
+int Firm::count_seats() const {
+    int count = 0;
+    for (const int16_t type : seat_types) count += count_items(seat_class, type);
+    return count;
+}
+
+void Firm::compute_item_ratings(int8_t& decoration, int8_t& comfort, int8_t& music) const {
+    int sums[3] = {}, counts[3] = {};
+    for_each_item(*this, [&](const Item& item) {
+        if (const ItemInfo* info = info_of(item))
+            for (int k = 0; k < 3; ++k)
+                if (info->rating[k]) sums[k] += info->rating[k], ++counts[k];
+    });
+    int8_t* out[3] = {&decoration, &comfort, &music};
+    for (int k = 0; k < 3; ++k) *out[k] = int8_t(counts[k] ? std::clamp(sums[k] / counts[k], 0, 100) : 0);
+}
+
+float Firm::get_item_upkeep() const {
+    float total = 0;
+    for_each_item(*this, [&](const Item& item) {
+        if (const ItemInfo* info = info_of(item)) total += info->price * float(info->upkeep) / 100.0f;
+    });
+    return total;
 }
 
 // The storeys and the extra floor go emptied, units first, while every
