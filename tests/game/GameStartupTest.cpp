@@ -20,6 +20,7 @@
 #include "engine/texture/TextureArray.h"
 #include "firm/Firm.h"
 #include "firm/FirmArray.h"
+#include "firm/FirmFile.h"
 #include "firm/ScriptedMonth.h"
 #include "firm/money/FranchiseArray.h"
 #include "firm/money/GroupArray.h"
@@ -27,6 +28,10 @@
 #include "game/Game.h"
 #include "game/GameInterface.h"
 #include "game/calendar/GameClock.h"
+#include "interior/Floor.h"
+#include "interior/Room.h"
+#include "interior/RoomArray.h"
+#include "interior/RoomRes.h"
 #include "platform/system/Path.h"
 #include "screens/contest/Contest.h"
 #include "screens/design/Design.h"
@@ -618,6 +623,51 @@ TEST_F(GameStartupTest, AMonthOfTheKitRestaurantBalancesItsBooks) {
         city_view.process();
     });
     franchise_array.delete_all();
+}
+
+}  // namespace
+
+namespace {
+
+// A new game on the kit: the map's restaurants stand furnished by the
+// templates they name, storey by storey, with nothing left out.
+TEST_F(GameStartupTest, NewGameRestaurantsStandFurnishedByTheirTemplates) {
+    game.load_resources();
+    testing::internal::CaptureStderr();
+    game.new_game();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.find("restaurant template"), std::string::npos) << said;
+    ASSERT_EQ(firm_array.size(), 2);
+    int two_storeys = 0;
+    for (int n = 1; n <= firm_array.size(); ++n) {
+        const Firm* f = firm_array.get(n);
+        ASSERT_NE(f, nullptr);
+        SCOPED_TRACE(f->get_name());
+        ASSERT_NE(f->get_firm_template(), 0);
+        FirmFile file;
+        ASSERT_TRUE(file.load(f->get_firm_template(), f->get_firm_storeys()));
+        ASSERT_EQ(f->get_floor_count(), f->get_firm_storeys());
+        two_storeys += f->get_floor_count() == 2;
+        int rooms = 0;
+        for (int storey = 1; storey <= f->get_floor_count(); ++storey) {
+            const Floor* floor = f->get_floor(storey);
+            ASSERT_NE(floor, nullptr);
+            int want = 0;
+            for (const FirmFileRoom& r : file.rooms) want += r.storey == storey;
+            EXPECT_EQ(floor->get_room_count(), want) << "storey " << storey;
+            rooms += floor->get_room_count();
+        }
+        EXPECT_EQ(f->get_room_count(), rooms);
+        bool kitchen = false, dining = false;
+        for (int r = 1; r <= f->get_room_count(); ++r) {
+            const Room* room = room_array.get(f->get_room_id(r));
+            ASSERT_NE(room, nullptr);
+            kitchen = kitchen || room->kind == room_res.find_room("KITCHEN");
+            dining = dining || room->kind == room_res.find_room("DINING");
+        }
+        EXPECT_TRUE(kitchen && dining);
+    }
+    EXPECT_EQ(two_storeys, 1) << "the map's two-storey restaurant";
 }
 
 }  // namespace
