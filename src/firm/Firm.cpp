@@ -270,6 +270,8 @@ void Firm::init(int16_t city, int16_t x, int16_t y, uint8_t facing, int16_t type
     set_up_entrance();
     record.set(FirmBlock::firm_template, template_number);
     if (template_number) apply_firm_file(template_number);
+    // Customers need a way in, also when the template gives none.
+    if (!get_door()) add_default_door();
     if (franchise) set_franchise(franchise);
     if (ai) {
         set_closing_state(state_open);

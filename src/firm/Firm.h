@@ -428,6 +428,8 @@ class Firm : public Building {
     // One floor per restaurant storey, 16 cells per footprint cell in the
     // building's own axes.
     void create_floors();
+    // The entrance door of its kind, centred on row 0 of storey 1.
+    void add_default_door();
     void delete_floors();
     void delete_food_lift();
     // Over the items of its storeys: the means of the ITEM records' nonzero

@@ -2,6 +2,7 @@
 // template, where new units start, and the figures its items give (counts,
 // seats, decoration, comfort and music, upkeep).
 #include <algorithm>
+#include <iterator>
 
 #include "firm/Firm.h"
 #include "firm/FirmFile.h"
@@ -51,8 +52,34 @@ void Firm::apply_firm_file(int n) {
         Floor* floor = get_floor(r.storey);
         if (!floor || !floor->add_room(r.room_type, r.x1, r.y1, r.x2, r.y2, 0)) ++refused;
     }
+    // Templates are the game's own data: no placement check, only what the
+    // floor itself refuses is left out.
+    for (const FirmFileItem& i : file.items) {
+        Floor* floor = get_floor(i.storey);
+        if (!floor || !floor->add_item(i.item, i.facing, i.x, i.y, 0, 0)) ++refused;
+    }
     set_start_locations(file);
     file.report_skipped(refused);
+}
+
+namespace {
+
+// The entrance door of a restaurant kind (steak house, French, music,
+// seafood, Italian); the French one for any other kind.
+const char* door_of_kind(uint8_t kind) {
+    static const char* const doors[] = {"sh_autodoor", "L_door", "MU_door", "sf_autodoor", "IT_door"};
+    return kind < std::size(doors) ? doors[kind] : doors[1];
+}
+
+}  // namespace
+
+void Firm::add_default_door() {
+    Floor* floor = get_floor(get_first_storey());
+    const int record = item_res.find_item(door_of_kind(get_restaurant_kind()));
+    if (!floor || record < 1) return;
+    // Row 0 is the front in the floor's own axes; facing 0 looks out.
+    const int width = item_res.get_item(record)->get_size_x(0);
+    floor->add_item(int16_t(record), 0, (floor->get_width() - width) / 2, 0, 0, 0);
 }
 
 namespace {
