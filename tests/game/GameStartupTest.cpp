@@ -29,6 +29,10 @@
 #include "game/GameInterface.h"
 #include "game/calendar/GameClock.h"
 #include "interior/Floor.h"
+#include "interior/FoodLift.h"
+#include "interior/FoodLiftArray.h"
+#include "interior/Item.h"
+#include "interior/ItemArray.h"
 #include "interior/Room.h"
 #include "interior/RoomArray.h"
 #include "interior/RoomRes.h"
@@ -630,7 +634,8 @@ TEST_F(GameStartupTest, AMonthOfTheKitRestaurantBalancesItsBooks) {
 namespace {
 
 // A new game on the kit: the map's restaurants stand furnished by the
-// templates they name, storey by storey, with nothing left out.
+// templates they name, storey by storey, with nothing left out: rooms,
+// items, the entrance door and, on two storeys, the food lift.
 TEST_F(GameStartupTest, NewGameRestaurantsStandFurnishedByTheirTemplates) {
     game.load_resources();
     testing::internal::CaptureStderr();
@@ -648,16 +653,38 @@ TEST_F(GameStartupTest, NewGameRestaurantsStandFurnishedByTheirTemplates) {
         ASSERT_TRUE(file.load(f->get_firm_template(), f->get_firm_storeys()));
         ASSERT_EQ(f->get_floor_count(), f->get_firm_storeys());
         two_storeys += f->get_floor_count() == 2;
-        int rooms = 0;
+        int rooms = 0, items = 0;
         for (int storey = 1; storey <= f->get_floor_count(); ++storey) {
             const Floor* floor = f->get_floor(storey);
             ASSERT_NE(floor, nullptr);
-            int want = 0;
-            for (const FirmFileRoom& r : file.rooms) want += r.storey == storey;
-            EXPECT_EQ(floor->get_room_count(), want) << "storey " << storey;
+            int want_rooms = 0, want_items = 0;
+            for (const FirmFileRoom& r : file.rooms) want_rooms += r.storey == storey;
+            for (const FirmFileItem& i : file.items) want_items += i.storey == storey;
+            // The lift's ground item brings the upper storey's.
+            if (storey == 2) ++want_items;
+            EXPECT_EQ(floor->get_room_count(), want_rooms) << "storey " << storey;
+            EXPECT_EQ(floor->get_item_count(), want_items) << "storey " << storey;
             rooms += floor->get_room_count();
+            items += floor->get_item_count();
         }
         EXPECT_EQ(f->get_room_count(), rooms);
+        EXPECT_EQ(f->count_items(0, 0), items);
+        EXPECT_GT(f->count_items(2, 7), 0) << "chairs";
+        // The entrance door on storey 1, row 0, facing out.
+        const Item* door = item_array.get(f->get_door());
+        ASSERT_NE(door, nullptr);
+        EXPECT_EQ(door->floor_id, f->get_floor_id(1));
+        EXPECT_EQ(door->y1, 0);
+        EXPECT_EQ(door->facing, 0);
+        EXPECT_EQ(f->count_items(10, 0), 1) << "one entrance door";
+        const FoodLift* lift = food_lift_array.get(f->get_food_lift_id());
+        if (f->get_floor_count() == 2) {
+            ASSERT_NE(lift, nullptr);
+            EXPECT_EQ(lift->get_item_count(), 2) << "an item on each storey";
+            EXPECT_EQ(f->count_items(8, 0), 2);
+        } else {
+            EXPECT_EQ(lift, nullptr);
+        }
         bool kitchen = false, dining = false;
         for (int r = 1; r <= f->get_room_count(); ++r) {
             const Room* room = room_array.get(f->get_room_id(r));
