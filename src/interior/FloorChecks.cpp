@@ -46,6 +46,19 @@ Footprint footprint_of(const ItemInfo& info, int facing, int x, int y) {
     return {x, y, x + w - 1, y + h - 1};
 }
 
+// An item of the set that others stand on covers the footprint.
+bool on_member(const ItemSet& set, const Footprint* cells, int count, const Footprint& f) {
+    for (int i = 0; i < count; ++i) {
+        const int record = set.items[i].item;
+        if (!valid_record(record) || placement_letter(record) == 'O' ||
+            item_res.get_item(record)->top_height <= 0)
+            continue;
+        const Footprint& c = cells[i];
+        if (c.x1 <= f.x1 && c.y1 <= f.y1 && c.x2 >= f.x2 && c.y2 >= f.y2) return true;
+    }
+    return false;
+}
+
 bool is_wall_kind(uint8_t kind) {
     return kind >= cell::WALL_CAN_SHARE && kind <= cell::WINDOW_RECT;
 }
@@ -259,13 +272,22 @@ int Floor::check_item_set_placement(int set, int facing, int x, int y) {
     const bool allowed = where != 0 && (s.allows(where, kind) || (where == placement::floor && storey == 1 &&
                                                                   s.allows(placement::ground, kind)));
     if (!allowed) return refuse("ITEM", item_not_here);
-    // Members are checked alone: the set's own items do not block each other.
-    for (int i = 0; i < s.item_count && i < ItemSet::max_items; ++i) {
+    // Members are checked alone: the set's own items do not block each
+    // other. One standing on another member needs nothing more.
+    const int count = std::min<int>(s.item_count, ItemSet::max_items);
+    Footprint cells[ItemSet::max_items] = {};
+    for (int i = 0; i < count; ++i) {
         const ItemSetEntry& e = s.items[i];
         if (!valid_record(e.item)) continue;
         int cx, cy;
         get_member_cell(*item_res.get_item(e.item), e, facing, x, y, cx, cy);
-        if (!check_placement_of(e.item, (facing + e.direction) % 8, cx, cy)) return 0;
+        cells[i] = footprint_of(*item_res.get_item(e.item), (facing + e.direction) % 8, cx, cy);
+    }
+    for (int i = 0; i < count; ++i) {
+        const ItemSetEntry& e = s.items[i];
+        if (!valid_record(e.item)) continue;
+        if (placement_letter(e.item) == 'O' && on_member(s, cells, count, cells[i])) continue;
+        if (!check_placement_of(e.item, (facing + e.direction) % 8, cells[i].x1, cells[i].y1)) return 0;
     }
     return 1;
 }
