@@ -31,7 +31,8 @@ inline writers::ItemRow item_row(int item_class, int item_type, int size_x = 1, 
 }
 
 // With an empty ROOM table unless one is given.
-inline void open_item_tables(const test_support::ScratchFolder& dir, const std::vector<writers::ItemRow>& rows,
+inline void open_item_tables(const test_support::ScratchFolder& dir,
+                             const std::vector<writers::ItemRow>& rows,
                              const writers::Bytes& rooms = writers::room_table().bytes()) {
     writers::DbfWriter classes = writers::item_class_table();
     for (int c = 1; c <= class_count; ++c) classes.row({"C" + std::to_string(c), "Class"});
