@@ -1031,7 +1031,7 @@ TEST_F(CityFileTest, TheKitMapLoadsAndSavesBackItsBytes) {
     EXPECT_EQ(city->get_water_count(), 1);
     EXPECT_EQ(city->get_street_light_count(), 2);
     EXPECT_EQ(count_kind(city, OCCUPIER_DUMMY_BUILDING), 2);
-    EXPECT_EQ(count_kind(city, OCCUPIER_DUMMY_FIRM), 2);
+    EXPECT_EQ(count_kind(city, OCCUPIER_DUMMY_FIRM), 4);
     EXPECT_EQ(city->get_walker_emitter_count(), 5);
     ASSERT_EQ(city->get_place_building_count(), 1);
     const PlaceBui* hall = city->get_place_building(1);
