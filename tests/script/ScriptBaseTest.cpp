@@ -52,7 +52,8 @@ TEST(ScriptBaseTest, ParseHandsOverSectionLines) {
         {"~ ends the script", "[A]1\r\n~ end\r\n[B]2", {{"A", "1", 1}}},
         {"a zero byte ends a line", std::string("[A]1\0[B]2", 9), {{"A", "1", 1}, {"B", "2", 1}}},
         // 265 characters a piece: the second piece starts right after the first.
-        {"a long line read in pieces", "[L]" + long_rest + "[M]tail\r\n[N]3",
+        {"a long line read in pieces",
+         "[L]" + long_rest + "[M]tail\r\n[N]3",
          {{"L", long_rest, 262}, {"M", "tail", 4}, {"N", "3", 1}}},
         {"a piece not beginning with [ is skipped", std::string(300, 'z') + "[X]1\r\n[N]3", {{"N", "3", 1}}},
     };
