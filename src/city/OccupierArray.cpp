@@ -13,11 +13,14 @@
 #include "firm/FirmArray.h"
 #include "firm/money/GroupArray.h"
 #include "game/world/BuildingRes.h"
+#include "interior/FloorArray.h"
 #include "unit/OpinionArray.h"
 #include "unit/Unit.h"
 #include "unit/UnitChef.h"
 #include "view/CityView.h"
 
+// Defined after floor_array (included above), so made after it and ended
+// before it: place buildings left at exit delete their places through it.
 OccupierArray occupier_array;
 
 namespace {

@@ -5,12 +5,14 @@
 #include "core/memory/Err.h"
 #include "core/values/CLocale.h"
 #include "core/values/Misc.h"
+#include "firm/food/FoodMenuArray.h"
 #include "firm/money/FranchiseArray.h"
 #include "firm/money/GroupArray.h"
 #include "game/calendar/GameClock.h"
 #include "game/calendar/GameEventSys.h"
 #include "game/calendar/MessageArray.h"
 #include "game/characters/RestaurantNameRes.h"
+#include "interior/FloorArray.h"
 #include "unit/Unit.h"
 #include "unit/UnitArray.h"
 
@@ -257,6 +259,7 @@ void Firm::init(int16_t city, int16_t x, int16_t y, uint8_t facing, int16_t type
     if (ai) fade_level = fade_done;
     set_site(cell_x, cell_y, uint8_t(get_size_x()), uint8_t(get_size_y()));
     record.set(FirmBlock::opening_date, game_clock.today);
+    record.set(FirmBlock::food_menu_id, food_menu_array.add_menu(Occupier::id));
     record.set(FirmBlock::firm_template, template_number);
     if (franchise) set_franchise(franchise);
     if (ai) {
@@ -266,10 +269,21 @@ void Firm::init(int16_t city, int16_t x, int16_t y, uint8_t facing, int16_t type
 }
 
 void Firm::deinit() {
+    delete_floors();
+    delete_menu_and_orders();
     Franchise* f = get_franchise();
     record.set<int16_t>(FirmBlock::franchise_id, 0);
     if (f) f->remove_firm_id(Occupier::id);
     Building::deinit();
+}
+
+// The storeys and the extra floor go emptied, units first, while every
+// array they reach still exists.
+void Firm::delete_floors() {
+    for (int n = get_floor_count(); n >= 1; --n) floor_array.delete_floor(get_floor_id(n));
+    floor_ids.clear();
+    if (const int16_t extra = record.get<int16_t>(FirmBlock::extra_floor)) floor_array.delete_floor(extra);
+    record.set<int16_t>(FirmBlock::extra_floor, 0);
 }
 
 int Firm::count_items(int, int) const {

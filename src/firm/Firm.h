@@ -11,6 +11,8 @@
 #include "firm/FirmBlock.h"
 #include "firm/money/MoneyBook.h"
 
+class FoodMenu;
+class FoodOrder;
 class Unit;
 struct Franchise;
 
@@ -167,6 +169,38 @@ class Firm : public Building {
     int16_t get_dirty_dish_count() const { return record.get<int16_t>(FirmBlock::dirty_dishes); }
     void change_dirty_dish_count(int16_t delta);
 
+    // Menu and orders (FirmMenu.cpp).
+    int16_t get_food_menu_id() const { return record.get<int16_t>(FirmBlock::food_menu_id); }
+    // Null when it has none.
+    FoodMenu* get_food_menu() const;
+    // Active order n (1-based), null outside or when gone.
+    FoodOrder* get_food_order(int n) const;
+    // The menu's price level 0 to 200: the mean over the dishes whose recipe
+    // exists of sale price / standard price x "RESTATT" "PRICERAT" (a dish
+    // without a standard price adds nothing), with its history (as half)
+    // and the franchise's and company's means. An AI restaurant keeps its own.
+    void update_menu_rating();
+    int16_t get_price_rating() const { return record.get<int16_t>(FirmBlock::price_rating); }
+    // A finished slot of the restaurant's order: a dish rated 0 to 100 goes
+    // to the dish and the city's recipe statistics, a drink to the drink;
+    // an order whose link the menu cleared books nothing.
+    void record_serving(int16_t order_id, int16_t rating);
+    // The cost of the order a chef takes: the recipe's ingredients or the
+    // drink; nothing for a recipe or beverage that is gone.
+    void add_order_cost(int16_t order_id);
+    // Expense accounts 1 and 2 on the restaurant, its franchise and the
+    // player's company.
+    void add_cooking_cost(float amount);
+    void add_drink_cost(float amount);
+
+  private:
+    // Books the expense on the restaurant, its franchise and, when it is the
+    // player's, its company.
+    void add_expense_on_books(int account, float amount);
+    // The menu, the active and the finished orders deleted.
+    void delete_menu_and_orders();
+
+  public:
     // Creates the game message and keeps its id; the id.
     int add_message(int definition, const char* text);
     int get_message_count() const { return int(message_ids.size()); }
@@ -222,6 +256,7 @@ class Firm : public Building {
         return n >= 1 && n <= int(list.size()) ? list[size_t(n) - 1] : 0;
     }
     static void add_once(std::vector<int16_t>& list, int16_t id);
+    void delete_floors();
     static void remove_from(std::vector<int16_t>& list, int16_t id);
 
     FirmBlock record;

@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -112,6 +113,20 @@ void RecipRes::load() {
     items_linked = 0;
     load_ingredients();
     build_class_type_lists();
+    load_set_quotas();
+}
+
+void RecipRes::load_set_quotas() {
+    std::fill(std::begin(set_quotas), std::end(set_quotas), int16_t(-1));
+    constexpr int width = columns_width(food_columns::set_quota);
+    read_set_rows_backwards("SETREQIR", width, [this](const TableRow& row, int32_t r) {
+        if (r <= max_course_kind) set_quotas[r] = int16_t(std::max(row.integer(0, width), 0));
+    });
+}
+
+int16_t RecipRes::get_set_quota(int kind) const {
+    if (kind < 1 || kind > max_course_kind || set_quotas[kind] < 0) return 1;
+    return set_quotas[kind];
 }
 
 void RecipRes::free_records() {

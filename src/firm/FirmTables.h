@@ -124,6 +124,11 @@ class RecipRes : public ResTable, public TickStep {
     // Its k-th recipe (1-based), 0 outside.
     int get_class_type_recipe(int c, int t, int k) const;
 
+    // The most entries of a course kind (1 to 7) a set menu holds, from
+    // "SETREQIR" (record n for kind n); 1 for a kind without a record.
+    static constexpr int max_course_kind = 7;
+    int16_t get_set_quota(int kind) const;
+
     // Entry n (1-based) of a recipe's ingredients; null outside.
     const RecipeIngredient* get_recipe_ingredient(int record, int n) const;
     // The entry index of the ingredient in the recipe, 0 when none.
@@ -156,6 +161,7 @@ class RecipRes : public ResTable, public TickStep {
     void load_ingredients();
     void build_class_type_lists();
     void link_items();
+    void load_set_quotas();
 
     ResRecords<RecipeType> types;
     ResRecords<RecipeClass> recipe_classes;
@@ -166,6 +172,7 @@ class RecipRes : public ResTable, public TickStep {
     std::vector<int16_t> class_type_lists[class_count * type_count];
     ReleaseCursor cursor;
     uint8_t items_linked = 0;
+    int16_t set_quotas[max_course_kind + 1] = {-1, -1, -1, -1, -1, -1, -1, -1};  // -1: no record
 };
 
 // One unit of "INGRUNIT".

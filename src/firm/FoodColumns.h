@@ -28,6 +28,9 @@ inline constexpr TableColumn recipe[] = {
 inline constexpr TableColumn recipe_ingredient[] = {
     {"RECIPE", 'C', 8, 0}, {"INGRED", 'C', 8, 0}, {"AMOUNT", 'N', 9, 3}, {"OPTIONAL", 'L', 1, 0}};
 
+// "SETREQIR": record n holds the set menus' quota of course kind n.
+inline constexpr TableColumn set_quota[] = {{"MAXNUM", 'N', 2, 0}};
+
 inline constexpr TableColumn upgrade[] = {
     {"CODE", 'C', 12, 0}, {"MODEL", 'C', 20, 0},   {"NAME", 'C', 32, 0},  {"KIND", 'C', 16, 0},
     {"PLACE", 'C', 2, 0}, {"STARS", 'N', 1, 0},    {"PRICE", 'N', 10, 2}, {"SIZEX", 'N', 1, 0},

@@ -1,20 +1,171 @@
-// A floor of a building's interior; a place is one kind of floor.
+// A storey of a restaurant, or a place: the cell grid, its counters and
+// matrix, the rooms, items, units and placed item sets on it, the spot
+// searches people use and the floor's bookkeeping of rooms.
 #pragma once
+#include <cstdint>
 
+#include "interior/ByteGrid.h"
+#include "interior/IdList.h"
+
+class Firm;
 class Place;
+class Room;
+class Unit;
 
-class Floor {
+class Floor : public ByteGrid {
   public:
+    static constexpr uint8_t kind_floor = 1, kind_place = 2;
+    // A grid side a saved floor may give.
+    static constexpr int max_grid_side = 1024;
+
+    // The saved block.
+    static constexpr int block_size = 106;
+    static constexpr int id_at = 0, storey_at = 2, occupier_at = 4, kind_at = 6, grid_slot_at = 7,
+                         width_at = 11, height_at = 13, solid_count_at = 15, box_at = 19,
+                         floor_texture_at = 27, wall_texture_at = 29, last_refusal_at = 31, laid_out_at = 35,
+                         item_change_at = 37, matrix_at = 38, sector_at = 102;
+    static_assert(sector_at + 4 == block_size);
+
+    Floor() = default;
     virtual ~Floor() = default;
+    Floor(const Floor&) = delete;
+    Floor& operator=(const Floor&) = delete;
     // The place, when this floor is one; else null.
     virtual Place* as_place() { return nullptr; }
 
     // The share of an item's price written off when it is sold
-    // ("ITEM$$$$" "writeOff"), read once.
+    // ("ITEM$$$$" "writeOff"), read once; while an override is set (the
+    // move tool's 0) the override.
     static void load_constants();
     static void free_constants() { write_off_rate = 0; }
-    static float get_write_off_rate() { return write_off_rate; }
+    static float get_write_off_rate() { return has_override ? write_off_override : write_off_rate; }
+    static void set_write_off_override(float rate) {
+        write_off_override = rate;
+        has_override = true;
+    }
+    static void clear_write_off_override() { has_override = false; }
+
+    // The block's bytes; the grid slot is 1 while the floor has a grid, the
+    // sector slot 0.
+    void pack(uint8_t* out) const;
+    // Reads a block; textures above the tables' counts become 1 and the
+    // sector is cleared. A grid the block announces is made AIR, for the
+    // grid's own chunk to fill; false (the floor unchanged) for a grid size
+    // outside 0..max_grid_side.
+    bool unpack(const uint8_t* in, int floor_texture_count, int wall_texture_count);
+
+    // A grid of width x height cells: the cells both sizes share keep their
+    // kind, new cells are OPEN.
+    void create_grid(int grid_width, int grid_height);
+    // The kind of every cell of the rectangle, clipped to the grid; the
+    // views refresh only when a cell changes class (cell::class_of). A kind
+    // outside the table changes nothing.
+    void set_cell_kind(int x1, int y1, int x2, int y2, uint8_t new_kind);
+    int32_t get_solid_count() const { return solid_count; }
+    // The bounding box of the non-AIR cells; x2 < x1 when there are none.
+    int16_t get_box_x1() const { return box[0]; }
+    int16_t get_box_y1() const { return box[1]; }
+    int16_t get_box_x2() const { return box[2]; }
+    int16_t get_box_y2() const { return box[3]; }
+
+    // The restaurant whose building holds the storey; null for a place.
+    Firm* get_firm() const;
+    float get_base_height() const { return matrix[14]; }
+    // A floor-space box (low and high corners) as an axis-aligned box in
+    // world space: the eight corners through the matrix.
+    void transform_box(const float low[3], const float high[3], float out_low[3], float out_high[3]) const;
+
+    // The lists, entries from 1.
+    int get_room_count() const { return rooms.size(); }
+    Room* get_room(int n) const;
+    int16_t get_room_id(int n) const { return rooms.get(n); }
+    int get_item_count() const { return items.size(); }
+    int32_t get_item(int n) const { return items.get(n); }
+    int get_own_item_count() const { return own_items.size(); }
+    int32_t get_own_item(int n) const { return own_items.get(n); }
+    int get_unit_count() const { return units.size(); }
+    Unit* get_unit(int n) const;
+    int16_t get_unit_id(int n) const { return units.get(n); }
+    int get_placed_room_count() const { return placed_rooms.size(); }
+    int32_t get_placed_room(int n) const { return placed_rooms.get(n); }
+
+    // The last room whose rectangle holds the cell; 0 none.
+    int16_t find_room_at(int x, int y) const;
+    // Every cell of the rectangle lies on the grid and is passable (OPEN or
+    // a doorway; with flag 1 doorways do not count).
+    bool is_area_free(int x1, int y1, int x2, int y2, int flag) const;
+    // The nearest free 2 x 2 block around (x, y), its top-left cell: ring
+    // by ring (Chebyshev distance 0 .. rings), each ring row by row from its
+    // top-left. Room -1 takes any block, 0 one with both corners outside
+    // every room, n one on room n's inner cells.
+    bool get_best_passable_floor_location(int x, int y, int16_t& out_x, int16_t& out_y, int room, int rings,
+                                          int flag) const;
+    // A free 2 x 2 block in the room's inner cells (-1: in the bounds of
+    // the non-AIR cells), doorways excluded: 100 random tries, then a scan.
+    bool find_random_free_spot(int16_t& out_x, int16_t& out_y, int room) const;
+
+    // People. A new unit of the type at cell (x, y); 0 outside the grid or
+    // when no unit is made. Types 1 to 11 on a restaurant's floor enter the
+    // restaurant's unit list.
+    int16_t add_unit(int16_t unit_type, int16_t x, int16_t y, int16_t look, int32_t record, int32_t arg);
+    void attach_unit(int16_t unit_id, bool also_firm);
+    void detach_unit(int n, bool also_firm);
+    // Detaches unit n (from the restaurant too) and deletes it.
+    void remove_unit(int n);
+    // The index of the unit in the floor's list, searched from the end; 0
+    // when absent.
+    int find_unit(int16_t unit_id) const;
+    // A character standing for the chef at (x, y) facing 0..7: type 13 when
+    // the chef's look names a unique model, else 12, with the chef's look
+    // and name; 0 when refused.
+    int16_t add_avatar_for_chef(int16_t chef_id, int16_t x, int16_t y, int facing);
+
+    // A room of the ROOM kind on the rectangle, its border's OPEN cells made
+    // walls; on a restaurant's floor listed with the restaurant and, with
+    // the charge, its price moved from cash to fixed assets on restaurant,
+    // company and franchise. 0 for an unknown kind, a rectangle off the grid
+    // or under 3 x 3.
+    int16_t add_room(int16_t room_kind, int x1, int y1, int x2, int y2, int charge = 1);
+    // Empties the floor without booking money: units, then placed sets,
+    // rooms with their walls, items. Cells, grid and textures stay.
+    void clear();
+
+    int16_t id = 0;           // record in floor_array
+    int16_t storey = 0;       // 1 the lowest (1 for a place)
+    int16_t occupier_id = 0;  // the building that holds it
+    uint8_t kind = 0;         // kind_floor, kind_place
+    int16_t floor_texture = 0;
+    int16_t wall_texture = 0;
+    int32_t last_refusal = 0;  // text number of the last placement refusal, 0 none
+    int16_t laid_out = 0;
+    uint8_t item_change_count = 0;  // +1 on every item added or removed
+    float matrix[16] = {};          // floor units to world units (row vectors)
+    void* sector = nullptr;         // the city view's, run time only
+
+  protected:
+    IdList<int16_t> rooms{5};
+    IdList<int32_t> own_items{50};  // items in no room
+    IdList<int16_t> units{20};
+    IdList<int32_t> placed_rooms{20};
+    IdList<int32_t> items{20};  // every item of the floor
+    IdList<int32_t> spare{20};  // carried empty
 
   private:
+    void count_solid_cells();
+    bool block_fits_room(int x, int y, int room) const;
+    bool is_wall_of_other_room(int x, int y, int16_t room_id) const;
+    void remove_room_cells(const Room& room);
+    // Removes room n with its walls and lists, no money.
+    void remove_room_unbooked(int n);
+    // The item side of clear, which comes with the floor's item operations:
+    // every placed set, then every item left.
+    void remove_placed_rooms_unbooked();
+    void remove_items_unbooked();
+
+    int32_t solid_count = 0;
+    int16_t box[4] = {};
+
     static inline float write_off_rate = 0;
+    static inline float write_off_override = 0;
+    static inline bool has_override = false;
 };

@@ -1,29 +1,34 @@
-// The floors of the game by record number (from 1); it does not own them
-// yet: the interior's floors register themselves here.
+// The floors of the game (restaurant storeys and places) by record number
+// (from 1), owned by the array; an emptied number is taken again.
 #pragma once
 #include <cstdint>
 
-#include "core/memory/DynArrayB.h"
-
-class Floor;
+#include "interior/Floor.h"
+#include "interior/OwnedArray.h"
 
 class FloorArray {
   public:
-    // The floor's record number; emptied numbers are taken again.
-    int add(Floor* floor) {
-        store.add(&floor);
-        return store.get_cur_pos();
-    }
-    void remove(int id) { store.remove(id); }
-    Floor* get(int id) const { return static_cast<Floor*>(store.get_ptr(id)); }
+    // A storey of the occupier's building: kind 1, width x height OPEN
+    // cells in the building's own axes, textures 1 and 1, the building's
+    // matrix lifted 160 per storey above the first. Its id.
+    int16_t create_floor(int16_t occupier, int16_t storey, int16_t width, int16_t height);
+    // A place of the occupier (its place building) with a grid of that
+    // size. Its id.
+    int16_t create_place(int16_t occupier, int16_t width, int16_t height);
+    // Empties the floor (Floor::clear), then deletes it; an empty id does
+    // nothing.
+    void delete_floor(int id);
+    Floor* get(int id) const { return floors.get(id); }
     // True when no live floor has that number (also for 0).
-    bool is_deleted(int id) const { return get(id) == nullptr; }
+    bool is_deleted(int id) const { return floors.is_deleted(id); }
+    int size() const { return floors.size(); }
     void init_game() {}
-    // Forgets every floor (the floors themselves are their owners').
-    void delete_all() { store.clear(); }
+    // Deletes every floor and place, never their units or items: those
+    // arrays empty themselves.
+    void delete_all() { floors.delete_all(); }
 
   private:
-    DynArrayB store{int(sizeof(Floor*)), 10, 0};
+    OwnedArray<Floor> floors{20, "FloorArray"};
 };
 
 inline FloorArray floor_array;

@@ -1,7 +1,10 @@
-// A food lift between storeys; its capacity, the most orders it carries
-// ("FOODLIFT" "maxOrder"), comes from the game parameter table.
+// A food lift between storeys: one lift item per storey, in storey order.
+// Its capacity, the most orders it carries ("FOODLIFT" "maxOrder"), comes
+// from the game parameter table.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 class FoodLift {
   public:
@@ -9,6 +12,19 @@ class FoodLift {
     static void free_constants() { max_order = 0; }
     static int32_t get_max_order() { return max_order; }
 
+    // The restaurant's active orders at this lift not yet served.
+    int count_orders() const;
+    int get_item_count() const { return int(item_ids.size()); }
+    // Entry 1 to the count, 0 outside.
+    int32_t get_item_id(int n) const { return n >= 1 && n <= get_item_count() ? item_ids[size_t(n - 1)] : 0; }
+    void add_item_id(int32_t item) { item_ids.push_back(item); }
+    // While any of its items is used or has a use point taken.
+    bool is_in_use() const;
+
+    int16_t id = 0;       // own record number
+    int16_t firm_id = 0;  // the restaurant's occupier id
+
   private:
     static inline int32_t max_order = 0;
+    std::vector<int32_t> item_ids;
 };

@@ -2,10 +2,6 @@
 
 #include "game/tables/GamePlayValue.h"
 
-void Floor::load_constants() {
-    write_off_rate = game_play_value::real("ITEM$$$$", "writeOff");
-}
-
 void Place::load_constants() {
     max_area = game_play_value::integer("PLACE", "maxArea");
     Floor::load_constants();

@@ -28,12 +28,13 @@ class Place : public Floor {
     Place* as_place() override { return this; }
 
     // The place's floor number (its contest's too), its building's occupier
-    // id and its size in floor cells.
+    // id and its grid of floor cells.
     void init(int16_t floor, int16_t occupier, int16_t cells_x, int16_t cells_y) {
-        floor_id = floor;
+        id = floor;
         occupier_id = occupier;
-        width = cells_x;
-        height = cells_y;
+        kind = kind_place;
+        storey = 1;
+        create_grid(cells_x, cells_y);
         cook_cont.set_place_id(floor);
     }
 
@@ -56,10 +57,6 @@ class Place : public Floor {
     void add_decor(int32_t id) { decor_ids.add(&id); }
     void remove_decor_entry(int n) { decor_ids.remove(n); }
 
-    int16_t floor_id = 0;     // record in floor_array
-    int16_t occupier_id = 0;  // its place building
-    int16_t width = 0;        // floor cells
-    int16_t height = 0;
     char script_name[script_name_size] = {};  // with its folder
     uint8_t script_flag = 0;                  // 1: load the script at the next step
     int32_t place_number = 0;

@@ -1,6 +1,7 @@
 // A restaurant person, as the shell, the game events and the scripts see
-// it: its kind, the special-chef flag, the restaurant it is in and a staff
-// member's staff record.
+// it: its kind, the special-chef flag, the restaurant it is in, a staff
+// member's staff record, where it stands on which floor and the ids of the
+// goods it carries (records of `inventory_array`).
 #pragma once
 #include <cstdint>
 #include <string>
@@ -8,15 +9,8 @@
 
 class Firm;
 class UnitChef;
-
-// A record the unit carries: an item or an ingredient.
-struct InventoryItem {
-    int16_t kind = 0;
-    int16_t number = 0;
-    float amount = 0;
-    int16_t quality = 0;
-    float price = 0;
-};
+class UnitPlayer;
+struct InventoryItem;
 
 class Unit {
   public:
@@ -25,6 +19,14 @@ class Unit {
     virtual ~Unit() = default;
     // The unit as a chef, null for any other kind.
     virtual UnitChef* as_chef() { return nullptr; }
+    // The unit as the player's character or a story character, else null.
+    virtual UnitPlayer* as_player() { return nullptr; }
+
+    // Puts the unit of that type on the floor at cell (x, y) with its look
+    // (appearance record) and record (a staff member's staff record, a
+    // customer's visitor); a floor of a restaurant makes it the unit's.
+    void setup(int16_t unit_type, int16_t floor, int16_t x, int16_t y, int16_t look_record, int32_t record,
+               int32_t arg);
 
     // The restaurant the unit is in, null outside one.
     Firm* get_firm() const;
@@ -34,14 +36,24 @@ class Unit {
     uint8_t special_chef = 0;
     int16_t firm_occupier = 0;  // occupier number of its restaurant, 0 for none
     int16_t staff_record = 0;   // a staff member's record of `staff_res`, 0 for anyone else
+    int16_t type = 0;           // unit type: 1 customer, 2 chef ... 12, 13 avatars
+    int16_t floor_id = 0;       // the floor it stands on, 0 none
+    int16_t cell_x = 0, cell_y = 0;
+    uint8_t direction = 0;     // facing x 32
+    int16_t look = 0;          // appearance record
+    uint8_t unique_model = 0;  // 1 when the look names a unique model
+    int32_t record = 0;        // the record it was set up with
     // The player's character's name, a customer's display name or a staff
     // member's name.
     std::string name;
 
-    int get_inventory_count() const { return int(inventory.size()); }
-    // Removes carried record n (1-based).
-    void remove_inventory_item(int n) {
-        if (n >= 1 && n <= get_inventory_count()) inventory.erase(inventory.begin() + (n - 1));
-    }
-    std::vector<InventoryItem> inventory;
+    int get_inventory_count() const { return int(inventory_ids.size()); }
+    // Carried good n (1-based); null outside.
+    InventoryItem* get_inventory_item(int n) const;
+    void add_inventory_id(int16_t id) { inventory_ids.push_back(id); }
+    // Drops carried good n (1-based) and deletes its record.
+    void remove_inventory_item(int n);
+
+  private:
+    std::vector<int16_t> inventory_ids;
 };

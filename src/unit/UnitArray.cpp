@@ -1,17 +1,31 @@
 #include "unit/UnitArray.h"
 
 #include "unit/UnitChef.h"
+#include "unit/UnitPlayer.h"
 
 UnitArray unit_array;
 
 Unit* UnitArray::add(int8_t kind, bool special_chef) {
-    std::unique_ptr<Unit> u =
-        kind == Unit::kind_chef ? std::make_unique<UnitChef>() : std::make_unique<Unit>();
-    u->unit_number = size() + 1;
-    u->kind = kind;
+    constexpr int16_t chef_type = 2;
+    Unit* u = get(add_unit(kind == Unit::kind_chef ? chef_type : 0));
     u->special_chef = special_chef ? 1 : 0;
+    return u;
+}
+
+int16_t UnitArray::add_unit(int16_t type) {
+    constexpr int16_t chef = 2, avatar = 12, unique_avatar = 13;
+    std::unique_ptr<Unit> u;
+    if (type == chef)
+        u = std::make_unique<UnitChef>();
+    else if (type == avatar || type == unique_avatar)
+        u = std::make_unique<UnitPlayer>();
+    else
+        u = std::make_unique<Unit>();
+    u->unit_number = size() + 1;
+    u->kind = type == chef ? Unit::kind_chef : Unit::kind_none;
+    u->type = type;
     units.push_back(std::move(u));
-    return units.back().get();
+    return int16_t(size());
 }
 
 void UnitArray::remove(int n) {

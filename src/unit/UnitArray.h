@@ -14,6 +14,10 @@ class UnitArray {
     // Appends a unit and gives it its number.
     Unit* add(int8_t kind, bool special_chef);
     void remove(int n);
+    // A new unit of the type (a chef for 2, the player's or a story
+    // character for 12 and 13); its number.
+    int16_t add_unit(int16_t type);
+    void delete_unit(int16_t id) { remove(id); }
     void clear() { units.clear(); }
     // The number of the first live chef with the special-chef flag, 0 for none.
     int find_special_chef() const;

@@ -102,7 +102,8 @@ TEST(GameActorHooksTest, DishIngredientAndUpgradeActorsAskTheirTables) {
                    {"RECIPTYP", writers::code_name_table({{"MAIN", "Main"}}).bytes()},
                    {"RECIPCLS", writers::code_name_table({}).bytes()},
                    {"RECIPE", writers::recipe_table({soup}).bytes()},
-                   {"RECIPING", writers::recipe_ingredient_table().bytes()}}));
+                   {"RECIPING", writers::recipe_ingredient_table().bytes()},
+                   {"SETREQIR", writers::set_quota_table({}).bytes()}}));
     dir.write("MODEL/INTERIOR/RECIPE/SOUP-H.SMO", {1});
     dir.write("MODEL/INTERIOR/INGRED/SALT.SMO", {1});
     dir.write("MODEL/EXTERIOR/UPGRADE/AWNING.SMO", {1});

@@ -8,6 +8,7 @@
 #include "builtins/BuiltinIndex.h"
 #include "builtins/GameScriptHooks.h"
 #include "core/values/Misc.h"
+#include "interior/InventoryArray.h"
 #include "screens/food/Food.h"
 #include "script/ScriptCalls.h"
 #include "script/ScriptSimple.h"
@@ -199,7 +200,11 @@ TEST_F(BuiltinProtocol, WaitAroundAnImmediateBuiltinPassesInTheSameFrame) {
 
 TEST_F(BuiltinProtocol, ScreensHoldTheWaitUntilClosedOrTimedOut) {
     Unit* buyer = unit_array.add(Unit::kind_none, false);
-    buyer->inventory.resize(3);
+    // Three bought ingredients carried.
+    const auto carry_three = [buyer] {
+        for (int16_t ingredient = 1; ingredient <= 3; ++ingredient)
+            buyer->add_inventory_id(inventory_array.create(1, ingredient, 2.0f, 50, 1.5f, 1));
+    };
     struct Row {
         const char* call;
         Screen* screen;
@@ -218,7 +223,8 @@ TEST_F(BuiltinProtocol, ScreensHoldTheWaitUntilClosedOrTimedOut) {
         ASSERT_TRUE(s.compile((std::string("\"t\" { WAIT { ") + r.call + " } }").c_str())) << r.call;
         test_support::FakeClock::now = 5000;
         r.screen->show();
-        buyer->inventory.resize(3);
+        for (int n = buyer->get_inventory_count(); n >= 1; --n) buyer->remove_inventory_item(n);
+        carry_three();
         EXPECT_EQ(s.run(2, buyer), 0) << r.call;
         for (uint32_t t = 5000; t < r.done_at; t += 500) {
             test_support::FakeClock::now = t;
@@ -231,8 +237,10 @@ TEST_F(BuiltinProtocol, ScreensHoldTheWaitUntilClosedOrTimedOut) {
         EXPECT_FALSE(r.screen->is_shown()) << r.call;
         if (r.screen == &buy_ingredients_panel) {
             EXPECT_EQ(buyer->get_inventory_count(), 0) << "the buyer's carried records go";
+            for (int16_t id = 1; id <= 3; ++id) EXPECT_TRUE(inventory_array.is_deleted(id)) << id;
         }
     }
+    for (int n = buyer->get_inventory_count(); n >= 1; --n) buyer->remove_inventory_item(n);
 }
 
 }  // namespace

@@ -1428,8 +1428,8 @@ TEST_F(CityFileTest, PlaceBuildingsAndTheirPlaces) {
         EXPECT_EQ(a->access_type, c.access);
         const Place* place = a->get_place();
         ASSERT_NE(place, nullptr);
-        EXPECT_EQ(place->width, 50);
-        EXPECT_EQ(place->height, 50);
+        EXPECT_EQ(place->get_width(), 50);
+        EXPECT_EQ(place->get_height(), 50);
         EXPECT_STREQ(place->get_script_name(), "ARENA01");
         EXPECT_EQ(place->name_record, 0) << "a shown name the place-name table does not hold";
         EXPECT_EQ(Place::is_contest_active(place), c.contest);

@@ -206,17 +206,13 @@ TEST_F(DecorTest, UnloadTimesWrapAsUnsigned) {
     EXPECT_NE(a->model, nullptr);
 }
 
-class PlaceFloor : public Place {};
-class PlainFloor : public Floor {};
-
 TEST_F(DecorTest, DecorationsJoinTheirCityAndPlaceLists) {
     put_bdm("MODEL/EXTERIOR/DECOR/TREE.BDM");
     DecorInfo* info = decor_info_array.look_up("TREE", "");
     const int16_t city = int16_t(city_array.add_city());
-    PlaceFloor place;
-    PlainFloor plain;
-    const int16_t place_floor = int16_t(floor_array.add(&place));
-    const int16_t plain_floor = int16_t(floor_array.add(&plain));
+    const int16_t place_floor = floor_array.create_place(0, 4, 4);
+    const int16_t plain_floor = floor_array.create_floor(0, 1, 4, 4);
+    Place& place = *floor_array.get(place_floor)->as_place();
 
     const int32_t loose = decor_array.add_decor(0, 0, info);
     const int32_t on_plain = decor_array.add_decor(0, plain_floor, info);

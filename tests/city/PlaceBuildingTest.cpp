@@ -43,43 +43,42 @@ TEST_F(PlaceBuildingTest, ThePlaceIsMadeOnceListedAndKnowsItsBuilding) {
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(b->get_place(), p);
     EXPECT_EQ(p->occupier_id, b->id);
-    EXPECT_EQ(p->width, 50);
-    EXPECT_EQ(p->height, 50);
-    ASSERT_FALSE(floor_array.is_deleted(p->floor_id));
-    EXPECT_EQ(floor_array.get(p->floor_id)->as_place(), p);
-    EXPECT_EQ(p->cook_cont.place_id, p->floor_id) << "the contest knows its place";
+    EXPECT_EQ(p->get_width(), 50);
+    EXPECT_EQ(p->get_height(), 50);
+    ASSERT_FALSE(floor_array.is_deleted(p->id));
+    EXPECT_EQ(floor_array.get(p->id)->as_place(), p);
+    EXPECT_EQ(p->cook_cont.place_id, p->id) << "the contest knows its place";
     EXPECT_FALSE(Place::is_contest_active(p));
 
     EXPECT_EQ(b->create_place(10, 10), p) << "a second call keeps the place";
-    EXPECT_EQ(p->width, 50);
+    EXPECT_EQ(p->get_width(), 50);
     PlaceBui* other = add_building(4);
     Place* q = other->create_place(50, 50);
     EXPECT_NE(q, p);
-    EXPECT_NE(q->floor_id, p->floor_id);
+    EXPECT_NE(q->id, p->id);
 }
 
 TEST_F(PlaceBuildingTest, ThePlaceGoesWithItsBuildingAndItsFloorNumberIsFree) {
     PlaceBui* b = add_building(0);
-    const int16_t floor = b->create_place(50, 50)->floor_id;
+    const int16_t floor = b->create_place(50, 50)->id;
     const int16_t id = b->id;
     occupier_array.remove(id);
     EXPECT_TRUE(floor_array.is_deleted(floor));
-    EXPECT_EQ(add_building(0)->create_place(50, 50)->floor_id, floor) << "the number is taken again";
+    EXPECT_EQ(add_building(0)->create_place(50, 50)->id, floor) << "the number is taken again";
     // The array's own end deletes the places of the buildings left.
     occupier_array.deinit();
     EXPECT_TRUE(floor_array.is_deleted(floor));
 }
 
 TEST_F(PlaceBuildingTest, APlaceGivenFromOutsideIsNotTheBuildingsToDelete) {
-    Place outside;
-    const int16_t floor = int16_t(floor_array.add(&outside));
-    outside.init(floor, 0, 4, 4);
+    const int16_t floor = floor_array.create_place(0, 4, 4);
+    Place* outside = floor_array.get(floor)->as_place();
     PlaceBui* b = add_building(0);
-    b->place = &outside;
-    EXPECT_EQ(b->create_place(50, 50), &outside);
+    b->place = outside;
+    EXPECT_EQ(b->create_place(50, 50), outside);
     occupier_array.remove(b->id);
     EXPECT_FALSE(floor_array.is_deleted(floor)) << "still listed: it is not the building's";
-    floor_array.remove(floor);
+    floor_array.delete_floor(floor);
 }
 
 }  // namespace

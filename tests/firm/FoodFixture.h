@@ -107,6 +107,7 @@ class FoodFixture : public ::testing::Test {
         tables["RECIPCLS"] = writers::code_name_table({{"AM", "American"}, {"FR", "French"}}).bytes();
         tables["RECIPE"] = writers::recipe_table(recipes()).bytes();
         tables["RECIPING"] = recipe_ingredients();
+        tables["SETREQIR"] = writers::set_quota_table({1, 1}).bytes();
         tables["ITEMCLAS"] = writers::item_class_table().row({"KITCHEN", "Kitchen"}).bytes();
         tables["ITEMTYPE"] = writers::item_type_table()
                                  .row(writers::item_type_row("KITCHEN", "Stove", "", 'G', "", {"ANY"}))

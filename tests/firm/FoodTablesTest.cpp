@@ -115,6 +115,20 @@ TEST_F(FoodFixture, RecipeColumnsStepsAndEating) {
     EXPECT_EQ(recipe_res.get_recipe(2)->eat_method.code, 0);
 }
 
+TEST_F(FoodFixture, SetQuotasByCourseKindFromTheirRecordNumber) {
+    // Kinds 1 to 7, then an eighth record no kind reads.
+    tables["SETREQIR"] = writers::set_quota_table({3, 0, -2, 2, 1, 4, 1, 9}).bytes();
+    load();
+    const int16_t quotas[] = {1, 3, 0, 0, 2, 1, 4, 1, 1};  // kinds 0 to 8
+    for (int kind = 0; kind <= 8; ++kind) EXPECT_EQ(recipe_res.get_set_quota(kind), quotas[kind]) << kind;
+    // A shorter table: the kinds it lacks hold one entry.
+    recipe_res.deinit();
+    tables["SETREQIR"] = writers::set_quota_table({5}).bytes();
+    load();
+    EXPECT_EQ(recipe_res.get_set_quota(1), 5);
+    for (int kind = 2; kind <= 7; ++kind) EXPECT_EQ(recipe_res.get_set_quota(kind), 1) << kind;
+}
+
 TEST_F(FoodFixture, IngredientEntriesFromTheLastRowPassingOverUnknownCodes) {
     ::testing::internal::CaptureStderr();
     load();

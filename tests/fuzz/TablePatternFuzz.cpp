@@ -14,29 +14,29 @@
 #include "core/data/GameSet.h"
 #include "firm/FirmNRes.h"
 #include "firm/FirmTables.h"
+#include "game/calendar/AwardRes.h"
+#include "game/calendar/MessageRes.h"
+#include "game/calendar/TipsRes.h"
 #include "game/characters/AdRes.h"
 #include "game/characters/AnimationRes.h"
-#include "game/calendar/AwardRes.h"
-#include "game/world/BeverageRes.h"
 #include "game/characters/BuildingNameRes.h"
-#include "game/world/BuildingRes.h"
-#include "game/world/CarRes.h"
 #include "game/characters/CityRes.h"
 #include "game/characters/CookContCompNameRes.h"
 #include "game/characters/CookContNameRes.h"
 #include "game/characters/CountryRes.h"
-#include "game/world/ItemSetRes.h"
-#include "game/world/LandTexRes.h"
-#include "game/calendar/MessageRes.h"
 #include "game/characters/ModelRes.h"
-#include "game/tables/ResTable.h"
 #include "game/characters/RestaurantNameRes.h"
 #include "game/characters/SDateRes.h"
 #include "game/characters/StaffRes.h"
+#include "game/characters/UnitNameRes.h"
+#include "game/tables/ResTable.h"
+#include "game/world/BeverageRes.h"
+#include "game/world/BuildingRes.h"
+#include "game/world/CarRes.h"
+#include "game/world/ItemSetRes.h"
+#include "game/world/LandTexRes.h"
 #include "game/world/SupplRes.h"
 #include "game/world/TextureRes.h"
-#include "game/calendar/TipsRes.h"
-#include "game/characters/UnitNameRes.h"
 #include "interior/InteriorTables.h"
 #include "interior/PNameRes.h"
 #include "interior/RoomRes.h"
@@ -235,9 +235,9 @@ uint32_t load_game_tables(const uint8_t* data, size_t size) {
     const writers::Bytes table(data, data + size);
     std::vector<writers::ArchiveEntry> tables;
     for (const char* name :
-         {"RECIPTYP", "RECIPCLS", "RECIPE",   "RECIPING", "STAFF",    "INGRUNIT", "INGRED",
-          "ITEMTYPE", "ITEM",     "ROOM",     "CAR",      "BEVERAGE", "SETCLASS", "SETTYPE",
-          "SET",      "SUPPLIER", "SUPPINGR", "FLOOR_T",  "WALL_T",   "FIRMNAME", "FUPGRADE"})
+         {"RECIPTYP", "RECIPCLS", "RECIPE", "RECIPING", "STAFF",    "INGRUNIT", "INGRED", "ITEMTYPE",
+          "ITEM",     "ROOM",     "CAR",    "BEVERAGE", "SETCLASS", "SETTYPE",  "SET",    "SUPPLIER",
+          "SUPPINGR", "FLOOR_T",  "WALL_T", "FIRMNAME", "FUPGRADE", "SETREQIR"})
         tables.push_back({name, table});
     tables.push_back({"ITEMCLAS", table});
     const writers::Bytes set = writers::make_data_set("STD", "fuzz", tables);

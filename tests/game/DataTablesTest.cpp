@@ -81,6 +81,7 @@ class DataTables : public TextureFixture {
         tables.push_back({"RECIPCLS", writers::code_name_table({}).bytes()});
         tables.push_back({"RECIPE", writers::recipe_table({}).bytes()});
         tables.push_back({"RECIPING", writers::recipe_ingredient_table().bytes()});
+        tables.push_back({"SETREQIR", writers::set_quota_table({}).bytes()});
         tables.push_back({"INGRUNIT", writers::ingredient_unit_table().bytes()});
         tables.push_back({"INGRED", ingredients()});
         tables.push_back({"ITEMCLAS", writers::item_class_table().bytes()});

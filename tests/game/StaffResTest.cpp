@@ -15,8 +15,8 @@
 #include "GameTables.h"
 #include "core/values/Misc.h"
 #include "firm/FirmTables.h"
-#include "game/tables/StaffConstants.h"
 #include "game/characters/StaffRes.h"
+#include "game/tables/StaffConstants.h"
 #include "support/SampleData.h"
 #include "view/CityView.h"
 #include "writers/FoodTables.h"
@@ -151,6 +151,7 @@ class StaffResTest : public GameTables {
               writers::code_name_table({{"AM", "American"}, {"FR", "French"}, {"IT", "Italian"}}).bytes()},
              {"RECIPE", writers::recipe_table(recipe_rows()).bytes()},
              {"RECIPING", writers::recipe_ingredient_table().bytes()},
+             {"SETREQIR", writers::set_quota_table({}).bytes()},
              {"STAFF", writers::staff_table(staff).bytes()}});
         unit_res.init();
         recipe_res.init();

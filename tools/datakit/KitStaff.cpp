@@ -3,7 +3,7 @@
 // person of every other kind) and the recipes ("RECIPE") with their classes
 // ("RECIPCLS", with "MIXEDCAS" after the three cuisines), at least one
 // recipe of every class 1 to 3 and course type ("RECIPTYP", the tables' kit)
-// 1 to 5, each with every column.
+// 1 to 5, each with every column, and the set menus' quotas ("SETREQIR").
 #include <string>
 #include <vector>
 
@@ -125,6 +125,10 @@ kit::SetTable staff_table("STD", "STAFF", make_staff);
 kit::SetTable recipe_table("STD", "RECIPE", make_recipes);
 kit::SetTable recipe_class_table("STD", "RECIPCLS", make_recipe_classes);
 kit::SetTable recipe_ingredient_table("STD", "RECIPING", make_recipe_ingredients);
+// The set menus' quotas of course kinds 1 to 5 (dishes), 6 and 7 (drinks).
+kit::SetTable set_quota_table("STD", "SETREQIR", [] {
+    return writers::set_quota_table({1, 1, 1, 1, 1, 2, 2}).bytes();
+});
 kit::Registration dish_models("dish models", 150, write_dish_models, nullptr);
 
 }  // namespace

@@ -1,8 +1,5 @@
 #include "city/buildings/PlaceBui.h"
 
-#include <new>
-
-#include "core/memory/Mem.h"
 #include "interior/FloorArray.h"
 #include "interior/InteriorTables.h"
 #include "interior/Place.h"
@@ -32,17 +29,14 @@ int8_t PlaceBui::get_size_y() const {
 
 Place* PlaceBui::create_place(int16_t width, int16_t height) {
     if (place) return place;
-    place = new (mem.add(sizeof(Place), "PlaceBui", __LINE__)) Place();
+    place = floor_array.get(floor_array.create_place(id, width, height))->as_place();
     owns_place = 1;
-    place->init(int16_t(floor_array.add(place)), id, width, height);
     return place;
 }
 
 void PlaceBui::free_place() {
     if (!place || !owns_place) return;
-    if (floor_array.get(place->floor_id) == place) floor_array.remove(place->floor_id);
-    place->~Place();
-    mem.del(place, "PlaceBui", __LINE__);
+    if (floor_array.get(place->id) == place) floor_array.delete_floor(place->id);
     place = nullptr;
     owns_place = 0;
 }

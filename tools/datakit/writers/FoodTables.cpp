@@ -1,5 +1,7 @@
 #include "writers/FoodTables.h"
 
+#include <string>
+
 #include "firm/FoodColumns.h"
 
 namespace writers {
@@ -14,6 +16,12 @@ DbfWriter recipe_ingredient_table() {
 
 DbfWriter upgrade_table() {
     return table_of(food_columns::upgrade);
+}
+
+DbfWriter set_quota_table(const std::vector<int>& quotas) {
+    DbfWriter w = table_of(food_columns::set_quota);
+    for (int q : quotas) w.row({std::to_string(q)});
+    return w;
 }
 
 }  // namespace writers

@@ -3,6 +3,7 @@
 // from the column lists the readers use.
 #pragma once
 #include <cstddef>
+#include <vector>
 
 #include "game/tables/TableColumns.h"
 #include "writers/DataWriters.h"
@@ -20,5 +21,7 @@ DbfWriter table_of(const TableColumn (&columns)[N]) {
 DbfWriter ingredient_unit_table();    // CODE, NAME
 DbfWriter recipe_ingredient_table();  // RECIPE, INGRED, AMOUNT, OPTIONAL
 DbfWriter upgrade_table();            // CODE, MODEL, NAME, KIND, PLACE, ... REL1..5, DESCR
+// "SETREQIR": one MAXNUM row per quota, course kind 1 first.
+DbfWriter set_quota_table(const std::vector<int>& quotas);
 
 }  // namespace writers
