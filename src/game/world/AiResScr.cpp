@@ -8,10 +8,16 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "city/OccupierArray.h"
 #include "core/values/CLocale.h"
 #include "core/values/Misc.h"
 #include "firm/Firm.h"
 #include "firm/FirmTables.h"
+#include "firm/FirmUpgradeArray.h"
+#include "firm/money/Franchise.h"
+#include "firm/money/Group.h"
+#include "firm/money/GroupArray.h"
+#include "game/world/BuildingRes.h"
 
 namespace {
 
@@ -133,4 +139,134 @@ void AiResScr::set_name(const char* script_name) {
     if (std::strlen(script_name) < sizeof name) std::strcpy(name, script_name);
 }
 
-void AiResScr::apply(Firm&) const {}
+namespace {
+
+constexpr int current = MoneyBook::current;
+// Statistic series the script's totals go to.
+constexpr int h_dishes = 9, h_customers = 11, h_spending = 14, h_per_seat = 15, h_occupancy = 16,
+              h_dish_share = 18, h_profit = 20;
+
+float per_seat(float customers, float seats) {
+    return seats != 0 ? customers / seats : 0.0f;
+}
+
+// Bought upgrades (those with stars) come off, then the script's go up
+// where they fit the restaurant's kind and footprint.
+void put_up_upgrades(Firm& firm, const std::vector<int16_t>& upgrades) {
+    for (int n = firm.get_upgrade_count(); n >= 1; --n) {
+        const FirmUpgrade* u = firm.get_upgrade(n);
+        if (u && u->record >= 1 && u->record <= firm_upgrade_item_res.count() &&
+            firm_upgrade_item_res.get(u->record)->stars != 0)
+            firm_upgrade_array.remove_upgrade(u->id);
+    }
+    if (firm.building_type < 1 || firm.building_type > building_res.count()) return;
+    const BuildingRecord* b = building_res.get(firm.building_type);
+    for (const int16_t record : upgrades) {
+        const FirmUpgradeRecord* r = firm_upgrade_item_res.get(record);
+        if (r->kind == firm.get_play_kind() && r->size_x == b->footprint_width &&
+            r->size_y == b->footprint_depth)
+            firm_upgrade_array.add_upgrade(record, firm.id);
+    }
+}
+
+void copy_into(Firm& firm, const AiResValues& v) {
+    FirmBlock& b = firm.block();
+    MoneyBook& book = firm.money();
+    firm.set_rating(v.firm_rating);
+    book.set_history(1, current, v.firm_rating);
+    b.set(FirmBlock::food_rating, float(v.food_rating));
+    book.set_history(2, current, v.food_rating);
+    b.set(FirmBlock::service_rating, float(v.service_rating));
+    book.set_history(3, current, v.service_rating);
+    b.set(FirmBlock::price_rating, v.price_rating);
+    book.set_history(5, current, float(v.price_rating) / 2);
+    b.set(FirmBlock::environment_rating, v.environment_rating);
+    book.set_history(4, current, v.environment_rating);
+    b.set(FirmBlock::comfort_rating, v.comfort_rating);
+    b.set(FirmBlock::decoration_rating, v.decoration_rating);
+    b.set(FirmBlock::music_rating, v.music_rating);
+    b.set(FirmBlock::view_rating, v.view_rating);
+    firm.set_ca_rating(v.ca_value);
+    book.set_history(8, current, v.ca_value);
+    b.set(FirmBlock::complaint_level, float(v.compen_value));
+    book.set_history(6, current, v.compen_value);
+    b.set(FirmBlock::satisfaction_rating, float(v.satisfaction_rating));
+    firm.set_seat_count(v.seat_count);
+    book.set_history(17, current, v.seat_count);
+    firm.set_satisfaction(v.satisfaction);
+    firm.set_employee_count(v.employee_count);
+    book.set_history(12, current, v.employee_count);
+    book.set_history(h_customers, current, v.customer_count);
+    book.set_history(h_dishes, current, v.recipe_count);
+    book.set_history(10, current, v.drink_count);
+    book.set_history(h_occupancy, current, v.average_seat_occupancy / 100);
+    book.set_history(h_dish_share, current, v.percour_value / 100);
+    book.set_history(h_spending, current, v.average_spending);
+    book.set_history(h_profit, current, v.average_profit);
+    // No seats, no customers per seat.
+    book.set_history(h_per_seat, current, per_seat(v.customer_count, v.seat_count));
+}
+
+// The totals of a franchise or a company over its live restaurants: the
+// counts summed and the ratings' means (`FirmTotals`), then satisfaction,
+// dish share, spending and profit as plain means, the occupancy weighted by
+// each restaurant's samples (0 without any) and the customers per seat of
+// the sums. The company keeps the satisfaction in `satisfaction_series`.
+void store_totals(MoneyBook& book, const std::vector<int16_t>& ids, int satisfaction_series) {
+    const FirmTotals totals = FirmTotals::of(ids);
+    totals.store(book, true);
+    if (!totals.count) return;
+    float satisfaction = 0, dish_share = 0, spending = 0, profit = 0, occupancy = 0, weights = 0;
+    for (const int16_t id : ids) {
+        Occupier* o = occupier_array.get(id);
+        const Firm* f = o ? o->as_firm() : nullptr;
+        if (!f) continue;
+        const MoneyBook& fb = f->money();
+        satisfaction += f->get_satisfaction();
+        dish_share += fb.get_history(h_dish_share, current);
+        spending += fb.get_history(h_spending, current);
+        profit += fb.get_history(h_profit, current);
+        const float weight = float(f->block().get<int32_t>(FirmBlock::occupancy_samples));
+        occupancy += fb.get_history(h_occupancy, current) * weight;
+        weights += weight;
+    }
+    const float n = float(totals.count);
+    if (satisfaction_series) book.set_history(satisfaction_series, current, satisfaction / n);
+    book.set_history(h_dish_share, current, dish_share / n);
+    book.set_history(h_spending, current, spending / n);
+    book.set_history(h_profit, current, profit / n);
+    book.set_history(h_occupancy, current, weights != 0 ? occupancy / weights : 0.0f);
+    book.set_history(h_per_seat, current, per_seat(totals.count_sum[h_customers], float(totals.seats)));
+}
+
+template <class Owner>
+std::vector<int16_t> member_ids(const Owner& owner) {
+    std::vector<int16_t> ids;
+    for (int n = 1; n <= owner.get_firm_count(); ++n) ids.push_back(owner.get_firm_id(n));
+    return ids;
+}
+
+void book_revenue_and_expense(MoneyBook& book, const AiResValues& v) {
+    book.add_income(0, v.last_revenue);
+    book.add_expense(8, v.last_expense);
+}
+
+}  // namespace
+
+void AiResScr::apply(Firm& firm) const {
+    if (!upgrades.empty() && !firm.is_script_applied()) put_up_upgrades(firm, upgrades);
+    copy_into(firm, value);
+    book_revenue_and_expense(firm.money(), value);
+    const float last_order =
+        value.closing_time - 60 >= value.opening_time ? value.closing_time - 60 : value.opening_time;
+    firm.set_times(value.opening_time, value.closing_time, last_order);
+    if (Franchise* franchise = firm.get_franchise()) {
+        store_totals(*franchise, member_ids(*franchise), 0);
+        book_revenue_and_expense(*franchise, value);
+    }
+    if (Group* company = group_array.get(firm.get_group_id()); company && company->as_ai_group()) {
+        store_totals(*company, member_ids(*company), Group::x_satisfaction);
+        book_revenue_and_expense(*company, value);
+    }
+    firm.set_script_applied(true);
+}
