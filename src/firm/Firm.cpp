@@ -1,12 +1,18 @@
 #include "firm/Firm.h"
 
+#include "city/City.h"
+#include "city/CityArray.h"
+#include "city/OccupierArray.h"
 #include "city/RecipeStat.h"
+#include "city/roads/Road.h"
+#include "city/roads/RoadRes.h"
 #include "core/data/GamePlayRes.h"
 #include "core/memory/Err.h"
 #include "core/memory/File.h"
 #include "core/values/CLocale.h"
 #include "core/values/Misc.h"
 #include "firm/food/FoodMenuArray.h"
+#include "firm/FirmFileArray.h"
 #include "firm/money/FranchiseArray.h"
 #include "firm/money/GroupArray.h"
 #include "game/calendar/GameClock.h"
@@ -17,6 +23,7 @@
 #include "interior/FloorArray.h"
 #include "unit/Unit.h"
 #include "unit/UnitArray.h"
+#include "unit/UnitRes.h"
 
 #include <strings.h>
 
@@ -262,6 +269,7 @@ void Firm::init(int16_t city, int16_t x, int16_t y, uint8_t facing, int16_t type
     set_site(cell_x, cell_y, uint8_t(get_size_x()), uint8_t(get_size_y()));
     record.set(FirmBlock::opening_date, game_clock.today);
     record.set(FirmBlock::food_menu_id, food_menu_array.add_menu(Occupier::id));
+    set_up_entrance();
     record.set(FirmBlock::firm_template, template_number);
     if (franchise) set_franchise(franchise);
     if (ai) {
@@ -291,6 +299,120 @@ void Firm::delete_floors() {
 
 int Firm::count_items(int, int) const {
     return 0;
+}
+
+namespace {
+
+// The world point at the middle of the footprint's side that a facing
+// looks to, and the city cell in front of it.
+struct FrontEdge {
+    float x, y;
+    int cell_x, cell_y;
+};
+
+bool front_edge(const Occupier& o, uint8_t facing, FrontEdge& out) {
+    const int sx = o.get_size_x(), sy = o.get_size_y();
+    const int mid_x = o.cell_x + sx / 2, mid_y = o.cell_y + sy / 2;
+    const float half_x = float(o.cell_x) * 256 + float(sx) * 128,
+                half_y = float(o.cell_y) * 256 + float(sy) * 128;
+    switch (facing) {
+        case 0:
+            out = {half_x, float(o.cell_y) * 256, mid_x, o.cell_y - 1};
+            return true;
+        case 2:
+            out = {float(o.cell_x + sx) * 256, half_y, o.cell_x + sx, mid_y};
+            return true;
+        case 4:
+            out = {half_x, float(o.cell_y + sy) * 256, mid_x, o.cell_y + sy};
+            return true;
+        case 6:
+            out = {float(o.cell_x) * 256, half_y, o.cell_x - 1, mid_y};
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+void Firm::set_up_entrance() {
+    record.set<int16_t>(FirmBlock::entrance_road, 0);
+    record.set<int16_t>(FirmBlock::entrance_lane1, -1);
+    record.set<int16_t>(FirmBlock::entrance_lane2, -1);
+    const City* city = city_array.get(city_id);
+    FrontEdge front{};
+    if (!city || !city->cells || !front_edge(*this, rotation, front)) return;
+    if (front.cell_x < 0 || front.cell_y < 0 || front.cell_x >= city->width || front.cell_y >= city->height)
+        return;
+    Occupier* o = occupier_array.get(*city->get_cell(int16_t(front.cell_x), int16_t(front.cell_y)));
+    const Road* road = o ? o->as_road() : nullptr;
+    if (!road) return;
+    record.set(FirmBlock::entrance_road, road->id);
+    const RoadPiece* piece = road_res.find_walker_piece(road->code);
+    if (!piece) return;
+    // The two nearest walker paths; the earlier path wins a tie.
+    int best[2] = {-1, -1};
+    float best_distance[2] = {0, 0};
+    for (int n = 1; n <= piece->get_segment_count(); ++n) {
+        const RoadSegment* s = piece->get_segment(n);
+        if (s->junction_flag) continue;  // a crossing
+        const float dx = float(road->cell_x) * 256 + s->x_at(s->length / 2) - front.x;
+        const float dy = float(road->cell_y) * 256 + s->y_at(s->length / 2) - front.y;
+        const float d = dx * dx + dy * dy;
+        if (best[0] < 0 || d < best_distance[0]) {
+            best[1] = best[0], best_distance[1] = best_distance[0];
+            best[0] = n - 1, best_distance[0] = d;
+        } else if (best[1] < 0 || d < best_distance[1]) {
+            best[1] = n - 1, best_distance[1] = d;
+        }
+    }
+    record.set(FirmBlock::entrance_lane1, int16_t(best[0]));
+    record.set(FirmBlock::entrance_lane2, int16_t(best[1]));
+}
+
+int Firm::get_grade() const {
+    const int area = int(get_site_size_x()) * int(get_site_size_y());
+    return area < 12 ? 1 : area < 16 ? 2 : 3;
+}
+
+bool Firm::has_room_for_staff(int16_t unit_type) const {
+    if (unit_type < 1 || unit_type > unit_res.count()) return false;
+    const UnitKind* k = unit_res.get(unit_type);
+    const int grade = get_grade();
+    const int limit = grade == 1 ? k->staff_limit1 : grade == 2 ? k->staff_limit2 : k->staff_limit3;
+    int count = 0;
+    for (int n = 1; n <= get_staff_count(); ++n) {
+        const Unit* u = get_staff(n);
+        if (u && u->type == unit_type) ++count;
+    }
+    return count < limit;
+}
+
+bool Firm::get_start_location(int unit_type, int16_t& storey, int16_t& x, int16_t& y) const {
+    if (unit_type < 1 || unit_type > FirmFile::max_unit_type || !start_spots[unit_type].storey) return false;
+    const StartSpot& s = start_spots[unit_type];
+    storey = s.storey;
+    x = s.x;
+    y = s.y;
+    return true;
+}
+
+void Firm::set_start_locations(const FirmFile& file) {
+    for (StartSpot& s : start_spots) s = {};
+    for (const FirmFileStart& s : file.starts) {
+        StartSpot& spot = start_spots[s.unit_type];
+        if (!spot.storey) spot = {s.storey, s.x, s.y};
+    }
+}
+
+void Firm::read_start_locations() {
+    FirmFile file;
+    // Only the start spots are wanted: codes need not resolve.
+    const FirmFileCodes any = {[](const char*) { return 1; }, [](const char*) { return 1; }};
+    if (get_firm_template() && file.load(get_firm_template(), get_firm_storeys(), any))
+        set_start_locations(file);
+    else
+        set_start_locations(FirmFile{});
 }
 
 void Firm::delete_ai_script() {

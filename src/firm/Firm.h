@@ -9,6 +9,7 @@
 
 #include "city/buildings/Building.h"
 #include "firm/FirmBlock.h"
+#include "firm/FirmFile.h"
 #include "firm/money/MoneyBook.h"
 
 class FoodMenu;
@@ -16,6 +17,7 @@ class FoodOrder;
 class AiResScr;
 class Unit;
 struct Franchise;
+struct FirmUpgradeRecord;
 
 class Firm : public Building {
   public:
@@ -111,8 +113,10 @@ class Firm : public Building {
     // Opening hours and states. Open state 1 open, 0 shut down, -1 never
     // opened; closing state one of state_open .. state_opening.
     int8_t get_open_state() const { return record.get<int8_t>(FirmBlock::open_state); }
-    void set_open_state(int8_t state) { record.set(FirmBlock::open_state, state); }
+    // The first opening (from -1 to 1) is the opening date.
+    void set_open_state(int8_t state);
     int32_t get_closing_state() const { return record.get<int32_t>(FirmBlock::closing_state); }
+    int32_t get_int_value() const { return get_closing_state(); }
     void set_closing_state(int32_t state) { record.set(FirmBlock::closing_state, state); }
     bool is_closed() const {
         return get_closing_state() == state_closing || get_closing_state() == state_closed;
@@ -132,6 +136,11 @@ class Firm : public Building {
     int16_t get_entrance_road() const { return record.get<int16_t>(FirmBlock::entrance_road); }
     // Lane 1 or 2 of the entrance road, -1 unset.
     int16_t get_entrance_lane(int n) const;
+    // The entrance road: the road on the cell in front of the middle of the
+    // side the restaurant faces (0 for none); its lanes: the two walker
+    // paths of that road's piece, crossings left out, whose middles lie
+    // nearest to the middle of that side (0-based in the piece, -1 unset).
+    void set_up_entrance();
 
     // Links. Each list holds an id once; removing an unlisted id does nothing.
     int get_floor_count() const { return int(floor_ids.size()); }
@@ -179,7 +188,8 @@ class Firm : public Building {
     // The menu's price level 0 to 200: the mean over the dishes whose recipe
     // exists of sale price / standard price x "RESTATT" "PRICERAT" (a dish
     // without a standard price adds nothing), with its history (as half)
-    // and the franchise's and company's means. An AI restaurant keeps its own.
+    // and the franchise's and company's means, then the overall rating. An
+    // AI restaurant keeps its own.
     void update_menu_rating();
     int16_t get_price_rating() const { return record.get<int16_t>(FirmBlock::price_rating); }
     // A finished slot of the restaurant's order: a dish rated 0 to 100 goes
@@ -195,9 +205,8 @@ class Firm : public Building {
     void add_drink_cost(float amount);
 
   private:
-    // Books the expense on the restaurant, its franchise and, when it is the
-    // player's, its company.
-    void add_expense_on_books(int account, float amount);
+    // The orders of the list deleted and the list emptied.
+    void delete_orders(std::vector<int16_t>& list);
     // The menu, the active and the finished orders deleted.
     void delete_menu_and_orders();
 
@@ -215,6 +224,21 @@ class Firm : public Building {
     // Items of a class (and type, 0 any) over the restaurant's floors; none
     // while it has no floors.
     int count_items(int item_class, int item_type) const;
+    // Grade 1 to 3 by the footprint's area: under 12 cells 1 (3 x 3), under
+    // 16 cells 2 (3 x 4, 4 x 3), else 3 (4 x 4).
+    int get_grade() const;
+    // Whether it may take one more unit of the type: the units of that type
+    // among its people stay below the unit table's limit for its grade.
+    bool has_room_for_staff(int16_t unit_type) const;
+
+    // Where the template lets a new unit of the type start: its storey and
+    // floor cell; false when the template gives none.
+    bool get_start_location(int unit_type, int16_t& storey, int16_t& x, int16_t& y) const;
+    // Keeps the first start spot per unit type of the template's lines.
+    void set_start_locations(const FirmFile& file);
+    // Reads the start spots from its template again (after a load); none
+    // when it has no template or the file is gone.
+    void read_start_locations();
     // Reads the restaurant's AI script "SCRIPT\FIRM\<name>.TXT" in place of
     // the one it had and, with the flag, applies it. The name is a bare file
     // name of at most 16 characters; any other is refused with a warning and
@@ -256,7 +280,134 @@ class Firm : public Building {
     // ignored; a part the name lacks gives 1.
     static void get_price_class_from_name(const char* name, uint8_t& cuisine, uint8_t& price_range);
 
+    // --- Opening hours, the state step, processing modes and light (FirmHours.cpp) ---
+    static constexpr int8_t mode_watched = 1, mode_background = 2;
+    // Game minutes out of view before the background mode.
+    static constexpr int32_t background_after = 5;
+    static constexpr float light_step = 0.05f;
+    // Inside the opening hours and before the late window, while open.
+    bool admits_guests() const;
+    bool is_open_for_customers() const { return get_closing_state() == state_open && admits_guests(); }
+    // Hours a day from opening to closing, across midnight.
+    float get_open_hours() const;
+    // One business step: the closing state, the processing mode, the light
+    // and an occupancy sample.
+    void process_state();
+    void set_in_view(bool flag);
+    bool is_in_view() const { return record.get<uint8_t>(FirmBlock::in_view) != 0; }
+    int8_t get_process_mode() const { return record.get<int8_t>(FirmBlock::process_mode); }
+    // Staff processed a frame in the background mode.
+    int16_t get_units_per_pass() const { return record.get<int16_t>(FirmBlock::units_per_pass); }
+    // Stores the level and gives it to the floor and room lights.
+    void set_light_level(float level);
+    // Customers among the restaurant's people; those seated.
+    int count_customers() const;
+    int count_seated_customers() const;
+    // The restaurant's people who are not customers.
+    int count_staff() const;
+
+    // --- Ratings, satisfaction, demand and occupancy (FirmRatings.cpp) ---
+    // Stars 0..5 in half steps: mode 0 this month, 1 last month.
+    float get_stars(int mode) const;
+    int8_t get_environment_rating() const { return record.get<int8_t>(FirmBlock::environment_rating); }
+    int8_t get_comfort_rating() const { return record.get<int8_t>(FirmBlock::comfort_rating); }
+    int8_t get_decoration_rating() const { return record.get<int8_t>(FirmBlock::decoration_rating); }
+    int8_t get_music_rating() const { return record.get<int8_t>(FirmBlock::music_rating); }
+    int8_t get_view_rating() const { return record.get<int8_t>(FirmBlock::view_rating); }
+    float get_food_rating() const { return record.get<float>(FirmBlock::food_rating); }
+    float get_service_rating() const { return record.get<float>(FirmBlock::service_rating); }
+    float get_complaint_level() const { return record.get<float>(FirmBlock::complaint_level); }
+    float get_satisfaction_rating() const { return record.get<float>(FirmBlock::satisfaction_rating); }
+    uint8_t get_star_byte() const { return record.get<uint8_t>(FirmBlock::stars); }
+    int16_t get_scenario_counter() const { return record.get<int16_t>(FirmBlock::scenario_counter); }
+    // Decoration, comfort, music and view, their weighted environment, then
+    // the overall rating.
+    void update_environment_rating();
+    // The month's service and food means and the complaint level.
+    void update_service_rating();
+    // Food, service, environment and franchise consistency weighted, less
+    // the price and complaint penalties; 0..100.
+    void update_overall_rating();
+    int16_t get_satisfaction_points() const { return record.get<int16_t>(FirmBlock::satisfaction_points); }
+    int16_t get_points_for_next_level() const { return get_level_points(get_satisfaction_level()); }
+    bool is_max_satisfaction_level() const { return get_satisfaction_level() > 9; }
+    bool can_raise_satisfaction_level() const;
+    // Every level the points reach: its bonuses, its points paid, one up.
+    void raise_satisfaction_level();
+    float get_demand() const;
+    float get_demand_value() const { return record.get<float>(FirmBlock::demand_value); }
+    float get_demand_extra() const { return record.get<float>(FirmBlock::demand_extra); }
+    // Seats taken, 0..1.
+    float get_occupancy() const;
+    // A customer leaving: counted, its score averaged, its food and service
+    // scores summed for the month, a satisfaction point for a good score.
+    void add_customer_score(float score, float food_score, float service_score);
+    float get_accumulator(int n) const {
+        return n >= 0 && n < int(FirmBlock::accumulator_count)
+                   ? record.get<float>(FirmBlock::accumulators + 4 * size_t(n))
+                   : 0.0f;
+    }
+    int32_t get_occupancy_samples() const { return record.get<int32_t>(FirmBlock::occupancy_samples); }
+
+    // The fields a computer restaurant's script sets, with their histories.
+    void set_ai_rating(float rating);
+    void set_ai_food_rating(float value);
+    void set_ai_service_rating(float value);
+    void set_ai_price_rating(float value);
+    void set_ai_environment(float environment, float comfort, float decoration, float music, float view);
+    void set_ai_ca_rating(float value);
+    void set_ai_complaint_level(float value);
+    void set_ai_satisfaction(float rating, float satisfaction);
+    void set_ai_seat_count(float seats);
+    void set_ai_employee_count(float employees);
+    void set_ai_counts(float customers, float dishes, float drinks);
+    // Shares 0..1 from percent.
+    void set_ai_occupancy(float percent);
+    void set_ai_dish_share(float percent);
+    void set_ai_spending(float average_spending, float average_profit, float customers_per_seat);
+
+    // --- Money of the restaurant (FirmBooks.cpp) ---
+    // A day-to-day amount on the restaurant, its franchise and, for the
+    // player's, the company: account 0 as income, another as expense.
+    void book_on_all(int account, float amount);
+    // A customer's payment, with the set menu 1 or 2 it bought (0 none).
+    void add_sale(float amount, int menu_set);
+    bool has_drinks_licence() const { return record.get<uint8_t>(FirmBlock::drinks_licence) != 0; }
+    void buy_drinks_licence();
+    float get_salary_total() const;
+    float get_upkeep_cost() const;
+    float get_monthly_cost_estimate() const;
+    float get_last_month_income() const { return money_book.get_last_month_sum(0); }
+    float get_last_month_profit() const { return money_book.get_profit(-1); }
+
+    // --- Day, month and year steps (FirmSteps.cpp) ---
+    void process_new_day(int days);
+    void process_new_month();
+    void process_new_year() { money_book.close_year(); }
+
   private:
+    // FirmHours.cpp
+    int32_t next_closing_state() const;
+    void update_process_mode();
+    void step_light();
+    void sample_occupancy();
+    void send_script_customers_away();
+    // FirmRatings.cpp
+    void compute_item_ratings(int8_t& decoration, int8_t& comfort, int8_t& music) const;
+    int8_t compute_view_rating() const;
+    // The table record of upgrade n, null when it is gone or unknown.
+    const FirmUpgradeRecord* get_upgrade_record(int n) const;
+    void set_accumulator(int n, float v) { record.set(FirmBlock::accumulators + 4 * size_t(n), v); }
+    void add_accumulator(int n, float v) { set_accumulator(n, get_accumulator(n) + v); }
+    // FirmBooks.cpp
+    float get_item_upkeep() const;
+    void count_set_sale(int menu_set);
+    // FirmSteps.cpp
+    int count_seats() const;
+    void delete_finished_orders() { delete_orders(finished_order_ids); }
+    void book_month_costs();
+    void store_month_figures();
+
     float get_time(int n) const { return record.get<float>(FirmBlock::times + 4 * size_t(n)); }
     void set_time(int n, float t) { record.set(FirmBlock::times + 4 * size_t(n), t); }
     static int16_t entry(const std::vector<int16_t>& list, int n) {
@@ -273,6 +424,11 @@ class Firm : public Building {
         food_lift_ids, message_ids;
     char ai_script_name[17] = {};
     AiResScr* ai_script = nullptr;
+    // Run-time start spots by unit type, storey 0 for none.
+    struct StartSpot {
+        int16_t storey, x, y;
+    };
+    StartSpot start_spots[FirmFile::max_unit_type + 1] = {};
 };
 
 // True when the two inclusive cell rectangles overlap (touching edges do).

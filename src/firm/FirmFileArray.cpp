@@ -3,7 +3,15 @@
 #include <strings.h>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <string_view>
+#include <vector>
+
+#include "core/memory/Dir.h"
+#include "core/memory/Err.h"
+#include "core/memory/File.h"
+#include "core/values/Misc.h"
+#include "firm/FirmFile.h"
 
 namespace {
 
@@ -36,4 +44,26 @@ int FirmFileArray::find(const char* file_name) const {
             return n;
     }
     return 0;
+}
+
+void FirmFileArray::load() {
+    clear();
+    Dir dir;
+    dir.read("FIRM\\*.FRM", true);
+    for (int n = 1; n <= dir.size(); ++n) {
+        const std::string path = std::string("FIRM\\") + dir.get(n)->name;
+        // A folder named like a template is none.
+        if (Misc::dir_exists(path.c_str()) || !Misc::file_exists(path.c_str())) continue;
+        if (path.size() >= sizeof(FirmFileEntry::path)) {
+            err.msg("The restaurant template %.60s... is left out: its name is too long.", path.c_str());
+            continue;
+        }
+        const std::vector<uint8_t> bytes = File::read_whole(path.c_str());
+        FirmFile file;
+        if (!file.parse_header(reinterpret_cast<const char*>(bytes.data()), bytes.size())) {
+            err.msg("The restaurant template %s is left out: %s.", path.c_str(), file.fault);
+            continue;
+        }
+        add(path.c_str(), file.size_x, file.size_y);
+    }
 }

@@ -1,5 +1,5 @@
-// The restaurant templates: each a layout file and the footprint it is made
-// for. Listing the FIRM folder comes with the templates' reader.
+// The restaurant templates: each a layout file of FIRM\ and the footprint
+// its SIZE line gives, sorted by file name without regard to case.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -13,7 +13,9 @@ struct FirmFileEntry {
 
 class FirmFileArray {
   public:
-    void load() {}
+    // Lists FIRM\*.FRM anew; a file that is no template is left out with a
+    // warning naming it.
+    void load();
     void clear() { entries.clear(); }
     // Adds a template; its number (from 1).
     int add(const char* path, int16_t footprint_x, int16_t footprint_y);

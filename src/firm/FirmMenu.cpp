@@ -62,6 +62,7 @@ void Firm::update_menu_rating() {
     money_book.set_history(h_menu_rating, MoneyBook::current, float(rating / 2));
     if (Franchise* f = get_franchise()) store_menu_mean(*f, *f);
     if (Group* g = group_array.get(get_group_id())) store_menu_mean(*g, *g);
+    update_overall_rating();
 }
 
 void Firm::record_serving(int16_t order_id, int16_t rating) {
@@ -93,28 +94,24 @@ void Firm::add_order_cost(int16_t order_id) {
 }
 
 void Firm::add_cooking_cost(float amount) {
-    add_expense_on_books(account_ingredients, amount);
+    book_on_all(account_ingredients, amount);
 }
 
 void Firm::add_drink_cost(float amount) {
-    add_expense_on_books(account_drinks, amount);
+    book_on_all(account_drinks, amount);
 }
 
-void Firm::add_expense_on_books(int account, float amount) {
-    money_book.add_expense(account, amount);
-    if (Franchise* f = get_franchise()) f->add_expense(account, amount);
-    Group* g = group_array.get(get_group_id());
-    if (g && g->as_player_group()) g->add_expense(account, amount);
+void Firm::delete_orders(std::vector<int16_t>& list) {
+    for (int16_t order_id : list) {
+        const FoodOrder* order = food_order_array.get(order_id);
+        if (order && order->get_firm_id() == Occupier::id) food_order_array.delete_order(order_id);
+    }
+    list.clear();
 }
 
 void Firm::delete_menu_and_orders() {
-    for (const std::vector<int16_t>* list : {&active_order_ids, &finished_order_ids})
-        for (int16_t order_id : *list) {
-            const FoodOrder* order = food_order_array.get(order_id);
-            if (order && order->get_firm_id() == Occupier::id) food_order_array.delete_order(order_id);
-        }
-    active_order_ids.clear();
-    finished_order_ids.clear();
+    delete_orders(active_order_ids);
+    delete_orders(finished_order_ids);
     const FoodMenu* menu = get_food_menu();
     if (menu && menu->firm_id == Occupier::id) food_menu_array.delete_menu(get_food_menu_id());
     record.set<int16_t>(FirmBlock::food_menu_id, 0);

@@ -1,7 +1,8 @@
 #include "firm/FirmUpgradeArray.h"
 
-#include "city/buildings/Building.h"
 #include "city/OccupierArray.h"
+#include "city/buildings/Building.h"
+#include "firm/Firm.h"
 
 namespace {
 
@@ -22,19 +23,23 @@ int16_t FirmUpgradeArray::add_upgrade(int16_t record, int16_t building_id) {
     u->record = record;
     u->building_id = building_id;
     b->add_upgrade(u->id);
+    // The view rating weighs the upgrades a restaurant owns.
+    if (Firm* f = b->as_firm()) f->update_environment_rating();
     return u->id;
 }
 
 void FirmUpgradeArray::remove_upgrade(int16_t id) {
     const FirmUpgrade* u = get(id);
     if (!u) return;
-    if (Building* b = building_of(u->building_id))
+    Building* b = building_of(u->building_id);
+    if (b)
         for (int n = b->get_upgrade_count(); n >= 1; --n)
             if (b->get_upgrade_id(n) == id) {
                 b->remove_upgrade(n);
                 break;
             }
     delete_record(id);
+    if (Firm* f = b ? b->as_firm() : nullptr) f->update_environment_rating();
 }
 
 void FirmUpgradeArray::delete_record(int16_t id) {

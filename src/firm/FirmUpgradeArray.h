@@ -26,11 +26,13 @@ class FirmUpgradeArray {
 
     // Gives the building an upgrade of the record: nothing (0) when the
     // occupier is no building or already has one of that record; else the
-    // upgrade it replaces goes first, then the new one is entered with the
-    // building. Its id.
+    // upgrade it replaces goes first (its number is free again), then the
+    // new one is entered with the building and a restaurant recomputes its
+    // environment rating. Its id.
     int16_t add_upgrade(int16_t record, int16_t building_id);
-    // Takes the upgrade off its building and deletes it; nothing for an id
-    // that names no upgrade.
+    // Takes the upgrade off its building and deletes it (a restaurant
+    // recomputes its environment rating); nothing for an id that names no
+    // upgrade.
     void remove_upgrade(int16_t id);
     // Deletes the upgrade without telling its building (the building's own
     // clean-up).

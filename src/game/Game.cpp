@@ -9,6 +9,7 @@
 #include "engine/model/AnimDef.h"
 #include "engine/view/View3D.h"
 #include "firm/Firm.h"
+#include "firm/FirmArray.h"
 #include "firm/money/Group.h"
 #include "game/EndCond.h"
 #include "game/calendar/GameClock.h"
@@ -96,6 +97,9 @@ void Game::new_game() {
     create_groups();
     // Under the loading screen: each map section steps it.
     create_cities();
+    // The player's restaurants of the map open for business.
+    for (int n = 1; n <= firm_array.size(); ++n)
+        if (Firm* f = firm_array.get(n); f && !f->is_ai_firm()) f->set_open_state(1);
 }
 
 void Game::begin_busy() {

@@ -9,7 +9,9 @@
 
 class Firm;
 class UnitChef;
+class UnitCustomer;
 class UnitPlayer;
+class UnitStaff;
 struct InventoryItem;
 
 class Unit {
@@ -27,6 +29,16 @@ class Unit {
     // customer's visitor); a floor of a restaurant makes it the unit's.
     void setup(int16_t unit_type, int16_t floor, int16_t x, int16_t y, int16_t look_record, int32_t record,
                int32_t arg);
+
+    // What its restaurant's business asks of a person: the unit as a staff
+    // member or a customer (null for any other), and the script control of
+    // a customer that a section script leads (flag 0x08).
+    virtual UnitStaff* as_staff() { return nullptr; }
+    virtual UnitCustomer* as_customer() { return nullptr; }
+    static constexpr uint8_t flag_script_control = 0x08;
+    bool is_script_controlled() const { return (control_flags & flag_script_control) != 0; }
+    void release_from_script() { control_flags = uint8_t(control_flags & ~flag_script_control); }
+    uint8_t control_flags = 0;
 
     // The restaurant the unit is in, null outside one.
     Firm* get_firm() const;

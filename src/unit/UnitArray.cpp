@@ -1,7 +1,9 @@
 #include "unit/UnitArray.h"
 
 #include "unit/UnitChef.h"
+#include "unit/UnitCustomer.h"
 #include "unit/UnitPlayer.h"
+#include "unit/UnitStaff.h"
 
 UnitArray unit_array;
 
@@ -13,19 +15,28 @@ Unit* UnitArray::add(int8_t kind, bool special_chef) {
 }
 
 int16_t UnitArray::add_unit(int16_t type) {
-    constexpr int16_t chef = 2, avatar = 12, unique_avatar = 13;
+    constexpr int16_t customer = 1, chef = 2, last_staff = 11, avatar = 12, unique_avatar = 13;
     std::unique_ptr<Unit> u;
-    if (type == chef)
+    if (type == customer)
+        u = std::make_unique<UnitCustomer>();
+    else if (type == chef)
         u = std::make_unique<UnitChef>();
+    else if (type > chef && type <= last_staff)
+        u = std::make_unique<UnitStaff>();
     else if (type == avatar || type == unique_avatar)
         u = std::make_unique<UnitPlayer>();
     else
         u = std::make_unique<Unit>();
-    u->unit_number = size() + 1;
     u->kind = type == chef ? Unit::kind_chef : Unit::kind_none;
     u->type = type;
-    units.push_back(std::move(u));
+    add(std::move(u));
     return int16_t(size());
+}
+
+Unit* UnitArray::add(std::unique_ptr<Unit> unit) {
+    unit->unit_number = size() + 1;
+    units.push_back(std::move(unit));
+    return units.back().get();
 }
 
 void UnitArray::remove(int n) {

@@ -13,6 +13,8 @@ class UnitArray {
     void init() {}
     // Appends a unit and gives it its number.
     Unit* add(int8_t kind, bool special_chef);
+    // Appends a unit of any class and gives it its number.
+    Unit* add(std::unique_ptr<Unit> unit);
     void remove(int n);
     // A new unit of the type (a chef for 2, the player's or a story
     // character for 12 and 13); its number.

@@ -1,8 +1,8 @@
 // A chef of a restaurant's kitchen.
 #pragma once
-#include "unit/Unit.h"
+#include "unit/UnitStaff.h"
 
-class UnitChef : public Unit {
+class UnitChef : public UnitStaff {
   public:
     UnitChef* as_chef() override { return this; }
     // A special chef may not leave with a closed restaurant.

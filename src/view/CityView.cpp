@@ -2,11 +2,12 @@
 
 #include "city/City.h"
 #include "city/CityArray.h"
-#include "city/scenery/StreetLightArray.h"
 #include "city/roads/TrafficLightArray.h"
+#include "city/scenery/StreetLightArray.h"
 #include "city/scenery/WaterSys.h"
 #include "engine/view/View3D.h"
 #include "firm/Firm.h"
+#include "firm/FirmArray.h"
 #include "game/calendar/GameEventSys.h"
 #include "game/calendar/MessageSys.h"
 #include "game/characters/StaffRes.h"
@@ -34,6 +35,7 @@ City* CityView::get_city() const {
 void CityView::process() {
     process_step.mark();
     city_array.process();
+    firm_array.process();
     street_light_array.process();
     traffic_light_array.process();
     water_sys.scroll(city_id);

@@ -34,8 +34,12 @@ class CityView : public BaseView {
     // Once a frame before drawing: steps the fade-in of the shown city's
     // restaurants and builds its missing water meshes.
     void pre_render();
-    // The city model's processing, then the message scheduler.
+    // The city model's processing, the restaurants' step, then the message
+    // scheduler.
     void process();
+    // Gives a restaurant's floor and room sector lights its light level;
+    // restaurants have no sector lights yet.
+    void set_firm_light_intensity(const Firm&) {}
     // While the dialogue box holds dialogues it takes the frame's input and
     // the view takes none.
     void detect();

@@ -3,24 +3,30 @@
 // nothing), the in-game data and the game values kept across games.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "city/City.h"
 #include "city/CityArray.h"
-#include "city/decor/Decor.h"
 #include "city/OccupierArray.h"
+#include "city/decor/Decor.h"
 #include "city/roads/TrafficLightRes.h"
 #include "core/data/GamePlayRes.h"
 #include "core/data/GameSet.h"
 #include "engine/model/ActorDef.h"
 #include "engine/model/BoneTree.h"
 #include "engine/texture/TextureArray.h"
+#include "firm/Firm.h"
 #include "firm/FirmArray.h"
+#include "firm/ScriptedMonth.h"
+#include "firm/money/FranchiseArray.h"
 #include "firm/money/GroupArray.h"
 #include "game/EndCond.h"
 #include "game/Game.h"
 #include "game/GameInterface.h"
+#include "game/calendar/GameClock.h"
 #include "platform/system/Path.h"
 #include "screens/contest/Contest.h"
 #include "screens/design/Design.h"
@@ -30,9 +36,11 @@
 #include "screens/staff/Staff.h"
 #include "shell/sound/SoundRes.h"
 #include "shell/window/DisplayMode.h"
+#include "shell/window/Settings.h"
 #include "support/RecordingManager.h"
 #include "support/SampleData.h"
 #include "support/ScratchFolder.h"
+#include "system/Sys.h"
 #include "ui/LensFlare.h"
 #include "ui/PopUpWin.h"
 #include "unit/UnitArray.h"
@@ -468,7 +476,8 @@ TEST_F(GameStartupTest, NewGameLoadsTheKitCitySectionBySection) {
     const std::string said = testing::internal::GetCapturedStderr();
     std::vector<std::string> sections;
     for (const std::string& text : shown)
-        if (text.rfind("Load ", 0) == 0 && (sections.empty() || sections.back() != text)) sections.push_back(text);
+        if (text.rfind("Load ", 0) == 0 && (sections.empty() || sections.back() != text))
+            sections.push_back(text);
     const std::vector<std::string> want = {"Load Terrain",     "Load Land Texture",   "Load Road",
                                            "Load Decor",       "Load Water",          "Load Street Light",
                                            "Load City Box",    "Load Dummy Building", "Load Dummy Firm",
@@ -500,7 +509,7 @@ TEST_F(GameStartupTest, NewGameLoadsTheKitCitySectionBySection) {
         {"city boxes", city->get_city_box_count(), 1},
         {"buildings", kinds(OCCUPIER_BUILDING), 2},
         {"dummy buildings", kinds(OCCUPIER_DUMMY_BUILDING), 0},
-        {"restaurants", kinds(OCCUPIER_FIRM), 2},
+        {"restaurants", kinds(OCCUPIER_FIRM), 4},
         {"dummy firms", kinds(OCCUPIER_DUMMY_FIRM), 0},
         {"empty spaces", city->get_empty_space_count(), 2},
         {"walker emitters", city->get_walker_emitter_count(), 5},
@@ -512,7 +521,103 @@ TEST_F(GameStartupTest, NewGameLoadsTheKitCitySectionBySection) {
         EXPECT_NE(city_view.actor_list.get(city->get_decor(n)->actor_id), nullptr) << "decoration " << n;
     EXPECT_EQ(said.find("restaurant sites of city 1"), std::string::npos) << said;
     EXPECT_EQ(group_array.size(), 2);
-    EXPECT_EQ(firm_array.size(), 2);
+    EXPECT_EQ(firm_array.size(), 4);
+}
+
+}  // namespace
+
+namespace {
+
+// A new game on the kit run for a few game days at speed 3, a day at a time:
+// the city view steps the restaurants whether watched or not, so the
+// player's restaurant opens in its hours and closes at night (after which
+// the clock skips to the morning) and closes its books every day, while the
+// rival's restaurant keeps its state.
+TEST_F(GameStartupTest, NewGameRestaurantsFollowTheClockForAFewDays) {
+    game.load_resources();
+    game.new_game();
+    main_menu.Panel::hide();
+    settings.calendar_period = 2;
+    sys.view_mode = view_modes::city;
+    sys.speed = 3;
+    const Firm* mine = nullptr;
+    const Firm* theirs = nullptr;
+    for (int n = 1; n <= firm_array.size(); ++n) {
+        const Firm* f = firm_array.get(n);
+        ASSERT_NE(f, nullptr);
+        (f->is_ai_firm() ? theirs : mine) = f;
+    }
+    ASSERT_NE(mine, nullptr);
+    ASSERT_NE(theirs, nullptr);
+    EXPECT_EQ(mine->get_open_state(), 1) << "the player's restaurant opens with the game";
+
+    // The kit's hours: 6:00 to 2:00, last orders at 1:00.
+    const float day = GameClock::minutes_per_day;
+    const float open = mine->get_opening_time(), last_order = std::fmod(mine->get_last_order_time(), day),
+                close = std::fmod(mine->get_closing_time(), day);
+    struct Change {
+        int32_t today;
+        float minute;
+        int32_t state;
+    };
+    std::vector<Change> changes;
+    const int32_t first_day = game_clock.today;
+    int32_t state = mine->get_closing_state();
+    for (int frames = 0; game_clock.today < first_day + 3 && frames < 20000; ++frames) {
+        sys.game_step = 3 * 250;  // quarter-second frames at speed 3
+        game_clock.advance();
+        city_view.process();
+        if (mine->get_closing_state() != state) {
+            state = mine->get_closing_state();
+            changes.push_back({game_clock.today, game_clock.minute, state});
+        }
+        ASSERT_EQ(theirs->get_closing_state(), Firm::state_open);
+    }
+    ASSERT_EQ(game_clock.today, first_day + 3);
+    // Each night: closing at the last order, closed at closing time, and,
+    // once the clock has skipped the closed hours, open at the opening hour;
+    // four restaurants take turns, so a change shows within four night
+    // frames (24 minutes).
+    const struct {
+        float at;
+        int32_t state;
+    } nightly[] = {{last_order, Firm::state_closing}, {close, Firm::state_closed}, {open, Firm::state_open}};
+    ASSERT_EQ(changes.size(), 2 * std::size(nightly)) << "two nights, the third one only begins";
+    for (size_t i = 0; i < changes.size(); ++i) {
+        const auto& want = nightly[i % std::size(nightly)];
+        EXPECT_EQ(changes[i].state, want.state) << "change " << i;
+        EXPECT_GE(changes[i].minute, want.at) << "change " << i;
+        EXPECT_LT(changes[i].minute, want.at + 25) << "change " << i;
+    }
+    EXPECT_EQ(mine->money().get_history(12, MoneyBook::current), mine->get_employee_count());
+    sys.speed = 1;
+    settings.calendar_period = 0;
+}
+
+}  // namespace
+
+namespace {
+
+// A month of a new game on the kit with the player's restaurant in a
+// franchise: every book balances and the month's figures are its data.
+TEST_F(GameStartupTest, AMonthOfTheKitRestaurantBalancesItsBooks) {
+    game.load_resources();
+    game.new_game();
+    main_menu.Panel::hide();
+    sys.view_mode = view_modes::city;
+    sys.speed = 1;
+    Firm* mine = nullptr;
+    for (int n = 1; n <= firm_array.size(); ++n)
+        if (Firm* f = firm_array.get(n); f && !f->is_ai_firm()) mine = f;
+    ASSERT_NE(mine, nullptr);
+    Franchise* chain = franchise_array.get(franchise_array.create_franchise(mine->id, 1));
+    ASSERT_NE(chain, nullptr);
+    firm_test::run_scripted_month(mine, chain, group_array.get(1), [] {
+        sys.game_step = 10000;
+        game_clock.advance();
+        city_view.process();
+    });
+    franchise_array.delete_all();
 }
 
 }  // namespace

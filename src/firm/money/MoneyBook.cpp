@@ -275,13 +275,17 @@ void MoneyBook::shift(const MoneySeries& s) {
     if (!s.carry) std::fill(p + current * size, p + history_bytes(s.elem), uint8_t(0));
 }
 
-void MoneyBook::close_month() {
+void MoneyBook::close_month(bool carry_all) {
     for (int a = 0; a < account_count; ++a) {
         set_sum(2, a, sum(0, a));
         set_sum(0, a, 0);
     }
     put_entry(layout->cash_history_at, current, get_cash());
-    for (int i = 0; i < layout->series_count; ++i) shift(layout->series[size_t(i)]);
+    for (int i = 0; i < layout->series_count; ++i) {
+        MoneySeries s = layout->series[size_t(i)];
+        s.carry = s.carry || carry_all;
+        shift(s);
+    }
     for (int a = 0; a < account_count; ++a)
         shift({layout->accounts_at + a * float_history, SeriesElem::f32, false});
     for (int32_t at : {layout->income_at, layout->expense_at, layout->profit_at, layout->interest_at})

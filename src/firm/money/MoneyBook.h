@@ -113,7 +113,9 @@ class MoneyBook {
     // Month step: sums to last month's, every history shifted by one with
     // entry 119 carried or reset, asset snapshot. Year step: this year's
     // sums to last year's.
-    void close_month();
+    // With carry_all every statistic series carries (a computer-run
+    // restaurant keeps its script's values).
+    void close_month(bool carry_all = false);
     void close_year();
 
   private:

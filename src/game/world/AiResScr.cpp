@@ -143,8 +143,8 @@ namespace {
 
 constexpr int current = MoneyBook::current;
 // Statistic series the script's totals go to.
-constexpr int h_dishes = 9, h_customers = 11, h_spending = 14, h_per_seat = 15, h_occupancy = 16,
-              h_dish_share = 18, h_profit = 20;
+constexpr int h_customers = 11, h_spending = 14, h_per_seat = 15, h_occupancy = 16, h_dish_share = 18,
+              h_profit = 20;
 
 float per_seat(float customers, float seats) {
     return seats != 0 ? customers / seats : 0.0f;
@@ -170,41 +170,22 @@ void put_up_upgrades(Firm& firm, const std::vector<int16_t>& upgrades) {
 }
 
 void copy_into(Firm& firm, const AiResValues& v) {
-    FirmBlock& b = firm.block();
-    MoneyBook& book = firm.money();
-    firm.set_rating(v.firm_rating);
-    book.set_history(1, current, v.firm_rating);
-    b.set(FirmBlock::food_rating, float(v.food_rating));
-    book.set_history(2, current, v.food_rating);
-    b.set(FirmBlock::service_rating, float(v.service_rating));
-    book.set_history(3, current, v.service_rating);
-    b.set(FirmBlock::price_rating, v.price_rating);
-    book.set_history(5, current, float(v.price_rating) / 2);
-    b.set(FirmBlock::environment_rating, v.environment_rating);
-    book.set_history(4, current, v.environment_rating);
-    b.set(FirmBlock::comfort_rating, v.comfort_rating);
-    b.set(FirmBlock::decoration_rating, v.decoration_rating);
-    b.set(FirmBlock::music_rating, v.music_rating);
-    b.set(FirmBlock::view_rating, v.view_rating);
-    firm.set_ca_rating(v.ca_value);
-    book.set_history(8, current, v.ca_value);
-    b.set(FirmBlock::complaint_level, float(v.compen_value));
-    book.set_history(6, current, v.compen_value);
-    b.set(FirmBlock::satisfaction_rating, float(v.satisfaction_rating));
-    firm.set_seat_count(v.seat_count);
-    book.set_history(17, current, v.seat_count);
-    firm.set_satisfaction(v.satisfaction);
-    firm.set_employee_count(v.employee_count);
-    book.set_history(12, current, v.employee_count);
-    book.set_history(h_customers, current, v.customer_count);
-    book.set_history(h_dishes, current, v.recipe_count);
-    book.set_history(10, current, v.drink_count);
-    book.set_history(h_occupancy, current, v.average_seat_occupancy / 100);
-    book.set_history(h_dish_share, current, v.percour_value / 100);
-    book.set_history(h_spending, current, v.average_spending);
-    book.set_history(h_profit, current, v.average_profit);
+    firm.set_ai_rating(v.firm_rating);
+    firm.set_ai_food_rating(v.food_rating);
+    firm.set_ai_service_rating(v.service_rating);
+    firm.set_ai_price_rating(v.price_rating);
+    firm.set_ai_environment(v.environment_rating, v.comfort_rating, v.decoration_rating, v.music_rating,
+                            v.view_rating);
+    firm.set_ai_ca_rating(v.ca_value);
+    firm.set_ai_complaint_level(v.compen_value);
+    firm.set_ai_satisfaction(v.satisfaction_rating, v.satisfaction);
+    firm.set_ai_seat_count(v.seat_count);
+    firm.set_ai_employee_count(v.employee_count);
+    firm.set_ai_counts(v.customer_count, v.recipe_count, v.drink_count);
+    firm.set_ai_occupancy(v.average_seat_occupancy);
+    firm.set_ai_dish_share(v.percour_value);
     // No seats, no customers per seat.
-    book.set_history(h_per_seat, current, per_seat(v.customer_count, v.seat_count));
+    firm.set_ai_spending(v.average_spending, v.average_profit, per_seat(v.customer_count, v.seat_count));
 }
 
 // The totals of a franchise or a company over its live restaurants: the
@@ -226,7 +207,7 @@ void store_totals(MoneyBook& book, const std::vector<int16_t>& ids, int satisfac
         dish_share += fb.get_history(h_dish_share, current);
         spending += fb.get_history(h_spending, current);
         profit += fb.get_history(h_profit, current);
-        const float weight = float(f->block().get<int32_t>(FirmBlock::occupancy_samples));
+        const float weight = float(f->get_occupancy_samples());
         occupancy += fb.get_history(h_occupancy, current) * weight;
         weights += weight;
     }
