@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::enter_scratch("aiscript");
         Firm::rating_constants.earliest_open = 6 * 60;
         Firm::rating_constants.latest_close = 26 * 60;
-        for (const char* code : {"AI1_AWN32", "AI2_AWN32", "AI2_LAMP32"})
+        for (const char* code : {"AI1_AWN22", "AI2_AWN22", "AI2_LAMP22"})
             std::strcpy(firm_upgrade_item_res.add_record()->code, code);
         return true;
     }();
