@@ -23,6 +23,12 @@ namespace {
 
 constexpr int current = MoneyBook::current;
 
+// A value read back and the one expected.
+struct Value {
+    const char* what;
+    float got, expected;
+};
+
 [[noreturn]] void throw_report(const char* text) {
     throw FatalReport{text};
 }
@@ -90,10 +96,7 @@ TEST_F(AiScript, ApplyingCopiesTheValuesBooksAndSetsTheHours) {
     EXPECT_STREQ(f->get_ai_script()->get_name(), "AiFirm01");
     EXPECT_TRUE(f->is_script_applied());
     const MoneyBook& book = f->money();
-    struct Field {
-        const char* what;
-        float got, expected;
-    } fields[] = {
+    const Value fields[] = {
         {"rating", float(f->get_rating()), 100},
         {"H1", book.get_history(1, current), 100},
         {"food rating", f->block().get<float>(FirmBlock::food_rating), 72},
@@ -139,7 +142,7 @@ TEST_F(AiScript, ApplyingCopiesTheValuesBooksAndSetsTheHours) {
         {"chosen closing", f->block().get<float>(FirmBlock::times + 20), 1560},
         {"chosen last order", f->block().get<float>(FirmBlock::times + 24), 1500},
     };
-    for (const Field& c : fields) EXPECT_FLOAT_EQ(c.got, c.expected) << c.what;
+    for (const Value& c : fields) EXPECT_FLOAT_EQ(c.got, c.expected) << c.what;
 }
 
 TEST_F(AiScript, LastOrderIsNeverBeforeTheOpening) {
@@ -197,10 +200,7 @@ TEST_F(AiScript, FranchiseAndCompanyTotalsFollow) {
     b->block().set<int32_t>(FirmBlock::occupancy_samples, 1);
     a->load_script("A", 1);
     b->load_script("B", 1);
-    struct Total {
-        const char* what;
-        float got, expected;
-    } totals[] = {
+    const Value totals[] = {
         {"members X1", fr.get_history(21, current), 2},
         {"seats", fr.get_history(17, current), 50},
         {"staff", fr.get_history(12, current), 8},
@@ -215,7 +215,7 @@ TEST_F(AiScript, FranchiseAndCompanyTotalsFollow) {
         {"revenue", fr.get_month_sum(0), 1000},
         {"expense", fr.get_month_sum(8), 300},
     };
-    for (const Total& t : totals) EXPECT_FLOAT_EQ(t.got, t.expected) << "franchise " << t.what;
+    for (const Value& t : totals) EXPECT_FLOAT_EQ(t.got, t.expected) << "franchise " << t.what;
 
     // The third restaurant adds nothing but its count; no samples at all
     // give no occupancy.
