@@ -28,6 +28,9 @@ class UnitStaff : public Unit {
     UnitStaff& operator=(const UnitStaff&) = delete;
 
     UnitStaff* as_staff() override { return this; }
+    // 1 for a member of staff who can be given work: each concrete staff
+    // class, never the base.
+    virtual int can_work() const { return 0; }
 
     // Hiring from staff record r (1-based): the unit and the record name
     // each other; age, salary, skill, reputation and the copied value come

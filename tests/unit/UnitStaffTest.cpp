@@ -187,6 +187,8 @@ TEST_F(UnitStaffTest, HiringCopiesTheRecordAndStartsMoraleAtTmorale) {
         EXPECT_LE(s->idle_style, 3);
     }
     const UnitStaff* armand = unit_array.get(staff_res.get_staff_info(1)->unit_id)->as_staff();
+    EXPECT_EQ(armand->can_work(), 1) << "a chef";
+    EXPECT_EQ(UnitStaff().can_work(), 0) << "the base";
     EXPECT_EQ(armand->get_age(false), 42);
     EXPECT_EQ(armand->salary, 4000);
     EXPECT_EQ(armand->get_reputation(), 85);
