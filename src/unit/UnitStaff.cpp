@@ -42,11 +42,11 @@ bool is_room_kitchen(int16_t room_id) {
 }  // namespace
 
 UnitStaff::~UnitStaff() {
-    StaffRecord* rec = const_cast<StaffRecord*>(get_record());
+    StaffRecord* rec = get_record();
     if (rec && rec->unit_id == unit_number) rec->unit_id = 0;
 }
 
-const StaffRecord* UnitStaff::get_record() const {
+StaffRecord* UnitStaff::get_record() const {
     if (staff_record < 1 || staff_record > staff_res.get_record_count()) return nullptr;
     return staff_res.get_staff_info(staff_record);
 }
@@ -126,7 +126,7 @@ void UnitStaff::set_reputation(int v) {
     reputation = uint8_t(std::clamp(v, 0, 100));
     // The ranking lists the chefs' records that have no unique model.
     const StaffRecord* rec = get_record();
-    if (as_chef() && rec && rec->head != 0) pop_rank.mark_chefs_unsorted();
+    if (as_chef() && rec && rec->kind == StaffRes::chef && rec->head != 0) pop_rank.mark_chefs_unsorted();
 }
 
 void UnitStaff::apply_salary_change(int32_t new_salary) {

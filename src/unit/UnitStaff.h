@@ -92,7 +92,8 @@ class UnitStaff : public Unit {
     int32_t salary = 0;  // set by the staff screen and the scripts
 
   private:
-    const StaffRecord* get_record() const;
+    // The staff record, null without one in the table.
+    StaffRecord* get_record() const;
     void drift_morale(float step);
 
     int32_t record_date = 0;  // game day on which age was taken
