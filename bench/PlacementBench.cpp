@@ -72,12 +72,7 @@ struct Storey {
         items.row(writers::item_row(t))
             .row(writers::item_row(row("LAMP", "C1", "Lamp", 1, "0")))
             .row(writers::item_row(row("CHAIR", "C2", "Chair", 1, "0")));
-        writers::SetRow four{"TABLES", "DINING", "FOUR", "Four", "ANY", "4", "4", {}, ""};
-        four.items = {{"TABLE", "1", "1", "0", "N"},
-                      {"CHAIR", "1", "0", "0", "S"},
-                      {"CHAIR", "2", "3", "0", "N"},
-                      {"CHAIR", "0", "2", "0", "E"},
-                      {"CHAIR", "3", "1", "0", "W"}};
+        const writers::SetRow four = writers::table_with_four_chairs("FOUR", "Four", "TABLE", "CHAIR");
         writers::save(
             (root / "RESOURCE/STD.SET").string(),
             writers::make_data_set(

@@ -69,6 +69,23 @@ bool is_walkable(uint8_t kind) {
            kind == cell::UNIT_ON_FRAME;
 }
 
+// Open floor, taken or not.
+bool is_floor(uint8_t kind) {
+    return kind >= cell::OPEN && kind <= cell::BLOCKED_ITEM;
+}
+
+// Every cell of the line just outside the footprint on the side a facing
+// looks at (0 north, lower y) is on the grid and passes the test.
+bool line_beside(const Floor& floor, const Footprint& f, int side, bool (*test)(uint8_t)) {
+    const bool row = side % 4 == 0;
+    for (int i = row ? f.x1 : f.y1; i <= (row ? f.x2 : f.y2); ++i) {
+        const int x = row ? i : (side == 2 ? f.x2 + 1 : f.x1 - 1);
+        const int y = row ? (side == 0 ? f.y1 - 1 : f.y2 + 1) : i;
+        if (!floor.contains(x, y) || !test(floor.get_kind(x, y))) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int Floor::refuse(const char* category, int number) {
@@ -204,15 +221,9 @@ int Floor::check_door_placement(int record, int facing, int x, int y) {
             if (get_kind(cx, cy) != cell::WALL_CAN_SHARE || !wall_of->is_border_cell(cx, cy) || corner)
                 return refuse("IDOOR", door_no_wall);
         }
-    // Walkable floor on both sides: the rows in front and behind for facings
-    // 0 and 4, the columns for 2 and 6.
-    const bool rows = facing % 4 == 0;
-    for (int side = 0; side < 2; ++side)
-        for (int i = rows ? f.x1 : f.y1; i <= (rows ? f.x2 : f.y2); ++i) {
-            const int cx = rows ? i : (side ? f.x2 + 1 : f.x1 - 1);
-            const int cy = rows ? (side ? f.y2 + 1 : f.y1 - 1) : i;
-            if (!contains(cx, cy) || !is_walkable(get_kind(cx, cy))) return refuse("IDOOR", door_no_floor);
-        }
+    // Walkable floor in front and behind.
+    if (!line_beside(*this, f, facing, is_walkable) || !line_beside(*this, f, (facing + 4) % 8, is_walkable))
+        return refuse("IDOOR", door_no_floor);
     return 1;
 }
 
@@ -223,15 +234,7 @@ int Floor::check_wall_item_placement(int record, int facing, int x, int y) {
     for (int cy = f.y1; cy <= f.y2; ++cy)
         for (int cx = f.x1; cx <= f.x2; ++cx)
             if (!is_wall_kind(get_kind(cx, cy))) return refuse("IWALL", wall_none);
-    // The line of cells its front looks at: north is lower y.
-    const bool rows = facing % 4 == 0;
-    for (int i = rows ? f.x1 : f.y1; i <= (rows ? f.x2 : f.y2); ++i) {
-        const int cx = rows ? i : (facing == 2 ? f.x2 + 1 : f.x1 - 1);
-        const int cy = rows ? (facing == 0 ? f.y1 - 1 : f.y2 + 1) : i;
-        const uint8_t k = get_kind(cx, cy);
-        if (!contains(cx, cy) || k < cell::OPEN || k > cell::BLOCKED_ITEM)
-            return refuse("IWALL", wall_no_floor);
-    }
+    if (!line_beside(*this, f, facing, is_floor)) return refuse("IWALL", wall_no_floor);
     return 1;
 }
 

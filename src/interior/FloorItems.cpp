@@ -122,20 +122,25 @@ void Floor::mark_item_cells(const Item& item, bool placing) {
             }
     }
     if (item.item_class == class_room_door) {
-        const uint8_t from = placing ? cell::WALL_CAN_SHARE : cell::DOOR_FRAME;
-        const uint8_t to = placing ? cell::DOOR_FRAME : cell::WALL_CAN_SHARE;
         for (int y = item.y1; y <= item.y2; ++y)
-            for (int x = item.x1; x <= item.x2; ++x)
-                if (uint8_t* c = get_cell_ptr(x, y); c && *c == from) *c = to;
+            for (int x = item.x1; x <= item.x2; ++x) {
+                uint8_t* c = get_cell_ptr(x, y);
+                if (c && placing && *c == cell::WALL_CAN_SHARE) *c = cell::DOOR_FRAME;
+                // Someone standing in the doorway does not keep it open.
+                if (c && !placing && (*c == cell::DOOR_FRAME || *c == cell::UNIT_ON_FRAME))
+                    *c = cell::WALL_CAN_SHARE;
+            }
         interior_hooks::refresh_views(refresh_cells);
     }
-    if (item.item_class == class_staircase) {
-        if (Floor* above = find_storey(storey + 1)) {
-            for (int y = item.y1; y <= item.y2; ++y)
-                for (int x = item.x1; x <= item.x2; ++x)
-                    if (placing || above->get_kind(x, y) == cell::STAIR)
-                        above->set_cell_kind(x, y, x, y, placing ? cell::STAIR : cell::OPEN);
-        }
+    Floor* above = item.item_class == class_staircase ? find_storey(storey + 1) : nullptr;
+    if (above && placing) above->set_cell_kind(item.x1, item.y1, item.x2, item.y2, cell::STAIR);
+    if (above && !placing) {
+        bool changed = false;
+        for (int y = item.y1; y <= item.y2; ++y)
+            for (int x = item.x1; x <= item.x2; ++x)
+                if (uint8_t* c = above->get_cell_ptr(x, y); c && *c == cell::STAIR)
+                    *c = cell::OPEN, changed = true;
+        if (changed) interior_hooks::refresh_views(refresh_cells);
     }
 }
 

@@ -81,11 +81,11 @@ void Floor::remove_room(int n, bool sale) {
         }
     }
     while (room->items.size() > 0) {
-        const int32_t item_id = room->items.get(room->items.size());
-        if (const int k = items.find_last(item_id))
-            remove_item(k, sale ? 1 : 0);
-        else
-            room->items.remove_at(room->items.size());
+        const int last = room->items.size();
+        const int32_t item_id = room->items.get(last);
+        if (const int k = items.find_last(item_id)) remove_item(k, sale ? 1 : 0);
+        // An entry the removal did not take (an item listed elsewhere).
+        if (room->items.size() == last && room->items.get(last) == item_id) room->items.remove_at(last);
     }
     if (sale && room->kind >= 1 && room->kind <= room_res.count())
         book_sale(float(room_res.get(room->kind)->price));

@@ -5,6 +5,7 @@
 #include "interior/Floor.h"
 #include "interior/FloorArray.h"
 #include "interior/InventoryArray.h"
+#include "unit/UnitStaff.h"
 
 Firm* Unit::get_firm() const {
     Occupier* o = occupier_array.get(firm_occupier);
@@ -22,7 +23,8 @@ void Unit::setup(int16_t unit_type, int16_t floor, int16_t x, int16_t y, int16_t
     const Floor* f = floor_array.get(floor);
     const Firm* firm = f ? f->get_firm() : nullptr;
     firm_occupier = firm ? firm->id : 0;
-    if (unit_type >= 2 && unit_type <= 11) staff_record = int16_t(record_n);
+    UnitStaff* staff = as_staff();
+    if (staff && record_n > 0 && record_n <= INT16_MAX) staff->setup_from_record(int16_t(record_n));
 }
 
 InventoryItem* Unit::get_inventory_item(int n) const {

@@ -25,8 +25,9 @@ class Unit {
     virtual UnitPlayer* as_player() { return nullptr; }
 
     // Puts the unit of that type on the floor at cell (x, y) with its look
-    // (appearance record) and record (a staff member's staff record, a
-    // customer's visitor); a floor of a restaurant makes it the unit's.
+    // (appearance record) and record (a customer's visitor; a staff member
+    // is hired from that staff record); a floor of a restaurant makes it the
+    // unit's.
     void setup(int16_t unit_type, int16_t floor, int16_t x, int16_t y, int16_t look_record, int32_t record,
                int32_t arg);
 
@@ -55,6 +56,7 @@ class Unit {
     int16_t look = 0;          // appearance record
     uint8_t unique_model = 0;  // 1 when the look names a unique model
     int32_t record = 0;        // the record it was set up with
+    uint8_t idle_style = 0;    // idle variant 0 or 1-3 (staff get 1-3 at hiring)
     // The player's character's name, a customer's display name or a staff
     // member's name.
     std::string name;

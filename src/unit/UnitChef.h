@@ -5,6 +5,7 @@
 class UnitChef : public UnitStaff {
   public:
     UnitChef* as_chef() override { return this; }
+    int can_work() const override { return 1; }
     // A special chef may not leave with a closed restaurant.
     bool is_special_chef() const { return special_chef != 0; }
 };

@@ -451,4 +451,48 @@ TEST_F(FloorItems, ClearingAndDeletingLeaveNoItemRoomOrSetBehind) {
         EXPECT_TRUE(placed_room_array.is_deleted(id)) << id;
 }
 
+TEST_F(FloorItems, FindsAndRelations) {
+    const int16_t cafe_id = ground->add_room(interior_test::cafe, 10, 10, 20, 20, 0);
+    const int16_t kitchen_id = ground->add_room(interior_test::kitchen, 20, 10, 28, 18, 0);
+    const Room& cafe_room = *room_array.get(cafe_id);
+    const Room& kitchen_room = *room_array.get(kitchen_id);
+    const int32_t t = ground->add_item(table, 0, 2, 2, 0, 0);
+    const int32_t on_table = ground->add_item(lamp, 0, 3, 3, 0, 0);
+    const int32_t light = ground->add_item(ceiling_light, 0, 3, 3, 0, 0);
+    const int32_t in_cafe = ground->add_item(table, 0, 12, 12, 0, 0);
+    const int32_t door = ground->add_item(room_door, 0, 15, 10, 0, 0);
+    const int32_t shared = ground->add_item(picture, 2, 20, 12, 0, 0);
+    const int32_t cafe_only = ground->add_item(picture, 0, 13, 20, 0, 0);
+    const int32_t outside = ground->add_item(picture, 0, 5, 25, 0, 0);
+    EXPECT_EQ(ground->find_item_at(3, 3), light) << "the last holding the cell";
+    EXPECT_EQ(ground->find_item_at(4, 4), 0);
+    EXPECT_EQ(ground->find_support_item_at(3, 3), t) << "neither the lamp nor the light, whose top is 0";
+    EXPECT_EQ(ground->find_support_item_at(13, 13), in_cafe) << "a room's table is found too";
+    EXPECT_EQ(ground->find_own_item_at(3, 3, 0), light);
+    EXPECT_EQ(ground->find_own_item_at(3, 3, 1), on_table);
+    EXPECT_EQ(ground->find_own_item_at(2, 2, 1), 0);
+    EXPECT_EQ(ground->find_own_item_at(12, 12, 0), 0) << "a room's item is not the floor's own";
+    ItemPlacement p;
+    ASSERT_TRUE(ground->get_item_placement_at(3, 3, 0, &p));
+    EXPECT_EQ(p.item, &item(light)) << "flag 0: the last that is not an 'O' item";
+    ASSERT_TRUE(ground->get_item_placement_at(3, 3, 1, &p));
+    EXPECT_EQ(p.item, &item(light));
+    EXPECT_FALSE(ground->get_item_placement_at(30, 30, 0, &p));
+    EXPECT_EQ(p.item, nullptr);
+
+    EXPECT_EQ(cafe_room.get_door_item(), door);
+    EXPECT_EQ(kitchen_room.get_door_item(), 0);
+    ASSERT_TRUE(cafe_room.get_item_placement(in_cafe, &p));
+    EXPECT_EQ(p.x1, 12);
+    EXPECT_FALSE(kitchen_room.get_item_placement(in_cafe, &p)) << "not the kitchen's";
+    struct Case {
+        int32_t item;
+        int cafe, kitchen;
+    } cases[] = {{outside, 0, 0}, {cafe_only, 3, 1}, {shared, 2, 2}, {in_cafe, 3, 1}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(cafe_room.get_wall_item_relation(item(c.item)), c.cafe) << c.item;
+        EXPECT_EQ(kitchen_room.get_wall_item_relation(item(c.item)), c.kitchen) << c.item;
+    }
+}
+
 }  // namespace

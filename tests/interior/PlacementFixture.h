@@ -155,12 +155,8 @@ class PlacementFixture : public building_test::BuildingFixture {
         for (const auto& r : rows) items.row(writers::item_row(r));
 
         // A 4 x 4 table for four: the table in the middle, a chair on each side.
-        writers::SetRow four{"TABLES", "DINING", "TABLE4", "Table for four", "ANY", "4", "4", {}, ""};
-        four.items = {{"TABLE", "1", "1", "0", "N"},
-                      {"CHAIR", "1", "0", "0", "S"},
-                      {"CHAIR", "2", "3", "0", "N"},
-                      {"CHAIR", "0", "2", "0", "E"},
-                      {"CHAIR", "3", "1", "0", "W"}};
+        const writers::SetRow four =
+            writers::table_with_four_chairs("TABLE4", "Table for four", "TABLE", "CHAIR");
         // A 3 x 2 corner: a counter along the back, a chair in front of its
         // left end and a lamp on its right end.
         writers::SetRow corner{"TABLES", "DINING", "CORNER", "Corner", "ANY", "3", "2", {}, ""};

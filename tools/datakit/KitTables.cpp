@@ -81,12 +81,8 @@ Bytes sets() {
     table4.description = "A square table with its chairs.";
     writers::SetRow bench{"GARDEN", "TERRACE", "BENCH2", "Garden bench", "ITALIAN", "1", "2", {}, ""};
     bench.items = {{"CHAIR01", "0", "0", "0", "E"}};
-    writers::SetRow four{"TABLES", "DINING", "TABLE4B", "Table with four chairs", "ANY", "4", "4", {}, ""};
-    four.items = {{"TABLE01", "1", "1", "0", "N"},
-                  {"CHAIR01", "1", "0", "0", "S"},
-                  {"CHAIR01", "2", "3", "0", "N"},
-                  {"CHAIR01", "0", "2", "0", "E"},
-                  {"CHAIR01", "3", "1", "0", "W"}};
+    writers::SetRow four =
+        writers::table_with_four_chairs("TABLE4B", "Table with four chairs", "TABLE01", "CHAIR01");
     four.description = "A square table with a chair on every side.";
     return writers::set_table()
         .row(writers::set_row(table4))
