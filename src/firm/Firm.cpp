@@ -11,8 +11,8 @@
 #include "core/memory/File.h"
 #include "core/values/CLocale.h"
 #include "core/values/Misc.h"
-#include "firm/food/FoodMenuArray.h"
 #include "firm/FirmFileArray.h"
+#include "firm/food/FoodMenuArray.h"
 #include "firm/money/FranchiseArray.h"
 #include "firm/money/GroupArray.h"
 #include "game/calendar/GameClock.h"
@@ -20,7 +20,6 @@
 #include "game/calendar/MessageArray.h"
 #include "game/characters/RestaurantNameRes.h"
 #include "game/world/AiResScr.h"
-#include "interior/FloorArray.h"
 #include "unit/Unit.h"
 #include "unit/UnitArray.h"
 #include "unit/UnitRes.h"
@@ -269,8 +268,12 @@ void Firm::init(int16_t city, int16_t x, int16_t y, uint8_t facing, int16_t type
     set_site(cell_x, cell_y, uint8_t(get_size_x()), uint8_t(get_size_y()));
     record.set(FirmBlock::opening_date, game_clock.today);
     record.set(FirmBlock::food_menu_id, food_menu_array.add_menu(Occupier::id));
+    create_floors();
     set_up_entrance();
     record.set(FirmBlock::firm_template, template_number);
+    if (template_number) apply_firm_file(template_number);
+    // Customers need a way in, also when the template gives none.
+    if (!get_door()) add_default_door();
     if (franchise) set_franchise(franchise);
     if (ai) {
         set_closing_state(state_open);
@@ -279,26 +282,15 @@ void Firm::init(int16_t city, int16_t x, int16_t y, uint8_t facing, int16_t type
 }
 
 void Firm::deinit() {
+    remove_all_messages();
     delete_floors();
+    delete_food_lift();
     delete_menu_and_orders();
     Franchise* f = get_franchise();
     record.set<int16_t>(FirmBlock::franchise_id, 0);
     if (f) f->remove_firm_id(Occupier::id);
     delete_ai_script();
     Building::deinit();
-}
-
-// The storeys and the extra floor go emptied, units first, while every
-// array they reach still exists.
-void Firm::delete_floors() {
-    for (int n = get_floor_count(); n >= 1; --n) floor_array.delete_floor(get_floor_id(n));
-    floor_ids.clear();
-    if (const int16_t extra = record.get<int16_t>(FirmBlock::extra_floor)) floor_array.delete_floor(extra);
-    record.set<int16_t>(FirmBlock::extra_floor, 0);
-}
-
-int Firm::count_items(int, int) const {
-    return 0;
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include "firm/FirmFile.h"
 #include "firm/money/MoneyBook.h"
 
+class Floor;
 class FoodMenu;
 class FoodOrder;
 class AiResScr;
@@ -142,9 +143,28 @@ class Firm : public Building {
     // nearest to the middle of that side (0-based in the piece, -1 unset).
     void set_up_entrance();
 
-    // Links. Each list holds an id once; removing an unlisted id does nothing.
+    // Storeys: floor n of the list is storey n, so the lowest is 1.
     int get_floor_count() const { return int(floor_ids.size()); }
     int16_t get_floor_id(int n) const { return entry(floor_ids, n); }
+    // Null outside 1 .. the floor count.
+    Floor* get_floor(int n) const;
+    int get_first_storey() const { return 1; }
+    // The floor off the storey list (staff out of sight): storey 0 with the
+    // first floor's size, made on first use; null while there is no floor.
+    Floor* get_extra_floor();
+    // Furnishes the storeys from template n of `firm_file_array`, without
+    // charge: its rooms and items where the floor takes them (one warning
+    // names the file with the lines left out) and its start spots. Nothing
+    // when the template cannot be read.
+    void apply_firm_file(int n);
+    // Where a new unit of the type starts: the template's spot; for chefs
+    // (2) and kitchen porters (9) a free spot in the first kitchen from the
+    // first storey up; else a free spot of the first storey. The floor's id
+    // and the room there (0 none) with the cell; false, the outputs
+    // untouched, when there is no floor or no free spot.
+    bool find_unit_location(int unit_type, int16_t& x, int16_t& y, int16_t& floor, int16_t& room) const;
+
+    // Links. Each list holds an id once; removing an unlisted id does nothing.
     int get_room_count() const { return int(room_ids.size()); }
     int16_t get_room_id(int n) const { return entry(room_ids, n); }
     void add_room_id(int16_t room_id) { add_once(room_ids, room_id); }
@@ -393,17 +413,14 @@ class Firm : public Building {
     void sample_occupancy();
     void send_script_customers_away();
     // FirmRatings.cpp
-    void compute_item_ratings(int8_t& decoration, int8_t& comfort, int8_t& music) const;
     int8_t compute_view_rating() const;
     // The table record of upgrade n, null when it is gone or unknown.
     const FirmUpgradeRecord* get_upgrade_record(int n) const;
     void set_accumulator(int n, float v) { record.set(FirmBlock::accumulators + 4 * size_t(n), v); }
     void add_accumulator(int n, float v) { set_accumulator(n, get_accumulator(n) + v); }
     // FirmBooks.cpp
-    float get_item_upkeep() const;
     void count_set_sale(int menu_set);
     // FirmSteps.cpp
-    int count_seats() const;
     void delete_finished_orders() { delete_orders(finished_order_ids); }
     void book_month_costs();
     void store_month_figures();
@@ -414,7 +431,20 @@ class Firm : public Building {
         return n >= 1 && n <= int(list.size()) ? list[size_t(n) - 1] : 0;
     }
     static void add_once(std::vector<int16_t>& list, int16_t id);
+    // FirmFloors.cpp
+    // One floor per restaurant storey, 16 cells per footprint cell in the
+    // building's own axes.
+    void create_floors();
+    // The entrance door of its kind, centred on row 0 of storey 1.
+    void add_default_door();
     void delete_floors();
+    void delete_food_lift();
+    // Over the items of its storeys: the means of the ITEM records' nonzero
+    // decoration, comfort and music ratings (0 without), the seats (class 2,
+    // types 4, 5 and 7) and the monthly upkeep (price x upkeep percent).
+    void compute_item_ratings(int8_t& decoration, int8_t& comfort, int8_t& music) const;
+    int count_seats() const;
+    float get_item_upkeep() const;
     void delete_ai_script();
     static void remove_from(std::vector<int16_t>& list, int16_t id);
 

@@ -52,11 +52,6 @@ float Firm::get_salary_total() const {
     return total;
 }
 
-// The placed items' upkeep comes with their ratings.
-float Firm::get_item_upkeep() const {
-    return 0;
-}
-
 float Firm::get_upkeep_cost() const {
     float total = get_item_upkeep();
     for (int n = 1; n <= get_upgrade_count(); ++n)

@@ -38,11 +38,6 @@ float Firm::get_stars(int mode) const {
     return rating_to_stars(money_book.get_history(h_rating, mode == 1 ? current - 1 : current), nullptr);
 }
 
-// Decoration, comfort and music come from the placed items' ratings.
-void Firm::compute_item_ratings(int8_t& decoration, int8_t& comfort, int8_t& music) const {
-    decoration = comfort = music = 0;
-}
-
 const FirmUpgradeRecord* Firm::get_upgrade_record(int n) const {
     const FirmUpgrade* u = get_upgrade(n);
     return u && u->record >= 1 && u->record <= firm_upgrade_item_res.count()

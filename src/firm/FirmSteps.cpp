@@ -37,11 +37,6 @@ float share(float part, float whole) {
 
 }  // namespace
 
-// Seats are the seat items placed at tables.
-int Firm::count_seats() const {
-    return 0;
-}
-
 void Firm::process_new_day(int) {
     if (is_ai_firm()) return;
     delete_finished_orders();

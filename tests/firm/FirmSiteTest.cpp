@@ -195,9 +195,12 @@ TEST_F(FirmSite, StartSpotsOfTheTemplateReadAgainFromItsFile) {
                        "START 9 2 5 6\nSTART 14 1 1 1\n");
     firm_file_array.load();
     ASSERT_EQ(firm_file_array.size(), 1);
+    // Furnishing keeps the spots; read_start_locations reads them again.
+    testing::internal::CaptureStderr();
     Firm* f = firm(4, 4, 0, r3x2, 1);
+    testing::internal::GetCapturedStderr();
     int16_t storey = -1, x = -1, y = -1;
-    EXPECT_FALSE(f->get_start_location(2, storey, x, y)) << "none before the file is read";
+    EXPECT_TRUE(f->get_start_location(2, storey, x, y)) << "kept from the template";
     f->read_start_locations();
     ASSERT_TRUE(f->get_start_location(2, storey, x, y));
     EXPECT_EQ(storey, 1) << "the first line of a type";

@@ -66,8 +66,8 @@ inline void run_scripted_month(Firm* shop, Franchise* chain, Group* company,
 
     // Every book: the accounts sum to the totals and the cash moved by their
     // difference; the company's interest is its own.
-    const float salaries = 2500, training = 200, advertising = 400;
-    const float income = sales, expense = ingredients + drinks + salaries + training + advertising;
+    const float salaries = 2500, training = 200, advertising = 400, upkeep = shop->get_upkeep_cost();
+    const float income = sales, expense = ingredients + drinks + salaries + training + advertising + upkeep;
     const struct {
         const char* name;
         const MoneyBook* book;

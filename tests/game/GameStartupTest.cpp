@@ -20,6 +20,7 @@
 #include "engine/texture/TextureArray.h"
 #include "firm/Firm.h"
 #include "firm/FirmArray.h"
+#include "firm/FirmFile.h"
 #include "firm/FirmTables.h"
 #include "firm/FirmUpgradeArray.h"
 #include "firm/ScriptedMonth.h"
@@ -30,6 +31,14 @@
 #include "game/GameInterface.h"
 #include "game/calendar/GameClock.h"
 #include "game/world/AiResScr.h"
+#include "interior/Floor.h"
+#include "interior/FoodLift.h"
+#include "interior/FoodLiftArray.h"
+#include "interior/Item.h"
+#include "interior/ItemArray.h"
+#include "interior/Room.h"
+#include "interior/RoomArray.h"
+#include "interior/RoomRes.h"
 #include "platform/system/Path.h"
 #include "screens/contest/Contest.h"
 #include "screens/design/Design.h"
@@ -621,6 +630,74 @@ TEST_F(GameStartupTest, AMonthOfTheKitRestaurantBalancesItsBooks) {
         city_view.process();
     });
     franchise_array.delete_all();
+}
+
+}  // namespace
+
+namespace {
+
+// A new game on the kit: the map's restaurants stand furnished by the
+// templates they name, storey by storey, with nothing left out: rooms,
+// items, the entrance door and, on two storeys, the food lift.
+TEST_F(GameStartupTest, NewGameRestaurantsStandFurnishedByTheirTemplates) {
+    game.load_resources();
+    testing::internal::CaptureStderr();
+    game.new_game();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.find("restaurant template"), std::string::npos) << said;
+    ASSERT_GE(firm_array.size(), 2);
+    int two_storeys = 0;
+    for (int n = 1; n <= firm_array.size(); ++n) {
+        const Firm* f = firm_array.get(n);
+        ASSERT_NE(f, nullptr);
+        SCOPED_TRACE(f->get_name());
+        ASSERT_NE(f->get_firm_template(), 0);
+        FirmFile file;
+        ASSERT_TRUE(file.load(f->get_firm_template(), f->get_firm_storeys()));
+        ASSERT_EQ(f->get_floor_count(), f->get_firm_storeys());
+        two_storeys += f->get_floor_count() == 2;
+        int rooms = 0, items = 0;
+        for (int storey = 1; storey <= f->get_floor_count(); ++storey) {
+            const Floor* floor = f->get_floor(storey);
+            ASSERT_NE(floor, nullptr);
+            int want_rooms = 0, want_items = 0;
+            for (const FirmFileRoom& r : file.rooms) want_rooms += r.storey == storey;
+            for (const FirmFileItem& i : file.items) want_items += i.storey == storey;
+            // The lift's ground item brings the upper storey's.
+            if (storey == 2) ++want_items;
+            EXPECT_EQ(floor->get_room_count(), want_rooms) << "storey " << storey;
+            EXPECT_EQ(floor->get_item_count(), want_items) << "storey " << storey;
+            rooms += floor->get_room_count();
+            items += floor->get_item_count();
+        }
+        EXPECT_EQ(f->get_room_count(), rooms);
+        EXPECT_EQ(f->count_items(0, 0), items);
+        EXPECT_GT(f->count_items(2, 7), 0) << "chairs";
+        // The entrance door on storey 1, row 0, facing out.
+        const Item* door = item_array.get(f->get_door());
+        ASSERT_NE(door, nullptr);
+        EXPECT_EQ(door->floor_id, f->get_floor_id(1));
+        EXPECT_EQ(door->y1, 0);
+        EXPECT_EQ(door->facing, 0);
+        EXPECT_EQ(f->count_items(10, 0), 1) << "one entrance door";
+        const FoodLift* lift = food_lift_array.get(f->get_food_lift_id());
+        if (f->get_floor_count() == 2) {
+            ASSERT_NE(lift, nullptr);
+            EXPECT_EQ(lift->get_item_count(), 2) << "an item on each storey";
+            EXPECT_EQ(f->count_items(8, 0), 2);
+        } else {
+            EXPECT_EQ(lift, nullptr);
+        }
+        bool kitchen = false, dining = false;
+        for (int r = 1; r <= f->get_room_count(); ++r) {
+            const Room* room = room_array.get(f->get_room_id(r));
+            ASSERT_NE(room, nullptr);
+            kitchen = kitchen || room->kind == room_res.find_room("KITCHEN");
+            dining = dining || room->kind == room_res.find_room("DINING");
+        }
+        EXPECT_TRUE(kitchen && dining);
+    }
+    EXPECT_GE(two_storeys, 1) << "the map's two-storey restaurants";
 }
 
 }  // namespace

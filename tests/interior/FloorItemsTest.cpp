@@ -365,8 +365,7 @@ TEST_F(FloorItems, AFoodLiftServesEveryStoreyAndGoesAsAWhole) {
         occupier_array.add_firm(city_id, 8, 0, 0, building_test::tall_3x4, 3, 3, 1, 1, 1, 0, "Tall", 0, 0, 0);
     Firm& three = *occupier_array.get(tall)->as_firm();
     Floor* storeys[3];
-    for (int s = 0; s < 3; ++s)
-        storeys[s] = floor_array.get(floor_array.create_floor(tall, int16_t(s + 1), 48, 64));
+    for (int s = 0; s < 3; ++s) storeys[s] = three.get_floor(s + 1);
     const float cash = three.money().get_asset(0);
     const int32_t placed = storeys[1]->add_item(lift_upper, 0, 4, 4, 1, 0);
     ASSERT_NE(placed, 0);

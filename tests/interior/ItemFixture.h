@@ -30,8 +30,10 @@ inline writers::ItemRow item_row(int item_class, int item_type, int size_x = 1, 
     return r;
 }
 
+// With an empty ROOM table unless one is given.
 inline void open_item_tables(const test_support::ScratchFolder& dir,
-                             const std::vector<writers::ItemRow>& rows) {
+                             const std::vector<writers::ItemRow>& rows,
+                             const writers::Bytes& rooms = writers::room_table().bytes()) {
     writers::DbfWriter classes = writers::item_class_table();
     for (int c = 1; c <= class_count; ++c) classes.row({"C" + std::to_string(c), "Class"});
     writers::DbfWriter types = writers::item_type_table();
@@ -40,7 +42,7 @@ inline void open_item_tables(const test_support::ScratchFolder& dir,
     writers::DbfWriter items = writers::item_table();
     for (const auto& r : rows) items.row(writers::item_row(r));
     dir.write("RESOURCE/STD.SET", writers::make_data_set("STD", "standard",
-                                                         {{"ROOM", writers::room_table().bytes()},
+                                                         {{"ROOM", rooms},
                                                           {"ITEMCLAS", classes.bytes()},
                                                           {"ITEMTYPE", types.bytes()},
                                                           {"ITEM", items.bytes()}}));

@@ -87,8 +87,8 @@ class PlacementFixture : public building_test::BuildingFixture {
         Floor::load_constants();
         write_tables();
         firm = add_firm(0, 0, 0, building_test::rest_3x2, 2, 1, 0);
-        ground = floor_array.get(floor_array.create_floor(firm->id, 1, 48, 32));
-        upper = floor_array.get(floor_array.create_floor(firm->id, 2, 48, 32));
+        ground = firm->get_floor(1);
+        upper = firm->get_floor(2);
         interior_hooks::install(&hooks);
     }
     void TearDown() override {

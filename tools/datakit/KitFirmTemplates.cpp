@@ -7,7 +7,8 @@
 // kitchen at the back with two stations, a pick-up counter, a wash spot and
 // a dish washer, a toilet room where there is space, and start spots for
 // the chef and the kitchen porter. A two-storey template adds the food
-// lift and a staircase on both storeys and a dining room upstairs. Only
+// lift (its ground item, which brings the upper storey's) and a staircase
+// on both storeys and a dining room upstairs. Only
 // codes of the kit's ROOM and ITEM tables are named. Also the seeds of the
 // template reader's fuzz target.
 #include <algorithm>
@@ -95,7 +96,6 @@ std::string layout(const Template& t) {
         out.add("");
         out.add("; storey 2: a dining room over the whole floor");
         out.record("ROOM", 2, "DINING", 0, 0, dx2, h - 1);
-        out.record("ITEM", 2, "LIFT02", 0, kx2 - 2, ky + 1);
         out.record("ITEM", 2, "STAIRS01", 0, w - 4, ky);
         table_set(out, 2, 2, 4);
         table_set(out, 2, 2, 8);
