@@ -1,0 +1,12 @@
+// A receptionist at the reception desk; tasks 18 and 19.
+#pragma once
+#include "unit/UnitStaff.h"
+
+class UnitReceptionist : public UnitStaff {
+  public:
+    UnitReceptionist* as_receptionist() override { return this; }
+    void select_default_task() override;
+
+  protected:
+    const TaskTable* task_table() const override;
+};
