@@ -305,6 +305,24 @@ TEST_F(UnitTasks, InterruptingLetsARunningActionFinishUnlessForced) {
     }
 }
 
+// An order given during a meal waits as the pending destination and
+// becomes current in the first frame the unit stands again.
+TEST_F(UnitTasks, ADeferredOrderStartsOnceTheUnitStands) {
+    UnitAction meal;
+    meal.id = 71;
+    u.set_action(meal);
+    UnitDestination go;
+    go.order = 5;
+    EXPECT_EQ(u.move_to(go), 1);
+    EXPECT_EQ(u.pending_destination.order, 5);
+    u.process_frame();
+    EXPECT_EQ(u.destination.order, 0) << "still eating";
+    u.set_action(UnitAction{});
+    u.process_frame();
+    EXPECT_EQ(u.destination.order, 5);
+    EXPECT_FALSE(u.has_pending_destination());
+}
+
 TEST_F(UnitTasks, AScriptFreezesTheTaskUntilItReleasesTheUnit) {
     EXPECT_EQ(u.is_free_for_script(), 2);
     u.task.task_id = 2;

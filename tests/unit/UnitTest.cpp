@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "interior/ByteGrid.h"
@@ -16,6 +17,7 @@
 #include "platform/system/ByteOrder.h"
 #include "unit/StoryCharacters.h"
 #include "unit/UnitArray.h"
+#include "unit/UnitCustomer.h"
 
 namespace {
 
@@ -357,6 +359,54 @@ TEST_F(UnitBase, StoryCharactersByTheirTwoRules) {
     plain.story_character_id = -1;
     EXPECT_EQ(plain.get_story_character_id(), 0) << "no unique model";
     EXPECT_EQ(plain.story_character_id, 0) << "cached";
+}
+
+// Who may be spoken to: seated and sitting still, not led by a script,
+// nothing pending; a customer not yet leaving.
+TEST_F(UnitBase, TalkingWalkingAndTheVisitorValue) {
+    struct Case {
+        uint8_t flags;
+        int32_t action, pending;
+        bool customer;
+        uint8_t state;
+        bool talks;
+    } cases[] = {
+        {Unit::flag_seated, 30, 0, false, 0, true},
+        {Unit::flag_seated, 30, 0, true, 4, true},
+        {Unit::flag_seated, 30, 0, true, 8, false},
+        {0, 30, 0, false, 0, false},
+        {Unit::flag_seated, 0, 0, false, 0, false},
+        {Unit::flag_seated | Unit::flag_script_control, 30, 0, false, 0, false},
+        {Unit::flag_seated, 30, 5, false, 0, false},
+        {Unit::flag_seated, 30, 1, false, 0, true},
+    };
+    for (const Case& c : cases) {
+        UnitCustomer customer;
+        Unit plain;
+        Unit& u = c.customer ? customer : plain;
+        customer.state = c.state;
+        u.control_flags = c.flags;
+        u.action.id = c.action;
+        u.pending_destination.order = c.pending;
+        EXPECT_EQ(u.can_talk(), c.talks)
+            << int(c.flags) << " " << c.action << " " << c.pending << " " << c.customer;
+    }
+
+    const std::tuple<int32_t, int32_t, bool> walks[] = {{10, 2, true},  {323, 9, true}, {379, 2, true},
+                                                        {383, 2, true}, {10, 1, false}, {16, 5, false},
+                                                        {0, 5, false}};
+    for (const auto& [action, order, walking] : walks) {
+        Unit u;
+        u.action.id = action;
+        u.destination.order = order;
+        EXPECT_EQ(u.is_walking_to_destination(), walking) << action << " " << order;
+    }
+
+    UnitCustomer c;
+    c.visitor_id = 42;
+    Unit plain;
+    EXPECT_EQ(c.get_int_value(), 42);
+    EXPECT_EQ(plain.get_int_value(), 0);
 }
 
 TEST_F(UnitBase, ASitSideItCannotEvaluateIsReported) {
