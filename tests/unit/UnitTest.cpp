@@ -13,7 +13,9 @@
 #include "interior/Floor.h"
 #include "interior/FloorArray.h"
 #include "interior/InventoryArray.h"
+#include "interior/Item.h"
 #include "interior/ItemArray.h"
+#include "interior/ItemFixture.h"
 #include "platform/system/ByteOrder.h"
 #include "unit/StoryCharacters.h"
 #include "unit/UnitArray.h"
@@ -407,6 +409,48 @@ TEST_F(UnitBase, TalkingWalkingAndTheVisitorValue) {
     Unit plain;
     EXPECT_EQ(c.get_int_value(), 42);
     EXPECT_EQ(plain.get_int_value(), 0);
+}
+
+// A 2 x 1 seat at (10, 10) whose use point 1 is the block in front of it
+// at (10, 8): the sit side counts as taken by someone else when that block
+// is taken and the unit stands elsewhere or on another floor.
+class SitSide : public item_test::ItemFixture {
+  protected:
+    void SetUp() override {
+        writers::ItemRow seat = item_test::item_row(2, 7, 2, 1);
+        seat.points = "1";
+        seat.spots[0][0] = "0", seat.spots[0][1] = "-2";
+        open({seat});
+        floor = floor_array.get(floor_array.create_floor(0, 1, 20, 20));
+        floor->set_cell_kind(0, 0, 19, 19, cell::OPEN);
+        Item* item = ItemArray::create_item(1);
+        item->floor_id = floor->id;
+        item->x1 = 10, item->y1 = 10, item->x2 = 11, item->y2 = 10;
+        seat_id = item_array.enter(item);
+    }
+    void TearDown() override {
+        unit_array.clear();
+        floor_array.delete_all();
+        ItemFixture::TearDown();
+    }
+    Unit* at(int x, int y, Floor* f = nullptr) {
+        return unit_array.get(
+            (f ? f : floor)->add_unit(Unit::type_customer, int16_t(x), int16_t(y), {}, 0, 0));
+    }
+    Floor* floor = nullptr;
+    int32_t seat_id = 0;
+};
+
+TEST_F(SitSide, TheUseBlockTakenBySomeoneElse) {
+    const ItemUse use{ItemUse::kind_seat, seat_id, 1};
+    Unit* me = at(2, 2);
+    EXPECT_FALSE(me->check_sit_side(use)) << "the block is free";
+    Unit* other = at(10, 8);
+    EXPECT_TRUE(me->check_sit_side(use)) << "another person stands there";
+    EXPECT_FALSE(other->check_sit_side(use)) << "the person there is the one asking";
+    Floor* upstairs = floor_array.get(floor_array.create_floor(0, 2, 20, 20));
+    upstairs->set_cell_kind(0, 0, 19, 19, cell::OPEN);
+    EXPECT_TRUE(at(10, 8, upstairs)->check_sit_side(use)) << "asked from another floor";
 }
 
 TEST_F(UnitBase, ASitSideItCannotEvaluateIsReported) {
