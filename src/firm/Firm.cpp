@@ -8,6 +8,7 @@
 #include "city/roads/RoadRes.h"
 #include "core/data/GamePlayRes.h"
 #include "core/memory/Err.h"
+#include "core/memory/File.h"
 #include "core/values/CLocale.h"
 #include "core/values/Misc.h"
 #include "firm/food/FoodMenuArray.h"
@@ -18,6 +19,7 @@
 #include "game/calendar/GameEventSys.h"
 #include "game/calendar/MessageArray.h"
 #include "game/characters/RestaurantNameRes.h"
+#include "game/world/AiResScr.h"
 #include "interior/FloorArray.h"
 #include "unit/Unit.h"
 #include "unit/UnitArray.h"
@@ -282,6 +284,7 @@ void Firm::deinit() {
     Franchise* f = get_franchise();
     record.set<int16_t>(FirmBlock::franchise_id, 0);
     if (f) f->remove_firm_id(Occupier::id);
+    delete_ai_script();
     Building::deinit();
 }
 
@@ -412,8 +415,14 @@ void Firm::read_start_locations() {
         set_start_locations(FirmFile{});
 }
 
-void Firm::load_script(const char* script_name, int) {
+void Firm::delete_ai_script() {
+    delete ai_script;
+    ai_script = nullptr;
+}
+
+void Firm::load_script(const char* script_name, int flag) {
     ai_script_name[0] = 0;
+    delete_ai_script();
     if (!script_name || !script_name[0]) return;
     // The name comes from a city map: it picks a file of SCRIPT\FIRM\ only.
     const size_t length = std::strlen(script_name);
@@ -425,6 +434,11 @@ void Firm::load_script(const char* script_name, int) {
         return;
     }
     std::memcpy(ai_script_name, script_name, length + 1);
+    char path[File::max_name + 1];
+    std::snprintf(path, sizeof path, "%s%s.TXT", AiResScr::folder, ai_script_name);
+    ai_script = new AiResScr;
+    ai_script->load(path);
+    if (flag) ai_script->apply(*this);
 }
 
 float round_cents(float value) {

@@ -14,6 +14,7 @@
 
 class FoodMenu;
 class FoodOrder;
+class AiResScr;
 class Unit;
 struct Franchise;
 struct FirmUpgradeRecord;
@@ -238,11 +239,17 @@ class Firm : public Building {
     // Reads the start spots from its template again (after a load); none
     // when it has no template or the file is gone.
     void read_start_locations();
-    // Keeps the name of the restaurant's AI script (a bare file name of at
-    // most 16 characters; any other is refused with a warning); the script
-    // itself is read with the AI restaurants' scripts.
+    // Reads the restaurant's AI script "SCRIPT\FIRM\<name>.TXT" in place of
+    // the one it had and, with the flag, applies it. The name is a bare file
+    // name of at most 16 characters; any other is refused with a warning and
+    // leaves no script.
     void load_script(const char* script_name, int flag);
     const char* get_ai_script_name() const { return ai_script_name; }
+    // Null without a script.
+    AiResScr* get_ai_script() const { return ai_script; }
+    // Set by the first application of its AI script.
+    bool is_script_applied() const { return record.get<uint8_t>(FirmBlock::script_applied) != 0; }
+    void set_script_applied(bool flag) { record.set<uint8_t>(FirmBlock::script_applied, flag ? 1 : 0); }
 
     // The game parameters restaurants work with, read once with the game's.
     struct RatingConstants {
@@ -411,6 +418,7 @@ class Firm : public Building {
     }
     static void add_once(std::vector<int16_t>& list, int16_t id);
     void delete_floors();
+    void delete_ai_script();
     static void remove_from(std::vector<int16_t>& list, int16_t id);
 
     FirmBlock record;
@@ -418,6 +426,7 @@ class Firm : public Building {
     std::vector<int16_t> floor_ids, staff_ids, room_ids, active_order_ids, finished_order_ids, opinion_ids,
         food_lift_ids, message_ids;
     char ai_script_name[17] = {};
+    AiResScr* ai_script = nullptr;
     // Run-time start spots by unit type, storey 0 for none.
     struct StartSpot {
         int16_t storey, x, y;

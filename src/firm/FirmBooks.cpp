@@ -48,7 +48,7 @@ float Firm::get_salary_total() const {
     float total = 0;
     for (int n = 1; n <= get_staff_count(); ++n)
         if (Unit* u = get_staff(n))
-            if (const UnitStaff* s = u->as_staff()) total += s->salary;
+            if (const UnitStaff* s = u->as_staff()) total += float(s->salary);
     return total;
 }
 

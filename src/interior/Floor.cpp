@@ -9,6 +9,7 @@
 #include "firm/money/Franchise.h"
 #include "firm/money/GroupArray.h"
 #include "game/tables/GamePlayValue.h"
+#include "interior/FloorArray.h"
 #include "interior/InteriorHooks.h"
 #include "interior/Room.h"
 #include "interior/RoomArray.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr int refresh_cells = 1, refresh_rooms = 8;
 constexpr int random_tries = 100;
 
 void order(int& a, int& b) {
@@ -268,22 +268,48 @@ int16_t Floor::add_room(int16_t room_kind, int x1, int y1, int x2, int y2, int c
     room->wall_texture = wall_texture;
     room->x1 = int16_t(x1), room->y1 = int16_t(y1), room->x2 = int16_t(x2), room->y2 = int16_t(y2);
     rooms.add(room_id);
-    for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x)
-            if (room->is_border_cell(x, y) && get_kind(x, y) == cell::OPEN)
-                *get_cell_ptr(x, y) = cell::WALL_CAN_SHARE;
-    Firm* firm = get_firm();
-    if (firm) firm->add_room_id(room_id);
-    if (firm && charge) {
-        const float price = float(room_res.get(room_kind)->price);
-        firm->money().transfer_between_accounts(3, 0, price, 0);
-        if (Group* group = group_array.get(firm->get_group_id()))
-            group->transfer_between_accounts(3, 0, price, 0);
-        if (Franchise* franchise = firm->get_franchise())
-            franchise->transfer_between_accounts(3, 0, price, 0);
-    }
+    build_room_walls(*room);
+    if (Firm* firm = get_firm()) firm->add_room_id(room_id);
+    if (charge) book_purchase(float(room_res.get(room_kind)->price));
     interior_hooks::refresh_views(refresh_cells | refresh_rooms);
     return room_id;
+}
+
+void Floor::build_room_walls(const Room& room) {
+    for (int y = room.y1; y <= room.y2; ++y)
+        for (int x = room.x1; x <= room.x2; ++x)
+            if (room.is_border_cell(x, y) && get_kind(x, y) == cell::OPEN)
+                *get_cell_ptr(x, y) = cell::WALL_CAN_SHARE;
+}
+
+Floor* Floor::find_storey(int s) const {
+    if (kind != kind_floor || s < 1) return nullptr;
+    for (int n = 1; n <= floor_array.size(); ++n) {
+        Floor* f = floor_array.get(n);
+        if (f && f->kind == kind_floor && f->occupier_id == occupier_id && f->storey == s) return f;
+    }
+    return nullptr;
+}
+
+void Floor::book_purchase(float price) const {
+    Firm* firm = get_firm();
+    if (!firm) return;
+    firm->money().transfer_between_accounts(3, 0, price, 0);
+    if (Group* group = group_array.get(firm->get_group_id()))
+        group->transfer_between_accounts(3, 0, price, 0);
+    if (Franchise* franchise = firm->get_franchise()) franchise->transfer_between_accounts(3, 0, price, 0);
+}
+
+void Floor::book_sale(float value) const {
+    Firm* firm = get_firm();
+    if (!firm) return;
+    const float write_off = value * get_write_off_rate();
+    MoneyBook* books[] = {&firm->money(), group_array.get(firm->get_group_id()), firm->get_franchise()};
+    for (MoneyBook* book : books) {
+        if (!book) continue;
+        book->transfer_between_accounts(0, 3, value, 0);
+        if (write_off != 0) book->add_expense(8, write_off, 0);
+    }
 }
 
 bool Floor::is_wall_of_other_room(int x, int y, int16_t room_id) const {
@@ -314,17 +340,16 @@ void Floor::remove_room_unbooked(int n) {
     room_array.remove(room_id);
 }
 
-void Floor::remove_placed_rooms_unbooked() {}
-
-void Floor::remove_items_unbooked() {}
-
 void Floor::clear() {
     // Units first: on their way out they still find their tables, seats,
     // orders and restaurant.
     for (int n = units.size(); n >= 1; --n) remove_unit(n);
-    remove_placed_rooms_unbooked();
+    for (int n = placed_rooms.size(); n >= 1; n = std::min(n - 1, placed_rooms.size()))
+        remove_placed_room(n, 0);
     const bool had_rooms = rooms.size() > 0;
-    for (int n = rooms.size(); n >= 1; --n) remove_room_unbooked(n);
-    remove_items_unbooked();
+    for (int n = rooms.size(); n >= 1; --n) remove_room(n, false);
+    // A food lift item takes its companions along, so the list may shrink
+    // by more than one.
+    for (int n = items.size(); n >= 1; n = std::min(n - 1, items.size())) remove_item(n, 0);
     if (had_rooms) interior_hooks::refresh_views(refresh_cells | refresh_rooms);
 }

@@ -3,14 +3,21 @@
 // searches people use and the floor's bookkeeping of rooms.
 #pragma once
 #include <cstdint>
+#include <vector>
 
+#include "engine/math/Math3D.h"
 #include "interior/ByteGrid.h"
 #include "interior/IdList.h"
 
 class Firm;
+class Item;
 class Place;
 class Room;
 class Unit;
+struct ItemInfo;
+struct ItemPlacement;
+struct ItemSetEntry;
+struct PlacedRoom;
 struct UnitLook;
 
 class Floor : public ByteGrid {
@@ -128,9 +135,108 @@ class Floor : public ByteGrid {
     // company and franchise. 0 for an unknown kind, a rectangle off the grid
     // or under 3 x 3.
     int16_t add_room(int16_t room_kind, int x1, int y1, int x2, int y2, int charge = 1);
+    // Removes room n of the list with its items and sets, each sold, and
+    // sells the room; its walls go where no other room keeps them, and wall
+    // items on a shared wall stay with the other room.
+    void delete_room(int n);
+    // 1 when the room may change or go: nobody stands on its cells and no
+    // item of it is in use; else 0 with a hint.
+    int can_change_room(int16_t room_id);
+    int can_remove_room(int16_t room_id) { return can_change_room(room_id); }
+    // Resizing: the new rectangle passes the room check (mode 2) and keeps
+    // every item of the room (wall items and doors on its border, the rest
+    // inside). Applying moves the walls; items stay.
+    int check_room_resize(int x1, int y1, int x2, int y2, int old_x1, int old_y1, int old_x2, int old_y2,
+                          int16_t room_id);
+    void apply_room_resize(int16_t room_id, int x1, int y1, int x2, int y2);
+    // Moving: the room's items and the wall items wholly in it, shifted by
+    // (dx, dy) and turned by `turn` (cells as row vectors), land on the
+    // grid where no other item stands. move_room takes them along, turning
+    // each item by `facing`.
+    int check_room_move(int16_t room_id, int dx, int dy, const Matrix& turn, int facing);
+    void move_room(int16_t room_id, int x1, int y1, int x2, int y2, int dx, int dy, const Matrix& turn,
+                   int facing);
     // Empties the floor without booking money: units, then placed sets,
     // rooms with their walls, items. Cells, grid and textures stay.
     void clear();
+
+    // Items. add_item puts an ITEM record down at facing 0, 2, 4 or 6 with
+    // its corner at (x, y); 0 for a record outside the table, another
+    // facing or a footprint off the grid, and no other check. With the
+    // charge its price moves from cash to fixed assets on restaurant,
+    // company and franchise. An entrance door on storey 1 of a restaurant
+    // without one becomes its door, a food lift item makes the lift with an
+    // item on every storey, seats and tables are linked.
+    int32_t add_item(int16_t record, int facing, int x, int y, int charge, int arg = 0);
+    // A SET record with its anchor at (x, y): its members at their cells;
+    // the placed set's id, 0 when refused (as add_item) or no member fits.
+    int32_t add_item_set(int16_t set, int facing, int x, int y, int charge, int arg = 0);
+    // Removes item n of the floor's list (by id: any item; one in no floor
+    // list is only deleted) and gives its value, with the loose items on it
+    // when its type's price includes them. With the sale flag the value
+    // goes back to cash and its write-off share is an expense. A food lift
+    // item takes the whole lift along; the third argument is not used.
+    float remove_item(int n, int sale, int arg = 0);
+    float remove_item_by_id(int32_t item_id, int sale, int arg = 0);
+    // Placed set n of the list, every member; the values summed.
+    float remove_placed_room(int n, int sale, int arg = 0);
+    // Item n of the room's list.
+    float remove_room_item(int n, int16_t room_id, int sale, int arg = 0);
+
+    // Finds: the last item of the list holding the cell; the last that
+    // others stand on (not an 'O' item, top above 0); the last own item
+    // (with the flag an 'O' item only); 0 when none.
+    int32_t find_item_at(int x, int y) const;
+    int32_t find_support_item_at(int x, int y) const;
+    int32_t find_own_item_at(int x, int y, int on_top_only) const;
+    // The placement of the last item covering the cell, with flag 0 one
+    // that is not an 'O' item when there is one; false when none.
+    bool get_item_placement_at(int x, int y, int flag, ItemPlacement* out) const;
+
+    // Placement checks: non-zero when allowed; a refusal stores its text
+    // number in last_refusal and shows its hint.
+    int check_item_placement(int record, int facing, int x, int y);
+    int check_door_placement(int record, int facing, int x, int y);
+    int check_wall_item_placement(int record, int facing, int x, int y);
+    int check_ceiling_item_placement(int record, int facing, int x, int y);
+    int check_item_set_placement(int set, int facing, int x, int y);
+    // Mode 0 a new room of the kind, mode 2 room `room_id` moved.
+    int check_room_placement(int x1, int y1, int x2, int y2, int room_kind, int mode, int16_t room_id);
+    // May an item or a placed set be taken up: not in use, not carried, a
+    // room door not while someone is in its room.
+    int can_take_item(int32_t item_id);
+    int can_take_placed_room(int32_t placed_id);
+    // The check a placement code asks for, at a set member's cell.
+    int check_placement_of(int record, int facing, int x, int y);
+    // The cells of SET record `set` at the facing from its anchor; false for
+    // a record outside the table or a facing other than 0, 2, 4, 6.
+    static bool get_set_rectangle(int set, int facing, int x, int y, int& x1, int& y1, int& x2, int& y2);
+    // A member's corner cell: its offsets turned with the set's facing.
+    static void get_member_cell(const ItemInfo& info, const ItemSetEntry& member, int facing, int x, int y,
+                                int& out_x, int& out_y);
+
+    // The hint categories of the refusals and their numbers.
+    enum Refusal : int {
+        item_outside = 1,
+        item_cells_taken = 2,
+        item_not_here = 3,
+        item_spot_blocked = 4,
+        item_in_use = 5,
+        item_lift_storeys = 6,
+        wall_none = 1,
+        wall_no_floor = 2,
+        door_no_wall = 1,
+        door_no_floor = 2,
+        room_outside = 1,
+        room_too_small = 2,
+        room_overlaps = 3,
+        room_in_the_way = 4,
+        room_busy = 5,
+        room_items_off = 6,
+    };
+    // Stores the refusal, shows the T_INTER text of the category with
+    // rating -1; 0.
+    int refuse(const char* category, int number);
 
     int16_t id = 0;           // record in floor_array
     int16_t storey = 0;       // 1 the lowest (1 for a place)
@@ -153,16 +259,43 @@ class Floor : public ByteGrid {
     IdList<int32_t> spare{20};  // carried empty
 
   private:
+    static constexpr int refresh_cells = 1, refresh_rooms = 8;
+
     void count_solid_cells();
+    // The storey s of the same restaurant; null when none.
+    Floor* find_storey(int s) const;
+    // Books an item or room bought, or sold back with its write-off.
+    void book_purchase(float price) const;
+    void book_sale(float value) const;
+    // An item on the lists and its cells, nothing more; null as add_item.
+    Item* place_item(int16_t record, int facing, int x, int y);
+    int32_t add_item_of_set(int16_t record, int facing, int x, int y, int charge, int32_t placed_id);
+    // Takes one item off the lists and its cells, drops its actors and
+    // deletes it; its price.
+    float take_item(int32_t item_id);
+    void mark_item_cells(const Item& item, bool placing);
+    void restore_ground_cell(int x, int y, int32_t leaving);
+    void join_food_lift(Item& item, Firm& firm);
+    float remove_food_lift(int16_t lift_id, int32_t kept);
+    void link_seat_or_table(Item& item);
+    int32_t find_table_near(const Item& seat) const;
+    void unlink_seats_of(int32_t table_id);
+    void leave_placed_room(Item& item);
+    void remove_room(int n, bool sale);
+    void build_room_walls(const Room& room);
+    // -2 open floor, a room kind for one room's inner cells, 0 neither.
+    int locate(int x1, int y1, int x2, int y2) const;
+    bool fits_location(const ItemInfo& info, int x1, int y1, int x2, int y2) const;
+    int get_firm_kind() const;
+    bool unit_stands_in(int x1, int y1, int x2, int y2) const;
+    // The room's items and the wall items wholly on it, which move with it.
+    void collect_moving_items(const Room& room, std::vector<int32_t>& out) const;
+
     bool block_fits_room(int x, int y, int room) const;
     bool is_wall_of_other_room(int x, int y, int16_t room_id) const;
     void remove_room_cells(const Room& room);
     // Removes room n with its walls and lists, no money.
     void remove_room_unbooked(int n);
-    // The item side of clear, which comes with the floor's item operations:
-    // every placed set, then every item left.
-    void remove_placed_rooms_unbooked();
-    void remove_items_unbooked();
 
     int32_t solid_count = 0;
     int16_t box[4] = {};

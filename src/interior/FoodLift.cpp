@@ -27,3 +27,9 @@ bool FoodLift::is_in_use() const {
         if (const Item* i = item_array.get(item); i && i->is_marked_in_use()) return true;
     return false;
 }
+
+int32_t FoodLift::get_item_on_floor(int16_t floor_id) const {
+    for (int32_t item : item_ids)
+        if (const Item* i = item_array.get(item); i && i->floor_id == floor_id) return item;
+    return 0;
+}

@@ -18,6 +18,8 @@ class FoodLift {
     // Entry 1 to the count, 0 outside.
     int32_t get_item_id(int n) const { return n >= 1 && n <= get_item_count() ? item_ids[size_t(n - 1)] : 0; }
     void add_item_id(int32_t item) { item_ids.push_back(item); }
+    // The lift's item on that floor; 0 none.
+    int32_t get_item_on_floor(int16_t floor_id) const;
     // While any of its items is used or has a use point taken.
     bool is_in_use() const;
 

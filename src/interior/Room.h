@@ -5,6 +5,9 @@
 
 #include "interior/IdList.h"
 
+class Item;
+struct ItemPlacement;
+
 class Room {
   public:
     // The saved block. The rectangle is stored x1, x2, y1, y2.
@@ -26,6 +29,19 @@ class Room {
 
     // Item n of the room (1-based), 0 outside.
     int32_t get_item(int n) const { return items.get(n); }
+    // The last item of the room holding the cell; 0 none.
+    int32_t find_item_at(int x, int y) const;
+    // The last item of the room that is a room door; 0 none.
+    int32_t get_door_item() const;
+    // The placement of an item of the room; false (cleared) for another.
+    bool get_item_placement(int32_t item_id, ItemPlacement* out) const;
+    // Where the item's cells lie: 0 in no room, 1 not in this one, 2 in this
+    // one and another (a shared wall), 3 in this one only.
+    int get_wall_item_relation(const Item& item) const;
+    // Its floor's can_take_item.
+    int can_remove_item(int32_t item_id) const;
+    // Its floor's set check, with the set's rectangle on the inner cells.
+    int check_item_set_placement(int set, int facing, int x, int y) const;
 
     bool contains(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
     bool is_border_cell(int x, int y) const { return contains(x, y) && !is_inner_cell(x, y); }

@@ -393,29 +393,16 @@ void Unit::release_cell() {
     control_flags &= uint8_t(~flag_holds_cell);
 }
 
-int32_t Unit::find_destination_item() const {
-    const Floor* f = get_floor();
-    if (!f) return 0;
-    for (int n = f->get_item_count(); n >= 1; --n) {
-        const Item* item = item_array.get(f->get_item(n));
-        if (item && destination.x >= item->x1 && destination.x <= item->x2 && destination.y >= item->y1 &&
-            destination.y <= item->y2)
-            return item->id;
-    }
-    return 0;
-}
-
 bool Unit::claim_use_point() {
     ItemPlacement p;
-    const int32_t id = find_destination_item();
-    if (!item_array.get_placement(id, &p)) return true;
+    const Floor* f = get_floor();
+    if (!f || !f->get_item_placement_at(destination.x, destination.y, 0, &p)) return true;
     int16_t x = 0, y = 0;
     uint8_t dir = 0;
-    if (!p.get_use_point(use_point_of(item_array.get(id), int16_t(unit_number)), 2, 2, &x, &y, &dir,
-                         destination.order, unit_number))
+    if (!p.get_use_point(use_point_of(p.item, int16_t(unit_number)), 2, 2, &x, &y, &dir, destination.order,
+                         unit_number))
         return true;
-    const Floor* f = get_floor();
-    if (!f || !f->is_area_free(x, y, x + 1, y + 1, 0)) return false;
+    if (!f->is_area_free(x, y, x + 1, y + 1, 0)) return false;
     claim_cell(x, y);
     return true;
 }
@@ -517,10 +504,13 @@ void Unit::use_inventory_quantity(int n, float q) {
     inventory_array.use_quantity(get_inventory_id(n), q);
 }
 
-void Unit::delete_item_link(int32_t& item_id, uint8_t) {
-    // Taking the item off its floor's lists comes with the floor's item
-    // operations; until then the item array's record goes either way.
-    if (item_array.get(item_id)) item_array.delete_item(item_id);
+void Unit::delete_item_link(int32_t& item_id, uint8_t flag) {
+    if (const Item* item = item_array.get(item_id)) {
+        if (Floor* f = floor_array.get(item->floor_id))
+            f->remove_item_by_id(item_id, 0, flag);
+        else
+            item_array.delete_item(item_id);
+    }
     item_id = 0;
 }
 

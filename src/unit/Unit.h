@@ -313,8 +313,6 @@ class Unit {
     void late_steps();
     void fade_carried_items();
     void ease_head();
-    // The item of this floor whose cells hold the destination cell.
-    int32_t find_destination_item() const;
     // Hides or shows the table-top items around a script-led customer's table.
     int show_table_items(bool shown);
     bool is_same_spot(const Unit& other) const;

@@ -5,6 +5,7 @@
 class UnitCaptain : public UnitStaff {
   public:
     UnitCaptain* as_captain() override { return this; }
+    int can_work() const override { return 1; }
     void select_default_task() override;
 
   protected:

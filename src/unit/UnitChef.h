@@ -5,6 +5,7 @@
 class UnitChef : public UnitStaff {
   public:
     UnitChef* as_chef() override { return this; }
+    int can_work() const override { return 1; }
     int get_task_count() const override { return 2; }
     void select_default_task() override;
     void set_default_task() override;

@@ -5,6 +5,7 @@
 class UnitKitchenPorter : public UnitStaff {
   public:
     UnitKitchenPorter* as_kitchen_porter() override { return this; }
+    int can_work() const override { return 1; }
     void select_default_task() override;
 
   protected:

@@ -5,6 +5,7 @@
 class UnitReceptionist : public UnitStaff {
   public:
     UnitReceptionist* as_receptionist() override { return this; }
+    int can_work() const override { return 1; }
     void select_default_task() override;
 
   protected:

@@ -6,6 +6,7 @@ class UnitServer : public UnitStaff {
   public:
     UnitServer* as_server() override { return this; }
     int get_task_count() const override { return 2; }
+    int can_work() const override { return 1; }
     void select_default_task() override;
     void set_default_task() override;
 

@@ -2,7 +2,9 @@
 // device with the game's actor hooks: the item classes and types the game
 // asks for by number, a dish item for every recipe code, every item and
 // place model loading from its folder, the actors of item and place records
-// asking their record, and the interior constants of the kit's parameters.
+// asking their record, the interior constants of the kit's parameters, and
+// the placement samples: a table with a use spot on every side, the 8 x 9
+// staircase, the table with four chairs placed as a set, the hint texts.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,14 +13,20 @@
 #include "city/scenery/ShadowRes.h"
 #include "core/data/GamePlayRes.h"
 #include "core/data/GameSet.h"
+#include "core/text/TxtRes.h"
 #include "engine/model/Actor.h"
 #include "engine/model/ActorDef.h"
 #include "engine/texture/TextureArray.h"
 #include "firm/FirmTables.h"
+#include "game/world/ItemSetRes.h"
+#include "interior/FloorArray.h"
 #include "interior/FoodLift.h"
 #include "interior/InteriorTables.h"
+#include "interior/ItemArray.h"
+#include "interior/ItemKinds.h"
 #include "interior/ItemTv.h"
 #include "interior/Place.h"
+#include "interior/PlacedRoomArray.h"
 #include "interior/RoomRes.h"
 #include "support/RecordingManager.h"
 #include "support/SampleData.h"
@@ -167,6 +175,54 @@ TEST_F(InteriorTablesSampleDataTest, TheInteriorConstantsOfTheKitsParameters) {
     EXPECT_EQ(ItemTv::get_texture_count(), 0);
     EXPECT_EQ(Place::get_max_area(), 0);
     game_play_res.deinit();
+}
+
+TEST_F(InteriorTablesSampleDataTest, ThePlacementSamples) {
+    // Use spots north, east, south and west of the 2 x 2 table at (10, 10).
+    ItemPlacement banquet;
+    banquet.item_number = int16_t(item_res.find_item("TABLE03"));
+    ASSERT_NE(banquet.item_number, 0);
+    banquet.x1 = 10, banquet.y1 = 10, banquet.x2 = 11, banquet.y2 = 11;
+    const int16_t expected[4][2] = {{10, 8}, {12, 10}, {10, 12}, {8, 10}};
+    for (int k = 1; k <= 4; ++k) {
+        int16_t x = 0, y = 0;
+        ASSERT_TRUE(banquet.get_use_point(k, 2, 2, &x, &y, nullptr)) << k;
+        EXPECT_EQ(x, expected[k - 1][0]) << k;
+        EXPECT_EQ(y, expected[k - 1][1]) << k;
+    }
+    const ItemInfo& stairs = *item_res.get_item(item_res.find_item("STAIRS02"));
+    EXPECT_EQ(stairs.item_class, 14);
+    EXPECT_EQ(stairs.size_x, 8);
+    EXPECT_EQ(stairs.size_y, 9);
+    const ItemInfo& table = *item_res.get_item(item_res.find_item("TABLE01"));
+    EXPECT_TRUE(item_res.get_item_type(table.item_type)->flags & ItemTypeInfo::price_includes_top);
+    const ItemInfo& cloth = *item_res.get_item(item_res.find_item("CLOTH01"));
+    EXPECT_EQ(item_res.get_item_type(cloth.item_type)->placement, 'O');
+    EXPECT_GT(cloth.price, 0);
+
+    item_set_res.init();
+    const int set = item_set_res.find_set("TABLE4B");
+    ASSERT_NE(set, 0);
+    Floor& floor = *floor_array.get(floor_array.create_floor(0, 1, 32, 32));
+    ASSERT_NE(floor.check_item_set_placement(set, 2, 20, 20), 0);
+    const PlacedRoom& placed = *placed_room_array.get(floor.add_item_set(int16_t(set), 2, 20, 20, 0, 0));
+    ASSERT_EQ(placed.item_count, 5);
+    for (int i = 1; i < 5; ++i)
+        EXPECT_EQ(item_array.get(placed.items[i])->get_table(),
+                  item_array.get(placed.items[0])->as_table_base())
+            << i;
+    floor_array.delete_floor(floor.id);
+    item_set_res.deinit();
+
+    txt_inter.load("RESOURCE\\T_INTER.TXR");
+    const struct {
+        const char* category;
+        int last;
+    } hints[] = {{"ITEM", 6}, {"IWALL", 2}, {"IDOOR", 2}, {"ROOM", 6}};
+    for (const auto& h : hints)
+        for (int n = 1; n <= h.last; ++n)
+            EXPECT_STRNE(txt_inter.find_raw(h.category, n), "") << h.category << n;
+    txt_inter.deinit();
 }
 
 }  // namespace

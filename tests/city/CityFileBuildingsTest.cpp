@@ -28,6 +28,7 @@ class CityFileBuildingsTest : public building_test::BuildingFixture {
 
 TEST_F(CityFileBuildingsTest, BuildingsAndRestaurantsAreWrittenAsDummies) {
     add_building(1, 1, 0, building_test::house_1x1, 3, 4);
+    folder->write_text("SCRIPT/FIRM/AiFirm03.TXT", "[FIRMRAT]40\r\n");
     add_firm(6, 6, 2, building_test::rest_3x2, 1, 2, 3, 5)->load_script("AiFirm03", 1);
     add_building(10, 2, 4, building_test::tall_3x4, 2);
     CityFile* entry = city_file_array.get(city_file_array.add_file(nullptr));

@@ -60,6 +60,7 @@
 #include "unit/WalkerEmitterArray.h"
 #include "view/CityView.h"
 #include "support/ScratchFolder.h"
+#include "writers/AiScripts.h"
 #include "writers/BdmWriter.h"
 #include "writers/DataWriters.h"
 #include "writers/GameTables.h"
@@ -137,7 +138,9 @@ class CityFileTest : public TextureFixture {
         dir.write("RESOURCE/PLACENAM.DBF",
                   writers::place_name_table().row({"Big Arena", "Big arena", "0", "0", "0"}).bytes());
         place_name_res.init();
-        // Models without faces.
+        // The AI restaurants' scripts the maps name; models without faces.
+        for (const writers::AiScript& s : writers::kit_ai_scripts())
+            dir.write_text("SCRIPT/FIRM/" + s.name + ".TXT", s.text);
         dir.write("MODEL/EXTERIOR/DECOR/TREE.BDM", writers::make_bdm(3, {}));
         dir.write("MODEL/EXTERIOR/DECOR/BENCH.BDM", writers::make_bdm(3, {}));
         plat::forget_path_cache();
@@ -1031,7 +1034,7 @@ TEST_F(CityFileTest, TheKitMapLoadsAndSavesBackItsBytes) {
     EXPECT_EQ(city->get_water_count(), 1);
     EXPECT_EQ(city->get_street_light_count(), 2);
     EXPECT_EQ(count_kind(city, OCCUPIER_DUMMY_BUILDING), 2);
-    EXPECT_EQ(count_kind(city, OCCUPIER_DUMMY_FIRM), 2);
+    EXPECT_EQ(count_kind(city, OCCUPIER_DUMMY_FIRM), 4);
     EXPECT_EQ(city->get_walker_emitter_count(), 5);
     ASSERT_EQ(city->get_place_building_count(), 1);
     const PlaceBui* hall = city->get_place_building(1);

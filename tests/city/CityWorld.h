@@ -24,6 +24,7 @@
 #include "interior/InteriorTables.h"
 #include "support/ScratchFolder.h"
 #include "unit/WalkerEmitterArray.h"
+#include "writers/AiScripts.h"
 #include "writers/DataWriters.h"
 #include "writers/NameTables.h"
 
@@ -98,6 +99,9 @@ class CityWorld : public ::testing::Test {
         load_parameters(parameters);
         write_cities({town});
         write_buildings(buildings);
+        // The AI restaurants' scripts their maps name.
+        for (const writers::AiScript& s : writers::kit_ai_scripts())
+            folder->write_text("SCRIPT/FIRM/" + s.name + ".TXT", s.text);
         player = int16_t(group_array.add_group(Group::type_player, "You"));
         rival = int16_t(group_array.add_group(3, "Rival"));
     }

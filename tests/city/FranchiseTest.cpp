@@ -146,6 +146,23 @@ TEST_F(Totals, FranchiseAndCompanyOverTwoRestaurants) {
     EXPECT_EQ(g.get_history(11, 119), 0) << "the company counts no customers";
 }
 
+// At a month's end the restaurants begin the next month first; the
+// franchise's and the company's totals of the month that ended are then in
+// the members' entry 118, and land in their own 118 once they close too.
+TEST_F(Totals, MonthEndTotalsAreOfTheMonthThatEnded) {
+    Firm* a = stocked(0, 40, 20, 12, 3, 50, 20);
+    Firm* b = stocked(1, 80, 30, 18, 4, 75, 30);
+    Franchise& f = *franchise_array.get(franchise_array.create_franchise(a->id, 1));
+    f.add_firm_id(b->id);
+    for (Firm* m : {a, b}) m->money().close_month(false);
+    franchise_array.process_new_month();
+    group_array.process_new_month();
+    EXPECT_EQ(f.get_history(9, 118), 100) << "the month's dishes";
+    EXPECT_EQ(f.get_history(11, 118), 50) << "the month's customers";
+    EXPECT_FLOAT_EQ(f.get_history(2, 118), 62.5f) << "the month's mean food rating";
+    EXPECT_FLOAT_EQ(group_array.get(1)->get_history(2, 118), 62.5f);
+}
+
 TEST_F(Totals, NothingWithoutRestaurants) {
     Group& g = *group_array.get(1);
     g.set_history(17, MoneyBook::current, 9);

@@ -52,7 +52,7 @@ class Business : public game_test::GameWorld {
         f->add_staff_id(int16_t(c->unit_number));
         return c;
     }
-    UnitStaff* add_staff(Firm* f, float salary = 0) {
+    UnitStaff* add_staff(Firm* f, int32_t salary = 0) {
         auto* s = static_cast<UnitStaff*>(unit_array.add(std::make_unique<UnitStaff>()));
         s->salary = salary;
         f->add_staff_id(int16_t(s->unit_number));

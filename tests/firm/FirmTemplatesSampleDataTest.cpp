@@ -103,7 +103,7 @@ TEST_F(FirmTemplatesSampleData, CitiesFootprintsAndTheMapsRestaurantsHaveTheirTe
     map.width = file.width;
     map.height = file.height;
     ASSERT_EQ(citymap::read_sections(in, file.version, map), -1);
-    ASSERT_EQ(map.dummy_firms.size(), 2u);
+    ASSERT_EQ(map.dummy_firms.size(), 4u);
     for (const citymap::DummyFirmRecord& r : map.dummy_firms) {
         const int n = firm_file_array.find(r.layout_file);
         ASSERT_NE(n, 0) << r.layout_file;

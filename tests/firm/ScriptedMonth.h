@@ -23,7 +23,7 @@ namespace firm_test {
 inline void run_scripted_month(Firm* shop, Franchise* chain, Group* company,
                                const std::function<void()>& frame) {
     constexpr int now = MoneyBook::current, last = now - 1;
-    for (float salary : {1000.0f, 1500.0f}) {
+    for (int32_t salary : {1000, 1500}) {
         auto* s = static_cast<UnitStaff*>(unit_array.add(std::make_unique<UnitStaff>()));
         s->salary = salary;
         shop->add_staff_id(int16_t(s->unit_number));

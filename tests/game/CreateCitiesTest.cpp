@@ -138,7 +138,7 @@ class KitCitiesTest : public TextureFixture {
         TextureFixture::SetUp();
         const char* kit = test_support::sample_data_folder();
         if (!kit) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
-        for (const char* folder : {"RESOURCE", "CITY", "MODEL", "TEXTURE", "TEXTUREL", "FIRM"})
+        for (const char* folder : {"RESOURCE", "CITY", "MODEL", "TEXTURE", "TEXTUREL", "FIRM", "SCRIPT"})
             if (std::filesystem::exists(std::filesystem::path(kit) / folder))
                 std::filesystem::copy(std::filesystem::path(kit) / folder, dir.path(folder),
                                       std::filesystem::copy_options::recursive);
@@ -196,7 +196,7 @@ TEST_F(KitCitiesTest, TheNewGamesCompaniesTakeTheMapsRestaurants) {
     game.create_cities();
     const City* city = city_view.get_city();
     ASSERT_NE(city, nullptr);
-    ASSERT_EQ(city->get_firm_count(), 2) << "both restaurant sites of the map";
+    ASSERT_EQ(city->get_firm_count(), 4) << "every restaurant site of the map";
     int ai = 0;
     for (int n = 1; n <= city->get_firm_count(); ++n) {
         const Firm* f = city->get_firm(n);
@@ -204,8 +204,8 @@ TEST_F(KitCitiesTest, TheNewGamesCompaniesTakeTheMapsRestaurants) {
         EXPECT_GE(f->get_group_id(), 1);
         EXPECT_LE(f->get_group_id(), 2);
     }
-    EXPECT_EQ(ai, 1) << "the rival's restaurant";
-    EXPECT_EQ(firm_array.size(), 2);
+    EXPECT_EQ(ai, 3) << "the rival's restaurants";
+    EXPECT_EQ(firm_array.size(), 4);
 }
 
 }  // namespace

@@ -20,6 +20,8 @@
 #include "engine/texture/TextureArray.h"
 #include "firm/Firm.h"
 #include "firm/FirmArray.h"
+#include "firm/FirmTables.h"
+#include "firm/FirmUpgradeArray.h"
 #include "firm/ScriptedMonth.h"
 #include "firm/money/FranchiseArray.h"
 #include "firm/money/GroupArray.h"
@@ -27,6 +29,7 @@
 #include "game/Game.h"
 #include "game/GameInterface.h"
 #include "game/calendar/GameClock.h"
+#include "game/world/AiResScr.h"
 #include "platform/system/Path.h"
 #include "screens/contest/Contest.h"
 #include "screens/design/Design.h"
@@ -509,7 +512,7 @@ TEST_F(GameStartupTest, NewGameLoadsTheKitCitySectionBySection) {
         {"city boxes", city->get_city_box_count(), 1},
         {"buildings", kinds(OCCUPIER_BUILDING), 2},
         {"dummy buildings", kinds(OCCUPIER_DUMMY_BUILDING), 0},
-        {"restaurants", kinds(OCCUPIER_FIRM), 2},
+        {"restaurants", kinds(OCCUPIER_FIRM), 4},
         {"dummy firms", kinds(OCCUPIER_DUMMY_FIRM), 0},
         {"empty spaces", city->get_empty_space_count(), 2},
         {"walker emitters", city->get_walker_emitter_count(), 5},
@@ -521,7 +524,7 @@ TEST_F(GameStartupTest, NewGameLoadsTheKitCitySectionBySection) {
         EXPECT_NE(city_view.actor_list.get(city->get_decor(n)->actor_id), nullptr) << "decoration " << n;
     EXPECT_EQ(said.find("restaurant sites of city 1"), std::string::npos) << said;
     EXPECT_EQ(group_array.size(), 2);
-    EXPECT_EQ(firm_array.size(), 2);
+    EXPECT_EQ(firm_array.size(), 4);
 }
 
 }  // namespace
@@ -576,8 +579,8 @@ TEST_F(GameStartupTest, NewGameRestaurantsFollowTheClockForAFewDays) {
     ASSERT_EQ(game_clock.today, first_day + 3);
     // Each night: closing at the last order, closed at closing time, and,
     // once the clock has skipped the closed hours, open at the opening hour;
-    // two restaurants take turns, so a change shows within two night frames
-    // (12 minutes).
+    // four restaurants take turns, so a change shows within four night
+    // frames (24 minutes).
     const struct {
         float at;
         int32_t state;
@@ -587,7 +590,7 @@ TEST_F(GameStartupTest, NewGameRestaurantsFollowTheClockForAFewDays) {
         const auto& want = nightly[i % std::size(nightly)];
         EXPECT_EQ(changes[i].state, want.state) << "change " << i;
         EXPECT_GE(changes[i].minute, want.at) << "change " << i;
-        EXPECT_LT(changes[i].minute, want.at + 13) << "change " << i;
+        EXPECT_LT(changes[i].minute, want.at + 25) << "change " << i;
     }
     EXPECT_EQ(mine->money().get_history(12, MoneyBook::current), mine->get_employee_count());
     sys.speed = 1;
@@ -618,6 +621,85 @@ TEST_F(GameStartupTest, AMonthOfTheKitRestaurantBalancesItsBooks) {
         city_view.process();
     });
     franchise_array.delete_all();
+}
+
+}  // namespace
+
+namespace {
+
+// The new game's computer restaurants carry the values of their kit scripts
+// (SCRIPT\FIRM\AiFirm01..03), and their company's totals follow.
+TEST_F(GameStartupTest, NewGameAiRestaurantsCarryTheirScripts) {
+    game.load_resources();
+    game.new_game();
+    const Firm* by_script[4] = {};
+    int ai = 0;
+    for (int n = 1; n <= firm_array.size(); ++n) {
+        const Firm* f = firm_array.get(n);
+        if (!f->is_ai_firm()) {
+            EXPECT_EQ(f->get_ai_script(), nullptr) << "the player's restaurant has no script";
+            continue;
+        }
+        ++ai;
+        ASSERT_NE(f->get_ai_script(), nullptr);
+        EXPECT_TRUE(f->is_script_applied());
+        const std::string name = f->get_ai_script()->get_name();
+        ASSERT_EQ(name.rfind("AiFirm0", 0), 0u) << name;
+        by_script[name[7] - '0'] = f;
+    }
+    ASSERT_EQ(ai, 3);
+    for (int n = 1; n <= 3; ++n) ASSERT_NE(by_script[n], nullptr) << "AiFirm0" << n;
+    auto upgrades = [](const Firm* f) {
+        std::string out;
+        for (int n = 1; n <= f->get_upgrade_count(); ++n)
+            if (const FirmUpgrade* u = f->get_upgrade(n))
+                out += (out.empty() ? "" : " ") + std::string(firm_upgrade_item_res.get(u->record)->code);
+        return out;
+    };
+    const Firm& one = *by_script[1];
+    const Firm& two = *by_script[2];
+    const Firm& three = *by_script[3];
+    uint8_t half = 0;
+    const float stars = float(uint8_t(rating_to_stars(100, &half)));
+    const struct {
+        const char* what;
+        float got, want;
+    } values[] = {
+        {"1 rating (150)", float(one.get_rating()), 100},
+        {"1 stars", float(one.get_star_byte()), stars},
+        {"1 price rating (250)", float(one.get_price_rating()), 200},
+        {"1 opening (5 before the earliest 6)", one.get_opening_time(), 360},
+        {"1 closing (27 after the latest 26)", one.get_closing_time(), 1560},
+        {"1 last order", one.get_last_order_time(), 1500},
+        {"1 occupancy (80)", one.get_occupancy(), 0.8f},
+        {"1 revenue", one.money().get_month_sum(0), 18500},
+        {"1 expense", one.money().get_month_sum(8), 14250.5f},
+        {"2 rating", float(two.get_rating()), 45},
+        {"2 service (130)", two.get_service_rating(), 100},
+        {"2 complaint level (240)", two.get_complaint_level(), 100},
+        {"2 opening", two.get_opening_time(), 660},
+        {"2 closing", two.get_closing_time(), 1350},
+        {"2 last order", two.get_last_order_time(), 1290},
+        {"3 seats", float(three.get_seat_count()), 0},
+        {"3 customers per seat without seats", three.money().get_history(15, MoneyBook::current), 0},
+        {"3 opening (3.5)", three.get_opening_time(), 360},
+        {"3 closing (30)", three.get_closing_time(), 1560},
+    };
+    for (const auto& v : values) EXPECT_FLOAT_EQ(v.got, v.want) << v.what;
+    // The scripts' upgrades of the play kind and the footprint (2 x 2) go
+    // up in their order.
+    EXPECT_EQ(upgrades(&one), "AI2_AWN22 AI2_LAMP22");
+    EXPECT_EQ(upgrades(&two), "AI1_AWN22");
+    EXPECT_EQ(upgrades(&three), "AI2_LAMP22 AI2_AWN22");
+
+    const Group& rival = *group_array.get(one.get_group_id());
+    const int current = MoneyBook::current;
+    EXPECT_FLOAT_EQ(rival.get_history(21, current), 3) << "restaurants";
+    EXPECT_FLOAT_EQ(rival.get_history(17, current), 48 + 20) << "seats";
+    EXPECT_FLOAT_EQ(rival.get_history(11, current), 1320 + 610) << "customers";
+    EXPECT_FLOAT_EQ(rival.get_history(15, current), (1320.0f + 610) / 68) << "customers per seat";
+    EXPECT_FLOAT_EQ(rival.get_month_sum(0), 18500 + 4200.25f);
+    EXPECT_FLOAT_EQ(rival.get_month_sum(8), 14250.5f + 3900 + 800);
 }
 
 }  // namespace

@@ -150,9 +150,11 @@ std::vector<Key> staff_keys() {
     add(k, a,
         {{"SKIMODIV", &staff_skill_morale_div},
          {"USPRMOIN", &staff_morale_interval},
-         {"MORALESP", &staff_morale_up_speed},
-         {"MORALEIN", &staff_morale_down_speed},
-         {"PEAKHEFM", &staff_peak_morale}},
+         {"MORALESP", &staff_morale_fall_speed},
+         {"MORALEIN", &staff_morale_rise_speed},
+         {"PEAKHEFM", &staff_peak_morale},
+         {"MMORAPRO", &staff_morale_bonus_max},
+         {"MORAPROR", &staff_morale_bonus_rate}},
         r);
     const char* porter[] = {"WD_LC_MP", "WD_LC_MF", "WD_LC_MT", "WD_LC_HP", "WD_LC_HF", "WD_LC_HT",
                             "WD_DC_MP", "WD_DC_MF", "WD_DC_MT", "WD_DC_HP", "WD_DC_HF", "WD_DC_HT"};

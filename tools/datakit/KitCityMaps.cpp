@@ -126,8 +126,9 @@ std::vector<uint8_t> version(int v, int kind) {
 // bridge piece; named roads), decorations of every kit model (one with a
 // texture replacement and a shadow), a water surface, two lamps, a city
 // box, dummy buildings, dummy firms of companies 1 and 2 facing roads, with
-// their templates (the second with an AI script), empty spaces, an emitter of every kind, a place building
-// and four planes.
+// their templates (the three of the second with their AI scripts, one of
+// them of one storey), empty spaces, an emitter of every kind, a place
+// building and four planes.
 std::vector<uint8_t> kit_map() {
     constexpr int n = 32;
     Bytes m;
@@ -201,12 +202,16 @@ std::vector<uint8_t> kit_map() {
     m.i32(2);
     m.i16(7).i16(7).u8(0).text("HOUSE01", 33).i16(2).f32(1000).i16(3).i16(2).text("BLD001", 9);
     m.i16(17).i16(7).u8(2).text("HOUSE01", 33).i16(3).f32(1500).i16(1).i16(1).text("BLD002", 9);
-    m.i32(2);
-    // The restaurants face roads: north onto PARK, east onto the ring.
+    m.i32(4);
+    // The restaurants face roads: north onto PARK, east and south onto the ring.
     m.i16(7).i16(16).u8(0).text("REST01", 33).i16(1).i16(1).i16(2).u8(1).u8(2).u8(1).u8(2);
     m.text("Chez Armand", 33).text("FIRM\\ARMAND.FRM", 261).text("", 17);
     m.i16(22).i16(17).u8(2).text("REST01", 33).i16(2).i16(2).i16(3).u8(4).u8(3).u8(0).u8(2);
     m.text("La Cosa Nostra", 33).text("FIRM\\NOSTRA.FRM", 261).text("AiFirm01", 17);
+    m.i16(11).i16(22).u8(4).text("REST01", 33).i16(1).i16(2).i16(1).u8(1).u8(2).u8(2).u8(2);
+    m.text("Treize \xE0 table", 33).text("FIRM\\ARMAND.FRM", 261).text("AiFirm02", 17);
+    m.i16(17).i16(22).u8(4).text("REST01", 33).i16(2).i16(2).i16(2).u8(4).u8(3).u8(1).u8(2);
+    m.text("La Cosa Nostra", 33).text("FIRM\\NOSTRA.FRM", 261).text("AiFirm03", 17);
     m.i32(2).i16(7).i16(11).u8(2).u8(2).u8(2).u8(0).i16(4).i16(19).i16(11).u8(3).u8(1).u8(1).u8(6).i16(2);
     m.i16(5);
     const char letters[] = "cfsrt";

@@ -2,8 +2,9 @@
 // numbered as the game's item kinds go), their types ("ITEMTYPE", 122 of
 // them, so that the types the game asks for by number sit at their numbers)
 // and the items ("ITEM": seats beside tables, a two-point reception desk, the
-// food-lift items, the five entrance doors, "plate01", the contest points and
-// a dish per recipe code), each with its model in MODEL\INTERIOR\ITEM\, and
+// food-lift items, the five entrance doors, "plate01", the contest points, a
+// dish per recipe code, a table with a use spot on every side and an 8 x 9
+// staircase), each with its model in MODEL\INTERIOR\ITEM\, and
 // the television pictures BIG_SCREEN_A01 to A03.
 #include <cstdio>
 #include <string>
@@ -278,6 +279,12 @@ std::vector<writers::ItemRow> item_rows() {
     }
     for (const std::string& code : recipe_codes())
         rows.push_back(item(code.c_str(), "Dish", "ATTACH", "Dish", "0"));
+    // Records added later come last, so that the earlier keep their numbers.
+    writers::ItemRow banquet = item("TABLE03", "Banquet table", "FURNITURE", "Table", "240.00", 2, 2);
+    banquet.top_height = "34";
+    use_spots(banquet, {{0, -2}, {2, 0}, {0, 2}, {-2, 0}});
+    rows.push_back(banquet);
+    rows.push_back(item("STAIRS02", "Grand staircase", "STAIRS", "Staircase", "4000.00", 8, 9));
     return rows;
 }
 

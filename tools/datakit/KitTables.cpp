@@ -81,7 +81,14 @@ Bytes sets() {
     table4.description = "A square table with its chairs.";
     writers::SetRow bench{"GARDEN", "TERRACE", "BENCH2", "Garden bench", "ITALIAN", "1", "2", {}, ""};
     bench.items = {{"CHAIR01", "0", "0", "0", "E"}};
-    return writers::set_table().row(writers::set_row(table4)).row(writers::set_row(bench)).bytes();
+    writers::SetRow four =
+        writers::table_with_four_chairs("TABLE4B", "Table with four chairs", "TABLE01", "CHAIR01");
+    four.description = "A square table with a chair on every side.";
+    return writers::set_table()
+        .row(writers::set_row(table4))
+        .row(writers::set_row(bench))
+        .row(writers::set_row(four))
+        .bytes();
 }
 
 Bytes suppliers() {

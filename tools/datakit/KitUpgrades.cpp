@@ -1,7 +1,7 @@
 // The exterior upgrades ("FUPGRADE"): those that come with the kit's
 // restaurants and houses (stars 0) for their footprints, the AI restaurants'
-// own of one and two storeys, and bought ones in a chain, each replacing
-// the one before and needing it; and their models.
+// own of one and two storeys, bought ones in a chain, each replacing the one
+// before and needing it, and those the AI scripts put up; and their models.
 #include "Kit.h"
 
 #include "writers/FoodTables.h"
@@ -30,6 +30,10 @@ const Upgrade upgrades[] = {
      "ST_AWNBIG32", "ST_AWNBIG32", "Striped, with lamps."},
     {"FR_FLOWER22", "UPG_FLOW01", "Window flowers", "FRENCH", "ff", "1", "800.00", "2", "2", "", "FR_BALC22",
      ""},
+    // Put up by the AI restaurants' scripts (the kit map's REST01 is 2 x 2).
+    {"AI1_AWN22", "UPG_AWN01", "Awning", "AI1", "gf", "1", "900.00", "2", "2", "", "", ""},
+    {"AI2_AWN22", "UPG_AWN02", "Awning", "AI2", "gf", "1", "1100.00", "2", "2", "", "", ""},
+    {"AI2_LAMP22", "UPG_AWN03", "Lamps", "AI2", "gf", "2", "1500.00", "2", "2", "", "", ""},
 };
 
 writers::Bytes make_upgrades() {

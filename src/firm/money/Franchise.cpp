@@ -91,8 +91,8 @@ void Franchise::set_advertising_budget(float value) {
 
 // Consistency: 100 - (highest - lowest overall rating of the live members),
 // held to 0..100; 100 with one member or none.
-int Franchise::update_ratings() {
-    const FirmTotals totals = FirmTotals::of(firm_ids);
+int Franchise::update_ratings(int entry) {
+    const FirmTotals totals = FirmTotals::of(firm_ids, entry);
     set_history(x_members, current, float(totals.count));
     totals.store(*this, true);
     const int consistency =

@@ -55,11 +55,13 @@ class Franchise : public MoneyBook {
     // Member count, staff, seats and the month's dishes, drinks and
     // customers summed, H1..H8 as means over the live members (entry 119),
     // and the consistency 0..100, which it returns.
-    int update_ratings();
+    // The members' histories at `entry` (FirmTotals).
+    int update_ratings(int entry = MoneyBook::current);
 
     void process_new_day(int) { update_ratings(); }
+    // The members closed their month first.
     void process_new_month() {
-        update_ratings();
+        update_ratings(MoneyBook::current - 1);
         close_month();
     }
     void process_new_year() { close_year(); }

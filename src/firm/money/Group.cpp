@@ -101,7 +101,7 @@ void Group::set_franchise_count(int16_t count) {
     le::put_u16(block.data() + franchise_count_at, uint16_t(count));
 }
 
-FirmTotals FirmTotals::of(const std::vector<int16_t>& firm_ids) {
+FirmTotals FirmTotals::of(const std::vector<int16_t>& firm_ids, int entry) {
     FirmTotals t;
     for (const int16_t id : firm_ids) {
         Occupier* o = occupier_array.get(id);
@@ -117,10 +117,10 @@ FirmTotals FirmTotals::of(const std::vector<int16_t>& firm_ids) {
         // The overall and CA ratings from their fields, the rest from the histories.
         t.mean_sum[first_mean] += rating;
         for (int s = first_mean + 1; s < last_mean; ++s)
-            t.mean_sum[s] += book.get_history(s, MoneyBook::current);
+            t.mean_sum[s] += book.get_history(s, entry);
         t.mean_sum[last_mean] += f->get_ca_rating();
         for (int s = first_count; s <= last_count; ++s)
-            t.count_sum[s] += book.get_history(s, MoneyBook::current);
+            t.count_sum[s] += book.get_history(s, entry);
     }
     return t;
 }
@@ -136,9 +136,9 @@ void FirmTotals::store(MoneyBook& book, bool with_counts) const {
         for (int s = first_count; s <= last_count; ++s) book.set_history(s, MoneyBook::current, count_sum[s]);
 }
 
-void Group::update_totals() {
+void Group::update_totals(int entry) {
     if (get_firm_count() == 0) return;
-    FirmTotals::of(firm_ids).store(*this, false);
+    FirmTotals::of(firm_ids, entry).store(*this, false);
     set_history(x_franchises, current, get_franchise_count());
 }
 
@@ -232,7 +232,8 @@ void Group::process_new_month() {
     const float interest = get_monthly_interest();
     add_expense(7, interest);
     if (interest > 0) set_interest_history(current, get_interest_history(current) + interest);
-    update_totals();
+    // The restaurants closed their month first.
+    update_totals(MoneyBook::current - 1);
     close_month();
 }
 

@@ -29,14 +29,16 @@ struct SupplyOrder {
 // Counts and ratings over the live restaurants of a list of occupier ids,
 // written into a book's entry 119: restaurant count (series 21), staff
 // (H12) and seats (H17) summed, the ratings H1..H8 as means, and on request
-// the month's dishes, drinks and customers (H9..H11) summed.
+// the month's dishes, drinks and customers (H9..H11) summed. The members'
+// histories are read at `entry`: 119 during a month, 118 at its end, when
+// the restaurants have already begun the next one.
 struct FirmTotals {
     static constexpr int first_mean = 1, last_mean = 8, first_count = 9, last_count = 11;
     int count = 0, staff = 0, seats = 0;
     float mean_sum[last_mean + 1] = {};
     float count_sum[last_count + 1] = {};
     int8_t min_rating = 0, max_rating = 0;
-    static FirmTotals of(const std::vector<int16_t>& firm_ids);
+    static FirmTotals of(const std::vector<int16_t>& firm_ids, int entry = MoneyBook::current);
     // Nothing without restaurants.
     void store(MoneyBook& book, bool with_counts) const;
 };
@@ -100,7 +102,7 @@ class Group : public MoneyBook {
     void set_franchise_count(int16_t count);
     // Restaurant count, staff and seats summed and H1..H8 as means over the
     // live restaurants (entry 119); nothing without restaurants.
-    void update_totals();
+    void update_totals(int entry = MoneyBook::current);
 
     // Cash is asset entry 0 (`get_cash`, `set_cash`, `add_cash`); no account is touched.
     void book_income(int account, float amount) { book_amount(account, amount); }

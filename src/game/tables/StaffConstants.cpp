@@ -28,9 +28,11 @@ float staff_occupancy_coef;
 int16_t staff_skill_morale;
 float staff_skill_morale_div;
 float staff_morale_interval;
-float staff_morale_up_speed;
-float staff_morale_down_speed;
+float staff_morale_fall_speed;
+float staff_morale_rise_speed;
 float staff_peak_morale;
+float staff_morale_bonus_max;
+float staff_morale_bonus_rate;
 
 const char* const porter_keys[porter_value_count] = {"WD_LC_MP", "WD_LC_MF", "WD_LC_MT", "WD_LC_HP",
                                                      "WD_LC_HF", "WD_LC_HT", "WD_DC_MP", "WD_DC_MF",
@@ -97,9 +99,11 @@ void load_morale() {
     staff_skill_morale = int16_t(integer("STAFFATT", "SKIMORCO"));
     staff_skill_morale_div = staff_real("SKIMODIV");
     staff_morale_interval = staff_real("USPRMOIN");
-    staff_morale_up_speed = staff_real("MORALESP");
-    staff_morale_down_speed = staff_real("MORALEIN");
+    staff_morale_fall_speed = staff_real("MORALESP");
+    staff_morale_rise_speed = staff_real("MORALEIN");
     staff_peak_morale = staff_real("PEAKHEFM");
+    staff_morale_bonus_max = staff_real("MMORAPRO");
+    staff_morale_bonus_rate = staff_real("MORAPROR");
 }
 
 void load_work_and_hiring() {

@@ -31,9 +31,11 @@ extern float staff_occupancy_coef;                         // [TMOCCPRD]
 extern int16_t staff_skill_morale;                         // [SKIMORCO]
 extern float staff_skill_morale_div;                       // [SKIMODIV]
 extern float staff_morale_interval;                        // [USPRMOIN] game minutes
-extern float staff_morale_up_speed;                        // [MORALESP]
-extern float staff_morale_down_speed;                      // [MORALEIN]
+extern float staff_morale_fall_speed;                      // [MORALESP] per minute of step
+extern float staff_morale_rise_speed;                      // [MORALEIN] per minute of step
 extern float staff_peak_morale;                            // [PEAKHEFM]
+extern float staff_morale_bonus_max;                       // [MMORAPRO] largest monthly bonus
+extern float staff_morale_bonus_rate;                      // [MORAPROR]
 
 // {UPORTER} dish washing of kitchen porters, in the order of `porter_keys`.
 constexpr int porter_value_count = 12;

@@ -129,6 +129,17 @@ Values set_row(const SetRow& s) {
     return v;
 }
 
+SetRow table_with_four_chairs(const std::string& code, const std::string& name, const std::string& table,
+                              const std::string& chair) {
+    SetRow s{"TABLES", "DINING", code, name, "ANY", "4", "4", {}, ""};
+    s.items = {{table, "1", "1", "0", "N"},
+               {chair, "1", "0", "0", "S"},
+               {chair, "2", "3", "0", "N"},
+               {chair, "0", "2", "0", "E"},
+               {chair, "3", "1", "0", "W"}};
+    return s;
+}
+
 DbfWriter supplier_table() {
     DbfWriter w;
     w.field("CODE", 'C', 8)

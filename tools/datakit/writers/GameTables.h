@@ -40,6 +40,10 @@ struct SetRow {
     std::string description;
 };
 Values set_row(const SetRow& s);
+// A 4 x 4 dining set ("TABLES", "DINING", any restaurant): the table at
+// (1, 1), a chair on each of its sides facing it.
+SetRow table_with_four_chairs(const std::string& code, const std::string& name, const std::string& table,
+                              const std::string& chair);
 
 DbfWriter supplier_table();  // CODE, NAME, ADDRESS, CITY, VALUE1, VALUE2, HIDDEN
 Values supplier_row(const std::string& code, const std::string& name, const std::string& city = "",
