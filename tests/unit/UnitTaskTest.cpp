@@ -14,6 +14,7 @@
 #include "system/Sys.h"
 #include "unit/UnitArray.h"
 #include "unit/UnitCustomer.h"
+#include "unit/UnitStaff.h"
 
 namespace {
 
@@ -348,6 +349,21 @@ TEST_F(UnitTasks, AScriptFreezesTheTaskUntilItReleasesTheUnit) {
     EXPECT_FALSE(u.is_script_controlled());
 }
 
+// Staff show their idle style for one frame in place of standing; a chef
+// keeps the unique models' variants instead.
+TEST_F(UnitTasks, StaffShowTheirIdleStyle) {
+    for (const int16_t type : {5, 7, 2}) {
+        Unit* staff = unit_array.get(unit_array.add_unit(type));
+        staff->setup(type, 0, 0, 0, {}, 0, 0);
+        staff->idle_style = 2;
+        staff->process_frame();
+        EXPECT_EQ(staff->anim_action_id, type == 2 ? 0 : 2) << "type " << type;
+        staff->idle_style = 0;
+        staff->process_frame();
+        EXPECT_EQ(staff->anim_action_id, 0) << "type " << type;
+    }
+}
+
 // Each class's default task, started while it has none; a customer
 // outside a restaurant that admits guests leaves, and one led by a script
 // gets none.
@@ -371,6 +387,9 @@ TEST_F(UnitTasks, DefaultTasksByClass) {
     led->control_flags |= Unit::flag_script_control;
     led->select_default_task();
     EXPECT_EQ(led->task.task_id, 0);
+
+    for (const int16_t type : {2, 5, 7, 9, 11})
+        EXPECT_EQ(unit_array.get(unit_array.add_unit(type))->as_staff()->can_work(), 1) << "type " << type;
 
     Unit* chef = unit_array.get(unit_array.add_unit(2));
     chef->set_default_task();

@@ -423,10 +423,8 @@ class SitSide : public item_test::ItemFixture {
         open({seat});
         floor = floor_array.get(floor_array.create_floor(0, 1, 20, 20));
         floor->set_cell_kind(0, 0, 19, 19, cell::OPEN);
-        Item* item = ItemArray::create_item(1);
-        item->floor_id = floor->id;
-        item->x1 = 10, item->y1 = 10, item->x2 = 11, item->y2 = 10;
-        seat_id = item_array.enter(item);
+        seat_id = floor->add_item(1, 0, 10, 10, 0);
+        ASSERT_NE(seat_id, 0);
     }
     void TearDown() override {
         unit_array.clear();
@@ -451,6 +449,42 @@ TEST_F(SitSide, TheUseBlockTakenBySomeoneElse) {
     Floor* upstairs = floor_array.get(floor_array.create_floor(0, 2, 20, 20));
     upstairs->set_cell_kind(0, 0, 19, 19, cell::OPEN);
     EXPECT_TRUE(at(10, 8, upstairs)->check_sit_side(use)) << "asked from another floor";
+}
+
+// Standing up at the seat: the block at the seat's use point is claimed
+// when it is free, and waited for while someone else stands there.
+TEST_F(SitSide, TheUsePointIsClaimedWhenFree) {
+    Unit* me = at(2, 2);
+    me->release_cell_if_held();
+    me->destination.order = 8;
+    me->destination.x = 11, me->destination.y = 10;
+    Unit* other = at(10, 8);
+    EXPECT_FALSE(me->claim_use_point());
+    EXPECT_FALSE(me->control_flags & Unit::flag_holds_cell);
+    unit_array.delete_unit(int16_t(other->unit_number));
+    EXPECT_TRUE(me->claim_use_point());
+    EXPECT_TRUE(me->control_flags & Unit::flag_holds_cell);
+    EXPECT_EQ(me->reserved_x, 10 * 16);
+    EXPECT_EQ(me->reserved_y, 8 * 16);
+    EXPECT_EQ(*floor->get_cell_ptr(11, 9), cell::BLOCKED_UNIT);
+    me->destination.x = 3;
+    EXPECT_TRUE(me->claim_use_point()) << "no item at the destination";
+}
+
+// An order's own item goes with the unit, off its floor's lists.
+TEST_F(SitSide, TheUnitsOwnItemsLeaveWithIt) {
+    Unit* me = at(2, 2);
+    me->temp_item1_id = floor->add_item(1, 0, 4, 12, 0);
+    const int32_t item = me->temp_item1_id;
+    ASSERT_NE(floor->find_item_at(4, 12), 0);
+    me->delete_item_link(me->temp_item1_id, 1);
+    EXPECT_EQ(me->temp_item1_id, 0);
+    EXPECT_TRUE(item_array.is_deleted(item));
+    EXPECT_EQ(floor->find_item_at(4, 12), 0);
+    me->temp_item2_id = floor->add_item(1, 0, 4, 14, 0);
+    unit_array.delete_unit(int16_t(me->unit_number));
+    EXPECT_EQ(floor->find_item_at(4, 14), 0) << "released with the unit";
+    EXPECT_EQ(floor->find_item_at(10, 10), seat_id);
 }
 
 TEST_F(UnitBase, ASitSideItCannotEvaluateIsReported) {
