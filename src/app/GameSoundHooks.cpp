@@ -4,6 +4,7 @@
 #include "engine/model/AnimDef.h"
 #include "screens/frontend/FrontEnd.h"
 #include "system/Sys.h"
+#include "unit/Unit.h"
 
 GameSoundHooks game_sound_hooks;
 
@@ -65,4 +66,10 @@ void GameSoundHooks::bounding_centre(const Actor* actor, float out[3]) {
     out[0] = s.centre.x;
     out[1] = s.centre.y;
     out[2] = s.centre.z;
+}
+
+int GameSoundHooks::unit_gender(const Actor* actor) {
+    constexpr int unit_body = 6;
+    if (!actor || actor->get_owner_kind() != unit_body || !actor->get_owner()) return 0;
+    return static_cast<const Unit*>(actor->get_owner())->get_gender();
 }

@@ -11,7 +11,8 @@ class GameSoundHooks : public SoundManHooks {
     uint32_t frame_time() override;
 
     // What the actor itself knows: owner, action, animation and place. The
-    // item's sound name and the genders come with the interior and the units.
+    // item's sound name and the body type's gender come with the interior
+    // and the bodies.
     int owner_kind(const Actor* actor) override;
     bool has_owner(const Actor* actor) override;
     int current_action(const Actor* actor) override;
@@ -19,6 +20,8 @@ class GameSoundHooks : public SoundManHooks {
     uint32_t anim_start_time(const Actor* actor) override;
     float action_clip_length(const Actor* actor, int action) override;
     void bounding_centre(const Actor* actor, float out[3]) override;
+    // Owner kind 6: the owning unit's gender.
+    int unit_gender(const Actor* actor) override;
 };
 
 extern GameSoundHooks game_sound_hooks;

@@ -313,6 +313,9 @@ class Firm : public Building {
     // One business step: the closing state, the processing mode, the light
     // and an occupancy sample.
     void process_state();
+    // One frame of each of the restaurant's people, then the ones marked
+    // for deletion leave (FirmSteps.cpp).
+    void process_units();
     void set_in_view(bool flag);
     bool is_in_view() const { return record.get<uint8_t>(FirmBlock::in_view) != 0; }
     int8_t get_process_mode() const { return record.get<int8_t>(FirmBlock::process_mode); }

@@ -12,6 +12,8 @@ Firm* FirmArray::get(int n) const {
 
 void FirmArray::process() {
     if (size() == 0) return;
+    for (int n = 1; n <= size(); ++n)
+        if (Firm* f = get(n)) f->process_units();
     if (cursor < 1 || cursor > size()) cursor = 1;
     if (Firm* f = get(cursor)) f->process_state();
     cursor = cursor >= size() ? 1 : cursor + 1;

@@ -29,8 +29,8 @@ class FirmArray {
     int get_cursor() const { return cursor; }
     void reset_cursor() { cursor = 1; }
 
-    // One business step of the restaurant at the cursor; the cursor then
-    // moves on, wrapping to 1.
+    // A frame of every restaurant's people, then one business step of the
+    // restaurant at the cursor; the cursor then moves on, wrapping to 1.
     void process();
     // The day, month and year steps of every restaurant.
     void process_new_day(int days);

@@ -1,12 +1,15 @@
-// The restaurant's day, month and year, and the figures a computer-run
-// restaurant's script sets.
+// The restaurant's day, month and year, the figures a computer-run
+// restaurant's script sets and its people's frame.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "city/City.h"
 #include "city/CityArray.h"
 #include "firm/Firm.h"
 #include "game/Game.h"
+#include "interior/Floor.h"
+#include "unit/UnitArray.h"
 #include "unit/UnitStaff.h"
 
 namespace {
@@ -199,4 +202,22 @@ void Firm::set_ai_spending(float average_spending, float average_profit, float c
     money_book.set_history(14, current, average_spending);
     money_book.set_history(20, current, average_profit);
     money_book.set_history(15, current, customers_per_seat);
+}
+
+void Firm::process_units() {
+    // A unit's frame may change the list; the frame's units are those listed at its start.
+    const std::vector<int16_t> ids = staff_ids;
+    for (const int16_t id : ids)
+        if (Unit* u = unit_array.get(id)) u->process_frame();
+    for (const int16_t id : ids) {
+        const Unit* u = unit_array.get(id);
+        if (!u || !u->is_marked()) continue;
+        Floor* f = u->get_floor();
+        if (const int n = f ? f->find_unit(id) : 0) {
+            f->remove_unit(n);
+        } else {
+            remove_staff_id(id);
+            unit_array.delete_unit(id);
+        }
+    }
 }

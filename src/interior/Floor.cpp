@@ -208,7 +208,8 @@ bool Floor::find_random_free_spot(int16_t& out_x, int16_t& out_y, int room) cons
     return false;
 }
 
-int16_t Floor::add_unit(int16_t unit_type, int16_t x, int16_t y, int16_t look, int32_t record, int32_t arg) {
+int16_t Floor::add_unit(int16_t unit_type, int16_t x, int16_t y, const UnitLook& look, int32_t record,
+                        int32_t arg) {
     if (!contains(x, y)) return 0;
     const int16_t unit_id = unit_array.add_unit(unit_type);
     Unit* unit = unit_array.get(unit_id);
@@ -245,10 +246,9 @@ int16_t Floor::add_avatar_for_chef(int16_t chef_id, int16_t x, int16_t y, int fa
     constexpr int16_t avatar = 12, unique_avatar = 13;
     const Unit* chef = unit_array.get(chef_id);
     if (!chef) return 0;
-    const int16_t unit_id = add_unit(chef->unique_model ? unique_avatar : avatar, x, y, chef->look, 0, 0);
+    const int16_t unit_id = add_unit(chef->has_own_model() ? unique_avatar : avatar, x, y, chef->look, 0, 0);
     Unit* unit = unit_array.get(unit_id);
     if (!unit) return 0;
-    unit->unique_model = chef->unique_model;
     unit->name = chef->name;
     unit->direction = uint8_t((facing & 7) * 32);
     if (UnitPlayer* player = unit->as_player()) player->partner_chef_id = chef_id;

@@ -18,6 +18,7 @@ struct ItemInfo;
 struct ItemPlacement;
 struct ItemSetEntry;
 struct PlacedRoom;
+struct UnitLook;
 
 class Floor : public ByteGrid {
   public:
@@ -114,7 +115,8 @@ class Floor : public ByteGrid {
     // People. A new unit of the type at cell (x, y); 0 outside the grid or
     // when no unit is made. Types 1 to 11 on a restaurant's floor enter the
     // restaurant's unit list.
-    int16_t add_unit(int16_t unit_type, int16_t x, int16_t y, int16_t look, int32_t record, int32_t arg);
+    int16_t add_unit(int16_t unit_type, int16_t x, int16_t y, const UnitLook& look, int32_t record,
+                     int32_t arg);
     void attach_unit(int16_t unit_id, bool also_firm);
     void detach_unit(int n, bool also_firm);
     // Detaches unit n (from the restaurant too) and deletes it.

@@ -96,9 +96,9 @@ bool Floor::unit_stands_in(int x1, int y1, int x2, int y2) const {
     for (int n = 1; n <= units.size(); ++n) {
         const Unit* unit = get_unit(n);
         // A person takes a 2 x 2 block from its cell.
-        if (unit && unit->cell_x <= x2 && unit->cell_x + 1 >= x1 && unit->cell_y <= y2 &&
-            unit->cell_y + 1 >= y1)
-            return true;
+        if (!unit) continue;
+        const int x = unit->get_loc_x(), y = unit->get_loc_y();
+        if (x <= x2 && x + 1 >= x1 && y <= y2 && y + 1 >= y1) return true;
     }
     return false;
 }

@@ -1,73 +1,322 @@
-// A restaurant person, as the shell, the game events and the scripts see
-// it: its kind, the special-chef flag, the restaurant it is in, a staff
-// member's staff record, where it stands on which floor and the ids of the
-// goods it carries (records of `inventory_array`).
+// A person inside a restaurant or a place: customers, the staff and the
+// player's avatar derive from it. Its stored block (object bytes 4 to 617
+// of the game's layout) goes through pack_block / unpack_block field by
+// field; the goods it carries are records of `inventory_array` whose ids it
+// keeps in its own list. Tasks (what it does) run through the class's task
+// table; orders and actions (how it does it) through the order layer.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "core/memory/DynArray.h"
+#include "unit/UnitRecords.h"
+#include "unit/UnitTaskTable.h"
+
+class File;
 class Firm;
+class Floor;
+class UnitCaptain;
 class UnitChef;
 class UnitCustomer;
+class UnitKitchenPorter;
 class UnitPlayer;
+class UnitReceptionist;
+class UnitServer;
 class UnitStaff;
 struct InventoryItem;
 
+// A use instruction of an item: kind 2 is a seat use of the item's use
+// point `point` (1 to 4).
+struct ItemUse {
+    static constexpr int16_t kind_seat = 2;
+    int16_t kind = 0;
+    int32_t item_id = 0;
+    int16_t point = 1;
+};
+
 class Unit {
   public:
+    // Unit flag bits (`control_flags`).
+    static constexpr uint8_t flag_marked = 0x01, flag_holds_cell = 0x02, flag_seated = 0x04,
+                             flag_script_control = 0x08, flag_free_standing = 0x10, flag_morph_loop = 0x20,
+                             flag_in_way = 0x40, flag_hidden_staff = 0x80;
+    // Unit types.
+    static constexpr int16_t type_customer = 1, type_chef = 2, type_captain = 5, type_server = 7,
+                             type_kitchen_porter = 9, type_receptionist = 11, type_avatar = 12,
+                             type_unique_avatar = 13;
+    // Bytes 4 to 617 of the unit: the saved-game block.
+    static constexpr int block_first = 4, block_size = 614;
+    static constexpr int task_stack_size = 3, carried_slots = 4, used_item_count = 4, bone_entries = 11,
+                         waypoint_max = 3;
+    static constexpr int max_inventory = 100;
+    // 16 floor units to a cell.
+    static constexpr int cell_size = 16;
+
+    // Kind as the restaurant's lists ask it (a chef is 1).
     enum Kind : int8_t { kind_none = 0, kind_chef = 1 };
 
-    virtual ~Unit() = default;
-    // The unit as a chef, null for any other kind.
-    virtual UnitChef* as_chef() { return nullptr; }
-    // The unit as the player's character or a story character, else null.
-    virtual UnitPlayer* as_player() { return nullptr; }
+    Unit();
+    Unit(const Unit&) = delete;
+    Unit& operator=(const Unit&) = delete;
 
-    // Puts the unit of that type on the floor at cell (x, y) with its look
-    // (appearance record) and record (a customer's visitor; a staff member
-    // is hired from that staff record); a floor of a restaurant makes it the
-    // unit's.
-    void setup(int16_t unit_type, int16_t floor, int16_t x, int16_t y, int16_t look_record, int32_t record,
-               int32_t arg);
-
-    // What its restaurant's business asks of a person: the unit as a staff
-    // member or a customer (null for any other), and the script control of
-    // a customer that a section script leads (flag 0x08).
-    virtual UnitStaff* as_staff() { return nullptr; }
+    // The virtual operations, in the order of their slots.
+    virtual ~Unit();
+    virtual void setup_from_record(int32_t, int32_t) {}
+    virtual void reserved_op2() {}
+    virtual void update_mood() {}
     virtual UnitCustomer* as_customer() { return nullptr; }
-    static constexpr uint8_t flag_script_control = 0x08;
-    bool is_script_controlled() const { return (control_flags & flag_script_control) != 0; }
-    void release_from_script() { control_flags = uint8_t(control_flags & ~flag_script_control); }
-    uint8_t control_flags = 0;
+    virtual UnitStaff* as_staff() { return nullptr; }
+    virtual UnitChef* as_chef() { return nullptr; }
+    virtual UnitServer* as_server() { return nullptr; }
+    virtual UnitKitchenPorter* as_kitchen_porter() { return nullptr; }
+    virtual UnitCaptain* as_captain() { return nullptr; }
+    virtual UnitReceptionist* as_receptionist() { return nullptr; }
+    // The player's character or a story character, else null.
+    virtual UnitPlayer* as_player() { return nullptr; }
+    // The stored block; false when the file refuses it.
+    virtual bool write_file(File& file) const;
+    virtual bool read_file(File& file);
+    virtual int get_task_count() const { return 0; }
+    virtual void select_default_task() {}
+    // Through the class's task table (nothing without one).
+    virtual void enter_task();
+    virtual void end_task();
+    virtual void process_task();
+    virtual void notify_task(int16_t result);
+    // The animation-variant substitution of this frame.
+    virtual void process();
+    virtual void run_task_handler4();
+    virtual void set_default_task() {}
+    virtual void run_task_handler5();
 
+    // --- Set-up and release ---
+    // Gives a fresh or reloaded unit its type, place and look; the record
+    // and arg go to setup_from_record.
+    void setup(int16_t unit_type, int16_t floor, int x, int y, const UnitLook& unit_look, int32_t record,
+               int32_t arg);
+    // Frees what the unit holds in the world; every destructor ends in it.
+    void release();
+    void set_free_standing() { control_flags |= flag_free_standing; }
+
+    // --- The stored block ---
+    void pack_block(uint8_t out[block_size]) const;
+    void unpack_block(const uint8_t in[block_size]);
+
+    // --- Place ---
+    Floor* get_floor() const;
     // The restaurant the unit is in, null outside one.
     Firm* get_firm() const;
+    // At the origin of a cell of a floor, holding the cell's block.
+    void set_position(int16_t floor, int x, int y);
+    void update_floor_location();
+    // -1 for either coordinate: the unit's own cell. False, the unit left
+    // where it was, when no free spot is found around the target.
+    bool move_to_floor(int16_t floor, int x, int y);
+    // Floor n (1-based) of the unit's restaurant.
+    bool move_to_firm_floor(int16_t n, int x, int y);
+    void release_cell_if_held() { release_cell(); }
+    bool is_idle() const;
+    void set_item_user(int32_t item_id, bool add, int slot);
+    bool is_item_in_use(int32_t item_id) const;
+    bool is_using_stairs() const;
+    void claim_cell(int x, int y);
+    bool claim_use_point();
+    bool check_sit_side(const ItemUse& use) const;
+    bool is_at_direction(uint8_t item_direction) const { return compass() == item_direction; }
+    void turn_around();
+    // The block of 2 x 2 cells from position (px, py), floor units.
+    void occupy_cell(int px, int py);
+    void release_cell();
+    // The cell the unit stands on.
+    int16_t get_loc_x() const { return int16_t(int(pos_x) / cell_size); }
+    int16_t get_loc_y() const { return int16_t(int(pos_y) / cell_size); }
 
-    int32_t unit_number = 0;
+    // --- Facing and head turn ---
+    // The head turns towards the other unit by at most 45 degrees; false
+    // (nothing changed) for a deleted id, this unit or one on another
+    // floor or at the very same position.
+    bool start_turn_to_unit(int16_t other_id);
+    void face_unit(int16_t other_id);
+    void set_direction(uint8_t angle) { direction = angle; }
+    // The facing as a compass direction 0-7.
+    uint8_t compass() const { return uint8_t(((direction + 15) >> 5) & 7); }
+    void reset_look_rotation() { head_target[0] = head_target[1] = head_target[2] = 0; }
+
+    // --- Carried goods ---
+    int get_inventory_count() const { return inventory.size(); }
+    // Carried good n (1-based); null outside.
+    InventoryItem* get_inventory_item(int n) const;
+    int16_t get_inventory_id(int n) const;
+    // Goods of a dish (kind 0) or an ingredient (kind 1); merged into a
+    // record of the same goods and batch, the quality weighted by the
+    // quantities. The record's id, 0 when refused (100 held).
+    int16_t add_inventory_item(int16_t kind, int16_t ref, float quantity, int16_t batch, float quality);
+    // Drops carried good n (1-based) and deletes its record.
+    void remove_inventory_item(int n);
+    bool has_inventory_quantity(int n, float q) const;
+    void use_inventory_quantity(int n, float q);
+    // Removes the item (with the flag) and zeroes the link.
+    void delete_item_link(int32_t& item_id, uint8_t flag);
+
+    // --- Story characters and gender ---
+    // Cached; "DELIA" anywhere in the unique model's name is character 9.
+    int16_t get_story_character_id();
+    uint8_t get_gender() const;  // 2 female, 1 anyone else
+    bool is_child_body() const { return look.body_type == 1; }
+    bool has_own_model() const { return look.unique_model != 0; }
+    bool is_chef_with_own_model() const { return type == type_chef && has_own_model(); }
+    bool is_customer_with_own_model() const { return type == type_customer && has_own_model(); }
+    // A customer's visitor, 0 for every other unit.
+    int32_t get_int_value();
+    bool can_talk();
+    bool is_walking_to_destination() const;
+
+    // --- Tasks ---
+    int start_task(int32_t task_id, int16_t param);
+    void set_task(int32_t task_id);
+    void clear_task() { task.task_id = 0; }
+    void push_task(uint8_t tag);
+    void pop_task();
+    bool is_task_stack_full() const { return task_stack_depth >= task_stack_size; }
+    void finish_subtask(int8_t result);
+    void unwind_tasks();
+    void count_task_step() { ++task.task_step; }
+    // 2 when the unit stands free, else the result of giving it its idle
+    // destination.
+    int interrupt_action(uint8_t force);
+
+    // --- Each frame ---
+    void process_frame();
+    bool is_marked() const { return (control_flags & flag_marked) != 0; }
+    void mark_for_deletion() { control_flags |= flag_marked; }
+    // The per-frame step of the meal actions: 1 when the meal is over.
+    int step_meal();
+
+    // --- Script control ---
+    int go_to_for_script(const UnitDestination& dest);
+    int release_from_script();
+    int is_free_for_script();
+    bool is_script_controlled() const { return (control_flags & flag_script_control) != 0; }
+
+    // --- The order layer's least ---
+    // 0 refused, 1 deferred (pending), 2 accepted.
+    int move_to(const UnitDestination& dest);
+    // 0 refuse, 1 later, 2 now.
+    int check_interrupt(int32_t new_order, bool test);
+    void set_action(const UnitAction& a, uint32_t value = 0);
+    bool is_standing_action() const { return is_standing_action(action.id); }
+    static bool is_standing_action(int32_t action_id);
+    bool has_pending_destination() const { return pending_destination.holds_order(); }
+    UnitDestination idle_destination() const;
+    void process_order() {}
+    void process_morphs() {}
+    // The shown clip's length comes with the bodies' animation sets.
+    bool is_animation_done() const { return true; }
+
+    // --- Carried items' least ---
+    CarriedSlot* get_group(bool left) { return left ? carried_group1 : carried_group2; }
+    void release_carried_item(int32_t item_id, bool left, int8_t fade, int8_t force);
+    void release_group(bool left, int8_t fade, int8_t force);
+    void compact_item_group(bool left);
+    void clear_used_items();
+
+    // --- Fields (the stored block's, by offset) ---
+    int32_t unit_number = 0;                    // 4: record number in unit_array
+    int16_t type = 0;                           // 6: 1 customer, 2 chef ... 12, 13 avatars
+    int16_t story_character_id = 0;             // 8: -1 not yet computed
+    int16_t floor_id = 0;                       // 10
+    int16_t room_id = 0;                        // 12: the room of its cell, 0 none
+    uint8_t model_state = 0;                    // 14: 255 once set up
+    uint8_t control_flags = 0;                  // 15: flag bits
+    UnitLook look;                              // 16
+    int32_t actor_id = 0;                       // 39: run time
+    int32_t actor2_id = 0;                      // 43: run time
+    int16_t bone_table[2 * bone_entries] = {};  // 47: {key, bone index}
+    uint8_t bone_table_ready = 0;               // 91
+    uint8_t move_again = 0;                     // 92
+    UnitTask task;                              // 93
+    UnitTask previous_task;                     // 112
+    UnitTask task_stack[task_stack_size];       // 131
+    int8_t task_stack_depth = 0;                // 188
+    uint8_t task_push_tag = 0;                  // 189
+    int32_t seat_item_id = 0;                   // 191
+    int32_t door_item_id = 0;                   // 195
+    int32_t work_item_id = 0;                   // 199
+    int32_t product_item_id = 0;                // 203
+    CarriedSlot carried_group1[carried_slots];  // 207: left hand, other, head
+    CarriedSlot carried_group2[carried_slots];  // 295: right hand
+    int32_t temp_item1_id = 0;                  // 383
+    int32_t temp_item2_id = 0;                  // 387
+    int16_t partner_unit_id = 0;                // 391
+    UnitDestination script_saved_destination;   // 393
+    float pos_x = 0, pos_y = 0, pos_z = 0;      // 407: floor units
+    int16_t morph_count = 0;                    // 435
+    int16_t spare_action_id = 0;                // 441
+    int16_t idle_action_override = 0;           // 443
+    int16_t talk_action_override = 0;           // 445
+    int16_t reserved_x = 0, reserved_y = 0;     // 447: origin of the held block, floor units
+    uint8_t direction = 0;                      // 451: facing, a byte angle
+    float head_rot[3] = {0, 0, 0};              // 452: radians
+    float head_target[3] = {0, 0, 0};           // 464
+    UnitAction action;                          // 476
+    int16_t anim_action_id = 0;                 // 486
+    int16_t anim_first = 0;                     // 488
+    uint8_t anim_count = 0;                     // 490
+    int16_t saved_anim_action_id = 0;           // 491: -1 none
+    int16_t saved_anim_first = 0;               // 493: -1 none
+    uint8_t saved_anim_count = 0;               // 495: 255 none
+    uint32_t action_start_time = 0;             // 496
+    UnitDestination destination;                // 500
+    UnitDestination pending_destination;        // 514
+    uint8_t skip_notify = 0;                    // 528
+    uint8_t wanted_facing = 0;                  // 529
+    uint8_t wait_count = 0;                     // 530
+    UsedItem used_items[used_item_count];       // 531
+    uint32_t action_clock = 0;                  // 571: game minute stamp
+    uint32_t idle_since = 0;                    // 575
+    uint8_t seat_kind = 0;                      // 579
+    uint8_t walk_style = 0;                     // 580
+    uint8_t idle_style = 0;                     // 581
+    uint8_t path_retry_count = 0;               // 582
+    uint32_t wait_duration = 0;                 // 583
+    int16_t path_capacity = 0;                  // 591
+    int32_t path_index = 0;                     // 593
+    int32_t path_length = 0;                    // 597
+    int32_t walk_distance = 0;                  // 601
+    int16_t waypoints[2 * waypoint_max] = {};   // 605
+    int8_t waypoint_count = 0;                  // 617
+
+    // Not stored in the block.
     int8_t kind = kind_none;
     uint8_t special_chef = 0;
     int16_t firm_occupier = 0;  // occupier number of its restaurant, 0 for none
     int16_t staff_record = 0;   // a staff member's record of `staff_res`, 0 for anyone else
-    int16_t type = 0;           // unit type: 1 customer, 2 chef ... 12, 13 avatars
-    int16_t floor_id = 0;       // the floor it stands on, 0 none
-    int16_t cell_x = 0, cell_y = 0;
-    uint8_t direction = 0;     // facing x 32
-    int16_t look = 0;          // appearance record
-    uint8_t unique_model = 0;  // 1 when the look names a unique model
-    int32_t record = 0;        // the record it was set up with
-    uint8_t idle_style = 0;    // idle variant 0 or 1-3 (staff get 1-3 at hiring)
     // The player's character's name, a customer's display name or a staff
     // member's name.
     std::string name;
 
-    int get_inventory_count() const { return int(inventory_ids.size()); }
-    // Carried good n (1-based); null outside.
-    InventoryItem* get_inventory_item(int n) const;
-    void add_inventory_id(int16_t id) { inventory_ids.push_back(id); }
-    // Drops carried good n (1-based) and deletes its record.
-    void remove_inventory_item(int n);
+  protected:
+    // The class's task table; null: the task operations do nothing.
+    virtual const TaskTable* task_table() const { return nullptr; }
+    const TaskHandlers* current_task_row() const;
+    // The guard of process_task for every class but the customers'.
+    bool may_process_task() const { return is_idle() || action.id == 30; }
+    // Runs the task's process handler, or resumes a stacked task.
+    void run_task_process();
+
+    // Puts action a in place of the shown one for this frame.
+    void replace_anim_action(int16_t a);
 
   private:
-    std::vector<int16_t> inventory_ids;
+    void refresh();
+    void late_steps();
+    void fade_carried_items();
+    void ease_head();
+    // Hides or shows the table-top items around a script-led customer's table.
+    int show_table_items(bool shown);
+    bool is_same_spot(const Unit& other) const;
+
+    DynArray inventory{2, 10, 10};    // int16 ids of inventory_array
+    std::vector<int16_t> path_nodes;  // {x, y} pairs
 };

@@ -1,53 +1,107 @@
 #include "unit/UnitArray.h"
 
+#include <algorithm>
+
+#include "game/tables/UnitConstants.h"
+#include "system/Sys.h"
+#include "unit/UnitCaptain.h"
 #include "unit/UnitChef.h"
 #include "unit/UnitCustomer.h"
+#include "unit/UnitKitchenPorter.h"
 #include "unit/UnitPlayer.h"
-#include "unit/UnitStaff.h"
+#include "unit/UnitReceptionist.h"
+#include "unit/UnitServer.h"
 
 UnitArray unit_array;
 
+namespace {
+
+constexpr int start_capacity = 300, growth = 10;
+
+}  // namespace
+
+UnitArray::UnitArray() : DynArrayB(int(sizeof(Unit*)), growth, 0, start_capacity) {}
+
+UnitArray::~UnitArray() {
+    clear();
+}
+
+Unit* UnitArray::create_unit_by_type(int16_t unit_type) {
+    switch (unit_type) {
+        case Unit::type_customer:
+            return new UnitCustomer;
+        case Unit::type_chef:
+            return new UnitChef;
+        case Unit::type_captain:
+            return new UnitCaptain;
+        case Unit::type_server:
+            return new UnitServer;
+        case Unit::type_kitchen_porter:
+            return new UnitKitchenPorter;
+        case Unit::type_receptionist:
+            return new UnitReceptionist;
+        case Unit::type_avatar:
+        case Unit::type_unique_avatar:
+            return new UnitPlayer;
+        default:
+            return nullptr;
+    }
+}
+
+int16_t UnitArray::add_unit(int16_t unit_type) {
+    if (get_live_count() >= max_live) return 0;
+    Unit* u = create_unit_by_type(unit_type);
+    if (!u) return 0;
+    u->type = unit_type;
+    u->kind = unit_type == Unit::type_chef ? Unit::kind_chef : Unit::kind_none;
+    return int16_t(enter(u)->unit_number);
+}
+
+Unit* UnitArray::enter(Unit* unit) {
+    DynArrayB::add(&unit);
+    unit->unit_number = get_cur_pos();
+    return unit;
+}
+
+void UnitArray::delete_unit(int16_t id) {
+    Unit* u = get(id);
+    if (!u) return;
+    // Destroyed first: its destructor may still look itself up.
+    delete u;
+    DynArrayB::remove(id);
+}
+
+void UnitArray::clear() {
+    scratch_units_a.clear();
+    scratch_units_b.clear();
+    scratch_ids.clear();
+    scratch_ids_b.clear();
+    for (int id = size(); id >= 1; --id)
+        if (!is_deleted(id)) delete_unit(int16_t(id));
+    DynArrayB::clear();
+}
+
+float UnitArray::get_frame_move_scale() const {
+    const float k = sys.view_mode == view_modes::city ? walk_mult : walk_run_mult;
+    return float(sys.frame_ms) * k / 1000 * float(sys.speed);
+}
+
+void UnitArray::set_walk_sub_step(float length) {
+    walk_sub_step = std::clamp(length, 0.0f, max_walk_sub_step);
+}
+
+int UnitArray::find_special_chef() const {
+    for (int n = 1; n <= size(); ++n)
+        if (const Unit* u = get(n); u && u->kind == Unit::kind_chef && u->special_chef) return n;
+    return 0;
+}
+
 Unit* UnitArray::add(int8_t kind, bool special_chef) {
-    constexpr int16_t chef_type = 2;
-    Unit* u = get(add_unit(kind == Unit::kind_chef ? chef_type : 0));
+    Unit* u = kind == Unit::kind_chef ? get(add_unit(Unit::type_chef)) : enter(new Unit);
     u->special_chef = special_chef ? 1 : 0;
     return u;
 }
 
-int16_t UnitArray::add_unit(int16_t type) {
-    constexpr int16_t customer = 1, chef = 2, last_staff = 11, avatar = 12, unique_avatar = 13;
-    std::unique_ptr<Unit> u;
-    if (type == customer)
-        u = std::make_unique<UnitCustomer>();
-    else if (type == chef)
-        u = std::make_unique<UnitChef>();
-    else if (type > chef && type <= last_staff)
-        u = std::make_unique<UnitStaff>();
-    else if (type == avatar || type == unique_avatar)
-        u = std::make_unique<UnitPlayer>();
-    else
-        u = std::make_unique<Unit>();
-    u->kind = type == chef ? Unit::kind_chef : Unit::kind_none;
-    u->type = type;
-    add(std::move(u));
-    return int16_t(size());
-}
-
 Unit* UnitArray::add(std::unique_ptr<Unit> unit) {
-    unit->unit_number = size() + 1;
-    units.push_back(std::move(unit));
-    return units.back().get();
-}
-
-void UnitArray::remove(int n) {
-    if (get(n)) units[size_t(n) - 1].reset();
-}
-
-int UnitArray::find_special_chef() const {
-    for (int n = 1; n <= size(); ++n) {
-        if (is_deleted(n)) continue;
-        const Unit* u = get(n);
-        if (u->kind == Unit::kind_chef && u->special_chef) return n;
-    }
-    return 0;
+    return enter(unit.release());
 }

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int16_t type_chef = 2, type_assistant_chef = 3, type_kitchen_porter = 9;
+constexpr int16_t type_assistant_chef = 3;
 constexpr int16_t room_kitchen = 1;
 
 // A unit offset's place in the staff block.
@@ -51,10 +51,10 @@ StaffRecord* UnitStaff::get_record() const {
     return staff_res.get_staff_info(staff_record);
 }
 
-void UnitStaff::setup_from_record(int16_t r) {
-    if (r < 1 || r > staff_res.get_record_count()) return;
-    StaffRecord* rec = staff_res.get_staff_info(r);
-    staff_record = r;
+void UnitStaff::setup_from_record(int32_t record, int32_t) {
+    if (record < 1 || record > staff_res.get_record_count()) return;
+    StaffRecord* rec = staff_res.get_staff_info(record);
+    staff_record = int16_t(record);
     rec->unit_id = int16_t(unit_number);
     age = rec->age;
     salary = rec->salary;
@@ -173,7 +173,7 @@ int16_t UnitStaff::get_work_room() const {
     const Firm* firm = get_firm();
     if (!firm) return 0;
     if (const Floor* floor = floor_array.get(floor_id)) {
-        const int16_t current = floor->find_room_at(cell_x, cell_y);
+        const int16_t current = floor->find_room_at(get_loc_x(), get_loc_y());
         if (is_room_kitchen(current)) return current;
     }
     std::vector<int16_t> kitchens;
@@ -210,6 +210,10 @@ void UnitStaff::drift_morale(float step) {
         morale = target_morale;
     else
         morale += d > 0 ? -step : step;
+}
+
+void UnitStaff::process() {
+    if (const int16_t variant = get_idle_variant(anim_action_id); variant >= 0) replace_anim_action(variant);
 }
 
 int16_t UnitStaff::get_idle_variant(int16_t shown_action) const {

@@ -36,7 +36,7 @@ class UnitStaff : public Unit {
     // each other; age, salary, skill, reputation and the copied value come
     // from the record, morale and its target from the start parameters.
     // Record 0 or one the table lacks does nothing.
-    void setup_from_record(int16_t r);
+    void setup_from_record(int32_t record, int32_t arg) override;
 
     // The 39 bytes, field by field; the unused byte is written 0.
     void pack(uint8_t out[block_size]) const;
@@ -83,11 +83,14 @@ class UnitStaff : public Unit {
 
     // The periodic update of wages, morale and skill, once every USPRMOIN
     // game minutes while the restaurant is open.
-    void update_mood();
+    void update_mood() override;
     // The idle animation shown this frame in place of the shown action: 1,
     // 2 or 3 by the idle style for the standing actions 0 and 16; -1 keeps
     // the shown one.
     int16_t get_idle_variant(int16_t shown_action) const;
+    // That idle animation in place of the shown one for this frame; staff
+    // get no unique-model variants.
+    void process() override;
 
     int32_t salary = 0;  // set by the staff screen and the scripts
 

@@ -13,6 +13,7 @@
 #include "shell/sound/SoundRes.h"
 #include "support/SampleData.h"
 #include "system/Sys.h"
+#include "unit/Unit.h"
 
 namespace {
 
@@ -47,7 +48,8 @@ TEST_F(ActorSoundSampleData, AWalkingUnitPicksTheStepSound) {
     anim.load("ANIM\\", "COOK", false);
     Actor walker;
     walker.set_anim(&anim);
-    walker.set_owner(6, &walker);
+    Unit body;
+    walker.set_owner(6, &body);
     walker.set_action(10, 5000);  // "walk1" from 5000 ms on the game clock
     SoundRecord* step = sound_res.find("STEP");
     ASSERT_NE(step, nullptr);

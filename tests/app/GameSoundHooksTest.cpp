@@ -1,6 +1,6 @@
 // The sound manager with the game's own answers: while the system object is
 // paused no actor sound starts and the contest ambience, once stopped, does
-// not come back until the game runs again.
+// not come back until the game runs again; the unit sounds' gender.
 #include <gtest/gtest.h>
 
 #include "app/GameSoundHooks.h"
@@ -8,6 +8,7 @@
 #include "engine/model/AnimDef.h"
 #include "shell/sound/SoundFixture.h"
 #include "system/Sys.h"
+#include "unit/Unit.h"
 #include "writers/ModelWriters.h"
 
 namespace {
@@ -36,7 +37,8 @@ class PausedGameSounds : public sound_test::SoundFixture {
         auto am2 = writers::character_am2();
         ASSERT_EQ(walk_anim.read_bytes(am2.data(), am2.size(), false), 1);
         walker.set_anim(&walk_anim);
-        walker.set_owner(6, &walker);
+        body.look.body_type = 7;  // a woman's steps: the row's one wave
+        walker.set_owner(6, &body);
         walker.set_action(10, 0);  // "walk1", 800 ms
         sys.quit = 0;
         sys.running = 1;
@@ -53,6 +55,7 @@ class PausedGameSounds : public sound_test::SoundFixture {
     }
 
     AnimDef walk_anim;
+    Unit body;
     Actor walker;
     SystemView view;
 };
@@ -77,6 +80,25 @@ TEST_F(PausedGameSounds, StoppedAmbienceStaysStopped) {
     sys.resume();
     sound_man.update_sound_placeview(view);
     EXPECT_EQ(contest_queued(), 1);
+}
+
+// The unit sounds' gender comes from the owning unit's body type; an actor
+// of another owner kind, or without an owner, has none.
+TEST(GameSoundHooksGender, OwnerKindSixAnswersFromTheUnit) {
+    Unit woman, man;
+    woman.look.body_type = 7;
+    man.look.body_type = 3;
+    struct Case {
+        int owner_kind;
+        Unit* owner;
+        int gender;
+    } cases[] = {{6, &woman, 2}, {6, &man, 1}, {2, &woman, 0}, {6, nullptr, 0}};
+    for (const Case& c : cases) {
+        Actor a;
+        a.set_owner(c.owner_kind, c.owner);
+        EXPECT_EQ(game_sound_hooks.unit_gender(&a), c.gender) << c.owner_kind;
+    }
+    EXPECT_EQ(game_sound_hooks.unit_gender(nullptr), 0);
 }
 
 }  // namespace

@@ -203,7 +203,7 @@ TEST_F(BuiltinProtocol, ScreensHoldTheWaitUntilClosedOrTimedOut) {
     // Three bought ingredients carried.
     const auto carry_three = [buyer] {
         for (int16_t ingredient = 1; ingredient <= 3; ++ingredient)
-            buyer->add_inventory_id(inventory_array.create(1, ingredient, 2.0f, 50, 1.5f, 1));
+            buyer->add_inventory_item(1, ingredient, 2.0f, 50, 1.5f);
     };
     struct Row {
         const char* call;

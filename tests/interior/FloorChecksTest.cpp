@@ -31,7 +31,7 @@ class FloorChecks : public PlacementFixture {
         ground->add_item(table, 0, 15, 18, 0, 0);
         ground->set_cell_kind(5, 28, 5, 28, cell::WALL_NOT_SHARE);
         ground->set_cell_kind(40, 0, 47, 31, cell::AIR);
-        unit_id = ground->add_unit(7, 33, 25, 0, 0, 0);
+        unit_id = ground->add_unit(7, 33, 25, {}, 0, 0);
         hooks.hints.clear();
         ground->last_refusal = 0;
     }
@@ -226,7 +226,7 @@ TEST_F(FloorChecks, TakingItemsUp) {
     item(lamp_id).flags |= Item::flag_carried;
     item(table_id).set_in_use(true);
     item(set.items[2]).use_point_taken[0] = 1;
-    unit_array.get(unit_id)->cell_x = 14, unit_array.get(unit_id)->cell_y = 14;
+    unit_array.get(unit_id)->set_position(f.id, 14, 14);
     run({
         {"a table in use", [&] { return f.can_take_item(table_id); }, "ITEM", 5},
         {"a carried lamp", [&] { return f.can_take_item(lamp_id); }, "ITEM", 5},
@@ -236,7 +236,7 @@ TEST_F(FloorChecks, TakingItemsUp) {
         {"the alias", [&] { return f.can_remove_room(cafe_id); }, "ROOM", 5},
         {"the kitchen", [&] { return f.can_change_room(kitchen_id); }, nullptr, 0},
     });
-    unit_array.get(unit_id)->cell_x = 33;
+    unit_array.get(unit_id)->set_position(f.id, 33, 14);
     const int32_t stove_id = f.add_item(stove, 0, 22, 12, 0, 0);
     item(stove_id).set_in_use(true);
     run({

@@ -1,4 +1,4 @@
-// A restaurant's floors: people of types 1 to 11 entering the restaurant's
+// A restaurant's floors: people of the types with a class entering the restaurant's
 // unit list and leaving it with remove_unit, delete_floor and the
 // restaurant's end; avatars of a chef; rooms with and without their price
 // on the three money books; clear giving the walls back.
@@ -47,31 +47,36 @@ class FloorPeople : public building_test::BuildingFixture {
 };
 
 TEST_F(FloorPeople, TypesOneToElevenEnterTheRestaurantsListAndLeaveWithTheirFloor) {
-    for (int16_t type = 1; type <= 13; ++type) {
-        const int16_t id = floor->add_unit(type, type, 5, 3, 40 + type, 0);
+    UnitLook look;
+    look.body_type = 3;
+    const int16_t types[] = {1, 2, 5, 7, 9, 11, 12, 13};
+    for (const int16_t type : types) {
+        const int16_t id = floor->add_unit(type, type, 5, look, 40 + type, 0);
         ASSERT_NE(id, 0) << type;
         const Unit* u = unit_array.get(id);
         EXPECT_EQ(u->type, type);
         EXPECT_EQ(u->floor_id, floor->id);
-        EXPECT_EQ(u->cell_x, type);
-        EXPECT_EQ(u->look, 3);
+        EXPECT_EQ(u->get_loc_x(), type);
+        EXPECT_EQ(u->look.body_type, 3);
         EXPECT_EQ(u->get_firm(), firm) << type;
     }
-    EXPECT_EQ(floor->get_unit_count(), 13);
-    EXPECT_EQ(listed_types(), "1 2 3 4 5 6 7 8 9 10 11") << "not the avatars";
-    EXPECT_NE(unit_array.get(floor->get_unit_id(12))->as_player(), nullptr);
+    EXPECT_EQ(floor->get_unit_count(), 8);
+    EXPECT_EQ(listed_types(), "1 2 5 7 9 11") << "not the avatars";
+    EXPECT_NE(unit_array.get(floor->get_unit_id(7))->as_player(), nullptr);
     EXPECT_NE(unit_array.get(floor->get_unit_id(2))->as_chef(), nullptr);
 
+    for (const int16_t classless : {0, 3, 4, 6, 8, 10, 14})
+        EXPECT_EQ(floor->add_unit(classless, 20, 20, look, 0, 0), 0) << "type " << classless;
     for (const auto& [x, y] : {std::pair{-1, 0}, {48, 0}, {0, 32}, {0, -1}})
-        EXPECT_EQ(floor->add_unit(1, int16_t(x), int16_t(y), 0, 0, 0), 0) << x << "," << y;
-    EXPECT_EQ(floor->get_unit_count(), 13);
+        EXPECT_EQ(floor->add_unit(1, int16_t(x), int16_t(y), {}, 0, 0), 0) << x << "," << y;
+    EXPECT_EQ(floor->get_unit_count(), 8);
 
     const int16_t third = floor->get_unit_id(3);
     ASSERT_EQ(floor->find_unit(third), 3);
     floor->remove_unit(3);
     EXPECT_TRUE(unit_array.is_deleted(third));
     EXPECT_EQ(floor->find_unit(third), 0);
-    EXPECT_EQ(listed_types(), "1 2 4 5 6 7 8 9 10 11");
+    EXPECT_EQ(listed_types(), "1 2 7 9 11");
 
     const int16_t avatar = floor->get_unit_id(floor->get_unit_count());
     floor_array.delete_floor(floor->id);
@@ -101,15 +106,15 @@ TEST_F(FloorPeople, PlaceFloorsRegisterNobody) {
     Floor* place = floor_array.get(floor_array.create_place(firm->id, 10, 10));
     ASSERT_NE(place->as_place(), nullptr);
     EXPECT_EQ(place->get_firm(), nullptr);
-    ASSERT_NE(place->add_unit(2, 1, 1, 0, 0, 0), 0);
+    ASSERT_NE(place->add_unit(2, 1, 1, {}, 0, 0), 0);
     EXPECT_EQ(firm->get_staff_count(), 0);
 }
 
 TEST_F(FloorPeople, TheRestaurantsEndDeletesItsExtraFloorWithItsPeople) {
     const int16_t extra = floor_array.create_floor(firm->id, 0, 48, 32);
     firm->block().set<int16_t>(FirmBlock::extra_floor, extra);
-    const int16_t cook = floor_array.get(extra)->add_unit(2, 4, 4, 0, 0, 0);
-    const int16_t waiter = floor->add_unit(7, 4, 4, 0, 0, 0);
+    const int16_t cook = floor_array.get(extra)->add_unit(2, 4, 4, {}, 0, 0);
+    const int16_t waiter = floor->add_unit(7, 4, 4, {}, 0, 0);
     ASSERT_EQ(firm->get_staff_count(), 2);
     firm->deinit();
     EXPECT_TRUE(floor_array.is_deleted(extra));
@@ -126,17 +131,20 @@ TEST_F(FloorPeople, AnAvatarStandsForItsChef) {
         uint8_t direction;
     } cases[] = {{0, 2, 12, 64}, {1, 7, 13, 224}, {0, 9, 12, 32}};
     for (const Case& c : cases) {
-        Unit* chef = unit_array.get(floor->add_unit(2, 3, 3, 21, 0, 0));
+        UnitLook look;
+        look.head = 21;
+        look.unique_model = c.unique_model;
+        Unit* chef = unit_array.get(floor->add_unit(2, 3, 3, look, 0, 0));
         chef->name = "Ada";
-        chef->unique_model = c.unique_model;
         const int16_t id = floor->add_avatar_for_chef(int16_t(chef->unit_number), 6, 7, c.facing);
         ASSERT_NE(id, 0);
         Unit* avatar = unit_array.get(id);
         EXPECT_EQ(avatar->type, c.type);
-        EXPECT_EQ(avatar->look, 21);
+        EXPECT_EQ(avatar->look.head, 21);
+        EXPECT_EQ(avatar->look.unique_model, c.unique_model);
         EXPECT_EQ(avatar->name, "Ada");
         EXPECT_EQ(avatar->direction, c.direction);
-        EXPECT_EQ(avatar->cell_x, 6);
+        EXPECT_EQ(avatar->get_loc_x(), 6);
         ASSERT_NE(avatar->as_player(), nullptr);
         EXPECT_EQ(avatar->as_player()->partner_chef_id, chef->unit_number);
     }
@@ -202,7 +210,7 @@ TEST_F(FloorPeople, ClearingGivesTheWallsBackAndBooksNothing) {
     const int16_t b = floor->add_room(kitchen, 6, 2, 10, 6, 0);
     floor->set_cell_kind(6, 4, 6, 4, cell::DOOR);
     floor->set_cell_kind(12, 2, 12, 6, cell::WALL_NOT_SHARE);
-    floor->add_unit(7, 4, 4, 0, 0, 0);
+    floor->add_unit(7, 4, 4, {}, 0, 0);
     const float cash = firm->money().get_asset(0);
     floor->clear();
     EXPECT_EQ(floor->get_room_count(), 0);

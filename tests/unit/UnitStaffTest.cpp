@@ -110,7 +110,7 @@ class UnitStaffTest : public game_test::GameTables {
 
     // A unit of the type hired from the record on the restaurant's floor.
     UnitStaff* hire(int16_t type, int32_t record, int16_t x = 4, int16_t y = 4) {
-        Unit* u = unit_array.get(floor->add_unit(type, x, y, 0, record, 0));
+        Unit* u = unit_array.get(floor->add_unit(type, x, y, {}, record, 0));
         return u ? u->as_staff() : nullptr;
     }
     // The clock at minute m of the day.

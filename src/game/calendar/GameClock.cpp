@@ -14,8 +14,8 @@
 #include "firm/money/GroupArray.h"
 #include "game/Economy.h"
 #include "game/Game.h"
-#include "game/calendar/MessageSys.h"
 #include "game/Tutorial.h"
+#include "game/calendar/MessageSys.h"
 #include "platform/system/ByteOrder.h"
 #include "screens/frontend/FrontEnd.h"
 #include "screens/ingame/InGame.h"
@@ -204,6 +204,11 @@ bool GameClock::skip_closed_hours() {
 float GameClock::minutes_since(float t) const {
     const float d = minute - t;
     return d < 0 ? d + minutes_per_day : d;
+}
+
+uint32_t GameClock::get_minute_stamp() const {
+    const int64_t m = (int64_t(today) - int64_t(start_day)) * int64_t(minutes_per_day) + int64_t(minute);
+    return uint32_t(std::clamp<int64_t>(m, 0, UINT32_MAX));
 }
 
 int32_t GameClock::get_time_played() const {

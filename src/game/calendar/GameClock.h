@@ -33,6 +33,9 @@ class GameClock {
     bool skip_closed_hours();
 
     float minutes_since(float t) const;
+    // Whole game minutes since the game's first day, for stamps that must
+    // outlast midnight.
+    uint32_t get_minute_stamp() const;
     float get_hours() const { return minute / 60.0f; }
     bool is_night() const { return minute >= 0.0f && minute < night_end; }
     bool is_dark() const { return minute < get_dark_end() || minute >= get_dark_start(); }

@@ -1,0 +1,150 @@
+// Each class's task table and default task. The rows name their tasks; the
+// handlers come with the issues that give the tasks their behaviour (the
+// guests and cooks, the staff at work, the place view), so every handler
+// is empty yet.
+#include "firm/Firm.h"
+#include "unit/UnitCaptain.h"
+#include "unit/UnitChef.h"
+#include "unit/UnitCustomer.h"
+#include "unit/UnitKitchenPorter.h"
+#include "unit/UnitPlayer.h"
+#include "unit/UnitReceptionist.h"
+#include "unit/UnitServer.h"
+#include "unit/UnitTaskTable.h"
+
+namespace {
+
+const char* const task_names[unit_task::count] = {
+    "UNIT_TASK_UNSET",
+    "UNIT_CUSTOMER_TASK_HAVE_MEAL",
+    "UNIT_CUSTOMER_TASK_GO_FLOOR",
+    "UNIT_CUSTOMER_TASK_ENTER",
+    "UNIT_CUSTOMER_TASK_LEAVE",
+    "UNIT_CUSTOMER_TASK_SIT_TALK",
+    "UNIT_CUSTOMER_TASK_GO_RESTROOM",
+    "DEBUG_CUSTOMER_TASK_HAVE_MEAL",
+    "UNIT_CHEF_TASK_COOK",
+    "UNIT_CHEF_TASK_PREPARE_FOOD",
+    "UNIT_CAPTAIN_TASK_TAKE_ORDER",
+    "UNIT_CAPTAIN_TASK_GO_FLOOR",
+    "UNIT_SERVER_TASK_SERVE",
+    "UNIT_SERVER_TASK_GO_FLOOR",
+    "UNIT_KITCHEN_PORTER_TASK_MAIN",
+    "UNIT_KITCHEN_PORTER_TASK_WASH_DISH",
+    "UNIT_KITCHEN_PORTER_TASK_DELIVER_FOOD",
+    "UNIT_KITCHEN_PORTER_TASK_GO_FLOOR",
+    "UNIT_RECEPT_TASK_GREETING",
+    "UNIT_RECEPT_TASK_GO_FLOOR",
+    "UNIT_PLAYER_TASK_WALK_AROUND",
+    "UNIT_PLAYER_TASK_SIT_AWHILE",
+    "UNIT_PLAYER_TASK_COOK_CONT",
+    "UNIT_PLAYER_TASK_PREPARE_FOOD",
+};
+
+using namespace unit_task;
+
+// A row whose handlers come later.
+constexpr TaskHandlers later(int32_t id) {
+    return {id, nullptr, nullptr, nullptr, nullptr};
+}
+
+constexpr TaskHandlers customer_rows[] = {later(customer_have_meal),      later(customer_go_floor),
+                                          later(customer_enter),          later(customer_leave),
+                                          later(customer_sit_talk),       later(customer_go_restroom),
+                                          later(debug_customer_have_meal)};
+constexpr TaskHandlers chef_rows[] = {later(chef_cook), later(chef_prepare_food)};
+constexpr TaskHandlers captain_rows[] = {later(captain_take_order), later(captain_go_floor)};
+constexpr TaskHandlers server_rows[] = {later(server_serve), later(server_go_floor)};
+constexpr TaskHandlers porter_rows[] = {later(porter_main), later(porter_wash_dish),
+                                        later(porter_deliver_food), later(porter_go_floor)};
+constexpr TaskHandlers receptionist_rows[] = {later(recept_greeting), later(recept_go_floor)};
+constexpr TaskHandlers player_rows[] = {later(player_walk_around), later(player_sit_awhile),
+                                        later(player_cook_cont), later(player_prepare_food)};
+
+template <size_t N>
+constexpr TaskTable table_of(const TaskHandlers (&rows)[N]) {
+    return {rows[0].task_id, int(N), rows};
+}
+
+constexpr TaskTable customer_table = table_of(customer_rows), chef_table = table_of(chef_rows),
+                    captain_table = table_of(captain_rows), server_table = table_of(server_rows),
+                    porter_table = table_of(porter_rows), receptionist_table = table_of(receptionist_rows),
+                    player_table = table_of(player_rows);
+
+// A staff class's default: its task when it has none.
+void start_if_free(Unit& u, int32_t task_id) {
+    if (u.task.task_id == 0) u.start_task(task_id, 0);
+}
+
+}  // namespace
+
+const char* unit_task::get_name(int32_t task_id) {
+    return task_id >= 0 && task_id < count ? task_names[task_id] : nullptr;
+}
+
+const TaskTable* UnitCustomer::task_table() const {
+    return &customer_table;
+}
+
+void UnitCustomer::select_default_task() {
+    if (is_script_controlled() || task.task_id) return;
+    const Firm* firm = get_firm();
+    start_task(firm && firm->admits_guests() ? customer_have_meal : customer_leave, 0);
+}
+
+void UnitCustomer::process_task() {
+    if (!is_idle() || (is_script_controlled() && task.task_id == 0)) return;
+    run_task_process();
+}
+
+const TaskTable* UnitChef::task_table() const {
+    return &chef_table;
+}
+
+void UnitChef::select_default_task() {
+    start_if_free(*this, chef_cook);
+}
+
+void UnitChef::set_default_task() {
+    if (task.task_id == 0) set_task(chef_cook);
+}
+
+const TaskTable* UnitCaptain::task_table() const {
+    return &captain_table;
+}
+
+void UnitCaptain::select_default_task() {
+    start_if_free(*this, captain_take_order);
+}
+
+const TaskTable* UnitServer::task_table() const {
+    return &server_table;
+}
+
+void UnitServer::select_default_task() {
+    start_if_free(*this, server_serve);
+}
+
+void UnitServer::set_default_task() {
+    if (task.task_id == 0) set_task(server_serve);
+}
+
+const TaskTable* UnitKitchenPorter::task_table() const {
+    return &porter_table;
+}
+
+void UnitKitchenPorter::select_default_task() {
+    start_if_free(*this, porter_main);
+}
+
+const TaskTable* UnitReceptionist::task_table() const {
+    return &receptionist_table;
+}
+
+void UnitReceptionist::select_default_task() {
+    start_if_free(*this, recept_greeting);
+}
+
+const TaskTable* UnitPlayer::task_table() const {
+    return &player_table;
+}

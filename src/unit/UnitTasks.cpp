@@ -1,0 +1,422 @@
+// The task layer of a unit, its per-frame driver, script control and the
+// least of the order layer and of carried items that they need.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "firm/Firm.h"
+#include "game/calendar/GameClock.h"
+#include "game/characters/ModelRes.h"
+#include "interior/Item.h"
+#include "interior/ItemArray.h"
+#include "system/Sys.h"
+#include "unit/Unit.h"
+
+namespace {
+
+constexpr float head_turn_per_ms = 0.0007853982f;  // 45 degrees a second
+
+bool in(int32_t v, std::initializer_list<int32_t> values) {
+    return std::find(values.begin(), values.end(), v) != values.end();
+}
+
+// Closed ranges {first, last}.
+bool in_ranges(int32_t v, std::initializer_list<std::pair<int32_t, int32_t>> ranges) {
+    for (const auto& [first, last] : ranges)
+        if (v >= first && v <= last) return true;
+    return false;
+}
+
+}  // namespace
+
+// --- Tasks ---
+
+const TaskHandlers* Unit::current_task_row() const {
+    const TaskTable* table = task_table();
+    return table ? table->find(task.task_id) : nullptr;
+}
+
+int Unit::start_task(int32_t task_id, int16_t param) {
+    interrupt_action(0);
+    task = UnitTask{};
+    task.task_id = task_id;
+    task.task_param = param;
+    task.task_start_time = sys.now;
+    enter_task();
+    return 1;
+}
+
+void Unit::set_task(int32_t task_id) {
+    task.task_id = task_id;
+    task.task_start_time = sys.now;
+}
+
+void Unit::push_task(uint8_t tag) {
+    if (is_task_stack_full()) return;
+    task_stack[task_stack_depth++] = task;
+    task = UnitTask{};
+    task_push_tag = tag;
+}
+
+void Unit::pop_task() {
+    if (task_stack_depth <= 0) return;
+    task = task_stack[--task_stack_depth];
+}
+
+void Unit::finish_subtask(int8_t result) {
+    previous_task = task;
+    if (!is_script_controlled() && task_stack_depth > 0) {
+        pop_task();
+        notify_task(result);
+    } else {
+        task.task_id = 0;
+    }
+}
+
+void Unit::unwind_tasks() {
+    if (task.task_id) end_task();
+    while (task_stack_depth > 0) {
+        pop_task();
+        if (task.task_id) end_task();
+    }
+    clear_used_items();
+}
+
+UnitDestination Unit::idle_destination() const {
+    UnitDestination d;
+    d.order = control_flags & flag_seated ? 1 : 0;
+    return d;
+}
+
+int Unit::interrupt_action(uint8_t force) {
+    reset_look_rotation();
+    const UnitDestination idle = idle_destination();
+    int r = 2;
+    if (task.task_id) {
+        unwind_tasks();
+        r = move_to(idle);
+    }
+    if (r == 2) return 2;
+    if (!force) {
+        skip_notify = 1;
+        return r;
+    }
+    destination = idle;
+    UnitAction rest;
+    rest.id = control_flags & flag_seated ? 30 : 0;
+    set_action(rest);
+    return 2;
+}
+
+void Unit::enter_task() {
+    if (const TaskHandlers* row = current_task_row(); row && row->enter) row->enter(*this);
+}
+
+void Unit::end_task() {
+    if (!task_table()) return;
+    if (const TaskHandlers* row = current_task_row(); row && row->leave) row->leave(*this);
+    task.task_id = 0;
+}
+
+void Unit::process_task() {
+    if (task_table() && may_process_task()) run_task_process();
+}
+
+void Unit::run_task_process() {
+    if (task.task_id == 0) {
+        pop_task();
+        return;
+    }
+    if (const TaskHandlers* row = current_task_row(); row && row->process) row->process(*this);
+}
+
+void Unit::notify_task(int16_t result) {
+    if (task.task_id == 0 || !task_table()) return;
+    task.task_prev_step = task.task_step;
+    if (const TaskHandlers* row = current_task_row(); row && row->notify) row->notify(*this, result);
+}
+
+void Unit::run_task_handler4() {
+    if (const TaskHandlers* row = current_task_row(); row && row->handler4) row->handler4(*this);
+}
+
+void Unit::run_task_handler5() {
+    if (const TaskHandlers* row = current_task_row(); row && row->handler5) row->handler5(*this);
+}
+
+// --- Each frame ---
+
+void Unit::process_frame() {
+    using Step = void (Unit::*)();
+    static constexpr Step steps[] = {&Unit::refresh,      &Unit::update_mood,   &Unit::select_default_task,
+                                     &Unit::process_task, &Unit::process_order, &Unit::process_morphs,
+                                     &Unit::late_steps};
+    for (const Step step : steps) {
+        if (is_marked()) return;
+        (this->*step)();
+    }
+}
+
+void Unit::late_steps() {
+    fade_carried_items();
+    ease_head();
+    process();
+}
+
+void Unit::refresh() {
+    if (saved_anim_action_id != -1) {
+        anim_action_id = saved_anim_action_id;
+        saved_anim_action_id = -1;
+    }
+    if (saved_anim_first != -1) {
+        anim_first = saved_anim_first;
+        saved_anim_first = -1;
+    }
+    if (saved_anim_count != 255) {
+        anim_count = saved_anim_count;
+        saved_anim_count = 255;
+    }
+    update_floor_location();
+    if ((action.id == 0 || action.id == 30) && has_pending_destination()) move_to(pending_destination);
+    move_again = 0;
+    // The story characters' and special chefs' own animations play on the
+    // body actor, which the views make.
+}
+
+void Unit::replace_anim_action(int16_t a) {
+    saved_anim_action_id = anim_action_id;
+    saved_anim_first = anim_first;
+    saved_anim_count = anim_count;
+    anim_action_id = a;
+    // The clip range of the action comes with the body's animation set.
+}
+
+void Unit::process() {
+    if (!has_own_model() || look.unique_model > model_res.unique_count()) return;
+    const UniqueModel* m = model_res.get_unique_model(look.unique_model);
+    const int16_t shown = anim_action_id;
+    if ((shown == 0 || shown == 16) && m->idle_action >= 0)
+        replace_anim_action(m->idle_action);
+    else if ((shown == 10 || shown == 18) && m->action3 >= 0)
+        replace_anim_action(m->action3);
+    else if ((shown == 28 || shown == 30) && m->heavy)
+        replace_anim_action(29);
+    else if (shown == 302 && m->heavy)
+        replace_anim_action(303);
+}
+
+void Unit::fade_carried_items() {
+    const float d = float(sys.frame_ms) * 0.255f * float(std::max<int>(1, sys.speed));
+    for (const bool left : {true, false}) {
+        CarriedSlot* group = get_group(left);
+        for (int i = carried_slots - 1; i >= 0; --i) {
+            CarriedSlot& s = group[i];
+            Item* item = s.fade ? item_array.get(s.item_id) : nullptr;
+            if (!item || (s.fade > 0 && item->fade == Item::fade_shown)) continue;
+            // At least a step a frame, however short the frame.
+            const int step = std::max(1, int(float(std::abs(s.fade)) * d / 10));
+            if (s.fade > 0) {
+                item->fade = uint8_t(std::min(255, item->fade + step));
+                if (item->fade == Item::fade_shown) s.fade = 0;
+            } else if (item->fade <= step) {
+                item->fade = 0;
+                release_carried_item(s.item_id, left, -10, 1);
+            } else {
+                item->fade = uint8_t(item->fade - step);
+            }
+        }
+    }
+}
+
+void Unit::ease_head() {
+    const float s = float(sys.frame_ms) * head_turn_per_ms;
+    for (int i = 0; i < 3; ++i) {
+        const float gap = head_target[i] - head_rot[i];
+        head_rot[i] = std::fabs(gap) < s ? head_target[i] : head_rot[i] + std::copysign(s, gap);
+    }
+}
+
+int Unit::step_meal() {
+    const float m = float(int64_t(game_clock.get_minute_stamp()) - int64_t(action_clock));
+    const float length = destination.extra;
+    if (m > length && is_animation_done()) return 1;
+    // The dish on the seat's table shows the stage (0 until 45 %, 1, then
+    // 2 past 95 %) once the tables' attachments exist.
+    if (m > 0.95f * length) destination.extra = 0;
+    return 0;
+}
+
+// --- Script control ---
+
+int Unit::go_to_for_script(const UnitDestination& dest) {
+    if (is_task_stack_full()) return 0;
+    script_saved_destination = destination;
+    const int r = move_to(dest);
+    if (r == 0) {
+        destination = script_saved_destination;
+        return 0;
+    }
+    push_task(0);
+    control_flags |= flag_script_control;
+    show_table_items(false);
+    return r;
+}
+
+int Unit::release_from_script() {
+    control_flags &= uint8_t(~flag_script_control);
+    if (task.task_id) end_task();
+    pop_task();
+    int r = move_to(script_saved_destination);
+    if (r == 1 && !has_pending_destination()) skip_notify = 1;
+    if (as_customer()) r = show_table_items(true);
+    return r;
+}
+
+int Unit::show_table_items(bool) {
+    // The table-top items around a script-led customer's table are hidden
+    // and shown on their actors, which the views make.
+    return 0;
+}
+
+int Unit::is_free_for_script() {
+    if (is_task_stack_full() || is_script_controlled()) return 0;
+    return check_interrupt(idle_destination().order, true);
+}
+
+// --- The order layer's least ---
+
+int Unit::move_to(const UnitDestination& dest_in) {
+    const UnitDestination dest = dest_in;  // may be the pending destination itself
+    pending_destination = idle_destination();
+    const int r = check_interrupt(dest.order, false);
+    if (r == 0) return 0;
+    if (r == 1) {
+        pending_destination = dest;
+        return 1;
+    }
+    destination = dest;
+    wait_count = 0;
+    // Planning the walk and the order's start handler come with the orders.
+    return 2;
+}
+
+bool Unit::is_standing_action(int32_t a) {
+    return in(a, {0,   8,   30,  221, 222, 226, 232, 236, 243, 247, 251, 255, 256, 274, 278, 283,
+                  304, 306, 312, 314, 316, 318, 320, 322, 324, 326, 339, 341, 343, 345, 347, 350,
+                  353, 355, 357, 359, 361, 363, 365, 368, 370, 372, 374, 376, 378, 382, 384, 391}) ||
+           in_ranges(a, {{260, 262}, {267, 270}, {287, 298}});
+}
+
+int Unit::check_interrupt(int32_t new_order, bool test) {
+    const int32_t a = action.id;
+    const auto to_action = [&](int32_t id) {
+        UnitAction next;
+        next.id = id;
+        set_action(next);
+    };
+    if (in(a, {0, 8, 221, 222, 226, 232, 236, 243, 247, 251, 255, 256, 274, 278, 283, 304, 306, 384}) ||
+        in_ranges(
+            a,
+            {{260, 262}, {267, 270}, {287, 298}, {311, 322}, {324, 326}, {338, 378}, {380, 382}, {385, 391}}))
+        return 2;
+    if (in(a, {10, 16, 18, 302, 305, 307, 323, 379, 383}) || in_ranges(a, {{214, 220},
+                                                                           {223, 225},
+                                                                           {227, 231},
+                                                                           {233, 235},
+                                                                           {237, 239},
+                                                                           {244, 246},
+                                                                           {248, 250},
+                                                                           {252, 254},
+                                                                           {257, 259},
+                                                                           {263, 265},
+                                                                           {271, 273},
+                                                                           {275, 277},
+                                                                           {279, 282},
+                                                                           {284, 286}})) {
+        if (!test) to_action(0);
+        return 2;
+    }
+    if (a == 30) {
+        if (new_order == -1) return 0;
+        if (test) return 1;
+        // The stand-up orders of the seat kinds come with the orders.
+        return seat_kind == 0 ? 2 : 1;
+    }
+    struct Finish {
+        int32_t first, last, next;  // next -1: the action stays
+        bool clears_extra;
+    };
+    static constexpr Finish finishes[] = {
+        {71, 71, -1, true},     {241, 241, -1, true},  {310, 310, -1, true},   {334, 334, -1, true},
+        {308, 309, 310, true},  {73, 75, 76, true},    {77, 80, 81, true},     {82, 85, 86, false},
+        {88, 90, 91, false},    {99, 100, 101, false}, {102, 104, 105, false}, {106, 108, 109, false},
+        {110, 111, 112, false},
+    };
+    for (const Finish& f : finishes) {
+        if (a < f.first || a > f.last) continue;
+        if (test) return 1;
+        if (f.clears_extra) destination.extra = 0;
+        if (a >= 102 && a <= 111) {
+            release_group(true, -10, 1);
+            release_group(false, -10, 1);
+        }
+        if (f.next >= 0) to_action(f.next);
+        return 1;
+    }
+    return 0;
+}
+
+void Unit::set_action(const UnitAction& a, uint32_t value) {
+    action = a;
+    action_start_time = sys.now;
+    anim_action_id = int16_t(a.id == 16 ? 0 : a.id);
+    if (a.id == 16) {
+        ++wait_count;
+        wait_duration = value;
+    }
+    saved_anim_action_id = -1;
+    saved_anim_first = -1;
+    saved_anim_count = 255;
+}
+
+// --- Carried items' least ---
+
+void Unit::release_carried_item(int32_t item_id, bool left, int8_t fade, int8_t force) {
+    int8_t f = int8_t(-std::abs(int(fade)));
+    if (f < -10) f = -10;
+    if (f == 0) f = -1;
+    CarriedSlot* group = get_group(left);
+    int i = carried_slots - 1;
+    while (i >= 0 && group[i].item_id != item_id) --i;
+    if (i < 0 || item_id == 0) return;
+    if (group[i].keep && !force) return;
+    const Firm* firm = get_firm();
+    Item* item = item_array.get(item_id);
+    if (f == -10 || (firm && firm->get_process_mode() != 1)) {
+        // The actor's link is the views' to clear.
+        if (item) item_array.delete_item(item_id);
+        group[i].item_id = 0;
+        compact_item_group(left);
+    } else {
+        group[i].fade = f;
+        if (item) item->flags |= 0x02;
+    }
+}
+
+void Unit::release_group(bool left, int8_t fade, int8_t force) {
+    CarriedSlot* group = get_group(left);
+    for (int i = carried_slots - 1; i >= 0; --i)
+        if (group[i].item_id) release_carried_item(group[i].item_id, group[i].hand_code != 0, fade, force);
+}
+
+void Unit::compact_item_group(bool left) {
+    CarriedSlot* group = get_group(left);
+    int kept = 0;
+    for (int i = 0; i < carried_slots; ++i)
+        if (group[i].item_id && item_array.get(group[i].item_id)) group[kept++] = group[i];
+    for (int i = kept; i < carried_slots; ++i) group[i] = CarriedSlot{};
+}
+
+void Unit::clear_used_items() {
+    for (UsedItem& u : used_items) u = UsedItem{};
+}
