@@ -87,20 +87,13 @@ PathFinder::NodeState& PathFinder::touch(int index) {
     return n;
 }
 
-// The heap's top is the entry of lowest f, then lowest h, then the earliest.
-bool PathFinder::comes_later(const HeapEntry& a, const HeapEntry& b) {
-    if (a.f != b.f) return a.f > b.f;
-    if (a.h != b.h) return a.h > b.h;
-    return a.order > b.order;
-}
-
-void PathFinder::push(int index, int cost, int h, int steps_taken, int parent) {
-    NodeState& n = nodes[size_t(index)];
+void PathFinder::push(int x, int y, int cost, int h, int steps_taken, int parent) {
+    NodeState& n = nodes[size_t(y * grid_width + x)];
     n.cost = cost;
     n.parent = parent;
     n.steps = steps_taken;
-    heap.push_back(HeapEntry{cost + h, h, push_count++, index, cost});
-    std::push_heap(heap.begin(), heap.end(), comes_later);
+    heap.push_back(HeapEntry{cost + h, h, push_count++, int16_t(x), int16_t(y)});
+    std::push_heap(heap.begin(), heap.end(), ComesLater{});
 }
 
 int8_t PathFinder::find_path(const ByteGrid* search_grid, int start_x, int start_y, int goal_x, int goal_y,
@@ -133,27 +126,27 @@ int8_t PathFinder::find_path(const ByteGrid* search_grid, int start_x, int start
     const bool diagonals = (option_flags & flag_diagonal) != 0;
     const int start = start_y * grid_width + start_x, goal = goal_y * grid_width + goal_x;
     touch(start);
-    push(start, 0, octile(start_x, start_y, goal_x, goal_y), 0, -1);
+    push(start_x, start_y, 0, octile(start_x, start_y, goal_x, goal_y), 0, -1);
 
     int best = start, best_distance = result_remaining, best_steps = 0;
     bool found = false;
     int closed_count = 0;
     while (!heap.empty()) {
-        std::pop_heap(heap.begin(), heap.end(), comes_later);
+        std::pop_heap(heap.begin(), heap.end(), ComesLater{});
         const HeapEntry top = heap.back();
         heap.pop_back();
-        NodeState& node = nodes[size_t(top.node)];
-        if (node.closed || top.cost != node.cost) continue;  // superseded by a cheaper push
+        const int x = top.x, y = top.y, index = y * grid_width + x;
+        NodeState& node = nodes[size_t(index)];
+        if (node.closed || top.f - top.h != node.cost) continue;  // superseded by a cheaper push
         node.closed = true;
         ++closed_count;
-        if (top.node == goal) {
+        if (index == goal) {
             found = true;
             break;
         }
-        const int x = top.node % grid_width, y = top.node / grid_width;
         const int distance = chebyshev(x, y, goal_x, goal_y);
         if (distance < best_distance || (distance == best_distance && node.steps < best_steps)) {
-            best = top.node;
+            best = index;
             best_distance = distance;
             best_steps = node.steps;
         }
@@ -171,7 +164,7 @@ int8_t PathFinder::find_path(const ByteGrid* search_grid, int start_x, int start
             if (diagonal && !(touch(y * grid_width + nx).open && touch(ny * grid_width + x).open)) continue;
             const int cost = node.cost + (diagonal ? diagonal_cost : straight_cost);
             if (cost >= n.cost) continue;
-            push(next, cost, octile(nx, ny, goal_x, goal_y), node.steps + 1, top.node);
+            push(nx, ny, cost, octile(nx, ny, goal_x, goal_y), node.steps + 1, index);
         }
     }
 

@@ -61,18 +61,25 @@ class PathFinder {
         bool closed;
     };
     struct HeapEntry {
-        int32_t f, h;
+        int32_t f, h;    // the cost so far is f - h
         uint32_t order;  // push count, for ties
-        int32_t node;
-        int32_t cost;
+        int16_t x, y;
+    };
+    // Orders the heap so that its top is the entry of lowest f, then
+    // lowest h, then the earliest.
+    struct ComesLater {
+        bool operator()(const HeapEntry& a, const HeapEntry& b) const {
+            if (a.f != b.f) return a.f > b.f;
+            if (a.h != b.h) return a.h > b.h;
+            return a.order > b.order;
+        }
     };
 
-    static bool comes_later(const HeapEntry& a, const HeapEntry& b);
     void begin_search(int cell_count);
     // The node's state, reset when this search first meets it.
     NodeState& touch(int index);
     bool is_block_open(int x, int y) const;
-    void push(int index, int cost, int h, int steps, int parent);
+    void push(int x, int y, int cost, int h, int steps, int parent);
     void store_corners(int end_index);
 
     int16_t mover_width = 2, mover_height = 2;

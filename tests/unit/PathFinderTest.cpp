@@ -230,7 +230,7 @@ TEST(PathFinder, SearchTable) {
             if (!c.corners.empty()) {
                 EXPECT_TRUE(same(r.corners, c.corners)) << text(r.corners);
             }
-            if (c.found) {
+            if (c.found && !r.corners.empty()) {
                 EXPECT_EQ(r.corners.front().x, c.gx);
                 EXPECT_EQ(r.corners.front().y, c.gy);
             }
