@@ -18,6 +18,9 @@ struct Step {
 constexpr Step steps[8] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}, {1, -1}, {1, 1}, {-1, 1}, {-1, -1}};
 constexpr int first_diagonal = 4;
 
+// The heap's top is the entry of the lowest key.
+constexpr auto later = [](const auto& a, const auto& b) { return a.key > b.key; };
+
 int chebyshev(int x1, int y1, int x2, int y2) {
     return std::max(std::abs(x2 - x1), std::abs(y2 - y1));
 }
@@ -60,40 +63,43 @@ void PathFinder::begin_search(int cell_count) {
 bool PathFinder::is_block_open(int x, int y) const {
     for (int cy = y; cy < y + mover_height; ++cy)
         for (int cx = x; cx < x + mover_width; ++cx) {
+            const uint8_t* c = grid->get_cell_ptr(cx, cy);
+            if (!c) return false;
+            if (cell::is_passable(*c)) continue;
+            if (option_not_avatar == 0 && (*c == cell::BLOCKED_UNIT || *c == cell::UNIT_ON_FRAME)) continue;
             bool freed = false;
             for (int r = 0; r < free_rect_count && !freed; ++r) {
                 const int* b = free_rects[r];
                 freed = cx >= b[0] && cy >= b[1] && cx <= b[2] && cy <= b[3];
             }
-            if (freed) continue;
-            const uint8_t* c = grid->get_cell_ptr(cx, cy);
-            if (!c) return false;
-            const bool person = *c == cell::BLOCKED_UNIT || *c == cell::UNIT_ON_FRAME;
-            if (!cell::is_passable(*c) && !(person && option_not_avatar == 0)) return false;
+            if (!freed) return false;
         }
     return true;
 }
 
-PathFinder::NodeState& PathFinder::touch(int index) {
-    NodeState& n = nodes[size_t(index)];
+// Inlined: the search's innermost step.
+[[gnu::always_inline]] inline PathFinder::NodeState& PathFinder::touch(int x, int y) {
+    NodeState& n = nodes[size_t(y * grid_width + x)];
     if (n.stamp != generation) {
         n.stamp = generation;
         n.cost = INT32_MAX;
         n.parent = -1;
         n.steps = 0;
         n.closed = false;
-        n.open = is_block_open(index % grid_width, index / grid_width);
+        n.open = is_block_open(x, y);
     }
     return n;
 }
 
-void PathFinder::push(int x, int y, int cost, int h, int steps_taken, int parent) {
+[[gnu::always_inline]] inline void PathFinder::push(int x, int y, int cost, int h, int steps_taken,
+                                                    int parent) {
     NodeState& n = nodes[size_t(y * grid_width + x)];
     n.cost = cost;
     n.parent = parent;
     n.steps = steps_taken;
-    heap.push_back(HeapEntry{cost + h, h, push_count++, int16_t(x), int16_t(y)});
-    std::push_heap(heap.begin(), heap.end(), ComesLater{});
+    const uint64_t key = uint64_t(cost + h) << 41 | uint64_t(h) << 22 | push_count++;
+    heap.push_back(HeapEntry{key, int16_t(x), int16_t(y)});
+    std::push_heap(heap.begin(), heap.end(), later);
 }
 
 int8_t PathFinder::find_path(const ByteGrid* search_grid, int start_x, int start_y, int goal_x, int goal_y,
@@ -122,22 +128,23 @@ int8_t PathFinder::find_path(const ByteGrid* search_grid, int start_x, int start
     }
     begin_search(grid_width * grid->get_height());
 
-    const int limit = node_limit > 0 ? node_limit : default_node_limit;
+    const int limit = std::min(node_limit > 0 ? node_limit : default_node_limit, max_closed_nodes);
     const bool diagonals = (option_flags & flag_diagonal) != 0;
     const int start = start_y * grid_width + start_x, goal = goal_y * grid_width + goal_x;
-    touch(start);
+    touch(start_x, start_y);
     push(start_x, start_y, 0, octile(start_x, start_y, goal_x, goal_y), 0, -1);
 
     int best = start, best_distance = result_remaining, best_steps = 0;
     bool found = false;
     int closed_count = 0;
     while (!heap.empty()) {
-        std::pop_heap(heap.begin(), heap.end(), ComesLater{});
+        std::pop_heap(heap.begin(), heap.end(), later);
         const HeapEntry top = heap.back();
         heap.pop_back();
         const int x = top.x, y = top.y, index = y * grid_width + x;
         NodeState& node = nodes[size_t(index)];
-        if (node.closed || top.f - top.h != node.cost) continue;  // superseded by a cheaper push
+        const int f = int(top.key >> 41), h = int(top.key >> 22 & ((1u << 19) - 1));
+        if (node.closed || f - h != node.cost) continue;  // superseded by a cheaper push
         node.closed = true;
         ++closed_count;
         if (index == goal) {
@@ -152,16 +159,18 @@ int8_t PathFinder::find_path(const ByteGrid* search_grid, int start_x, int start
         }
         if (closed_count >= limit) break;
 
+        bool straight_open[first_diagonal] = {};
         for (int s = 0; s < 8; ++s) {
             const bool diagonal = s >= first_diagonal;
             if (diagonal && !diagonals) break;
+            // No corner cutting: both straight neighbours on the way are open.
+            if (diagonal && !(straight_open[s - first_diagonal] && straight_open[(s - 3) % first_diagonal]))
+                continue;
             const int nx = x + steps[s].dx, ny = y + steps[s].dy;
             if (!in_range(nx, ny)) continue;
-            const int next = ny * grid_width + nx;
-            NodeState& n = touch(next);
+            NodeState& n = touch(nx, ny);
+            if (!diagonal) straight_open[s] = n.open;
             if (!n.open || n.closed) continue;
-            // No corner cutting: both straight neighbours on the way are open.
-            if (diagonal && !(touch(y * grid_width + nx).open && touch(ny * grid_width + x).open)) continue;
             const int cost = node.cost + (diagonal ? diagonal_cost : straight_cost);
             if (cost >= n.cost) continue;
             push(nx, ny, cost, octile(nx, ny, goal_x, goal_y), node.steps + 1, index);

@@ -1,6 +1,7 @@
 // The grid path search of the restaurants' storeys: A* over the top-left
 // cells of a mover's block, one search at a time, shared by every unit.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -13,7 +14,7 @@ struct PathNode {
 
 class PathFinder {
   public:
-    static constexpr int default_node_limit = 8000;
+    static constexpr int default_node_limit = 8000, max_closed_nodes = 1 << 19;
     static constexpr int straight_cost = 10, diagonal_cost = 14;
     // Bit 0 of the option flags: diagonal steps.
     static constexpr int flag_diagonal = 1;
@@ -30,8 +31,9 @@ class PathFinder {
     // Searches from the start node to the goal node (top-left cells of the
     // mover's block). The start's own block and, with the flag, the box
     // (x1, y1)..(x2, y2) count as free; the grid is only read. A node limit
-    // of 0 or less is the default. 1 when the goal was reached; else the
-    // result is the path towards the nearest node searched, if any.
+    // of 0 or less is the default, one above max_closed_nodes that cap. 1
+    // when the goal was reached; else the result is the path towards the
+    // nearest node searched, if any.
     int8_t find_path(const ByteGrid* grid, int start_x, int start_y, int goal_x, int goal_y, int box_x1,
                      int box_y1, int box_x2, int box_y2, bool free_own_block, bool free_goal_box,
                      int node_limit, int reserved);
@@ -60,24 +62,18 @@ class PathFinder {
         bool open;  // the block may be entered
         bool closed;
     };
+    // f (23 bits), h (19 bits) and the push count (22 bits) in one key: the
+    // lowest key is the entry of lowest f, then lowest h, then the earliest.
+    // max_closed_nodes keeps every part within its bits (grid sides are
+    // int16).
     struct HeapEntry {
-        int32_t f, h;    // the cost so far is f - h
-        uint32_t order;  // push count, for ties
+        uint64_t key;
         int16_t x, y;
-    };
-    // Orders the heap so that its top is the entry of lowest f, then
-    // lowest h, then the earliest.
-    struct ComesLater {
-        bool operator()(const HeapEntry& a, const HeapEntry& b) const {
-            if (a.f != b.f) return a.f > b.f;
-            if (a.h != b.h) return a.h > b.h;
-            return a.order > b.order;
-        }
     };
 
     void begin_search(int cell_count);
     // The node's state, reset when this search first meets it.
-    NodeState& touch(int index);
+    NodeState& touch(int x, int y);
     bool is_block_open(int x, int y) const;
     void push(int x, int y, int cost, int h, int steps, int parent);
     void store_corners(int end_index);
