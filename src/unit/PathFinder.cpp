@@ -1,6 +1,7 @@
 #include "unit/PathFinder.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cstdlib>
 
@@ -18,9 +19,6 @@ struct Step {
 constexpr Step steps[8] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}, {1, -1}, {1, 1}, {-1, 1}, {-1, -1}};
 constexpr int first_diagonal = 4;
 
-// The heap's top is the entry of the lowest key.
-constexpr auto later = [](const auto& a, const auto& b) { return a.key > b.key; };
-
 int chebyshev(int x1, int y1, int x2, int y2) {
     return std::max(std::abs(x2 - x1), std::abs(y2 - y1));
 }
@@ -36,7 +34,10 @@ int octile(int x1, int y1, int x2, int y2) {
 
 void PathFinder::free() {
     std::vector<NodeState>().swap(nodes);
-    std::vector<HeapEntry>().swap(heap);
+    std::vector<OpenEntry>().swap(open_pool);
+    std::vector<int32_t>().swap(open_head);
+    std::vector<int32_t>().swap(open_tail);
+    std::vector<uint64_t>().swap(open_bits);
     std::vector<PathNode>().swap(corners);
     generation = 0;
     result_length = result_remaining = 0;
@@ -56,8 +57,34 @@ void PathFinder::begin_search(int cell_count) {
         for (NodeState& n : nodes) n.stamp = 0;
         generation = 1;
     }
-    heap.clear();
-    push_count = 0;
+}
+
+void PathFinder::clear_open(int h_slots) {
+    h_slot_count = h_slots;
+    bit_words = (h_slots + 63) / 64;
+    const size_t places = size_t(f_slots) * size_t(h_slots);
+    if (open_head.size() < places) open_head.resize(places), open_tail.resize(places);
+    open_bits.assign(size_t(f_slots) * size_t(bit_words), 0);
+    open_pool.clear();
+    for (int& n : f_slot_size) n = 0;
+    open_size = 0;
+}
+
+PathFinder::OpenEntry PathFinder::pop_open() {
+    while (f_slot_size[f_current] == 0) f_current = (f_current + 1) % f_slots;
+    uint64_t* bits = &open_bits[size_t(f_current) * size_t(bit_words)];
+    int word = 0;
+    while (bits[word] == 0) ++word;
+    const int h_slot = word * 64 + std::countr_zero(bits[word]);
+    const size_t at = size_t(f_current) * size_t(h_slot_count) + size_t(h_slot);
+    const OpenEntry e = open_pool[size_t(open_head[at])];
+    if (e.next < 0)
+        bits[word] &= bits[word] - 1;  // the lowest bit: this place
+    else
+        open_head[at] = e.next;
+    --f_slot_size[f_current];
+    --open_size;
+    return e;
 }
 
 bool PathFinder::is_block_open(int x, int y) const {
@@ -97,9 +124,22 @@ bool PathFinder::is_block_open(int x, int y) const {
     n.cost = cost;
     n.parent = parent;
     n.steps = steps_taken;
-    const uint64_t key = uint64_t(cost + h) << 41 | uint64_t(h) << 22 | push_count++;
-    heap.push_back(HeapEntry{key, int16_t(x), int16_t(y)});
-    std::push_heap(heap.begin(), heap.end(), later);
+    // Costs and estimates are even: f / 2 and h / 2 number the places.
+    const int f_slot = ((cost + h) >> 1) % f_slots, h_slot = h >> 1;
+    const int32_t e = int32_t(open_pool.size());
+    open_pool.push_back(OpenEntry{cost, -1, int16_t(x), int16_t(y)});
+    const size_t at = size_t(f_slot) * size_t(h_slot_count) + size_t(h_slot);
+    uint64_t& word = open_bits[size_t(f_slot) * size_t(bit_words) + size_t(h_slot / 64)];
+    const uint64_t bit = uint64_t(1) << (h_slot % 64);
+    if (word & bit) {
+        open_pool[size_t(open_tail[at])].next = e;
+    } else {
+        word |= bit;
+        open_head[at] = e;
+    }
+    open_tail[at] = e;
+    ++f_slot_size[f_slot];
+    ++open_size;
 }
 
 int8_t PathFinder::find_path(const ByteGrid* search_grid, int start_x, int start_y, int goal_x, int goal_y,
@@ -127,24 +167,25 @@ int8_t PathFinder::find_path(const ByteGrid* search_grid, int start_x, int start
         b[0] = box_x1, b[1] = box_y1, b[2] = box_x2, b[3] = box_y2;
     }
     begin_search(grid_width * grid->get_height());
+    // h / 2 is at most 7 times the longer side.
+    clear_open(7 * std::max<int>(grid_width, grid->get_height()) + 1);
 
-    const int limit = std::min(node_limit > 0 ? node_limit : default_node_limit, max_closed_nodes);
+    const int limit = node_limit > 0 ? node_limit : default_node_limit;
     const bool diagonals = (option_flags & flag_diagonal) != 0;
     const int start = start_y * grid_width + start_x, goal = goal_y * grid_width + goal_x;
     touch(start_x, start_y);
-    push(start_x, start_y, 0, octile(start_x, start_y, goal_x, goal_y), 0, -1);
+    const int start_h = octile(start_x, start_y, goal_x, goal_y);
+    push(start_x, start_y, 0, start_h, 0, -1);
+    f_current = (start_h >> 1) % f_slots;
 
     int best = start, best_distance = result_remaining, best_steps = 0;
     bool found = false;
     int closed_count = 0;
-    while (!heap.empty()) {
-        std::pop_heap(heap.begin(), heap.end(), later);
-        const HeapEntry top = heap.back();
-        heap.pop_back();
+    while (open_size > 0) {
+        const OpenEntry top = pop_open();
         const int x = top.x, y = top.y, index = y * grid_width + x;
         NodeState& node = nodes[size_t(index)];
-        const int f = int(top.key >> 41), h = int(top.key >> 22 & ((1u << 19) - 1));
-        if (node.closed || f - h != node.cost) continue;  // superseded by a cheaper push
+        if (node.closed || top.cost != node.cost) continue;  // superseded by a cheaper push
         node.closed = true;
         ++closed_count;
         if (index == goal) {

@@ -1,7 +1,6 @@
 // The grid path search of the restaurants' storeys: A* over the top-left
 // cells of a mover's block, one search at a time, shared by every unit.
 #pragma once
-#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -14,7 +13,7 @@ struct PathNode {
 
 class PathFinder {
   public:
-    static constexpr int default_node_limit = 8000, max_closed_nodes = 1 << 19;
+    static constexpr int default_node_limit = 8000;
     static constexpr int straight_cost = 10, diagonal_cost = 14;
     // Bit 0 of the option flags: diagonal steps.
     static constexpr int flag_diagonal = 1;
@@ -31,9 +30,8 @@ class PathFinder {
     // Searches from the start node to the goal node (top-left cells of the
     // mover's block). The start's own block and, with the flag, the box
     // (x1, y1)..(x2, y2) count as free; the grid is only read. A node limit
-    // of 0 or less is the default, one above max_closed_nodes that cap. 1
-    // when the goal was reached; else the result is the path towards the
-    // nearest node searched, if any.
+    // of 0 or less is the default. 1 when the goal was reached; else the
+    // result is the path towards the nearest node searched, if any.
     int8_t find_path(const ByteGrid* grid, int start_x, int start_y, int goal_x, int goal_y, int box_x1,
                      int box_y1, int box_x2, int box_y2, bool free_own_block, bool free_goal_box,
                      int node_limit, int reserved);
@@ -62,20 +60,23 @@ class PathFinder {
         bool open;  // the block may be entered
         bool closed;
     };
-    // f (23 bits), h (19 bits) and the push count (22 bits) in one key: the
-    // lowest key is the entry of lowest f, then lowest h, then the earliest.
-    // max_closed_nodes keeps every part within its bits (grid sides are
-    // int16).
-    struct HeapEntry {
-        uint64_t key;
+    // The open list without a heap: entries by f (a ring of f slots, as the
+    // f of the open entries spans at most 15 even values from the least),
+    // then by h, then in the order pushed.
+    struct OpenEntry {
+        int32_t cost;
+        int32_t next;  // the next entry of the same f and h; -1 none
         int16_t x, y;
     };
+    static constexpr int f_slots = 16;
 
     void begin_search(int cell_count);
     // The node's state, reset when this search first meets it.
     NodeState& touch(int x, int y);
     bool is_block_open(int x, int y) const;
     void push(int x, int y, int cost, int h, int steps, int parent);
+    void clear_open(int h_slots);
+    OpenEntry pop_open();
     void store_corners(int end_index);
 
     int16_t mover_width = 2, mover_height = 2;
@@ -90,9 +91,13 @@ class PathFinder {
     int free_rect_count = 0;
 
     std::vector<NodeState> nodes;
-    std::vector<HeapEntry> heap;
     uint32_t generation = 0;
-    uint32_t push_count = 0;
+    std::vector<OpenEntry> open_pool;
+    std::vector<int32_t> open_head, open_tail;  // by f slot, then h / 2
+    std::vector<uint64_t> open_bits;            // the same places, set while not empty
+    int h_slot_count = 0, bit_words = 0;
+    int f_slot_size[f_slots] = {};
+    int f_current = 0, open_size = 0;
 
     // The last result.
     std::vector<PathNode> corners;  // goal first
