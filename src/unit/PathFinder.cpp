@@ -18,6 +18,7 @@ struct Step {
 // Straight steps first: the push order decides the last ties.
 constexpr Step steps[8] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}, {1, -1}, {1, 1}, {-1, 1}, {-1, -1}};
 constexpr int first_diagonal = 4;
+constexpr uint8_t no_step = 0xFF;
 
 int chebyshev(int x1, int y1, int x2, int y2) {
     return std::max(std::abs(x2 - x1), std::abs(y2 - y1));
@@ -110,7 +111,7 @@ bool PathFinder::is_block_open(int x, int y) const {
     if (n.stamp != generation) {
         n.stamp = generation;
         n.cost = INT32_MAX;
-        n.parent = -1;
+        n.from = no_step;
         n.steps = 0;
         n.closed = false;
         n.open = is_block_open(x, y);
@@ -119,10 +120,10 @@ bool PathFinder::is_block_open(int x, int y) const {
 }
 
 [[gnu::always_inline]] inline void PathFinder::push(int x, int y, int cost, int h, int steps_taken,
-                                                    int parent) {
+                                                    int from) {
     NodeState& n = nodes[size_t(y * grid_width + x)];
     n.cost = cost;
-    n.parent = parent;
+    n.from = uint8_t(from);
     n.steps = steps_taken;
     // Costs and estimates are even: f / 2 and h / 2 number the places.
     const int f_slot = ((cost + h) >> 1) % f_slots, h_slot = h >> 1;
@@ -175,7 +176,7 @@ int8_t PathFinder::find_path(const ByteGrid* search_grid, int start_x, int start
     const int start = start_y * grid_width + start_x, goal = goal_y * grid_width + goal_x;
     touch(start_x, start_y);
     const int start_h = octile(start_x, start_y, goal_x, goal_y);
-    push(start_x, start_y, 0, start_h, 0, -1);
+    push(start_x, start_y, 0, start_h, 0, no_step);
     f_current = (start_h >> 1) % f_slots;
 
     int best = start, best_distance = result_remaining, best_steps = 0;
@@ -214,7 +215,7 @@ int8_t PathFinder::find_path(const ByteGrid* search_grid, int start_x, int start
             if (!n.open || n.closed) continue;
             const int cost = node.cost + (diagonal ? diagonal_cost : straight_cost);
             if (cost >= n.cost) continue;
-            push(nx, ny, cost, octile(nx, ny, goal_x, goal_y), node.steps + 1, index);
+            push(nx, ny, cost, octile(nx, ny, goal_x, goal_y), node.steps + 1, s);
         }
     }
 
@@ -236,13 +237,11 @@ void PathFinder::store_corners(int end_index) {
     result_length = nodes[size_t(end_index)].steps + 1;
     corners.clear();
     corners.push_back(cell_of(end_index));
-    int index = end_index, dx = 0, dy = 0;
-    for (int parent = nodes[size_t(index)].parent; parent >= 0; parent = nodes[size_t(index)].parent) {
-        const int step_dx = parent % grid_width - index % grid_width;
-        const int step_dy = parent / grid_width - index / grid_width;
-        if (index != end_index && (step_dx != dx || step_dy != dy)) corners.push_back(cell_of(index));
-        dx = step_dx, dy = step_dy;
-        index = parent;
+    int index = end_index, last_step = no_step;
+    for (int step = nodes[size_t(index)].from; step != no_step; step = nodes[size_t(index)].from) {
+        if (index != end_index && step != last_step) corners.push_back(cell_of(index));
+        last_step = step;
+        index -= steps[step].dy * grid_width + steps[step].dx;
     }
     if (index != end_index) corners.push_back(cell_of(index));
 }

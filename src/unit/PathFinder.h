@@ -55,9 +55,9 @@ class PathFinder {
     struct NodeState {
         uint32_t stamp;  // the search that last touched the node
         int32_t cost;
-        int32_t parent;  // node index, -1 for the start
         int32_t steps;
-        bool open;  // the block may be entered
+        uint8_t from;  // the step that reached it; none for the start
+        bool open;     // the block may be entered
         bool closed;
     };
     // The open list without a heap: entries by f (a ring of f slots, as the
@@ -74,7 +74,7 @@ class PathFinder {
     // The node's state, reset when this search first meets it.
     NodeState& touch(int x, int y);
     bool is_block_open(int x, int y) const;
-    void push(int x, int y, int cost, int h, int steps, int parent);
+    void push(int x, int y, int cost, int h, int steps, int from);
     void clear_open(int h_slots);
     OpenEntry pop_open();
     void store_corners(int end_index);
