@@ -60,9 +60,10 @@ class PathFinder {
         bool open;     // the block may be entered
         bool closed;
     };
-    // The open list without a heap: entries by f (a ring of f slots, as the
-    // f of the open entries spans at most 15 even values from the least),
-    // then by h, then in the order pushed.
+    // The open list without a heap: entries by f, then by h, then in the
+    // order pushed. The f are even and an entry's f exceeds that of the
+    // node it was pushed from (the least then) by at most two diagonal
+    // steps, so the open entries' f span at most 15 values: a ring of 16.
     struct OpenEntry {
         int32_t cost;
         int32_t next;  // the next entry of the same f and h; -1 none
