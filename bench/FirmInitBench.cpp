@@ -23,9 +23,9 @@
 #include "game/world/BuildingRes.h"
 #include "interior/FloorArray.h"
 #include "interior/InteriorTables.h"
-#include "interior/ItemArray.h"
-#include "interior/RoomArray.h"
-#include "interior/RoomRes.h"
+#include "interior/items/ItemArray.h"
+#include "interior/rooms/RoomArray.h"
+#include "interior/rooms/RoomRes.h"
 
 namespace {
 

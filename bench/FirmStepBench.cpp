@@ -21,8 +21,8 @@
 #include "game/calendar/GameClock.h"
 #include "system/Sys.h"
 #include "unit/UnitArray.h"
-#include "unit/UnitCustomer.h"
-#include "unit/UnitStaff.h"
+#include "unit/people/UnitCustomer.h"
+#include "unit/people/UnitStaff.h"
 
 namespace {
 

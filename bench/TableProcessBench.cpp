@@ -23,7 +23,7 @@
 #include "firm/FirmTables.h"
 #include "game/characters/ModelRes.h"
 #include "interior/InteriorTables.h"
-#include "interior/RoomRes.h"
+#include "interior/rooms/RoomRes.h"
 #include "platform/system/Path.h"
 #include "system/Sys.h"
 #include "writers/FoodTables.h"

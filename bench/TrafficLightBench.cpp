@@ -15,7 +15,7 @@
 #include "city/roads/RoadRes.h"
 #include "city/roads/TrafficLightArray.h"
 #include "system/Sys.h"
-#include "unit/CarArray.h"
+#include "unit/streets/CarArray.h"
 
 namespace {
 

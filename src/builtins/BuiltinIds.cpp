@@ -23,7 +23,7 @@
 #include "interior/Place.h"
 #include "unit/Unit.h"
 #include "unit/UnitArray.h"
-#include "unit/VisitorArray.h"
+#include "unit/streets/VisitorArray.h"
 #include "view/PlaceView.h"
 
 namespace builtin_ids {

@@ -21,7 +21,7 @@
 #include "game/world/BuildingRes.h"
 #include "game/world/LandTexRes.h"
 #include "interior/InteriorTables.h"
-#include "unit/WalkerEmitterArray.h"
+#include "unit/streets/WalkerEmitterArray.h"
 
 namespace {
 

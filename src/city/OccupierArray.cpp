@@ -16,7 +16,7 @@
 #include "interior/FloorArray.h"
 #include "unit/OpinionArray.h"
 #include "unit/Unit.h"
-#include "unit/UnitChef.h"
+#include "unit/people/UnitChef.h"
 #include "view/CityView.h"
 
 // Defined after floor_array (included above), so made after it and ended

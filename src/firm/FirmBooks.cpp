@@ -5,7 +5,7 @@
 #include "firm/food/FoodMenu.h"
 #include "firm/money/Franchise.h"
 #include "firm/money/GroupArray.h"
-#include "unit/UnitStaff.h"
+#include "unit/people/UnitStaff.h"
 
 void Firm::book_on_all(int account, float amount) {
     if (!(amount > 0)) return;

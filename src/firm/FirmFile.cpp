@@ -10,7 +10,7 @@
 #include "core/values/Misc.h"
 #include "firm/FirmFileArray.h"
 #include "interior/InteriorTables.h"
-#include "interior/RoomRes.h"
+#include "interior/rooms/RoomRes.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include "firm/Firm.h"
 #include "firm/FirmFile.h"
 #include "interior/FloorArray.h"
-#include "interior/FoodLiftArray.h"
+#include "interior/goods/FoodLiftArray.h"
 #include "interior/InteriorTables.h"
-#include "interior/Item.h"
-#include "interior/ItemArray.h"
-#include "interior/Room.h"
-#include "interior/RoomArray.h"
+#include "interior/items/Item.h"
+#include "interior/items/ItemArray.h"
+#include "interior/rooms/Room.h"
+#include "interior/rooms/RoomArray.h"
 
 namespace {
 

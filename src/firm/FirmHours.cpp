@@ -7,7 +7,7 @@
 #include "game/calendar/GameClock.h"
 #include "screens/staff/Staff.h"
 #include "script/DialogSystem.h"
-#include "unit/UnitCustomer.h"
+#include "unit/people/UnitCustomer.h"
 #include "view/CityView.h"
 
 namespace {

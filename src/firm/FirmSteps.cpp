@@ -10,7 +10,7 @@
 #include "game/Game.h"
 #include "interior/Floor.h"
 #include "unit/UnitArray.h"
-#include "unit/UnitStaff.h"
+#include "unit/people/UnitStaff.h"
 
 namespace {
 

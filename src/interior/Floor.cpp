@@ -11,12 +11,12 @@
 #include "game/tables/GamePlayValue.h"
 #include "interior/FloorArray.h"
 #include "interior/InteriorHooks.h"
-#include "interior/Room.h"
-#include "interior/RoomArray.h"
-#include "interior/RoomRes.h"
+#include "interior/rooms/Room.h"
+#include "interior/rooms/RoomArray.h"
+#include "interior/rooms/RoomRes.h"
 #include "platform/system/ByteOrder.h"
 #include "unit/UnitArray.h"
-#include "unit/UnitPlayer.h"
+#include "unit/people/UnitPlayer.h"
 
 namespace {
 

@@ -9,14 +9,14 @@
 #include "game/world/ItemSetRes.h"
 #include "interior/Floor.h"
 #include "interior/FloorArray.h"
-#include "interior/FoodLiftArray.h"
+#include "interior/goods/FoodLiftArray.h"
 #include "interior/InteriorHooks.h"
 #include "interior/InteriorTables.h"
-#include "interior/ItemArray.h"
-#include "interior/ItemKinds.h"
-#include "interior/PlacedRoomArray.h"
-#include "interior/Room.h"
-#include "interior/RoomArray.h"
+#include "interior/items/ItemArray.h"
+#include "interior/items/ItemKinds.h"
+#include "interior/rooms/PlacedRoomArray.h"
+#include "interior/rooms/Room.h"
+#include "interior/rooms/RoomArray.h"
 
 namespace {
 

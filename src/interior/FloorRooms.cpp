@@ -6,11 +6,11 @@
 #include "interior/Floor.h"
 #include "interior/InteriorHooks.h"
 #include "interior/InteriorTables.h"
-#include "interior/ItemArray.h"
-#include "interior/PlacedRoomArray.h"
-#include "interior/Room.h"
-#include "interior/RoomArray.h"
-#include "interior/RoomRes.h"
+#include "interior/items/ItemArray.h"
+#include "interior/rooms/PlacedRoomArray.h"
+#include "interior/rooms/Room.h"
+#include "interior/rooms/RoomArray.h"
+#include "interior/rooms/RoomRes.h"
 #include "unit/Unit.h"
 
 namespace {

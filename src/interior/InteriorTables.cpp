@@ -17,7 +17,7 @@
 #include "game/characters/ModelHeadBodyRes.h"
 #include "game/characters/ModelRes.h"
 #include "game/tables/PlacementCode.h"
-#include "interior/RoomRes.h"
+#include "interior/rooms/RoomRes.h"
 #include "platform/system/Path.h"
 #include "system/Sys.h"
 

@@ -13,15 +13,15 @@
 #include "game/characters/ModelRes.h"
 #include "interior/Floor.h"
 #include "interior/FloorArray.h"
-#include "interior/InventoryArray.h"
-#include "interior/Item.h"
-#include "interior/ItemArray.h"
-#include "interior/ItemPlacement.h"
+#include "interior/goods/InventoryArray.h"
+#include "interior/items/Item.h"
+#include "interior/items/ItemArray.h"
+#include "interior/items/ItemPlacement.h"
 #include "platform/system/ByteOrder.h"
 #include "system/Sys.h"
 #include "unit/StoryCharacters.h"
 #include "unit/UnitArray.h"
-#include "unit/UnitCustomer.h"
+#include "unit/people/UnitCustomer.h"
 
 namespace {
 

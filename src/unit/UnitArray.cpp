@@ -4,13 +4,13 @@
 
 #include "game/tables/UnitConstants.h"
 #include "system/Sys.h"
-#include "unit/UnitCaptain.h"
-#include "unit/UnitChef.h"
-#include "unit/UnitCustomer.h"
-#include "unit/UnitKitchenPorter.h"
-#include "unit/UnitPlayer.h"
-#include "unit/UnitReceptionist.h"
-#include "unit/UnitServer.h"
+#include "unit/people/UnitCaptain.h"
+#include "unit/people/UnitChef.h"
+#include "unit/people/UnitCustomer.h"
+#include "unit/people/UnitKitchenPorter.h"
+#include "unit/people/UnitPlayer.h"
+#include "unit/people/UnitReceptionist.h"
+#include "unit/people/UnitServer.h"
 
 UnitArray unit_array;
 

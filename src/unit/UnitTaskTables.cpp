@@ -3,13 +3,13 @@
 // guests and cooks, the staff at work, the place view), so every handler
 // is empty yet.
 #include "firm/Firm.h"
-#include "unit/UnitCaptain.h"
-#include "unit/UnitChef.h"
-#include "unit/UnitCustomer.h"
-#include "unit/UnitKitchenPorter.h"
-#include "unit/UnitPlayer.h"
-#include "unit/UnitReceptionist.h"
-#include "unit/UnitServer.h"
+#include "unit/people/UnitCaptain.h"
+#include "unit/people/UnitChef.h"
+#include "unit/people/UnitCustomer.h"
+#include "unit/people/UnitKitchenPorter.h"
+#include "unit/people/UnitPlayer.h"
+#include "unit/people/UnitReceptionist.h"
+#include "unit/people/UnitServer.h"
 #include "unit/UnitTaskTable.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "firm/Firm.h"
 #include "game/calendar/GameClock.h"
 #include "game/characters/ModelRes.h"
-#include "interior/Item.h"
-#include "interior/ItemArray.h"
+#include "interior/items/Item.h"
+#include "interior/items/ItemArray.h"
 #include "system/Sys.h"
 #include "unit/Unit.h"
 

@@ -30,7 +30,7 @@
 #include "interior/InteriorTables.h"
 #include "interior/PNameRes.h"
 #include "interior/Place.h"
-#include "interior/RoomRes.h"
+#include "interior/rooms/RoomRes.h"
 #include "script/ScriptCalls.h"
 #include "script/ScriptSimple.h"
 #include "script/ScriptStatementCompile.h"
@@ -38,7 +38,7 @@
 #include "unit/Unit.h"
 #include "unit/UnitArray.h"
 #include "unit/UnitRes.h"
-#include "unit/VisitorArray.h"
+#include "unit/streets/VisitorArray.h"
 #include "view/PlaceView.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "builtins/BuiltinIndex.h"
 #include "builtins/GameScriptHooks.h"
 #include "core/values/Misc.h"
-#include "interior/InventoryArray.h"
+#include "interior/goods/InventoryArray.h"
 #include "screens/food/Food.h"
 #include "script/ScriptCalls.h"
 #include "script/ScriptSimple.h"

@@ -7,9 +7,9 @@
 #include "city/scenery/StreetLightArray.h"
 #include "city/roads/TrafficLightArray.h"
 #include "city/scenery/WaterArray.h"
-#include "unit/CarArray.h"
-#include "unit/VisitorArray.h"
-#include "unit/WalkerArray.h"
+#include "unit/streets/CarArray.h"
+#include "unit/streets/VisitorArray.h"
+#include "unit/streets/WalkerArray.h"
 #include "view/CurveArray.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include "game/world/BuildingRes.h"
 #include "interior/InteriorTables.h"
 #include "support/ScratchFolder.h"
-#include "unit/WalkerEmitterArray.h"
+#include "unit/streets/WalkerEmitterArray.h"
 #include "writers/AiScripts.h"
 #include "writers/DataWriters.h"
 #include "writers/NameTables.h"

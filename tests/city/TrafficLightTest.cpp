@@ -13,7 +13,7 @@
 #include "engine/model/ActorDef.h"
 #include "engine/model/ActorList.h"
 #include "system/Sys.h"
-#include "unit/CarArray.h"
+#include "unit/streets/CarArray.h"
 #include "view/CityView.h"
 
 #include <gtest/gtest.h>

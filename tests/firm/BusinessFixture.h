@@ -9,8 +9,8 @@
 
 #include "firm/money/FranchiseArray.h"
 #include "game/GameWorld.h"
-#include "unit/UnitCustomer.h"
-#include "unit/UnitStaff.h"
+#include "unit/people/UnitCustomer.h"
+#include "unit/people/UnitStaff.h"
 
 namespace firm_test {
 

@@ -18,7 +18,7 @@
 #include "game/characters/CityRes.h"
 #include "game/world/BuildingRes.h"
 #include "interior/InteriorTables.h"
-#include "interior/RoomRes.h"
+#include "interior/rooms/RoomRes.h"
 #include "support/SampleData.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "game/calendar/GameClock.h"
 #include "shell/window/Settings.h"
 #include "unit/UnitArray.h"
-#include "unit/UnitStaff.h"
+#include "unit/people/UnitStaff.h"
 
 namespace firm_test {
 

@@ -15,7 +15,7 @@
 #include "city/roads/RoadRes.h"
 #include "city/scenery/ShadowRes.h"
 #include "game/world/LandTexRes.h"
-#include "unit/WalkerEmitterArray.h"
+#include "unit/streets/WalkerEmitterArray.h"
 #include "writers/BdmWriter.h"
 #include "writers/GameTables.h"
 

@@ -39,7 +39,7 @@
 #include "game/world/TextureRes.h"
 #include "interior/InteriorTables.h"
 #include "interior/PNameRes.h"
-#include "interior/RoomRes.h"
+#include "interior/rooms/RoomRes.h"
 #include "unit/UnitRes.h"
 #include "writers/DataWriters.h"
 

@@ -39,7 +39,7 @@
 #include "platform/system/Path.h"
 #include "support/SampleData.h"
 #include "support/ScratchFolder.h"
-#include "unit/WalkerEmitterArray.h"
+#include "unit/streets/WalkerEmitterArray.h"
 #include "view/CityView.h"
 
 namespace {

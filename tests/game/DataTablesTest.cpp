@@ -19,7 +19,7 @@
 #include "game/world/SupplRes.h"
 #include "game/world/TextureRes.h"
 #include "interior/InteriorTables.h"
-#include "interior/RoomRes.h"
+#include "interior/rooms/RoomRes.h"
 #include "support/ScratchFolder.h"
 #include "writers/FoodTables.h"
 #include "writers/GameTables.h"

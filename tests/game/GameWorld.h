@@ -24,7 +24,7 @@
 #include "system/Sys.h"
 #include "unit/OpinionArray.h"
 #include "unit/UnitArray.h"
-#include "unit/VisitorArray.h"
+#include "unit/streets/VisitorArray.h"
 
 namespace game_test {
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "PlacementFixture.h"
-#include "interior/Room.h"
+#include "interior/rooms/Room.h"
 #include "unit/Unit.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "PlacementFixture.h"
-#include "interior/Room.h"
+#include "interior/rooms/Room.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "firm/money/Franchise.h"
 #include "firm/money/FranchiseArray.h"
 #include "interior/Place.h"
-#include "interior/Room.h"
+#include "interior/rooms/Room.h"
 #include "unit/UnitArray.h"
-#include "unit/UnitPlayer.h"
+#include "unit/people/UnitPlayer.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <cstring>
 #include <vector>
 
-#include "interior/InventoryArray.h"
-#include "interior/PlacedRoomArray.h"
-#include "interior/Room.h"
-#include "interior/RoomArray.h"
+#include "interior/goods/InventoryArray.h"
+#include "interior/rooms/PlacedRoomArray.h"
+#include "interior/rooms/Room.h"
+#include "interior/rooms/RoomArray.h"
 
 namespace {
 

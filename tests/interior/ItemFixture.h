@@ -9,8 +9,8 @@
 
 #include "core/data/GameSet.h"
 #include "interior/InteriorTables.h"
-#include "interior/ItemArray.h"
-#include "interior/RoomRes.h"
+#include "interior/items/ItemArray.h"
+#include "interior/rooms/RoomRes.h"
 #include "support/ScratchFolder.h"
 #include "writers/GameTables.h"
 #include "writers/NameTables.h"

@@ -16,8 +16,8 @@
 #include "firm/Firm.h"
 #include "game/tables/UnitConstants.h"
 #include "game/world/TextureRes.h"
-#include "interior/ItemKinds.h"
-#include "interior/ItemTv.h"
+#include "interior/items/ItemKinds.h"
+#include "interior/items/ItemTv.h"
 #include "platform/system/ByteOrder.h"
 #include "writers/ImageWriters.h"
 

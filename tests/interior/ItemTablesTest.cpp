@@ -16,7 +16,7 @@
 #include "engine/model/ActorDef.h"
 #include "engine/texture/TextureFixture.h"
 #include "interior/InteriorTables.h"
-#include "interior/RoomRes.h"
+#include "interior/rooms/RoomRes.h"
 #include "support/ScratchFolder.h"
 #include "system/Sys.h"
 #include "writers/GameTables.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/mesh/Plane.h"
-#include "interior/FoodLiftArray.h"
-#include "interior/ItemKinds.h"
+#include "interior/goods/FoodLiftArray.h"
+#include "interior/items/ItemKinds.h"
 #include "platform/system/ByteOrder.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "CountingLoader.h"
 #include "core/data/GameSet.h"
 #include "interior/InteriorTables.h"
-#include "interior/RoomRes.h"
+#include "interior/rooms/RoomRes.h"
 #include "support/ScratchFolder.h"
 #include "system/Sys.h"
 #include "writers/GameTables.h"

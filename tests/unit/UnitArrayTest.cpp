@@ -8,7 +8,7 @@
 #include "game/tables/UnitConstants.h"
 #include "system/Sys.h"
 #include "unit/UnitArray.h"
-#include "unit/UnitPlayer.h"
+#include "unit/people/UnitPlayer.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "game/calendar/GameClock.h"
-#include "interior/Item.h"
-#include "interior/ItemArray.h"
+#include "interior/items/Item.h"
+#include "interior/items/ItemArray.h"
 #include "system/Sys.h"
 #include "unit/UnitArray.h"
-#include "unit/UnitCustomer.h"
-#include "unit/UnitStaff.h"
+#include "unit/people/UnitCustomer.h"
+#include "unit/people/UnitStaff.h"
 
 namespace {
 

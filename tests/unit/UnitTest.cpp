@@ -12,14 +12,14 @@
 #include "interior/ByteGrid.h"
 #include "interior/Floor.h"
 #include "interior/FloorArray.h"
-#include "interior/InventoryArray.h"
-#include "interior/Item.h"
-#include "interior/ItemArray.h"
+#include "interior/goods/InventoryArray.h"
+#include "interior/items/Item.h"
+#include "interior/items/ItemArray.h"
 #include "interior/ItemFixture.h"
 #include "platform/system/ByteOrder.h"
 #include "unit/StoryCharacters.h"
 #include "unit/UnitArray.h"
-#include "unit/UnitCustomer.h"
+#include "unit/people/UnitCustomer.h"
 
 namespace {
 

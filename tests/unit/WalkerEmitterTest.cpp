@@ -4,8 +4,8 @@
 
 #include "city/City.h"
 #include "city/CityArray.h"
-#include "unit/WalkerEmitter.h"
-#include "unit/WalkerEmitterArray.h"
+#include "unit/streets/WalkerEmitter.h"
+#include "unit/streets/WalkerEmitterArray.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include "interior/InteriorTables.h"
 #include "interior/PNameRes.h"
 #include "interior/Place.h"
-#include "unit/WalkerEmitter.h"
+#include "unit/streets/WalkerEmitter.h"
 
 using namespace citymap;
 

@@ -15,8 +15,8 @@
 #include "interior/InteriorTables.h"
 #include "interior/PNameRes.h"
 #include "interior/Place.h"
-#include "unit/WalkerEmitter.h"
-#include "unit/WalkerEmitterArray.h"
+#include "unit/streets/WalkerEmitter.h"
+#include "unit/streets/WalkerEmitterArray.h"
 
 namespace citymap {
 

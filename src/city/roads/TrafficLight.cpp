@@ -10,7 +10,7 @@
 #include "city/roads/TrafficLightArray.h"
 #include "engine/model/Actor.h"
 #include "system/Sys.h"
-#include "unit/CarArray.h"
+#include "unit/streets/CarArray.h"
 #include "view/CityView.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "firm/food/RecipeArray.h"
 #include "firm/money/Franchise.h"
 #include "game/world/BeverageRes.h"
-#include "interior/InventoryArray.h"
+#include "interior/goods/InventoryArray.h"
 #include "platform/system/ByteOrder.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "firm/food/FoodOrderArray.h"
 #include "firm/food/RecipeArray.h"
 #include "game/calendar/GameClock.h"
-#include "interior/ItemArray.h"
+#include "interior/items/ItemArray.h"
 #include "platform/system/ByteOrder.h"
 #include "system/Sys.h"
 #include "unit/UnitArray.h"

@@ -21,7 +21,7 @@
 #include "screens/ingame/InGame.h"
 #include "shell/window/Settings.h"
 #include "system/Sys.h"
-#include "unit/VisitorArray.h"
+#include "unit/streets/VisitorArray.h"
 
 GameClock game_clock;
 

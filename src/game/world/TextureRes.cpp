@@ -5,7 +5,7 @@
 #include "engine/texture/TextureArray.h"
 #include "firm/Firm.h"
 #include "game/tables/PlacementCode.h"
-#include "interior/RoomRes.h"
+#include "interior/rooms/RoomRes.h"
 #include "platform/image/Image.h"
 #include "platform/system/Path.h"
 

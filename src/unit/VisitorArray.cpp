@@ -1,3 +1,0 @@
-#include "unit/VisitorArray.h"
-
-VisitorArray visitor_array;

@@ -1,0 +1,3 @@
+#include "unit/streets/VisitorArray.h"
+
+VisitorArray visitor_array;

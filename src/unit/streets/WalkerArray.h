@@ -1,0 +1,27 @@
+// The walkers of every city by id (record number, from 1; emptied numbers
+// are taken again); it owns them and keeps each city's list.
+#pragma once
+#include <cstdint>
+
+#include "core/memory/OwnedStore.h"
+#include "unit/streets/Walker.h"
+
+class WalkerArray {
+  public:
+    void load_params() {}
+    // A walker of the city, listed there; its id.
+    int32_t add_walker(int16_t city_id);
+    // Takes the walker out of its city's list and deletes it.
+    void delete_walker(int32_t id);
+    // Null when the record is empty or out of range.
+    Walker* get(int32_t id) const { return store.get(id); }
+    bool is_deleted(int32_t id) const { return store.is_deleted(id); }
+    int size() const { return store.size(); }
+    // Deletes every walker without touching the cities.
+    void clear() { store.clear(); }
+
+  private:
+    OwnedStore<Walker> store{"WalkerA", 20};
+};
+
+extern WalkerArray walker_array;
