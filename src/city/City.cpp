@@ -6,12 +6,12 @@
 #include <new>
 
 #include "city/CityBoxArray.h"
-#include "city/decor/DecorArray.h"
 #include "city/OccupierArray.h"
 #include "city/RecipeStat.h"
+#include "city/decor/DecorArray.h"
 #include "city/roads/Road.h"
-#include "city/scenery/StreetLightArray.h"
 #include "city/roads/TrafficLightArray.h"
+#include "city/scenery/StreetLightArray.h"
 #include "city/scenery/WaterArray.h"
 #include "city/scenery/WaterSys.h"
 #include "core/data/GamePlayRes.h"

@@ -2,9 +2,9 @@
 
 #include <new>
 
-#include "city/buildings/Building.h"
 #include "city/City.h"
 #include "city/CityArray.h"
+#include "city/buildings/Building.h"
 #include "city/buildings/PlaceBui.h"
 #include "city/roads/Road.h"
 #include "city/roads/TrafficLightArray.h"

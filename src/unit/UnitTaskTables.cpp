@@ -3,6 +3,7 @@
 // guests and cooks, the staff at work, the place view), so every handler
 // is empty yet.
 #include "firm/Firm.h"
+#include "unit/UnitTaskTable.h"
 #include "unit/people/UnitCaptain.h"
 #include "unit/people/UnitChef.h"
 #include "unit/people/UnitCustomer.h"
@@ -10,7 +11,6 @@
 #include "unit/people/UnitPlayer.h"
 #include "unit/people/UnitReceptionist.h"
 #include "unit/people/UnitServer.h"
-#include "unit/UnitTaskTable.h"
 
 namespace {
 

@@ -185,7 +185,8 @@ class BuiltinIdsByName : public test_support::SampleDataTest {
         for (int16_t city_record : {1, 2, 1})
             city_array.get(city_array.add_city())->city_res_id = city_record;
         for (const char* name : {"La Cosa Nostra", "Treize \xE0 table", "La Cosa Nostra"}) {
-            const int16_t occupier = occupier_array.add_firm(1, 0, 0, 0, 0, 1, 1, player, 1, 0, 0, "", 0, 0, 0);
+            const int16_t occupier =
+                occupier_array.add_firm(1, 0, 0, 0, 0, 1, 1, player, 1, 0, 0, "", 0, 0, 0);
             occupier_array.get(occupier)->as_firm()->set_name_record(
                 int16_t(restaurant_name_res.find_name(name)));
         }

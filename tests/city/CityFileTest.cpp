@@ -13,33 +13,33 @@
 #include <vector>
 
 #include "MapFixture.h"
-#include "city/buildings/Building.h"
 #include "city/City.h"
 #include "city/CityArray.h"
 #include "city/CityBoxArray.h"
-#include "city/mapfile/CityFile.h"
-#include "city/mapfile/CityFileArray.h"
-#include "city/mapfile/CityMapLayouts.h"
+#include "city/OccupierArray.h"
+#include "city/buildings/Building.h"
+#include "city/buildings/PlaceBui.h"
 #include "city/decor/Decor.h"
 #include "city/decor/DecorArray.h"
 #include "city/decor/DecorRes.h"
-#include "city/OccupierArray.h"
-#include "city/buildings/PlaceBui.h"
+#include "city/mapfile/CityFile.h"
+#include "city/mapfile/CityFileArray.h"
+#include "city/mapfile/CityMapLayouts.h"
 #include "city/roads/Road.h"
 #include "city/roads/RoadNameRes.h"
 #include "city/roads/RoadRes.h"
-#include "city/scenery/StreetLight.h"
 #include "city/scenery/ShadowRes.h"
+#include "city/scenery/StreetLight.h"
 #include "city/scenery/StreetLightArray.h"
 #include "city/scenery/StreetLightRes.h"
 #include "city/scenery/WaterArray.h"
 #include "city/scenery/WaterSys.h"
 #include "core/data/GamePlayRes.h"
 #include "core/data/GameSet.h"
-#include "engine/texture/TextureFixture.h"
 #include "core/memory/Dir.h"
 #include "core/memory/Err.h"
 #include "core/memory/File.h"
+#include "engine/texture/TextureFixture.h"
 #include "firm/Firm.h"
 #include "firm/FirmArray.h"
 #include "firm/FirmNRes.h"
@@ -56,10 +56,10 @@
 #include "platform/system/Path.h"
 #include "screens/frontend/FrontEnd.h"
 #include "support/SampleData.h"
+#include "support/ScratchFolder.h"
 #include "unit/streets/WalkerEmitter.h"
 #include "unit/streets/WalkerEmitterArray.h"
 #include "view/CityView.h"
-#include "support/ScratchFolder.h"
 #include "writers/AiScripts.h"
 #include "writers/BdmWriter.h"
 #include "writers/DataWriters.h"
@@ -993,7 +993,8 @@ namespace {
 TEST_F(CityFileTest, TheKitMapLoadsAndSavesBackItsBytes) {
     const char* kit = test_support::sample_data_folder();
     if (!kit) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
-    for (const char* folder : {"RESOURCE", "MODEL/EXTERIOR/DECOR", "MODEL/EXTERIOR/SLIGHT", "TEXTURE", "TEXTUREL"})
+    for (const char* folder :
+         {"RESOURCE", "MODEL/EXTERIOR/DECOR", "MODEL/EXTERIOR/SLIGHT", "TEXTURE", "TEXTUREL"})
         fs::copy(fs::path(kit) / folder, dir.path(folder),
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     plat::forget_path_cache();
@@ -1225,9 +1226,9 @@ TEST_F(CityFileTest, Version18SitesAreMovedAndTested) {
     struct Case {
         const char* what;
         int x, y, direction;
-        bool road;        // a road piece at (10, 6) to (11, 7)
-        int at_x, at_y;   // where it stands; at_x -1: not made
-        bool emitter;     // a walker source at the moved origin, made or not
+        bool road;       // a road piece at (10, 6) to (11, 7)
+        int at_x, at_y;  // where it stands; at_x -1: not made
+        bool emitter;    // a walker source at the moved origin, made or not
     } cases[] = {
         {"east at x 10: x 9", 10, 5, 2, false, 9, 5, true},
         {"south: one row up", 10, 5, 4, false, 10, 4, true},
@@ -1412,10 +1413,8 @@ TEST_F(CityFileTest, PlaceBuildingsAndTheirPlaces) {
         bool contest;
     } cases[] = {
         {23, -1, 2, 0, false},  // script only
-        {24, -1, 2, 0, true},
-        {26, -1, 2, 0, true},
-        {33, -1, 2, 1, true},
-        {33, ~section_flag(place_buildings), 0, 0, false},
+        {24, -1, 2, 0, true},  {26, -1, 2, 0, true},
+        {33, -1, 2, 1, true},  {33, ~section_flag(place_buildings), 0, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.version) + " " + std::to_string(c.mask));

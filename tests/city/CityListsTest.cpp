@@ -4,8 +4,8 @@
 
 #include "city/roads/Road.h"
 #include "city/roads/RoadRes.h"
-#include "city/scenery/StreetLightArray.h"
 #include "city/roads/TrafficLightArray.h"
+#include "city/scenery/StreetLightArray.h"
 #include "city/scenery/WaterArray.h"
 #include "unit/streets/CarArray.h"
 #include "unit/streets/VisitorArray.h"

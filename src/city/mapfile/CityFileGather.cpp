@@ -2,15 +2,15 @@
 // every list from its last element to its first.
 #include <cstring>
 
-#include "city/buildings/Building.h"
 #include "city/City.h"
 #include "city/CityBoxArray.h"
-#include "city/mapfile/CityFile.h"
+#include "city/OccupierArray.h"
+#include "city/buildings/Building.h"
+#include "city/buildings/PlaceBui.h"
 #include "city/decor/Decor.h"
 #include "city/decor/DecorArray.h"
 #include "city/decor/DecorRes.h"
-#include "city/OccupierArray.h"
-#include "city/buildings/PlaceBui.h"
+#include "city/mapfile/CityFile.h"
 #include "city/roads/Road.h"
 #include "city/roads/RoadNameRes.h"
 #include "city/scenery/ShadowRes.h"

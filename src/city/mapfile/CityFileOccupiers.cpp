@@ -4,10 +4,10 @@
 #include <cstring>
 
 #include "city/City.h"
-#include "city/mapfile/CityFile.h"
-#include "city/mapfile/CityFileBuild.h"
 #include "city/OccupierArray.h"
 #include "city/buildings/PlaceBui.h"
+#include "city/mapfile/CityFile.h"
+#include "city/mapfile/CityFileBuild.h"
 #include "firm/FirmNRes.h"
 #include "game/characters/BuildingNameRes.h"
 #include "game/characters/RestaurantNameRes.h"
@@ -85,11 +85,12 @@ void MapBuilder::apply_dummy_buildings(CityMap& m, bool whole) {
             place = false;
         }
         if (place)
-            occupier_array.add_dummy_building(city->id, x, y, r.direction, type, r.storeys, r.cost, r.sale_type,
-                                              name_id, r.view);
+            occupier_array.add_dummy_building(city->id, x, y, r.direction, type, r.storeys, r.cost,
+                                              r.sale_type, name_id, r.view);
         // The old layouts' walker source at the site, building or not.
         if (layout <= 2 && (!version18 || (x >= 0 && x < m.width && y >= 0 && y < m.height)))
-            add_emitter(float(x) * 256.0f, float(y) * 256.0f, r.walker_weight, WalkerEmitter::kind_residential);
+            add_emitter(float(x) * 256.0f, float(y) * 256.0f, r.walker_weight,
+                        WalkerEmitter::kind_residential);
     }
     if (whole) steps.finish();
 }
@@ -118,9 +119,9 @@ void MapBuilder::apply_dummy_firms(CityMap& m, bool whole) {
         int16_t name_id = 0;
         if (layout == 2) name_id = int16_t(firm_name_res.find_name(r.firm_name_key));
         if (layout >= 6) name_id = int16_t(restaurant_name_res.find_name(r.restaurant_name));
-        const int16_t id = occupier_array.add_dummy_firm(city->id, x, y, r.direction, type, r.storeys, r.company,
-                                                         r.restaurant_kind, r.cuisine, r.price_range, r.view,
-                                                         name_id, r.build_type);
+        const int16_t id = occupier_array.add_dummy_firm(city->id, x, y, r.direction, type, r.storeys,
+                                                         r.company, r.restaurant_kind, r.cuisine,
+                                                         r.price_range, r.view, name_id, r.build_type);
         DummyFirm* d = occupier_array.get(id)->as_dummy_firm();
         confine(r.layout_file);
         confine(r.ai_script);
@@ -141,7 +142,8 @@ void MapBuilder::apply_walker_emitters(const CityMap& m, bool whole) {
 
 void MapBuilder::apply_place_buildings(CityMap& m, bool whole) {
     const int layout = m.layouts[place_buildings];
-    Stepper steps(step_text(place_buildings, layout), int64_t(m.place_buildings.size()), "Load Place Bulding");
+    Stepper steps(step_text(place_buildings, layout), int64_t(m.place_buildings.size()),
+                  "Load Place Bulding");
     for (PlaceBuildingRecord& r : m.place_buildings) {
         steps.tick();
         if (!selected(place_buildings)) continue;
@@ -161,7 +163,8 @@ void MapBuilder::apply_place_buildings(CityMap& m, bool whole) {
         Place* place = building->get_place();
         confine(r.script);
         place->set_script_name(r.script);
-        if (layout >= 3 && r.display_flag) place->name_record = int16_t(place_name_res.find_name(r.display_name));
+        if (layout >= 3 && r.display_flag)
+            place->name_record = int16_t(place_name_res.find_name(r.display_name));
         if (layout >= 2 && r.contest_flag) {
             confine(r.contest_script);
             place->cook_cont.set_script_name(r.contest_script);

@@ -4,8 +4,8 @@
 #pragma once
 #include <cstdint>
 
-#include "interior/goods/InventoryItem.h"
 #include "interior/OwnedArray.h"
+#include "interior/goods/InventoryItem.h"
 
 class InventoryArray {
   public:
