@@ -2,6 +2,8 @@
 
 #include "engine/model/Actor.h"
 #include "engine/model/AnimDef.h"
+#include "interior/InteriorTables.h"
+#include "interior/Item.h"
 #include "screens/frontend/FrontEnd.h"
 #include "system/Sys.h"
 
@@ -65,4 +67,12 @@ void GameSoundHooks::bounding_centre(const Actor* actor, float out[3]) {
     out[0] = s.centre.x;
     out[1] = s.centre.y;
     out[2] = s.centre.z;
+}
+
+const char* GameSoundHooks::owner_item_sound(const Actor* actor) {
+    if (!actor || actor->get_owner_kind() != 3 || !actor->get_owner()) return nullptr;
+    const int n = static_cast<const Item*>(actor->get_owner())->item_number;
+    if (n < 1 || n > item_res.get_count()) return nullptr;
+    const char* name = item_res.get_item(n)->sound_name;
+    return name[0] ? name : nullptr;
 }

@@ -11,7 +11,7 @@ class GameSoundHooks : public SoundManHooks {
     uint32_t frame_time() override;
 
     // What the actor itself knows: owner, action, animation and place. The
-    // item's sound name and the genders come with the interior and the units.
+    // genders come with the units.
     int owner_kind(const Actor* actor) override;
     bool has_owner(const Actor* actor) override;
     int current_action(const Actor* actor) override;
@@ -19,6 +19,8 @@ class GameSoundHooks : public SoundManHooks {
     uint32_t anim_start_time(const Actor* actor) override;
     float action_clip_length(const Actor* actor, int action) override;
     void bounding_centre(const Actor* actor, float out[3]) override;
+    // The sound name of an effect's item record (kind 3).
+    const char* owner_item_sound(const Actor* actor) override;
 };
 
 extern GameSoundHooks game_sound_hooks;

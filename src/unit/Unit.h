@@ -56,6 +56,8 @@ class Unit {
     int16_t look = 0;          // appearance record
     uint8_t unique_model = 0;  // 1 when the look names a unique model
     int32_t record = 0;        // the record it was set up with
+    int32_t actor_id = 0;      // the view's body actor, run time
+    int32_t actor2_id = 0;     // the view's head actor, run time
     uint8_t idle_style = 0;    // idle variant 0 or 1-3 (staff get 1-3 at hiring)
     // The player's character's name, a customer's display name or a staff
     // member's name.
