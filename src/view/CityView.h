@@ -57,6 +57,11 @@ class CityView : public BaseView {
     // item takes there (a room door, class 5, turns towards a room).
     bool screen_to_wall_cell(int sx, int sy, int* out_x, int* out_y, int* out_facing, int item_class,
                              int floor_number, Firm* firm);
+    // The wall scan of a ray over the floor of a building of that facing
+    // whose footprint spans the world rectangle (x1, y1, x2, y2).
+    static bool find_wall_cell(const Segment& ray, const Floor& floor, int building_facing,
+                               const float footprint[4], int item_class, int* out_x, int* out_y,
+                               int* out_facing);
 
     // Installs the view's interior hooks; deinit takes them back.
     void init() { install_interior_hooks(); }

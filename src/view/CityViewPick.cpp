@@ -155,39 +155,44 @@ bool CityView::screen_to_wall_cell(int sx, int sy, int* out_x, int* out_y, int* 
     const Floor* floor = firm ? firm->get_floor(floor_number) : nullptr;
     Segment s;
     if (!floor || !screen_ray(sx, sy, &s)) return false;
-    const WallScan scan{s, *floor, inverse_of(floor->matrix), floor->get_base_height(), firm->rotation};
-    const float x1 = float(firm->cell_x) * 256, x2 = float(firm->get_x2() + 1) * 256;
-    const float y1 = float(firm->cell_y) * 256, y2 = float(firm->get_y2() + 1) * 256;
+    const float footprint[4] = {float(firm->cell_x) * 256, float(firm->cell_y) * 256,
+                                float(firm->get_x2() + 1) * 256, float(firm->get_y2() + 1) * 256};
+    return find_wall_cell(s, *floor, firm->rotation, footprint, item_class, out_x, out_y, out_facing);
+}
 
+bool CityView::find_wall_cell(const Segment& s, const Floor& floor, int building_facing,
+                              const float footprint[4], int item_class, int* out_x, int* out_y,
+                              int* out_facing) {
+    const WallScan scan{s, floor, inverse_of(floor.matrix), floor.get_base_height(), building_facing};
     float best = 2;
     int x = 0, y = 0, side = 0;
-    if (float t = scan.scan(1, y1, y2, &x, &y, &side); t < best) {
+    if (float t = scan.scan(1, footprint[1], footprint[3], &x, &y, &side); t < best) {
         best = t;
         *out_x = x;
         *out_y = y;
-        *out_facing = wrap8((side > 0 ? 8 : 12) - firm->rotation);
+        *out_facing = wrap8((side > 0 ? 8 : 12) - building_facing);
     }
-    if (float t = scan.scan(0, x1, x2, &x, &y, &side); t < best) {
+    if (float t = scan.scan(0, footprint[0], footprint[2], &x, &y, &side); t < best) {
         best = t;
         *out_x = x;
         *out_y = y;
-        *out_facing = wrap8(2 - (side > 0 ? 4 : 0) - firm->rotation);
+        *out_facing = wrap8(2 - (side > 0 ? 4 : 0) - building_facing);
     }
     if (best > 1) return false;
     if (item_class == 5) {
         const int cx = *out_x, cy = *out_y;
         switch (*out_facing) {
             case 0:
-                if (floor->find_room_at(cx, cy - 1)) *out_facing = 4;
+                if (floor.find_room_at(cx, cy - 1)) *out_facing = 4;
                 break;
             case 2:
-                if (floor->find_room_at(cx + 1, cy)) *out_facing = 6;
+                if (floor.find_room_at(cx + 1, cy)) *out_facing = 6;
                 break;
             case 4:
-                if (floor->find_room_at(cx, cy + 1)) *out_facing = 0;
+                if (floor.find_room_at(cx, cy + 1)) *out_facing = 0;
                 break;
             case 6:
-                if (floor->find_room_at(cx - 1, cy)) *out_facing = 2;
+                if (floor.find_room_at(cx - 1, cy)) *out_facing = 2;
                 break;
             default:
                 break;
