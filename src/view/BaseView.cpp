@@ -457,8 +457,6 @@ Plane* BaseView::pick_actor(int sx, int sy, Vector3* out_point, uint32_t plane_m
         }
         for (Actor* a = sector->get_first_actor(); a; a = a->get_next_in_sector()) pick.try_actor(a);
     }
-    // Actors standing in no sector belong to the scene itself.
-    for (int n = 1; n <= scene->get_actor_count(); ++n) pick.try_actor(scene->get_actor(n));
     if (!pick.result) return nullptr;
     if (out_point) line_point_at(out_point, &s, pick.best);
     return pick.result;

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "QuadModel.h"
 #include "city/buildings/Building.h"
 #include "city/buildings/PlaceBui.h"
 #include "city/decor/Decor.h"
 #include "city/roads/TrafficLight.h"
 #include "city/scenery/StreetLight.h"
-#include "engine/mesh/MeshFixture.h"
 #include "engine/model/Actor.h"
 #include "engine/model/ActorDef.h"
 #include "engine/model/FakeActorHooks.h"
@@ -26,8 +26,6 @@
 #include "support/RecordingManager.h"
 #include "unit/Unit.h"
 #include "view/BaseView.h"
-
-using namespace meshtest;
 
 namespace {
 
@@ -42,22 +40,6 @@ class SceneView : public BaseView {
     Scene* scene = nullptr;
     SceneSector* sector = nullptr;
 };
-
-// A unit quad in the x-y plane, hit from either side.
-Plane* two_sided_quad(float size) {
-    auto* p = new Plane(1, 0);
-    p->create(4, 4, 1, 1);
-    Vertex1* v = vertices1(*p);
-    v[0] = Vertex1{-size, -size, 0, 0, 0, 1, 0xFFFFFFFFu, 0, 0};
-    v[1] = Vertex1{size, -size, 0, 0, 0, 1, 0xFFFFFFFFu, 1, 0};
-    v[2] = Vertex1{-size, size, 0, 0, 0, 1, 0xFFFFFFFFu, 0, 1};
-    v[3] = Vertex1{size, size, 0, 0, 0, 1, 0xFFFFFFFFu, 1, 1};
-    p->set_triangle(0, 0, 0, 1, 2);
-    p->set_triangle(1, 0, 2, 1, 3);
-    p->set_triangle(2, 0, 0, 2, 1);
-    p->set_triangle(3, 0, 2, 3, 1);
-    return p;
-}
 
 class BaseViewTest : public test_support::ManagerTest {
   protected:
@@ -85,20 +67,20 @@ class BaseViewTest : public test_support::ManagerTest {
         base.scene = &scene;
         base.sector = sector;
         base.view = &view;
-        const float bounds[4] = {0, 0, 0, 50};
-        quad.create_from_plane(two_sided_quad(40), bounds);
+        quad = viewtest::ground_square(40);
     }
     void TearDown() override {
         sector->remove_all_actors();
         scene.remove_all_actors();
         BaseView::free_actor_tags();
         scene.deinit();
+        delete quad;
         view.deinit();
         ManagerTest::TearDown();
     }
     // An actor of the quad tagged (kind, owner) in the sector, at height z.
     Actor* add(int kind, void* owner, float z = 0) {
-        Actor* a = BaseView::actor_list.get(BaseView::actor_list.add(&quad, false));
+        Actor* a = BaseView::actor_list.get(BaseView::actor_list.add(quad, false));
         a->set_owner(kind, owner);
         a->set_position_xyz(0, 0, z);
         sector->add_actor(a);
@@ -115,7 +97,7 @@ class BaseViewTest : public test_support::ManagerTest {
     Scene scene;
     SceneSector* sector = nullptr;
     SceneView base;
-    ActorDef quad;
+    ActorDef* quad = nullptr;
 };
 
 TEST_F(BaseViewTest, ReleasingAnActorClearsOnlyItsObjectsLink) {
@@ -195,12 +177,12 @@ TEST_F(BaseViewTest, ReleasingAnActorClearsOnlyItsObjectsLink) {
 
 TEST_F(BaseViewTest, ANewHeadReplacesTheLiveOneAndTheBodyStays) {
     Unit unit;
-    Actor* body = base.add_unit_actor(&quad, &unit, BaseView::part_body, 0);
+    Actor* body = base.add_unit_actor(quad, &unit, BaseView::part_body, 0);
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(body->get_owner_kind(), BaseView::kind_unit_body);
-    Actor* head = base.add_unit_actor(&quad, &unit, BaseView::part_head, 0);
+    Actor* head = base.add_unit_actor(quad, &unit, BaseView::part_head, 0);
     EXPECT_EQ(head->get_owner_kind(), BaseView::kind_unit_head);
-    base.add_unit_actor(&quad, &unit, BaseView::part_head, 0);
+    base.add_unit_actor(quad, &unit, BaseView::part_head, 0);
     EXPECT_NE(unit.actor2_id, 0);
     EXPECT_EQ(BaseView::actor_list.get_used_count(), 2) << "the old head is gone";
     EXPECT_EQ(BaseView::actor_list.get(unit.actor_id), body);
@@ -211,11 +193,11 @@ TEST_F(BaseViewTest, ANewHeadReplacesTheLiveOneAndTheBodyStays) {
 }
 
 TEST_F(BaseViewTest, TaggedActorsTakeTheViewsRenderModes) {
-    Material* m = quad.get_main_mesh()->get_material(0);
+    Material* m = quad->get_main_mesh()->get_material(0);
     const struct { int from, to; } modes[] = {{0, 5}, {1, 6}, {2, 8}, {3, 3}, {7, 7}};
     for (const auto& mode : modes) {
         m->render_mode = mode.from;
-        Actor* a = base.add_tagged_actor(&quad, 33, nullptr);
+        Actor* a = base.add_tagged_actor(quad, 33, nullptr);
         EXPECT_EQ(a->get_mesh()->get_material(0)->render_mode, mode.to) << mode.from;
         EXPECT_EQ(a->get_scene(), &scene);
         base.clear_actor_link(a->get_list_number());
