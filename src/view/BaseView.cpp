@@ -414,22 +414,39 @@ bool in_mask(uint64_t mask, int bit) {
 }
 
 struct PickState {
+    PickState(const Segment& s, uint32_t planes, uint64_t kinds) : segment(s), plane_mask(planes), kind_mask(kinds) {
+        d = Vector3{s.end.x - s.start.x, s.end.y - s.start.y, s.end.z - s.start.z};
+        length_sq = d.x * d.x + d.y * d.y + d.z * d.z;
+    }
     const Segment& segment;
-    View3D* view;
     uint32_t plane_mask;
     uint64_t kind_mask;
+    Vector3 d{};
+    float length_sq = 0;
     float best = 2;
     Plane* result = nullptr;
+
+    // The segment passes within the sphere (the point of the segment nearest
+    // the centre lies inside it).
+    bool touches(const Sphere& sphere) const {
+        const Vector3 w{sphere.centre.x - segment.start.x, sphere.centre.y - segment.start.y,
+                        sphere.centre.z - segment.start.z};
+        float t = length_sq > 0 ? (w.x * d.x + w.y * d.y + w.z * d.z) / length_sq : 0;
+        t = t < 0 ? 0 : (t > 1 ? 1 : t);
+        const float x = w.x - d.x * t, y = w.y - d.y * t, z = w.z - d.z * t;
+        return x * x + y * y + z * z <= sphere.radius * sphere.radius;
+    }
 
     void try_actor(Actor* a) {
         const int kind = a->get_owner_kind();
         if (kind == BaseView::kind_item_effect || kind == BaseView::kind_item_mirror) return;
+        // Seen in the last drawn frame: the pick pass keeps pass 1's answer.
+        if (!a->is_visible() || !in_mask(kind_mask, kind)) return;
         Plane* mesh = a->get_mesh();
-        if (!mesh || !in_mask(plane_mask, mesh->render_category) || !in_mask(kind_mask, kind)) return;
-        if (!a->update_visibility(view, 2)) return;
+        if (!mesh || !in_mask(plane_mask, mesh->render_category)) return;
         Sphere sphere;
         a->get_bounding_sphere(&sphere, true);
-        if (!segment_sphere_intersect(&segment, &sphere)) return;
+        if (!touches(sphere)) return;
         float t = 0;
         if (hit_actor_mesh(a, segment, &t) && t < best) {
             best = t;
@@ -444,7 +461,7 @@ Plane* BaseView::pick_actor(int sx, int sy, Vector3* out_point, uint32_t plane_m
     Scene* scene = get_scene();
     Segment s;
     if (!scene || !screen_ray(sx, sy, &s)) return nullptr;
-    PickState pick{s, get_view(), plane_mask, kind_mask};
+    PickState pick(s, plane_mask, kind_mask);
     for (int n = scene->get_sector_count(); n >= 1; --n) {
         SceneSector* sector = scene->get_sector(n);
         if (!sector->get_box().intersects_segment(&s)) continue;
