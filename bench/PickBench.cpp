@@ -127,7 +127,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double ms = reporter.time("hundred_picks") / 1000.0;
     std::printf(
-        "100 picks over a storey of 300 item actors in 4 room sectors: %.4f ms beside the %.0f ms frame of the "
+        "100 picks over a storey of 300 item actors in 4 room sectors: %.4f ms beside the %.0f ms frame of "
+        "the "
         "main loop = %.3f %% of a frame (target: under 1 %%)\n",
         ms, frame_ms, 100.0 * ms / frame_ms);
     return 0;

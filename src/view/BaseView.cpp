@@ -13,6 +13,7 @@
 #include "city/scenery/StreetLight.h"
 #include "core/memory/Err.h"
 #include "core/memory/File.h"
+#include "core/values/Misc.h"
 #include "engine/device/Light.h"
 #include "engine/math/Intersect.h"
 #include "engine/mesh/Material.h"
@@ -154,7 +155,8 @@ Actor* BaseView::attach_particle_emitter(Item* item) {
     // The script name comes from the table: only a plain name of the folder.
     const std::string path = std::string("SCRIPT\\PSCRIPT\\") + info->particle_script + ".TXT";
     std::vector<uint8_t> text;
-    if (ModelHeadBodyRes::is_plain_name(info->particle_script)) text = File::read_whole(path.c_str());
+    if (ModelHeadBodyRes::is_plain_name(info->particle_script) && Misc::file_exists(path.c_str()))
+        text = File::read_whole(path.c_str());
     if (text.empty()) {
         err.msg("The particle script %s cannot be read; item %s has no effect.", path.c_str(), info->code);
         return main;
@@ -414,7 +416,8 @@ bool in_mask(uint64_t mask, int bit) {
 }
 
 struct PickState {
-    PickState(const Segment& s, uint32_t planes, uint64_t kinds) : segment(s), plane_mask(planes), kind_mask(kinds) {
+    PickState(const Segment& s, uint32_t planes, uint64_t kinds)
+        : segment(s), plane_mask(planes), kind_mask(kinds) {
         d = Vector3{s.end.x - s.start.x, s.end.y - s.start.y, s.end.z - s.start.z};
         length_sq = d.x * d.x + d.y * d.y + d.z * d.z;
     }
