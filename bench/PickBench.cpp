@@ -12,6 +12,7 @@
 #include <cstring>
 #include <vector>
 
+#include "../tests/view/ViewFixture.h"
 #include "RunTimes.h"
 #include "engine/mesh/Plane.h"
 #include "engine/model/Actor.h"
@@ -26,28 +27,6 @@ namespace {
 constexpr double frame_ms = 20.0;
 constexpr int width = 800, height = 600, picks_per_frame = 100;
 constexpr int rooms = 4, items_per_room = 75;
-
-ActorDef* square_model(float half) {
-    auto* mesh = new Plane(1, 0);
-    mesh->create(0, 0, 0, 1);
-    mesh->add_materials(1);
-    const int v = mesh->add_vertices(4);
-    int stride = 0;
-    auto* bytes = static_cast<uint8_t*>(mesh->get_vertices(&stride));
-    const float corners[4][3] = {{-half, -half, 0}, {half, -half, 0}, {half, half, 0}, {-half, half, 0}};
-    for (int i = 0; i < 4; ++i) {
-        uint8_t* p = bytes + size_t(v + i) * size_t(stride);
-        std::memset(p, 0, size_t(stride));
-        std::memcpy(p, corners[i], sizeof corners[i]);
-    }
-    const int tri[4][3] = {{0, 1, 2}, {0, 2, 3}, {0, 2, 1}, {0, 3, 2}};
-    const int t = mesh->add_triangles(4);
-    for (int i = 0; i < 4; ++i) mesh->set_triangle(t + i, 0, v + tri[i][0], v + tri[i][1], v + tri[i][2]);
-    auto* def = new ActorDef();
-    const float bounds[4] = {0, 0, 0, half * 1.5f};
-    def->create_from_plane(mesh, bounds);
-    return def;
-}
 
 class StoreyView : public BaseView {
   public:
@@ -66,7 +45,7 @@ class StoreyView : public BaseView {
         view3d.update_matrices();
         view = &view3d;
         scene.init();
-        model = square_model(20);
+        model = viewtest::ground_square(20);
         for (int r = 0; r < rooms; ++r) {
             SceneSector* s = scene.add_sector();
             BoundBox box;

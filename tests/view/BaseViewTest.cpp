@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "QuadModel.h"
+#include "ViewFixture.h"
 #include "city/buildings/Building.h"
 #include "city/buildings/PlaceBui.h"
 #include "city/decor/Decor.h"
@@ -30,16 +30,6 @@
 namespace {
 
 constexpr int view_w = 640, view_h = 480;
-
-// A view over a scene of one sector that holds every room's actors.
-class SceneView : public BaseView {
-  public:
-    Scene* get_scene() override { return scene; }
-    Floor* get_floor() override { return nullptr; }
-    SceneSector* get_room_sector(int16_t) override { return sector; }
-    Scene* scene = nullptr;
-    SceneSector* sector = nullptr;
-};
 
 class BaseViewTest : public test_support::ManagerTest {
   protected:
@@ -96,7 +86,7 @@ class BaseViewTest : public test_support::ManagerTest {
     View3D view;
     Scene scene;
     SceneSector* sector = nullptr;
-    SceneView base;
+    viewtest::SceneView base;
     ActorDef* quad = nullptr;
 };
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "QuadModel.h"
+#include "ViewFixture.h"
 #include "engine/device/Light.h"
 #include "engine/model/Actor.h"
 #include "engine/scene/Scene.h"
@@ -24,22 +24,14 @@ test_support::Bytes text_bytes(const std::string& text) {
     return test_support::Bytes(text.begin(), text.end());
 }
 
-class SectorView : public BaseView {
-  public:
-    Scene* get_scene() override { return &scene; }
-    Floor* get_floor() override { return nullptr; }
-    SceneSector* get_room_sector(int16_t) override { return sector; }
-    Scene scene;
-    SceneSector* sector = nullptr;
-};
-
 class ItemActorTest : public PlacementFixture {
   protected:
     void SetUp() override {
         PlacementFixture::SetUp();
         folder->write("SCRIPT/PSCRIPT/SMOKE.TXT", text_bytes(writers::smoke_script()));
-        view.scene.init();
-        view.sector = view.scene.add_sector();
+        scene.init();
+        view.scene = &scene;
+        view.sector = scene.add_sector();
         BoundBox box;
         box.min = Vector3{-5000, -5000, -5000};
         box.max = Vector3{5000, 5000, 5000};
@@ -49,14 +41,15 @@ class ItemActorTest : public PlacementFixture {
     void TearDown() override {
         view.sector->remove_all_actors();
         BaseView::free_actor_tags();
-        view.scene.deinit();
+        scene.deinit();
         delete model;
         PlacementFixture::TearDown();
     }
     Item* place(int16_t record, int x) { return item_array.get(ground->add_item(record, 0, x, 4, 0)); }
     Actor* effect_of(const Item* item) const { return BaseView::actor_list.get(item->effect_actor_id); }
 
-    SectorView view;
+    Scene scene;
+    viewtest::SceneView view;
     ActorDef* model = nullptr;
 };
 

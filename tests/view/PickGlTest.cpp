@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "QuadModel.h"
+#include "ViewFixture.h"
 #include "city/CityGlScene.h"
 #include "engine/device/Light.h"
 #include "interior/Item.h"
@@ -14,15 +14,6 @@
 #include "view/BaseView.h"
 
 namespace {
-
-class GlSceneView : public BaseView {
-  public:
-    Scene* get_scene() override { return scene; }
-    Floor* get_floor() override { return nullptr; }
-    SceneSector* get_room_sector(int16_t) override { return sector; }
-    Scene* scene = nullptr;
-    SceneSector* sector = nullptr;
-};
 
 TEST(PickGl, AnItemIsPickedWhereItShowsAndTheGroundPointIsItsPosition) {
     const char* sample = test_support::sample_data_folder();
@@ -47,7 +38,7 @@ TEST(PickGl, AnItemIsPickedWhereItShowsAndTheGroundPointIsItsPosition) {
         box.max = Vector3{2000, 2000, 500};
         sector->init(box);
 
-        GlSceneView base;
+        viewtest::SceneView base;
         base.scene = &scene;
         base.sector = sector;
         CameraSetting camera;

@@ -1,13 +1,25 @@
-// A flat square model on the ground plane (z = 0) around its origin, of one
-// vertex colour, hit and drawn from both sides, with its bounding sphere.
+// What the base view's tests and benchmark stand on: a flat square model on
+// the ground plane (z = 0) around its origin, of one vertex colour, hit and
+// drawn from both sides, with its bounding sphere; and a view over a scene
+// whose rooms all stand in one sector.
 #pragma once
 #include <cstdint>
 #include <cstring>
 
 #include "engine/mesh/Plane.h"
 #include "engine/model/ActorDef.h"
+#include "view/BaseView.h"
 
 namespace viewtest {
+
+class SceneView : public BaseView {
+  public:
+    Scene* get_scene() override { return scene; }
+    Floor* get_floor() override { return nullptr; }
+    SceneSector* get_room_sector(int16_t) override { return sector; }
+    Scene* scene = nullptr;
+    SceneSector* sector = nullptr;
+};
 
 inline ActorDef* ground_square(float half, uint32_t argb = 0xFFFFFFFFu) {
     auto* mesh = new Plane(1, 0);
