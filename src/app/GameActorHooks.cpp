@@ -7,7 +7,10 @@
 #include "firm/FirmTables.h"
 #include "game/characters/AnimationRes.h"
 #include "interior/InteriorTables.h"
+#include "interior/items/Item.h"
 #include "system/Sys.h"
+#include "unit/Unit.h"
+#include "view/CityView.h"
 
 namespace {
 
@@ -49,6 +52,17 @@ ItemInfo* item_record_of(const Actor* actor) {
                                                            : nullptr;
 }
 
+// The interior item an item, effect or mirrored actor shows (kinds 2 to 4)
+// and its record.
+ItemInfo* interior_item_record_of(const Actor* actor) {
+    const int kind = actor->get_owner_kind();
+    if (kind < BaseView::kind_item || kind > BaseView::kind_item_mirror || !actor->get_owner())
+        return nullptr;
+    const auto* item = static_cast<const Item*>(actor->get_owner());
+    const int n = item->item_number;
+    return n >= 1 && n <= item_res.get_count() ? item_res.get_item(n) : nullptr;
+}
+
 PlaceRecord* place_record_of(const Actor* actor) {
     return actor->get_owner_kind() == PlaceRecord::actor_kind ? static_cast<PlaceRecord*>(actor->get_owner())
                                                               : nullptr;
@@ -85,6 +99,10 @@ void GameActorHooks::touch_anim(int set, int linked) {
 ActorDef* GameActorHooks::get_model_def(Actor* actor) {
     if (ActorDef* model = food_model(actor)) return model;
     if (ItemInfo* item = item_record_of(actor)) return item->get_model();
+    // A particle effect keeps the definition made from its emitter's mesh.
+    if (ItemInfo* item = interior_item_record_of(actor);
+        item && actor->get_owner_kind() != BaseView::kind_item_effect)
+        return item->get_model();
     if (PlaceRecord* place = place_record_of(actor)) return place->get_model();
     Decor* decor = decor_of(actor);
     return decor && decor->info ? decor->info->get_model() : nullptr;
@@ -99,6 +117,20 @@ bool GameActorHooks::update_owner(Actor* actor, View3D* view) {
     }
     touch_food_model(actor);
     if (ItemInfo* item = item_record_of(actor)) item->touch();
+    if (ItemInfo* item = interior_item_record_of(actor)) item->touch();
     if (PlaceRecord* place = place_record_of(actor)) place->cache.touch(sys.now);
     return true;
+}
+
+Actor* GameActorHooks::get_body_actor(const Actor* actor) {
+    const int kind = actor->get_owner_kind();
+    if (kind < BaseView::kind_unit_head || kind > BaseView::kind_held_item2 || !actor->get_owner())
+        return nullptr;
+    const auto* unit = static_cast<const Unit*>(actor->get_owner());
+    Actor* body = BaseView::actor_list.get(unit->actor_id);
+    return body && body->get_owner() == unit ? body : nullptr;
+}
+
+bool GameActorHooks::hidden_by_view(const Actor* actor) {
+    return city_view.hides_interior_actor(actor);
 }

@@ -3,9 +3,10 @@
 // records, their model and per-frame work; a street light's model actor
 // makes the lamp's actors follow it; dishes, ingredients and upgrade records
 // show and stamp their tables' models.
-// The other owners' models and work come with the interior, the units and
-// the views; until then those actors keep their own definition and do no
-// owner work.
+// Interior items, their mirrored models and their effects (kinds 2 to 4)
+// show and stamp the item's record; people's heads and held items (7 to 9)
+// follow the unit's body actor. People's own models, the held items' work
+// and the head turn come with the people's bodies.
 #pragma once
 #include "engine/model/ActorHooks.h"
 
@@ -19,6 +20,10 @@ class GameActorHooks : public ActorHooks {
     void touch_anim(int set, int linked) override;
     ActorDef* get_model_def(Actor* actor) override;
     bool update_owner(Actor* actor, View3D* view) override;
+    // A person's head and held items hang from the unit's body actor.
+    Actor* get_body_actor(const Actor* actor) override;
+    // The city view's interior culling.
+    bool hidden_by_view(const Actor* actor) override;
 };
 
 extern GameActorHooks game_actor_hooks;

@@ -2,6 +2,8 @@
 
 #include "engine/model/Actor.h"
 #include "engine/model/AnimDef.h"
+#include "interior/InteriorTables.h"
+#include "interior/items/Item.h"
 #include "screens/frontend/FrontEnd.h"
 #include "system/Sys.h"
 #include "unit/Unit.h"
@@ -72,4 +74,12 @@ int GameSoundHooks::unit_gender(const Actor* actor) {
     constexpr int unit_body = 6;
     if (!actor || actor->get_owner_kind() != unit_body || !actor->get_owner()) return 0;
     return static_cast<const Unit*>(actor->get_owner())->get_gender();
+}
+
+const char* GameSoundHooks::owner_item_sound(const Actor* actor) {
+    if (!actor || actor->get_owner_kind() != 3 || !actor->get_owner()) return nullptr;
+    const int n = static_cast<const Item*>(actor->get_owner())->item_number;
+    if (n < 1 || n > item_res.get_count()) return nullptr;
+    const char* name = item_res.get_item(n)->sound_name;
+    return name[0] ? name : nullptr;
 }

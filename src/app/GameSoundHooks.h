@@ -10,9 +10,7 @@ class GameSoundHooks : public SoundManHooks {
     uint32_t game_clock() override;
     uint32_t frame_time() override;
 
-    // What the actor itself knows: owner, action, animation and place. The
-    // item's sound name and the body type's gender come with the interior
-    // and the bodies.
+    // What the actor itself knows: owner, action, animation and place.
     int owner_kind(const Actor* actor) override;
     bool has_owner(const Actor* actor) override;
     int current_action(const Actor* actor) override;
@@ -22,6 +20,8 @@ class GameSoundHooks : public SoundManHooks {
     void bounding_centre(const Actor* actor, float out[3]) override;
     // Owner kind 6: the owning unit's gender.
     int unit_gender(const Actor* actor) override;
+    // The sound name of an effect's item record (kind 3).
+    const char* owner_item_sound(const Actor* actor) override;
 };
 
 extern GameSoundHooks game_sound_hooks;

@@ -1,24 +1,106 @@
-// What the city and place views share: the actors they make for game objects
-// (numbered for life in `actor_list`) and the release of one of them.
+// What the city and place views share: the actor tag list (actor numbers
+// that game objects keep, each actor tagged with its object's kind and the
+// object), the actors of interior items, their particle effects and people,
+// the release of any tagged actor, and the conversions from a screen point
+// to the world (ground points, axis planes, picked actors).
 #pragma once
+#include <cstdint>
+
+#include "engine/math/BoundBox.h"
+#include "engine/math/Math3D.h"
 #include "engine/model/ActorList.h"
+
+class Actor;
+class ActorDef;
+class Floor;
+class Item;
+class Plane;
+class Scene;
+class SceneSector;
+class Unit;
+class View3D;
 
 class BaseView {
   public:
+    // Owner kinds of the actors the views make for game objects.
+    enum ActorKind : uint8_t {
+        kind_item = 2,
+        kind_item_effect = 3,
+        kind_item_mirror = 4,
+        kind_unit_body = 6,
+        kind_unit_head = 7,
+        kind_held_item1 = 8,
+        kind_held_item2 = 9,
+        kind_building_upgrade = 13,
+        kind_place_building = 14,
+    };
+    // The parts of a person `add_unit_actor` makes.
+    enum UnitPart { part_body = 0, part_head = 1, part_held1 = 2, part_held2 = 3 };
+    // Light kind and the colour of an item's light.
+    static constexpr int item_light_kind = 3;
+
     BaseView() = default;
+    virtual ~BaseView() = default;
     // A view assigned afresh starts without actors.
     BaseView& operator=(BaseView&&) noexcept {
         actor_list.deinit();
         return *this;
     }
 
-    // Forgets the game object's link to actor n, takes the actor out of its
-    // scene and deletes it; nothing for a number that names no actor.
+    // The scene the view shows, its restaurant floor (null for none) and the
+    // sector of a room of that floor (null: the actor goes to the scene).
+    virtual Scene* get_scene() = 0;
+    virtual Floor* get_floor() = 0;
+    virtual SceneSector* get_room_sector(int16_t room_id) = 0;
+
+    // The tag list lives from game load to unload.
+    static void init_actor_tags();
+    static void free_actor_tags();
+
+    // An actor of the model in the tag list, tagged (kind, object), in the
+    // view's scene; its materials' render modes 0, 1, 2 become 5, 6, 8.
+    Actor* add_tagged_actor(ActorDef* model, int kind, void* object);
+    // The item's actor, made when it has no live one: in its room's sector,
+    // with its particle effect, a food lift's walls and the item's light.
+    Actor* create_item_actor(ActorDef* model, Item* item);
+    // Gives the item the effect actor of the particle script its record
+    // names (SCRIPT\PSCRIPT\<name>.TXT); returns the item's actor.
+    Actor* attach_particle_emitter(Item* item);
+    // The actor of a person's part; a new head replaces a live old one.
+    Actor* add_unit_actor(ActorDef* model, Unit* unit, int part, int slot);
+    void create_unit_actors(Unit* unit);
+    // Places and dresses an interior item's actor once a frame.
+    void create_item_actors(Item* item);
+    // The sounds of the shown floor's items and their effects.
+    void update_item_sounds();
+
+    // Forgets the game object's link to actor n, stops its sound, takes it
+    // out of its sector or scene and deletes it; nothing for a number that
+    // names no actor.
     void clear_actor_link(int actor_number);
 
-    ActorList actor_list;
+    // The nearest mesh the screen point's ray hits: sector meshes whose
+    // category bit is in plane_mask, actors whose mesh category and owner
+    // kind bits are in the masks (never particle effects nor mirrored
+    // items); null outside the viewport or without a hit.
+    Plane* pick_actor(int sx, int sy, Vector3* out_point, uint32_t plane_mask, uint64_t kind_mask);
+    // The screen point's ray against an axis plane or any plane; false
+    // outside the viewport or when the ray does not cross it.
+    bool screen_to_ground(int sx, int sy, float* out_x, float* out_y, float z);
+    bool screen_to_x_plane(int sx, int sy, float x, float* out_y, float* out_z);
+    bool screen_to_y_plane(int sx, int sy, float* out_x, float y, float* out_z);
+    bool screen_to_any_plane(int sx, int sy, Vector3* out_point, const PlaneEq& plane);
+    // The ray from the near to the far plane under the screen point; false
+    // outside the viewport.
+    bool screen_ray(int sx, int sy, Segment* out);
 
-    // The actor tags that tell a picked scene actor's game object.
-    static void init_actor_tags() {}
-    static void free_actor_tags() {}
+    static ActorList actor_list;
+    // The 3D view the view draws through (the engine's main view by default).
+    View3D* view = nullptr;
+    View3D* get_view() const;
+
+  private:
+    // Each material's render mode 0, 1, 2 becomes 5, 6, 8; triangles sorted.
+    static void remap_materials(Plane* mesh);
+    void add_to_sector(Actor* actor, SceneSector* sector);
 };

@@ -6,8 +6,13 @@
 #include "game/calendar/GameClock.h"
 #include "view/BaseView.h"
 
+class Actor;
+class Building;
 class City;
 class Decor;
+class Floor;
+class Scene;
+class SceneSector;
 class Firm;
 class Place;
 
@@ -27,8 +32,40 @@ struct CitySetting {
 
 class CityView : public BaseView {
   public:
-    void init() {}
-    void deinit() {}
+    // The shown city's scene; the shown restaurant floor (none until the
+    // view selects rooms); a room's sector, or the floor's when the room has
+    // none (null: the city scene itself).
+    Scene* get_scene() override;
+    Floor* get_floor() override { return shown_floor; }
+    SceneSector* get_room_sector(int16_t room_id) override;
+    // Drops and forgets the selected building's upgrade actors, last first;
+    // the actor passes make them again.
+    void purge_building_actors();
+    // Interior culling: with `hide_interior_actors` set, in the city view
+    // mode with a restaurant selected, the city's own actors (kinds 14 to
+    // 32 but the previews 15 and 29) are not drawn.
+    bool hides_interior_actor(const Actor* actor) const;
+    // What the interior asks of the view: an item's actor dropped, or
+    // whether an actor number is live.
+    void install_interior_hooks();
+    Building* get_building() const { return selected_building; }
+    // The cell of the restaurant's floor (the selected restaurant when
+    // null) under the screen point.
+    bool screen_to_floor_cell(int sx, int sy, int* out_x, int* out_y, int floor_number, Firm* firm);
+    // The nearest wall cell under the screen point: walls across y, then
+    // across x, each scan stopping at its first wall; out the facing a wall
+    // item takes there (a room door, class 5, turns towards a room).
+    bool screen_to_wall_cell(int sx, int sy, int* out_x, int* out_y, int* out_facing, int item_class,
+                             int floor_number, Firm* firm);
+    // The wall scan of a ray over the floor of a building of that facing
+    // whose footprint spans the world rectangle (x1, y1, x2, y2).
+    static bool find_wall_cell(const Segment& ray, const Floor& floor, int building_facing,
+                               const float footprint[4], int item_class, int* out_x, int* out_y,
+                               int* out_facing);
+
+    // Installs the view's interior hooks; deinit takes them back.
+    void init() { install_interior_hooks(); }
+    void deinit();
     // The 2D passes: for now the dialogue box.
     void render();
     // Once a frame before drawing: steps the fade-in of the shown city's
@@ -87,6 +124,9 @@ class CityView : public BaseView {
     uint8_t transition_started = 0;
     Firm* firm_under_selection = nullptr;
     Firm* selected_firm = nullptr;
+    Building* selected_building = nullptr;
+    Floor* shown_floor = nullptr;
+    uint8_t hide_interior_actors = 0;
     uint32_t last_music_time = 0;
     int city_mode = 0;
     int16_t city_id = 0;  // the city shown

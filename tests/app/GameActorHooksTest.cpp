@@ -22,6 +22,8 @@
 #include "game/characters/ModelRes.h"
 #include "support/ScratchFolder.h"
 #include "system/Sys.h"
+#include "unit/Unit.h"
+#include "view/CityView.h"
 #include "writers/BdmWriter.h"
 #include "writers/FoodTables.h"
 #include "writers/GameTables.h"
@@ -46,7 +48,7 @@ TEST(GameActorHooksTest, DecorationActorsAskTheirDecoration) {
     EXPECT_EQ(decor.get_light_delay_count(), -1);
 
     Actor other;
-    other.set_owner(2, &decor);
+    other.set_owner(12, &decor);
     EXPECT_EQ(game_actor_hooks.get_model_def(&other), nullptr);
     decor.info = nullptr;
     decor_info_array.deinit();
@@ -68,6 +70,27 @@ TEST(GameActorHooksTest, AStreetLightsModelActorMakesTheLampsActorsFollow) {
     glow.set_owner(StreetLight::glow_actor_kind, &lamp);
     EXPECT_TRUE(game_actor_hooks.update_owner(&glow, nullptr));
     EXPECT_TRUE(lamp.is_changed());
+}
+
+TEST(GameActorHooksTest, APersonsHeadAndHeldItemsHangFromTheUnitsLiveBody) {
+    Unit unit, other;
+    unit.actor_id = city_view.actor_list.add(nullptr, false);
+    Actor* body = city_view.actor_list.get(unit.actor_id);
+    body->set_owner(6, &unit);
+    Actor part;
+    for (const int kind : {7, 8, 9}) {
+        part.set_owner(kind, &unit);
+        EXPECT_EQ(game_actor_hooks.get_body_actor(&part), body) << kind;
+    }
+    // A number naming another unit's actor, no body, another kind: none.
+    other.actor_id = unit.actor_id;
+    part.set_owner(7, &other);
+    EXPECT_EQ(game_actor_hooks.get_body_actor(&part), nullptr);
+    part.set_owner(6, &unit);
+    EXPECT_EQ(game_actor_hooks.get_body_actor(&part), nullptr);
+    city_view.actor_list.deinit();
+    part.set_owner(7, &unit);
+    EXPECT_EQ(game_actor_hooks.get_body_actor(&part), nullptr);
 }
 
 namespace {

@@ -21,6 +21,10 @@
 #include "game/world/ItemSetRes.h"
 #include "interior/FloorArray.h"
 #include "interior/InteriorTables.h"
+#include "interior/items/Item.h"
+#include "interior/items/ItemArray.h"
+#include "interior/items/ItemKinds.h"
+#include "interior/items/ItemTv.h"
 #include "interior/Place.h"
 #include "interior/goods/FoodLift.h"
 #include "interior/items/ItemArray.h"
@@ -143,7 +147,7 @@ TEST_F(InteriorTablesSampleDataTest, ActorsOfItemAndPlaceRecordsAskTheirRecord) 
     Actor item_actor, place_actor, other;
     item_actor.set_owner(ItemInfo::actor_kind, &chair);
     place_actor.set_owner(PlaceRecord::actor_kind, &hall);
-    other.set_owner(4, &chair);
+    other.set_owner(12, &chair);
     ActorDef* chair_model = game_actor_hooks.get_model_def(&item_actor);
     ASSERT_NE(chair_model, nullptr);
     EXPECT_EQ(chair_model, chair.cache.model);
@@ -156,6 +160,19 @@ TEST_F(InteriorTablesSampleDataTest, ActorsOfItemAndPlaceRecordsAskTheirRecord) 
     EXPECT_TRUE(game_actor_hooks.update_owner(&place_actor, nullptr));
     EXPECT_EQ(chair.cache.last_use, 5000u);
     EXPECT_EQ(hall.cache.last_use, 5000u);
+
+    // An interior item's actor and its mirrored model show the item's record;
+    // its particle effect keeps its own definition; all three stamp the use.
+    Item placed;
+    placed.item_number = int16_t(item_res.find_item("CHAIR01"));
+    for (const int kind : {2, 3, 4}) {
+        Actor actor;
+        actor.set_owner(kind, &placed);
+        EXPECT_EQ(game_actor_hooks.get_model_def(&actor), kind == 3 ? nullptr : chair.cache.model) << kind;
+        sys.now = 6000u + uint32_t(kind);
+        game_actor_hooks.update_owner(&actor, nullptr);
+        EXPECT_EQ(chair.cache.last_use, 6000u + uint32_t(kind)) << kind;
+    }
 }
 
 TEST_F(InteriorTablesSampleDataTest, TheInteriorConstantsOfTheKitsParameters) {

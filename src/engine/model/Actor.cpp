@@ -441,9 +441,13 @@ void Actor::get_bounding_sphere(Sphere* out, bool with_attachment) {
     } else if (ParticleEmitter* e = get_emitter()) {
         vec3_add_to(&out->centre, &e->get_position());
     } else {
-        Matrix world = get_world_matrix();
-        Vector3 c = out->centre;
-        point_transform(out->centre, c, world);
+        // Row vector times the world matrix, inline: picking and visibility
+        // ask for every actor's sphere each frame.
+        const Matrix world = get_world_matrix();
+        const Vector3 c = out->centre;
+        out->centre = Vector3{c.x * world._11 + c.y * world._21 + c.z * world._31 + world._41,
+                              c.x * world._12 + c.y * world._22 + c.z * world._32 + world._42,
+                              c.x * world._13 + c.y * world._23 + c.z * world._33 + world._43};
     }
     out->radius *= radius_scale;
 }

@@ -1,0 +1,50 @@
+// What the base view's tests and benchmark stand on: a flat square model on
+// the ground plane (z = 0) around its origin, of one vertex colour, hit and
+// drawn from both sides, with its bounding sphere; and a view over a scene
+// whose rooms all stand in one sector.
+#pragma once
+#include <cstdint>
+#include <cstring>
+
+#include "engine/mesh/Plane.h"
+#include "engine/model/ActorDef.h"
+#include "view/BaseView.h"
+
+namespace viewtest {
+
+class SceneView : public BaseView {
+  public:
+    Scene* get_scene() override { return scene; }
+    Floor* get_floor() override { return nullptr; }
+    SceneSector* get_room_sector(int16_t) override { return sector; }
+    Scene* scene = nullptr;
+    SceneSector* sector = nullptr;
+};
+
+inline ActorDef* ground_square(float half, uint32_t argb = 0xFFFFFFFFu) {
+    auto* mesh = new Plane(1, 0);
+    mesh->create(0, 0, 0, 1);
+    mesh->add_materials(1);
+    const int v = mesh->add_vertices(4);
+    int stride = 0;
+    auto* bytes = static_cast<uint8_t*>(mesh->get_vertices(&stride));
+    const float corners[4][3] = {{-half, -half, 0}, {half, -half, 0}, {half, half, 0}, {-half, half, 0}};
+    for (int i = 0; i < 4; ++i) {
+        uint8_t* p = bytes + size_t(v + i) * size_t(stride);
+        std::memset(p, 0, size_t(stride));
+        std::memcpy(p, corners[i], sizeof corners[i]);
+        const float normal[3] = {0, 0, 1};
+        std::memcpy(p + 12, normal, sizeof normal);
+        std::memcpy(p + 24, &argb, 4);
+    }
+    const int triangles[4][3] = {{0, 1, 2}, {0, 2, 3}, {0, 2, 1}, {0, 3, 2}};
+    const int t = mesh->add_triangles(4);
+    for (int i = 0; i < 4; ++i)
+        mesh->set_triangle(t + i, 0, v + triangles[i][0], v + triangles[i][1], v + triangles[i][2]);
+    auto* def = new ActorDef();
+    const float bounds[4] = {0, 0, 0, half * 1.5f};
+    def->create_from_plane(mesh, bounds);
+    return def;
+}
+
+}  // namespace viewtest
