@@ -252,6 +252,8 @@ void File::replace(const char* temp, const char* name) {
 std::vector<uint8_t> File::read_whole(const char* name) {
     File f;
     std::vector<uint8_t> bytes;
+    // Opening is fatal: a file that is not there is only an empty answer.
+    if (std::strlen(name) > max_name || ::access(plat::resolve_path(name).c_str(), R_OK) != 0) return bytes;
     if (!f.open(name, 0)) return bytes;
     const int32_t size = f.size();
     if (size > 0) {

@@ -209,6 +209,18 @@ TEST_F(FileTest, OpenFailuresAreFatal) {
               0u);
 }
 
+// Reading a whole file answers empty for a file that is not there, where
+// opening it would end the program.
+TEST_F(FileTest, ReadWholeOfAMissingFileIsEmpty) {
+    std::string text;
+    std::vector<uint8_t> bytes{1};
+    text = fatal_text([&] { bytes = File::read_whole(path("missing.bin").c_str()); });
+    EXPECT_EQ(text, "");
+    EXPECT_TRUE(bytes.empty());
+    const std::string long_name(400, 'a');
+    EXPECT_TRUE(File::read_whole(long_name.c_str()).empty());
+}
+
 TEST_F(FileTest, TransferFailuresFollowTheReportFlag) {
     File f;
     f.create(path("w.bin").c_str(), 1);
