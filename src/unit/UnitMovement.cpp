@@ -406,14 +406,18 @@ int Unit::find_room_door(int x, int y, int16_t& other_room, int32_t& door) const
     if (item->item_type == door_type_room || item->item_type == door_type_swing) {
         door = item->id;
         has_id = true;
-        for (int n = 1; n <= ItemPlacement::max_use_points && !other_room; ++n) {
+        bool found = false;
+        for (int n = 1; n <= ItemPlacement::max_use_points && !found; ++n) {
             int16_t ux = 0, uy = 0;
             uint8_t dir = 0;
             if (!p.get_use_point(n, 2, 2, &ux, &uy, &dir, ORDER_PASS_DOOR, unit_number)) continue;
             if (ux == 0 && uy == 0) break;
-            if (const int16_t r = f->find_room_at(ux, uy); r != room_id_at) other_room = r;
+            if (const int16_t r = f->find_room_at(ux, uy); r != room_id_at) {
+                other_room = r;
+                found = true;
+            }
         }
-        if (!other_room) return 2;
+        if (!found) return 2;
     } else {
         static constexpr int8_t sides[8][2][2] = {
             {{0, 2}, {0, -2}}, {}, {{-2, 0}, {2, 0}}, {}, {{0, -2}, {0, 2}}, {}, {{2, 0}, {-2, 0}}, {}};

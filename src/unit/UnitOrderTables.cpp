@@ -35,28 +35,28 @@ void start_stand_up(Unit& u, ItemPlacement&) {
     u.set_action(UnitAction{});
 }
 
-// The use point of the door that lies in another room than the approach
-// point (use point 1); false without one.
-bool far_side_of_door(const Unit& u, int16_t& x, int16_t& y) {
+// The door's use point in the room of the order that waits behind the
+// door (the pending destination); false when the unit is there already or
+// the door has none.
+bool other_side_of_door(const Unit& u, int16_t& x, int16_t& y) {
     ItemPlacement p;
     const Floor* f = u.get_floor();
     if (!f || !item_array.get_placement(u.destination.target, &p)) return false;
+    const int16_t goal_room = f->find_room_at(u.pending_destination.x, u.pending_destination.y);
+    if (f->find_room_at(u.get_loc_x(), u.get_loc_y()) == goal_room) return false;
     uint8_t dir = 0;
-    int16_t ax = 0, ay = 0;
-    if (!p.get_use_point(1, 2, 2, &ax, &ay, &dir, ORDER_PASS_DOOR, u.unit_number)) return false;
-    const int16_t near_room = f->find_room_at(ax, ay);
-    for (int n = 2; n <= ItemPlacement::max_use_points; ++n)
+    for (int n = 1; n <= ItemPlacement::max_use_points; ++n)
         if (p.get_use_point(n, 2, 2, &x, &y, &dir, ORDER_PASS_DOOR, u.unit_number) && f->contains(x, y) &&
-            f->find_room_at(x, y) != near_room)
+            f->find_room_at(x, y) == goal_room)
             return true;
     return false;
 }
 
-// Passing a door: from the approach point across to the far side.
+// Passing a door: from its near use point across to the side where the
+// waiting order goes.
 int run_pass_door(Unit& u) {
     int16_t x = 0, y = 0;
-    const bool crossing = u.action.id == 10 && far_side_of_door(u, x, y);
-    if (!crossing || (u.action.b == x && u.action.c == y)) return 1;
+    if (!other_side_of_door(u, x, y)) return 1;
     u.clear_path();
     u.clear_waypoints();
     u.set_action(UnitAction(10, 0, x, y), 1);
@@ -64,14 +64,7 @@ int run_pass_door(Unit& u) {
 }
 
 void start_pass_door(Unit& u, ItemPlacement&) {
-    int16_t x = 0, y = 0;
-    if (!far_side_of_door(u, x, y)) {
-        u.finish_order(1);
-        return;
-    }
-    u.clear_path();
-    u.clear_waypoints();
-    u.set_action(UnitAction(10, 0, x, y), 1);
+    if (run_pass_door(u)) u.finish_order(1);
 }
 
 constexpr OrderRow row(int walk, int in_place, int item) {
