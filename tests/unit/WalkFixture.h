@@ -106,10 +106,12 @@ class WalkFixture : public building_test::BuildingFixture {
     Unit* person(int x, int y, int16_t type = Unit::type_customer) {
         return unit_array.get(ground->add_unit(type, int16_t(x), int16_t(y), {}, 0, 0));
     }
+    // Processed in the background, per_pass of `staff` people a frame.
     void background(int16_t staff, int16_t per_pass) {
         firm->block().set<int8_t>(FirmBlock::process_mode, 2);
         firm->block().set<int16_t>(FirmBlock::units_per_pass, per_pass);
-        for (int16_t i = 1; i <= staff; ++i) firm->add_staff_id(int16_t(1000 + i));
+        // The people on the floor count among the restaurant's list.
+        for (int16_t i = 1; firm->get_staff_count() < staff; ++i) firm->add_staff_id(int16_t(1000 + i));
     }
     // Frames until the unit has no order left, nor one waiting (at most n).
     static int run_until_done(Unit& u, int n) {
