@@ -274,7 +274,8 @@ void Unit::resize_path_buffer(int16_t n) {
         path_capacity = 0;
         return;
     }
-    path_nodes = static_cast<PathNode*>(mem.resize(path_nodes, uint32_t(n) * sizeof(PathNode), "pfind", __LINE__));
+    path_nodes =
+        static_cast<PathNode*>(mem.resize(path_nodes, uint32_t(n) * sizeof(PathNode), "pfind", __LINE__));
     std::memset(path_nodes, 0, size_t(n) * sizeof(PathNode));
     path_capacity = n;
 }

@@ -231,6 +231,17 @@ class Unit {
     bool is_order_in_place_now() const;
     // The placement of the item at the destination cell; false without one.
     bool get_destination_placement(ItemPlacement& out) const;
+    // Sits on the seat of the placement (chairs front or back, booths):
+    // move_to's answer, 0 for an empty placement or another item.
+    int go_sit_on_item(const ItemPlacement& placement, int16_t extra);
+    // The stand-up order of the seat kind: move_to's answer, 0 without a seat.
+    int go_stand_up();
+    // A free item of the class and type (0 any; both 0 none), the last one
+    // listed or, with random, any with equal chance; its id, 0 none.
+    int32_t find_free_item_on_floor(int16_t item_class, int16_t item_type, int16_t floor, ItemPlacement& out,
+                                    bool random);
+    int32_t find_free_item_in_room(int16_t item_class, int16_t item_type, int16_t room, ItemPlacement& out,
+                                   bool random);
     void process_morphs() {}
     // The shown clip's length comes with the bodies' animation sets.
     bool is_animation_done() const { return true; }
@@ -380,7 +391,7 @@ class Unit {
     // Sets the node buffer to n entries (tag "pfind"), or frees it for 0.
     void resize_path_buffer(int16_t n);
 
-    DynArray inventory{2, 10, 10};  // int16 ids of inventory_array
+    DynArray inventory{2, 10, 10};   // int16 ids of inventory_array
     PathNode* path_nodes = nullptr;  // path_capacity corners, goal first
 };
 

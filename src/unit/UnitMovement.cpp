@@ -1,10 +1,10 @@
 // A unit's walk across one storey: speed, the steps along a found path,
 // turning, the 2 x 2 cell claims, pauses, side steps, use points and the
 // doors on the way.
+#include <strings.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <strings.h>
 
 #include "core/data/GamePlayRes.h"
 #include "core/values/ByteAngle.h"
@@ -96,10 +96,17 @@ float Unit::get_walk_speed() const {
     if (firm && firm->get_process_mode() == 2) switch (walk_style) {
             case 1:
             case 2:
-            case 5: factor = 0.813f; break;
-            case 3: factor = 0.699f; break;
-            case 4: factor = 0.769f; break;
-            default: break;
+            case 5:
+                factor = 0.813f;
+                break;
+            case 3:
+                factor = 0.699f;
+                break;
+            case 4:
+                factor = 0.769f;
+                break;
+            default:
+                break;
         }
     return float(sys.frame_ms) * base / 1000 * float(sys.speed) * factor;
 }
@@ -162,7 +169,8 @@ bool Unit::can_enter_cell(int x, int y, int storey) const {
         if (!own || own->storey != storey) floor = firm ? firm->get_floor_id(storey) : 0;
     }
     const int cx = reserved_x >> 4, cy = reserved_y >> 4;
-    if ((control_flags & flag_holds_cell) && floor == floor_id && std::abs(x - cx) < 2 && std::abs(y - cy) < 2) {
+    if ((control_flags & flag_holds_cell) && floor == floor_id && std::abs(x - cx) < 2 &&
+        std::abs(y - cy) < 2) {
         if (x == cx && y == cy) return true;
         if (x < cx && !are_cells_walkable(floor, x, y, cx - 1, y + 1)) return false;
         if (x > cx && !are_cells_walkable(floor, cx + 2, y, x + 1, y + 1)) return false;
@@ -212,7 +220,8 @@ int Unit::process_move(float d) {
     // Arrival at the path's end.
     if (path_index == 0) {
         const PathNode end = path_nodes[0];
-        if (std::fabs(float(end.x * cell_size) - pos_x) < d && std::fabs(float(end.y * cell_size) - pos_y) < d) {
+        if (std::fabs(float(end.x * cell_size) - pos_x) < d &&
+            std::fabs(float(end.y * cell_size) - pos_y) < d) {
             pos_x = float(end.x * cell_size);
             pos_y = float(end.y * cell_size);
             clear_path();
@@ -349,7 +358,8 @@ bool Unit::can_move_back(int& x, int& y) {
     const bool held = control_flags & flag_holds_cell;
     const int cx = held ? reserved_x >> 4 : get_loc_x(), cy = held ? reserved_y >> 4 : get_loc_y();
     // Behind the unit, by its compass direction.
-    static constexpr int8_t behind[8][2] = {{0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}, {1, 0}, {1, 1}};
+    static constexpr int8_t behind[8][2] = {{0, 1},  {-1, 1}, {-1, 0}, {-1, -1},
+                                            {0, -1}, {1, -1}, {1, 0},  {1, 1}};
     const int k = ByteAngle(direction).get_dir8();
     for (int i = 0; i < tries; ++i) {
         const int dx = 3 + misc.random(8), dy = 3 + misc.random(8);
@@ -419,8 +429,8 @@ int Unit::find_room_door(int x, int y, int16_t& other_room, int32_t& door) const
         }
         if (!found) return 2;
     } else {
-        static constexpr int8_t sides[8][2][2] = {
-            {{0, 2}, {0, -2}}, {}, {{-2, 0}, {2, 0}}, {}, {{0, -2}, {0, 2}}, {}, {{2, 0}, {-2, 0}}, {}};
+        static constexpr int8_t sides[8][2][2] = {{{0, 2}, {0, -2}}, {}, {{-2, 0}, {2, 0}}, {},
+                                                  {{0, -2}, {0, 2}}, {}, {{2, 0}, {-2, 0}}, {}};
         const int facing = item->facing & 7;
         bool found = false;
         for (const auto& s : sides[facing]) {

@@ -1,13 +1,14 @@
 // The order table and the name tables of orders, tasks and actions.
+#include <strings.h>
 #include <cstring>
 #include <iterator>
-#include <strings.h>
 
 #include "interior/Floor.h"
 #include "interior/ItemArray.h"
 #include "interior/ItemPlacement.h"
 #include "unit/Unit.h"
 #include "unit/UnitOrders.h"
+#include "unit/UnitTaskTable.h"
 
 namespace {
 
@@ -77,7 +78,8 @@ struct OrderTable {
         // Flags {walk, in place, item} by order.
         for (int o = 0; o < order_count; ++o) rows[o] = row(0, 0, 0);
         for (int o : {45, 47, 49, 50}) rows[o] = row(0, 0, 1);
-        for (int o : {1, 2, 14, 15, 16, 17, 18, 19, 46, 48, 57, 66, 69, 88, 89, 90, 91}) rows[o] = row(0, 1, 0);
+        for (int o : {1, 2, 14, 15, 16, 17, 18, 19, 46, 48, 57, 66, 69, 88, 89, 90, 91})
+            rows[o] = row(0, 1, 0);
         for (int o : {7, 8, 9}) rows[o] = row(0, 1, 1);
         for (int o : {3, 53, 54, 55, 64, 86, 87}) rows[o] = row(1, 0, 0);
         for (int o : {4, 5, 6, 10, 11, 12, 13, 51, 52}) rows[o] = row(1, 0, 1);
@@ -179,34 +181,6 @@ constexpr Named order_names[] = {
 };
 static_assert(std::size(order_names) == 73);
 
-// Fixed rows of 111 characters, as the scripts' task names are kept.
-constexpr char task_names[24][111] = {
-    "UNIT_TASK_UNSET",
-    "UNIT_CUSTOMER_TASK_HAVE_MEAL",
-    "UNIT_CUSTOMER_TASK_GO_FLOOR",
-    "UNIT_CUSTOMER_TASK_ENTER",
-    "UNIT_CUSTOMER_TASK_LEAVE",
-    "UNIT_CUSTOMER_TASK_SIT_TALK",
-    "UNIT_CUSTOMER_TASK_GO_RESTROOM",
-    "DEBUG_CUSTOMER_TASK_HAVE_MEAL",
-    "UNIT_CHEF_TASK_COOK",
-    "UNIT_CHEF_TASK_PREPARE_FOOD",
-    "UNIT_CAPTAIN_TASK_TAKE_ORDER",
-    "UNIT_CAPTAIN_TASK_GO_FLOOR",
-    "UNIT_SERVER_TASK_SERVE",
-    "UNIT_SERVER_TASK_GO_FLOOR",
-    "UNIT_KITCHEN_PORTER_TASK_MAIN",
-    "UNIT_KITCHEN_PORTER_TASK_WASH_DISH",
-    "UNIT_KITCHEN_PORTER_TASK_DELIVER_FOOD",
-    "UNIT_KITCHEN_PORTER_TASK_GO_FLOOR",
-    "UNIT_RECEPT_TASK_GREETING",
-    "UNIT_RECEPT_TASK_GO_FLOOR",
-    "UNIT_PLAYER_TASK_WALK_AROUND",
-    "UNIT_PLAYER_TASK_SIT_AWHILE",
-    "UNIT_PLAYER_TASK_COOK_CONT",
-    "UNIT_PLAYER_TASK_PREPARE_FOOD",
-};
-
 constexpr Named action_names[] = {
     {304, "ACTION_STOP_CHEF_003_EXCITED"},
     {305, "ACTION_TALK_CHEF_003_EXCITED"},
@@ -238,8 +212,8 @@ int get_action_id(const char* name) {
 
 int get_task_id(const char* name) {
     if (!name) return -1;
-    for (int i = 0; i < int(std::size(task_names)); ++i)
-        if (strncasecmp(task_names[i], name, sizeof task_names[i]) == 0) return i;
+    for (int i = 0; i < unit_task::count; ++i)
+        if (strcasecmp(unit_task::get_name(i), name) == 0) return i;
     return -1;
 }
 

@@ -4,15 +4,18 @@
 #include <bit>
 #include <cmath>
 
-#include "firm/Firm.h"
 #include "core/values/ByteAngle.h"
 #include "core/values/Misc.h"
+#include "firm/Firm.h"
 #include "game/calendar/GameClock.h"
 #include "interior/Floor.h"
+#include "interior/FloorArray.h"
 #include "interior/Item.h"
 #include "interior/ItemArray.h"
 #include "interior/ItemKinds.h"
 #include "interior/ItemPlacement.h"
+#include "interior/Room.h"
+#include "interior/RoomArray.h"
 #include "system/Sys.h"
 #include "unit/Unit.h"
 #include "unit/UnitArray.h"
@@ -71,6 +74,83 @@ bool Unit::get_destination_placement(ItemPlacement& out) const {
     return f && f->get_item_placement_at(destination.x, destination.y, 0, &out);
 }
 
+int Unit::go_sit_on_item(const ItemPlacement& placement, int16_t extra) {
+    const Item* item = placement.item;
+    if (!item) return 0;
+    int32_t order = 0;
+    if (item->item_type == 7) {
+        const ItemUse front{ItemUse::kind_seat, item->id, 1};
+        order = check_sit_side(front) ? ORDER_SIT_FRONT + 1 : ORDER_SIT_FRONT;
+    } else if (item->item_type == 4 || item->item_type == 5) {
+        order = ORDER_SIT_FRONT + 2;
+    } else {
+        return 0;
+    }
+    seat_item_id = item->id;
+    return move_to(UnitDestination(order, item->id, placement.x1, placement.y1, extra));
+}
+
+int Unit::go_stand_up() {
+    ItemPlacement p;
+    if (!item_array.get_placement(seat_item_id, &p) || seat_kind < 1 || seat_kind > 3) return 0;
+    return move_to(UnitDestination(ORDER_STAND_UP_FRONT + seat_kind - 1, seat_item_id, p.x1, p.y1, 0));
+}
+
+namespace {
+
+// The free items of an id list (1-based `at`, last first) that pass both
+// filters: the first, or one at random.
+template <class List>
+int32_t pick_free_item(const Unit& u, int16_t item_class, int16_t item_type, int count, List at, bool random,
+                       ItemPlacement& out) {
+    out.clear();
+    if (!item_class && !item_type) return 0;
+    const auto matches = [&](int32_t id) {
+        const Item* i = item_array.get(id);
+        return i && (!item_class || i->item_class == item_class) &&
+               (!item_type || i->item_type == item_type) && !u.is_item_in_use(id);
+    };
+    int chosen = 0;
+    if (random) {
+        int found = 0;
+        for (int n = count; n >= 1; --n) found += matches(at(n));
+        if (!found) return 0;
+        chosen = misc.random(found);
+    }
+    for (int n = count; n >= 1; --n) {
+        const int32_t id = at(n);
+        if (!matches(id) || chosen-- > 0) continue;
+        item_array.get_placement(id, &out);
+        return id;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int32_t Unit::find_free_item_on_floor(int16_t item_class, int16_t item_type, int16_t floor,
+                                      ItemPlacement& out, bool random) {
+    const Floor* f = floor_array.get(floor);
+    if (!f) {
+        out.clear();
+        return 0;
+    }
+    return pick_free_item(
+        *this, item_class, item_type, f->get_item_count(), [f](int n) { return f->get_item(n); }, random,
+        out);
+}
+
+int32_t Unit::find_free_item_in_room(int16_t item_class, int16_t item_type, int16_t room, ItemPlacement& out,
+                                     bool random) {
+    const Room* r = room_array.get(room);
+    if (!r) {
+        out.clear();
+        return 0;
+    }
+    return pick_free_item(
+        *this, item_class, item_type, r->items.size(), [r](int n) { return r->get_item(n); }, random, out);
+}
+
 bool Unit::is_order_in_place_now() const {
     const int32_t a = action.id;
     if (a == 0) return false;
@@ -103,7 +183,8 @@ int Unit::plan_move(ItemPlacement& placement) {
         }
     }
     if (d.needs_walk()) {
-        if (std::fabs(pos_x - float(gx * cell_size)) <= 0.5f && std::fabs(pos_y - float(gy * cell_size)) <= 0.5f)
+        if (std::fabs(pos_x - float(gx * cell_size)) <= 0.5f &&
+            std::fabs(pos_y - float(gy * cell_size)) <= 0.5f)
             return 1;
         if (!has_path) find_path_to(gx, gy, true);
         clear_waypoints();
@@ -217,7 +298,9 @@ void Unit::set_action(const UnitAction& a, uint32_t value) {
 
 int Unit::process_action() {
     const int32_t a = action.id;
-    const auto minutes = [this] { return float(int64_t(game_clock.get_minute_stamp()) - int64_t(action_clock)); };
+    const auto minutes = [this] {
+        return float(int64_t(game_clock.get_minute_stamp()) - int64_t(action_clock));
+    };
     const bool moving = destination.order == ORDER_MOVE;
     if (is_walking_action(a) && a != 324) {
         const float sub = unit_array.get_walk_sub_step();

@@ -145,7 +145,8 @@ TEST_F(UnitMovement, ADoorwayUnderAClosedArchwayOfAKitchenIsRefused) {
              {"reversed corners", 5, 5, 4, 4, false, false},
          }) {
         SCOPED_TRACE(c.name);
-        arch->flags = c.closed ? uint8_t(arch->flags | Item::flag_closed) : uint8_t(arch->flags & ~Item::flag_closed);
+        arch->flags =
+            c.closed ? uint8_t(arch->flags | Item::flag_closed) : uint8_t(arch->flags & ~Item::flag_closed);
         EXPECT_EQ(are_cells_walkable(ground->id, c.x1, c.y1, c.x2, c.y2), c.walkable);
     }
 }

@@ -3,11 +3,13 @@
 // walk, a door detour), the waypoint stack's limit and an order's end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "WalkFixture.h"
+#include "interior/ItemPlacement.h"
 #include "unit/UnitOrders.h"
 
 namespace {
@@ -133,8 +135,12 @@ TEST_F(UnitOrders, TheInterruptTableByTheCurrentAction) {
         EXPECT_EQ(u.move_to(UnitDestination(c.order, 0, 8, 5, 0)), c.expect);
         EXPECT_EQ(u.action.id, c.action_after);
         EXPECT_EQ(u.has_pending_destination(), c.pending);
-        if (c.expect == 0) EXPECT_EQ(u.destination.extra, 9) << "nothing else changes";
-        if (c.action == 71) EXPECT_EQ(u.destination.extra, 0) << "the loop ends at its next check";
+        if (c.expect == 0) {
+            EXPECT_EQ(u.destination.extra, 9) << "nothing else changes";
+        }
+        if (c.action == 71) {
+            EXPECT_EQ(u.destination.extra, 0) << "the loop ends at its next check";
+        }
     }
 }
 
@@ -203,6 +209,52 @@ TEST_F(UnitOrders, WithoutARouteTheUnitStandsAndTheOrderFails) {
     EXPECT_EQ(u.action.id, 0);
     EXPECT_EQ(u.waypoint_count, 0);
     EXPECT_EQ(u.results, std::vector<int16_t>{0});
+}
+
+TEST_F(UnitOrders, SittingOnAChairFrontOrBackAndFindingFreeItems) {
+    ItemPlacement p;
+    ASSERT_TRUE(item_array.get_placement(chair_id, &p));
+    // The chair is in the kitchen: the order waits behind the door.
+    EXPECT_EQ(u.go_sit_on_item(p, 30), 2);
+    EXPECT_EQ(u.pending_destination.order, ORDER_SIT_FRONT) << "its front use point is free";
+    EXPECT_EQ(u.pending_destination.extra, 30);
+    EXPECT_EQ(u.seat_item_id, chair_id);
+    person(15, 14);
+    u.set_action(UnitAction{});
+    EXPECT_EQ(u.go_sit_on_item(p, 30), 2);
+    EXPECT_EQ(u.pending_destination.order, ORDER_SIT_FRONT + 1) << "someone stands on the front";
+    ItemPlacement arch;
+    ASSERT_TRUE(item_array.get_placement(arch_id, &arch));
+    EXPECT_EQ(u.go_sit_on_item(arch, 0), 0);
+    EXPECT_EQ(u.go_sit_on_item(ItemPlacement{}, 0), 0);
+    u.seat_kind = 0;
+    EXPECT_EQ(u.go_stand_up(), 0);
+
+    struct Find {
+        const char* name;
+        int16_t item_class, item_type;
+        bool in_room;
+        int32_t want;
+    };
+    for (const Find& f : std::vector<Find>{{"a chair on the floor", 2, 7, false, chair_id},
+                                           {"any type of class 5: the last listed", 5, 0, false, arch_id},
+                                           {"any class of type 54", 0, 54, true, door_id},
+                                           {"no filter", 0, 0, false, 0},
+                                           {"none of the kind", 3, 0, true, 0}}) {
+        SCOPED_TRACE(f.name);
+        ItemPlacement out;
+        const int32_t id = f.in_room
+                               ? u.find_free_item_in_room(f.item_class, f.item_type, kitchen_id, out, false)
+                               : u.find_free_item_on_floor(f.item_class, f.item_type, ground->id, out, false);
+        EXPECT_EQ(id, f.want);
+        EXPECT_EQ(out.item ? out.item->id : 0, f.want);
+    }
+    item_array.get(chair_id)->set_in_use(true);
+    EXPECT_EQ(u.find_free_item_on_floor(2, 7, ground->id, p, false), 0) << "in use";
+    std::vector<int32_t> drawn;
+    for (int i = 0; i < 20; ++i) drawn.push_back(u.find_free_item_on_floor(5, 0, ground->id, p, true));
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), door_id), drawn.end());
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), arch_id), drawn.end());
 }
 
 TEST_F(UnitOrders, ActionsAbove391NeverFinish) {

@@ -17,9 +17,9 @@
 #include "interior/Floor.h"
 #include "interior/FloorArray.h"
 #include "interior/InteriorTables.h"
-#include "interior/ItemPlacement.h"
 #include "interior/Item.h"
 #include "interior/ItemArray.h"
+#include "interior/ItemPlacement.h"
 #include "interior/RoomArray.h"
 #include "interior/RoomRes.h"
 #include "support/SampleData.h"
@@ -44,7 +44,9 @@ class UnitWalkSampleData : public test_support::SampleDataTest {
         FirmFile file;
         ASSERT_TRUE(file.load(firm_file_array.find("SandBoxParis"), 1));
         for (const FirmFileRoom& r : file.rooms)
-            if (r.storey == 1) ASSERT_NE(ground->add_room(r.room_type, r.x1, r.y1, r.x2, r.y2, 0), 0);
+            if (r.storey == 1) {
+                ASSERT_NE(ground->add_room(r.room_type, r.x1, r.y1, r.x2, r.y2, 0), 0);
+            }
         for (const FirmFileItem& i : file.items)
             if (i.storey == 1) ground->add_item(i.item, i.facing, i.x, i.y, 0, 0);
         sys.frame_ms = 20;

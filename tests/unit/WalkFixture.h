@@ -16,6 +16,7 @@
 #include "interior/InteriorTables.h"
 #include "interior/Item.h"
 #include "interior/ItemArray.h"
+#include "interior/ItemFixture.h"
 #include "interior/RoomArray.h"
 #include "interior/RoomRes.h"
 #include "system/Sys.h"
@@ -28,17 +29,6 @@ namespace walk_test {
 // ITEM records and the rooms' kinds.
 enum : int16_t { room_door = 1, archway, chair };
 constexpr int16_t kitchen = 1, cafe = 2;
-
-inline writers::ItemRow row(const std::string& code, int item_class, int item_type, int sx, int sy) {
-    writers::ItemRow r;
-    r.code = code;
-    r.name = code;
-    r.item_class = "C" + std::to_string(item_class);
-    r.type = "T" + std::to_string(item_type);
-    r.size_x = std::to_string(sx);
-    r.size_y = std::to_string(sy);
-    return r;
-}
 
 class WalkFixture : public building_test::BuildingFixture {
   protected:
@@ -76,18 +66,19 @@ class WalkFixture : public building_test::BuildingFixture {
         writers::DbfWriter types = writers::item_type_table();
         for (int t = 1; t <= 122; ++t) {
             const bool door = t == 53 || t == 54;
-            types.row(writers::item_type_row(door ? "C5" : "C2", "T" + std::to_string(t), "", door ? 'W' : 'G',
-                                             "YNNNNNN", {"ANY"}));
+            types.row(writers::item_type_row(door ? "C5" : "C2", "T" + std::to_string(t), "",
+                                             door ? 'W' : 'G', "YNNNNNN", {"ANY"}));
         }
-        writers::ItemRow d = row("DOOR", 5, 54, 2, 1);
+        using item_test::item_row;
+        writers::ItemRow d = item_row(5, 54, 2, 1);
         d.points = "2";
         d.spots[0][0] = "0", d.spots[0][1] = "-2";
         d.spots[1][0] = "0", d.spots[1][1] = "1";
-        writers::ItemRow c = row("CHAIR", 2, 7, 1, 1);
+        writers::ItemRow c = item_row(2, 7);
         c.points = "1";
         c.spots[0][0] = "0", c.spots[0][1] = "-2";
         writers::DbfWriter items = writers::item_table();
-        for (const auto& r : {d, row("ARCH", 5, 53, 2, 1), c}) items.row(writers::item_row(r));
+        for (const auto& r : {d, item_row(5, 53, 2, 1), c}) items.row(writers::item_row(r));
         folder->write("RESOURCE/STD.SET",
                       writers::make_data_set("STD", "standard",
                                              {{"ROOM", writers::room_table()

@@ -222,7 +222,8 @@ std::vector<writers::ItemRow> item_rows() {
     rows.push_back(item("PLANT01", "Potted plant", "PLANT", "Plant", "35.00"));
     // Doors are passed from the block in front of them to the one behind.
     for (const auto& [code, name, type, price] :
-         {std::tuple{"ARCH01", "Archway", "Archway", "100.00"}, std::tuple{"DOOR01", "Room door", "Room Door", "150.00"},
+         {std::tuple{"ARCH01", "Archway", "Archway", "100.00"},
+          std::tuple{"DOOR01", "Room door", "Room Door", "150.00"},
           std::tuple{"DOOR02", "Swing door", "Swing Door", "180.00"}}) {
         writers::ItemRow door = item(code, name, "ROOMDOOR", type, price, 2, 1);
         use_spots(door, {{0, -2}, {0, 1}});
