@@ -168,7 +168,8 @@ int Unit::plan_move(ItemPlacement& placement) {
     int gx = d.needs_walk() ? d.x : 0, gy = d.needs_walk() ? d.y : 0;
     bool has_path = false;
     if (d.targets_item()) has_path = choose_use_point(d.x, d.y, placement, gx, gy, d.order);
-    if (d.order != ORDER_PASS_DOOR) {
+    // Only an order with a goal of its own has a door on its way.
+    if (d.order != ORDER_PASS_DOOR && (d.needs_walk() || d.targets_item())) {
         int32_t door = 0;
         find_door_on_way(gx, gy, door);
         if (door) {

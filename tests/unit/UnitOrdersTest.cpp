@@ -185,6 +185,19 @@ TEST_F(UnitOrders, AGoalInAnotherRoomPassesTheRoomDoorFirst) {
     EXPECT_EQ(u.results, std::vector<int16_t>{1}) << "one notification, for the order itself";
 }
 
+// Orders without a goal of their own have no door to pass.
+TEST_F(UnitOrders, AnOrderWithoutAGoalStaysInItsRoom) {
+    u.set_position(ground->id, 8, 16);
+    for (const int32_t order : {ORDER_STOP, 56, 58}) {
+        SCOPED_TRACE(order);
+        u.set_action(UnitAction{});
+        EXPECT_EQ(u.move_to(UnitDestination(order, 0, 0, 0, 0)), 2);
+        EXPECT_NE(u.destination.order, ORDER_PASS_DOOR);
+        EXPECT_FALSE(u.has_pending_destination());
+        EXPECT_EQ(u.action.id, 0);
+    }
+}
+
 TEST_F(UnitOrders, APushOntoThreeWaypointsKeepsThePreviousAction) {
     u.set_action(UnitAction(16, 0, 3, 3), 1500);
     EXPECT_EQ(u.wait_duration, 1500u);
