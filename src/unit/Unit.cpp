@@ -8,6 +8,7 @@
 #include "city/OccupierArray.h"
 #include "core/memory/Err.h"
 #include "core/memory/File.h"
+#include "core/memory/Mem.h"
 #include "firm/Firm.h"
 #include "firm/food/FoodMenu.h"
 #include "game/characters/ModelRes.h"
@@ -28,6 +29,14 @@ namespace {
 constexpr float pi = std::numbers::pi_v<float>;
 constexpr int path_start_capacity = 10;
 
+// The slot of the unit among the item's users, else its first use point.
+int use_point_of(const Item* item, int16_t unit) {
+    const int slot = item ? item->find_user_slot(unit) : 0;
+    return slot ? slot : 1;
+}
+
+}  // namespace
+
 // People mark the cells they stand on: OPEN and the doorway become taken
 // (mode 2) and free again (mode 1); walls, items and stairs stay as they are.
 void mark_unit_cells(int16_t floor_id, int x1, int y1, int x2, int y2, int mode) {
@@ -45,14 +54,6 @@ void mark_unit_cells(int16_t floor_id, int x1, int y1, int x2, int y2, int mode)
             if (to != *k) f->set_cell_kind(x, y, x, y, to);
         }
 }
-
-// The slot of the unit among the item's users, else its first use point.
-int use_point_of(const Item* item, int16_t unit) {
-    const int slot = item ? item->find_user_slot(unit) : 0;
-    return slot ? slot : 1;
-}
-
-}  // namespace
 
 Unit::Unit() = default;
 
@@ -78,8 +79,7 @@ void Unit::setup(int16_t unit_type, int16_t floor, int x, int y, const UnitLook&
     // character 1's item come with the people's bodies.
     if (const Firm* firm = get_firm())
         if (const Item* door = item_array.get(firm->get_door())) direction = uint8_t(door->facing * 32 + 128);
-    path_nodes.assign(2 * path_start_capacity, 0);
-    path_capacity = path_start_capacity;
+    resize_path_buffer(path_start_capacity);
     idle_since = sys.now;
     set_action(UnitAction{});
     model_state = 255;
@@ -89,9 +89,7 @@ void Unit::release() {
     delete_item_link(temp_item1_id, 1);
     delete_item_link(temp_item2_id, 1);
     if (path_capacity) {
-        path_nodes.clear();
-        path_nodes.shrink_to_fit();
-        path_capacity = 0;
+        resize_path_buffer(0);
         path_index = path_length = 0;
     }
     release_cell();
@@ -266,7 +264,20 @@ void Unit::unpack_block(const uint8_t in[block_size]) {
     walk_distance = i32(601);
     for (int i = 0; i < 2 * waypoint_max; ++i) waypoints[i] = i16(605 + 2 * i);
     waypoint_count = int8_t(std::clamp<int>(int8_t(*at(617)), 0, waypoint_max));
-    path_nodes.assign(size_t(path_capacity) * 2, 0);
+    resize_path_buffer(path_capacity);
+}
+
+void Unit::resize_path_buffer(int16_t n) {
+    if (n <= 0) {
+        if (path_nodes) mem.del(path_nodes, __FILE__, __LINE__);
+        path_nodes = nullptr;
+        path_capacity = 0;
+        return;
+    }
+    path_nodes =
+        static_cast<PathNode*>(mem.resize(path_nodes, uint32_t(n) * sizeof(PathNode), "pfind", __LINE__));
+    std::memset(path_nodes, 0, size_t(n) * sizeof(PathNode));
+    path_capacity = n;
 }
 
 bool Unit::write_file(File& file) const {

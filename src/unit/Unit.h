@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/memory/DynArray.h"
+#include "unit/PathFinder.h"
 #include "unit/UnitRecords.h"
 #include "unit/UnitTaskTable.h"
 
@@ -25,6 +26,7 @@ class UnitReceptionist;
 class UnitServer;
 class UnitStaff;
 struct InventoryItem;
+struct ItemPlacement;
 
 // A use instruction of an item: kind 2 is a seat use of the item's use
 // point `point` (1 to 4).
@@ -199,20 +201,89 @@ class Unit {
     int is_free_for_script();
     bool is_script_controlled() const { return (control_flags & flag_script_control) != 0; }
 
-    // --- The order layer's least ---
-    // 0 refused, 1 deferred (pending), 2 accepted.
+    // --- Orders and actions ---
+    // 0 refused (only the pending destination was cleared), 1 deferred
+    // (pending until the unit is free), 2 accepted.
     int move_to(const UnitDestination& dest);
-    // 0 refuse, 1 later, 2 now.
+    // By the current action: 0 refuse, 1 later, 2 now. With test nothing
+    // changes.
     int check_interrupt(int32_t new_order, bool test);
+    // 1 when the order's start handler may run at once, 0 when a walk or a
+    // door detour began.
+    int plan_move(ItemPlacement& placement);
+    // The value is the push flag of the walking actions and the length of
+    // a pause (16) in ms.
     void set_action(const UnitAction& a, uint32_t value = 0);
+    void wait(uint32_t ms) { set_action(UnitAction(16, action.a, action.b, action.c), ms); }
     bool is_standing_action() const { return is_standing_action(action.id); }
     static bool is_standing_action(int32_t action_id);
     bool has_pending_destination() const { return pending_destination.holds_order(); }
     UnitDestination idle_destination() const;
-    void process_order() {}
+    void process_order();
+    // 1 finished, 0 going on, 2 the walk or pause set another action.
+    int process_action();
+    void finish_order(int16_t success);
+    void call_order_start(int32_t order, ItemPlacement& placement);
+    int call_order_run(int32_t order);
+    bool is_waiting_order() const { return action.id == 30; }
+    bool is_seated_timed() const { return action.id == 28; }
+    bool is_seated_action() const { return action.id == 30 || action.id == 28; }
+    bool is_order_in_place_now() const;
+    // The placement of the item at the destination cell; false without one.
+    bool get_destination_placement(ItemPlacement& out) const;
+    // Sits on the seat of the placement (chairs front or back, booths):
+    // move_to's answer, 0 for an empty placement or another item.
+    int go_sit_on_item(const ItemPlacement& placement, int16_t extra);
+    // The stand-up order of the seat kind: move_to's answer, 0 without a seat.
+    int go_stand_up();
+    // A free item of the class and type (0 any; both 0 none), the last one
+    // listed or, with random, any with equal chance; its id, 0 none.
+    int32_t find_free_item_on_floor(int16_t item_class, int16_t item_type, int16_t floor, ItemPlacement& out,
+                                    bool random);
+    int32_t find_free_item_in_room(int16_t item_class, int16_t item_type, int16_t room, ItemPlacement& out,
+                                   bool random);
     void process_morphs() {}
     // The shown clip's length comes with the bodies' animation sets.
     bool is_animation_done() const { return true; }
+
+    // --- Walking ---
+    static constexpr float max_step_length = 15;
+    static constexpr int turn_step = 32, retry_limit = 5;
+    static uint8_t get_turn_step() { return turn_step; }
+    // Position units a frame.
+    float get_walk_speed() const;
+    float get_step_length() const;
+    // 0 walking, 1 arrived at the last waypoint, 2 gave up or paused.
+    int process_move(float d);
+    // 0 pausing, 2 a new action was set.
+    int process_wait();
+    // A free cell for a side step behind the unit.
+    bool can_move_back(int& x, int& y);
+    // May the unit's block stand at cell (x, y)? Storey -128 is its own.
+    bool can_enter_cell(int x, int y, int storey) const;
+    void clear_path() { path_index = path_length = 0; }
+    const PathNode* get_path_node(int n) const {
+        return n >= 0 && n < path_capacity && path_nodes ? &path_nodes[n] : nullptr;
+    }
+    // Searches from the held cell to the goal and keeps the path; false
+    // without one.
+    bool find_path_to(int gx, int gy, bool free_goal_box);
+    // The stack of goal cells: entry 1 the final goal, later ones side steps.
+    bool push_waypoint(int16_t x, int16_t y);
+    const int16_t* get_waypoint(int n) const;  // {x, y}, null outside 1..count
+    const int16_t* top_waypoint() const { return get_waypoint(waypoint_count); }
+    void pop_waypoint() { remove_waypoint(waypoint_count); }
+    void remove_waypoint(int n);
+    void clear_waypoints();
+    // Marks up to four units whose block overlaps the block at (x, y).
+    void nudge_units_at(int x, int y);
+    // Use point 1 of the item at (x, y) for the order: its cell, the
+    // wanted facing and a path to it. True when a path was stored.
+    bool choose_use_point(int x, int y, ItemPlacement& placement, int& gx, int& gy, int32_t order);
+    // 0 no door, 1 a door to pass (its id in door), 2 undecidable.
+    int find_door_on_way(int gx, int gy, int32_t& door);
+    // 0, 1 (a door id given) or 2 (no door, or no other side).
+    int find_room_door(int x, int y, int16_t& other_room, int32_t& door) const;
 
     // --- Carried items' least ---
     CarriedSlot* get_group(bool left) { return left ? carried_group1 : carried_group2; }
@@ -317,6 +388,15 @@ class Unit {
     int show_table_items(bool shown);
     bool is_same_spot(const Unit& other) const;
 
-    DynArray inventory{2, 10, 10};    // int16 ids of inventory_array
-    std::vector<int16_t> path_nodes;  // {x, y} pairs
+    // Sets the node buffer to n entries (tag "pfind"), or frees it for 0.
+    void resize_path_buffer(int16_t n);
+
+    DynArray inventory{2, 10, 10};   // int16 ids of inventory_array
+    PathNode* path_nodes = nullptr;  // path_capacity corners, goal first
 };
+
+// Cells of kinds 1 and 10 only, inside the floor; a doorway under a closed
+// door of type 53 of a kitchen refuses the block.
+bool are_cells_walkable(int16_t floor_id, int x1, int y1, int x2, int y2);
+// People's marks: mode 2 takes OPEN and doorway cells, mode 1 frees them.
+void mark_unit_cells(int16_t floor_id, int x1, int y1, int x2, int y2, int mode);

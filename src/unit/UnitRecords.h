@@ -45,8 +45,22 @@ struct UnitDestination {
     int16_t extra = 0;
     int16_t x = 0, y = 0;
 
+    UnitDestination() = default;
+    // The extra value comes last, though it is stored before x and y.
+    UnitDestination(int32_t order_id, int32_t target_id, int16_t goal_x, int16_t goal_y, int16_t extra_value)
+        : order(order_id), target(target_id), extra(extra_value), x(goal_x), y(goal_y) {}
+    UnitDestination& set(int32_t order_id, int32_t target_id, int16_t goal_x, int16_t goal_y,
+                         int16_t extra_value) {
+        return *this = UnitDestination(order_id, target_id, goal_x, goal_y, extra_value);
+    }
+    void clear() { *this = UnitDestination{}; }
+
     // Orders 0 and 1 leave the unit where it is.
     bool holds_order() const { return order != 0 && order != 1; }
+    // The order table's flags of the order; false for an order outside it.
+    bool needs_walk() const;
+    bool is_in_place() const;
+    bool targets_item() const;
     void pack(uint8_t* out) const;
     void unpack(const uint8_t* in);
 };
@@ -56,6 +70,14 @@ struct UnitAction {
 
     int32_t id = 0;  // animation ACTION_ID: 0 stand, 10 walk, 16 pause, 18 turn, 30 seated
     int16_t a = 0, b = 0, c = 0;
+
+    UnitAction() = default;
+    UnitAction(int32_t action_id, int16_t pa = 0, int16_t pb = 0, int16_t pc = 0)
+        : id(action_id), a(pa), b(pb), c(pc) {}
+    UnitAction& set(int32_t action_id, int16_t pa = 0, int16_t pb = 0, int16_t pc = 0) {
+        return *this = UnitAction(action_id, pa, pb, pc);
+    }
+    void clear() { *this = UnitAction{}; }
 
     void pack(uint8_t* out) const;
     void unpack(const uint8_t* in);

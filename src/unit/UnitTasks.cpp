@@ -1,5 +1,5 @@
 // The task layer of a unit, its per-frame driver, script control and the
-// least of the order layer and of carried items that they need.
+// least of carried items that they need.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -15,17 +15,6 @@
 namespace {
 
 constexpr float head_turn_per_ms = 0.0007853982f;  // 45 degrees a second
-
-bool in(int32_t v, std::initializer_list<int32_t> values) {
-    return std::find(values.begin(), values.end(), v) != values.end();
-}
-
-// Closed ranges {first, last}.
-bool in_ranges(int32_t v, std::initializer_list<std::pair<int32_t, int32_t>> ranges) {
-    for (const auto& [first, last] : ranges)
-        if (v >= first && v <= last) return true;
-    return false;
-}
 
 }  // namespace
 
@@ -80,12 +69,6 @@ void Unit::unwind_tasks() {
         if (task.task_id) end_task();
     }
     clear_used_items();
-}
-
-UnitDestination Unit::idle_destination() const {
-    UnitDestination d;
-    d.order = control_flags & flag_seated ? 1 : 0;
-    return d;
 }
 
 int Unit::interrupt_action(uint8_t force) {
@@ -281,102 +264,6 @@ int Unit::show_table_items(bool) {
 int Unit::is_free_for_script() {
     if (is_task_stack_full() || is_script_controlled()) return 0;
     return check_interrupt(idle_destination().order, true);
-}
-
-// --- The order layer's least ---
-
-int Unit::move_to(const UnitDestination& dest_in) {
-    const UnitDestination dest = dest_in;  // may be the pending destination itself
-    pending_destination = idle_destination();
-    const int r = check_interrupt(dest.order, false);
-    if (r == 0) return 0;
-    if (r == 1) {
-        pending_destination = dest;
-        return 1;
-    }
-    destination = dest;
-    wait_count = 0;
-    // Planning the walk and the order's start handler come with the orders.
-    return 2;
-}
-
-bool Unit::is_standing_action(int32_t a) {
-    return in(a, {0,   8,   30,  221, 222, 226, 232, 236, 243, 247, 251, 255, 256, 274, 278, 283,
-                  304, 306, 312, 314, 316, 318, 320, 322, 324, 326, 339, 341, 343, 345, 347, 350,
-                  353, 355, 357, 359, 361, 363, 365, 368, 370, 372, 374, 376, 378, 382, 384, 391}) ||
-           in_ranges(a, {{260, 262}, {267, 270}, {287, 298}});
-}
-
-int Unit::check_interrupt(int32_t new_order, bool test) {
-    const int32_t a = action.id;
-    const auto to_action = [&](int32_t id) {
-        UnitAction next;
-        next.id = id;
-        set_action(next);
-    };
-    if (in(a, {0, 8, 221, 222, 226, 232, 236, 243, 247, 251, 255, 256, 274, 278, 283, 304, 306, 384}) ||
-        in_ranges(
-            a,
-            {{260, 262}, {267, 270}, {287, 298}, {311, 322}, {324, 326}, {338, 378}, {380, 382}, {385, 391}}))
-        return 2;
-    if (in(a, {10, 16, 18, 302, 305, 307, 323, 379, 383}) || in_ranges(a, {{214, 220},
-                                                                           {223, 225},
-                                                                           {227, 231},
-                                                                           {233, 235},
-                                                                           {237, 239},
-                                                                           {244, 246},
-                                                                           {248, 250},
-                                                                           {252, 254},
-                                                                           {257, 259},
-                                                                           {263, 265},
-                                                                           {271, 273},
-                                                                           {275, 277},
-                                                                           {279, 282},
-                                                                           {284, 286}})) {
-        if (!test) to_action(0);
-        return 2;
-    }
-    if (a == 30) {
-        if (new_order == -1) return 0;
-        if (test) return 1;
-        // The stand-up orders of the seat kinds come with the orders.
-        return seat_kind == 0 ? 2 : 1;
-    }
-    struct Finish {
-        int32_t first, last, next;  // next -1: the action stays
-        bool clears_extra;
-    };
-    static constexpr Finish finishes[] = {
-        {71, 71, -1, true},     {241, 241, -1, true},  {310, 310, -1, true},   {334, 334, -1, true},
-        {308, 309, 310, true},  {73, 75, 76, true},    {77, 80, 81, true},     {82, 85, 86, false},
-        {88, 90, 91, false},    {99, 100, 101, false}, {102, 104, 105, false}, {106, 108, 109, false},
-        {110, 111, 112, false},
-    };
-    for (const Finish& f : finishes) {
-        if (a < f.first || a > f.last) continue;
-        if (test) return 1;
-        if (f.clears_extra) destination.extra = 0;
-        if (a >= 102 && a <= 111) {
-            release_group(true, -10, 1);
-            release_group(false, -10, 1);
-        }
-        if (f.next >= 0) to_action(f.next);
-        return 1;
-    }
-    return 0;
-}
-
-void Unit::set_action(const UnitAction& a, uint32_t value) {
-    action = a;
-    action_start_time = sys.now;
-    anim_action_id = int16_t(a.id == 16 ? 0 : a.id);
-    if (a.id == 16) {
-        ++wait_count;
-        wait_duration = value;
-    }
-    saved_anim_action_id = -1;
-    saved_anim_first = -1;
-    saved_anim_count = 255;
 }
 
 // --- Carried items' least ---

@@ -4,6 +4,7 @@
 // easing, the meal's end, interrupting and script control, default tasks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -314,14 +315,19 @@ TEST_F(UnitTasks, ADeferredOrderStartsOnceTheUnitStands) {
     u.set_action(meal);
     UnitDestination go;
     go.order = 5;
+    go.x = 4;
     EXPECT_EQ(u.move_to(go), 1);
     EXPECT_EQ(u.pending_destination.order, 5);
     u.process_frame();
     EXPECT_EQ(u.destination.order, 0) << "still eating";
+    u.task.task_id = 1;
     u.set_action(UnitAction{});
     u.process_frame();
-    EXPECT_EQ(u.destination.order, 5);
     EXPECT_FALSE(u.has_pending_destination());
+    // Given in the frame's refresh; without a floor to walk on, its walk
+    // gives up in the same frame and the task hears of the failure.
+    EXPECT_EQ(u.destination.order, 0);
+    EXPECT_NE(std::find(u.calls.begin(), u.calls.end(), "notify0 1"), u.calls.end());
 }
 
 TEST_F(UnitTasks, AScriptFreezesTheTaskUntilItReleasesTheUnit) {

@@ -68,7 +68,9 @@ std::string layout(const Template& t) {
             std::to_string(t.storeys));
     out.add("");
     out.add("; storey 1: dining room at the front, kitchen at the back");
-    out.record("ROOM", 1, "DINING", 0, 0, dx2, ky - 1);
+    // The dining room shares its back wall with the kitchen and the toilets,
+    // where their doors are.
+    out.record("ROOM", 1, "DINING", 0, 0, dx2, ky);
     out.record("ROOM", 1, "KITCHEN", 0, ky, kx2, h - 1);
     const bool toilets = dx2 - kx2 >= 8;
     if (toilets) out.record("ROOM", 1, "TOILET", kx2 + 1, ky, dx2, h - 1);

@@ -8,6 +8,7 @@
 // the television pictures BIG_SCREEN_A01 to A03.
 #include <cstdio>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Kit.h"
@@ -219,9 +220,15 @@ std::vector<writers::ItemRow> item_rows() {
     painting.rating[0] = "30";
     rows.push_back(painting);
     rows.push_back(item("PLANT01", "Potted plant", "PLANT", "Plant", "35.00"));
-    rows.push_back(item("ARCH01", "Archway", "ROOMDOOR", "Archway", "100.00", 2, 1));
-    rows.push_back(item("DOOR01", "Room door", "ROOMDOOR", "Room Door", "150.00", 2, 1));
-    rows.push_back(item("DOOR02", "Swing door", "ROOMDOOR", "Swing Door", "180.00", 2, 1));
+    // Doors are passed from the block in front of them to the one behind.
+    for (const auto& [code, name, type, price] :
+         {std::tuple{"ARCH01", "Archway", "Archway", "100.00"},
+          std::tuple{"DOOR01", "Room door", "Room Door", "150.00"},
+          std::tuple{"DOOR02", "Swing door", "Swing Door", "180.00"}}) {
+        writers::ItemRow door = item(code, name, "ROOMDOOR", type, price, 2, 1);
+        use_spots(door, {{0, -2}, {0, 1}});
+        rows.push_back(door);
+    }
     writers::ItemRow tv = item("TV01", "Big screen", "TV", "Television", "1500.00", 2, 1);
     tv.mount_height = "80";
     tv.rating[2] = "40";

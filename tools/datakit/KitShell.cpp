@@ -225,6 +225,7 @@ const Entries parameter_texts = {
      "[!wptltl2]40\r\n"
      "[WALKMULT]1.0\r\n"
      "[WALKRMUL]1.6\r\n"
+     "[WALKIMUL]1.2\r\n"
      "{UCUSTOM}\r\n"
      "[OFFESCID]1\r\n"
      "[LPRE1]90\r\n"

@@ -88,7 +88,8 @@ ModelBytes character_am2() {
         tracks.push_back({am2_key(0, 0, 0, y, 0), am2_key(500, 0.2f, 0, y, 1), am2_key(1000, 0, 0, y, 0),
                           am2_key(1400, 0.4f, 5, y, 0), am2_key(1800, 0, 10, y, 0)});
     }
-    return make_am2({{"idle", 0, 0, 1000}, {"walk1", 0, 1000, 1800}}, tracks);
+    // Standing, walking (and turning) and the pause.
+    return make_am2({{"idle", 0, 0, 1000}, {"walk1", 0, 1000, 1800}, {"stop", 0, 0, 500}}, tracks);
 }
 
 }  // namespace writers

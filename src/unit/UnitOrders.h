@@ -1,0 +1,31 @@
+// The order table (each order's start and run handlers and its three
+// flags) and the name lookups of orders, tasks and actions.
+#pragma once
+#include <cstdint>
+
+class Unit;
+struct ItemPlacement;
+
+// Orders the order layer itself names.
+constexpr int32_t ORDER_STOP = 0, ORDER_SEATED = 1, ORDER_MOVE = 3, ORDER_SIT_FRONT = 4,
+                  ORDER_STAND_UP_FRONT = 7, ORDER_USE_STAIR_UP = 10, ORDER_USE_STAIR_DOWN = 12,
+                  ORDER_PASS_DOOR = 40, ORDER_TEMP = 94;
+
+struct OrderRow {
+    // Called once when the unit is in place to begin.
+    void (*start)(Unit&, ItemPlacement&);
+    // Called when an action of the order finishes: 1 the order is complete.
+    int (*run)(Unit&);
+    uint8_t needs_walk;    // the unit walks to the goal first
+    uint8_t is_in_place;   // carried out where the unit is
+    uint8_t targets_item;  // the target is an item; the goal its use point
+};
+
+constexpr int order_count = 95;
+// Null outside 0 to 94.
+const OrderRow* get_order_row(int32_t order);
+
+// -1 for a name that is not listed; any case.
+int get_order_id(const char* name);
+int get_task_id(const char* name);
+int get_action_id(const char* name);

@@ -1,0 +1,149 @@
+// A walk on the kit restaurant's ground floor as its template furnishes it
+// (no drawing): from the dining room through the kitchen's door to a chair
+// put in the kitchen, frame by frame, and at game speed 4 in sub-steps of at
+// most 15 units.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/data/GamePlayRes.h"
+#include "core/data/GameSet.h"
+#include "firm/FirmFile.h"
+#include "firm/FirmFileArray.h"
+#include "game/tables/UnitConstants.h"
+#include "interior/Floor.h"
+#include "interior/FloorArray.h"
+#include "interior/InteriorTables.h"
+#include "interior/items/Item.h"
+#include "interior/items/ItemArray.h"
+#include "interior/items/ItemPlacement.h"
+#include "interior/rooms/RoomArray.h"
+#include "interior/rooms/RoomRes.h"
+#include "support/SampleData.h"
+#include "system/Sys.h"
+#include "unit/UnitArray.h"
+#include "unit/UnitOrders.h"
+
+namespace {
+
+class UnitWalkSampleData : public test_support::SampleDataTest {
+  protected:
+    void SetUp() override {
+        SampleDataTest::SetUp();
+        if (IsSkipped()) return;
+        game_set.init();
+        game_set.open_set(game_set.find_set("STD"));
+        room_res.init();
+        item_res.init();
+        firm_file_array.load();
+        floor_id = floor_array.create_floor(0, 1, 48, 32);
+        ground = floor_array.get(floor_id);
+        FirmFile file;
+        ASSERT_TRUE(file.load(firm_file_array.find("SandBoxParis"), 1));
+        for (const FirmFileRoom& r : file.rooms)
+            if (r.storey == 1) {
+                ASSERT_NE(ground->add_room(r.room_type, r.x1, r.y1, r.x2, r.y2, 0), 0);
+            }
+        for (const FirmFileItem& i : file.items)
+            if (i.storey == 1) ground->add_item(i.item, i.facing, i.x, i.y, 0, 0);
+        sys.frame_ms = 20;
+        sys.now = 10000;
+        sys.frame_rate = 50;
+        walk_run_mult = 400;
+    }
+    void TearDown() override {
+        unit_array.clear();
+        floor_array.delete_all();
+        room_array.delete_all();
+        item_array.delete_all();
+        firm_file_array.clear();
+        item_res.deinit();
+        room_res.deinit();
+        game_set.deinit();
+        SampleDataTest::TearDown();
+    }
+    int16_t floor_id = 0;
+    Floor* ground = nullptr;
+};
+
+struct Walked {
+    std::vector<std::pair<float, float>> positions;  // after each frame
+    int16_t end_x = 0, end_y = 0;
+    bool passed_door = false;  // the order of passing a door was current
+    bool done = false;
+};
+
+// Sends a guest from the kitchen to the chair and runs frames until the
+// order is over; with a sub-step, each frame's distance is walked in
+// passes of at most that many units, as a restaurant splits it.
+Walked walk_to_chair(Floor& ground, int32_t chair, float sub_step) {
+    Walked w;
+    const int16_t id = ground.add_unit(Unit::type_customer, 10, 25, {}, 0, 0);
+    Unit& u = *unit_array.get(id);
+    const Item* c = item_array.get(chair);
+    EXPECT_EQ(u.move_to(UnitDestination(ORDER_SIT_FRONT, chair, c->x1, c->y1, 0)), 2);
+    for (int frame = 0; frame < 3000 && !w.done; ++frame) {
+        float left = u.get_walk_speed();
+        unit_array.set_walk_sub_step(sub_step > 0 ? std::min(sub_step, left) : 0);
+        u.process_frame();
+        while (sub_step > 0 && u.move_again && (left -= sub_step) > 0) {
+            unit_array.set_walk_sub_step(std::min(sub_step, left));
+            u.move_again = 0;
+            u.process_order();
+        }
+        sys.now += sys.frame_ms;
+        w.passed_door = w.passed_door || u.destination.order == ORDER_PASS_DOOR;
+        w.positions.emplace_back(u.pos_x, u.pos_y);
+        w.done = !u.destination.holds_order() && !u.has_pending_destination();
+    }
+    unit_array.set_walk_sub_step(0);
+    w.end_x = u.get_loc_x();
+    w.end_y = u.get_loc_y();
+    ground.remove_unit(ground.find_unit(id));
+    return w;
+}
+
+TEST_F(UnitWalkSampleData, AGuestWalksThroughTheKitchenDoorToAChairAndArrives) {
+    const int16_t kitchen = ground->find_room_at(10, 25), dining = ground->find_room_at(10, 10);
+    ASSERT_NE(kitchen, dining);
+    // A dining chair whose use point lies on the floor.
+    int32_t chair = 0;
+    int16_t gx = 0, gy = 0;
+    for (int n = 1; n <= ground->get_item_count() && !chair; ++n) {
+        const Item* i = item_array.get(ground->get_item(n));
+        ItemPlacement p;
+        if (i->item_type == 7 && i->room_id == dining && item_array.get_placement(i->id, &p) &&
+            p.get_use_point(1, 2, 2, &gx, &gy, nullptr, ORDER_SIT_FRONT, 0) && ground->contains(gx, gy))
+            chair = i->id;
+    }
+    ASSERT_NE(chair, 0);
+
+    sys.speed = 1;
+    const Walked whole = walk_to_chair(*ground, chair, 0);
+    ASSERT_TRUE(whole.done);
+    EXPECT_TRUE(whole.passed_door);
+    // Each frame moves at most a step, and the way leads over the doorway.
+    bool over_doorway = false;
+    for (size_t i = 1; i < whole.positions.size(); ++i) {
+        const auto [x, y] = whole.positions[i];
+        EXPECT_LE(std::fabs(x - whole.positions[i - 1].first), 8.01f);
+        EXPECT_LE(std::fabs(y - whole.positions[i - 1].second), 8.01f);
+        over_doorway = over_doorway || ground->get_kind(int(x) / 16, int(y) / 16) == cell::UNIT_ON_FRAME ||
+                       ground->get_kind(int(x) / 16, int(y) / 16) == cell::DOOR_FRAME;
+    }
+    EXPECT_TRUE(over_doorway);
+    EXPECT_EQ(whole.end_x, gx);
+    EXPECT_EQ(whole.end_y, gy);
+
+    sys.speed = 4;
+    const Walked fast = walk_to_chair(*ground, chair, UnitArray::max_walk_sub_step);
+    ASSERT_TRUE(fast.done);
+    EXPECT_EQ(fast.end_x, whole.end_x);
+    EXPECT_EQ(fast.end_y, whole.end_y);
+    EXPECT_LT(fast.positions.size() * 2, whole.positions.size()) << "walked at four times the pace";
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+// A restaurant of one storey (48 x 32 cells) for walking people: open floor
+// around a kitchen (2..20 x 12..22) whose room door of type 54 at (10, 12)
+// has its use points at (10, 10) outside and (10, 13) inside, an archway of type 53 in the kitchen's
+// bottom wall at (4, 22) and a chair at (15, 16) in the kitchen whose use
+// point is the block above it.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "city/BuildingFixture.h"
+#include "core/data/GameSet.h"
+#include "firm/FirmBlock.h"
+#include "game/tables/UnitConstants.h"
+#include "interior/FloorArray.h"
+#include "interior/InteriorTables.h"
+#include "interior/items/Item.h"
+#include "interior/items/ItemArray.h"
+#include "interior/ItemFixture.h"
+#include "interior/rooms/RoomArray.h"
+#include "interior/rooms/RoomRes.h"
+#include "system/Sys.h"
+#include "unit/Unit.h"
+#include "unit/UnitArray.h"
+#include "writers/NameTables.h"
+
+namespace walk_test {
+
+// ITEM records and the rooms' kinds.
+enum : int16_t { room_door = 1, archway, chair };
+constexpr int16_t kitchen = 1, cafe = 2;
+
+class WalkFixture : public building_test::BuildingFixture {
+  protected:
+    void SetUp() override {
+        BuildingFixture::SetUp();
+        write_tables();
+        sys.frame_ms = 20;
+        sys.speed = 1;
+        sys.now = 10000;
+        sys.frame_rate = 50;
+        walk_run_mult = 400;  // 8 units a 20 ms frame
+        walk_mult = 600;
+        firm = add_firm(0, 0, 0, building_test::rest_3x2, 1, 1, 0);
+        ground = firm->get_floor(1);
+        kitchen_id = ground->add_room(kitchen, 2, 12, 20, 22, 0);
+        door_id = ground->add_item(room_door, 0, 10, 12, 0, 0);
+        arch_id = ground->add_item(archway, 0, 4, 22, 0, 0);
+        ground->set_cell_kind(4, 22, 5, 22, cell::DOOR_FRAME);
+        chair_id = ground->add_item(chair, 0, 15, 16, 0, 0);
+    }
+    void TearDown() override {
+        unit_array.clear();
+        floor_array.delete_all();
+        room_array.delete_all();
+        item_array.delete_all();
+        item_res.deinit();
+        room_res.deinit();
+        game_set.deinit();
+        BuildingFixture::TearDown();
+    }
+
+    void write_tables() {
+        writers::DbfWriter classes = writers::item_class_table();
+        for (int c = 1; c <= 19; ++c) classes.row({"C" + std::to_string(c), "Class"});
+        writers::DbfWriter types = writers::item_type_table();
+        for (int t = 1; t <= 122; ++t) {
+            const bool door = t == 53 || t == 54;
+            types.row(writers::item_type_row(door ? "C5" : "C2", "T" + std::to_string(t), "",
+                                             door ? 'W' : 'G', "YNNNNNN", {"ANY"}));
+        }
+        using item_test::item_row;
+        writers::ItemRow d = item_row(5, 54, 2, 1);
+        d.points = "2";
+        d.spots[0][0] = "0", d.spots[0][1] = "-2";
+        d.spots[1][0] = "0", d.spots[1][1] = "1";
+        writers::ItemRow c = item_row(2, 7);
+        c.points = "1";
+        c.spots[0][0] = "0", c.spots[0][1] = "-2";
+        writers::DbfWriter items = writers::item_table();
+        for (const auto& r : {d, item_row(5, 53, 2, 1), c}) items.row(writers::item_row(r));
+        folder->write("RESOURCE/STD.SET",
+                      writers::make_data_set("STD", "standard",
+                                             {{"ROOM", writers::room_table()
+                                                           .row({"KITCHEN", "Kitchen", "5000", "0", "0", "0"})
+                                                           .row({"CAFE", "Cafe", "300", "0", "0", "0"})
+                                                           .bytes()},
+                                              {"ITEMCLAS", classes.bytes()},
+                                              {"ITEMTYPE", types.bytes()},
+                                              {"ITEM", items.bytes()}}));
+        game_set.init();
+        game_set.open_set(game_set.find_set("STD"));
+        room_res.init();
+        item_res.init();
+    }
+
+    Unit* person(int x, int y, int16_t type = Unit::type_customer) {
+        return unit_array.get(ground->add_unit(type, int16_t(x), int16_t(y), {}, 0, 0));
+    }
+    // Processed in the background, per_pass of `staff` people a frame.
+    void background(int16_t staff, int16_t per_pass) {
+        firm->block().set<int8_t>(FirmBlock::process_mode, 2);
+        firm->block().set<int16_t>(FirmBlock::units_per_pass, per_pass);
+        // The people on the floor count among the restaurant's list.
+        for (int16_t i = 1; firm->get_staff_count() < staff; ++i) firm->add_staff_id(int16_t(1000 + i));
+    }
+    // Frames until the unit has no order left, nor one waiting (at most n).
+    static int run_until_done(Unit& u, int n) {
+        for (int i = 1; i <= n; ++i) {
+            u.process_frame();
+            sys.now += sys.frame_ms;
+            if (!u.destination.holds_order() && !u.has_pending_destination()) return i;
+        }
+        return -1;
+    }
+
+    Firm* firm = nullptr;
+    Floor* ground = nullptr;
+    int16_t kitchen_id = 0;
+    int32_t door_id = 0, arch_id = 0, chair_id = 0;
+};
+
+}  // namespace walk_test
