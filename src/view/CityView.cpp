@@ -22,6 +22,8 @@
 
 CityView city_view;
 
+CityView::CityView() : BaseView(&main_view) {}
+
 void CityView::set_city(int16_t id) {
     city_id = id;
     City* city = get_city();
@@ -58,6 +60,7 @@ void CityView::render() {
 
 void CityView::detect() {
     detect_step.mark();
+    detect_camera(false);
     if (dialog_system.get_dialog_count() > 0) dialog_system.detect(false);
 }
 
@@ -90,11 +93,6 @@ bool CityView::restore_clock() {
     sys.game_time = saved_game_time;
     sys.set_speed(saved_speed, false);
     return true;
-}
-
-void CityView::start_camera_transition(const CitySetting& target) {
-    transition_target = target;
-    transition_started = 1;
 }
 
 void CityView::close_interfaces(bool restaurant, bool map, bool dialog) {
