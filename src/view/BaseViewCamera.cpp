@@ -22,7 +22,8 @@ bool unit_camera_point(const Unit& unit, int part, Vector3* out) {
     (void)part;  // without body and head actors both points are where it stands
     const Floor* floor = floor_array.get(unit.floor_id);
     if (!floor) return false;
-    const float x = float(unit.cell_x) * cell_size + cell_size, y = float(unit.cell_y) * cell_size + cell_size;
+    const float x = float(unit.cell_x) * cell_size + cell_size,
+                y = float(unit.cell_y) * cell_size + cell_size;
     const float* m = floor->matrix;
     *out = {x * m[0] + y * m[4] + m[12], x * m[1] + y * m[5] + m[13], x * m[2] + y * m[6] + m[14]};
     return true;

@@ -93,20 +93,20 @@ void Camera::start_transition(const CameraSetting& start, const CameraSetting& e
 float Camera::progress_at(uint32_t t) const {
     const float time = float(t), total = float(duration);
     switch (progress_curve) {
-    case curve_linear:
-        return t >= uint32_t(std::max(duration, 0)) ? 1.0f : time / total;
-    case curve_smooth: {
-        if (t >= uint32_t(std::max(duration, 0))) return 1.0f;
-        const float a = accel_part, d = decel_part;
-        const float v = 2 / (2 - a - d) / total;
-        if (time < a * total) return time * time * v * 0.5f / a / total;
-        if (time < (1 - d) * total) return (time - a * total * 0.5f) * v;
-        return 1 - (total - time) * (total - time) * v / d / total * 0.5f;
-    }
-    case curve_callback:
-        return progress_callback ? progress_callback(int32_t(t), callback_parameter) : progress;
-    default:
-        return progress;
+        case curve_linear:
+            return t >= uint32_t(std::max(duration, 0)) ? 1.0f : time / total;
+        case curve_smooth: {
+            if (t >= uint32_t(std::max(duration, 0))) return 1.0f;
+            const float a = accel_part, d = decel_part;
+            const float v = 2 / (2 - a - d) / total;
+            if (time < a * total) return time * time * v * 0.5f / a / total;
+            if (time < (1 - d) * total) return (time - a * total * 0.5f) * v;
+            return 1 - (total - time) * (total - time) * v / d / total * 0.5f;
+        }
+        case curve_callback:
+            return progress_callback ? progress_callback(int32_t(t), callback_parameter) : progress;
+        default:
+            return progress;
     }
 }
 

@@ -118,7 +118,10 @@ class CityView : public BaseView {
     bool follow_to_floor(const Unit& unit) override;
 
   private:
+    // The setting limited, then shown.
     void apply_camera(CameraSetting setting, bool immediate);
+    // At once, or by a transition from the present setting.
+    void show_camera(const CameraSetting& setting, bool immediate);
     uint8_t clock_saved = 0;
     GameClock saved_clock;
     uint32_t saved_game_time = 0;

@@ -60,6 +60,7 @@ Vector3 eye_of(const CameraSetting& s) {
 }  // namespace
 
 void CityView::init() {
+    input_enabled = 1;
     camera.init();
     const DefaultCameraValues& d = default_camera_values;
     default_camera = CameraSetting{};
@@ -107,6 +108,10 @@ bool CityView::follow_to_floor(const Unit& unit) {
 
 void CityView::apply_camera(CameraSetting setting, bool immediate) {
     limit_camera_setting(setting);
+    show_camera(setting, immediate);
+}
+
+void CityView::show_camera(const CameraSetting& setting, bool immediate) {
     if (immediate) {
         camera.end_transition();
         set_camera_setting(setting);
@@ -162,12 +167,7 @@ void CityView::camera_go_to_occupier(int16_t occupier, bool immediate, bool sear
             found = !search || !camera_settings_differ(limited, s);
         }
     if (!search || !found) limit_camera_setting(s);
-    if (immediate) {
-        camera.end_transition();
-        set_camera_setting(s);
-    } else {
-        camera.start_transition(get_camera_setting(), s);
-    }
+    show_camera(s, immediate);
 }
 
 int CityView::release_camera_follow(bool keep) {

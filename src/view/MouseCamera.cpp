@@ -105,7 +105,8 @@ void BaseView::process_mouse_zoom() {
         const int granularity = mouse.wheel_granularity ? mouse.wheel_granularity : 120;
         delta = -float(mouse.dz) * float(granularity) / 120.0f * v.wheel_zoom[f];
     }
-    if (held(shift_keys) && mouse.right_held) delta = float(mouse.y - mouse.tracks[1].press_y) * v.drag_zoom[f];
+    if (held(shift_keys) && mouse.right_held)
+        delta = float(mouse.y - mouse.tracks[1].press_y) * v.drag_zoom[f];
     if (delta == 0) return;
     CameraSetting s = get_camera_setting();
     s.distance += speed_factor() * delta;
@@ -130,5 +131,6 @@ void BaseView::process_mouse_rotate() {
 
 bool BaseView::is_wheel_free() const {
     // The panels with wheel-scrolled lists come with their screens.
-    return !report_panel.is_shown() && !buy_ingredients_panel.is_shown() && !upgrade_exterior_panel.is_shown();
+    return !report_panel.is_shown() && !buy_ingredients_panel.is_shown() &&
+           !upgrade_exterior_panel.is_shown();
 }

@@ -314,6 +314,7 @@ TEST_F(GameTick, CameraFlightEndsInThePlaceViewAtSpeedOneEvenWhenPaused) {
     EXPECT_TRUE(city_view.is_camera_moving());
     EXPECT_FLOAT_EQ(city_view.camera.to.distance, 700.0f);
     EXPECT_EQ(sys.view_mode, view_modes::city);
+    city_view.camera.end_transition();  // the frame steps move the camera, not the tick
     tick(3000);
     EXPECT_EQ(sys.view_mode, view_modes::place);
     EXPECT_EQ(sys.speed, 1);
