@@ -18,6 +18,7 @@
 #include "screens/staff/Staff.h"
 #include "script/DialogSystem.h"
 #include "system/Sys.h"
+#include "ui/TextBox.h"
 #include "ui/View2D.h"
 
 CityView city_view;
@@ -60,7 +61,7 @@ void CityView::render() {
 
 void CityView::detect() {
     detect_step.mark();
-    detect_camera(false);
+    detect_camera(focused_text_box != nullptr);
     if (dialog_system.get_dialog_count() > 0) dialog_system.detect(false);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/view/View3D.h"
 #include "game/tables/CameraConstants.h"
 #include "interior/FloorArray.h"
+#include "screens/frontend/FrontEnd.h"
 #include "screens/report/Report.h"
 #include "shell/input/Mouse.h"
 #include "shell/window/Settings.h"
@@ -403,10 +404,12 @@ class MouseCameraTest : public CityCameraTest {
                 v.scroll_factor[e][f] = 10;
                 v.scroll_distance_power[e][f] = 0;  // distance ^ 0 = 1
             }
-        v.wheel_zoom[1] = 1;
-        v.drag_zoom[1] = 2;
-        v.heading_factor[1] = 0.001f;
-        v.pitch_factor[1] = 0.001f;
+        for (int f = 0; f < 2; ++f) {
+            v.wheel_zoom[f] = 1;
+            v.drag_zoom[f] = 2;
+            v.heading_factor[f] = 0.001f;
+            v.pitch_factor[f] = 0.001f;
+        }
     }
     // Which of the three the frame's input moved.
     struct Moved {
@@ -591,6 +594,53 @@ TEST_F(MouseCameraTest, AStepIntoACameraBoxFromOutsideIsRefused) {
     mouse.y = 0;
     city_view.process_mouse_scroll(false);
     EXPECT_TRUE(city_view.is_camera_moving());
+}
+
+TEST_F(MouseCameraTest, TheInputStepRunsTheTransitionThenTheMouseCamera) {
+    // A right drag turns; the left button added makes it a scroll drag.
+    struct Case {
+        const char* what;
+        bool follow, input, menu, left;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"turns", false, true, false, false, true},
+        {"turns while following", true, true, false, false, true},
+        {"scrolls", false, true, false, true, true},
+        {"no scroll while following", true, true, false, true, false},
+        {"input off", false, false, false, false, false},
+        {"under the main menu", false, true, true, false, false},
+    };
+    Firm* firm = add_firm(8, 3, 0, rest_3x2, 1, 1, 0);
+    Unit* u = unit_array.add(Unit::kind_none, false);
+    u->floor_id = firm->get_floor(1)->id;
+    for (const Case& c : cases) {
+        city_view = CityView();
+        city_view.set_city(city_id);
+        city_view.input_enabled = c.input;
+        if (c.follow) {
+            city_view.floor_id = u->floor_id;  // the unit's floor is shown
+            city_view.followed_unit_id = int16_t(u->unit_number);
+        }
+        if (c.menu) main_menu.show();
+        reset_mouse();
+        drag_right(300, 300);
+        mouse.left_held = c.left;
+        city_view.detect_camera(false);
+        main_menu.hide();
+        EXPECT_EQ(city_view.is_camera_moving(), c.moves) << c.what;
+    }
+    unit_array.clear();
+
+    // The running transition moves the view's camera.
+    city_view = CityView();
+    CameraSetting to = centre();
+    to.distance = 2000;
+    city_view.camera.start_transition(centre(), to);
+    reset_mouse();
+    sys.now += 5000;
+    city_view.detect_camera(false);
+    EXPECT_EQ(main_view.camera.distance, 2000.0f);
 }
 
 TEST_F(MouseCameraTest, AStepToTheSettingAlreadyHeadedForStartsNothingNew) {
