@@ -140,6 +140,26 @@ TEST_F(CityCameraTest, TheExteriorLimitsPitchDistanceAndTarget) {
     EXPECT_FLOAT_EQ(limited(s).target.y, 100.0f);
 }
 
+TEST_F(CityCameraTest, TheCitysOwnPlanesKeepTheTargetWithinItsMargin) {
+    // A city made under "scoffset" 0/512: its four planes lie 512 outside the map.
+    city_view.set_city(city_array.add_city(16, 12, 0));
+    const float w = 16 * 256, h = 12 * 256;
+    struct Case {
+        float x, y, kept_x, kept_y;
+    };
+    const Case cases[] = {
+        {2048, 1536, 2048, 1536}, {-2000, 1536, -512, 1536},      {w + 2000, 1536, w + 512, 1536},
+        {2048, -900, 2048, -512}, {2048, h + 900, 2048, h + 512}, {-600, h + 600, -512, h + 512},
+    };
+    for (const Case& c : cases) {
+        CameraSetting s = centre();
+        s.target = {c.x, c.y, 0};
+        const CameraSetting got = limited(s);
+        EXPECT_NEAR(got.target.x, c.kept_x, 0.01f) << c.x << ", " << c.y;
+        EXPECT_NEAR(got.target.y, c.kept_y, 0.01f) << c.x << ", " << c.y;
+    }
+}
+
 TEST_F(CityCameraTest, TheEyeIsBoundedOnlyWithItsFlag) {
     CameraSetting s = centre();
     s.target = {100, 1536, 0};
