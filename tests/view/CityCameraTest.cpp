@@ -307,6 +307,30 @@ TEST_F(CityCameraTest, GoingToAnOccupierWithTransitionsMovesTowardsIt) {
     EXPECT_FLOAT_EQ(city_view.camera.to.distance, 650.0f * 3);
 }
 
+TEST_F(CityCameraTest, MovingToAPointTheWholeCityOrTheDefaultCamera) {
+    city_view.move_camera_to(-900, 700, true);
+    CameraSetting s = city_view.get_camera_setting();
+    EXPECT_EQ(s.target.x, 0.0f) << "limited";
+    EXPECT_EQ(s.target.y, 700.0f);
+    EXPECT_EQ(s.heading, centre().heading);
+    EXPECT_EQ(s.distance, centre().distance);
+
+    city_view.view_whole_city(true);
+    s = city_view.get_camera_setting();
+    EXPECT_EQ(s.target.x, 16 * 128.0f);
+    EXPECT_EQ(s.target.y, 12 * 128.0f);
+    EXPECT_FLOAT_EQ(s.heading, pi);
+    EXPECT_FLOAT_EQ(s.pitch, 1.4f) << "pi/2 held to the exterior's most";
+    EXPECT_EQ(s.distance, 4000.0f) << "10000 held too";
+
+    city_view.default_camera = centre();
+    city_view.default_camera.distance = 50;
+    city_view.apply_camera_setting(false);
+    EXPECT_TRUE(city_view.is_camera_moving());
+    EXPECT_EQ(city_view.camera.to.distance, 300.0f);
+    EXPECT_EQ(city_view.camera.from.distance, 4000.0f) << "from the view's present setting";
+}
+
 // ---- following and going to units ----
 
 class UnitCameraTest : public CityCameraTest {
