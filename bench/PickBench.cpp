@@ -74,7 +74,7 @@ class StoreyView : public BaseView {
         view3d.deinit();
     }
     Scene* get_scene() override { return &scene; }
-    Floor* get_floor() override { return nullptr; }
+    Floor* get_floor() const override { return nullptr; }
     SceneSector* get_room_sector(int16_t) override { return sectors.front(); }
 
     View3D view3d;

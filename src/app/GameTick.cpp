@@ -169,9 +169,9 @@ void fly_into_place() {
     if (!f.pending || city_view.is_camera_moving()) return;
     const uint32_t since = sys.now - f.start_time;
     if (!f.started && since < flight_ms) {
-        CitySetting target = city_view.camera;
+        CameraSetting target = city_view.get_camera_setting();
         target.distance -= flight_descent;
-        city_view.start_camera_transition(target);
+        city_view.camera.start_transition(city_view.get_camera_setting(), target);
         if (!settings.camera_transitions) f.started = 1;
     }
     if (since > flight_ms) {

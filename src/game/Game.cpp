@@ -14,6 +14,7 @@
 #include "game/EndCond.h"
 #include "game/calendar/GameClock.h"
 #include "game/characters/AnimationRes.h"
+#include "game/tables/CameraConstants.h"
 #include "game/tables/StaffConstants.h"
 #include "game/tables/UnitConstants.h"
 #include "script/DlgRes.h"
@@ -83,6 +84,7 @@ void Game::load_game_play() {
     Firm::load_rating_constants();
     Group::load_constants();
     load_staff_constants();
+    load_camera_constants();
 }
 
 void Game::free_game_play() {

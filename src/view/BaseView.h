@@ -9,6 +9,12 @@
 #include "engine/math/BoundBox.h"
 #include "engine/math/Math3D.h"
 #include "engine/model/ActorList.h"
+#include "view/Camera.h"
+
+class City;
+class Floor;
+class Unit;
+class View3D;
 
 class Actor;
 class ActorDef;
@@ -40,17 +46,23 @@ class BaseView {
     static constexpr int item_light_kind = 3;
 
     BaseView() = default;
+    explicit BaseView(View3D* v) : view(v) {}
     virtual ~BaseView() = default;
-    // A view assigned afresh starts without actors.
-    BaseView& operator=(BaseView&&) noexcept {
+    // A view assigned afresh starts without actors and with the other's
+    // camera.
+    BaseView& operator=(BaseView&& other) noexcept {
         actor_list.deinit();
+        camera = other.camera;
+        followed_unit_id = other.followed_unit_id;
+        follow_distance = other.follow_distance;
+        scroll_start_time = other.scroll_start_time;
         return *this;
     }
 
     // The scene the view shows, its restaurant floor (null for none) and the
     // sector of a room of that floor (null: the actor goes to the scene).
     virtual Scene* get_scene() = 0;
-    virtual Floor* get_floor() = 0;
+    virtual Floor* get_floor() const = 0;
     virtual SceneSector* get_room_sector(int16_t room_id) = 0;
 
     // The tag list lives from game load to unload.
@@ -99,8 +111,65 @@ class BaseView {
     View3D* view = nullptr;
     View3D* get_view() const;
 
+    // ---- Camera (BaseViewCamera.cpp) ----
+    // The shown city; none by default.
+    virtual City* get_city() const { return nullptr; }
+    // Holds the setting to where the view's camera may go; unchanged by default.
+    virtual void limit_camera_setting(CameraSetting& setting) { (void)setting; }
+
+    // The 3D view's present camera setting.
+    CameraSetting get_camera_setting() const;
+    void set_camera_setting(const CameraSetting& setting);
+    // Once a frame: moves the 3D view's camera by the running transition.
+    void update_camera();
+
+    // Follows the unit (every frame, with the stored distance): 1 while it
+    // does; a unit that does not exist (0 too) ends following.
+    int camera_follow_unit(int unit_id, float distance, float pitch);
+    // A duration of 0 or below sets the camera at once.
+    void camera_go_to(const Vector3& target, float heading, float pitch, float distance, int duration,
+                      float accel_part, float decel_part);
+    void camera_look_from(const Vector3& target, const Vector3& eye, int duration, float accel_part,
+                          float decel_part);
+    // Looks at the unit's head (part 0) or body (part 1), raised by height,
+    // from ahead of it turned by heading_offset.
+    void camera_go_to_unit(int unit_id, float heading_offset, float pitch, float distance, int duration,
+                           float accel_part, float decel_part, float height, int part);
+    bool is_camera_moving() const { return camera.is_moving(); }
+
+    // ---- Mouse camera (MouseCamera.cpp) ----
+    // Moves the target over the ground: a drag of both buttons, the screen
+    // edges and, unless ignore_keys, the arrow keys.
+    void process_mouse_scroll(bool ignore_keys);
+    // The wheel and a Shift + right-button drag.
+    void process_mouse_zoom();
+    // A right-button drag turns heading and pitch.
+    void process_mouse_rotate();
+    // False while a screen under the mouse takes the wheel.
+    bool is_wheel_free() const;
+
+    Camera camera;
+    int16_t followed_unit_id = 0;
+    float follow_distance = 200.0f;
+
+  protected:
+    // In the city view: enters the unit's floor when another one is shown;
+    // true when it did.
+    virtual bool follow_to_floor(const Unit& unit) {
+        (void)unit;
+        return false;
+    }
+
   private:
     // Each material's render mode 0, 1, 2 becomes 5, 6, 8; triangles sorted.
     static void remap_materials(Plane* mesh);
     void add_to_sector(Actor* actor, SceneSector* sector);
+    // Starts a short step to the limited setting unless it changes nothing
+    // or takes the eye into a camera box from outside all of them.
+    void move_camera_step(CameraSetting setting, int32_t move_time, float decel_part);
+    uint32_t scroll_start_time = 0;  // 0 while not scrolling
 };
+
+// Where the camera looks at a unit: part 0 the head, 1 the body; false when
+// the unit stands on no floor.
+bool unit_camera_point(const Unit& unit, int part, Vector3* out);

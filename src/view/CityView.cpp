@@ -18,9 +18,12 @@
 #include "screens/staff/Staff.h"
 #include "script/DialogSystem.h"
 #include "system/Sys.h"
+#include "ui/TextBox.h"
 #include "ui/View2D.h"
 
 CityView city_view;
+
+CityView::CityView() : BaseView(&main_view) {}
 
 void CityView::set_city(int16_t id) {
     city_id = id;
@@ -58,6 +61,7 @@ void CityView::render() {
 
 void CityView::detect() {
     detect_step.mark();
+    detect_camera(focused_text_box != nullptr);
     if (dialog_system.get_dialog_count() > 0) dialog_system.detect(false);
 }
 
@@ -90,11 +94,6 @@ bool CityView::restore_clock() {
     sys.game_time = saved_game_time;
     sys.set_speed(saved_speed, false);
     return true;
-}
-
-void CityView::start_camera_transition(const CitySetting& target) {
-    transition_target = target;
-    transition_started = 1;
 }
 
 void CityView::close_interfaces(bool restaurant, bool map, bool dialog) {

@@ -25,18 +25,11 @@ struct CameraFlight {
     uint8_t registration_pending = 0;
 };
 
-// The camera values the flight lowers (distance) and hands to a transition.
-struct CitySetting {
-    float distance = 0;
-};
-
 class CityView : public BaseView {
   public:
-    // The shown city's scene; the shown restaurant floor (none until the
-    // view selects rooms); a room's sector, or the floor's when the room has
-    // none (null: the city scene itself).
+    // The shown city's scene; a room's sector, or the shown floor's when
+    // the room has none (null: the city scene itself).
     Scene* get_scene() override;
-    Floor* get_floor() override { return shown_floor; }
     SceneSector* get_room_sector(int16_t room_id) override;
     // Drops and forgets the selected building's upgrade actors, last first;
     // the actor passes make them again.
@@ -63,8 +56,10 @@ class CityView : public BaseView {
                                const float footprint[4], int item_class, int* out_x, int* out_y,
                                int* out_facing);
 
-    // Installs the view's interior hooks; deinit takes them back.
-    void init() { install_interior_hooks(); }
+    CityView();
+    // The camera idle at the default setting ("DEF_CAM"), in the main 3D
+    // view; the view's interior hooks installed (deinit takes them back).
+    void init();
     void deinit();
     // The 2D passes: for now the dialogue box.
     void render();
@@ -78,8 +73,12 @@ class CityView : public BaseView {
     // restaurants have no sector lights yet.
     void set_firm_light_intensity(const Firm&) {}
     // While the dialogue box holds dialogues it takes the frame's input and
-    // the view takes none.
+    // the view takes none; the camera steps first.
     void detect();
+    // The camera's part of the input step: the running transition, the
+    // followed unit, then (while the view takes input and no front-end
+    // screen is up) the mouse camera; zoom and scroll not while following.
+    void detect_camera(bool text_focus);
     // Entering the city view enables the message scheduler and the game
     // events, starts the water system and refreshes the hiring candidates;
     // a mode update disables the scheduler, clears the events and ends the
@@ -98,7 +97,29 @@ class CityView : public BaseView {
     // Shows the city of that id (its scene in the main 3D view).
     void set_city(int16_t id);
     // The shown city; null when its id is 0 or names no live city.
-    City* get_city() const;
+    City* get_city() const override;
+    // The shown restaurant floor; null in the city exterior.
+    Floor* get_floor() const override;
+    // Shows storey n of the restaurant of that occupier.
+    void enter_firm_floor(int16_t occupier, int16_t storey);
+
+    // Camera moves (CityViewCamera.cpp); immediate sets the camera at once,
+    // else a transition with the default timing runs.
+    void apply_camera_setting(bool immediate);
+    void move_camera_to(float x, float y, bool immediate);
+    void view_whole_city(bool immediate);
+    // Looks at the occupier's building from its facing; with search, the
+    // first of the footprint's points and headings that the limits keep.
+    // Nothing for a building of an odd facing.
+    void camera_go_to_occupier(int16_t occupier, bool immediate, bool search);
+    // Ends following unless keep; 1.
+    int release_camera_follow(bool keep);
+    // Pitch, distance and where the target (and eye) may go: inside the
+    // shown restaurant's footprint or the city's boundary planes; nothing in
+    // the editor modes.
+    void limit_camera_setting(CameraSetting& setting) override;
+    // Mode 10 and above.
+    bool is_editor_mode() const { return city_mode >= 10; }
 
     // Gives a city decoration without a live actor its actor in the city's
     // scene: the model at the decoration's position, turned by its angle,
@@ -107,34 +128,37 @@ class CityView : public BaseView {
     void setup_decor_actor(Decor* decor);
 
     Firm* get_firm() const { return firm_under_selection; }
-    bool is_camera_moving() const { return camera_moving != 0; }
     // View data the flags select: refresh_firms after a restaurant is added.
     static constexpr int refresh_firms = 16;
     // Rebuilds the selected view data; the panels that show it come with
     // the city view.
     void refresh_view_data(int flags) { (void)flags; }
-    // Starts a transition from the current camera setting to the target.
-    void start_camera_transition(const CitySetting& target);
 
     uint8_t camera_control = 0;
-    uint8_t camera_moving = 0;
+    // 1: the view takes mouse camera control and world input.
+    uint8_t input_enabled = 1;
     CameraFlight flight;
-    CitySetting camera;
-    CitySetting transition_target;
-    uint8_t transition_started = 0;
+    CameraSetting default_camera;
     Firm* firm_under_selection = nullptr;
     Firm* selected_firm = nullptr;
     Building* selected_building = nullptr;
-    Floor* shown_floor = nullptr;
     uint8_t hide_interior_actors = 0;
     uint32_t last_music_time = 0;
     int city_mode = 0;
-    int16_t city_id = 0;  // the city shown
+    int16_t city_id = 0;   // the city shown
+    int16_t floor_id = 0;  // the restaurant floor shown, 0 none
     // The city model's processing and the input detection, as steps of the frame.
     TickStep process_step;
     TickStep detect_step;
 
+  protected:
+    bool follow_to_floor(const Unit& unit) override;
+
   private:
+    // The setting limited, then shown.
+    void apply_camera(CameraSetting setting, bool immediate);
+    // At once, or by a transition from the present setting.
+    void show_camera(const CameraSetting& setting, bool immediate);
     uint8_t clock_saved = 0;
     GameClock saved_clock;
     uint32_t saved_game_time = 0;

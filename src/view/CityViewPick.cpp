@@ -121,7 +121,8 @@ Scene* CityView::get_scene() {
 SceneSector* CityView::get_room_sector(int16_t room_id) {
     if (const Room* room = room_id ? room_array.get(room_id) : nullptr; room && room->sector)
         return static_cast<SceneSector*>(room->sector);
-    return shown_floor ? static_cast<SceneSector*>(shown_floor->sector) : nullptr;
+    const Floor* floor = get_floor();
+    return floor ? static_cast<SceneSector*>(floor->sector) : nullptr;
 }
 
 void CityView::purge_building_actors() {

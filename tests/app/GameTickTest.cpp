@@ -10,6 +10,7 @@
 #include "app/GameTick.h"
 #include "city/decor/DecorRes.h"
 #include "core/data/GamePlayRes.h"
+#include "engine/view/View3D.h"
 #include "firm/FirmTables.h"
 #include "game/characters/AnimationRes.h"
 #include "game/calendar/GameClock.h"
@@ -303,14 +304,17 @@ TEST_F(GameTick, EnteringAPlacePlaysItsMusicButNotInTheStoryScenes) {
 }
 
 TEST_F(GameTick, CameraFlightEndsInThePlaceViewAtSpeedOneEvenWhenPaused) {
-    city_view.camera.distance = 1000;
+    CameraSetting setting;
+    setting.distance = 1000;
+    main_view.set_camera(setting);
     city_view.flight.pending = 1;
     city_view.flight.start_time = now;
     sys.pause();
     tick(100);
-    EXPECT_TRUE(city_view.transition_started);
-    EXPECT_FLOAT_EQ(city_view.transition_target.distance, 700.0f);
+    EXPECT_TRUE(city_view.is_camera_moving());
+    EXPECT_FLOAT_EQ(city_view.camera.to.distance, 700.0f);
     EXPECT_EQ(sys.view_mode, view_modes::city);
+    city_view.camera.end_transition();  // the frame steps move the camera, not the tick
     tick(3000);
     EXPECT_EQ(sys.view_mode, view_modes::place);
     EXPECT_EQ(sys.speed, 1);
@@ -326,7 +330,7 @@ TEST_F(GameTick, CameraFlightWithoutTransitionsStartsAtOnce) {
     city_view.flight.start_time = now;
     tick(100);
     EXPECT_EQ(city_view.flight.started, 1);
-    city_view.camera_moving = 1;
+    city_view.camera.start_transition(CameraSetting{}, CameraSetting{});
     tick(5000);
     EXPECT_EQ(sys.view_mode, view_modes::city) << "waits while the camera moves";
 }

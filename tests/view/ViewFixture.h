@@ -15,7 +15,7 @@ namespace viewtest {
 class SceneView : public BaseView {
   public:
     Scene* get_scene() override { return scene; }
-    Floor* get_floor() override { return nullptr; }
+    Floor* get_floor() const override { return nullptr; }
     SceneSector* get_room_sector(int16_t) override { return sector; }
     Scene* scene = nullptr;
     SceneSector* sector = nullptr;

@@ -25,4 +25,20 @@ inline uint8_t yes(const char* category, const char* key) {
     return c == 'Y' || c == 'y' ? 1 : 0;
 }
 
+// A pair "a/b" of numbers; a missing second number is 0.
+inline void real_pair(const char* category, const char* key, float out[2]) {
+    const char* text = game_play_res.get_value(category, key);
+    char* end = nullptr;
+    out[0] = float(strtod_l(text, &end, c_locale()));
+    out[1] = *end == '/' ? float(strtod_l(end + 1, nullptr, c_locale())) : 0.0f;
+}
+
+// A pair "a/b" of letters: 1 for each that is 'T' or 't'.
+inline void true_pair(const char* category, const char* key, uint8_t out[2]) {
+    const char* text = game_play_res.get_value(category, key);
+    auto is_true = [](char c) { return c == 'T' || c == 't' ? uint8_t(1) : uint8_t(0); };
+    out[0] = is_true(text[0]);
+    out[1] = text[0] && text[1] == '/' ? is_true(text[2]) : uint8_t(0);
+}
+
 }  // namespace game_play_value
