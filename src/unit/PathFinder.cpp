@@ -89,10 +89,12 @@ PathFinder::OpenEntry PathFinder::pop_open() {
 }
 
 bool PathFinder::is_block_open(int x, int y) const {
-    for (int cy = y; cy < y + mover_height; ++cy)
+    // Callers keep the block on the grid: its rows are read directly.
+    const uint8_t* row = grid->get_cell_ptr(x, y);
+    if (!row) return false;
+    for (int cy = y; cy < y + mover_height; ++cy, row += grid_width)
         for (int cx = x; cx < x + mover_width; ++cx) {
-            const uint8_t* c = grid->get_cell_ptr(cx, cy);
-            if (!c) return false;
+            const uint8_t* c = row + (cx - x);
             if (cell::is_passable(*c)) continue;
             if (option_not_avatar == 0 && (*c == cell::BLOCKED_UNIT || *c == cell::UNIT_ON_FRAME)) continue;
             bool freed = false;
