@@ -27,12 +27,10 @@ bool in_window(float t, float begin, float end) {
     return begin <= end ? begin <= t && t < end : t >= begin || t < end;
 }
 
-// Game minutes since the game's first day: day numbers times 1440 would not
-// fit the record's 32 bits.
+// Game minutes since the game's first day (day numbers times 1440 would not
+// fit the record's 32 bits), as the record's int32.
 int32_t absolute_minute() {
-    const int64_t m =
-        int64_t(game_clock.today - int64_t(game_clock.start_day)) * 1440 + int64_t(game_clock.minute);
-    return int32_t(std::clamp<int64_t>(m, INT32_MIN, INT32_MAX));
+    return int32_t(std::min<uint32_t>(game_clock.get_minute_stamp(), INT32_MAX));
 }
 
 }  // namespace
