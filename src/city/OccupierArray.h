@@ -20,6 +20,11 @@ class OccupierArray {
 
     // Null when the id is out of range or deleted.
     Occupier* get(int id) const { return static_cast<Occupier*>(store.get_ptr(id)); }
+    // The restaurant of that occupier id; null for none or another kind.
+    Firm* get_firm(int id) const {
+        Occupier* o = get(id);
+        return o ? o->as_firm() : nullptr;
+    }
     bool is_deleted(int id) const { return get(id) == nullptr; }
     int size() const { return store.size(); }
 

@@ -6,8 +6,7 @@
 FirmArray firm_array;
 
 Firm* FirmArray::get(int n) const {
-    Occupier* o = occupier_array.get(get_id(n));
-    return o ? o->as_firm() : nullptr;
+    return occupier_array.get_firm(get_id(n));
 }
 
 void FirmArray::process() {

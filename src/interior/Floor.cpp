@@ -117,8 +117,7 @@ void Floor::set_cell_kind(int x1, int y1, int x2, int y2, uint8_t new_kind) {
 
 Firm* Floor::get_firm() const {
     if (kind == kind_place) return nullptr;
-    Occupier* o = occupier_array.get(occupier_id);
-    return o ? o->as_firm() : nullptr;
+    return occupier_array.get_firm(occupier_id);
 }
 
 void Floor::transform_box(const float low[3], const float high[3], float out_low[3],

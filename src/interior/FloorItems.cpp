@@ -309,8 +309,7 @@ float Floor::remove_food_lift(int16_t lift_id, int32_t taken) {
         if (item_id == taken || !item) continue;
         if (Floor* f = floor_array.get(item->floor_id)) value += f->take_item(item_id);
     }
-    Occupier* o = occupier_array.get(lift->firm_id);
-    if (Firm* firm = o ? o->as_firm() : nullptr) firm->remove_food_lift_id(lift_id);
+    if (Firm* firm = occupier_array.get_firm(lift->firm_id)) firm->remove_food_lift_id(lift_id);
     food_lift_array.delete_lift(lift_id);
     return value;
 }

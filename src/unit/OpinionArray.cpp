@@ -8,8 +8,7 @@ OpinionArray opinion_array;
 namespace {
 
 Firm* restaurant_of(const Opinion& o) {
-    Occupier* occupier = occupier_array.get(o.restaurant);
-    return occupier ? occupier->as_firm() : nullptr;
+    return occupier_array.get_firm(o.restaurant);
 }
 
 }  // namespace

@@ -300,8 +300,7 @@ Floor* Unit::get_floor() const {
 }
 
 Firm* Unit::get_firm() const {
-    Occupier* o = occupier_array.get(firm_occupier);
-    return o ? o->as_firm() : nullptr;
+    return occupier_array.get_firm(firm_occupier);
 }
 
 void Unit::set_position(int16_t floor, int x, int y) {

@@ -91,8 +91,7 @@ Floor* CityView::get_floor() const {
 }
 
 void CityView::enter_firm_floor(int16_t occupier, int16_t storey) {
-    Occupier* o = occupier_array.get(occupier);
-    Firm* firm = o ? o->as_firm() : nullptr;
+    Firm* firm = occupier_array.get_firm(occupier);
     if (!firm) return;
     firm_under_selection = firm;
     const Floor* floor = firm->get_floor(storey);

@@ -229,8 +229,7 @@ void FoodMenu::unlink_all_orders() const {
 }
 
 Firm* FoodMenu::get_firm() const {
-    Occupier* o = occupier_array.get(firm_id);
-    return o ? o->as_firm() : nullptr;
+    return occupier_array.get_firm(firm_id);
 }
 
 float FoodMenu::get_sale_price(float price) const {

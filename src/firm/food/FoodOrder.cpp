@@ -15,8 +15,7 @@
 namespace {
 
 Firm* live_firm(int16_t id) {
-    Occupier* o = occupier_array.get(id);
-    return o ? o->as_firm() : nullptr;
+    return occupier_array.get_firm(id);
 }
 
 }  // namespace

@@ -13,8 +13,7 @@ static_assert(Franchise::name_at + Franchise::name_size == Franchise::block_size
 namespace {
 
 Firm* firm_of(int16_t id) {
-    Occupier* o = occupier_array.get(id);
-    return o ? o->as_firm() : nullptr;
+    return occupier_array.get_firm(id);
 }
 
 }  // namespace

@@ -35,8 +35,7 @@ void SupplyOrder::unpack(const uint8_t* in) {
 }
 
 Firm* Group::get_firm(int n) const {
-    Occupier* o = occupier_array.get(get_firm_id(n));
-    return o ? o->as_firm() : nullptr;
+    return occupier_array.get_firm(get_firm_id(n));
 }
 
 float Group::get_float(int32_t at) const {
@@ -104,8 +103,7 @@ void Group::set_franchise_count(int16_t count) {
 FirmTotals FirmTotals::of(const std::vector<int16_t>& firm_ids, int entry) {
     FirmTotals t;
     for (const int16_t id : firm_ids) {
-        Occupier* o = occupier_array.get(id);
-        const Firm* f = o ? o->as_firm() : nullptr;
+        const Firm* f = occupier_array.get_firm(id);
         if (!f) continue;
         const int8_t rating = f->get_rating();
         t.min_rating = t.count ? std::min(t.min_rating, rating) : rating;
@@ -116,11 +114,9 @@ FirmTotals FirmTotals::of(const std::vector<int16_t>& firm_ids, int entry) {
         const MoneyBook& book = f->money();
         // The overall and CA ratings from their fields, the rest from the histories.
         t.mean_sum[first_mean] += rating;
-        for (int s = first_mean + 1; s < last_mean; ++s)
-            t.mean_sum[s] += book.get_history(s, entry);
+        for (int s = first_mean + 1; s < last_mean; ++s) t.mean_sum[s] += book.get_history(s, entry);
         t.mean_sum[last_mean] += f->get_ca_rating();
-        for (int s = first_count; s <= last_count; ++s)
-            t.count_sum[s] += book.get_history(s, entry);
+        for (int s = first_count; s <= last_count; ++s) t.count_sum[s] += book.get_history(s, entry);
     }
     return t;
 }

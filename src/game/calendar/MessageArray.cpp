@@ -12,8 +12,7 @@ MessageArray message_array;
 namespace {
 
 bool about_player_firm(const GameMessage& m) {
-    Occupier* o = occupier_array.get(m.occupier);
-    const Firm* f = o ? o->as_firm() : nullptr;
+    const Firm* f = occupier_array.get_firm(m.occupier);
     return f && !f->is_ai_firm();
 }
 

@@ -48,8 +48,7 @@ void each_firm(F&& visit) {
 
 int MessageSys::post_firm_message_with(int id, int occupier, std::span<const TxtArg> args) {
     const MessageDef* def = definition(id);
-    Occupier* o = occupier_array.get(occupier);
-    Firm* f = o ? o->as_firm() : nullptr;
+    Firm* f = occupier_array.get_firm(occupier);
     if (!def || !f) return 0;
     return post_to(*f, *def, TxtRes::format(def->text, args));
 }

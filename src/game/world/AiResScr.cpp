@@ -199,8 +199,7 @@ void store_totals(MoneyBook& book, const std::vector<int16_t>& ids, int satisfac
     if (!totals.count) return;
     float satisfaction = 0, dish_share = 0, spending = 0, profit = 0, occupancy = 0, weights = 0;
     for (const int16_t id : ids) {
-        Occupier* o = occupier_array.get(id);
-        const Firm* f = o ? o->as_firm() : nullptr;
+        const Firm* f = occupier_array.get_firm(id);
         if (!f) continue;
         const MoneyBook& fb = f->money();
         satisfaction += f->get_satisfaction();

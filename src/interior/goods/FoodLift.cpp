@@ -11,8 +11,7 @@ void FoodLift::load_constants() {
 }
 
 int FoodLift::count_orders() const {
-    Occupier* o = occupier_array.get(firm_id);
-    const Firm* firm = o ? o->as_firm() : nullptr;
+    const Firm* firm = occupier_array.get_firm(firm_id);
     if (!firm) return 0;
     int count = 0;
     for (int n = 1; n <= firm->get_food_order_count(); ++n) {
