@@ -1,22 +1,35 @@
 #include "view/CityView.h"
 
+#include <chrono>
+#if defined(__x86_64__) || defined(__i386__)
+#include <x86intrin.h>
+#endif
+
 #include "city/City.h"
 #include "city/CityArray.h"
+#include "city/decor/Decor.h"
 #include "city/roads/TrafficLightArray.h"
 #include "city/scenery/StreetLightArray.h"
 #include "city/scenery/WaterSys.h"
+#include "engine/scene/Scene.h"
 #include "engine/view/View3D.h"
 #include "firm/Firm.h"
 #include "firm/FirmArray.h"
+#include "game/Economy.h"
+#include "game/Game.h"
 #include "game/calendar/GameEventSys.h"
 #include "game/calendar/MessageSys.h"
+#include "game/characters/AnimationRes.h"
 #include "game/characters/StaffRes.h"
+#include "game/tables/CameraConstants.h"
 #include "screens/design/Design.h"
 #include "screens/food/Food.h"
+#include "screens/frontend/FrontEnd.h"
 #include "screens/ingame/InGame.h"
 #include "screens/report/Report.h"
 #include "screens/staff/Staff.h"
 #include "script/DialogSystem.h"
+#include "shell/input/MouseCursor.h"
 #include "system/Sys.h"
 #include "ui/TextBox.h"
 #include "ui/View2D.h"
@@ -65,19 +78,137 @@ void CityView::detect() {
     if (dialog_system.get_dialog_count() > 0) dialog_system.detect(false);
 }
 
+namespace {
+
+// The processor's clock from its time-stamp counter over a short sample.
+int sample_cpu_mhz() {
+#if defined(__x86_64__) || defined(__i386__)
+    using clock = std::chrono::steady_clock;
+    const auto t0 = clock::now();
+    const uint64_t c0 = __rdtsc();
+    while (clock::now() - t0 < std::chrono::milliseconds(5)) {
+    }
+    const uint64_t c1 = __rdtsc();
+    const double us = std::chrono::duration<double, std::micro>(clock::now() - t0).count();
+    return us > 0 ? int(double(c1 - c0) / us) : 0;
+#else
+    return 1000;  // no counter to sample: taken as fast
+#endif
+}
+
+bool music_of_front_end() {
+    return main_menu.is_visible() || sand_box_panel.is_visible() || credits_screen.is_visible() ||
+           demo_screen.is_visible();
+}
+
+// The interior people's animations, kept while the city is shown; the
+// flag frees the data on stopping.
+struct InteriorAnimation {
+    const char* name;
+    bool free_on_stop;
+};
+constexpr InteriorAnimation interior_animations[] = {
+    {"AdultInt", true}, {"ChefCook", false}, {"ChefInt", true}};
+
+}  // namespace
+
+int (*CityView::cpu_mhz)() = sample_cpu_mhz;
+
 void CityView::activate() {
+    if (active) return;
+    City* city = get_city();
+    main_view.set_scene(city ? city->scene : nullptr);
+    main_view.set_fog_range(7000.0f, 14000.0f);
+    main_view.set_fog_on(1);
     water_sys.init();
     water_sys.set_view_values();
     message_sys.enable();
     game_event_sys.enable();
+    economy.init();
+    if (city)
+        for (int n = 1; n <= city->get_decor_count(); ++n)
+            if (Decor* decor = city->get_decor(n)) setup_decor_actor(decor);
     staff_res.refresh(true);
+    activation_time = sys.now;
+    if (SysGameHooks* hooks = sys.get_hooks()) hooks->play_music_event(music_of_front_end() ? 3 : 1);
+    for (const InteriorAnimation& a : interior_animations)
+        if (AnimDef* def = animation_res.find_animation(a.name, nullptr, nullptr))
+            game.play_animation(Game::animation_list_kind, def);
+    active = 1;
 }
 
-void CityView::update_mode(int mode) {
-    city_mode = mode;
-    message_sys.disable();
+void CityView::deactivate(bool force) {
+    if (!active && !force) return;
+    set_mode(city_mode <= 0 ? 0 : is_editor(city_mode) ? 10 : 1);
+    release_camera_follow(false);
+    for (int n = actor_list.size(); n >= 1; --n)
+        if (actor_list.get(n)) clear_actor_link(n);
     game_event_sys.clear();
+    message_sys.disable();
     water_sys.deinit();
+    if (City* city = get_city())
+        if (city->scene) city->scene->remove_all_lights();
+    clock_saved = 0;
+    for (const InteriorAnimation& a : interior_animations)
+        if (AnimDef* def = animation_res.find_animation(a.name, nullptr, nullptr))
+            game.stop_animation(Game::animation_list_kind, def, a.free_on_stop);
+    active = 0;
+}
+
+void CityView::set_mode(int mode) {
+    if (mode == city_mode) return;
+    previous_mode = city_mode;
+    city_mode = mode;
+    const CityClipValues& clip = city_clip_values;
+    if (is_editor(mode) && !is_editor(previous_mode))
+        main_view.set_near_far(clip.editor_near, clip.editor_far_clip, clip.editor_far_clip);
+    else if (!is_editor(mode) && is_editor(previous_mode))
+        main_view.set_near_far(clip.near_clip, clip.far_clip, clip.far_clip);
+    main_view.set_changed();
+
+    switch (previous_mode) {
+        case 9:
+            bar_display_mode = saved_bar_display_mode;
+            refresh_view_data(1);
+            break;
+        case 11:
+        case 12:
+            edit_display = 1;
+            refresh_view_data(16);
+            break;
+        default:
+            break;
+    }
+
+    switch (mode) {
+        case 2:
+        case 5:
+        case 27:
+        case 28:
+            break;  // the tools' previews come with the tools
+        case 3:
+        case 8:
+            mouse_cursor.set_shape(3);
+            break;
+        case 4:
+            mouse_cursor.set_shape(2);
+            break;
+        case 7:
+            mouse_cursor.set_shape(6);
+            break;
+        case 9:
+            saved_bar_display_mode = bar_display_mode;
+            mouse_cursor.set_shape(2);
+            break;
+        case 11:
+        case 12:
+            edit_display = 0;
+            refresh_view_data(16);
+            break;
+        default:
+            mouse_cursor.set_shape(1);
+            break;
+    }
 }
 
 void CityView::save_clock() {
