@@ -7,6 +7,8 @@
 
 #include "city/City.h"
 #include "city/CityArray.h"
+#include "city/Occupier.h"
+#include "city/OccupierArray.h"
 #include "city/decor/Decor.h"
 #include "city/roads/TrafficLightArray.h"
 #include "city/scenery/StreetLightArray.h"
@@ -22,6 +24,8 @@
 #include "game/characters/AnimationRes.h"
 #include "game/characters/StaffRes.h"
 #include "game/tables/CameraConstants.h"
+#include "interior/Floor.h"
+#include "interior/rooms/RoomArray.h"
 #include "screens/design/Design.h"
 #include "screens/food/Food.h"
 #include "screens/frontend/FrontEnd.h"
@@ -39,9 +43,80 @@ CityView city_view;
 CityView::CityView() : BaseView(&main_view) {}
 
 void CityView::set_city(int16_t id) {
+    City* old = get_city();
+    City* city = id ? city_array.get(id) : nullptr;
+    if (Firm* shown = get_firm()) shown->set_in_view(false);
     city_id = id;
-    City* city = get_city();
+    occupier_id = floor_id = 0;
+    firm_under_selection = nullptr;
+    selected_building = nullptr;
+    set_mode(0);
+    refresh_view_data(31);
     main_view.set_scene(city ? city->scene : nullptr);
+    if (old && old == city) return;
+    if (active && city) setup_decor_actors(*city);
+    if (old && old->scene) old->scene->remove_all_lights();
+}
+
+Occupier* CityView::get_occupier() const {
+    return occupier_id ? occupier_array.get(occupier_id) : nullptr;
+}
+
+Firm* CityView::get_firm() const {
+    // Without an occupier id, a restaurant set directly.
+    if (!occupier_id) return firm_under_selection;
+    Occupier* o = get_occupier();
+    if (!o) return nullptr;
+    last_occupier_id = occupier_id;
+    return o->as_firm();
+}
+
+Building* CityView::get_building() const {
+    if (!occupier_id) return selected_building;
+    Occupier* o = get_occupier();
+    return o ? o->as_building() : nullptr;
+}
+
+Room* CityView::get_room() const {
+    return room_id ? room_array.get(room_id) : nullptr;
+}
+
+void CityView::select_occupier(int16_t occupier, int16_t storey) {
+    (void)storey;
+    Occupier* o = occupier_array.get(occupier);
+    if (Firm* shown = get_firm()) shown->set_in_view(false);
+    if (o && o->city_id != city_id) set_city(o->city_id);
+    occupier_id = occupier;
+    firm_under_selection = o ? o->as_firm() : nullptr;
+    selected_building = o ? o->as_building() : nullptr;
+    floor_id = 0;
+    purge_building_actors();
+    refresh_view_data(31);
+}
+
+void CityView::enter_firm_floor(int16_t occupier, int16_t storey) {
+    Occupier* o = occupier_array.get(occupier);
+    Firm* firm = o ? o->as_firm() : nullptr;
+    if (!firm) return;
+    const Floor* floor = firm->get_floor(storey);
+    Firm* old = get_firm();
+    if (old) previous_firm = old;
+    if (firm != old) {
+        if (old) old->set_in_view(false);
+        firm->set_in_view(true);
+        select_occupier(occupier, storey);
+    }
+    floor_id = floor ? floor->id : int16_t(0);
+    if (firm != old || room_id) set_room(0);
+    set_mode(1);
+    purge_building_actors();
+    if (upgrade_exterior_panel.is_visible()) upgrade_exterior_panel.hide();
+    refresh_view_data(31);
+    item_tint_flag = 0;
+}
+
+void CityView::set_room(int16_t id) {
+    room_id = room_array.get(id) ? id : int16_t(0);
 }
 
 City* CityView::get_city() const {
@@ -125,9 +200,7 @@ void CityView::activate() {
     message_sys.enable();
     game_event_sys.enable();
     economy.init();
-    if (city)
-        for (int n = 1; n <= city->get_decor_count(); ++n)
-            if (Decor* decor = city->get_decor(n)) setup_decor_actor(decor);
+    if (city) setup_decor_actors(*city);
     staff_res.refresh(true);
     activation_time = sys.now;
     if (SysGameHooks* hooks = sys.get_hooks()) hooks->play_music_event(music_of_front_end() ? 3 : 1);

@@ -15,6 +15,8 @@ class Scene;
 class SceneSector;
 class Firm;
 class Place;
+class Occupier;
+class Room;
 
 // The camera flight into a place building.
 struct CameraFlight {
@@ -41,7 +43,7 @@ class CityView : public BaseView {
     // What the interior asks of the view: an item's actor dropped, or
     // whether an actor number is live.
     void install_interior_hooks();
-    Building* get_building() const { return selected_building; }
+    Building* get_building() const;
     // The cell of the restaurant's floor (the selected restaurant when
     // null) under the screen point.
     bool screen_to_floor_cell(int sx, int sy, int* out_x, int* out_y, int floor_number, Firm* firm);
@@ -106,8 +108,17 @@ class CityView : public BaseView {
     City* get_city() const override;
     // The shown restaurant floor; null in the city exterior.
     Floor* get_floor() const override;
-    // Shows storey n of the restaurant of that occupier.
+    // Selects a building or restaurant (its city shown first), no storey
+    // shown; the storey number is not used.
+    void select_occupier(int16_t occupier, int16_t storey);
+    // Shows storey n (from 1) of the restaurant of that occupier, in mode 1;
+    // another restaurant, or a room selected, leaves no room selected.
     void enter_firm_floor(int16_t occupier, int16_t storey);
+    // Selects a room; 0 for a deleted one.
+    void set_room(int16_t id);
+    // The selected occupier and room; null when the id is 0 or deleted.
+    Occupier* get_occupier() const;
+    Room* get_room() const;
 
     // Camera moves (CityViewCamera.cpp); immediate sets the camera at once,
     // else a transition with the default timing runs.
@@ -137,8 +148,11 @@ class CityView : public BaseView {
     // scaled, with its texture replacements. Nothing when the actor exists,
     // the model cannot be loaded or the city has no scene.
     void setup_decor_actor(Decor* decor);
+    // Every decoration of the city.
+    void setup_decor_actors(const City& city);
 
-    Firm* get_firm() const { return firm_under_selection; }
+    // The selected restaurant; its occupier kept in last_occupier_id.
+    Firm* get_firm() const;
     // View data the flags select: refresh_firms after a restaurant is added.
     static constexpr int refresh_firms = 16;
     // Rebuilds the selected view data; the panels that show it come with
@@ -152,6 +166,11 @@ class CityView : public BaseView {
     CameraSetting default_camera;
     Firm* firm_under_selection = nullptr;
     Firm* selected_firm = nullptr;
+    // The restaurant selected before the last enter_firm_floor.
+    Firm* previous_firm = nullptr;
+    int16_t occupier_id = 0;  // the building or restaurant selected, 0 none
+    int16_t room_id = 0;      // the room selected, 0 none
+    mutable int16_t last_occupier_id = 0;
     Building* selected_building = nullptr;
     uint8_t hide_interior_actors = 0;
     uint32_t last_music_time = 0;

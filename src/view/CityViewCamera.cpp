@@ -98,15 +98,6 @@ Floor* CityView::get_floor() const {
     return floor_id ? floor_array.get(floor_id) : nullptr;
 }
 
-void CityView::enter_firm_floor(int16_t occupier, int16_t storey) {
-    Occupier* o = occupier_array.get(occupier);
-    Firm* firm = o ? o->as_firm() : nullptr;
-    if (!firm) return;
-    firm_under_selection = firm;
-    const Floor* floor = firm->get_floor(storey);
-    floor_id = floor ? floor->id : int16_t(0);
-}
-
 bool CityView::follow_to_floor(const Unit& unit) {
     if (unit.floor_id == floor_id) return false;
     const Floor* floor = floor_array.get(unit.floor_id);

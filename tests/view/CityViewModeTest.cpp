@@ -7,8 +7,13 @@
 
 #include "city/BuildingFixture.h"
 #include "core/data/GamePlayRes.h"
+#include "engine/scene/Scene.h"
 #include "engine/view/View3D.h"
+#include "firm/Firm.h"
 #include "game/tables/CameraConstants.h"
+#include "interior/Floor.h"
+#include "interior/FloorArray.h"
+#include "interior/rooms/RoomArray.h"
 #include "system/Sys.h"
 #include "view/CityView.h"
 
@@ -40,6 +45,8 @@ class CityViewModeTest : public BuildingFixture {
         city_view.deactivate(true);
         city_view = CityView();
         city_view.set_city(0);
+        room_array.delete_all();
+        floor_array.delete_all();
         CityView::cpu_mhz = fast_cpu;
         BuildingFixture::TearDown();
     }
@@ -153,6 +160,75 @@ TEST_F(CityViewModeTest, TerrainAndRoomEditingKeepTheirDisplayWhileActive) {
     city_view.bar_display_mode = 0;  // the W key while editing a room
     city_view.set_mode(1);
     EXPECT_EQ(city_view.bar_display_mode, 2);
+}
+
+TEST_F(CityViewModeTest, SetCityOfTheShownCityResetsTheSelectionButKeepsTheLights) {
+    Firm* firm = add_firm(2, 3, 0, rest_3x2, 2, 1, 0);
+    city_view.enter_firm_floor(firm->id, 1);
+    ASSERT_EQ(city_view.get_firm(), firm);
+    ASSERT_EQ(city_view.city_mode, 1);
+    city->scene->add_light();
+
+    city_view.set_city(city_id);
+    EXPECT_EQ(city_view.get_firm(), nullptr);
+    EXPECT_EQ(city_view.get_occupier(), nullptr);
+    EXPECT_EQ(city_view.floor_id, 0);
+    EXPECT_EQ(city_view.city_mode, 0);
+    EXPECT_EQ(city->scene->get_light_count(), 1) << "the same city keeps its lights";
+    EXPECT_EQ(main_view.scene, city->scene);
+
+    // Another city: the old city's lights go.
+    const int16_t other = city_array.add_city(8, 8, 0);
+    city_view.set_city(other);
+    EXPECT_EQ(city->scene->get_light_count(), 0);
+    EXPECT_EQ(main_view.scene, city_array.get(other)->scene);
+}
+
+TEST_F(CityViewModeTest, EnterFirmFloorLeavesNoRoomSelected) {
+    Firm* first = add_firm(2, 3, 0, rest_3x2, 2, 1, 0);
+    Firm* second = add_firm(8, 3, 0, rest_3x2, 2, 1, 0);
+    const int16_t room = room_array.add_room();
+
+    city_view.enter_firm_floor(first->id, 2);
+    EXPECT_EQ(city_view.get_firm(), first);
+    EXPECT_EQ(city_view.last_occupier_id, first->id);
+    EXPECT_EQ(city_view.floor_id, first->get_floor(2)->id);
+    EXPECT_EQ(city_view.city_mode, 1);
+
+    // The same restaurant, another storey, with a room selected.
+    city_view.set_room(room);
+    ASSERT_EQ(city_view.room_id, room);
+    city_view.enter_firm_floor(first->id, 1);
+    EXPECT_EQ(city_view.room_id, 0);
+    EXPECT_EQ(city_view.floor_id, first->get_floor(1)->id);
+
+    // Another restaurant.
+    city_view.set_room(room);
+    city_view.enter_firm_floor(second->id, 1);
+    EXPECT_EQ(city_view.room_id, 0);
+    EXPECT_EQ(city_view.get_firm(), second);
+    EXPECT_EQ(city_view.previous_firm, first);
+
+    // A deleted room is no selection.
+    room_array.remove(room);
+    city_view.set_room(room);
+    EXPECT_EQ(city_view.room_id, 0);
+    EXPECT_EQ(city_view.get_room(), nullptr);
+}
+
+TEST_F(CityViewModeTest, SelectOccupierShowsNoStoreyAndDeletedIdsGiveNull) {
+    Firm* firm = add_firm(2, 3, 0, rest_3x2, 2, 1, 0);
+    city_view.enter_firm_floor(firm->id, 1);
+    Building* building = add_building(8, 3, 0, house_1x1, 1);
+    city_view.select_occupier(building->id, 1);
+    EXPECT_EQ(city_view.get_building(), building);
+    EXPECT_EQ(city_view.get_firm(), nullptr);
+    EXPECT_EQ(city_view.floor_id, 0);
+
+    city_view.select_occupier(firm->id, 0);
+    occupier_array.remove(firm->id);
+    EXPECT_EQ(city_view.get_occupier(), nullptr);
+    EXPECT_EQ(city_view.get_firm(), nullptr);
 }
 
 }  // namespace
