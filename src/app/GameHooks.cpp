@@ -29,7 +29,7 @@ void GameHooks::pre_render_view(int mode) {
 
 void GameHooks::leave_view(int mode) {
     if (mode == view_modes::test_scene) game.free_scene_actors();
-    if (mode == view_modes::city) city_view.update_mode(0);
+    if (mode == view_modes::city) city_view.deactivate(false);
     if (mode == view_modes::place) place_view.leave();
 }
 

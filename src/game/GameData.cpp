@@ -146,7 +146,7 @@ void Game::init_ingame_data() {
 void Game::deinit_ingame_data() {
     if (!ingame_data) return;
     free_scene_actors();
-    city_view.update_mode(1);
+    city_view.deactivate(true);
     place_view.leave();
     dialog_system.clear();
     free_goals_and_script();

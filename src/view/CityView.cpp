@@ -1,22 +1,39 @@
 #include "view/CityView.h"
 
+#include <chrono>
+#if defined(__x86_64__) || defined(__i386__)
+#include <x86intrin.h>
+#endif
+
 #include "city/City.h"
 #include "city/CityArray.h"
+#include "city/Occupier.h"
+#include "city/OccupierArray.h"
+#include "city/decor/Decor.h"
 #include "city/roads/TrafficLightArray.h"
 #include "city/scenery/StreetLightArray.h"
 #include "city/scenery/WaterSys.h"
+#include "engine/scene/Scene.h"
 #include "engine/view/View3D.h"
 #include "firm/Firm.h"
 #include "firm/FirmArray.h"
+#include "game/Economy.h"
+#include "game/Game.h"
 #include "game/calendar/GameEventSys.h"
 #include "game/calendar/MessageSys.h"
+#include "game/characters/AnimationRes.h"
 #include "game/characters/StaffRes.h"
+#include "game/tables/CameraConstants.h"
+#include "interior/Floor.h"
+#include "interior/rooms/RoomArray.h"
 #include "screens/design/Design.h"
 #include "screens/food/Food.h"
+#include "screens/frontend/FrontEnd.h"
 #include "screens/ingame/InGame.h"
 #include "screens/report/Report.h"
 #include "screens/staff/Staff.h"
 #include "script/DialogSystem.h"
+#include "shell/input/MouseCursor.h"
 #include "system/Sys.h"
 #include "ui/TextBox.h"
 #include "ui/View2D.h"
@@ -26,9 +43,79 @@ CityView city_view;
 CityView::CityView() : BaseView(&main_view) {}
 
 void CityView::set_city(int16_t id) {
+    City* old = get_city();
+    City* city = id ? city_array.get(id) : nullptr;
+    if (Firm* shown = get_firm()) shown->set_in_view(false);
     city_id = id;
-    City* city = get_city();
+    occupier_id = floor_id = 0;
+    firm_under_selection = nullptr;
+    selected_building = nullptr;
+    set_mode(0);
+    refresh_view_data(31);
     main_view.set_scene(city ? city->scene : nullptr);
+    if (old && old == city) return;
+    if (active && city) setup_decor_actors(*city);
+    if (old && old->scene) old->scene->remove_all_lights();
+}
+
+Occupier* CityView::get_occupier() const {
+    return occupier_id ? occupier_array.get(occupier_id) : nullptr;
+}
+
+Firm* CityView::get_firm() const {
+    // Without an occupier id, a restaurant set directly.
+    if (!occupier_id) return firm_under_selection;
+    Occupier* o = get_occupier();
+    if (!o) return nullptr;
+    last_occupier_id = occupier_id;
+    return o->as_firm();
+}
+
+Building* CityView::get_building() const {
+    if (!occupier_id) return selected_building;
+    Occupier* o = get_occupier();
+    return o ? o->as_building() : nullptr;
+}
+
+Room* CityView::get_room() const {
+    return room_id ? room_array.get(room_id) : nullptr;
+}
+
+void CityView::select_occupier(int16_t occupier, int16_t storey) {
+    (void)storey;
+    Occupier* o = occupier_array.get(occupier);
+    if (Firm* shown = get_firm()) shown->set_in_view(false);
+    if (o && o->city_id != city_id) set_city(o->city_id);
+    occupier_id = occupier;
+    firm_under_selection = o ? o->as_firm() : nullptr;
+    selected_building = o ? o->as_building() : nullptr;
+    floor_id = 0;
+    purge_building_actors();
+    refresh_view_data(31);
+}
+
+void CityView::enter_firm_floor(int16_t occupier, int16_t storey) {
+    Firm* firm = occupier_array.get_firm(occupier);
+    if (!firm) return;
+    const Floor* floor = firm->get_floor(storey);
+    Firm* old = get_firm();
+    if (old) previous_firm = old;
+    if (firm != old) {
+        if (old) old->set_in_view(false);
+        firm->set_in_view(true);
+        select_occupier(occupier, storey);
+    }
+    floor_id = floor ? floor->id : int16_t(0);
+    if (firm != old || room_id) set_room(0);
+    set_mode(1);
+    purge_building_actors();
+    if (upgrade_exterior_panel.is_visible()) upgrade_exterior_panel.hide();
+    refresh_view_data(31);
+    item_tint_flag = 0;
+}
+
+void CityView::set_room(int16_t id) {
+    room_id = room_array.get(id) ? id : int16_t(0);
 }
 
 City* CityView::get_city() const {
@@ -65,19 +152,135 @@ void CityView::detect() {
     if (dialog_system.get_dialog_count() > 0) dialog_system.detect(false);
 }
 
+namespace {
+
+// The processor's clock from its time-stamp counter over a short sample.
+int sample_cpu_mhz() {
+#if defined(__x86_64__) || defined(__i386__)
+    using clock = std::chrono::steady_clock;
+    const auto t0 = clock::now();
+    const uint64_t c0 = __rdtsc();
+    while (clock::now() - t0 < std::chrono::milliseconds(5)) {
+    }
+    const uint64_t c1 = __rdtsc();
+    const double us = std::chrono::duration<double, std::micro>(clock::now() - t0).count();
+    return us > 0 ? int(double(c1 - c0) / us) : 0;
+#else
+    return 1000;  // no counter to sample: taken as fast
+#endif
+}
+
+bool music_of_front_end() {
+    return main_menu.is_visible() || sand_box_panel.is_visible() || credits_screen.is_visible() ||
+           demo_screen.is_visible();
+}
+
+// The interior people's animations, kept while the city is shown; the
+// flag frees the data on stopping.
+struct InteriorAnimation {
+    const char* name;
+    bool free_on_stop;
+};
+constexpr InteriorAnimation interior_animations[] = {
+    {"AdultInt", true}, {"ChefCook", false}, {"ChefInt", true}};
+
+}  // namespace
+
+int (*CityView::cpu_mhz)() = sample_cpu_mhz;
+
 void CityView::activate() {
+    if (active) return;
+    City* city = get_city();
+    main_view.set_scene(city ? city->scene : nullptr);
+    main_view.set_fog_range(7000.0f, 14000.0f);
+    main_view.set_fog_on(1);
     water_sys.init();
     water_sys.set_view_values();
     message_sys.enable();
     game_event_sys.enable();
+    economy.init();
+    if (city) setup_decor_actors(*city);
     staff_res.refresh(true);
+    activation_time = sys.now;
+    if (SysGameHooks* hooks = sys.get_hooks()) hooks->play_music_event(music_of_front_end() ? 3 : 1);
+    for (const InteriorAnimation& a : interior_animations)
+        if (AnimDef* def = animation_res.find_animation(a.name, nullptr, nullptr))
+            game.play_animation(Game::animation_list_kind, def);
+    active = 1;
 }
 
-void CityView::update_mode(int mode) {
-    city_mode = mode;
-    message_sys.disable();
+void CityView::deactivate(bool force) {
+    if (!active && !force) return;
+    set_mode(city_mode <= 0 ? 0 : is_editor(city_mode) ? 10 : 1);
+    release_camera_follow(false);
+    for (int n = actor_list.size(); n >= 1; --n)
+        if (actor_list.get(n)) clear_actor_link(n);
     game_event_sys.clear();
+    message_sys.disable();
     water_sys.deinit();
+    if (City* city = get_city())
+        if (city->scene) city->scene->remove_all_lights();
+    clock_saved = 0;
+    for (const InteriorAnimation& a : interior_animations)
+        if (AnimDef* def = animation_res.find_animation(a.name, nullptr, nullptr))
+            game.stop_animation(Game::animation_list_kind, def, a.free_on_stop);
+    active = 0;
+}
+
+void CityView::set_mode(int mode) {
+    if (mode == city_mode) return;
+    previous_mode = city_mode;
+    city_mode = mode;
+    const CityClipValues& clip = city_clip_values;
+    if (is_editor(mode) && !is_editor(previous_mode))
+        main_view.set_near_far(clip.editor_near, clip.editor_far_clip, clip.editor_far_clip);
+    else if (!is_editor(mode) && is_editor(previous_mode))
+        main_view.set_near_far(clip.near_clip, clip.far_clip, clip.far_clip);
+    main_view.set_changed();
+
+    switch (previous_mode) {
+        case 9:
+            bar_display_mode = saved_bar_display_mode;
+            refresh_view_data(1);
+            break;
+        case 11:
+        case 12:
+            edit_display = 1;
+            refresh_view_data(16);
+            break;
+        default:
+            break;
+    }
+
+    switch (mode) {
+        case 2:
+        case 5:
+        case 27:
+        case 28:
+            break;  // the tools' previews come with the tools
+        case 3:
+        case 8:
+            mouse_cursor.set_shape(3);
+            break;
+        case 4:
+            mouse_cursor.set_shape(2);
+            break;
+        case 7:
+            mouse_cursor.set_shape(6);
+            break;
+        case 9:
+            saved_bar_display_mode = bar_display_mode;
+            mouse_cursor.set_shape(2);
+            break;
+        case 11:
+        case 12:
+            edit_display = 0;
+            refresh_view_data(16);
+            break;
+        default:
+            mouse_cursor.set_shape(1);
+            break;
+    }
 }
 
 void CityView::save_clock() {

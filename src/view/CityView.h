@@ -15,6 +15,8 @@ class Scene;
 class SceneSector;
 class Firm;
 class Place;
+class Occupier;
+class Room;
 
 // The camera flight into a place building.
 struct CameraFlight {
@@ -41,7 +43,7 @@ class CityView : public BaseView {
     // What the interior asks of the view: an item's actor dropped, or
     // whether an actor number is live.
     void install_interior_hooks();
-    Building* get_building() const { return selected_building; }
+    Building* get_building() const;
     // The cell of the restaurant's floor (the selected restaurant when
     // null) under the screen point.
     bool screen_to_floor_cell(int sx, int sy, int* out_x, int* out_y, int floor_number, Firm* firm);
@@ -58,8 +60,11 @@ class CityView : public BaseView {
 
     CityView();
     // The camera idle at the default setting ("DEF_CAM"), in the main 3D
-    // view; the view's interior hooks installed (deinit takes them back).
-    void init();
+    // view with the game clip planes; the view's interior hooks installed
+    // (deinit takes them back). Answers, and keeps in hide_interior_actors,
+    // whether the processor runs below 1000 MHz.
+    int init();
+    // Deactivates the view and drops what init set up.
     void deinit();
     // The 2D passes: for now the dialogue box.
     void render();
@@ -79,12 +84,15 @@ class CityView : public BaseView {
     // followed unit, then (while the view takes input and no front-end
     // screen is up) the mouse camera; zoom and scroll not while following.
     void detect_camera(bool text_focus);
-    // Entering the city view enables the message scheduler and the game
-    // events, starts the water system and refreshes the hiring candidates;
-    // a mode update disables the scheduler, clears the events and ends the
-    // water system.
+    // Entering the city view: the city's scene with its fog, the water, the
+    // message scheduler, the game events, the economy, the decorations'
+    // actors, the hiring candidates and the music; nothing while active.
     void activate();
-    void update_mode(int mode);
+    // Leaving it: the mode back to its class's base, following ended, the
+    // scene actors dropped, the systems activate started ended, the city's
+    // lights removed. Without force nothing unless active.
+    void deactivate(bool force);
+    bool is_active() const { return active != 0; }
     // Hides every shown screen; with the flags also the restaurant panel,
     // the mini map and the dialogue box.
     void close_interfaces(bool restaurant_panel, bool mini_map, bool dialog);
@@ -100,8 +108,17 @@ class CityView : public BaseView {
     City* get_city() const override;
     // The shown restaurant floor; null in the city exterior.
     Floor* get_floor() const override;
-    // Shows storey n of the restaurant of that occupier.
+    // Selects a building or restaurant (its city shown first), no storey
+    // shown; the storey number is not used.
+    void select_occupier(int16_t occupier, int16_t storey);
+    // Shows storey n (from 1) of the restaurant of that occupier, in mode 1;
+    // another restaurant, or a room selected, leaves no room selected.
     void enter_firm_floor(int16_t occupier, int16_t storey);
+    // Selects a room; 0 for a deleted one.
+    void set_room(int16_t id);
+    // The selected occupier and room; null when the id is 0 or deleted.
+    Occupier* get_occupier() const;
+    Room* get_room() const;
 
     // Camera moves (CityViewCamera.cpp); immediate sets the camera at once,
     // else a transition with the default timing runs.
@@ -119,15 +136,23 @@ class CityView : public BaseView {
     // the editor modes.
     void limit_camera_setting(CameraSetting& setting) override;
     // Mode 10 and above.
-    bool is_editor_mode() const { return city_mode >= 10; }
+    bool is_editor_mode() const { return is_editor(city_mode); }
+    static bool is_editor(int mode) { return mode >= 10; }
+    // Leaves the present mode and enters the new one: the clip planes of the
+    // class (editor or game), the tool's preview state released, the
+    // cursor shape; the present mode again changes nothing.
+    void set_mode(int mode);
 
     // Gives a city decoration without a live actor its actor in the city's
     // scene: the model at the decoration's position, turned by its angle,
     // scaled, with its texture replacements. Nothing when the actor exists,
     // the model cannot be loaded or the city has no scene.
     void setup_decor_actor(Decor* decor);
+    // Every decoration of the city.
+    void setup_decor_actors(const City& city);
 
-    Firm* get_firm() const { return firm_under_selection; }
+    // The selected restaurant; its occupier kept in last_occupier_id.
+    Firm* get_firm() const;
     // View data the flags select: refresh_firms after a restaurant is added.
     static constexpr int refresh_firms = 16;
     // Rebuilds the selected view data; the panels that show it come with
@@ -141,10 +166,26 @@ class CityView : public BaseView {
     CameraSetting default_camera;
     Firm* firm_under_selection = nullptr;
     Firm* selected_firm = nullptr;
+    // The restaurant selected before the last enter_firm_floor.
+    Firm* previous_firm = nullptr;
+    int16_t occupier_id = 0;  // the building or restaurant selected, 0 none
+    int16_t room_id = 0;      // the room selected, 0 none
+    mutable int16_t last_occupier_id = 0;
     Building* selected_building = nullptr;
     uint8_t hide_interior_actors = 0;
     uint32_t last_music_time = 0;
     int city_mode = 0;
+    int previous_mode = 0;
+    // Storey walls: 2 walls and tops, 0 ground only; kept while editing a room.
+    int8_t bar_display_mode = 2;
+    int8_t saved_bar_display_mode = 2;
+    // Cleared while the terrain tools run.
+    uint8_t edit_display = 1;
+    uint8_t item_tint_flag = 0;
+    uint8_t active = 0;
+    uint32_t activation_time = 0;
+    // The processor's clock; a short sample unless a test sets its own.
+    static int (*cpu_mhz)();
     int16_t city_id = 0;   // the city shown
     int16_t floor_id = 0;  // the restaurant floor shown, 0 none
     // The city model's processing and the input detection, as steps of the frame.

@@ -59,8 +59,10 @@ Vector3 eye_of(const CameraSetting& s) {
 
 }  // namespace
 
-void CityView::init() {
+int CityView::init() {
+    deinit();
     input_enabled = 1;
+    bar_display_mode = 2;
     camera.init();
     const DefaultCameraValues& d = default_camera_values;
     default_camera = CameraSetting{};
@@ -71,7 +73,13 @@ void CityView::init() {
     default_camera.lens = d.perspective;
     default_camera.scale = 1.0f;
     set_camera_setting(default_camera);
+    load_city_clip_values();
+    main_view.set_near_far(city_clip_values.near_clip, city_clip_values.far_clip, city_clip_values.far_clip);
+    city_mode = previous_mode = 0;
+    edit_display = 1;
     install_interior_hooks();
+    hide_interior_actors = cpu_mhz() < 1000 ? 1 : 0;
+    return hide_interior_actors;
 }
 
 void CityView::detect_camera(bool text_focus) {
@@ -88,14 +96,6 @@ void CityView::detect_camera(bool text_focus) {
 
 Floor* CityView::get_floor() const {
     return floor_id ? floor_array.get(floor_id) : nullptr;
-}
-
-void CityView::enter_firm_floor(int16_t occupier, int16_t storey) {
-    Firm* firm = occupier_array.get_firm(occupier);
-    if (!firm) return;
-    firm_under_selection = firm;
-    const Floor* floor = firm->get_floor(storey);
-    floor_id = floor ? floor->id : int16_t(0);
 }
 
 bool CityView::follow_to_floor(const Unit& unit) {

@@ -58,3 +58,8 @@ void CityView::setup_decor_actor(Decor* decor) {
     city->scene->add_actor(actor);
     decor->actor_id = number;
 }
+
+void CityView::setup_decor_actors(const City& city) {
+    for (int n = 1; n <= city.get_decor_count(); ++n)
+        if (Decor* decor = city.get_decor(n)) setup_decor_actor(decor);
+}

@@ -104,6 +104,7 @@ void CityView::install_interior_hooks() {
 }
 
 void CityView::deinit() {
+    deactivate(false);
     interior_hooks::install(nullptr);
 }
 

@@ -345,7 +345,7 @@ TEST_F(WaterTest, TheCityViewStartsStepsAndEndsTheWater) {
     city_view.process();
     EXPECT_NEAR(moved(u, vertices_of(id)[0].uv[0][0]), 0.05f, 1e-5f);
 
-    city_view.update_mode(0);
+    city_view.deactivate(false);
     EXPECT_FALSE(water_sys.is_initialised());
     EXPECT_EQ(plane_of(id), nullptr);
     EXPECT_EQ(sectors(city), 0);

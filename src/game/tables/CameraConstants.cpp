@@ -13,6 +13,7 @@ using game_play_value::true_pair;
 DefaultCameraValues default_camera_values;
 CameraLimitValues camera_limit_values;
 MouseCameraValues mouse_camera_values;
+CityClipValues city_clip_values;
 
 namespace {
 
@@ -71,4 +72,15 @@ void load_camera_constants() {
     load_default_camera();
     load_camera_limits();
     load_mouse_camera();
+}
+
+void load_city_clip_values() {
+    static bool loaded = false;
+    if (loaded) return;
+    CityClipValues& v = city_clip_values;
+    v.far_clip = real("CITYV_3D", "far_clip");
+    v.near_clip = real("CITYV_3D", "nearclip");
+    v.editor_far_clip = real("CITYV_3D", "ear_clip");
+    v.editor_near = real("CITYV_3D", "eearclip");
+    loaded = true;
 }

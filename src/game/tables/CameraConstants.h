@@ -45,3 +45,14 @@ struct MouseCameraValues {
     float decel_part;                   // [decelPer]
 };
 extern MouseCameraValues mouse_camera_values;
+
+// {CITYV_3D} the city view's clip planes, read once by the first
+// load_city_clip_values (a missing key is fatal).
+struct CityClipValues {
+    float far_clip;         // [far_clip] the game's
+    float near_clip;        // [nearclip]
+    float editor_far_clip;  // [ear_clip] the editor modes'
+    float editor_near;      // [eearclip]
+};
+extern CityClipValues city_clip_values;
+void load_city_clip_values();
