@@ -74,6 +74,14 @@ class CityView : public BaseView {
     // The city model's processing, the restaurants' step, then the message
     // scheduler.
     void process();
+    // The scene the drawing passes prepare (CityViewScene.cpp): the city's
+    // scene sectors, the shown floor's sectors and interior lights, land and
+    // road meshes, the selected restaurant's floor meshes, the actor passes.
+    void build_scene_sectors(City& city);
+    void build_floor_sectors(Firm& firm, Floor& floor);
+    void build_city_meshes(City& city);
+    void build_floor_meshes(Firm& firm);
+    void update_actors();
     // Gives a restaurant's floor and room sector lights its light level;
     // restaurants have no sector lights yet.
     void set_firm_light_intensity(const Firm&) {}

@@ -46,3 +46,5 @@ void CarArray::delete_car(int32_t id) {
 void CarArray::clear() {
     store.clear();
 }
+
+void CarArray::process(int) {}

@@ -18,6 +18,9 @@ class CarArray {
     int32_t add_car(int16_t road_id, int8_t segment);
     // Out of its road's and city's lists, freed; its number is free again.
     void delete_car(int32_t id);
+    // One step of the city's cars; with place_only set new cars are only
+    // placed, none moves.
+    void process(int place_only);
     // Frees every car without touching roads or cities.
     void clear();
 
