@@ -68,14 +68,16 @@ void PathFinder::clear_open(int h_slots) {
     open_bits.assign(size_t(f_slots) * size_t(bit_words), 0);
     open_pool.clear();
     for (int& n : f_slot_size) n = 0;
+    for (int& n : f_slot_low_word) n = 0;
     open_size = 0;
 }
 
 PathFinder::OpenEntry PathFinder::pop_open() {
     while (f_slot_size[f_current] == 0) f_current = (f_current + 1) % f_slots;
     uint64_t* bits = &open_bits[size_t(f_current) * size_t(bit_words)];
-    int word = 0;
+    int word = f_slot_low_word[f_current];
     while (bits[word] == 0) ++word;
+    f_slot_low_word[f_current] = word;
     const int h_slot = word * 64 + std::countr_zero(bits[word]);
     const size_t at = size_t(f_current) * size_t(h_slot_count) + size_t(h_slot);
     const OpenEntry e = open_pool[size_t(open_head[at])];
@@ -132,7 +134,9 @@ bool PathFinder::is_block_open(int x, int y) const {
     const int32_t e = int32_t(open_pool.size());
     open_pool.push_back(OpenEntry{cost, -1, int16_t(x), int16_t(y)});
     const size_t at = size_t(f_slot) * size_t(h_slot_count) + size_t(h_slot);
-    uint64_t& word = open_bits[size_t(f_slot) * size_t(bit_words) + size_t(h_slot / 64)];
+    const int word_index = h_slot / 64;
+    if (word_index < f_slot_low_word[f_slot]) f_slot_low_word[f_slot] = word_index;
+    uint64_t& word = open_bits[size_t(f_slot) * size_t(bit_words) + size_t(word_index)];
     const uint64_t bit = uint64_t(1) << (h_slot % 64);
     if (word & bit) {
         open_pool[size_t(open_tail[at])].next = e;

@@ -98,6 +98,8 @@ class PathFinder {
     std::vector<uint64_t> open_bits;            // the same places, set while not empty
     int h_slot_count = 0, bit_words = 0;
     int f_slot_size[f_slots] = {};
+    // Per f slot, a word below which every bit is clear.
+    int f_slot_low_word[f_slots] = {};
     int f_current = 0, open_size = 0;
 
     // The last result.
