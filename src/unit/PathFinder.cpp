@@ -10,6 +10,7 @@
 
 static_assert(sizeof(PathNode) == 4);
 
+
 namespace {
 
 struct Step {
@@ -18,7 +19,7 @@ struct Step {
 // Straight steps first: the push order decides the last ties.
 constexpr Step steps[8] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}, {1, -1}, {1, 1}, {-1, 1}, {-1, -1}};
 constexpr int first_diagonal = 4;
-constexpr uint8_t no_step = 0xFF;
+constexpr uint8_t no_step = 0xF;
 
 int chebyshev(int x1, int y1, int x2, int y2) {
     return std::max(std::abs(x2 - x1), std::abs(y2 - y1));
@@ -127,8 +128,8 @@ bool PathFinder::is_block_open(int x, int y) const {
                                                     int from) {
     NodeState& n = nodes[size_t(y * grid_width + x)];
     n.cost = cost;
-    n.from = uint8_t(from);
-    n.steps = steps_taken;
+    n.from = uint32_t(from);
+    n.steps = uint32_t(steps_taken);
     // Costs and estimates are even: f / 2 and h / 2 number the places.
     const int f_slot = ((cost + h) >> 1) % f_slots, h_slot = h >> 1;
     const int32_t e = int32_t(open_pool.size());
@@ -177,7 +178,7 @@ int8_t PathFinder::find_path(const ByteGrid* search_grid, int start_x, int start
     // h / 2 is at most 7 times the longer side.
     clear_open(7 * std::max<int>(grid_width, grid->get_height()) + 1);
 
-    const int limit = node_limit > 0 ? node_limit : default_node_limit;
+    const int limit = node_limit > 0 ? std::min(node_limit, max_node_limit) : default_node_limit;
     const bool diagonals = (option_flags & flag_diagonal) != 0;
     const int start = start_y * grid_width + start_x, goal = goal_y * grid_width + goal_x;
     touch(start_x, start_y);
@@ -193,17 +194,17 @@ int8_t PathFinder::find_path(const ByteGrid* search_grid, int start_x, int start
         const int x = top.x, y = top.y, index = y * grid_width + x;
         NodeState& node = nodes[size_t(index)];
         if (node.closed || top.cost != node.cost) continue;  // superseded by a cheaper push
-        node.closed = true;
+        node.closed = 1;
         ++closed_count;
         if (index == goal) {
             found = true;
             break;
         }
         const int distance = chebyshev(x, y, goal_x, goal_y);
-        if (distance < best_distance || (distance == best_distance && node.steps < best_steps)) {
+        if (distance < best_distance || (distance == best_distance && int(node.steps) < best_steps)) {
             best = index;
             best_distance = distance;
-            best_steps = node.steps;
+            best_steps = int(node.steps);
         }
         if (closed_count >= limit) break;
 
@@ -221,7 +222,7 @@ int8_t PathFinder::find_path(const ByteGrid* search_grid, int start_x, int start
             if (!n.open || n.closed) continue;
             const int cost = node.cost + (diagonal ? diagonal_cost : straight_cost);
             if (cost >= n.cost) continue;
-            push(nx, ny, cost, octile(nx, ny, goal_x, goal_y), node.steps + 1, s);
+            push(nx, ny, cost, octile(nx, ny, goal_x, goal_y), int(node.steps) + 1, s);
         }
     }
 
@@ -240,11 +241,11 @@ void PathFinder::store_corners(int end_index) {
     const auto cell_of = [&](int index) {
         return PathNode{int16_t(index % grid_width), int16_t(index / grid_width)};
     };
-    result_length = nodes[size_t(end_index)].steps + 1;
+    result_length = int(nodes[size_t(end_index)].steps) + 1;
     corners.clear();
     corners.push_back(cell_of(end_index));
     int index = end_index, last_step = no_step;
-    for (int step = nodes[size_t(index)].from; step != no_step; step = nodes[size_t(index)].from) {
+    for (int step = int(nodes[size_t(index)].from); step != no_step; step = int(nodes[size_t(index)].from)) {
         if (index != end_index && step != last_step) corners.push_back(cell_of(index));
         last_step = step;
         index -= steps[step].dy * grid_width + steps[step].dx;

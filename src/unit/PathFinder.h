@@ -52,14 +52,17 @@ class PathFinder {
     }
 
   private:
+    // 12 bytes: the search's nodes stay in the caches.
     struct NodeState {
         uint32_t stamp;  // the search that last touched the node
         int32_t cost;
-        int32_t steps;
-        uint8_t from;  // the step that reached it; none for the start
-        bool open;     // the block may be entered
-        bool closed;
+        uint32_t steps : 24;
+        uint32_t from : 4;  // the step that reached it; none for the start
+        uint32_t open : 1;  // the block may be entered
+        uint32_t closed : 1;
     };
+    // Steps fit in 24 bits: no search closes more nodes than this.
+    static constexpr int max_node_limit = 1 << 23;
     // The open list without a heap: entries by f, then by h, then in the
     // order pushed. The f are even and an entry's f exceeds that of the
     // node it was pushed from (the least then) by at most two diagonal
