@@ -158,6 +158,13 @@ class CityView : public BaseView {
     void detect_camera(bool text_focus);
     // The city view's keys; nothing while the shell holds presents.
     int process_hot_keys();
+    // The keys of wins, cash, all upgrades and the goals' check (Shift+Alt,
+    // Ctrl+Alt), after the others.
+    void process_developer_keys();
+    // Back to the shown restaurant's city, looking at it, following ended.
+    void leave_interior();
+    // Storey n of the selected restaurant, the camera held to its limits at once.
+    void change_storey(int storey);
     // The item tools' cursor over the interface bars and the interior panel.
     void update_placement_cursor();
     // The tools of modes 0 to 9, and the editor's of modes 10 to 47; the

@@ -7,15 +7,20 @@
 
 #include "city/BuildingFixture.h"
 #include "engine/view/View3D.h"
+#include "firm/money/Group.h"
+#include "firm/money/GroupArray.h"
 #include "game/Game.h"
 #include "game/Tutorial.h"
 #include "game/tables/CameraConstants.h"
 #include "interior/Floor.h"
 #include "interior/FloorArray.h"
+#include "screens/contest/Contest.h"
 #include "screens/design/Design.h"
+#include "screens/food/Food.h"
 #include "screens/frontend/FrontEnd.h"
 #include "screens/ingame/InGame.h"
 #include "screens/ingame/TopBar.h"
+#include "screens/report/Report.h"
 #include "screens/staff/Staff.h"
 #include "script/DialogSystem.h"
 #include "shell/input/Mouse.h"
@@ -24,6 +29,8 @@
 #include "system/Sys.h"
 #include "ui/PopUpWin.h"
 #include "ui/TextBox.h"
+#include "unit/Unit.h"
+#include "unit/UnitArray.h"
 #include "view/CityView.h"
 #include "writers/MouseCursorData.h"
 
@@ -348,6 +355,319 @@ TEST_F(CityViewInputTest, AFocusedTextBoxKeepsTheArrowKeysFromTheCamera) {
     box.kill_focus();
     city_view.detect();
     EXPECT_TRUE(city_view.is_camera_moving());
+}
+
+// The hot keys, from a key press of the frame.
+class HotKeyTest : public CityViewInputTest {
+  protected:
+    void TearDown() override {
+        city_view.close_interfaces(true, true, true);
+        for (Screen* s : std::initializer_list<Screen*>{&game_option_menu, &option_menu, &adventure_panel})
+            s->hide();
+        adventure_panel.state = 0;
+        sys.running = 0;
+        sys.speed = 0;
+        CityViewInputTest::TearDown();
+    }
+    static void press(int key, uint16_t modifiers = 0, int scan = 0) {
+        reset_input();
+        mouse.event_type = int32_t(InputEventType::KeyPress);
+        mouse.key_char = key;
+        mouse.key_code = scan;
+        mouse.event_modifiers = modifiers;
+    }
+    static void hot_key(int key, uint16_t modifiers = 0, int scan = 0) {
+        press(key, modifiers, scan);
+        city_view.process_hot_keys();
+    }
+    // A restaurant of two storeys, its first shown.
+    Firm* show_restaurant() {
+        Firm* firm = add_firm(8, 3, 0, rest_3x2, 2, 1, 0);
+        city_view.enter_firm_floor(firm->id, 1);
+        return firm;
+    }
+    int shown_storey() const {
+        const Floor* f = city_view.get_floor();
+        return f ? f->storey : 0;
+    }
+};
+
+TEST_F(HotKeyTest, KeysWaitForThePresentHoldAFreeKeyboardAndNoLesson) {
+    show_restaurant();
+    struct Case {
+        const char* what;
+        int32_t hold;
+        bool text_box, lesson;
+        bool walls_toggled;
+    };
+    const Case cases[] = {
+        {"free", 0, false, false, true},
+        {"a present hold of 2", 2, false, false, false},
+        {"a present hold of 1", 1, false, false, false},
+        {"a focused text box", 0, true, false, false},
+        {"a lesson", 0, false, true, false},
+    };
+    for (const Case& c : cases) {
+        TextBox box;
+        if (c.text_box) box.set_focus();
+        present_hold = c.hold;
+        tutorial.lesson = c.lesson ? 2 : 0;
+        city_view.bar_display_mode = 2;
+        press('W');
+        city_view.detect();
+        EXPECT_EQ(city_view.bar_display_mode, c.walls_toggled ? 0 : 2) << c.what;
+        if (c.text_box) box.kill_focus();
+    }
+}
+
+TEST_F(HotKeyTest, TheScreenKeysOfEachLesson) {
+    show_restaurant();
+    struct Key {
+        const char* what;
+        int key;
+        bool (*shown)();
+    };
+    const Key keys[] = {
+        {"F1", 0x3B00,
+         [] { return report_panel.is_shown() && report_panel.page == 3 && report_panel.sub_page == 1; }},
+        {"F2", 0x3C00, [] { return report_panel.is_shown(); }},
+        {"F3", 0x3D00,
+         [] { return recipe_menu_interface.get_flag() != 0 && bot_menu_bar.recipe_button.is_down(); }},
+        {"F4", 0x3E00,
+         [] { return food_menu_interface.get_flag() != 0 && bot_menu_bar.food_menu_button.is_down(); }},
+        {"F5", 0x3F00, [] { return restaurant_panel.is_shown() && restaurant_panel.page == 1; }},
+        {"F6", 0x4000, [] { return chef_panel.get_flag() != 0 && bot_menu_bar.chef_button.is_down(); }},
+        {"F7", 0x4100, [] { return customer_panel.get_flag() != 0; }},
+        {"F8", 0x4200,
+         [] { return report_panel.is_shown() && report_panel.page == 2 && report_panel.sub_page == 0; }},
+        {"F9", 0x4300, [] { return report_panel.is_shown() && report_panel.sub_page == 1; }},
+        {"F10", 0x4400, [] { return report_panel.is_shown() && report_panel.sub_page == 2; }},
+        {"F11", 0x5700, [] { return report_panel.is_shown() && report_panel.sub_page == 3; }},
+        {"G", 'g', [] { return report_panel.is_shown() && report_panel.sub_page == 4; }},
+        {"F12", 0x5800, [] { return report_panel.is_shown() && report_panel.sub_page == 5; }},
+    };
+    for (int lesson : {0, 1, 2, 3}) {
+        game.stage = int16_t(lesson);
+        for (const Key& k : keys) {
+            const bool usable =
+                lesson == 0 || lesson == 3 || (lesson == 2 && (k.key == 0x3D00 || k.key == 0x3E00));
+            city_view.close_interfaces(true, true, false);
+            hot_key(k.key);
+            EXPECT_EQ(k.shown(), usable) << k.what << " in lesson " << lesson;
+            if (!usable) continue;
+            hot_key(k.key);
+            EXPECT_FALSE(k.shown()) << k.what << " again closes it";
+        }
+    }
+    // The interior screens' keys do nothing over the city.
+    game.stage = 0;
+    city_view.set_city(city_id);
+    for (int key : {0x3E00, 0x4000, 0x4100}) hot_key(key);
+    EXPECT_FALSE(food_menu_interface.get_flag() || chef_panel.get_flag() || customer_panel.get_flag());
+    hot_key(0x3F00);
+    EXPECT_TRUE(restaurant_panel.is_shown());
+    EXPECT_EQ(restaurant_panel.page, 0) << "the city's list";
+    // F10, G and F12 are not taken with Shift.
+    for (int key : {0x4400, int('G'), 0x5800}) {
+        city_view.close_interfaces(true, true, false);
+        hot_key(key, Mouse::mod_left_shift);
+        EXPECT_FALSE(report_panel.is_shown()) << key;
+    }
+}
+
+TEST_F(HotKeyTest, TheStatisticsPagesKeepOrTakeBackTheirPeriods) {
+    Report& r = report_panel;
+    r.table_period = 3;
+    r.saved_graph_period = 7;
+    hot_key('G');
+    EXPECT_EQ(r.saved_table_period, 3) << "the table period saved";
+    EXPECT_EQ(r.graph_period, 7) << "the graph period taken back";
+    r.table_period = 5;
+    hot_key(0x4300);  // F9 from the graph page
+    EXPECT_EQ(r.table_period, 3);
+    r.table_period = 5;
+    hot_key(0x4300);  // F9 again hides
+    hot_key(0x4300);  // and from sub-page 1 keeps the period
+    EXPECT_EQ(r.table_period, 5);
+    hot_key('G');
+    hot_key(0x5700);  // F11 from the graph page
+    EXPECT_EQ(r.table_period, 0);
+    r.period_selected = 1;
+    hot_key(0x4200);
+    EXPECT_EQ(r.period_selected, 0);
+}
+
+TEST_F(HotKeyTest, PageUpAndDownChangeTheShownRestaurantsStorey) {
+    show_restaurant();
+    Unit* u = unit_array.add(Unit::kind_none, false);
+    struct Case {
+        const char* what;
+        int16_t scenario;
+        int from, key, to;
+    };
+    const Case cases[] = {
+        {"up", 0, 1, 0x4900, 2},
+        {"not above the last storey", 0, 2, 0x4900, 2},
+        {"down", 0, 2, 0x5100, 1},
+        {"not below the first", 0, 1, 0x5100, 1},
+        {"up is refused in the campaign", 1, 1, 0x4900, 1},
+        {"down is not", 1, 2, 0x5100, 1},
+    };
+    for (const Case& c : cases) {
+        game.scenario = c.scenario;
+        city_view.enter_firm_floor(city_view.get_firm()->id, int16_t(c.from));
+        city_view.followed_unit_id = int16_t(u->unit_number);
+        hot_key(c.key);
+        EXPECT_EQ(shown_storey(), c.to) << c.what;
+        EXPECT_EQ(city_view.followed_unit_id, c.to != c.from ? 0 : u->unit_number) << c.what;
+    }
+    unit_array.clear();
+    // Over the city, no storey to change.
+    city_view.set_city(city_id);
+    hot_key(0x4900);
+    EXPECT_EQ(city_view.get_floor(), nullptr);
+}
+
+TEST_F(HotKeyTest, TheGameSpeedKeys) {
+    sys.running = 1;
+    sys.speed = 1;
+    struct Case {
+        int key;
+        uint8_t running;
+        int16_t speed;
+        bool fast_forward;
+    };
+    const Case cases[] = {{'2', 1, 2, false}, {'3', 1, 4, false}, {'1', 1, 1, false}, {'p', 0, 0, false},
+                          {'P', 1, 1, false}, {'0', 0, 0, false}, {'0', 0, 0, false}, {'4', 1, 4, true}};
+    for (const Case& c : cases) {
+        hot_key(c.key);
+        EXPECT_EQ(sys.running, c.running) << char(c.key);
+        EXPECT_EQ(sys.speed, c.speed) << char(c.key);
+        EXPECT_EQ(sys.is_fast_forward(), c.fast_forward) << char(c.key);
+    }
+    // Under the main menu or the option menu the speed stays.
+    for (Screen* s : std::initializer_list<Screen*>{&main_menu, &option_menu}) {
+        s->show();
+        hot_key('2');
+        s->hide();
+        EXPECT_EQ(sys.speed, 4);
+    }
+}
+
+TEST_F(HotKeyTest, TheOptionPagesAndTheOptionMenu) {
+    struct Case {
+        int key;
+        bool shown;
+        int page;
+    };
+    const Case cases[] = {{'o', true, 2}, {'S', true, 1}, {'s', false, 1}, {'L', true, 0}, {'l', false, 0}};
+    for (const Case& c : cases) {
+        hot_key(c.key);
+        EXPECT_EQ(game_option_menu.is_shown(), c.shown) << char(c.key);
+        EXPECT_EQ(game_option_menu.page, c.page) << char(c.key);
+    }
+    // Esc closes the screens first, but not in a lesson.
+    tips_panel.show();
+    hot_key(27);
+    EXPECT_TRUE(option_menu.is_shown());
+    EXPECT_FALSE(tips_panel.is_shown());
+    hot_key(27);
+    EXPECT_FALSE(option_menu.is_shown());
+    tutorial.lesson = 3;
+    tips_panel.show();
+    hot_key(27);
+    EXPECT_TRUE(option_menu.is_shown());
+    EXPECT_TRUE(tips_panel.is_shown());
+}
+
+TEST_F(HotKeyTest, MapAndAdventureLeaveTheRestaurantForItsCity) {
+    Firm* firm = show_restaurant();
+    hot_key('m');
+    EXPECT_TRUE(mini_map.is_shown());
+    EXPECT_EQ(city_view.get_floor(), nullptr);
+    EXPECT_EQ(city_view.city_id, firm->city_id);
+    hot_key('M');
+    EXPECT_FALSE(mini_map.is_shown());
+
+    struct Case {
+        const char* what;
+        int16_t scenario;
+        int16_t lesson;
+        bool shown;
+    };
+    const Case cases[] = {{"in free play nothing", 0, 0, false},
+                          {"in a lesson nothing", 1, 2, false},
+                          {"in the campaign", 1, 0, true}};
+    for (const Case& c : cases) {
+        city_view.enter_firm_floor(firm->id, 1);
+        game.scenario = c.scenario;
+        tutorial.lesson = c.lesson;
+        hot_key('a');
+        EXPECT_EQ(adventure_panel.is_shown(), c.shown) << c.what;
+        EXPECT_EQ(city_view.get_floor() == nullptr, c.shown) << c.what;
+    }
+    tutorial.lesson = 0;
+    adventure_panel.selection = 4;
+    hot_key('A');
+    EXPECT_FALSE(adventure_panel.is_shown());
+    EXPECT_EQ(adventure_panel.selection, 0);
+}
+
+TEST_F(HotKeyTest, SpaceSelectsTheNextRestaurantAndWWallsOnAndOff) {
+    Firm* first = add_firm(2, 3, 0, rest_3x2, 1, 1, 0);
+    Firm* second = add_firm(8, 3, 0, rest_3x2, 1, 1, 0);
+    const Firm* order[2] = {city->get_firm(1), city->get_firm(2)};
+    ASSERT_TRUE((order[0] == first && order[1] == second) || (order[0] == second && order[1] == first));
+    hot_key(' ');
+    EXPECT_EQ(city_view.get_firm(), order[0]);
+    hot_key(' ');
+    EXPECT_EQ(city_view.get_firm(), order[1]);
+    hot_key(' ');
+    EXPECT_EQ(city_view.get_firm(), order[0]) << "round the list";
+    hot_key(' ', Mouse::mod_right_shift);
+    EXPECT_EQ(city_view.get_firm(), order[1]) << "Shift goes back";
+    adventure_panel.state = 1;
+    hot_key(' ');
+    EXPECT_EQ(city_view.get_firm(), order[1]);
+    adventure_panel.state = 0;
+    cook_cont_reg_panel.show();
+    hot_key(' ');
+    cook_cont_reg_panel.hide();
+    EXPECT_EQ(city_view.get_firm(), order[1]);
+
+    hot_key('w');
+    EXPECT_EQ(city_view.bar_display_mode, 0);
+    hot_key('W');
+    EXPECT_EQ(city_view.bar_display_mode, 2);
+    city_view.set_city(city_id);
+    hot_key('w');
+    EXPECT_EQ(city_view.bar_display_mode, 2) << "no restaurant selected";
+}
+
+TEST_F(HotKeyTest, TheShiftAltAndCtrlAltKeys) {
+    constexpr int scan_w = 0x11, scan_c = 0x2E, scan_e = 0x12;
+    constexpr uint16_t shift_alt = Mouse::mod_left_shift | Mouse::mod_left_alt;
+    const uint32_t wins = settings.wins;
+    hot_key('W', shift_alt, scan_w);
+    EXPECT_EQ(settings.wins, wins + 1);
+    hot_key('W', Mouse::mod_left_alt, scan_w);
+    EXPECT_EQ(settings.wins, wins + 1) << "Shift is needed";
+
+    Group* group = group_array.get(1);
+    ASSERT_NE(group, nullptr);
+    const float cash = group->get_cash();
+    hot_key('c', Mouse::mod_right_shift | Mouse::mod_right_alt, scan_c);
+    EXPECT_FLOAT_EQ(group->get_cash(), cash + 100000.0f);
+
+    upgrade_exterior_panel.scroll_position = 6;
+    hot_key('e', Mouse::mod_left_ctrl | Mouse::mod_left_alt, scan_e);
+    EXPECT_EQ(upgrade_exterior_panel.show_all, 1);
+    EXPECT_EQ(upgrade_exterior_panel.scroll_position, 0);
+    hot_key('e', Mouse::mod_left_ctrl | Mouse::mod_left_alt, scan_e);
+    EXPECT_EQ(upgrade_exterior_panel.show_all, 0);
+    hot_key('e', Mouse::mod_left_ctrl, scan_e);
+    EXPECT_EQ(upgrade_exterior_panel.show_all, 0) << "Alt is needed";
+    settings.wins = wins;
 }
 
 }  // namespace
