@@ -11,11 +11,14 @@ class Tutorial {
     void stop() { free_steps(); }
 
     int get_lesson() const { return lesson; }
+    // The stage reached in the running lesson.
+    int get_stage() const { return stage; }
     bool is_active() const { return active != 0; }
     bool is_finished() const { return finished != 0; }
     uint8_t active = 0;
     uint8_t finished = 0;
     int16_t lesson = 0;
+    uint8_t stage = 0;
 };
 
 extern Tutorial tutorial;

@@ -35,7 +35,6 @@
 #include "script/DialogSystem.h"
 #include "shell/input/MouseCursor.h"
 #include "system/Sys.h"
-#include "ui/TextBox.h"
 #include "ui/View2D.h"
 
 CityView city_view;
@@ -144,12 +143,6 @@ void CityView::render() {
     dialog_system.draw(2);
     dialog_system.draw(4);
     if (view_2d.can_render()) view_2d.render();
-}
-
-void CityView::detect() {
-    detect_step.mark();
-    detect_camera(focused_text_box != nullptr);
-    if (dialog_system.get_dialog_count() > 0) dialog_system.detect(false);
 }
 
 namespace {

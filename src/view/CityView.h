@@ -7,6 +7,7 @@
 #include "view/BaseView.h"
 
 class Actor;
+class Panel;
 class Building;
 class City;
 class Decor;
@@ -85,13 +86,6 @@ class CityView : public BaseView {
     // Gives a restaurant's floor and room sector lights its light level;
     // restaurants have no sector lights yet.
     void set_firm_light_intensity(const Firm&) {}
-    // While the dialogue box holds dialogues it takes the frame's input and
-    // the view takes none; the camera steps first.
-    void detect();
-    // The camera's part of the input step: the running transition, the
-    // followed unit, then (while the view takes input and no front-end
-    // screen is up) the mouse camera; zoom and scroll not while following.
-    void detect_camera(bool text_focus);
     // Entering the city view: the city's scene with its fog, the water, the
     // message scheduler, the game events, the economy, the decorations'
     // actors, the hiring candidates and the music; nothing while active.
@@ -150,6 +144,53 @@ class CityView : public BaseView {
     // class (editor or game), the tool's preview state released, the
     // cursor shape; the present mode again changes nothing.
     void set_mode(int mode);
+
+    // ---- Input (CityViewInput.cpp) ----
+    // Once a frame: the camera, the exclusive layers (pop-up window,
+    // satisfaction drop-down, dialogue box, customer dialogues), the screens
+    // in their order, the hot keys, the lesson's filters, then the tool of
+    // the mode. A screen that takes the input stops the tool but in modes 7
+    // and 9 (a room drag goes on over the screens).
+    void detect();
+    // The camera's part of the input step: the running transition, the
+    // followed unit, then (while the view takes input and no front-end
+    // screen is up) the mouse camera; zoom and scroll not while following.
+    void detect_camera(bool text_focus);
+    // The city view's keys; nothing while the shell holds presents.
+    int process_hot_keys();
+    // The keys of wins, cash, all upgrades and the goals' check (Shift+Alt,
+    // Ctrl+Alt), after the others.
+    void process_developer_keys();
+    // Back to the shown restaurant's city, looking at it, following ended.
+    void leave_interior();
+    // Storey n of the selected restaurant, the camera held to its limits at once.
+    void change_storey(int storey);
+    // The item tools' cursor over the interface bars and the interior panel.
+    void update_placement_cursor();
+    // The tools of modes 0 to 9, and the editor's of modes 10 to 47; the
+    // interior tools and the editor's tools fill them.
+    void detect_city_mode() {}
+    void detect_interior_mode() {}
+    void detect_place_item() {}
+    void detect_sell_item() {}
+    void detect_move_item() {}
+    void detect_place_item_set() {}
+    void detect_idle_mode() {}
+    void detect_add_room() {}
+    void detect_delete_room() {}
+    void detect_edit_room() {}
+    void detect_editor_tool() {}
+    // Whether the move tool carries an item or a set; it comes with the tool.
+    bool carries_item() const { return false; }
+    // The handler of each mode that has one, called with in_tool_dispatch set.
+    using ToolHandler = void (*)(CityView&);
+    static constexpr int tool_mode_count = 48;
+    static ToolHandler tool_handlers[tool_mode_count];
+    // The screens offered the input before the front-end screens (5) and
+    // after the flight test (26), in their order.
+    static Panel* first_screens[5];
+    static Panel* world_screens[26];
+    uint8_t in_tool_dispatch = 0;
 
     // Gives a city decoration without a live actor its actor in the city's
     // scene: the model at the decoration's position, turned by its angle,

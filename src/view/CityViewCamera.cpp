@@ -9,7 +9,6 @@
 #include "game/tables/CameraConstants.h"
 #include "interior/Floor.h"
 #include "interior/FloorArray.h"
-#include "screens/frontend/FrontEnd.h"
 #include "unit/Unit.h"
 #include "view/CityView.h"
 
@@ -80,18 +79,6 @@ int CityView::init() {
     install_interior_hooks();
     hide_interior_actors = cpu_mhz() < 1000 ? 1 : 0;
     return hide_interior_actors;
-}
-
-void CityView::detect_camera(bool text_focus) {
-    update_camera();
-    const bool following = camera_follow_unit(followed_unit_id, follow_distance, get_camera_setting().pitch);
-    if (!input_enabled) return;
-    for (const Screen* s : {&main_menu, &sand_box_panel, &credits_screen, &demo_screen})
-        if (s->is_shown()) return;
-    process_mouse_rotate();
-    if (following) return;
-    process_mouse_zoom();
-    process_mouse_scroll(text_focus);
 }
 
 Floor* CityView::get_floor() const {

@@ -56,6 +56,8 @@ TEST_F(FrameStep, FastForwardEndsOnAPressOrAKeyOtherThanZero) {
     sys.speed = 2;
     sys.set_speed(6, true);
     press(SDL_SCANCODE_0);
+    EXPECT_EQ(sys.speed, 0) << "0 goes on to the view's keys, where it pauses";
+    sys.resume();
     EXPECT_TRUE(sys.is_fast_forward()) << "0, the fast-forward key, keeps it";
     const long detected = steps.runs(city_view.detect_step);
     press(SDL_SCANCODE_A);

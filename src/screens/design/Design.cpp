@@ -5,5 +5,5 @@ Screen building_resturant_rename_panel("building_resturant_rename_panel");
 Screen building_resturant_building_detail_panel("building_resturant_building_detail_panel");
 Screen building_resturant_independent_panel("building_resturant_independent_panel");
 Screen building_resturant_franchise_panel("building_resturant_franchise_panel");
-Screen upgrade_exterior_panel("upgrade_exterior_panel");
+UgExtIn upgrade_exterior_panel("upgrade_exterior_panel");
 Screen item_detail_panel("item_detail_panel");

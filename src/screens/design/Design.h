@@ -1,7 +1,18 @@
 // The building and interior design screens.
 #pragma once
+#include <cstdint>
+
 #include "screens/Screen.h"
 
+// The exterior-upgrade panel: all upgrades or only those that fit.
+class UgExtIn : public Screen {
+  public:
+    using Screen::Screen;
+    void build_rows() {}
+    uint8_t show_all = 0;
+    int scroll_position = 0;
+};
+
 extern Screen interior_panel, building_resturant_rename_panel, building_resturant_building_detail_panel,
-    building_resturant_independent_panel, building_resturant_franchise_panel, upgrade_exterior_panel,
-    item_detail_panel;
+    building_resturant_independent_panel, building_resturant_franchise_panel, item_detail_panel;
+extern UgExtIn upgrade_exterior_panel;

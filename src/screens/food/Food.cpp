@@ -1,7 +1,7 @@
 #include "screens/food/Food.h"
 
-Screen recipe_menu_interface("recipe_menu_interface");
-Screen food_menu_interface("food_menu_interface");
+RecipeIn recipe_menu_interface("recipe_menu_interface");
+FdMenuIn food_menu_interface("food_menu_interface");
 Screen beverage_panel("beverage_panel");
 Screen supplier_panel("supplier_panel");
 Screen buy_ingredients_panel("buy_ingredients_panel");

@@ -9,7 +9,7 @@
 
 Screen main_menu("main_menu");
 WinLosIn win_lose_screen("win_lose_screen");
-Screen option_menu("option_menu");
+OpMenu option_menu("option_menu");
 Screen sand_box_panel("sand_box_panel");
 Screen credits_screen("credits_screen");
 Screen demo_screen("demo_screen");

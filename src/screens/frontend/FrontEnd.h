@@ -9,10 +9,20 @@ class GameOptionMenu : public Screen {
     using Screen::Screen;
     void clear_selection() { selected_entry = 0; }
     void rebuild_file_list(int entry) { list_entry = entry; }
+    // Page 0 load, 1 save, 2 options.
+    void select_tab(int tab) { page = tab; }
 
     uint8_t saving_allowed = 1;
     int selected_entry = 0;
     int list_entry = 0;
+    int page = 0;
+};
+
+// The in-game option menu (Esc).
+class OpMenu : public Screen {
+  public:
+    using Screen::Screen;
+    void prepare() {}
 };
 
 // The loading screen: each step shows its text and redraws the screen
@@ -58,6 +68,7 @@ class WinLosIn : public Screen {
 };
 
 extern WinLosIn win_lose_screen;
-extern Screen main_menu, option_menu, sand_box_panel, credits_screen, demo_screen;
+extern Screen main_menu, sand_box_panel, credits_screen, demo_screen;
+extern OpMenu option_menu;
 extern GameOptionMenu game_option_menu;
 extern Progress progress;

@@ -1,16 +1,23 @@
 #include "screens/ingame/InGame.h"
 
+#include "city/City.h"
+#include "firm/Firm.h"
 #include "game/calendar/GameClock.h"
+#include "screens/frontend/FrontEnd.h"
+#include "screens/ingame/TopBar.h"
+#include "shell/sound/SoundMan.h"
+#include "system/Sys.h"
+#include "view/CityView.h"
 
-Screen mini_map("mini_map");
-Screen restaurant_panel("restaurant_panel");
-Screen adventure_panel("adventure_panel");
+MiniMap mini_map("mini_map");
+RestPane restaurant_panel("restaurant_panel");
+AdventurePanel adventure_panel("adventure_panel");
 EndMonth end_of_month_report("end_of_month_report");
 Screen close_firm_panel("close_firm_panel");
 Screen tips_panel("tips_panel");
 Screen message_panel("message_panel");
 Screen tutorial_panel("tutorial_panel");
-Screen bot_menu_bar("bot_menu_bar");
+BotBar bot_menu_bar("bot_menu_bar");
 
 void EndMonth::show() {
     Screen::show();
@@ -21,4 +28,49 @@ void EndMonth::hide() {
     const bool was_shown = is_shown();
     Screen::hide();
     if (was_shown) game_clock.start();
+}
+
+namespace {
+
+// The bottom bar's speed table: the game speed and fast-forward of steps 1 to 4.
+struct SpeedStep {
+    int16_t speed;
+    bool fast_forward;
+};
+constexpr SpeedStep speed_steps[4] = {{1, false}, {2, false}, {4, false}, {4, true}};
+
+}  // namespace
+
+int BotBar::find_game_speed_index(int speed, bool fast_forward) {
+    for (int n = 0; n < 4; ++n)
+        if (speed_steps[n].speed == speed && speed_steps[n].fast_forward == fast_forward) return n + 1;
+    return 0;
+}
+
+void BotBar::set_game_speed(int index, int pause_only) {
+    if (game_option_menu.is_shown() || option_menu.is_shown()) return;
+    if (index == 4) city_view.close_interfaces(true, true, false);
+    if (index == 0) {
+        if (pause_only || sys.running)
+            sys.pause();
+        else
+            sys.resume();
+    } else if (index >= 1 && index <= 4) {
+        sys.set_speed(speed_steps[index - 1].speed, speed_steps[index - 1].fast_forward);
+    }
+    if (!(sys.running && sys.speed == 1)) sound_man.stop_all(1, 0);
+}
+
+void TopBar::select_restaurant(int step) {
+    const City* city = city_view.get_city();
+    const int count = city ? city->get_firm_count() : 0;
+    if (count == 0) return;
+    const Firm* shown = city_view.get_firm();
+    int at = 0;
+    for (int n = 1; n <= count; ++n)
+        if (shown && city->get_firm(n) == shown) at = n;
+    int next = at + step;
+    if (next < 1) next = count;
+    if (next > count) next = 1;
+    if (const Firm* firm = city->get_firm(next)) city_view.select_occupier(firm->id, 0);
 }

@@ -1,6 +1,7 @@
 // The in-game panels, messages, tips and tutorial.
 #pragma once
 #include "screens/Screen.h"
+#include "ui/Button.h"
 
 // The end-of-month report; the game clock stops while it is shown.
 class EndMonth : public Screen {
@@ -10,8 +11,58 @@ class EndMonth : public Screen {
     void show() override;
     void hide() override;
     uint8_t prepared = 0;
+    uint8_t final_page = 0;  // its last page shown
 };
 
-extern Screen mini_map, restaurant_panel, adventure_panel, close_firm_panel, tips_panel, message_panel,
-    tutorial_panel, bot_menu_bar;
+// The bottom bar: the game speed control and the buttons of the screens it
+// opens.
+class BotBar : public Screen {
+  public:
+    using Screen::Screen;
+    // Index 0 pauses (pause_only) or switches the pause; 1 to 4 set that
+    // step of the speed table (4 fast-forwards, closing the screens first).
+    // Nothing while the game options or the option menu are shown.
+    void set_game_speed(int index, int pause_only);
+    // The step (1 to 4) of a speed and fast-forward state; 0 for none.
+    static int find_game_speed_index(int speed, bool fast_forward);
+
+    int32_t saved_speed_index = 1;
+    Button recipe_button, food_menu_button, chef_button;
+};
+
+// The adventure panel; a non-zero state keeps the space key from selecting
+// restaurants.
+class AdventurePanel : public Screen {
+  public:
+    using Screen::Screen;
+    void refresh() {}
+    void clear_selection() { selection = 0; }
+    uint8_t state = 0;
+    int selection = 0;
+};
+
+class MiniMap : public Screen {
+  public:
+    using Screen::Screen;
+    void refresh() {}
+    void on_hide() {}
+};
+
+// The restaurant panel: page 0 the city's list, 1 one restaurant.
+class RestPane : public Screen {
+  public:
+    using Screen::Screen;
+    void refresh() {}
+    void on_hide() {}
+    int page = 0;
+    uint8_t page_widget_enabled = 0;
+    int16_t city_id = 0;
+    int firm_index = 0;  // 1-based in the city's restaurant list
+};
+
+extern Screen close_firm_panel, tips_panel, message_panel, tutorial_panel;
+extern MiniMap mini_map;
+extern RestPane restaurant_panel;
+extern AdventurePanel adventure_panel;
+extern BotBar bot_menu_bar;
 extern EndMonth end_of_month_report;

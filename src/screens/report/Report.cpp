@@ -1,7 +1,7 @@
 #include "screens/report/Report.h"
 
-Screen report_panel("report_panel");
+Report report_panel("report_panel");
 Screen report_management_panel("report_management_panel");
 Screen report_list_panel("report_list_panel");
-Screen report_report_panel("report_report_panel");
-Screen report_goal_panel("report_goal_panel");
+RepoRepo report_report_panel("report_report_panel");
+RepoGoal report_goal_panel("report_goal_panel");

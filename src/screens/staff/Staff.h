@@ -1,6 +1,29 @@
 // The staff and customer screens.
 #pragma once
+#include <cstdint>
+
 #include "screens/Screen.h"
 
-extern Screen chef_assignment_panel, chef_panel, customer_panel, customer_dialog_panel,
-    customer_dialog_select_chef_panel;
+// The chef and customer screens; the flag tells each is shown.
+class ChefIn : public Screen {
+  public:
+    using Screen::Screen;
+    void load_images() { images_loaded = 1; }
+    uint8_t get_flag() const { return flag; }
+    void set_flag(uint8_t f) { flag = f; }
+    void show() override {
+        Screen::show();
+        flag = 1;
+    }
+    void hide() override {
+        Screen::hide();
+        flag = 0;
+    }
+    uint8_t flag = 0;
+};
+
+using CustomIn = ChefIn;
+
+extern ChefIn chef_panel;
+extern CustomIn customer_panel;
+extern Screen chef_assignment_panel, customer_dialog_panel, customer_dialog_select_chef_panel;
