@@ -1,6 +1,8 @@
 // The city view, as the shell's loop, frame step and tick use it.
 #pragma once
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "game/TickStep.h"
 #include "game/calendar/GameClock.h"
@@ -15,6 +17,7 @@ class Scene;
 class SceneSector;
 class Firm;
 class Place;
+class Plane;
 class Occupier;
 class Room;
 
@@ -80,7 +83,25 @@ class CityView : public BaseView {
     void build_scene_sectors(City& city);
     void build_floor_sectors(Firm& firm, Floor& floor);
     void build_city_meshes(City& city);
-    void build_floor_meshes(Firm& firm);
+    void build_floor_meshes();
+    // The shown storey's meshes (FloorMeshes.cpp): the ground outside rooms
+    // and each room's, walls facing the four directions (0 towards y - 1, 2
+    // towards x + 1, 4 towards y + 1, 6 towards x - 1) in strips over runs of
+    // like cells, and the wall tops merged into rectangles. Every storey's
+    // and room's meshes dropped.
+    void drop_floor_meshes();
+    void build_ground();
+    void build_storey_floor(Floor* floor);
+    void build_room_floor(Room* room);
+    // The floor texture record of the cell; 0 for no ground.
+    static int get_floor_texture(const Floor* floor, int x, int y);
+    void build_walls();
+    void build_wall_side(Floor* floor, int direction);
+    // 0 no wall face there; 1 the plain wall texture; 2 its "-s" variant.
+    static int get_wall_face(const Floor* floor, int x, int y, int direction);
+    void add_wall_strip(Floor* floor, int direction, int start_x, int start_y, int end_x, int end_y);
+    void build_wall_tops();
+    void add_wall_top_quads(Floor* floor, int material);
     void update_actors();
     // Gives a restaurant's floor and room sector lights its light level;
     // restaurants have no sector lights yet.
@@ -163,9 +184,11 @@ class CityView : public BaseView {
     Firm* get_firm() const;
     // View data the flags select: refresh_firms after a restaurant is added.
     static constexpr int refresh_firms = 16;
-    // Rebuilds the selected view data; the panels that show it come with
-    // the city view.
-    void refresh_view_data(int flags) { (void)flags; }
+    // Drops the view data the flags select, rebuilt when next needed: 1 the
+    // storeys' meshes. The panels that show it come with the city view.
+    void refresh_view_data(int flags) {
+        if (flags & 1) drop_floor_meshes();
+    }
 
     uint8_t camera_control = 0;
     // 1: the view takes mouse camera control and world input.
@@ -208,6 +231,8 @@ class CityView : public BaseView {
     void apply_camera(CameraSetting setting, bool immediate);
     // At once, or by a transition from the present setting.
     void show_camera(const CameraSetting& setting, bool immediate);
+    // The first of each mesh's two wall materials while walls are built.
+    std::vector<std::pair<const Plane*, int>> wall_material_pairs;
     uint8_t clock_saved = 0;
     GameClock saved_clock;
     uint32_t saved_game_time = 0;
