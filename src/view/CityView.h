@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/values/String.h"
 #include "game/TickStep.h"
 #include "game/calendar/GameClock.h"
 #include "view/BaseView.h"
@@ -16,6 +17,7 @@ class Floor;
 class Scene;
 class SceneSector;
 class Firm;
+class ImageSet;
 class Place;
 class Plane;
 class Occupier;
@@ -102,6 +104,20 @@ class CityView : public BaseView {
     void add_wall_strip(Floor* floor, int direction, int start_x, int start_y, int end_x, int end_y);
     void build_wall_tops();
     void add_wall_top_quads(Floor* floor, int material);
+    // Tool markers for one frame (ViewOverlays.cpp): a flat rectangle; a
+    // rectangle over cells of the storey (through its matrix) or, without
+    // one, of city tiles, at the height (1 for 0); a triangle; a box with a
+    // colour per face (sides y low, x high, y high, x low, top, bottom); the
+    // terrain brush's beam; a box's edges; a sphere spinning with time.
+    void draw_flat_rect(float x1, float y1, float x2, float y2, Color colour, float height,
+                        const char* texture_name, int ua, int va, int ub, int vb);
+    void draw_cell_mark(int16_t x1, int16_t y1, int16_t x2, int16_t y2, Color colour, const Floor* floor,
+                        int16_t height);
+    void add_mark_triangle(const Vector3& a, const Vector3& b, const Vector3& c, Color colour);
+    void add_mark_box(const BoundBox& box, const Color colours[6]);
+    void add_mark_beam(float x, float y, float radius);
+    void add_box_outline(const BoundBox& box, Color colour);
+    void add_mark_sphere(float x, float y, float z, float radius, Color colour);
     void update_actors();
     // Gives a restaurant's floor and room sector lights its light level;
     // restaurants have no sector lights yet.
@@ -184,11 +200,39 @@ class CityView : public BaseView {
     Firm* get_firm() const;
     // View data the flags select: refresh_firms after a restaurant is added.
     static constexpr int refresh_firms = 16;
-    // Drops the view data the flags select, rebuilt when next needed: 1 the
-    // storeys' meshes. The panels that show it come with the city view.
-    void refresh_view_data(int flags) {
-        if (flags & 1) drop_floor_meshes();
-    }
+    // Drops the view data the flags select, rebuilt when next needed
+    // (HintLine.cpp): 1 the storeys' meshes, 0x20 the water layer. 0 without
+    // a city.
+    int refresh_view_data(int flags);
+
+    // The hint line: set only while the mode's input handler runs (hint
+    // open), cleared after each draw unless the item detail window shows.
+    void set_hint(const char* text, int8_t rating);
+    void clear_hint() { hint_text.clear(); }
+    bool can_show_hint() const;
+    // The set text, else the mode's instruction, with its rating (-1 bad, 0
+    // so-so, 1 good).
+    String get_hint_text(int8_t* rating) const;
+    int hint_bar_height(const char* text) const;
+    // Draws when the layers hold 2 (bar and picture) and 4 (text).
+    void draw_hint(int layers);
+    String hint_text;
+    int8_t hint_rating = 0;
+    uint8_t hint_open = 0;
+    // The interior panel's pictures "good", "so-so", "bad"; none until the
+    // panel has its image set.
+    const ImageSet* rating_images = nullptr;
+    // Tool state the hint reads: the item and set being placed, the item or
+    // set being moved, the room type being added, and the room edit's
+    // selection, corner drag and move.
+    int item_id = 0;
+    int set_id = 0;
+    uint8_t moving_item = 0;
+    uint8_t moving_set = 0;
+    int16_t room_kind = 0;
+    uint8_t room_selected = 0;
+    uint8_t corner_drag = 0;
+    uint8_t room_moving = 0;
 
     uint8_t camera_control = 0;
     // 1: the view takes mouse camera control and world input.
