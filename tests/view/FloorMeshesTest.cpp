@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "city/CityArray.h"
 #include "core/data/GameSet.h"
 #include "engine/device/VertexCopy.h"
 #include "engine/mesh/Plane.h"
@@ -53,6 +54,8 @@ class FloorMeshesTest : public TextureFixture {
     }
     void TearDown() override {
         view.floor_id = 0;
+        view.city_id = 0;
+        city_array.deinit();
         floor_array.delete_all();
         room_array.delete_all();
         scene.deinit();
@@ -246,6 +249,7 @@ TEST_F(FloorMeshesTest, TheWallSwitchAndTheDropRebuild) {
     EXPECT_EQ(mesh(f.sector)->get_vertex_count(), 63) << "built once while the mesh exists";
 
     view.bar_display_mode = 2;
+    view.city_id = city_array.add_city(8, 8, 0);  // the refresh needs a city shown
     view.refresh_view_data(1);
     EXPECT_EQ(mesh(f.sector), nullptr);
     build();
