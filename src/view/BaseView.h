@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 
+#include "core/values/Color.h"
 #include "engine/math/BoundBox.h"
 #include "engine/math/Math3D.h"
 #include "engine/model/ActorList.h"
@@ -64,6 +65,16 @@ class BaseView {
     virtual Scene* get_scene() = 0;
     virtual Floor* get_floor() const = 0;
     virtual SceneSector* get_room_sector(int16_t room_id) = 0;
+
+    // One-frame overlays in the scene's temporary mesh (ViewOverlays.cpp),
+    // made when the scene has none; null without a scene. Colours are red,
+    // green, blue, alpha.
+    Plane* get_overlay_plane();
+    // A flat quad at height z with texel bounds (below 0: the whole
+    // texture) of the named texture, or none for a null name.
+    void add_overlay_quad(float x1, float y1, float x2, float y2, Color colour, float z,
+                          const char* texture_name, int ua, int va, int ub, int vb);
+    void add_overlay_line(const Vector3& a, const Vector3& b, Color colour);
 
     // The tag list lives from game load to unload.
     static void init_actor_tags();

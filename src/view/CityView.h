@@ -1,7 +1,10 @@
 // The city view, as the shell's loop, frame step and tick use it.
 #pragma once
 #include <cstdint>
+#include <utility>
+#include <vector>
 
+#include "core/values/String.h"
 #include "game/TickStep.h"
 #include "game/calendar/GameClock.h"
 #include "view/BaseView.h"
@@ -15,7 +18,9 @@ class Floor;
 class Scene;
 class SceneSector;
 class Firm;
+class ImageSet;
 class Place;
+class Plane;
 class Occupier;
 class Room;
 
@@ -81,7 +86,39 @@ class CityView : public BaseView {
     void build_scene_sectors(City& city);
     void build_floor_sectors(Firm& firm, Floor& floor);
     void build_city_meshes(City& city);
-    void build_floor_meshes(Firm& firm);
+    void build_floor_meshes();
+    // The shown storey's meshes (FloorMeshes.cpp): the ground outside rooms
+    // and each room's, walls facing the four directions (0 towards y - 1, 2
+    // towards x + 1, 4 towards y + 1, 6 towards x - 1) in strips over runs of
+    // like cells, and the wall tops merged into rectangles. Every storey's
+    // and room's meshes dropped.
+    void drop_floor_meshes();
+    void build_ground();
+    void build_storey_floor(Floor* floor);
+    void build_room_floor(Room* room);
+    // The floor texture record of the cell; 0 for no ground.
+    static int get_floor_texture(const Floor* floor, int x, int y);
+    void build_walls();
+    void build_wall_side(Floor* floor, int direction);
+    // 0 no wall face there; 1 the plain wall texture; 2 its "-s" variant.
+    static int get_wall_face(const Floor* floor, int x, int y, int direction);
+    void add_wall_strip(Floor* floor, int direction, int start_x, int start_y, int end_x, int end_y);
+    void build_wall_tops();
+    void add_wall_top_quads(Floor* floor, int material);
+    // Tool markers for one frame (ViewOverlays.cpp): a flat rectangle; a
+    // rectangle over cells of the storey (through its matrix) or, without
+    // one, of city tiles, at the height (1 for 0); a triangle; a box with a
+    // colour per face (sides y low, x high, y high, x low, top, bottom); the
+    // terrain brush's beam; a box's edges; a sphere spinning with time.
+    void draw_flat_rect(float x1, float y1, float x2, float y2, Color colour, float height,
+                        const char* texture_name, int ua, int va, int ub, int vb);
+    void draw_cell_mark(int16_t x1, int16_t y1, int16_t x2, int16_t y2, Color colour, const Floor* floor,
+                        int16_t height);
+    void add_mark_triangle(const Vector3& a, const Vector3& b, const Vector3& c, Color colour);
+    void add_mark_box(const BoundBox& box, const Color colours[6]);
+    void add_mark_beam(float x, float y, float radius);
+    void add_box_outline(const BoundBox& box, Color colour);
+    void add_mark_sphere(float x, float y, float z, float radius, Color colour);
     void update_actors();
     // Gives a restaurant's floor and room sector lights its light level;
     // restaurants have no sector lights yet.
@@ -204,9 +241,39 @@ class CityView : public BaseView {
     Firm* get_firm() const;
     // View data the flags select: refresh_firms after a restaurant is added.
     static constexpr int refresh_firms = 16;
-    // Rebuilds the selected view data; the panels that show it come with
-    // the city view.
-    void refresh_view_data(int flags) { (void)flags; }
+    // Drops the view data the flags select, rebuilt when next needed
+    // (HintLine.cpp): 1 the storeys' meshes, 0x20 the water layer. 0 without
+    // a city.
+    int refresh_view_data(int flags);
+
+    // The hint line: set only while the mode's input handler runs (hint
+    // open), cleared after each draw unless the item detail window shows.
+    void set_hint(const char* text, int8_t rating);
+    void clear_hint() { hint_text.clear(); }
+    bool can_show_hint() const;
+    // The set text, else the mode's instruction, with its rating (-1 bad, 0
+    // so-so, 1 good).
+    String get_hint_text(int8_t* rating) const;
+    int hint_bar_height(const char* text) const;
+    // Draws when the layers hold 2 (bar and picture) and 4 (text).
+    void draw_hint(int layers);
+    String hint_text;
+    int8_t hint_rating = 0;
+    uint8_t hint_open = 0;
+    // The interior panel's pictures "good", "so-so", "bad"; none until the
+    // panel has its image set.
+    const ImageSet* rating_images = nullptr;
+    // Tool state the hint reads: the item and set being placed, the item or
+    // set being moved, the room type being added, and the room edit's
+    // selection, corner drag and move.
+    int item_id = 0;
+    int set_id = 0;
+    uint8_t moving_item = 0;
+    uint8_t moving_set = 0;
+    int16_t room_kind = 0;
+    uint8_t room_selected = 0;
+    uint8_t corner_drag = 0;
+    uint8_t room_moving = 0;
 
     uint8_t camera_control = 0;
     // 1: the view takes mouse camera control and world input.
@@ -249,6 +316,8 @@ class CityView : public BaseView {
     void apply_camera(CameraSetting setting, bool immediate);
     // At once, or by a transition from the present setting.
     void show_camera(const CameraSetting& setting, bool immediate);
+    // The first of each mesh's two wall materials while walls are built.
+    std::vector<std::pair<const Plane*, int>> wall_material_pairs;
     uint8_t clock_saved = 0;
     GameClock saved_clock;
     uint32_t saved_game_time = 0;

@@ -91,6 +91,11 @@ struct WallScan {
 
 class ViewInteriorHooks : public InteriorHooks {
   public:
+    void set_hint(const char* text, int rating) override { city_view.set_hint(text, int8_t(rating)); }
+    // Changed cells rebuild the storey's meshes; changed rooms their sectors too.
+    void refresh_views(int flags) override {
+        if (flags & 9) city_view.refresh_view_data((flags & 8) | 1);
+    }
     void drop_actor(int32_t actor) override { city_view.clear_actor_link(actor); }
     bool actor_is_live(int32_t actor) override { return BaseView::actor_list.get(actor) != nullptr; }
 };

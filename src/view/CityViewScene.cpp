@@ -7,6 +7,4 @@ void CityView::build_floor_sectors(Firm&, Floor&) {}
 
 void CityView::build_city_meshes(City&) {}
 
-void CityView::build_floor_meshes(Firm&) {}
-
 void CityView::update_actors() {}
