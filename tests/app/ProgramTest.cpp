@@ -54,24 +54,34 @@ int wait_for(pid_t pid, int ms) {
     return -1;
 }
 
-// The program and a copy of the sample data under a folder of this test's.
-fs::path copy_program_and_data(const char* sample, const std::string& tag) {
-    const fs::path root = fs::path(::testing::TempDir()) / ("zm_" + tag + "_" + std::to_string(getpid()));
-    fs::remove_all(root);
-    fs::create_directories(root / "bin");
-    for (const auto& e : fs::directory_iterator(ZM_PROGRAM_DIR)) {
-        const std::string name = e.path().filename().string();
-        if (name == "ZM" || name.rfind("MVX_", 0) == 0) fs::copy(e.path(), root / "bin" / name);
+// The program and a copy of the sample data under a folder of this test's,
+// removed again when the test ends.
+struct ProgramCopy {
+    ProgramCopy(const char* sample, const std::string& tag)
+        : root(fs::path(::testing::TempDir()) / ("zm_" + tag + "_" + std::to_string(getpid()))) {
+        fs::remove_all(root);
+        fs::create_directories(root / "bin");
+        for (const auto& e : fs::directory_iterator(ZM_PROGRAM_DIR)) {
+            const std::string name = e.path().filename().string();
+            if (name == "ZM" || name.rfind("MVX_", 0) == 0) fs::copy(e.path(), root / "bin" / name);
+        }
+        fs::copy(sample, root / "data", fs::copy_options::recursive);
+        fs::remove(root / "data" / "CONFIG.DAT");
     }
-    fs::copy(sample, root / "data", fs::copy_options::recursive);
-    fs::remove(root / "data" / "CONFIG.DAT");
-    return root;
-}
+    ~ProgramCopy() {
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    }
+    ProgramCopy(const ProgramCopy&) = delete;
+    ProgramCopy& operator=(const ProgramCopy&) = delete;
+    const fs::path root;
+};
 
 TEST(Program, RunsUntilTerminatedAndKeepsOneCopy) {
     const char* sample = test_support::sample_data_folder();
     if (!sample || !fs::exists(sample)) GTEST_SKIP() << "no sample data (ZM_SAMPLE_DATA)";
-    const fs::path root = copy_program_and_data(sample, "program");
+    const ProgramCopy copy(sample, "program");
+    const fs::path& root = copy.root;
     { std::ofstream(root / "data" / "check_heap_memory.sys") << ""; }
     const fs::path program = root / "bin" / "ZM";
 
@@ -98,7 +108,8 @@ TEST(Program, RunsUntilTerminatedAndKeepsOneCopy) {
 TEST(Program, StopsWithoutATuningConstantNamingIt) {
     const char* sample = test_support::sample_data_folder();
     if (!sample || !fs::exists(sample)) GTEST_SKIP() << "no sample data (ZM_SAMPLE_DATA)";
-    const fs::path root = copy_program_and_data(sample, "no_constant");
+    const ProgramCopy copy(sample, "no_constant");
+    const fs::path& root = copy.root;
     // The key renamed in place: the archive keeps its sizes.
     const fs::path params = root / "data" / "RESOURCE" / "GAMEPLAY.RES";
     std::string bytes;
