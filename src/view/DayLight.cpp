@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "city/City.h"
+#include "city/CityArray.h"
 #include "engine/device/ColorHelpers.h"
 #include "engine/device/Light.h"
 #include "engine/mesh/SkyBox.h"
@@ -270,10 +271,19 @@ void DayLight::init_for_city(City* city) {
     initialised = true;
 }
 
+// Whether the scene is still a city's: a city freed first took its scene
+// and the sun plane with it.
+bool DayLight::scene_alive() const {
+    for (int n = 1; scene && n <= city_array.size(); ++n)
+        if (const City* c = city_array.get(n); c && c->scene == scene) return true;
+    return false;
+}
+
 void DayLight::deinit() {
     if (!initialised) return;
     // The scene owns the sun plane while it holds it.
-    if (scene && sun.get_plane() && scene->get_sun_plane() == sun.get_plane()) scene->set_sun_plane(nullptr);
+    if (scene_alive() && sun.get_plane() && scene->get_sun_plane() == sun.get_plane())
+        scene->set_sun_plane(nullptr);
     sun.deinit(1);
     scene = nullptr;
     forget_lights();
@@ -281,7 +291,11 @@ void DayLight::deinit() {
 }
 
 int DayLight::sun_hook(View3D* view) {
-    return day_light.sun.is_created() ? day_light.sun.update(view) : -1;
+    // Only the scene that holds the sun shows it.
+    const bool ours = day_light.sun.is_created() && view && day_light.scene &&
+                      view->get_scene() == day_light.scene &&
+                      day_light.scene->get_sun_plane() == day_light.sun.get_plane();
+    return ours ? day_light.sun.update(view) : -1;
 }
 
 void SunBillboard::create(const float a[7], const float b[7], float start0, float duration0, const float c[7],

@@ -101,6 +101,7 @@ class DayLight {
     static void compute_deltas(const DayLightKey& previous, const DayLightKey& key, LightValues out[3],
                                int16_t duration);
     static int sun_hook(View3D* view);
+    bool scene_alive() const;
 
     Scene* scene = nullptr;  // the scene holding the sun plane
 };

@@ -246,6 +246,7 @@ TEST_F(DayLightTest, TheSunRisesAndSetsAndIsHiddenOutsideItsRanges) {
     EXPECT_FLOAT_EQ(v[6], 2375.0f);
 
     game_clock.minute = 510;
+    main_view.set_scene(city->scene);
     EXPECT_EQ(Scene::day_light_hook(&main_view), 0);
     EXPECT_EQ(color_swap_rb(sun.get_color()), color_value(255, 187, 170, 255));
     EXPECT_FLOAT_EQ(sun.get_position().z, 2375.0f);
@@ -253,6 +254,24 @@ TEST_F(DayLightTest, TheSunRisesAndSetsAndIsHiddenOutsideItsRanges) {
     EXPECT_EQ(Scene::day_light_hook(&main_view), -1);
     day_light.deinit();
     EXPECT_EQ(Scene::day_light_hook(&main_view), -1) << "no sun after deinit";
+    main_view.set_scene(nullptr);
+}
+
+TEST_F(DayLightTest, OnlyTheSunsSceneShowsItAndAFreedCityLeavesNothingBehind) {
+    day_light.init_for_city(city);
+    game_clock.minute = 510;
+    Scene other;
+    other.init();
+    main_view.set_scene(&other);
+    EXPECT_EQ(Scene::day_light_hook(&main_view), -1) << "another scene's view";
+    main_view.set_scene(city->scene);
+    EXPECT_EQ(Scene::day_light_hook(&main_view), 0);
+    main_view.set_scene(nullptr);
+
+    city_array.remove_city(city_id);
+    EXPECT_EQ(Scene::day_light_hook(&main_view), -1);
+    day_light.deinit();
+    EXPECT_FALSE(day_light.is_set_up());
 }
 
 TEST_F(DayLightTest, AnOverrideFadesToItsTargetHoldsAndEnds) {
