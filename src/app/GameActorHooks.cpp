@@ -1,15 +1,22 @@
 #include "app/GameActorHooks.h"
 
+#include "city/buildings/Building.h"
+#include "city/buildings/PlaceBui.h"
 #include "city/decor/Decor.h"
 #include "city/decor/DecorRes.h"
+#include "city/roads/TrafficLight.h"
+#include "city/roads/TrafficLightRes.h"
 #include "city/scenery/StreetLight.h"
 #include "engine/model/Actor.h"
 #include "firm/FirmTables.h"
+#include "firm/FirmUpgradeArray.h"
 #include "game/characters/AnimationRes.h"
+#include "game/world/CarRes.h"
 #include "interior/InteriorTables.h"
 #include "interior/items/Item.h"
 #include "system/Sys.h"
 #include "unit/Unit.h"
+#include "unit/streets/Car.h"
 #include "view/CityView.h"
 
 namespace {
@@ -68,6 +75,70 @@ PlaceRecord* place_record_of(const Actor* actor) {
                                                               : nullptr;
 }
 
+// The upgrade entry (from 1) of the building whose actor this is; 0 none.
+int upgrade_of(const Building& b, const Actor* actor) {
+    for (int i = 0; b.upgrade_actors && i < b.get_upgrade_count(); ++i)
+        if ((b.upgrade_actors[i] & 0xFFFF) == actor->get_list_number()) return i + 1;
+    return 0;
+}
+
+// The model of a city object's actor: a building's upgrade, a place
+// building's place record, a car's grouped model, a traffic light's type.
+ActorDef* city_model(const Actor* actor) {
+    void* owner = actor->get_owner();
+    if (!owner) return nullptr;
+    switch (actor->get_owner_kind()) {
+        case BaseView::kind_building_upgrade: {
+            const auto* b = static_cast<const Building*>(owner);
+            const FirmUpgrade* u = b->get_upgrade(upgrade_of(*b, actor));
+            return u ? firm_upgrade_item_res.get_model(u->record) : nullptr;
+        }
+        case BaseView::kind_place_building: {
+            const int n = static_cast<const PlaceBui*>(owner)->place_type;
+            return n >= 1 && n <= place_res.count() ? place_res.get_model(n) : nullptr;
+        }
+        case Car::body_actor_kind: {
+            const int n = static_cast<const Car*>(owner)->type;
+            return n >= 1 && n <= car_res.count() ? car_res.load_grouped_models(*car_res.get(n)) : nullptr;
+        }
+        case TrafficLight::actor_kind: {
+            const int n = static_cast<const TrafficLight*>(owner)->type;
+            return n >= 1 && n <= traffic_light_res.count() ? traffic_light_res.get(n)->model : nullptr;
+        }
+        default:
+            return nullptr;
+    }
+}
+
+// The city's own actors: windows by the hour, cars on the terrain. A car's
+// signal lights (kinds 17 to 25) and the traffic lights (32) are turned
+// and lit by their car and their junction.
+void update_city_actor(Actor* actor) {
+    void* owner = actor->get_owner();
+    if (!owner) return;
+    switch (actor->get_owner_kind()) {
+        case BaseView::kind_building_upgrade: {
+            auto* b = static_cast<Building*>(owner);
+            const int n = upgrade_of(*b, actor);
+            if (const FirmUpgrade* u = b->get_upgrade(n)) firm_upgrade_item_res.touch(u->record);
+            city_view.building_part_hook(actor, b);
+            city_view.update_window_lights(actor, nullptr, b, n, nullptr);
+            break;
+        }
+        case BaseView::kind_place_building:
+            city_view.update_window_lights(actor, nullptr, nullptr, 0, static_cast<PlaceBui*>(owner));
+            break;
+        case Car::body_actor_kind:
+            city_view.update_car_actor(actor, static_cast<Car*>(owner));
+            break;
+        case Decor::actor_kind:
+            city_view.update_window_lights(actor, static_cast<Decor*>(owner), nullptr, 0, nullptr);
+            break;
+        default:
+            break;
+    }
+}
+
 }  // namespace
 
 GameActorHooks game_actor_hooks;
@@ -104,6 +175,7 @@ ActorDef* GameActorHooks::get_model_def(Actor* actor) {
         item && actor->get_owner_kind() != BaseView::kind_item_effect)
         return item->get_model();
     if (PlaceRecord* place = place_record_of(actor)) return place->get_model();
+    if (ActorDef* model = city_model(actor)) return model;
     Decor* decor = decor_of(actor);
     return decor && decor->info ? decor->info->get_model() : nullptr;
 }
@@ -115,6 +187,7 @@ bool GameActorHooks::update_owner(Actor* actor, View3D* view) {
         decor->update_model();
         if (decor->info) decor->info->last_use = sys.now;
     }
+    update_city_actor(actor);
     touch_food_model(actor);
     if (ItemInfo* item = item_record_of(actor)) item->touch();
     if (ItemInfo* item = interior_item_record_of(actor)) item->touch();

@@ -36,6 +36,7 @@
 #include "interior/rooms/RoomArray.h"
 #include "shell/sound/SoundMan.h"
 #include "unit/Unit.h"
+#include "unit/streets/Car.h"
 #include "vecmath/VecMath.h"
 
 ActorList BaseView::actor_list;
@@ -370,7 +371,14 @@ void BaseView::clear_actor_link(int actor_number) {
             case TrafficLight::actor_kind:
                 static_cast<TrafficLight*>(owner)->actor_number = 0;
                 break;
+            case Car::body_actor_kind:
+                static_cast<Car*>(owner)->actor_id = 0;
+                break;
             default:
+                if (kind >= Car::first_signal_actor_kind && kind <= Car::last_signal_actor_kind)
+                    static_cast<Car*>(owner)
+                        ->get_signal_light(kind - Car::first_signal_actor_kind + 1)
+                        ->actor = 0;
                 break;
         }
     }

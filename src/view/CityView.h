@@ -10,8 +10,10 @@
 #include "view/BaseView.h"
 
 class Actor;
+class ActorDef;
 class Panel;
 class Building;
+class Car;
 class City;
 class Decor;
 class Floor;
@@ -22,6 +24,7 @@ class ImageSet;
 class Place;
 class Plane;
 class Occupier;
+class PlaceBui;
 class Room;
 
 // The camera flight into a place building.
@@ -120,6 +123,23 @@ class CityView : public BaseView {
     void add_box_outline(const BoundBox& box, Color colour);
     void add_mark_sphere(float x, float y, float z, float radius, Color colour);
     void update_actors();
+    // Actor update hooks (CityActorHooks.cpp), called as the engine updates
+    // an actor of that owner kind. Windows: the day look from 7:00 and the
+    // night look from 18:00, each window after its delay in minutes (-1
+    // never); exactly one of decoration, building (with its upgrade number)
+    // and place building is given.
+    void update_window_lights(Actor* actor, Decor* decor, Building* building, int upgrade, PlaceBui* place);
+    void building_part_hook(Actor*, Building*) {}
+    // A car's body on the terrain, tilted by its slope, and its signal-light
+    // billboards made and turned to the camera.
+    void update_car_actor(Actor* actor, Car* car);
+    // A car's actor: part 0 its body of that model (kind 16), parts 1 to 9
+    // its signal-light billboards (kinds 17 to 25) in the body's sector.
+    Actor* create_car_actor(ActorDef* model, Car* car, int part);
+    // The night and day render flags of a window material.
+    static constexpr int32_t window_night = 10;
+    static constexpr int32_t window_day = 0x20010;
+
     // Gives a restaurant's floor and room sector lights its light level;
     // restaurants have no sector lights yet.
     void set_firm_light_intensity(const Firm&) {}

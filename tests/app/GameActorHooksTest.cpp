@@ -10,6 +10,8 @@
 #include <filesystem>
 
 #include "app/GameActorHooks.h"
+#include "city/CityArray.h"
+#include "city/City.h"
 #include "city/decor/Decor.h"
 #include "city/decor/DecorRes.h"
 #include "city/scenery/StreetLight.h"
@@ -23,6 +25,7 @@
 #include "support/ScratchFolder.h"
 #include "system/Sys.h"
 #include "unit/Unit.h"
+#include "unit/streets/Car.h"
 #include "view/CityView.h"
 #include "writers/BdmWriter.h"
 #include "writers/FoodTables.h"
@@ -163,4 +166,21 @@ TEST(GameActorHooksTest, DishIngredientAndUpgradeActorsAskTheirTables) {
     ingred_res.deinit();
     game_set.deinit();
     model_res.set_loader(nullptr);
+}
+
+TEST(GameActorHooksTest, ACarsBodyActorStampsTheCarAndTakesItsHeading) {
+    const int16_t city_id = city_array.add_city(4, 4, 1);
+    Car car;
+    car.city_id = city_id;
+    car.x = 300;
+    car.y = 500;
+    car.heading = 180;
+    Actor body;
+    body.set_owner(Car::body_actor_kind, &car);
+    sys.now = 777;
+    EXPECT_TRUE(game_actor_hooks.update_owner(&body, nullptr));
+    EXPECT_EQ(car.last_seen, 777u);
+    EXPECT_NEAR(body.get_rotation_z(), 3.1415927f, 1e-5);
+    EXPECT_EQ(game_actor_hooks.get_model_def(&body), nullptr) << "a car type the table does not hold: no model";
+    city_array.deinit();
 }

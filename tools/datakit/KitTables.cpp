@@ -34,9 +34,9 @@ Bytes buildings() {
 Bytes cars() {
     return writers::car_table()
         .row(writers::car_row("SEDAN", 10))
-        .row(writers::car_row("VAN", 20))
+        .row(writers::car_row("VAN", 20, false))
         .row(writers::car_row("TAXI", 30))
-        .row(writers::car_row("COUPE", 40))
+        .row(writers::car_row("COUPE", 40, false))
         .bytes();
 }
 

@@ -8,6 +8,7 @@
 #include "city/roads/RoadRes.h"
 #include "core/memory/Mem.h"
 #include "core/values/Misc.h"
+#include "unit/streets/CarArray.h"
 
 void Road::init(int16_t city, int16_t x, int16_t y, int32_t piece_code) {
     code = piece_code;
@@ -113,6 +114,10 @@ void Road::remove_car(int32_t car) {
             --car_count;
             return;
         }
+}
+
+Car* Road::get_car(int n) const {
+    return car_array.get(get_car_id(n));
 }
 
 float BridgePiece::get_height_at(int16_t x, int16_t y) const {

@@ -7,6 +7,7 @@
 
 #include "city/Occupier.h"
 
+class Car;
 class RoadPiece;
 
 class Road : public Occupier {
@@ -35,8 +36,10 @@ class Road : public Occupier {
     void add_car(int32_t car);
     // Takes the car out of the list (the last entry moves into its place).
     void remove_car(int32_t car);
-    // The car record number of list entry n (1 to the count).
-    int32_t get_car_id(int n) const { return cars[n - 1]; }
+    // The car record number of list entry n (1 to the count), 0 outside.
+    int32_t get_car_id(int n) const { return n >= 1 && n <= car_count ? cars[n - 1] : 0; }
+    // The car of list entry n; null outside or for a deleted record.
+    Car* get_car(int n) const;
     int32_t get_car_count() const { return car_count; }
     int32_t get_car_capacity() const { return car_capacity; }
 

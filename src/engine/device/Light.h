@@ -37,6 +37,8 @@ class Light {
 
     void create(int kind);
     void set_changed() { changed = 1; }
+    // The flag the scene reads when it switches its lights on.
+    void set_enabled(bool on) { settings.enabled = on ? 1 : 0; }
     int update();
     bool is_active() const;
     void enable();

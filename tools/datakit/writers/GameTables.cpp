@@ -27,12 +27,12 @@ DbfWriter car_table() {
     return w;
 }
 
-Values car_row(const std::string& name, int weight) {
+Values car_row(const std::string& name, int weight, bool lights) {
     Values v{name, std::to_string(weight)};
     for (int j = 1; j <= 9; ++j) {
-        v.push_back(std::to_string(10 * j));
-        v.push_back(std::to_string(-j));
-        v.push_back(std::to_string(j));
+        v.push_back(std::to_string(lights ? 10 * j : 0));
+        v.push_back(std::to_string(lights ? -j : 0));
+        v.push_back(std::to_string(lights ? j : 0));
     }
     return v;
 }

@@ -15,7 +15,8 @@ using Values = std::vector<std::string>;
 
 DbfWriter building_table();  // NAME, STOREYS, FLOORW, FLOORD, SIZEX, SIZEY
 DbfWriter car_table();       // NAME, WEIGHT, then X, Y, Z of nine light points
-Values car_row(const std::string& name, int weight);
+// Without lights the nine light points are (0, 0, 0): the car has no signal lights.
+Values car_row(const std::string& name, int weight, bool lights = true);
 // CODE, NAME, DESCR, TYPE, COST, PRICE, ALCOHOL, INGRED1..3, SERVING, STEP,
 // STEPT, EAT, EATT
 DbfWriter beverage_table();
