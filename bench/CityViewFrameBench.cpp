@@ -2,22 +2,27 @@
 // or the folder given as the first argument): the program starts a new game
 // on the kit's city and, once the city view has drawn a few frames, the
 // benchmarks run inside its loop. `city_view_frame` is one iteration of the
-// loop without its waits: the drawing passes, the input step, the
-// processing step, the scene preparation and the present, under the GL
-// device (llvmpipe under the offscreen video driver). `hundred_picks` is 100
-// picks of the city view at screen points spread over the view, the scene's
-// visibility that of the last drawn frame. Each time is printed beside the
-// 20 ms frame of the main loop; the ratio is the share of that frame it
-// takes (targets: the frame under 20 ms, the picks under 1 %). The data
-// folder is copied first; the game writes into it.
+// loop without its waits (presents do not wait for a retrace): the drawing
+// passes, the input step, the processing step, the scene preparation and
+// the present, under the GL device (llvmpipe under the offscreen video
+// driver). `hundred_picks` is 100 picks of the city view at screen points
+// spread over the view, the scene's visibility that of the last drawn frame.
+// Each time is printed beside the 20 ms frame of the main loop; the ratio is
+// the share of that frame it takes (targets: the frame under 20 ms, the
+// picks under 1 %). The data folder is copied first; the game writes into
+// it. ZM_BENCH_SHOW_MS keeps the game running that long afterwards
+// (SDL_VIDEODRIVER=x11 under xvfb-run shows it in a window).
 #include <benchmark/benchmark.h>
+
 #include <cstdio>
+#include <cstdlib>
 
 #include "KitDataCopy.h"
 #include "RunTimes.h"
 #include "app/GameHooks.h"
 #include "city/City.h"
 #include "game/Game.h"
+#include "screens/frontend/FrontEnd.h"
 #include "shell/window/DisplayMode.h"
 #include "shell/window/Settings.h"
 #include "system/Sys.h"
@@ -58,20 +63,48 @@ BENCHMARK(hundred_picks)->Unit(benchmark::kMicrosecond);
 RunTimesReporter reporter;
 bool ran = false;
 
-// Runs the benchmarks once the city view has drawn its first frames, then
-// ends the game.
+// The game starts in the intro place under the title menu, which cannot be
+// shown yet: the city view is entered at once and the menu hidden. The benchmarks run once it has drawn its
+// first frames; then the game goes on for `show_ms` (0 by default) so that
+// its window can be looked at, and ends.
 class BenchHooks : public GameHooks {
   public:
     void process() override {
         GameHooks::process();
-        if (sys.view_mode != view_modes::city || !city_view.get_city() || ++frames < warm_up_frames) return;
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-        ran = true;
-        sys.quit = 1;
+        if (sys.view_mode != view_modes::city) {
+            sys.set_view_mode(view_modes::city, true);
+            // As the title menu's new-game button would: the mouse camera
+            // is still under the front-end screens.
+            main_menu.hide();
+            return;
+        }
+        switch (stage) {
+            case Stage::warming:
+                if (city_view.get_city() && ++frames >= warm_up_frames) {
+                    // The frames the benchmarks run come through here too.
+                    stage = Stage::measuring;
+                    benchmark::RunSpecifiedBenchmarks(&reporter);
+                    ran = true;
+                    // What is shown afterwards starts from the default camera.
+                    city_view.set_camera_setting(city_view.default_camera);
+                    shown_since = sys.now;
+                    stage = Stage::showing;
+                }
+                break;
+            case Stage::measuring:
+                break;
+            case Stage::showing:
+                if (sys.now - shown_since >= show_ms) sys.quit = 1;
+                break;
+        }
     }
+    uint32_t show_ms = 0;
 
   private:
+    enum class Stage { warming, measuring, showing };
+    Stage stage = Stage::warming;
     int frames = 0;
+    uint32_t shown_since = 0;
 };
 
 BenchHooks bench_hooks;
@@ -82,9 +115,12 @@ int main(int argc, char** argv) {
     KitDataCopy kit(argc, argv, "bench_CityViewFrameBench", "zm_city_frame_bench");
     if (!kit.ready) return 2;
     benchmark::Initialize(&argc, argv);
+    if (const char* show = std::getenv("ZM_BENCH_SHOW_MS")) bench_hooks.show_ms = uint32_t(std::atoi(show));
     if (!display_options.read(option_file_name)) display_options.set_defaults();
     if (!settings.read(config_file_name)) settings.set_defaults();
     sys.set_hooks(&bench_hooks);
+    // Presents that do not wait for a retrace: the frame's own time.
+    sys.immediate_present = 1;
     int status = 0;
     if (!sys.init(nullptr)) {
         std::fprintf(stderr, "the system object did not start\n");
