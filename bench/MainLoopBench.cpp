@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <string>
 
+#include "KitDataCopy.h"
 #include "app/GameHooks.h"
 #include "engine/device/DeviceManager.h"
 #include "game/Game.h"
@@ -169,19 +170,8 @@ extern "C" void SDL_GL_SwapWindow(SDL_Window* window) {
 }
 
 int main(int argc, char** argv) {
-    const char* data = argc > 1 && argv[1][0] != '-' ? argv[1] : std::getenv("ZM_SAMPLE_DATA");
-    if (!data || !std::filesystem::is_directory(data)) {
-        std::fprintf(stderr, "usage: bench_MainLoopBench [SAMPLE_DATA_DIR (or set ZM_SAMPLE_DATA)]\n");
-        return 2;
-    }
-    const std::filesystem::path copy =
-        std::filesystem::temp_directory_path() / ("zm_main_loop_bench_" + std::to_string(getpid()));
-    std::filesystem::remove_all(copy);
-    std::filesystem::copy(data, copy, std::filesystem::copy_options::recursive);
-    if (chdir(copy.c_str()) != 0) return 2;
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("ALSOFT_DRIVERS", "null", 0);
-    setenv("ZM_MSGBOX", "stderr", 0);
+    KitDataCopy kit(argc, argv, "bench_MainLoopBench", "zm_main_loop_bench");
+    if (!kit.ready) return 2;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     const char* where = offscreen ? "offscreen driver" : "X window";
@@ -189,6 +179,5 @@ int main(int argc, char** argv) {
     print_phase("still idle view", counting.phase[0], where, limit);
     print_phase("idle view with a moving cursor (every frame drawn)", counting.phase[1], where, limit);
     benchmark::Shutdown();
-    std::filesystem::remove_all(copy);
     return 0;
 }

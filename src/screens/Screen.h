@@ -23,6 +23,8 @@ class Screen : public Panel, public TickStep {
     virtual void hide();
     bool is_shown() const { return is_visible() != 0; }
     virtual void process();
+    // The screen's own 3D view, drawn by the view after the first 2D pass.
+    virtual void render_view() {}
 
     const char* name;
     uint8_t images_loaded = 0;

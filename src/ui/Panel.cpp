@@ -39,6 +39,7 @@ int Panel::detect(uint8_t flag) {
 }
 
 int Panel::draw(uint8_t layer) {
+    if (draw_watcher) draw_watcher(this, layer);
     if (!active) return 0;
     if (!visible) {
         drawn = 0;

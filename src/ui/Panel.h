@@ -20,6 +20,11 @@ class Panel {
     // Layer bits: 1 pictures, 2 lines and rectangles, 4 texts (7 all).
     virtual int on_draw(uint8_t layer) = 0;
 
+    // The program watches no draw; a watcher set here (a test, a profiler)
+    // sees every panel's draw call with its layer, in order.
+    using DrawWatcher = void (*)(const Panel* panel, uint8_t layer);
+    static void set_draw_watcher(DrawWatcher w) { draw_watcher = w; }
+
     int open(int16_t x, int16_t y, int16_t w, int16_t h, uint8_t scaled, uint8_t input, uint8_t visible);
     int close();
     int detect(uint8_t flag);
@@ -45,6 +50,7 @@ class Panel {
     uint8_t input = 0;
 
   private:
+    static inline DrawWatcher draw_watcher = nullptr;
     uint8_t active = 0;
     uint8_t visible = 0;
     uint8_t drawn = 0;

@@ -33,9 +33,10 @@
 #include "screens/report/Report.h"
 #include "screens/staff/Staff.h"
 #include "script/DialogSystem.h"
-#include "shell/input/MouseCursor.h"
 #include "system/Sys.h"
 #include "ui/View2D.h"
+#include "unit/streets/CarArray.h"
+#include "view/DayLight.h"
 
 CityView city_view;
 
@@ -54,7 +55,14 @@ void CityView::set_city(int16_t id) {
     main_view.set_scene(city ? city->scene : nullptr);
     if (old && old == city) return;
     if (active && city) setup_decor_actors(*city);
+    if (day_light.is_set_up()) {
+        day_light.deinit();
+        day_light.init_for_city(city);
+        day_light.update_daylight(city, 1);
+    }
     if (old && old->scene) old->scene->remove_all_lights();
+    // No simulation step runs while paused: the new city's cars are placed.
+    if (!sys.running) car_array.process(1);
 }
 
 Occupier* CityView::get_occupier() const {
@@ -121,30 +129,6 @@ City* CityView::get_city() const {
     return city_id ? city_array.get(city_id) : nullptr;
 }
 
-void CityView::process() {
-    process_step.mark();
-    city_array.process();
-    firm_array.process();
-    street_light_array.process();
-    traffic_light_array.process();
-    water_sys.scroll(city_id);
-    message_sys.process();
-}
-
-void CityView::pre_render() {
-    if (const City* city = city_array.get(city_id))
-        for (int n = 1; n <= city->get_firm_count(); ++n)
-            if (Firm* firm = city->get_firm(n)) firm->update_fade();
-    water_sys.create_meshes(city_id);
-}
-
-void CityView::render() {
-    dialog_system.draw(1);
-    dialog_system.draw(2);
-    dialog_system.draw(4);
-    if (view_2d.can_render()) view_2d.render();
-}
-
 namespace {
 
 // The processor's clock from its time-stamp counter over a short sample.
@@ -187,6 +171,8 @@ void CityView::activate() {
     main_view.set_scene(city ? city->scene : nullptr);
     main_view.set_fog_range(7000.0f, 14000.0f);
     main_view.set_fog_on(1);
+    day_light.init_for_city(city);
+    day_light.update_daylight(city, 1);
     water_sys.init();
     water_sys.set_view_values();
     message_sys.enable();
@@ -211,6 +197,7 @@ void CityView::deactivate(bool force) {
     game_event_sys.clear();
     message_sys.disable();
     water_sys.deinit();
+    day_light.deinit();
     if (City* city = get_city())
         if (city->scene) city->scene->remove_all_lights();
     clock_saved = 0;
@@ -231,49 +218,8 @@ void CityView::set_mode(int mode) {
         main_view.set_near_far(clip.near_clip, clip.far_clip, clip.far_clip);
     main_view.set_changed();
 
-    switch (previous_mode) {
-        case 9:
-            bar_display_mode = saved_bar_display_mode;
-            refresh_view_data(1);
-            break;
-        case 11:
-        case 12:
-            edit_display = 1;
-            refresh_view_data(16);
-            break;
-        default:
-            break;
-    }
-
-    switch (mode) {
-        case 2:
-        case 5:
-        case 27:
-        case 28:
-            break;  // the tools' previews come with the tools
-        case 3:
-        case 8:
-            mouse_cursor.set_shape(3);
-            break;
-        case 4:
-            mouse_cursor.set_shape(2);
-            break;
-        case 7:
-            mouse_cursor.set_shape(6);
-            break;
-        case 9:
-            saved_bar_display_mode = bar_display_mode;
-            mouse_cursor.set_shape(2);
-            break;
-        case 11:
-        case 12:
-            edit_display = 0;
-            refresh_view_data(16);
-            break;
-        default:
-            mouse_cursor.set_shape(1);
-            break;
-    }
+    leave_tool_mode(previous_mode);
+    enter_tool_mode(mode);
 }
 
 void CityView::save_clock() {

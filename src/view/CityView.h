@@ -16,6 +16,7 @@ class Building;
 class Car;
 class City;
 class Decor;
+struct DecorInfo;
 class Floor;
 class Scene;
 class SceneSector;
@@ -75,14 +76,18 @@ class CityView : public BaseView {
     int init();
     // Deactivates the view and drops what init set up.
     void deinit();
-    // The 2D passes: for now the dialogue box.
-    void render();
-    // Once a frame before drawing: steps the fade-in of the shown city's
-    // restaurants and builds its missing water meshes.
-    void pre_render();
-    // The city model's processing, the restaurants' step, then the message
-    // scheduler.
+    // One simulation step of the shown world: visitors, cities, restaurants,
+    // cars, walkers, street and traffic lights, the day light, the water and
+    // the message scheduler, in that order.
     void process();
+    // Once a frame before drawing: the shown city's and floor's scene data
+    // made where missing, the actor passes and the render order.
+    void pre_render();
+    // The frame: the scene (the 3D steps only while the view can render),
+    // then every screen in the four 2D passes over layers 1, 2 and 4, the
+    // screens' own 3D views between them, the help box, and the sound of
+    // the view.
+    void render();
     // The scene the drawing passes prepare (CityViewScene.cpp): the city's
     // scene sectors, the shown floor's sectors and interior lights, land and
     // road meshes, the selected restaurant's floor meshes, the actor passes.
@@ -143,9 +148,10 @@ class CityView : public BaseView {
     // Gives a restaurant's floor and room sector lights its light level;
     // restaurants have no sector lights yet.
     void set_firm_light_intensity(const Firm&) {}
-    // Entering the city view: the city's scene with its fog, the water, the
-    // message scheduler, the game events, the economy, the decorations'
-    // actors, the hiring candidates and the music; nothing while active.
+    // Entering the city view: the city's scene with its fog, the day light,
+    // the water, the message scheduler, the game events, the economy, the
+    // decorations' actors, the hiring candidates and the music; nothing
+    // while active.
     void activate();
     // Leaving it: the mode back to its class's base, following ended, the
     // scene actors dropped, the systems activate started ended, the city's
@@ -161,7 +167,9 @@ class CityView : public BaseView {
     void save_clock();
     bool restore_clock();
 
-    // Shows the city of that id (its scene in the main 3D view).
+    // Shows the city of that id (its scene in the main 3D view); another
+    // city gets the day light when it is set up, and its cars placed while
+    // the game is paused.
     void set_city(int16_t id);
     // The shown city; null when its id is 0 or names no live city.
     City* get_city() const override;
@@ -259,6 +267,75 @@ class CityView : public BaseView {
 
     // The selected restaurant; its occupier kept in last_occupier_id.
     Firm* get_firm() const;
+
+    // ---- Frame passes, culling and selection by name (CityViewFrame.cpp) ----
+    // What pre_render and render both make ready: the city's scene sectors,
+    // the shown floor's sectors and lights, land, roads and water, the
+    // selected restaurant's floor meshes.
+    void prepare_scene();
+    // The interior culling option set for a while (camera scripts), and put
+    // back.
+    void push_interior_culling(uint8_t value);
+    void pop_interior_culling();
+    // The live city of the city table's record of that name, shown; its id,
+    // 0 for a null or unknown name.
+    int16_t set_city_by_name(const char* name);
+    // The storey of the last restaurant of that name, shown; nothing for a
+    // null or unknown name.
+    void enter_firm_by_name(const char* name, int16_t storey);
+    uint8_t saved_hide_interior_actors = 0;
+
+    // ---- Tool previews (CityViewTools.cpp) ----
+    static constexpr int set_preview_count = 8;
+    static constexpr int max_companions = 16;
+    // The preview actors each mode keeps (actor numbers, 0 for none), made
+    // on entering and dropped on leaving.
+    void leave_tool_mode(int mode);
+    void enter_tool_mode(int mode);
+    // The tools' starting values (init): item 3, set 1, room kind 1, no
+    // preview, nothing carried.
+    void reset_tools();
+    // The item placement tool's facing arrow; it comes with the tool.
+    void free_arrow() {}
+    // Interior tools: place (item_id, facing), place a set (set_id,
+    // set_facing), move (moving_item or moving_set with the companions
+    // carried), rooms (room_kind, the add tool's drag, the edit tool's
+    // selection and rectangle).
+    int32_t item_preview = 0;
+    int32_t set_preview[set_preview_count] = {};
+    int32_t companion_preview[max_companions] = {};
+    int16_t companion_count = 0;
+    int16_t item_id = 3;
+    uint8_t facing = 0;
+    int16_t set_id = 1;
+    uint8_t set_facing = 0;
+    uint8_t moving_item = 0;
+    uint8_t moving_set = 0;
+    float moved_value = 0;
+    float move_write_off_rate = 0;
+    int16_t room_kind = 1;
+    uint8_t room_dragging = 0;
+    struct RoomEdit {
+        int16_t room_selected = 0;
+        int16_t edit_xa = 0, edit_xb = 0, edit_ya = 0, edit_yb = 0;
+        int8_t corner_drag = 0;
+        uint8_t room_moving = 0;
+        uint8_t room_move_state = 0;
+        uint8_t room_move_facing = 0;
+    } room_edit;
+    // Editor tools: the decoration preview and its model, the highlighted
+    // decoration, the inspected actor and its effect, the curve points
+    // clicked, the city box stage, the place building preview and kind.
+    int32_t decor_preview = 0;
+    DecorInfo* decor_preview_info = nullptr;
+    Decor* edit_decor_selected = nullptr;
+    int32_t edit_selected_actor = 0;
+    int32_t edit_particle_actor = 0;
+    int16_t edit_curve_count = 0;
+    uint8_t edit_curve_show = 0;
+    uint8_t edit_cbox_stage = 0;
+    int32_t place_building_preview = 0;
+    int16_t edit_place_kind = 0;
     // View data the flags select: refresh_firms after a restaurant is added.
     static constexpr int refresh_firms = 16;
     // Drops the view data the flags select, rebuilt when next needed
@@ -283,17 +360,6 @@ class CityView : public BaseView {
     // The interior panel's pictures "good", "so-so", "bad"; none until the
     // panel has its image set.
     const ImageSet* rating_images = nullptr;
-    // Tool state the hint reads: the item and set being placed, the item or
-    // set being moved, the room type being added, and the room edit's
-    // selection, corner drag and move.
-    int item_id = 0;
-    int set_id = 0;
-    uint8_t moving_item = 0;
-    uint8_t moving_set = 0;
-    int16_t room_kind = 0;
-    uint8_t room_selected = 0;
-    uint8_t corner_drag = 0;
-    uint8_t room_moving = 0;
 
     uint8_t camera_control = 0;
     // 1: the view takes mouse camera control and world input.

@@ -76,6 +76,7 @@ int CityView::init() {
     main_view.set_near_far(city_clip_values.near_clip, city_clip_values.far_clip, city_clip_values.far_clip);
     city_mode = previous_mode = 0;
     edit_display = 1;
+    reset_tools();
     install_interior_hooks();
     hide_interior_actors = cpu_mhz() < 1000 ? 1 : 0;
     return hide_interior_actors;

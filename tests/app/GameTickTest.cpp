@@ -12,10 +12,10 @@
 #include "core/data/GamePlayRes.h"
 #include "engine/view/View3D.h"
 #include "firm/FirmTables.h"
-#include "game/characters/AnimationRes.h"
 #include "game/calendar/GameClock.h"
-#include "game/characters/ModelRes.h"
 #include "game/calendar/TipsArray.h"
+#include "game/characters/AnimationRes.h"
+#include "game/characters/ModelRes.h"
 #include "interior/InteriorTables.h"
 #include "interior/Place.h"
 #include "screens/design/Design.h"
@@ -23,6 +23,8 @@
 #include "screens/report/Report.h"
 #include "screens/staff/Staff.h"
 #include "system/CpuUsage.h"
+#include "unit/streets/VisitorArray.h"
+#include "unit/streets/WalkerArray.h"
 
 namespace {
 
@@ -151,7 +153,9 @@ class GameTick : public AppFixture {
 
 TEST_F(GameTick, RunsItsStepsInTheirFixedOrder) {
     std::vector<std::pair<const TickStep*, std::string>> named = {{&game.script_step, "script"},
-                                                                  {&city_view.process_step, "city_view"}};
+                                                                  {&city_view.process_step, "city_view"},
+                                                                  {&visitor_array.process_step, "visitors"},
+                                                                  {&walker_array.process_step, "walkers"}};
     for (const Screen* s : all_screens) named.push_back({s, s->name});
     const std::pair<const TickStep*, const char*> tables[] = {
         {&game.animation_step, "animations"},
@@ -166,7 +170,7 @@ TEST_F(GameTick, RunsItsStepsInTheirFixedOrder) {
         {&game_audio().sound_res_step, "sound_res"},
         {&tips_array.check_step, "tips"}};
     for (const auto& [step, name] : tables) named.push_back({step, name});
-    std::vector<std::string> expected = {"script", "city_view"};
+    std::vector<std::string> expected = {"script", "city_view", "visitors", "walkers"};
     expected.insert(expected.end(), std::begin(screen_order), std::end(screen_order));
     for (const auto& [step, name] : tables) expected.push_back(name);
 
@@ -192,9 +196,9 @@ TEST_F(GameTick, TheProfilerCountsEachTableUnderTheResources) {
     const std::string report = ss.str();
     const size_t resources = report.find("process resources");
     ASSERT_NE(resources, std::string::npos) << report;
-    for (const char* name : {"process ItemRes", "process RecipeRes", "process AnimationRes", "process DecorRes",
-                             "process IngreRes", "process PlaceRes", "process ModelRes", "process FUpgrRes",
-                             "process SoundRes"}) {
+    for (const char* name : {"process ItemRes", "process RecipeRes", "process AnimationRes",
+                             "process DecorRes", "process IngreRes", "process PlaceRes", "process ModelRes",
+                             "process FUpgrRes", "process SoundRes"}) {
         const size_t at = report.find(name);
         EXPECT_NE(at, std::string::npos) << name;
         EXPECT_GT(at, resources) << name << " is counted inside the resources";

@@ -91,12 +91,12 @@ TEST_F(HintLineTest, EachModeHasItsInstruction) {
     };
     for (const Case& c : cases) {
         view.city_mode = c.mode;
-        view.item_id = c.item;
-        view.set_id = c.set;
+        view.item_id = int16_t(c.item);
+        view.set_id = int16_t(c.set);
         view.moving_item = c.moving;
-        view.room_selected = c.selected;
-        view.corner_drag = c.corner;
-        view.room_moving = c.moving_room;
+        view.room_edit.room_selected = c.selected;
+        view.room_edit.corner_drag = int8_t(c.corner);
+        view.room_edit.room_moving = c.moving_room;
         int8_t rating = 0;
         EXPECT_EQ(hint(&rating), c.text) << "mode " << c.mode;
         EXPECT_EQ(rating, c.rating) << "mode " << c.mode;

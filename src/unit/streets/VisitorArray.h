@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "game/TickStep.h"
+
 struct Visitor {
     int16_t restaurant = 0;  // occupier number of the target restaurant, 0 for none
     std::string name;
@@ -26,6 +28,10 @@ class VisitorArray {
     // The visitor parameters from the game parameter table.
     void load_params() {}
     void clear() { visitors.clear(); }
+    // One step of the visitor generation; the generation comes with the
+    // streets.
+    void process() { process_step.mark(); }
+    TickStep process_step;
 
   private:
     std::vector<Visitor> visitors;

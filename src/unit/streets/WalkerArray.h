@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/memory/OwnedStore.h"
+#include "game/TickStep.h"
 #include "unit/streets/Walker.h"
 
 class WalkerArray {
@@ -19,6 +20,9 @@ class WalkerArray {
     int size() const { return store.size(); }
     // Deletes every walker without touching the cities.
     void clear() { store.clear(); }
+    // One step of the walkers; their movement comes with the streets.
+    void process() { process_step.mark(); }
+    TickStep process_step;
 
   private:
     OwnedStore<Walker> store{"WalkerA", 20};

@@ -1,0 +1,149 @@
+// One city-view frame of the real game on the sample data (ZM_SAMPLE_DATA,
+// or the folder given as the first argument): the program starts a new game
+// on the kit's city and, once the city view has drawn a few frames, the
+// benchmarks run inside its loop. `city_view_frame` is one iteration of the
+// loop without its waits (presents do not wait for a retrace): the drawing
+// passes, the input step, the processing step, the scene preparation and
+// the present, under the GL device (llvmpipe under the offscreen video
+// driver). `hundred_picks` is 100 picks of the city view at screen points
+// spread over the view, the scene's visibility that of the last drawn frame.
+// Each time is printed beside the 20 ms frame of the main loop; the ratio is
+// the share of that frame it takes (targets: the frame under 20 ms, the
+// picks under 1 %). The data folder is copied first; the game writes into
+// it. ZM_BENCH_SHOW_MS keeps the game running that long afterwards
+// (SDL_VIDEODRIVER=x11 under xvfb-run shows it in a window).
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "KitDataCopy.h"
+#include "RunTimes.h"
+#include "app/GameHooks.h"
+#include "city/City.h"
+#include "game/Game.h"
+#include "screens/frontend/FrontEnd.h"
+#include "shell/window/DisplayMode.h"
+#include "shell/window/Settings.h"
+#include "system/Sys.h"
+#include "view/CityView.h"
+
+namespace {
+
+constexpr double frame_ms = 20.0;
+constexpr int warm_up_frames = 20, picks_per_frame = 100;
+
+void city_view_frame(benchmark::State& state) {
+    for (auto _ : state) {
+        sys.render();
+        sys.poll_input();
+        sys.frame_step();
+        sys.process();
+        sys.pre_render();
+        sys.present_frame();
+    }
+}
+
+void hundred_picks(benchmark::State& state) {
+    const int w = display_mode.width, h = display_mode.height;
+    int hits = 0;
+    for (auto _ : state) {
+        for (int k = 0; k < picks_per_frame; ++k) {
+            const int sx = w / 20 + (k % 10) * w / 10, sy = h / 20 + (k / 10) * h / 10;
+            Vector3 at;
+            if (city_view.pick_actor(sx, sy, &at, ~0u, ~uint64_t(0))) ++hits;
+        }
+    }
+    state.counters["hits_per_frame"] = double(hits) / double(state.iterations());
+}
+
+BENCHMARK(city_view_frame)->Unit(benchmark::kMillisecond);
+BENCHMARK(hundred_picks)->Unit(benchmark::kMicrosecond);
+
+RunTimesReporter reporter;
+bool ran = false;
+
+// The game starts in the intro place under the title menu, which cannot be
+// shown yet: the city view is entered at once and the menu hidden. The benchmarks run once it has drawn its
+// first frames; then the game goes on for `show_ms` (0 by default) so that
+// its window can be looked at, and ends.
+class BenchHooks : public GameHooks {
+  public:
+    void process() override {
+        GameHooks::process();
+        if (sys.view_mode != view_modes::city) {
+            sys.set_view_mode(view_modes::city, true);
+            // As the title menu's new-game button would: the mouse camera
+            // is still under the front-end screens.
+            main_menu.hide();
+            return;
+        }
+        switch (stage) {
+            case Stage::warming:
+                if (city_view.get_city() && ++frames >= warm_up_frames) {
+                    // The frames the benchmarks run come through here too.
+                    stage = Stage::measuring;
+                    benchmark::RunSpecifiedBenchmarks(&reporter);
+                    ran = true;
+                    // What is shown afterwards starts from the default camera.
+                    city_view.set_camera_setting(city_view.default_camera);
+                    shown_since = sys.now;
+                    stage = Stage::showing;
+                }
+                break;
+            case Stage::measuring:
+                break;
+            case Stage::showing:
+                if (sys.now - shown_since >= show_ms) sys.quit = 1;
+                break;
+        }
+    }
+    uint32_t show_ms = 0;
+
+  private:
+    enum class Stage { warming, measuring, showing };
+    Stage stage = Stage::warming;
+    int frames = 0;
+    uint32_t shown_since = 0;
+};
+
+BenchHooks bench_hooks;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    KitDataCopy kit(argc, argv, "bench_CityViewFrameBench", "zm_city_frame_bench");
+    if (!kit.ready) return 2;
+    benchmark::Initialize(&argc, argv);
+    if (const char* show = std::getenv("ZM_BENCH_SHOW_MS")) bench_hooks.show_ms = uint32_t(std::atoi(show));
+    if (!display_options.read(option_file_name)) display_options.set_defaults();
+    if (!settings.read(config_file_name)) settings.set_defaults();
+    sys.set_hooks(&bench_hooks);
+    // Presents that do not wait for a retrace: the frame's own time.
+    sys.immediate_present = 1;
+    int status = 0;
+    if (!sys.init(nullptr)) {
+        std::fprintf(stderr, "the system object did not start\n");
+        status = 1;
+    } else {
+        game.run();
+        sys.deinit();
+    }
+    if (ran) {
+        const double frame = reporter.time("city_view_frame");
+        const double picks = reporter.time("hundred_picks") / 1000.0;
+        std::printf(
+            "one city-view frame on the kit city (draw, input, processing, scene preparation, present): %.2f "
+            "ms beside the %.0f ms frame of the main loop = %.2f of a frame (target: under 1)\n",
+            frame, frame_ms, frame / frame_ms);
+        std::printf(
+            "100 city-view picks on the kit city: %.4f ms beside the %.0f ms frame = %.3f %% of a frame "
+            "(target: under 1 %%)\n",
+            picks, frame_ms, 100.0 * picks / frame_ms);
+    } else if (status == 0) {
+        std::fprintf(stderr, "the game never showed the city view\n");
+        status = 1;
+    }
+    benchmark::Shutdown();
+    return status;
+}
