@@ -20,7 +20,7 @@ ScenarioRes scenario_res;
 namespace {
 
 // The entry's lines: each up to its line feed, less a closing carriage
-// return; the last line may lack its line feed.
+// return, and cut at a zero byte; the last line may lack its line feed.
 class Lines {
   public:
     Lines(const char* text, size_t size) : at(text), end(text + size) {}
@@ -30,6 +30,8 @@ class Lines {
         const char* stop = lf ? lf : end;
         line = std::string_view(at, size_t(stop - at));
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        // A text line ends at a zero byte: no name may hide one.
+        line = line.substr(0, line.find('\0'));
         at = lf ? lf + 1 : end;
         return true;
     }

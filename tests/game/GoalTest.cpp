@@ -43,6 +43,15 @@ TEST_F(EndCondTest, TableReadsEveryColumn) {
     EXPECT_EQ(end_cond_res.find_type(""), 0);
 }
 
+TEST_F(EndCondTest, ShortRecordsStopTheLoadNamingTheTable) {
+    writers::DbfWriter w;
+    w.field("DEFAULT", 'N', 12).field("DESCR", 'C', 200);
+    w.row({"1", "Short"});
+    write_set({{"ECOND", w.bytes()}});
+    EXPECT_EXIT(end_cond_res.init(), ::testing::ExitedWithCode(254),
+                "Error Loading ECOND: its records hold 212 characters, 724 are needed.");
+}
+
 TEST_F(EndCondTest, RecordKeepsItsFifteenBytes) {
     EndCond c;
     c.clear();

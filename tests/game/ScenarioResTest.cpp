@@ -200,6 +200,11 @@ TEST_F(ScenarioResTest, ScriptNameStaysUnderTheScriptFolder) {
         {"C:\\X.TXT", ""},
         {"\\ETC\\X", ""},
     };
+    // A zero byte ends the line: ".." stays refused.
+    const std::string hidden = std::string("N: a\r\n:\r\n:\r\nScript: ..\0X\r\n", 26);
+    testing::internal::CaptureStderr();
+    EXPECT_STREQ(parse(hidden).script, "");
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("SCENARIO1"), std::string::npos);
     for (const Case& c : cases) {
         testing::internal::CaptureStderr();
         const Scenario s = parse(entry({}, "2002,1,1,8,0", c.script));
