@@ -1,6 +1,5 @@
 #include "game/EndCond.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "core/text/TxtRes.h"
@@ -12,6 +11,7 @@
 #include "game/Game.h"
 #include "game/PopRank.h"
 #include "game/calendar/AwardArray.h"
+#include "game/calendar/AwardRes.h"
 #include "game/characters/StaffRes.h"
 #include "platform/system/ByteOrder.h"
 #include "unit/OpinionArray.h"
@@ -132,13 +132,22 @@ float rival_chef_rank() {
     return 0;
 }
 
-// The threshold once an award of the type's name followed by a number up to
-// the threshold has been won, else 0.
+// The threshold once an award of the type's name followed by a number from
+// 1 up to the threshold has been won, else 0. The won awards are read rather
+// than every number tried, so a huge threshold costs no more.
 float award_value(const EndCondType& t, float threshold) {
-    for (int k = int(threshold); k >= 1; --k) {
-        char name[sizeof t.name + TxtRes::number_size];
-        std::snprintf(name, sizeof name, "%s%s", t.name, Misc::format_number(k, 1));
-        if (award_array.find_award(name)) return threshold;
+    const size_t prefix = std::strlen(t.name);
+    for (int n = 1; n <= award_array.size(); ++n) {
+        const int definition = award_array.get(n)->award;
+        if (definition < 1 || definition > award_res.get_count()) continue;
+        const char* name = award_res.get(definition)->name;
+        if (std::strncmp(name, t.name, prefix) != 0) continue;
+        const char* digits = name + prefix;
+        int32_t k = 0;
+        for (const char* c = digits; *c && k < 100000000; ++c)
+            if (*c >= '0' && *c <= '9') k = k * 10 + (*c - '0');
+        if (k >= 1 && double(k) <= double(threshold) && std::strcmp(Misc::format_number(k, 1), digits) == 0)
+            return threshold;
     }
     return 0;
 }

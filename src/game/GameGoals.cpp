@@ -1,5 +1,7 @@
 // The goals of the game in progress: the two condition lists, the goal
 // score and the monthly win and loss check.
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -117,7 +119,7 @@ bool Game::add_end_condition(int type, int list, float threshold, int32_t value,
         const float f = std::pow(goal_class == 1 ? reduction : 2.0f - reduction, float(difficulty));
         threshold = two_digits(threshold * f);
         if (goal_class == 2 || is_whole_number_type(type)) threshold = std::trunc(threshold);
-        value = int32_t(float(value) * f);
+        value = int32_t(std::clamp(double(float(value) * f), double(INT32_MIN), double(INT32_MAX)));
     }
     EndCond* grown = new EndCond[size_t(count) + 1];
     if (count) std::memcpy(grown, conds, sizeof(EndCond) * size_t(count));

@@ -137,8 +137,9 @@ TEST_F(EndCondTest, AwardConditionIsMetByANumberUpToTheThreshold) {
         float expected;
     };
     const Case cases[] = {
-        {"Ladle1", 3, 3},       {"Ladle2", 3, 3},    {"Ladle3", 3, 3},    {"Ladle4", 3, 0},
-        {"Ladle3", 3.9f, 3.9f}, {"Ladle1", 0.5f, 0}, {"Award 251", 3, 0},
+        {"Ladle1", 3, 3},    {"Ladle2", 3, 3},       {"Ladle3", 3, 3},
+        {"Ladle4", 3, 0},    {"Ladle3", 3.9f, 3.9f}, {"Ladle1", 0.5f, 0},
+        {"Award 251", 3, 0}, {"Ladle4", 2e9f, 2e9f},  // a huge threshold is no loop over every number
     };
     for (const Case& c : cases) {
         award_array.deinit();
@@ -147,6 +148,8 @@ TEST_F(EndCondTest, AwardConditionIsMetByANumberUpToTheThreshold) {
         EXPECT_FLOAT_EQ(ladle.get_value(119), c.expected) << c.won << " for " << c.threshold;
         EXPECT_EQ(ladle.is_met(119), c.expected > 0) << c.won << " for " << c.threshold;
     }
+    award_array.deinit();
+    award_array.add_award_by_name("Award 251");
     EXPECT_FLOAT_EQ(cond(25, 1).get_value(119), 1) << "\"Award 25\" and 1";
     award_array.deinit();
 }
