@@ -1,16 +1,22 @@
 // The economy: the interest rate that companies apply to their balance,
-// drifting once a month. The drift itself comes with the goal conditions.
+// drifting once a month within "ECONOMY" "MAXDI" of "DEFLI".
 #pragma once
 #include "game/TickStep.h"
 
 class Economy {
   public:
-    void init() {}
-    // The monthly drift, from the clock's month step.
-    void update() { update_step.mark(); }
+    // The constants from the game parameters; the rate back at "DEFLI".
+    void init();
+    void deinit() {}
+    // The monthly drift, from the clock's month step: a random step of 0.1
+    // to 1.0 towards a random position between the bounds, so the rate tends
+    // back to DEFLI; held to DEFLI +- MAXDI.
+    void update();
     TickStep update_step;
     // Percent a year that companies pay on their loans.
     float interest_rate = 0;
+    // Shared constants, read by `init`.
+    static inline float default_rate = 0, max_deviation = 0;
 };
 
 extern Economy economy;

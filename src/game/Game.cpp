@@ -61,12 +61,7 @@ void Game::deinit() {
 }
 
 void Game::free_goals_and_script() {
-    delete[] goal_list;
-    goal_list = nullptr;
-    goal_count = 0;
-    delete[] goal_list2;
-    goal_list2 = nullptr;
-    goal_count2 = 0;
+    free_lists();
     delete script;
     script = nullptr;
     delete dialog_texts;
@@ -179,10 +174,6 @@ void Game::stop_animation(int kind, AnimDef* def, bool free_data) {
 
 void Game::process_script() {
     script_step.mark();
-}
-
-void Game::month_step() {
-    goal_month_step.mark();
 }
 
 void Game::count_win() {

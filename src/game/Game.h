@@ -70,9 +70,32 @@ class Game {
     void update_goals(int flag) { (void)flag; }
     // Frees both goal lists and the game's event script.
     void free_goals_and_script();
-    // The game's month step (goal-score history and goal check), from the
-    // clock's month step.
+
+    // --- Goals (GameGoals.cpp) ---
+    // A goal list holds at most this many conditions (its count is a byte).
+    static constexpr int max_goals = 127;
+    // Appends a condition to the winning conditions (list 0) or the second
+    // list (1), its threshold and value scaled by the difficulty; false,
+    // nothing added, when the list is full or the list number is another.
+    bool add_end_condition(int type, int list, float threshold, int32_t value, float bonus,
+                           int16_t restaurant);
+    // 1 higher is better (types 1 to 22 but 21), 2 lower is better (21), else 0.
+    static int get_goal_class(int type);
+    // Destroys both goal lists.
+    void free_lists();
+    // Report goal g (0 the sum of 1 to 5: ratings, star chefs, revenue,
+    // profit, the bonus of met conditions), weighted by the "REPOGOAL"
+    // factors; only goal 1 reads `months_back`.
+    float get_goal_score(int goal, int weighted, int months_back);
+    // The game's month step, from the clock's: the goal-score history
+    // shifts and takes this month's score, the goals are checked, free play
+    // renews its special customers.
     void month_step();
+    // Mode 0 the monthly check, a positive mode forces a win, -1 a loss.
+    void update_goals(int mode);
+    // Reads "REPOGOAL" and "GAME" "DIFFREDU" again; the goals read them on
+    // first use otherwise.
+    static void load_goal_constants();
 
     // The game object's values (the saved block: see the save subsystem).
     uint8_t initialised = 0;

@@ -16,7 +16,7 @@
 #include "firm/FirmFileArray.h"
 #include "firm/FirmNRes.h"
 #include "firm/FirmTables.h"
-#include "game/EndCond.h"
+#include "game/EndCondRes.h"
 #include "game/Game.h"
 #include "game/GameInterface.h"
 #include "game/ScenarioRes.h"

@@ -1,19 +1,57 @@
-// The popularity rankings of chefs and recipes.
+// The popularity rankings: the chefs of the staff table by reputation and
+// the recipes entered in cooking contests by their rating. Each sorts again
+// before its next lookup once it is marked unsorted.
 #pragma once
 #include <cstdint>
+#include <vector>
+
+class Recipe;
+class UnitChef;
 
 class PopRank {
   public:
-    void init() {}
-    void deinit() { chef_unsorted = 0; }
+    // The chefs of the staff table without a unique model, sorted.
+    void init();
+    void deinit();
 
     // A ranked chef's reputation changed: the chef ranking sorts again
     // before its next lookup.
     void mark_chefs_unsorted() { chef_unsorted = 1; }
     bool is_chef_unsorted() const { return chef_unsorted != 0; }
+    bool is_recipe_unsorted() const { return recipe_unsorted != 0; }
+
+    int get_chef_count() const { return int(chefs.size()); }
+    int get_recipe_count() const { return int(recipes.size()); }
+    // Entry n from 1 (a staff record, a recipe id), sorting first when the
+    // ranking is marked; 0 outside the ranking.
+    int16_t get_chef_entry(int n);
+    int16_t get_recipe_entry(int n);
+
+    // The chef unit hired from entry n's staff record; null when not hired.
+    UnitChef* get_chef(int n);
+    // The hired chef's reputation, else the low byte of the record's.
+    uint8_t get_chef_reputation(int n);
+    // The 1-based rank of the unit's staff record; 0 when the unit is no
+    // ranked, hired chef.
+    int find_rank(int unit_id);
+
+    // Appends a contest recipe (an id of `recipe_array`).
+    void add_recipe(int16_t recipe_id);
+    Recipe* get_recipe(int n);
+    // The recipe's popularity; 0 without the recipe.
+    float get_recipe_rating(int n);
+    int find_recipe_rank(int16_t recipe_id);
 
   private:
+    uint8_t reputation_of(int16_t staff_record) const;
+    void sort_chefs();
+    void sort_recipes();
+    static float rating_of(int16_t recipe_id);
+
+    std::vector<int16_t> chefs;    // staff-table records
+    std::vector<int16_t> recipes;  // recipe ids
     uint8_t chef_unsorted = 0;
+    int16_t recipe_unsorted = 0;
 };
 
-inline PopRank pop_rank;
+extern PopRank pop_rank;

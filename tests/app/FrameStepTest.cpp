@@ -22,8 +22,10 @@ class FrameStep : public AppFixture {
     void SetUp() override {
         AppFixture::SetUp();
         mouse.init();
-        // A loaded game starts its in-game data, whose tips read their interval.
-        const char text[] = "{SOUND}\n[cbm~Dela]60000\n{TIPS}\n[TIPRANGE]60000\n";
+        // A loaded game starts its in-game data, whose tips read their interval
+        // and whose economy its rates.
+        const char text[] =
+            "{SOUND}\n[cbm~Dela]60000\n{TIPS}\n[TIPRANGE]60000\n{ECONOMY}\n[DEFLI]6\n[MAXDI]2\n";
         game_play_res.parse_text(text, sizeof text - 1);
     }
     void TearDown() override {

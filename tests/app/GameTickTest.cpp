@@ -138,7 +138,8 @@ class GameTick : public AppFixture {
     void SetUp() override {
         AppFixture::SetUp();
         if (!game_play_res.is_loaded()) {
-            const char text[] = "{SOUND}\n[cbm~Dela]60000\n";
+            // The city view's activation starts the economy.
+            const char text[] = "{SOUND}\n[cbm~Dela]60000\n{ECONOMY}\n[DEFLI]6\n[MAXDI]2\n";
             game_play_res.parse_text(text, sizeof text - 1);
         }
     }

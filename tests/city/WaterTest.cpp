@@ -9,6 +9,7 @@
 #include "city/CityArray.h"
 #include "city/scenery/WaterArray.h"
 #include "city/scenery/WaterSys.h"
+#include "core/data/GamePlayRes.h"
 #include "engine/device/VertexCopy.h"
 #include "engine/mesh/Material.h"
 #include "engine/mesh/Plane.h"
@@ -330,6 +331,10 @@ namespace {
 TEST_F(WaterTest, TheCityViewStartsStepsAndEndsTheWater) {
     water_sys.deinit();
     water_sys.set_layer_window(2, 0, 0, 1, 1);
+    // The activation starts the economy.
+    const char economy_text[] = "{ECONOMY}\n[DEFLI]6\n[MAXDI]2\n";
+    if (!game_play_res.find_category("ECONOMY"))
+        game_play_res.parse_text(economy_text, sizeof economy_text - 1);
     city_view.activate();
     EXPECT_TRUE(water_sys.is_initialised());
     EXPECT_FLOAT_EQ(water_sys.get_layer(2).span_v, -1.0f);

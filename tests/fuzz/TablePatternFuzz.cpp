@@ -1,7 +1,7 @@
 // Arbitrary bytes as a dBASE table loaded through the data-table pattern:
 // every column conversion over records of any length, with and without a
 // needed record length; then as the game core's tables "MESSAGE", "UNIT",
-// "AWARD", "TIPSTYPE", "TIPS", "STAFF" and "RECIPE"; then as each city and
+// "AWARD", "TIPSTYPE", "TIPS", "STAFF", "RECIPE" and "ECOND"; then as each city and
 // interior table (the files RESOURCE\BUILDING.DBF, LAND_T.DBF, PLACE.DBF and
 // PLACENAM.DBF, every table of the standard data set, the recipe, staff and
 // item tables among them) with the finds that read them and the item and
@@ -14,6 +14,7 @@
 #include "core/data/GameSet.h"
 #include "firm/FirmNRes.h"
 #include "firm/FirmTables.h"
+#include "game/EndCondRes.h"
 #include "game/calendar/AwardRes.h"
 #include "game/calendar/MessageRes.h"
 #include "game/calendar/TipsRes.h"
@@ -81,6 +82,7 @@ ResRecords<Rec> records("fuzz_res");
 ResRecords<MessageDef> messages("fuzz_message");
 ResRecords<UnitKind> unit_kinds("fuzz_unit");
 ResRecords<AwardDef> awards("fuzz_award");
+ResRecords<EndCondType> end_conds("fuzz_econd");
 ResRecords<TipType> tip_types("fuzz_tipstype");
 ResRecords<Tip> tips("fuzz_tips");
 ResRecords<AnimationRow> animation_rows("fuzz_animate");
@@ -294,6 +296,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     load_as(image, messages, MessageRes::record_chars, MessageRes::read_record);
     load_as(image, unit_kinds, UnitRes::record_chars, UnitRes::read_record);
     load_as(image, awards, AwardRes::record_chars, AwardRes::read_record);
+    load_as(image, end_conds, EndCondRes::record_chars, EndCondRes::read_record);
     load_as(image, tip_types, TipsRes::type_chars, TipsRes::read_type);
     load_as(image, tips, TipsRes::tip_chars,
             [](const TableRow& row, Tip& t, int32_t n) { tips_res.read_tip(row, t, n); });

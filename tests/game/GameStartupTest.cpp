@@ -26,10 +26,15 @@
 #include "firm/ScriptedMonth.h"
 #include "firm/money/FranchiseArray.h"
 #include "firm/money/GroupArray.h"
+#include "game/Economy.h"
 #include "game/EndCond.h"
+#include "game/EndCondRes.h"
 #include "game/Game.h"
 #include "game/GameInterface.h"
+#include "game/ScenarioRes.h"
 #include "game/calendar/GameClock.h"
+#include "game/characters/CityRes.h"
+#include "game/characters/RestaurantNameRes.h"
 #include "game/world/AiResScr.h"
 #include "interior/Floor.h"
 #include "interior/goods/FoodLift.h"
@@ -777,6 +782,64 @@ TEST_F(GameStartupTest, NewGameAiRestaurantsCarryTheirScripts) {
     EXPECT_FLOAT_EQ(rival.get_history(15, current), (1320.0f + 610) / 68) << "customers per seat";
     EXPECT_FLOAT_EQ(rival.get_month_sum(0), 18500 + 4200.25f);
     EXPECT_FLOAT_EQ(rival.get_month_sum(8), 14250.5f + 3900 + 800);
+}
+
+}  // namespace
+
+namespace {
+
+int goal_steps = 0, drift_steps = 0;
+void count_month_steps(const TickStep* step) {
+    goal_steps += step == &game.goal_month_step;
+    drift_steps += step == &economy.update_step;
+}
+
+// The kit's goal tables, and a month change of a new game on the kit at the
+// highest speed: the game's goal step shifts the score history and the
+// economy's rate drifts within its bounds.
+TEST_F(GameStartupTest, KitGameRunsItsGoalStepAndTheDriftAtTheMonthChange) {
+    game.load_resources();
+    ASSERT_EQ(end_cond_res.count(), 52);
+    EXPECT_EQ(end_cond_res.find_type("Golden Ladle"), 24);
+    ASSERT_EQ(scenario_res.get_count(), 2);
+    const Scenario& first = *scenario_res.get_scenario(1);
+    ASSERT_EQ(first.cities.size(), 1u);
+    EXPECT_EQ(first.cities[0].city, city_res.find_city("PARIS"));
+    EXPECT_NE(first.cities[0].city, 0);
+    ASSERT_EQ(first.goals.size(), 2u);
+    EXPECT_EQ(first.goals[1].type, end_cond_res.find_type("Profit"));
+    EXPECT_FLOAT_EQ(first.goals[1].factor, 0.5f);
+    ASSERT_EQ(first.goals2.size(), 1u);
+    EXPECT_EQ(first.goals2[0].restaurant, restaurant_name_res.find_name("Chez Armand"));
+    EXPECT_NE(first.goals2[0].restaurant, 0);
+    EXPECT_EQ(scenario_res.get_scenario(2)->year, -1);
+
+    game.new_game();
+    main_menu.Panel::hide();
+    sys.view_mode = view_modes::city;
+    sys.speed = 3;
+    EXPECT_FLOAT_EQ(economy.interest_rate, Economy::default_rate);
+    game.goal_score_history[Game::goal_history_months - 1] = -5;
+    goal_steps = drift_steps = 0;
+    TickStep::set_watcher(count_month_steps);
+    const int32_t month = game_clock.month;
+    for (int frames = 0; game_clock.month == month && frames < 5000; ++frames) {
+        sys.game_step = 10000;
+        game_clock.advance();
+        city_view.process();
+    }
+    TickStep::set_watcher(nullptr);
+    sys.speed = 1;
+    ASSERT_NE(game_clock.month, month);
+    EXPECT_EQ(goal_steps, 1);
+    EXPECT_EQ(drift_steps, 1);
+    EXPECT_FLOAT_EQ(game.goal_score_history[Game::goal_history_months - 2], -5) << "shifted by one";
+    EXPECT_EQ(game.result, 0) << "free play without goals is not lost";
+    const float moved = std::fabs(economy.interest_rate - Economy::default_rate);
+    EXPECT_LE(moved, 1.0f + 1e-4f);
+    EXPECT_NEAR(moved * 10, std::round(moved * 10), 1e-3f);
+    end_of_month_report.Panel::hide();
+    win_lose_screen.Panel::hide();
 }
 
 }  // namespace

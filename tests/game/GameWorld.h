@@ -37,7 +37,12 @@ inline const std::string clock_parameters =
     "[DIBEGIN]18\n[DIEND]23\n[PDIBEGIN]19\n[PDIEND]21\n"
     "{RESTATT}\n[EOPEN]6\n[LCLOSE]26\n"
     // Every restaurant's building reads its land-value parameters.
-    "{BUILDING}\n[LACOCON1]1\n[LACOCON2]1\n[AVLACORG]2\n[ACLACOCO]1\n";
+    "{BUILDING}\n[LACOCON1]1\n[LACOCON2]1\n[AVLACORG]2\n[ACLACOCO]1\n"
+    // The month step's goals and the economy's drift.
+    "{ECONOMY}\n[DEFLI]6\n[MAXDI]2\n"
+    "{GAME}\n[DIFFREDU]0.9\n"
+    "{REPOGOAL}\n[FRATIMU_]x\n[FRATIMUL]10\n[STARCHE_] \n[STARCHEF]7\n"
+    "[MAXREVE_]/\n[MAXREVEN]100\n[MAXPROF_]*\n[MAXPROFI]0.5\n";
 
 inline int32_t fake_seconds = 0;
 inline int32_t read_fake_seconds() {

@@ -68,8 +68,9 @@ TEST(GameFileTest, SavedRecordHasNoUnwrittenBytes) {
     sys.game_time = 0;
     game_clock.minute = 0;
     game_clock.today = 0;
-    // Loading starts the in-game data; its tips read their interval.
-    const char parameters[] = "{TIPS}\n[TIPRANGE]60000\n";
+    // Loading starts the in-game data; its tips read their interval, its
+    // economy its rates.
+    const char parameters[] = "{TIPS}\n[TIPRANGE]60000\n{ECONOMY}\n[DEFLI]6\n[MAXDI]2\n";
     game_play_res.parse_text(parameters, sizeof parameters - 1);
     ASSERT_EQ(GameFile(name).load(0), 1);
     EXPECT_EQ(game.ingame_data, 1);

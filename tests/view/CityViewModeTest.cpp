@@ -36,6 +36,10 @@ class CityViewModeTest : public BuildingFixture {
             "{CITYV_3D}\r\n[nearclip]10\r\n[far_clip]14000\r\n[eearclip]5\r\n[ear_clip]30000\r\n";
         if (!game_play_res.find_category("CITYV_3D"))
             game_play_res.parse_text(text, uint32_t(std::strlen(text)));
+        // The activation starts the economy.
+        static const char economy_text[] = "{ECONOMY}\r\n[DEFLI]6\r\n[MAXDI]2\r\n";
+        if (!game_play_res.find_category("ECONOMY"))
+            game_play_res.parse_text(economy_text, uint32_t(std::strlen(economy_text)));
         load_city_clip_values();
         city_view = CityView();
         city_view.set_city(city_id);

@@ -15,6 +15,24 @@ using Entries = std::vector<std::pair<std::string, std::string>>;
 
 // One text entry of the parameter archive per area of the game.
 const Entries parameter_texts = {
+    {"GOALS",
+     "/ the economy's interest rate (percent a year) and its largest drift from it\r\n"
+     "{ECONOMY}\r\n"
+     "[DEFLI]6.5\r\n"
+     "[MAXDI]2.5\r\n"
+     "/ goal thresholds at each easier difficulty\r\n"
+     "{GAME}\r\n"
+     "[DIFFREDU]0.9\r\n"
+     "/ report goal weights: an operator (X, x or * multiply, / divides) and its factor\r\n"
+     "{REPOGOAL}\r\n"
+     "[FRATIMU_]X\r\n"
+     "[FRATIMUL]20\r\n"
+     "[STARCHE_]X\r\n"
+     "[STARCHEF]10\r\n"
+     "[MAXREVE_]/\r\n"
+     "[MAXREVEN]1000\r\n"
+     "[MAXPROF_]/\r\n"
+     "[MAXPROFI]500\r\n"},
     {"SYS",
      "/ main loop\r\n"
      "{SYS}\r\n"

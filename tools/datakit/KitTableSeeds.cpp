@@ -86,7 +86,7 @@ void write_seeds(const std::string& dir) {
     for (const char* table : {"UNIT",    "MESSAGE", "AWARD",  "TIPSTYPE", "TIPS",   "STAFF",  "RECIPE",
                               "ANIMATE", "M_CLASS", "M_TEX",  "M_UNIQ",   "M_BODY", "M_HEAD", "COUNTRY",
                               "NAME",    "CITY",    "CCNAME", "CCCOMNAM", "AD",     "SDATE",  "FUPGRADE",
-                              "RECIPING", "INGRUNIT", "INGRED"})
+                              "RECIPING", "INGRUNIT", "INGRED", "ECOND"})
         for (const kit::TableEntry& t : kit::tables_of_set("STD"))
             if (t.name == table) writers::save(dir + "/" + t.name + ".dbf", t.make());
 }

@@ -1,6 +1,7 @@
 #include "writers/GameTables.h"
 
 #include "firm/FoodColumns.h"
+#include "game/EndCondRes.h"
 #include "writers/FoodTables.h"
 #include "writers/ModelWriters.h"
 
@@ -305,6 +306,26 @@ std::vector<uint8_t> car_smo() {
     s.materials[1].diffuse = {0.6f, 0.2f, 0.3f, 0.4f};
     s.textures = {{"Car_Grouped.bmp", {}}};  // matched without case
     return make_plain_stream(s);
+}
+
+DbfWriter end_cond_table() {
+    using R = EndCondRes;
+    static_assert(R::second_at == R::threshold_at + R::number_width &&
+                  R::description_at == 2 * R::number_width);
+    static_assert(R::format_at == R::name_at + R::name_width &&
+                  R::record_chars == R::format_at + R::format_width);
+    DbfWriter w;
+    w.field("DEFAULT", 'N', R::number_width, 2).field("SECOND", 'N', R::number_width, 2);
+    w.field("DESCR", 'C', R::description_width);
+    const int unread = R::name_at - R::description_at - R::description_width;
+    w.field("NOTE1", 'C', unread / 2).field("NOTE2", 'C', unread - unread / 2);
+    w.field("NAME", 'C', R::name_width).field("FORMAT", 'C', R::format_width);
+    return w;
+}
+
+Values end_cond_row(const std::string& threshold, const std::string& second, const std::string& description,
+                    const std::string& name, const std::string& format) {
+    return {threshold, second, description, "", "", name, format};
 }
 
 }  // namespace writers

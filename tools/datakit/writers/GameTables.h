@@ -77,6 +77,12 @@ struct ItemRow {
 Values item_row(const ItemRow& r);
 DbfWriter room_table();  // CODE, NAME, PRICE, VALUE1..3
 
+// "ECOND": DEFAULT, SECOND, DESCR, NOTE (the unread characters 224 to 623),
+// NAME, FORMAT at the columns the condition types read.
+DbfWriter end_cond_table();
+Values end_cond_row(const std::string& threshold, const std::string& second, const std::string& description,
+                    const std::string& name, const std::string& format);
+
 // A car model (".SMO", plain version 50): a body drawn with the texture
 // "CAR_GROUPED" that the colour groups replace, and untextured windows.
 std::vector<uint8_t> car_smo();

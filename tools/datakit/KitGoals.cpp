@@ -1,0 +1,185 @@
+// The goals of a game: the condition types ("ECOND", all 52) and the two
+// scenarios of RESOURCE\SCENARIO.RES.
+#include <string>
+#include <vector>
+
+#include "Kit.h"
+#include "writers/DataWriters.h"
+#include "writers/GameTables.h"
+
+namespace {
+
+using writers::Bytes;
+
+struct CondType {
+    std::string threshold, name, format, description;
+};
+
+// The award types name award families of "AWARD" ("Golden Ladle" 1 to 3);
+// the statistic types name the goal series of the restaurant's and the
+// company's histories.
+const CondType cond_types[] = {
+    /* 1 */ {"100", "Goal score", "%1f points", "Total goal score of the report goals"},
+    /* 2 */ {"70", "Customer score", "%1f", "Average customer score 0 to 100 (goal series 1: statistic H7)"},
+    /* 3 */
+    {"3", "Lowest stars", "%1f stars",
+     "Stars of the restaurant; for the company the lowest of its restaurants"},
+    /* 4 */
+    {"3", "Average stars", "%1f stars", "Average monthly rating of the company's restaurants in stars"},
+    /* 5 */ {"3", "Food stars", "%1f stars", "Food rating (statistic H2) in stars"},
+    /* 6 */ {"3", "Service stars", "%1f stars", "Service rating (statistic H3) in stars"},
+    /* 7 */ {"50000", "Income", "%1,2d", "Total income of the month"},
+    /* 8 */ {"10000", "Profit", "%1,2d", "Sales and other income less the expenses of the month"},
+    /* 9 */ {"3", "Restaurants", "%1d", "Number of the company's restaurants"},
+    /* 10 */ {"10", "Staff", "%1d", "Number of staff"},
+    /* 11 */ {"40", "Dining furniture", "%1d", "Number of tables and seats on the restaurants' floors"},
+    /* 12 */ {"20", "Profit ratio", "%1d%%", "Profit ratio in percent (goal series 2: statistic H19)"},
+    /* 13 */
+    {"60", "Seat occupancy", "%1d%%", "Average seat occupancy in percent (goal series 3: statistic H16)"},
+    /* 14 */
+    {"60", "Dish share", "%1d%%", "Dishes among the orders in percent (goal series 4: statistic H18)"},
+    /* 15 */ {"0", "Reserved 15", "%1d", "No value"},
+    /* 16 */ {"1000", "Customers", "%1d", "Customers of the month (goal series 5: statistic H11)"},
+    /* 17 */
+    {"20", "Average spending", "%1,2f", "Average spending per customer (goal series 6: statistic H14)"},
+    /* 18 */
+    {"150", "Customers per seat", "%1d%%", "Customers per seat in percent (goal series 7: statistic H15)"},
+    /* 19 */
+    {"5", "Profit per customer", "%1,2f", "Average profit per customer (goal series 8: statistic H20)"},
+    /* 20 */ {"0", "No goal", "", "No value and no text"},
+    /* 21 */ {"5", "Customer opinions", "%1d", "Customer opinions: fewer is better"},
+    /* 22 */ {"100", "Scenario customers", "%1d", "Customers counted since the scenario began"},
+    /* 23 */
+    {"1", "Rival chef rank", "%1d", "Rank of the rival chef Armand LeBoeuf among the chefs: lower is better"},
+    /* 24 */ {"3", "Golden Ladle", "%1d", "An award of the Golden Ladle, rank up to the threshold"},
+};
+
+std::vector<CondType> all_types() {
+    std::vector<CondType> types(std::begin(cond_types), std::end(cond_types));
+    for (int t = 25; t <= 52; ++t) {
+        const bool award = (t >= 25 && t <= 35) || (t >= 39 && t <= 43) || t == 52;
+        if (award)
+            types.push_back({"1", "Award family " + std::to_string(t), "%1d",
+                             "An award of the family, rank up to the threshold"});
+        else
+            types.push_back({"0", "Reserved " + std::to_string(t), "%1d", "No value"});
+    }
+    return types;
+}
+
+Bytes make_end_cond_table() {
+    writers::DbfWriter w = writers::end_cond_table();
+    for (const CondType& t : all_types())
+        w.row(writers::end_cond_row(t.threshold, "0", t.description, t.name, t.format));
+    return w.bytes();
+}
+
+// Every line ends with a carriage return and a line feed.
+std::string crlf(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& l : lines) text += l + "\r\n";
+    return text;
+}
+
+const std::string scenario1 = crlf({
+    "Name: The first restaurant",
+    "Start: 2002, 1, 1, 8, 0",
+    "Duration: 24",
+    "Script: SCENE1.TXT",
+    "Visitor scripts: 20",
+    "",
+    "Description:",
+    "Open your first restaurant in Paris   and make it",
+    "the talk of the town.",
+    "<end>",
+    "",
+    "Cities",
+    "PARIS=PARIS.MAP",
+    "<end>",
+    "",
+    "Places",
+    "Arena=ARENA.TXT,CONTEST.TXT",
+    "<end>",
+    "",
+    "Restaurants",
+    "Chez Armand=ARMAND.FRM",
+    "La Cosa Nostra",
+    "<end>",
+    "",
+    "Recipes",
+    "F4_1=TOMATO,2,BEEF,1",
+    "<end>",
+    "",
+    "Views",
+    "City=PARIS",
+    "<end>",
+    "",
+    "Winning conditions",
+    "Lowest stars=3",
+    "Profit+10000,50,,0.5",
+    "<end>",
+    "",
+    "Other goals",
+    "Customer opinions-5,20,Chez Armand",
+    "<end>",
+});
+
+const std::string scenario2 = crlf({
+    "Name: Rome",
+    "Start: -1, 0, 0, 0, 0",
+    "Duration: 36",
+    "Script:",
+    "Visitor scripts: 0",
+    "",
+    "Description:",
+    "A second restaurant in Rome.",
+    "<end>",
+    "",
+    "Cities",
+    "ROMA=PARIS.MAP",
+    "<end>",
+    "",
+    "Places",
+    "ContestHall",
+    "<end>",
+    "",
+    "Restaurants",
+    "La Cosa Nostra=ARMAND.FRM",
+    "<end>",
+    "",
+    "Recipes",
+    "I4_1",
+    "<end>",
+    "",
+    "Views",
+    "Restaurant=La Cosa Nostra",
+    "<end>",
+    "",
+    "Winning conditions",
+    "Restaurants=2",
+    "Golden Ladle+3,100",
+    "<end>",
+    "",
+    "Other goals",
+    "Rival chef rank=1",
+    "<end>",
+});
+
+void write_data(const std::string& out) {
+    const auto text = [](const std::string& s) { return Bytes(s.begin(), s.end()); };
+    const Bytes archive =
+        writers::make_reslx({{"SCENARIO1", text(scenario1)}, {"SCENARIO2", text(scenario2)}});
+    kit::write_bytes(out + "/RESOURCE/SCENARIO.RES", archive.data(), archive.size());
+}
+
+void write_seeds(const std::string& out) {
+    kit::write_bytes(out + "/scenario1", scenario1);
+    kit::write_bytes(out + "/scenario2", scenario2);
+    kit::write_bytes(out + "/bare_lf", "Name: x\nStart: 1,2\n\n\n\n\n\nd\n<END>\n\nC\nPARIS\n");
+    kit::write_bytes(out + "/no_end", "a:b\r\n:\r\n:\r\n:..\\x\r\n:\r\n\r\n\r\nno end");
+}
+
+kit::SetTable end_cond_table("STD", "ECOND", make_end_cond_table);
+kit::Registration reg("ScenarioResFuzz", 100, write_data, write_seeds);
+
+}  // namespace
