@@ -66,8 +66,6 @@ class Game {
     void free_scene_actors();
     void load_test_scene();
     void count_win();
-    // Evaluates the goal list again; the goals come with their issue.
-    void update_goals(int flag) { (void)flag; }
     // Frees both goal lists and the game's event script.
     void free_goals_and_script();
 
