@@ -14,6 +14,8 @@
 #include "unit/UnitRecords.h"
 #include "unit/UnitTaskTable.h"
 
+class Actor;
+class BaseView;
 class File;
 class Firm;
 class Floor;
@@ -285,11 +287,45 @@ class Unit {
     // 0, 1 (a door id given) or 2 (no door, or no other side).
     int find_room_door(int x, int y, int16_t& other_room, int32_t& door) const;
 
-    // --- Carried items' least ---
+    // --- Carried items (UnitCarry.cpp) ---
+    // Hand letters: 'r' the right hand (code 0), 'l' the left (1), 'h' the
+    // head (3), any other an attachment (2). Codes 1 to 3 go to the left
+    // group, 0 to the right one; a group chosen by letter is the left one
+    // for 'l' only.
+    static int32_t hand_code_of(char letter);
+    static bool is_left_code(int32_t hand_code) { return hand_code != 0; }
     CarriedSlot* get_group(bool left) { return left ? carried_group1 : carried_group2; }
+    // The new item's id; 0 (nothing made) for a record outside the table or
+    // not carriable, or a group already holding four items.
+    int32_t attach_item(int16_t record, int32_t hand_code, int8_t fade, const float* offset, int8_t keep);
+    int32_t attach_item_of_type(int16_t item_type, char letter, int8_t fade, const float* offset,
+                                int8_t keep);
+    int32_t attach_item_by_name(const char* item_name, char letter, int8_t fade, const float* offset,
+                                int8_t keep);
+    // Puts down the left group's attachments at once first: one effect item.
+    int32_t attach_effect_item(int16_t item_type, int8_t fade, const float* offset, int8_t keep);
+    // Fade 10 (or a restaurant in the background) removes at once; a slot
+    // with its keep byte stays unless forced.
     void release_carried_item(int32_t item_id, bool left, int8_t fade, int8_t force);
     void release_group(bool left, int8_t fade, int8_t force);
+    void release_hand(char letter, int8_t fade, int8_t force);
+    void release_group_items_of_type(int16_t item_type, bool left, int8_t fade, int8_t force);
+    void release_items_of_type(int16_t item_type, char letter, int8_t fade, int8_t force);
+    // The left group's attachments (code 2): all for id 0, else that item.
+    void release_tray_items(int32_t item_id, int8_t fade, int8_t force);
+    void drop_carried_items(int8_t fade, int8_t force);
+    // The left group first, each from its last slot: id and 'l' or 'r'.
+    bool find_carried_item_of_type(int16_t item_type, int32_t& item_id, char& letter);
     void compact_item_group(bool left);
+    int count_items_group1();
+    int count_items_group2();
+    // The actor of slot n (0-3) of a group, null when its item has none.
+    Actor* get_carried_actor(bool left, int n) const;
+    // The slot (0-3) whose item shows actor number `actor`, last first; -1.
+    int find_carried_slot_of_actor(bool left, int32_t actor) const;
+    // The held actor of slot n in the view (kind 8 left, 9 right), made
+    // when the slot's item has none, with the item's particle effect.
+    Actor* create_carried_actor(BaseView& view, bool left, int n);
     void clear_used_items();
 
     // --- Fields (the stored block's, by offset) ---
@@ -366,6 +402,9 @@ class Unit {
     // The player's character's name, a customer's display name or a staff
     // member's name.
     std::string name;
+    // The fraction of a fade step the opacity byte could not take, per
+    // carried slot (left group first).
+    float carried_fade_rest[2][carried_slots] = {};
 
   protected:
     // The class's task table; null: the task operations do nothing.

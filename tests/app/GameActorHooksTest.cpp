@@ -20,6 +20,8 @@
 #include "firm/FirmTables.h"
 #include "game/calendar/GameClock.h"
 #include "game/characters/ModelRes.h"
+#include "interior/InteriorTables.h"
+#include "interior/items/ItemArray.h"
 #include "support/ScratchFolder.h"
 #include "system/Sys.h"
 #include "unit/Unit.h"
@@ -27,6 +29,7 @@
 #include "writers/BdmWriter.h"
 #include "writers/FoodTables.h"
 #include "writers/GameTables.h"
+#include "writers/NameTables.h"
 #include "writers/StaffTables.h"
 
 TEST(GameActorHooksTest, DecorationActorsAskTheirDecoration) {
@@ -163,4 +166,65 @@ TEST(GameActorHooksTest, DishIngredientAndUpgradeActorsAskTheirTables) {
     ingred_res.deinit();
     game_set.deinit();
     model_res.set_loader(nullptr);
+}
+
+// A held item's actor is found through the carried slot whose item names
+// it; a left-group attachment is put away while its person walks to an
+// order, a right-hand item stays.
+TEST(GameActorHooksTest, HeldItemsFollowTheirSlotAndHideAttachmentsWhileWalking) {
+    test_support::ScratchFolder dir{test_support::ScratchFolder::entered};
+    writers::DbfWriter classes = writers::item_class_table();
+    classes.row({"C1", "Class"});
+    writers::DbfWriter types = writers::item_type_table();
+    types.row(writers::item_type_row("C1", "T1", "", 'G', "NYNNNNN", {"ANY"}));
+    writers::ItemRow row;
+    row.code = row.name = "JUG";
+    row.item_class = "C1";
+    row.type = "T1";
+    writers::DbfWriter items = writers::item_table();
+    items.row(writers::item_row(row));
+    dir.write("RESOURCE/STD.SET", writers::make_data_set("STD", "standard",
+                                                         {{"ROOM", writers::room_table().bytes()},
+                                                          {"ITEMCLAS", classes.bytes()},
+                                                          {"ITEMTYPE", types.bytes()},
+                                                          {"ITEM", items.bytes()}}));
+    game_set.init();
+    game_set.open_set(game_set.find_set("STD"));
+    item_res.init();
+    {
+        Unit unit;
+        const int32_t effect = unit.attach_item_of_type(1, 'p', 10, nullptr, 0);
+        const int32_t jug = unit.attach_item_of_type(1, 'r', 10, nullptr, 0);
+        ASSERT_NE(effect, 0);
+        ASSERT_NE(jug, 0);
+        Actor* left = city_view.actor_list.get(city_view.actor_list.add(nullptr, false));
+        Actor* right = city_view.actor_list.get(city_view.actor_list.add(nullptr, false));
+        left->set_owner(8, &unit);
+        right->set_owner(9, &unit);
+        item_array.get(effect)->actor_id = left->get_list_number();
+        item_array.get(jug)->actor_id = right->get_list_number();
+        EXPECT_EQ(unit.get_carried_actor(true, 0), left);
+        EXPECT_EQ(unit.get_carried_actor(false, 0), right);
+
+        EXPECT_TRUE(game_actor_hooks.update_owner(left, nullptr));
+        EXPECT_TRUE(left->is_shown());
+        unit.action.set(10);
+        unit.destination.set(5, 0, 0, 0, 0);
+        EXPECT_FALSE(game_actor_hooks.update_owner(left, nullptr));
+        EXPECT_FALSE(left->is_shown());
+        EXPECT_TRUE(game_actor_hooks.update_owner(right, nullptr));
+        EXPECT_TRUE(right->is_shown());
+        unit.action.set(0);
+        EXPECT_TRUE(game_actor_hooks.update_owner(left, nullptr));
+        EXPECT_TRUE(left->is_shown());
+
+        // Put down at once, the held actor goes with the item.
+        unit.release_hand('r', 10, 1);
+        EXPECT_EQ(item_array.get(jug), nullptr);
+        EXPECT_EQ(unit.get_carried_actor(false, 0), nullptr);
+    }
+    city_view.actor_list.deinit();
+    item_array.delete_all();
+    item_res.deinit();
+    game_set.deinit();
 }
