@@ -28,6 +28,8 @@ namespace {
 
 constexpr float pi = std::numbers::pi_v<float>;
 constexpr int path_start_capacity = 10;
+// The item story character 1 holds in its left hand.
+constexpr int16_t story_item_type = 69;
 
 // The slot of the unit among the item's users, else its first use point.
 int use_point_of(const Item* item, int16_t unit) {
@@ -75,11 +77,12 @@ void Unit::setup(int16_t unit_type, int16_t floor, int x, int y, const UnitLook&
     saved_anim_count = 255;
     spare_action_id = idle_action_override = talk_action_override = -1;
     story_character_id = -1;
-    // The look's completion, the animation set, the intro morphs and story
-    // character 1's item come with the people's bodies.
+    complete_look();
+    // The animation set comes with the people's bodies.
     if (const Firm* firm = get_firm())
         if (const Item* door = item_array.get(firm->get_door())) direction = uint8_t(door->facing * 32 + 128);
     resize_path_buffer(path_start_capacity);
+    if (get_story_character_id() == 1) attach_item_of_type(story_item_type, 'l', 10, nullptr, 0);
     idle_since = sys.now;
     set_action(UnitAction{});
     model_state = 255;
@@ -536,7 +539,7 @@ int16_t Unit::get_story_character_id() {
 }
 
 uint8_t Unit::get_gender() const {
-    return look.body_type >= 6 && look.body_type <= 9 ? 2 : 1;
+    return body_type_to_gender(look.body_type);
 }
 
 int32_t Unit::get_int_value() {

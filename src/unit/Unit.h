@@ -167,6 +167,9 @@ class Unit {
     // Cached; "DELIA" anywhere in the unique model's name is character 9.
     int16_t get_story_character_id();
     uint8_t get_gender() const;  // 2 female, 1 anyone else
+    // A customer takes its visitor's own look; anyone else gets body type 2
+    // for 0 and the missing head and body (UnitLook.cpp).
+    void complete_look();
     bool is_child_body() const { return look.body_type == 1; }
     bool has_own_model() const { return look.unique_model != 0; }
     bool is_chef_with_own_model() const { return type == type_chef && has_own_model(); }

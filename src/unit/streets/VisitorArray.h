@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "unit/UnitRecords.h"
+
 struct Visitor {
     int16_t restaurant = 0;  // occupier number of the target restaurant, 0 for none
     std::string name;
+    UnitLook look;  // its members' own look when it names a head or a body
 };
 
 class VisitorArray {
