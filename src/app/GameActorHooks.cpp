@@ -163,6 +163,8 @@ bool GameActorHooks::update_owner(Actor* actor, View3D* view) {
     if (ItemInfo* item = item_record_of(actor)) item->touch();
     if (ItemInfo* item = interior_item_record_of(actor)) item->touch();
     if (PlaceRecord* place = place_record_of(actor)) place->cache.touch(sys.now);
+    if (actor->get_owner_kind() == BaseView::kind_unit_body && actor->get_owner())
+        static_cast<Unit*>(actor->get_owner())->apply_morphs(*actor);
     return update_held_item(actor);
 }
 

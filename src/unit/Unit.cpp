@@ -78,7 +78,9 @@ void Unit::setup(int16_t unit_type, int16_t floor, int x, int y, const UnitLook&
     spare_action_id = idle_action_override = talk_action_override = -1;
     story_character_id = -1;
     complete_look();
-    // The animation set comes with the people's bodies.
+    // The animation set comes with the people's bodies, and with them the
+    // intro morph of the body actor.
+    start_intro_morphs();
     if (const Firm* firm = get_firm())
         if (const Item* door = item_array.get(firm->get_door())) direction = uint8_t(door->facing * 32 + 128);
     resize_path_buffer(path_start_capacity);
@@ -101,7 +103,7 @@ void Unit::release() {
     for (const int32_t id : {seat_item_id, work_item_id, product_item_id})
         if (Item* item = item_array.get(id); item && item->find_user_slot(int16_t(unit_number)))
             item->remove_user(int16_t(unit_number));
-    morph_count = 0;
+    free_morphs();
     model_state = 0;
 }
 
@@ -229,7 +231,8 @@ void Unit::unpack_block(const uint8_t in[block_size]) {
     pos_x = f32(407);
     pos_y = f32(411);
     pos_z = f32(415);
-    morph_count = i16(435);
+    morph_count = std::max<int16_t>(0, i16(435));
+    morph_entries.clear();  // read_morphs brings them
     spare_action_id = i16(441);
     idle_action_override = i16(443);
     talk_action_override = i16(445);

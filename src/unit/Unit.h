@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/memory/DynArray.h"
+#include "unit/MorphKey.h"
 #include "unit/PathFinder.h"
 #include "unit/UnitRecords.h"
 #include "unit/UnitTaskTable.h"
@@ -247,7 +248,35 @@ class Unit {
                                     bool random);
     int32_t find_free_item_in_room(int16_t item_class, int16_t item_type, int16_t room, ItemPlacement& out,
                                    bool random);
-    void process_morphs() {}
+
+    // --- Morphs (UnitMorph.cpp) ---
+    // SCRIPT\UNIT\<name>.txt, a plain name of at most 20 characters, one
+    // entry per used key appended; false (nothing added, one warning per
+    // name) when there is no such script.
+    bool load_morph_script(const char* script_name);
+    void add_morph_entry(const char* script_name, const MorphKey& key);
+    void free_morphs();
+    void restart_morphs(bool loop);
+    void stop_morphs();
+    // Ends the entries whose time is over; a looping script starts again
+    // the frame after all have ended.
+    void process_morphs();
+    // Sets the actor's morphs from the running entries: the previous key at
+    // once and a timed blend to the active one, or the last idle key.
+    void apply_morphs(Actor& actor);
+    void alloc_morph_weights(Actor& actor);
+    // The weights of the actor's morph `morph_name` for the key, in its
+    // target order; false when the actor has no such morph.
+    bool fill_morph_weights(Actor& actor, const char* morph_name, const MorphKey& key);
+    int get_morph_entry_count() const { return int(morph_entries.size()); }
+    const UnitMorphEntry* get_morph_entry(int n) const {
+        return n >= 1 && n <= get_morph_entry_count() ? &morph_entries[size_t(n) - 1] : nullptr;
+    }
+    const std::vector<float>& get_morph_weights() const { return morph_weights; }
+    // The entries that follow the stored block in a saved game
+    // (`morph_count` of them); false when the file refuses or runs short.
+    bool write_morphs(File& file) const;
+    bool read_morphs(File& file);
     // The shown clip's length comes with the bodies' animation sets.
     bool is_animation_done() const { return true; }
 
@@ -432,6 +461,11 @@ class Unit {
 
     // Sets the node buffer to n entries (tag "pfind"), or frees it for 0.
     void resize_path_buffer(int16_t n);
+
+    // Morphs: the script's timed keys and one weight per target of a morph.
+    void start_intro_morphs();
+    std::vector<UnitMorphEntry> morph_entries;
+    std::vector<float> morph_weights;
 
     DynArray inventory{2, 10, 10};   // int16 ids of inventory_array
     PathNode* path_nodes = nullptr;  // path_capacity corners, goal first

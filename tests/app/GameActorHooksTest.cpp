@@ -29,6 +29,7 @@
 #include "writers/BdmWriter.h"
 #include "writers/FoodTables.h"
 #include "writers/GameTables.h"
+#include "writers/MorphWriter.h"
 #include "writers/NameTables.h"
 #include "writers/StaffTables.h"
 
@@ -227,4 +228,19 @@ TEST(GameActorHooksTest, HeldItemsFollowTheirSlotAndHideAttachmentsWhileWalking)
     item_array.delete_all();
     item_res.deinit();
     game_set.deinit();
+}
+
+// A person's body actor plays the unit's morph entries each frame.
+TEST(GameActorHooksTest, ABodyPlaysItsUnitsMorphs) {
+    test_support::ScratchFolder dir{test_support::ScratchFolder::entered};
+    dir.write_text("SCRIPT/UNIT/Face.txt", "0s,frown\r\n");
+    dir.write("ANIM/FACE.MDA", writers::character_mda());
+    Unit unit;
+    ASSERT_TRUE(unit.load_morph_script("Face"));
+    Actor body;
+    body.set_owner(6, &unit);
+    EXPECT_TRUE(game_actor_hooks.update_owner(&body, nullptr));
+    ASSERT_NE(body.find_morph("Face"), nullptr);
+    ASSERT_EQ(unit.get_morph_weights().size(), 2u);
+    EXPECT_FLOAT_EQ(unit.get_morph_weights()[1], 1.0f);
 }
