@@ -109,6 +109,21 @@ TEST(MorphKeyParse, TheStoredFormRoundTrips) {
     EXPECT_EQ(back.key.target_count, 0);
 }
 
+TEST(MorphKeyParse, TimesBecomeMillisecondsWithinThirtyTwoBits) {
+    const std::pair<float, uint32_t> cases[] = {
+        {0, 0}, {1.5f, 1500}, {-3, 0}, {1e30f, 4294967295u}, {4294967.0f, 4294967000u}};
+    for (const auto& [seconds, ms] : cases) EXPECT_EQ(morph_ms(seconds), ms) << seconds;
+    // A later key earlier than the one before lasts 0 ms.
+    Unit u;
+    MorphKey k;
+    ASSERT_TRUE(k.parse("5s,A"));
+    u.add_morph_entry("X", k);
+    ASSERT_TRUE(k.parse("-2s,B"));
+    u.add_morph_entry("X", k);
+    EXPECT_EQ(u.get_morph_entry(2)->duration_ms, 0u);
+    EXPECT_EQ(u.get_morph_entry(2)->offset_ms, 0u);
+}
+
 class UnitMorphs : public ::testing::Test {
   protected:
     void SetUp() override {
