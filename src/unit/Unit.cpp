@@ -28,8 +28,6 @@ namespace {
 
 constexpr float pi = std::numbers::pi_v<float>;
 constexpr int path_start_capacity = 10;
-// The item story character 1 holds in its left hand.
-constexpr int16_t story_item_type = 69;
 
 // The slot of the unit among the item's users, else its first use point.
 int use_point_of(const Item* item, int16_t unit) {
@@ -84,7 +82,7 @@ void Unit::setup(int16_t unit_type, int16_t floor, int x, int y, const UnitLook&
     if (const Firm* firm = get_firm())
         if (const Item* door = item_array.get(firm->get_door())) direction = uint8_t(door->facing * 32 + 128);
     resize_path_buffer(path_start_capacity);
-    if (get_story_character_id() == 1) attach_item_of_type(story_item_type, 'l', 10, nullptr, 0);
+    hold_story_item(true);
     idle_since = sys.now;
     set_action(UnitAction{});
     model_state = 255;

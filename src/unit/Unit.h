@@ -348,6 +348,9 @@ class Unit {
     void drop_carried_items(int8_t fade, int8_t force);
     // The left group first, each from its last slot: id and 'l' or 'r'.
     bool find_carried_item_of_type(int16_t item_type, int32_t& item_id, char& letter);
+    // Story character 1 (not as the player's avatar) holds an item of type
+    // 69 in its left hand while it stands or idles without an order.
+    void hold_story_item(bool hold);
     void compact_item_group(bool left);
     int count_items_group1();
     int count_items_group2();

@@ -20,6 +20,7 @@ namespace {
 
 constexpr int32_t code_right = 0, code_left = 1, code_attachment = 2, code_head = 3;
 constexpr int8_t fade_at_once = 10;
+constexpr int16_t story_item_type = 69;
 
 bool is_watched(const Unit& u) {
     const Firm* firm = u.get_firm();
@@ -183,6 +184,17 @@ bool Unit::find_carried_item_of_type(int16_t item_type, int32_t& item_id, char& 
     item_id = 0;
     letter = 0;
     return false;
+}
+
+void Unit::hold_story_item(bool hold) {
+    if (type == type_avatar || get_story_character_id() != 1) return;
+    int32_t id = 0;
+    char letter = 0;
+    const bool holds = find_carried_item_of_type(story_item_type, id, letter);
+    if (hold && !holds)
+        attach_item_of_type(story_item_type, 'l', fade_at_once, nullptr, 0);
+    else if (!hold && holds)
+        release_items_of_type(story_item_type, 'l', fade_at_once, 0);
 }
 
 void Unit::compact_item_group(bool left) {

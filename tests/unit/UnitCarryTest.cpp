@@ -20,8 +20,8 @@
 namespace {
 
 // Types: 10 two tools, 11 one glass, 12 not carriable, 13 without records,
-// 78 an arrow (an attachment).
-enum : int16_t { tool = 10, glass = 11, fixed = 12, none = 13, arrow = 78 };
+// 69 story character 1's cigar, 78 an arrow (an attachment).
+enum : int16_t { tool = 10, glass = 11, fixed = 12, none = 13, cigar = 69, arrow = 78 };
 
 class UnitCarry : public walk_test::WalkFixture {
   protected:
@@ -38,7 +38,7 @@ class UnitCarry : public walk_test::WalkFixture {
         writers::DbfWriter items = writers::item_table();
         for (const auto& [c, t, name] :
              {std::tuple{1, tool, "KNIFE"}, std::tuple{1, tool, "BOARD"}, std::tuple{1, glass, "GLASS"},
-              std::tuple{1, fixed, "STOVE"}, std::tuple{12, arrow, "ARROW"}}) {
+              std::tuple{1, fixed, "STOVE"}, std::tuple{12, arrow, "ARROW"}, std::tuple{1, cigar, "CIGAR"}}) {
             writers::ItemRow r = item_test::item_row(c, t);
             r.code = name;
             r.name = name;
@@ -101,7 +101,7 @@ TEST_F(UnitCarry, RefusalsMakeNoItem) {
     EXPECT_EQ(u->attach_item_of_type(fixed, 'r', 10, nullptr, 0), 0);
     EXPECT_EQ(u->attach_item_by_name("SPOON", 'r', 10, nullptr, 0), 0);
     EXPECT_EQ(u->attach_item(0, 0, 10, nullptr, 0), 0);
-    EXPECT_EQ(u->attach_item(6, 0, 10, nullptr, 0), 0);
+    EXPECT_EQ(u->attach_item(7, 0, 10, nullptr, 0), 0);
     EXPECT_EQ(live_items(), before);
     for (int i = 0; i < 4; ++i) EXPECT_NE(u->attach_item_by_name("GLASS", 'r', 10, nullptr, 0), 0);
     EXPECT_EQ(u->attach_item_by_name("GLASS", 'r', 10, nullptr, 0), 0);
@@ -235,6 +235,36 @@ TEST_F(UnitCarry, CompactingKeepsTheOrderOfTaking) {
     EXPECT_EQ(u->carried_group2[1].item_id, ids[2]);
     EXPECT_EQ(u->carried_group2[2].item_id, ids[3]);
     EXPECT_EQ(u->carried_group2[3].item_id, 0);
+}
+
+TEST_F(UnitCarry, StoryCharacterOneHoldsItsItemOnlyWhileStanding) {
+    const auto held = [this] {
+        int32_t id = 0;
+        char letter = 0;
+        return u->find_carried_item_of_type(cigar, id, letter) && letter == 'l';
+    };
+    u->story_character_id = 1;
+    u->set_action(UnitAction(0));
+    EXPECT_TRUE(held());
+    EXPECT_EQ(u->count_items_group1(), 1);
+    u->set_action(UnitAction(16));
+    EXPECT_EQ(u->count_items_group1(), 1);  // one, not a second
+    u->set_action(UnitAction(30));
+    EXPECT_FALSE(held());  // put down at once
+    u->finish_order(1);  // still seated: order 1
+    EXPECT_FALSE(held());
+    u->action.set(0);
+    u->finish_order(1);
+    EXPECT_TRUE(held());
+    // As the player's avatar, or as another character: never.
+    u->release_hand('l', 10, 1);
+    u->type = Unit::type_avatar;
+    u->set_action(UnitAction(0));
+    EXPECT_FALSE(held());
+    u->type = Unit::type_customer;
+    u->story_character_id = 2;
+    u->set_action(UnitAction(0));
+    EXPECT_FALSE(held());
 }
 
 TEST_F(UnitCarry, ReleasingTheUnitDeletesWhatItHeld) {
