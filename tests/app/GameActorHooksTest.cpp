@@ -20,8 +20,7 @@
 #include "firm/FirmTables.h"
 #include "game/calendar/GameClock.h"
 #include "game/characters/ModelRes.h"
-#include "interior/InteriorTables.h"
-#include "interior/items/ItemArray.h"
+#include "interior/ItemFixture.h"
 #include "support/ScratchFolder.h"
 #include "system/Sys.h"
 #include "unit/Unit.h"
@@ -174,24 +173,9 @@ TEST(GameActorHooksTest, DishIngredientAndUpgradeActorsAskTheirTables) {
 // order, a right-hand item stays.
 TEST(GameActorHooksTest, HeldItemsFollowTheirSlotAndHideAttachmentsWhileWalking) {
     test_support::ScratchFolder dir{test_support::ScratchFolder::entered};
-    writers::DbfWriter classes = writers::item_class_table();
-    classes.row({"C1", "Class"});
-    writers::DbfWriter types = writers::item_type_table();
-    types.row(writers::item_type_row("C1", "T1", "", 'G', "NYNNNNN", {"ANY"}));
-    writers::ItemRow row;
+    writers::ItemRow row = item_test::item_row(1, 1);
     row.code = row.name = "JUG";
-    row.item_class = "C1";
-    row.type = "T1";
-    writers::DbfWriter items = writers::item_table();
-    items.row(writers::item_row(row));
-    dir.write("RESOURCE/STD.SET", writers::make_data_set("STD", "standard",
-                                                         {{"ROOM", writers::room_table().bytes()},
-                                                          {"ITEMCLAS", classes.bytes()},
-                                                          {"ITEMTYPE", types.bytes()},
-                                                          {"ITEM", items.bytes()}}));
-    game_set.init();
-    game_set.open_set(game_set.find_set("STD"));
-    item_res.init();
+    item_test::open_item_tables(dir, {row}, writers::room_table().bytes(), [](int) { return "NYNNNNN"; });
     {
         Unit unit;
         const int32_t effect = unit.attach_item_of_type(1, 'p', 10, nullptr, 0);
@@ -225,9 +209,7 @@ TEST(GameActorHooksTest, HeldItemsFollowTheirSlotAndHideAttachmentsWhileWalking)
         EXPECT_EQ(unit.get_carried_actor(false, 0), nullptr);
     }
     city_view.actor_list.deinit();
-    item_array.delete_all();
-    item_res.deinit();
-    game_set.deinit();
+    item_test::close_item_tables();
 }
 
 // A person's body actor plays the unit's morph entries each frame.

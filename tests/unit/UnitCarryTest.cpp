@@ -29,30 +29,16 @@ class UnitCarry : public walk_test::WalkFixture {
         WalkFixture::SetUp();
         item_array.delete_all();
         item_res.deinit();
-        writers::DbfWriter classes = writers::item_class_table();
-        for (int c = 1; c <= 19; ++c) classes.row({"C" + std::to_string(c), "Class"});
-        writers::DbfWriter types = writers::item_type_table();
-        for (int t = 1; t <= 122; ++t)
-            types.row(writers::item_type_row("C1", "T" + std::to_string(t), "", 'G',
-                                             t == fixed ? "NNNNNNN" : "NYNNNNN", {"ANY"}));
-        writers::DbfWriter items = writers::item_table();
+        std::vector<writers::ItemRow> rows;
         for (const auto& [c, t, name] :
              {std::tuple{1, tool, "KNIFE"}, std::tuple{1, tool, "BOARD"}, std::tuple{1, glass, "GLASS"},
               std::tuple{1, fixed, "STOVE"}, std::tuple{12, arrow, "ARROW"}, std::tuple{1, cigar, "CIGAR"}}) {
             writers::ItemRow r = item_test::item_row(c, t);
-            r.code = name;
-            r.name = name;
-            items.row(writers::item_row(r));
+            r.code = r.name = name;
+            rows.push_back(r);
         }
-        folder->write("RESOURCE/STD.SET", writers::make_data_set("STD", "standard",
-                                                                 {{"ROOM", writers::room_table().bytes()},
-                                                                  {"ITEMCLAS", classes.bytes()},
-                                                                  {"ITEMTYPE", types.bytes()},
-                                                                  {"ITEM", items.bytes()}}));
-        game_set.deinit();
-        game_set.init();
-        game_set.open_set(game_set.find_set("STD"));
-        item_res.init();
+        item_test::open_item_tables(*folder, rows, writers::room_table().bytes(),
+                                    [](int t) { return t == fixed ? "NNNNNNN" : "NYNNNNN"; });
         u = person(30, 4);
     }
 
@@ -251,7 +237,7 @@ TEST_F(UnitCarry, StoryCharacterOneHoldsItsItemOnlyWhileStanding) {
     EXPECT_EQ(u->count_items_group1(), 1);  // one, not a second
     u->set_action(UnitAction(30));
     EXPECT_FALSE(held());  // put down at once
-    u->finish_order(1);  // still seated: order 1
+    u->finish_order(1);    // still seated: order 1
     EXPECT_FALSE(held());
     u->action.set(0);
     u->finish_order(1);
