@@ -8,12 +8,14 @@
 #include "city/roads/TrafficLightRes.h"
 #include "city/scenery/StreetLight.h"
 #include "engine/model/Actor.h"
+#include "engine/model/ActorDef.h"
 #include "firm/FirmTables.h"
 #include "firm/FirmUpgradeArray.h"
 #include "game/characters/AnimationRes.h"
 #include "game/world/CarRes.h"
 #include "interior/InteriorTables.h"
 #include "interior/items/Item.h"
+#include "interior/items/ItemArray.h"
 #include "system/Sys.h"
 #include "unit/Unit.h"
 #include "unit/streets/Car.h"
@@ -68,6 +70,47 @@ ItemInfo* interior_item_record_of(const Actor* actor) {
     const auto* item = static_cast<const Item*>(actor->get_owner());
     const int n = item->item_number;
     return n >= 1 && n <= item_res.get_count() ? item_res.get_item(n) : nullptr;
+}
+
+// The item a person holds in the slot whose item shows this actor (kinds 8
+// and 9: the left and the right group); its slot in *slot.
+Item* held_item_of(const Actor* actor, const CarriedSlot** slot = nullptr) {
+    const int kind = actor->get_owner_kind();
+    if ((kind != BaseView::kind_held_item1 && kind != BaseView::kind_held_item2) || !actor->get_owner())
+        return nullptr;
+    auto* unit = static_cast<Unit*>(actor->get_owner());
+    const bool left = kind == BaseView::kind_held_item1;
+    const int n = unit->find_carried_slot_of_actor(left, actor->get_list_number());
+    if (n < 0) return nullptr;
+    if (slot) *slot = &unit->get_group(left)[n];
+    return item_array.get(unit->get_group(left)[n].item_id);
+}
+
+ItemInfo* held_item_record_of(const Actor* actor) {
+    const Item* item = held_item_of(actor);
+    const int n = item ? item->item_number : 0;
+    return n >= 1 && n <= item_res.get_count() ? item_res.get_item(n) : nullptr;
+}
+
+// In the left group an attachment (an emitter) is put away while its
+// person walks to an order; otherwise it follows its actor and fade.
+bool update_held_item(Actor* actor) {
+    const CarriedSlot* slot = nullptr;
+    Item* item = held_item_of(actor, &slot);
+    if (!item) return true;
+    const auto* unit = static_cast<const Unit*>(actor->get_owner());
+    if (actor->get_owner_kind() == BaseView::kind_held_item1 && slot->hand_code == 2 &&
+        unit->is_walking_to_destination()) {
+        actor->set_enabled(false);
+        return false;
+    }
+    actor->set_enabled(true);
+    ItemInfo* info = item_res.get_item(item->item_number);
+    item->update_emitter(actor, BaseView::actor_list.get(item->effect_actor_id));
+    item->update_materials(actor->get_mesh(),
+                           info->cache.model ? info->cache.model->get_main_mesh() : nullptr);
+    info->touch();
+    return true;
 }
 
 PlaceRecord* place_record_of(const Actor* actor) {
@@ -174,6 +217,7 @@ ActorDef* GameActorHooks::get_model_def(Actor* actor) {
     if (ItemInfo* item = interior_item_record_of(actor);
         item && actor->get_owner_kind() != BaseView::kind_item_effect)
         return item->get_model();
+    if (ItemInfo* held = held_item_record_of(actor)) return held->get_model();
     if (PlaceRecord* place = place_record_of(actor)) return place->get_model();
     if (ActorDef* model = city_model(actor)) return model;
     Decor* decor = decor_of(actor);
@@ -192,7 +236,9 @@ bool GameActorHooks::update_owner(Actor* actor, View3D* view) {
     if (ItemInfo* item = item_record_of(actor)) item->touch();
     if (ItemInfo* item = interior_item_record_of(actor)) item->touch();
     if (PlaceRecord* place = place_record_of(actor)) place->cache.touch(sys.now);
-    return true;
+    if (actor->get_owner_kind() == BaseView::kind_unit_body && actor->get_owner())
+        static_cast<Unit*>(actor->get_owner())->apply_morphs(*actor);
+    return update_held_item(actor);
 }
 
 Actor* GameActorHooks::get_body_actor(const Actor* actor) {

@@ -5,8 +5,10 @@
 // show and stamp their tables' models.
 // Interior items, their mirrored models and their effects (kinds 2 to 4)
 // show and stamp the item's record; people's heads and held items (7 to 9)
-// follow the unit's body actor. People's own models, the held items' work
-// and the head turn come with the people's bodies.
+// follow the unit's body actor; a held item shows its item's record, found
+// through the carried slot whose item names the actor, and a body plays the
+// unit's morphs. People's own models and the head turn come with the
+// people's bodies.
 #pragma once
 #include "engine/model/ActorHooks.h"
 

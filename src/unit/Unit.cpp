@@ -75,11 +75,14 @@ void Unit::setup(int16_t unit_type, int16_t floor, int x, int y, const UnitLook&
     saved_anim_count = 255;
     spare_action_id = idle_action_override = talk_action_override = -1;
     story_character_id = -1;
-    // The look's completion, the animation set, the intro morphs and story
-    // character 1's item come with the people's bodies.
+    complete_look();
+    // The animation set comes with the people's bodies, and with them the
+    // intro morph of the body actor.
+    start_intro_morphs();
     if (const Firm* firm = get_firm())
         if (const Item* door = item_array.get(firm->get_door())) direction = uint8_t(door->facing * 32 + 128);
     resize_path_buffer(path_start_capacity);
+    hold_story_item(true);
     idle_since = sys.now;
     set_action(UnitAction{});
     model_state = 255;
@@ -98,7 +101,7 @@ void Unit::release() {
     for (const int32_t id : {seat_item_id, work_item_id, product_item_id})
         if (Item* item = item_array.get(id); item && item->find_user_slot(int16_t(unit_number)))
             item->remove_user(int16_t(unit_number));
-    morph_count = 0;
+    free_morphs();
     model_state = 0;
 }
 
@@ -226,7 +229,8 @@ void Unit::unpack_block(const uint8_t in[block_size]) {
     pos_x = f32(407);
     pos_y = f32(411);
     pos_z = f32(415);
-    morph_count = i16(435);
+    morph_count = std::max<int16_t>(0, i16(435));
+    morph_entries.clear();  // read_morphs brings them
     spare_action_id = i16(441);
     idle_action_override = i16(443);
     talk_action_override = i16(445);
@@ -536,7 +540,7 @@ int16_t Unit::get_story_character_id() {
 }
 
 uint8_t Unit::get_gender() const {
-    return look.body_type >= 6 && look.body_type <= 9 ? 2 : 1;
+    return body_type_to_gender(look.body_type);
 }
 
 int32_t Unit::get_int_value() {

@@ -10,10 +10,13 @@
 #include <vector>
 
 #include "core/memory/DynArray.h"
+#include "unit/MorphKey.h"
 #include "unit/PathFinder.h"
 #include "unit/UnitRecords.h"
 #include "unit/UnitTaskTable.h"
 
+class Actor;
+class BaseView;
 class File;
 class Firm;
 class Floor;
@@ -165,6 +168,9 @@ class Unit {
     // Cached; "DELIA" anywhere in the unique model's name is character 9.
     int16_t get_story_character_id();
     uint8_t get_gender() const;  // 2 female, 1 anyone else
+    // A customer takes its visitor's own look; anyone else gets body type 2
+    // for 0 and the missing head and body (UnitLook.cpp).
+    void complete_look();
     bool is_child_body() const { return look.body_type == 1; }
     bool has_own_model() const { return look.unique_model != 0; }
     bool is_chef_with_own_model() const { return type == type_chef && has_own_model(); }
@@ -242,7 +248,35 @@ class Unit {
                                     bool random);
     int32_t find_free_item_in_room(int16_t item_class, int16_t item_type, int16_t room, ItemPlacement& out,
                                    bool random);
-    void process_morphs() {}
+
+    // --- Morphs (UnitMorph.cpp) ---
+    // SCRIPT\UNIT\<name>.txt, a plain name of at most 20 characters, one
+    // entry per used key appended; false (nothing added, one warning per
+    // name) when there is no such script.
+    bool load_morph_script(const char* script_name);
+    void add_morph_entry(const char* script_name, const MorphKey& key);
+    void free_morphs();
+    void restart_morphs(bool loop);
+    void stop_morphs();
+    // Ends the entries whose time is over; a looping script starts again
+    // the frame after all have ended.
+    void process_morphs();
+    // Sets the actor's morphs from the running entries: the previous key at
+    // once and a timed blend to the active one, or the last idle key.
+    void apply_morphs(Actor& actor);
+    void alloc_morph_weights(Actor& actor);
+    // The weights of the actor's morph `morph_name` for the key, in its
+    // target order; false when the actor has no such morph.
+    bool fill_morph_weights(Actor& actor, const char* morph_name, const MorphKey& key);
+    int get_morph_entry_count() const { return int(morph_entries.size()); }
+    const UnitMorphEntry* get_morph_entry(int n) const {
+        return n >= 1 && n <= get_morph_entry_count() ? &morph_entries[size_t(n) - 1] : nullptr;
+    }
+    const std::vector<float>& get_morph_weights() const { return morph_weights; }
+    // The entries that follow the stored block in a saved game
+    // (`morph_count` of them); false when the file refuses or runs short.
+    bool write_morphs(File& file) const;
+    bool read_morphs(File& file);
     // The shown clip's length comes with the bodies' animation sets.
     bool is_animation_done() const { return true; }
 
@@ -285,11 +319,48 @@ class Unit {
     // 0, 1 (a door id given) or 2 (no door, or no other side).
     int find_room_door(int x, int y, int16_t& other_room, int32_t& door) const;
 
-    // --- Carried items' least ---
+    // --- Carried items (UnitCarry.cpp) ---
+    // Hand letters: 'r' the right hand (code 0), 'l' the left (1), 'h' the
+    // head (3), any other an attachment (2). Codes 1 to 3 go to the left
+    // group, 0 to the right one; a group chosen by letter is the left one
+    // for 'l' only.
+    static int32_t hand_code_of(char letter);
+    static bool is_left_code(int32_t hand_code) { return hand_code != 0; }
     CarriedSlot* get_group(bool left) { return left ? carried_group1 : carried_group2; }
+    // The new item's id; 0 (nothing made) for a record outside the table or
+    // not carriable, or a group already holding four items.
+    int32_t attach_item(int16_t record, int32_t hand_code, int8_t fade, const float* offset, int8_t keep);
+    int32_t attach_item_of_type(int16_t item_type, char letter, int8_t fade, const float* offset,
+                                int8_t keep);
+    int32_t attach_item_by_name(const char* item_name, char letter, int8_t fade, const float* offset,
+                                int8_t keep);
+    // Puts down the left group's attachments at once first: one effect item.
+    int32_t attach_effect_item(int16_t item_type, int8_t fade, const float* offset, int8_t keep);
+    // Fade 10 (or a restaurant in the background) removes at once; a slot
+    // with its keep byte stays unless forced.
     void release_carried_item(int32_t item_id, bool left, int8_t fade, int8_t force);
     void release_group(bool left, int8_t fade, int8_t force);
+    void release_hand(char letter, int8_t fade, int8_t force);
+    void release_group_items_of_type(int16_t item_type, bool left, int8_t fade, int8_t force);
+    void release_items_of_type(int16_t item_type, char letter, int8_t fade, int8_t force);
+    // The left group's attachments (code 2): all for id 0, else that item.
+    void release_tray_items(int32_t item_id, int8_t fade, int8_t force);
+    void drop_carried_items(int8_t fade, int8_t force);
+    // The left group first, each from its last slot: id and 'l' or 'r'.
+    bool find_carried_item_of_type(int16_t item_type, int32_t& item_id, char& letter);
+    // Story character 1 (not as the player's avatar) holds an item of type
+    // 69 in its left hand while it stands or idles without an order.
+    void hold_story_item(bool hold);
     void compact_item_group(bool left);
+    int count_items_group1();
+    int count_items_group2();
+    // The actor of slot n (0-3) of a group, null when its item has none.
+    Actor* get_carried_actor(bool left, int n) const;
+    // The slot (0-3) whose item shows actor number `actor`, last first; -1.
+    int find_carried_slot_of_actor(bool left, int32_t actor) const;
+    // The held actor of slot n in the view (kind 8 left, 9 right), made
+    // when the slot's item has none, with the item's particle effect.
+    Actor* create_carried_actor(BaseView& view, bool left, int n);
     void clear_used_items();
 
     // --- Fields (the stored block's, by offset) ---
@@ -366,6 +437,9 @@ class Unit {
     // The player's character's name, a customer's display name or a staff
     // member's name.
     std::string name;
+    // The fraction of a fade step the opacity byte could not take, per
+    // carried slot (left group first).
+    float carried_fade_rest[2][carried_slots] = {};
 
   protected:
     // The class's task table; null: the task operations do nothing.
@@ -390,6 +464,11 @@ class Unit {
 
     // Sets the node buffer to n entries (tag "pfind"), or frees it for 0.
     void resize_path_buffer(int16_t n);
+
+    // Morphs: the script's timed keys and one weight per target of a morph.
+    void start_intro_morphs();
+    std::vector<UnitMorphEntry> morph_entries;
+    std::vector<float> morph_weights;
 
     DynArray inventory{2, 10, 10};   // int16 ids of inventory_array
     PathNode* path_nodes = nullptr;  // path_capacity corners, goal first

@@ -60,7 +60,7 @@ int Unit::move_to(const UnitDestination& dest_in) {
         pending_destination = dest;
         return 1;
     }
-    // Story character 1's hand-held item comes with the carried items.
+    hold_story_item(dest.order == ORDER_STOP);
     destination = dest;
     wait_count = 0;
     ItemPlacement placement;
@@ -292,6 +292,7 @@ void Unit::set_action(const UnitAction& a, uint32_t value) {
         return;
     }
     if (a.id != 16 && a.id != 30 && is_standing_action(a.id)) walk_distance = 0;
+    hold_story_item(a.id == 16 || (a.id != 30 && is_standing_action(a.id)));
     saved_anim_action_id = -1;
     saved_anim_first = -1;
     saved_anim_count = 255;
@@ -368,5 +369,6 @@ void Unit::finish_order(int16_t success) {
         else
             notify_task(success);
     }
+    if (destination.order == ORDER_STOP) hold_story_item(true);
     control_flags &= uint8_t(~flag_in_way);
 }

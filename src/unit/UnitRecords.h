@@ -21,7 +21,25 @@ struct UnitLook {
 
     void pack(uint8_t* out) const;
     void unpack(const uint8_t* in);
+
+    // --- Choosing the missing parts (UnitLook.cpp) ---
+    // Records of the character model tables that fit the body type and the
+    // unit kind, at random; a visitor class (1-5) weights them by style
+    // with "UNITMDL" "CMGP", and a second pass takes any fitting one when
+    // the weights took none. Excluded records are never chosen. 0 when
+    // nothing fits.
+    void clear() { *this = UnitLook{}; }
+    void choose_unique_model(int16_t kind);
+    int choose_head(int16_t kind, const int16_t* exclude, int16_t exclude_count, int16_t visitor_class,
+                    bool allow_special);
+    int choose_body(int16_t kind, const int16_t* exclude, int16_t exclude_count, int16_t visitor_class,
+                    bool allow_special);
+    void choose_head_texture();
+    void choose_body_textures();
 };
+
+// 2 for body types 6 to 9, 1 for any other value.
+uint8_t body_type_to_gender(int16_t body_type);
 
 struct UnitTask {
     static constexpr int block_size = 19;

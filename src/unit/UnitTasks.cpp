@@ -1,5 +1,4 @@
-// The task layer of a unit, its per-frame driver, script control and the
-// least of carried items that they need.
+// The task layer of a unit, its per-frame driver and script control.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -192,12 +191,15 @@ void Unit::fade_carried_items() {
     const float d = float(sys.frame_ms) * 0.255f * float(std::max<int>(1, sys.speed));
     for (const bool left : {true, false}) {
         CarriedSlot* group = get_group(left);
+        float* rest = carried_fade_rest[left ? 0 : 1];
         for (int i = carried_slots - 1; i >= 0; --i) {
             CarriedSlot& s = group[i];
             Item* item = s.fade ? item_array.get(s.item_id) : nullptr;
             if (!item || (s.fade > 0 && item->fade == Item::fade_shown)) continue;
-            // At least a step a frame, however short the frame.
-            const int step = std::max(1, int(float(std::abs(s.fade)) * d / 10));
+            // The byte takes whole steps; the fraction waits for the next frame.
+            const float want = float(std::abs(s.fade)) * d / 10 + rest[i];
+            const int step = int(want);
+            rest[i] = want - float(step);
             if (s.fade > 0) {
                 item->fade = uint8_t(std::min(255, item->fade + step));
                 if (item->fade == Item::fade_shown) s.fade = 0;
@@ -264,44 +266,6 @@ int Unit::show_table_items(bool) {
 int Unit::is_free_for_script() {
     if (is_task_stack_full() || is_script_controlled()) return 0;
     return check_interrupt(idle_destination().order, true);
-}
-
-// --- Carried items' least ---
-
-void Unit::release_carried_item(int32_t item_id, bool left, int8_t fade, int8_t force) {
-    int8_t f = int8_t(-std::abs(int(fade)));
-    if (f < -10) f = -10;
-    if (f == 0) f = -1;
-    CarriedSlot* group = get_group(left);
-    int i = carried_slots - 1;
-    while (i >= 0 && group[i].item_id != item_id) --i;
-    if (i < 0 || item_id == 0) return;
-    if (group[i].keep && !force) return;
-    const Firm* firm = get_firm();
-    Item* item = item_array.get(item_id);
-    if (f == -10 || (firm && firm->get_process_mode() != 1)) {
-        // The actor's link is the views' to clear.
-        if (item) item_array.delete_item(item_id);
-        group[i].item_id = 0;
-        compact_item_group(left);
-    } else {
-        group[i].fade = f;
-        if (item) item->flags |= 0x02;
-    }
-}
-
-void Unit::release_group(bool left, int8_t fade, int8_t force) {
-    CarriedSlot* group = get_group(left);
-    for (int i = carried_slots - 1; i >= 0; --i)
-        if (group[i].item_id) release_carried_item(group[i].item_id, group[i].hand_code != 0, fade, force);
-}
-
-void Unit::compact_item_group(bool left) {
-    CarriedSlot* group = get_group(left);
-    int kept = 0;
-    for (int i = 0; i < carried_slots; ++i)
-        if (group[i].item_id && item_array.get(group[i].item_id)) group[kept++] = group[i];
-    for (int i = kept; i < carried_slots; ++i) group[i] = CarriedSlot{};
 }
 
 void Unit::clear_used_items() {

@@ -22,6 +22,7 @@
 #include "firm/FirmTables.h"
 #include "game/calendar/GameClock.h"
 #include "game/characters/ModelRes.h"
+#include "interior/ItemFixture.h"
 #include "support/ScratchFolder.h"
 #include "system/Sys.h"
 #include "unit/Unit.h"
@@ -30,6 +31,8 @@
 #include "writers/BdmWriter.h"
 #include "writers/FoodTables.h"
 #include "writers/GameTables.h"
+#include "writers/MorphWriter.h"
+#include "writers/NameTables.h"
 #include "writers/StaffTables.h"
 
 TEST(GameActorHooksTest, DecorationActorsAskTheirDecoration) {
@@ -183,4 +186,63 @@ TEST(GameActorHooksTest, ACarsBodyActorStampsTheCarAndTakesItsHeading) {
     EXPECT_NEAR(body.get_rotation_z(), 3.1415927f, 1e-5);
     EXPECT_EQ(game_actor_hooks.get_model_def(&body), nullptr) << "a car type the table does not hold: no model";
     city_array.deinit();
+}
+
+// A held item's actor is found through the carried slot whose item names
+// it; a left-group attachment is put away while its person walks to an
+// order, a right-hand item stays.
+TEST(GameActorHooksTest, HeldItemsFollowTheirSlotAndHideAttachmentsWhileWalking) {
+    test_support::ScratchFolder dir{test_support::ScratchFolder::entered};
+    writers::ItemRow row = item_test::item_row(1, 1);
+    row.code = row.name = "JUG";
+    item_test::open_item_tables(dir, {row}, writers::room_table().bytes(), [](int) { return "NYNNNNN"; });
+    {
+        Unit unit;
+        const int32_t effect = unit.attach_item_of_type(1, 'p', 10, nullptr, 0);
+        const int32_t jug = unit.attach_item_of_type(1, 'r', 10, nullptr, 0);
+        ASSERT_NE(effect, 0);
+        ASSERT_NE(jug, 0);
+        Actor* left = city_view.actor_list.get(city_view.actor_list.add(nullptr, false));
+        Actor* right = city_view.actor_list.get(city_view.actor_list.add(nullptr, false));
+        left->set_owner(8, &unit);
+        right->set_owner(9, &unit);
+        item_array.get(effect)->actor_id = left->get_list_number();
+        item_array.get(jug)->actor_id = right->get_list_number();
+        EXPECT_EQ(unit.get_carried_actor(true, 0), left);
+        EXPECT_EQ(unit.get_carried_actor(false, 0), right);
+
+        EXPECT_TRUE(game_actor_hooks.update_owner(left, nullptr));
+        EXPECT_TRUE(left->is_shown());
+        unit.action.set(10);
+        unit.destination.set(5, 0, 0, 0, 0);
+        EXPECT_FALSE(game_actor_hooks.update_owner(left, nullptr));
+        EXPECT_FALSE(left->is_shown());
+        EXPECT_TRUE(game_actor_hooks.update_owner(right, nullptr));
+        EXPECT_TRUE(right->is_shown());
+        unit.action.set(0);
+        EXPECT_TRUE(game_actor_hooks.update_owner(left, nullptr));
+        EXPECT_TRUE(left->is_shown());
+
+        // Put down at once, the held actor goes with the item.
+        unit.release_hand('r', 10, 1);
+        EXPECT_EQ(item_array.get(jug), nullptr);
+        EXPECT_EQ(unit.get_carried_actor(false, 0), nullptr);
+    }
+    city_view.actor_list.deinit();
+    item_test::close_item_tables();
+}
+
+// A person's body actor plays the unit's morph entries each frame.
+TEST(GameActorHooksTest, ABodyPlaysItsUnitsMorphs) {
+    test_support::ScratchFolder dir{test_support::ScratchFolder::entered};
+    dir.write_text("SCRIPT/UNIT/Face.txt", "0s,frown\r\n");
+    dir.write("ANIM/FACE.MDA", writers::character_mda());
+    Unit unit;
+    ASSERT_TRUE(unit.load_morph_script("Face"));
+    Actor body;
+    body.set_owner(6, &unit);
+    EXPECT_TRUE(game_actor_hooks.update_owner(&body, nullptr));
+    ASSERT_NE(body.find_morph("Face"), nullptr);
+    ASSERT_EQ(unit.get_morph_weights().size(), 2u);
+    EXPECT_FLOAT_EQ(unit.get_morph_weights()[1], 1.0f);
 }

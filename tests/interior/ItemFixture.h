@@ -30,15 +30,18 @@ inline writers::ItemRow item_row(int item_class, int item_type, int size_x = 1, 
     return r;
 }
 
-// With an empty ROOM table unless one is given.
+// With an empty ROOM table unless one is given; every type's flags are
+// "NNNNNNN" unless `type_flags` gives a type its own.
 inline void open_item_tables(const test_support::ScratchFolder& dir,
                              const std::vector<writers::ItemRow>& rows,
-                             const writers::Bytes& rooms = writers::room_table().bytes()) {
+                             const writers::Bytes& rooms = writers::room_table().bytes(),
+                             const char* (*type_flags)(int type) = nullptr) {
     writers::DbfWriter classes = writers::item_class_table();
     for (int c = 1; c <= class_count; ++c) classes.row({"C" + std::to_string(c), "Class"});
     writers::DbfWriter types = writers::item_type_table();
     for (int t = 1; t <= type_count; ++t)
-        types.row(writers::item_type_row("C1", "T" + std::to_string(t), "", 'G', "NNNNNNN", {"ANY"}));
+        types.row(writers::item_type_row("C1", "T" + std::to_string(t), "", 'G',
+                                         type_flags ? type_flags(t) : "NNNNNNN", {"ANY"}));
     writers::DbfWriter items = writers::item_table();
     for (const auto& r : rows) items.row(writers::item_row(r));
     dir.write("RESOURCE/STD.SET", writers::make_data_set("STD", "standard",

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "game/TickStep.h"
+#include "unit/UnitRecords.h"
 
 struct Visitor {
     int16_t restaurant = 0;  // occupier number of the target restaurant, 0 for none
     std::string name;
+    UnitLook look;  // its members' own look when it names a head or a body
 };
 
 class VisitorArray {
