@@ -26,7 +26,7 @@ class Progress {
     static constexpr int text_size = 80;
     static constexpr uint32_t redraw_interval_ms = 50;
 
-    void start(int type, int steps);
+    void start(int type, int steps = 0);
     void step(const char* text);
     void finish();
     void dim_exit_picture() { exit_dimmed = 1; }
