@@ -15,10 +15,14 @@
 #include "core/memory/File.h"
 #include "core/text/TxtRes.h"
 #include "core/values/Misc.h"
+#include "engine/device/DeviceManager.h"
+#include "engine/display/VgaBuf.h"
+#include "engine/view/View3D.h"
 #include "firm/money/Group.h"
 #include "firm/money/GroupArray.h"
 #include "game/Game.h"
 #include "game/calendar/GameClock.h"
+#include "platform/gfx/Device.h"
 #include "platform/system/ByteOrder.h"
 #include "platform/system/Path.h"
 #include "save/GameFileArray.h"
@@ -432,7 +436,55 @@ int GameFile::save(const char* description) {
     return 1;
 }
 
-int GameFile::save_screenshot(View3D*) {
-    // The picture comes with the display buffers' copy operations.
+int GameFile::save_screenshot(View3D* view) {
+    constexpr int size = 128, rows = 96;
+    gfx::Device* device = device_manager.get_device();
+    if (!view || !device || !target_buf.is_initialized()) return 0;
+    // Both surfaces in the back buffer's own format, which copying needs.
+    gfx::SurfaceDesc desc;
+    if (gfx::failed(target_buf.get_surface()->get_desc(&desc))) return 0;
+    VgaBuf keep, picture;
+    for (VgaBuf* b : {&keep, &picture}) {
+        gfx::Surface* s = nullptr;
+        if (gfx::failed(device->create_image_surface(size, size, desc.format, &s))) return 0;
+        b->attach_surface(s);
+        s->release();
+    }
+    const gfx::Rect rect{0, 0, size, rows};
+    const gfx::Point corner{0, 0};
+    if (gfx::failed(device->copy_rects(target_buf.get_surface(), &rect, 1, keep.get_surface(), &corner)))
+        return 0;
+
+    // The view renders into the top-left corner of the back buffer.
+    VgaBuf* const target = view->target_buffer;
+    VgaBuf* const depth = view->depth_buffer;
+    const int x1 = view->x1, y1 = view->y1, x2 = view->x2, y2 = view->y2;
+    const int clear_target = view->clear_target, clear_depth = view->clear_depth;
+    const Color clear_colour = view->clear_colour;
+    view->set_clear(1, 1, clear_colour);
+    view->set_viewport(&target_buf, &depth_buf, 0, 0, size - 1, rows - 1);
+    const bool rendered = view->can_render();
+    if (rendered) {
+        view->update_render_order();
+        view->render();
+    }
+    view->set_clear(clear_target, clear_depth, clear_colour);
+    view->set_viewport(target, depth, x1, y1, x2, y2);
+    if (!rendered) return 0;
+
+    // The picture, then the back buffer as it was.
+    const bool copied =
+        !gfx::failed(device->copy_rects(target_buf.get_surface(), &rect, 1, picture.get_surface(), &corner)) &&
+        !gfx::failed(device->copy_rects(keep.get_surface(), &rect, 1, target_buf.get_surface(), &corner));
+    if (!copied) return 0;
+    picture.lock();
+    if (picture.is_locked()) {
+        picture.fill_rect(0, rows, size - 1, size - 1, 0);
+        picture.unlock();
+    }
+    const std::string bmp = get_bmp_name(), temp = bmp + ".NEW";
+    if (!can_create(temp.c_str())) return 0;
+    if (picture.write_bmp(temp.c_str()) && rename_over(temp, bmp)) return 1;
+    remove_file(temp);
     return 0;
 }
