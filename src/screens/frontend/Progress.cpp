@@ -5,6 +5,7 @@
 
 #include "core/values/Color.h"
 #include "core/values/Misc.h"
+#include "engine/texture/Texture.h"
 #include "engine/texture/TextureArray.h"
 #include "game/Game.h"
 #include "game/GameInterface.h"
@@ -107,11 +108,11 @@ void Progress::draw_frame() {
     char name[32];
     // The captions and the bar lie on the sheet, which must be held while
     // they are drawn.
-    if (!sheet) sheet = texture_array.get_texture("Progress", 2);
+    if (!sheet) sheet = texture_array.get_texture("Progress", Texture::kind_2d);
     Texture** picture = type <= 3 ? &load_picture : type <= 5 ? &new_game_picture : &exit_picture;
     if (!*picture) {
         std::snprintf(name, sizeof name, type <= 3 ? "load%s" : type <= 5 ? "newG%s" : "exit%s1", m.suffix);
-        *picture = texture_array.get_texture(name, 2);
+        *picture = texture_array.get_texture(name, Texture::kind_2d);
     }
     view_2d.draw_texture(0, 0, *picture, white(), 0, 0, 0, 0, 0, int16_t(w - 1), int16_t(h - 1));
     if (type >= 6 && exit_dimmed)
