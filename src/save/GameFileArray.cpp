@@ -144,6 +144,8 @@ void GameFileArray::autosave() {
         g->set_name(GameFile::autosave_file);
     }
     if (!g->save(txt_basic.basic_save_1())) {
+        // The earlier automatic save, if any, is untouched; a new entry goes.
+        if (!listed) remove(size());
         err.msg("%s", error);
     } else if (!listed && !g->save_screenshot(city_view.view)) {
         const std::string bmp = g->get_bmp_name();

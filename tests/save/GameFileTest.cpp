@@ -8,10 +8,12 @@
 
 #include "core/memory/File.h"
 #include "core/values/Misc.h"
+#include "firm/food/Ingredient.h"
 #include "game/Economy.h"
 #include "game/Game.h"
 #include "save/SaveCodec.h"
 #include "save/SaveFixture.h"
+#include "save/SaveSections.h"
 
 namespace savetest {
 namespace {
@@ -231,6 +233,40 @@ TEST_F(GameFileTest, GarbageIsRefusedByTheExpander) {
     EXPECT_EQ(g.check_header(), 0);
     EXPECT_EQ(g.load(0), 0);
     EXPECT_NE(*game_file_array.get_error(), 0);
+}
+
+}  // namespace
+}  // namespace savetest
+
+namespace savetest {
+namespace {
+
+TEST_F(GameFileTest, IngredientBodyOfSixteenBytesGetsNoChosenFlag) {
+    Ingredient in;
+    in.ingredient = 12;
+    in.number = 3;
+    in.quality = 80;
+    in.amount = 1.5f;
+    in.supplier = 2;
+    in.chosen = 1;
+    uint8_t bytes[Ingredient::block_size];
+    in.pack(bytes);
+    {
+        File f;
+        f.create("SHORT.BIN", 0, 1);
+        f.write(bytes, 16);
+        f.close();
+    }
+    File f;
+    f.open("SHORT.BIN", 0, 1);
+    Ingredient out;
+    out.chosen = 9;
+    ASSERT_EQ(save_sections::load_ingredient(f, out), 1);
+    EXPECT_EQ(out.ingredient, 12);
+    EXPECT_EQ(out.number, 3);
+    EXPECT_EQ(out.amount, 1.5f);
+    EXPECT_EQ(out.supplier, 2);
+    EXPECT_EQ(out.chosen, 0);
 }
 
 }  // namespace
