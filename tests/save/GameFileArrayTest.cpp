@@ -66,6 +66,7 @@ TEST_F(GameFileArrayTest, ScanListsNewestFirstAndDropsDamagedFiles) {
     }
     put("SAVE/BROKEN.SAV", Bytes{1, 2, 3, 4, 5, 6, 7});
     put("SAVE/EMPTY.SAV", Bytes{});
+    std::filesystem::create_directories("SAVE/FOLDER.SAV");
     game_file_array.set_error("");
     game_file_array.scan("SAVE\\", 0);
     EXPECT_STREQ(game_file_array.get_error(), "") << "dropped entries leave no text";

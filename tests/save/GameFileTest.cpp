@@ -227,6 +227,25 @@ TEST_F(GameFileTest, SaveWithoutDescriptionKeepsTheOldOne) {
     EXPECT_STREQ(again.header.description, "first");
 }
 
+TEST_F(GameFileTest, LoadAndSaveStartWithoutAnEarlierErrorText) {
+    save_as("SAVE\\ZM0001.SAV");
+    Bytes copy = get("SAVE/ZM0001.SAH");
+    copy[0] = 'X';
+    put("SAVE/ZM0001.SAH", copy);
+    game_file_array.set_error("an earlier failure");
+    GameFile g("SAVE\\ZM0001.SAV");
+    g.unpack();
+    std::filesystem::remove("SAVE/ZM0001.SAH");
+    Bytes plain = get("SAVE/ZM0001.SAV");
+    plain[2] = 'X';
+    put("SAVE/ZM0001.SAV", plain);
+    EXPECT_EQ(g.load(0), 0);
+    EXPECT_STREQ(game_file_array.get_error(), txt_error.error_id_13()) << "the message names this failure";
+    game_file_array.set_error("an earlier failure");
+    EXPECT_EQ(g.save("again"), 1);
+    EXPECT_STREQ(game_file_array.get_error(), "");
+}
+
 TEST_F(GameFileTest, GarbageIsRefusedByTheExpander) {
     put("SAVE/ZM0001.SAV", Bytes{0x13, 0x57, 0x9B, 0xDF, 0x01, 0x02, 0x03});
     GameFile g("SAVE\\ZM0001.SAV");
