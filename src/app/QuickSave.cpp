@@ -6,15 +6,18 @@
 #include "core/memory/Err.h"
 #include "core/text/TxtRes.h"
 #include "core/values/Misc.h"
+#include "engine/view/View3D.h"
 #include "game/Game.h"
 #include "game/Tutorial.h"
 #include "platform/system/Path.h"
 #include "save/GameFile.h"
 #include "save/GameFileArray.h"
+#include "save/GameImage.h"
 #include "screens/frontend/FrontEnd.h"
 #include "screens/ingame/InGame.h"
 #include "script/DialogSystem.h"
 #include "system/Sys.h"
+#include "view/CityView.h"
 #include "view/PlaceView.h"
 
 namespace {
@@ -45,13 +48,14 @@ void quick_load() {
     if (!quick_load_allowed()) return;
     GameFile* file = game_file_array.find(quick_save_name);
     if (!file) return;
-    // A file that cannot be read is refused before the running game is freed.
-    if (!file->verify()) {
-        err.msg("%s", file->get_error());
+    // The header is checked before the running game is freed.
+    game_file_array.set_error("");
+    if (!file->check_header()) {
+        err.msg("%s", game_file_array.get_error());
         return;
     }
     game.begin_busy();
-    progress.start(2, 2);
+    progress.start(2);
     progress.step("LoadGame");
     if (main_menu.is_shown()) {
         main_menu.hide();
@@ -60,9 +64,23 @@ void quick_load() {
         game_audio().play_music_event(1);
     }
     game_audio().stop_all(1, 1);
+    // The game in play, kept for a body that fails to read.
+    GameImage image;
+    image.keep();
+    const int8_t view_mode = sys.view_mode, prev_view_mode = sys.prev_view_mode;
     sys.set_view_mode(view_modes::none, false);
     game.deinit_ingame_data();
-    if (!file->load(0)) err.run("%s", file->get_error());
+    game.init_ingame_data();
+    if (!file->load(0)) {
+        const std::string text = game_file_array.get_error();
+        game.deinit_ingame_data();
+        game.init_ingame_data();
+        image.restore();
+        sys.set_view_mode(view_mode, false);
+        sys.prev_view_mode = prev_view_mode;
+        game_file_array.set_error(text.c_str());
+        err.msg("%s", text.c_str());
+    }
     progress.step("LoadGame");
     game.loaded = 1;
     tutorial_panel.hide();
@@ -76,16 +94,17 @@ void quick_save() {
     GameFile* file = game_file_array.find(quick_save_name);
     if (!file) {
         file = game_file_array.get(game_file_array.add_file(nullptr));
-        file->file_name = quick_save_name;
+        file->set_name(quick_save_name);
     }
     if (file->save(txt_kq.kq_id_13())) {
-        if (!file->save_screenshot()) delete_if_exists(file->get_bmp_name());
+        View3D* view = sys.view_mode == view_modes::city && city_view.view ? city_view.view : &main_view;
+        if (!file->save_screenshot(view)) delete_if_exists(file->get_bmp_name());
     } else {
-        // The save went to a temporary file, so the earlier quick save is intact.
-        err.msg("%s", file->get_error());
+        // The save went to temporary files: the earlier quick save is intact.
+        err.msg("%s", game_file_array.get_error());
     }
     game_file_array.scan(".\\", 1);
     GameFile* again = game_file_array.find(quick_save_name);
     game_option_menu.clear_selection();
-    game_option_menu.rebuild_file_list(again ? game_file_array.get_number(again) : 0);
+    game_option_menu.rebuild_file_list(again ? again->number : 0);
 }

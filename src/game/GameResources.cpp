@@ -386,7 +386,7 @@ int Game::load_resources() {
     if (resources_loaded) return 1;
     resources_begun = 1;
     progress_res.load("PROGRESS");
-    progress.start(1, int(sizeof load_steps / sizeof load_steps[0]) + interface_step_count());
+    progress.init();
     load_resources_interface();
     for (const Step& s : load_steps) {
         progress.step(s.text);
@@ -407,6 +407,7 @@ void Game::free_resources() {
         run();
     }
     progress.finish();
+    progress.deinit();
     free_resources_interface();
     resources_loaded = 0;
     resources_begun = 0;

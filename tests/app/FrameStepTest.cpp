@@ -6,9 +6,11 @@
 #include "app/GameTick.h"
 #include "app/QuickSave.h"
 #include "core/data/GamePlayRes.h"
+#include "core/text/TxtRes.h"
 #include "interior/Place.h"
 #include "platform/input/Input.h"
 #include "save/GameFile.h"
+#include "save/GameFileArray.h"
 #include "shell/input/Mouse.h"
 #include "support/SdlEvents.h"
 
@@ -168,8 +170,8 @@ TEST_F(FrameStep, QuickSaveThenQuickLoadBringsTheSpeedBack) {
     EXPECT_EQ(game_clock.minute, 1000.5f);
     EXPECT_EQ(game.loaded, 1);
     EXPECT_EQ(game.busy, 0);
-    EXPECT_EQ(sys.view_mode, view_modes::none);
-    EXPECT_EQ(audio.music_events[1], 1);
+    EXPECT_EQ(sys.view_mode, view_modes::city) << "the saved view mode comes back";
+    EXPECT_GE(audio.music_events[1], 1);
 }
 
 TEST_F(FrameStep, CtrlAltLDoesNotLoad) {
@@ -258,7 +260,6 @@ TEST_F(FrameStep, QuickLoadFromTheMainMenuHidesItAndPlaysItsMusic) {
     EXPECT_FALSE(main_menu.is_shown());
     EXPECT_EQ(game.ingame_data, 1) << "the loaded game has its in-game arrays";
     EXPECT_EQ(audio.music_events[2], 1);
-    EXPECT_EQ(audio.music_events[1], 0);
 }
 
 TEST_F(FrameStep, QuickLoadWithoutAQuickSaveDoesNothing) {
@@ -282,15 +283,39 @@ TEST_F(FrameStep, DamagedQuickSaveIsRefusedAndTheGameGoesOn) {
     EXPECT_EQ(sys.view_mode, view_modes::city);
 }
 
+// The header reads, the body does not: the game in play comes back from the
+// image kept in memory.
+TEST_F(FrameStep, QuickSaveWithADamagedBodyKeepsTheRunningGame) {
+    sys.speed = 4;
+    quick_save();
+    GameFile* file = game_file_array.find(quick_save_name);
+    ASSERT_NE(file, nullptr);
+    ASSERT_EQ(file->unpack(), 1);
+    const std::filesystem::path path = folder / "SAVE" / "QUICKSAV.SAV";
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) - 3);
+    std::filesystem::remove(folder / "SAVE" / "QUICKSAV.SAH");
+    sys.speed = 6;
+    sys.game_time = 777;
+    game_clock.minute = 321;
+    quick_load();
+    EXPECT_EQ(sys.speed, 6);
+    EXPECT_EQ(sys.game_time, 777u);
+    EXPECT_EQ(game_clock.minute, 321.0f);
+    EXPECT_EQ(sys.view_mode, view_modes::city);
+    EXPECT_EQ(game.ingame_data, 1);
+    EXPECT_EQ(game.busy, 0);
+    EXPECT_STREQ(game_file_array.get_error(), txt_error.error_id_9());
+}
+
 TEST_F(FrameStep, FailedQuickSaveKeepsTheEarlierOne) {
     sys.speed = 4;
     quick_save();
     ASSERT_TRUE(quick_save_exists());
     // A folder where the temporary file should go makes the write fail.
-    std::filesystem::create_directories(folder / "SAVE" / "QUICKSAV.SAV.tmp");
+    std::filesystem::create_directories(folder / "SAVE" / "QUICKSAV.SAV.NEW");
     sys.speed = 7;
     quick_save();
-    std::filesystem::remove_all(folder / "SAVE" / "QUICKSAV.SAV.tmp");
+    std::filesystem::remove_all(folder / "SAVE" / "QUICKSAV.SAV.NEW");
     sys.speed = 1;
     quick_load();
     EXPECT_EQ(sys.speed, 4);

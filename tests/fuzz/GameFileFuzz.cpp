@@ -1,16 +1,27 @@
-// Arbitrary bytes as a saved game: verified and loaded as it stands.
+// Arbitrary bytes as a saved game: listed (header from the file, expanding
+// it when it is packed), loaded, and then taken as a header copy beside a
+// packed file.
 #include "ScratchFuzz.h"
 
 #include "save/GameFile.h"
+#include "save/GameFileArray.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::refuse_by_exception();
     fuzz::enter_scratch("gamefile");
-    fuzz::put_file("SAVE/GAME1.SAV", data, size);
     try {
+        fuzz::put_file("SAVE/GAME1.SAV", data, size);
         GameFile f("SAVE\\GAME1.SAV");
-        int verified = f.verify();
-        if (f.load(0) != verified) __builtin_trap();
+        f.check_header();
+        fuzz::put_file("SAVE/GAME1.SAV", data, size);
+        f.load(0);
+        // The bytes as the header copy of a packed file.
+        static const uint8_t packed[] = {0x01, 0x02, 0x03, 0x04, 0x05, 0x06};
+        fuzz::put_file("SAVE/GAME2.SAV", packed, sizeof packed);
+        fuzz::put_file("SAVE/GAME2.SAH", data, size);
+        GameFile g("SAVE\\GAME2.SAV");
+        g.check_header();
+        game_file_array.set_error("");
     } catch (const FatalReport&) {
     }
     return 0;

@@ -1,83 +1,292 @@
 #include "save/GameFile.h"
 
-#include "core/data/GamePlayRes.h"
-#include "core/values/Date.h"
-#include "game/Game.h"
-#include "game/calendar/GameClock.h"
-#include "platform/system/Path.h"
-#include "system/Sys.h"
-
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <vector>
 
+#include "core/memory/File.h"
+#include "core/values/Misc.h"
+#include "firm/food/Ingredient.h"
+#include "game/Economy.h"
+#include "game/Game.h"
+#include "save/SaveCodec.h"
+#include "save/SaveFixture.h"
+#include "save/SaveSections.h"
+
+namespace savetest {
 namespace {
 
-// Leaves a pattern in the stack below the caller, where the next call's
-// locals come to lie.
-[[gnu::noinline]] void dirty_stack() {
-    volatile uint8_t junk[4096];
-    for (auto& b : junk) b = 0xA5;
+using test_support::Bytes;
+
+// The bytes of a file without its packing: the header chunks and the body.
+Bytes unpacked_bytes(const char* name) {
+    GameFile g(name);
+    g.unpack();
+    return test_support::read_file(plat::resolve_path(name));
 }
 
-[[gnu::noinline]] int save_on_dirty_stack(GameFile& file) {
-    dirty_stack();
-    return file.save("test");
+using GameFileTest = SaveTest;
+
+TEST_F(GameFileTest, SaveWritesPackedFileHeaderCopyAndBody) {
+    game.scenario = 3;
+    sys.view_mode = 3;
+    sys.prev_view_mode = 4;
+    save_as("SAVE\\ZM0007.SAV", "My game");
+    EXPECT_FALSE(exists("SAVE/ZM0007.SAV.NEW"));
+    EXPECT_FALSE(exists("SAVE/ZM0007.SAH.NEW"));
+    const Bytes copy = get("SAVE/ZM0007.SAH");
+    ASSERT_EQ(copy.size(), size_t(GameFileHeader::copy_size));
+    EXPECT_EQ(std::string(copy.begin(), copy.begin() + 4), "ZSav");
+    EXPECT_EQ(copy[20], 3);
+    EXPECT_EQ(copy[21], 4);
+    EXPECT_STREQ(reinterpret_cast<const char*>(copy.data() + 30), "My game");
+    EXPECT_EQ(copy[166], 3);
+    EXPECT_EQ(copy[167], 0);
+
+    GameFile g("SAVE\\ZM0007.SAV");
+    EXPECT_EQ(g.is_packed(), 1);
+    const Bytes plain = unpacked_bytes("SAVE\\ZM0007.SAV");
+    ASSERT_GT(plain.size(), size_t(GameFileHeader::file_size));
+    EXPECT_EQ(Bytes(plain.begin(), plain.begin() + 6), (Bytes{4, 0, 'Z', 'S', 'a', 'v'}));
+    // Marker, clock, marker, nine system chunks, marker, economy, closing marker.
+    const size_t body = 6 + 71 + 6 + (4 * 3 + 6 * 2 + 3 + 6 * 3) + 6 + 6 + 6;
+    EXPECT_EQ(plain.size(), GameFileHeader::file_size + body);
+    game.scenario = 0;
+}
+
+TEST_F(GameFileTest, AutosaveNameAfterLoad) {
+    struct Case {
+        const char* name;
+        const char* autosave;
+    };
+    for (const Case& c :
+         {Case{"SAVE\\ZM0007.SAV", "SAVE\\ZM0007.AUT"}, Case{"SAVE\\ZM0007.aut", "SAVE\\ZM0007.aut"},
+          Case{"SAVE\\ZMAUTO.SAV", "SAVE\\ZMAUTO.SAV"}}) {
+        SCOPED_TRACE(c.name);
+        save_as(c.name);
+        std::strcpy(autosave_name, "none");
+        game.scenario = 0;
+        GameFile g(c.name);
+        ASSERT_EQ(g.load(0), 1) << game_file_array.get_error();
+        EXPECT_STREQ(autosave_name, c.autosave);
+        EXPECT_EQ(game.scenario, std::strcmp(c.name, "SAVE\\ZM0007.SAV") == 0 ? 0 : 1)
+            << "an automatic save goes on with the next scenario";
+        EXPECT_EQ(g.is_packed(), 1) << "packed again after the load";
+    }
+    game.scenario = 0;
+}
+
+TEST_F(GameFileTest, SaveCopiesTheCurrentAutomaticSave) {
+    save_as("SAVE\\ZM0007.AUT", "auto");
+    std::strcpy(autosave_name, "SAVE\\ZM0007.AUT");
+    save_as("SAVE\\ZM0008.SAV");
+    EXPECT_EQ(get("SAVE/ZM0008.AUT"), get("SAVE/ZM0007.AUT"));
+    EXPECT_STREQ(autosave_name, "SAVE\\ZM0008.AUT");
+    ASSERT_NE(game_file_array.find("SAVE\\ZM0008.AUT"), nullptr) << "listed";
+
+    std::strcpy(autosave_name, "SAVE\\ZM0005.AUT");
+    save_as("SAVE\\ZM0009.SAV");
+    EXPECT_FALSE(exists("SAVE/ZM0009.AUT")) << "no automatic save to copy";
+    EXPECT_STREQ(autosave_name, "SAVE\\ZM0005.AUT");
+}
+
+TEST_F(GameFileTest, HeaderChecksRefuseWithTheirTexts) {
+    struct Case {
+        const char* what;
+        int at;  // byte of the header copy changed
+        uint8_t value;
+        const char* text;
+    };
+    for (const Case& c : {Case{"high byte of field 11", 167, 1, txt_new.new_id_14()},
+                          Case{"magic", 0, 'X', txt_error.error_id_13()}}) {
+        SCOPED_TRACE(c.what);
+        save_as("SAVE\\ZM0001.SAV");
+        Bytes copy = get("SAVE/ZM0001.SAH");
+        copy[size_t(c.at)] = c.value;
+        put("SAVE/ZM0001.SAH", copy);
+        game_file_array.set_error("");
+        GameFile g("SAVE\\ZM0001.SAV");
+        EXPECT_EQ(g.check_header(), 0);
+        EXPECT_STREQ(game_file_array.get_error(), c.text);
+        // The same change in the file itself, without a copy.
+        std::filesystem::remove("SAVE/ZM0001.SAH");
+        Bytes plain = unpacked_bytes("SAVE\\ZM0001.SAV");
+        // Field 11 is the 11th chunk, its high byte the header's last byte.
+        plain[size_t(c.at == 0 ? 2 : GameFileHeader::file_size - 1)] = c.value;
+        put("SAVE/ZM0001.SAV", plain);
+        game_file_array.set_error("");
+        EXPECT_EQ(g.load(0), 0);
+        EXPECT_STREQ(game_file_array.get_error(), c.text);
+    }
+}
+
+TEST_F(GameFileTest, BadMarkerAfterTheEconomyStopsTheBody) {
+    economy.interest_rate = 4.5f;
+    save_as("SAVE\\ZM0001.SAV");
+    Bytes plain = unpacked_bytes("SAVE\\ZM0001.SAV");
+    // The closing marker's last byte.
+    plain.back() ^= 1;
+    put("SAVE/ZM0001.SAV", plain);
+    economy.interest_rate = 0;
+    game_file_array.set_error("");
+    GameFile g("SAVE\\ZM0001.SAV");
+    EXPECT_EQ(g.load(0), 0);
+    EXPECT_STREQ(game_file_array.get_error(), txt_error.error_id_9());
+    EXPECT_EQ(economy.interest_rate, 4.5f) << "sections 1.1 to 1.3 were read";
+    EXPECT_EQ(g.is_packed(), 0) << "a failed load leaves the file unpacked";
+
+    // A file cut inside the body fails instead of reading zeros.
+    plain.resize(plain.size() - 20);
+    put("SAVE/ZM0001.SAV", plain);
+    EXPECT_EQ(g.load(0), 0);
+}
+
+TEST_F(GameFileTest, PlayedSecondsNeverCountTheGapBetweenSaveAndLoad) {
+    game_clock.real_played = 100;
+    fake_seconds += 50;
+    save_as("SAVE\\ZM0001.SAV");
+    fake_seconds += 1000;  // the game is not running
+    GameFile g("SAVE\\ZM0001.SAV");
+    ASSERT_EQ(g.load(0), 1);
+    EXPECT_EQ(game_clock.get_time_played(), 150);
+    fake_seconds += 30;
+    save_as("SAVE\\ZM0001.SAV");
+    EXPECT_EQ(game_clock.real_played, 180);
+}
+
+TEST_F(GameFileTest, SystemStateComesBack) {
+    struct Case {
+        const char* what;
+        int16_t speed, saved_speed;
+        uint8_t running;
+        uint32_t ff_stamp, saved_ff_stamp;
+    };
+    for (const Case& c :
+         {Case{"paused with kept speed 3", 0, 3, 0, 0, 0}, Case{"fast-forward", 5, 0, 1, 1234, 0},
+          Case{"paused fast-forward", 0, 5, 0, 0, 777}}) {
+        SCOPED_TRACE(c.what);
+        sys.speed = c.speed;
+        sys.saved_speed = c.saved_speed;
+        sys.running = c.running;
+        sys.ff_stamp = c.ff_stamp;
+        sys.saved_ff_stamp = c.saved_ff_stamp;
+        sys.game_time = 4242;
+        misc.set_seed(11);
+        misc2.set_seed(22);
+        save_as("SAVE\\ZM0001.SAV");
+        const int32_t next = misc.random(1000), next2 = misc2.random(1000);
+        sys.speed = 9;
+        sys.saved_speed = 9;
+        sys.running = 9;
+        sys.now = 50000;
+        GameFile g("SAVE\\ZM0001.SAV");
+        ASSERT_EQ(g.load(0), 1);
+        EXPECT_EQ(sys.speed, c.speed);
+        EXPECT_EQ(sys.saved_speed, c.saved_speed);
+        EXPECT_EQ(sys.running, c.running);
+        EXPECT_EQ(sys.ff_stamp, c.ff_stamp ? 50000u : 0u) << "restarted at the load";
+        EXPECT_EQ(sys.saved_ff_stamp, c.saved_ff_stamp ? 50000u : 0u);
+        EXPECT_EQ(sys.game_time, 4242u);
+        EXPECT_EQ(misc.random(1000), next);
+        EXPECT_EQ(misc2.random(1000), next2);
+    }
+}
+
+TEST_F(GameFileTest, FailedOverwriteKeepsTheOldFiles) {
+    save_as("SAVE\\ZM0001.SAV", "old");
+    put("SAVE/ZM0001.BMP", std::string("picture"));
+    const Bytes sav = get("SAVE/ZM0001.SAV"), sah = get("SAVE/ZM0001.SAH");
+    struct Case {
+        const char* what;
+        const char* blocker;  // a folder where a temporary file must go
+    };
+    for (const Case& c :
+         {Case{"the saved game", "SAVE/ZM0001.SAV.NEW"}, Case{"the header copy", "SAVE/ZM0001.SAH.NEW"}}) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::create_directories(c.blocker);
+        plat::forget_path_cache();
+        GameFile g("SAVE\\ZM0001.SAV");
+        EXPECT_EQ(g.save("new"), 0);
+        EXPECT_STREQ(game_file_array.get_error(), txt_error.error_id_10());
+        EXPECT_EQ(get("SAVE/ZM0001.SAV"), sav);
+        EXPECT_EQ(get("SAVE/ZM0001.SAH"), sah);
+        EXPECT_EQ(get("SAVE/ZM0001.BMP"), Bytes({'p', 'i', 'c', 't', 'u', 'r', 'e'}));
+        std::filesystem::remove_all(c.blocker);
+    }
+}
+
+TEST_F(GameFileTest, SaveWithoutDescriptionKeepsTheOldOne) {
+    GameFile g("SAVE\\ZM0001.SAV");
+    ASSERT_EQ(g.save("first"), 1);
+    ASSERT_EQ(g.save(nullptr), 1);
+    EXPECT_STREQ(g.header.description, "first");
+    GameFile again("SAVE\\ZM0001.SAV");
+    ASSERT_EQ(again.check_header(), 1);
+    EXPECT_STREQ(again.header.description, "first");
+}
+
+TEST_F(GameFileTest, LoadAndSaveStartWithoutAnEarlierErrorText) {
+    save_as("SAVE\\ZM0001.SAV");
+    Bytes copy = get("SAVE/ZM0001.SAH");
+    copy[0] = 'X';
+    put("SAVE/ZM0001.SAH", copy);
+    game_file_array.set_error("an earlier failure");
+    GameFile g("SAVE\\ZM0001.SAV");
+    g.unpack();
+    std::filesystem::remove("SAVE/ZM0001.SAH");
+    Bytes plain = get("SAVE/ZM0001.SAV");
+    plain[2] = 'X';
+    put("SAVE/ZM0001.SAV", plain);
+    EXPECT_EQ(g.load(0), 0);
+    EXPECT_STREQ(game_file_array.get_error(), txt_error.error_id_13()) << "the message names this failure";
+    game_file_array.set_error("an earlier failure");
+    EXPECT_EQ(g.save("again"), 1);
+    EXPECT_STREQ(game_file_array.get_error(), "");
+}
+
+TEST_F(GameFileTest, GarbageIsRefusedByTheExpander) {
+    put("SAVE/ZM0001.SAV", Bytes{0x13, 0x57, 0x9B, 0xDF, 0x01, 0x02, 0x03});
+    GameFile g("SAVE\\ZM0001.SAV");
+    EXPECT_EQ(g.check_header(), 0);
+    EXPECT_EQ(g.load(0), 0);
+    EXPECT_NE(*game_file_array.get_error(), 0);
 }
 
 }  // namespace
+}  // namespace savetest
 
-TEST(GameFileTest, SavedRecordHasNoUnwrittenBytes) {
-    const auto folder = std::filesystem::temp_directory_path() / ("zm-save-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    const std::string name = (folder / "GAME.SAV").string();
-    plat::forget_path_cache();
+namespace savetest {
+namespace {
 
-    sys.speed = 3;
-    sys.saved_speed = 2;
-    sys.speed_before_ff = 1;
-    sys.ff_stamp = 0;
-    sys.saved_ff_stamp = 0;
-    sys.running = 1;
-    sys.game_time = 0x01020304;
-    game_clock = GameClock();
-    game_clock.today = Date::julian_date(2002, 3, 4);
-    game_clock.day = 4;
-    game_clock.month = 3;
-    game_clock.year = 2002;
-    game_clock.minute = 600;
-    GameFile file(name);
-    ASSERT_EQ(save_on_dirty_stack(file), 1) << file.get_error();
-
-    std::ifstream in(name, std::ios::binary);
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    // Magic, the three speeds, the two stamps, running, the game time and
-    // the two reserved bytes.
-    const std::vector<uint8_t> expected = {'Z', 'M', 'S', 'G', 3, 0, 2, 0, 1, 0, 0, 0, 0,
-                                           0,   0,   0,   0,   0, 1, 4, 3, 2, 1, 0, 0};
-    ASSERT_EQ(expected.size(), GameFile::record_size);
-    ASSERT_EQ(bytes.size(), GameFile::file_size) << "the game clock's 69 bytes follow";
-    EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + GameFile::record_size), expected);
-
-    sys.game_time = 0;
-    game_clock.minute = 0;
-    game_clock.today = 0;
-    // Loading starts the in-game data; its tips read their interval, its
-    // economy its rates.
-    const char parameters[] = "{TIPS}\n[TIPRANGE]60000\n{ECONOMY}\n[DEFLI]6\n[MAXDI]2\n";
-    game_play_res.parse_text(parameters, sizeof parameters - 1);
-    ASSERT_EQ(GameFile(name).load(0), 1);
-    EXPECT_EQ(game.ingame_data, 1);
-    EXPECT_EQ(sys.game_time, 0x01020304u);
-    EXPECT_EQ(game_clock.today, Date::julian_date(2002, 3, 4));
-    EXPECT_EQ(game_clock.minute, 600.0f);
-    game.deinit_ingame_data();
-    game_play_res.deinit();
-    std::filesystem::remove_all(folder);
+TEST_F(GameFileTest, IngredientBodyOfSixteenBytesGetsNoChosenFlag) {
+    Ingredient in;
+    in.ingredient = 12;
+    in.number = 3;
+    in.quality = 80;
+    in.amount = 1.5f;
+    in.supplier = 2;
+    in.chosen = 1;
+    uint8_t bytes[Ingredient::block_size];
+    in.pack(bytes);
+    {
+        File f;
+        f.create("SHORT.BIN", 0, 1);
+        f.write(bytes, 16);
+        f.close();
+    }
+    File f;
+    f.open("SHORT.BIN", 0, 1);
+    Ingredient out;
+    out.chosen = 9;
+    ASSERT_EQ(save_sections::load_ingredient(f, out), 1);
+    EXPECT_EQ(out.ingredient, 12);
+    EXPECT_EQ(out.number, 3);
+    EXPECT_EQ(out.amount, 1.5f);
+    EXPECT_EQ(out.supplier, 2);
+    EXPECT_EQ(out.chosen, 0);
 }
+
+}  // namespace
+}  // namespace savetest

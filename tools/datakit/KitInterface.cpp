@@ -1,6 +1,7 @@
 // The image sets of the interface data set and their textures: "LFLARE"
 // with the flare pictures on the "LFlare" texture, "POPUPWIN" with the
-// pop-up window's frame and buttons on the "POPUPWIN" texture; seeds of the
+// pop-up window's frame and buttons on the "POPUPWIN" texture, "PROGRESS"
+// with the loading screen's captions and bar; seeds of the
 // image-set fuzz target.
 #include "Kit.h"
 
@@ -10,6 +11,7 @@
 #include "writers/DataWriters.h"
 #include "writers/ImageSetWriter.h"
 #include "writers/ImageWriters.h"
+#include "writers/ProgressImages.h"
 
 namespace {
 
@@ -150,10 +152,27 @@ std::vector<uint32_t> dialog_texels() {
 
 kit::SetTable dlgsys("INTERFAC", "DLGSYS", make_dialog_table);
 
+std::vector<uint8_t> make_progress_table() {
+    return writers::make_image_table(writers::progress_rows());
+}
+
+kit::SetTable progress("INTERFAC", "PROGRESS", make_progress_table);
+
 void write_data(const std::string& out) {
     writers::save(out + "/TEXTUREL/DLGSYS.TGA", plat::make_tga(128, 128, dialog_texels(), true));
     writers::save(out + "/TEXTUREL/LFLARE.TGA", plat::make_tga(64, 64, flare_texels(), true));
     writers::save(out + "/TEXTUREL/POPUPWIN.TGA", plat::make_tga(128, 128, popup_texels(), true));
+    writers::save(out + "/TEXTUREL/PROGRESS.TGA",
+                  plat::make_tga(writers::progress_sheet_width, writers::progress_sheet_height,
+                                 writers::progress_sheet(), false));
+    // The loading screen's backgrounds in flat colours, one folder per size.
+    const char* const folders[3] = {"INT6X4", "INT8X6", "INT10X7"};
+    const std::vector<std::string> names = writers::progress_picture_names();
+    for (size_t i = 0; i < names.size(); ++i)
+        writers::save(
+            out + "/" + folders[i / 3] + "/" + names[i] + ".TGA",
+            plat::make_tga(16, 16, std::vector<uint32_t>(256, writers::progress_picture_colour(names[i])),
+                           false));
 }
 
 void write_seeds(const std::string& dir) {

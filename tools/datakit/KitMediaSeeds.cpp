@@ -1,5 +1,6 @@
 // Seeds of the fuzz targets for the music script, PAL_STD.RES, LZW
-// files and packed trees on disk, WAVE.RES, streamed music and saved games.
+// files and packed trees on disk, WAVE.RES, streamed music and saved games
+// (header, header copy, packed and unpacked bodies, a cut file).
 #include <cstring>
 
 #include "Kit.h"
@@ -113,23 +114,97 @@ void seeds_music_stream(const std::string& dir) {
     writers::save(dir + "/stereo8.wav", wav(2, 8, 1, 5001));
 }
 
-// The saved game as it stands: the magic, three speeds, two stamps, the
-// running flag and the game time.
+// Saved games: the 11 header chunks, then the body's marked sections (game
+// clock, system object, economy) and the closing marker.
+Bytes save_chunk(const Bytes& bytes) {
+    Bytes out = {uint8_t(bytes.size()), uint8_t(bytes.size() >> 8)};
+    out.insert(out.end(), bytes.begin(), bytes.end());
+    return out;
+}
+
+Bytes le_bytes(uint32_t v, int n) {
+    Bytes out;
+    for (int i = 0; i < n; ++i) out.push_back(uint8_t(v >> (8 * i)));
+    return out;
+}
+
+// The 168 bytes of a header: magic, two save times, view modes, day, minute,
+// description, company, colour, scenario and check byte.
+Bytes header_fields() {
+    Bytes h = text("ZSav");
+    for (int i = 0; i < 2; ++i) {
+        Bytes t = le_bytes(0xD53E8000u, 4), hi = le_bytes(0x01D9A000u, 4);
+        h.insert(h.end(), t.begin(), t.end());
+        h.insert(h.end(), hi.begin(), hi.end());
+    }
+    h.push_back(3);
+    h.push_back(0);
+    for (uint32_t v : {2452276u, 0x43F00000u}) {
+        Bytes b = le_bytes(v, 4);
+        h.insert(h.end(), b.begin(), b.end());
+    }
+    Bytes description(101, 0), company(31, 0);
+    std::memcpy(description.data(), "Quick save", 10);
+    std::memcpy(company.data(), "Your Company", 12);
+    h.insert(h.end(), description.begin(), description.end());
+    h.insert(h.end(), company.begin(), company.end());
+    Bytes colour = le_bytes(0xFF2040C0u, 4);
+    h.insert(h.end(), colour.begin(), colour.end());
+    h.push_back(2);
+    h.push_back(0);
+    return h;
+}
+
+Bytes header_chunks() {
+    static const int widths[] = {4, 8, 8, 1, 1, 4, 4, 101, 31, 4, 2};
+    const Bytes h = header_fields();
+    Bytes out;
+    size_t at = 0;
+    for (int w : widths) {
+        Bytes c = save_chunk(Bytes(h.begin() + long(at), h.begin() + long(at + size_t(w))));
+        out.insert(out.end(), c.begin(), c.end());
+        at += size_t(w);
+    }
+    return out;
+}
+
+Bytes body() {
+    const Bytes marker = save_chunk(le_bytes(0x2FACEBEEu, 4));
+    Bytes clock;
+    for (uint32_t v : {2452276u, 2002u, 2452276u, 0x43F00000u, 1u, 1u, 2002u}) {
+        Bytes b = le_bytes(v, 4);
+        clock.insert(clock.end(), b.begin(), b.end());
+    }
+    clock.resize(68, 0);
+    clock.push_back(1);
+    Bytes out = marker;
+    Bytes c = save_chunk(clock);
+    out.insert(out.end(), c.begin(), c.end());
+    out.insert(out.end(), marker.begin(), marker.end());
+    const std::pair<uint32_t, int> sys_fields[] = {{2, 2}, {0, 2},    {0, 2},     {0, 4},  {0, 4},
+                                                   {1, 1}, {5000, 4}, {12345, 4}, {678, 4}};
+    for (auto [v, n] : sys_fields) {
+        Bytes f = save_chunk(le_bytes(v, n));
+        out.insert(out.end(), f.begin(), f.end());
+    }
+    out.insert(out.end(), marker.begin(), marker.end());
+    Bytes e = save_chunk(le_bytes(0x40400000u, 4));
+    out.insert(out.end(), e.begin(), e.end());
+    out.insert(out.end(), marker.begin(), marker.end());
+    return out;
+}
+
 void seeds_game_file(const std::string& dir) {
-    Bytes b = text("ZMSG");
-    const uint8_t fields[] = {2, 0, 1, 0, 3, 0, 10, 0, 0, 0, 0, 0, 0, 0, 1, 0x40, 0x1F, 0, 0};
-    b.insert(b.end(), fields, fields + sizeof fields);
-    b.resize(25, 0);
-    writers::save(dir + "/old-size.sav", b);
-    // The game clock: 1 January 2002 (day 2452276) at 8:00, running.
-    auto put32 = [&b](uint32_t v) {
-        for (int i = 0; i < 4; ++i) b.push_back(uint8_t(v >> (8 * i)));
-    };
-    for (uint32_t v : {2452276u, 2002u, 2452276u, 0x43F00000u, 1u, 1u, 2002u}) put32(v);
-    for (int i = 0; i < 10; ++i) put32(0);
-    b.push_back(1);
-    writers::save(dir + "/saved.sav", b);
-    writers::save(dir + "/short.sav", text("ZMSG\1\0"));
+    Bytes whole = header_chunks();
+    writers::save(dir + "/header-only.sav", whole);
+    writers::save(dir + "/header-copy.sah", header_fields());
+    Bytes b = body();
+    whole.insert(whole.end(), b.begin(), b.end());
+    writers::save(dir + "/unpacked.sav", whole);
+    writers::save(dir + "/packed.sav", writers::lzw_pack(whole.data(), whole.size()));
+    Bytes cut = whole;
+    cut.resize(cut.size() - 30);
+    writers::save(dir + "/cut.sav", cut);
 }
 
 kit::Registration music_script("MusicScriptFuzz", 900, nullptr, seeds_music_script);

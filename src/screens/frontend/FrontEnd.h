@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "screens/Screen.h"
+#include "screens/frontend/Progress.h"
 
 class GameOptionMenu : public Screen {
   public:
@@ -25,35 +26,6 @@ class OpMenu : public Screen {
     void prepare() {}
 };
 
-// The loading screen: each step shows its text and redraws the screen
-// outside the main loop, at most once every `redraw_interval_ms` (each
-// redraw waits for the display, and the start-up has some 200 steps, most
-// of them far shorter than a frame). A watcher set here (a test, a profiler)
-// sees each step's text as it is shown.
-class Progress {
-  public:
-    using Watcher = void (*)(const char* text);
-    static constexpr int text_size = 80;
-    static constexpr uint32_t redraw_interval_ms = 50;
-
-    void start(int type, int steps);
-    void step(const char* text);
-    void finish();
-    void dim_exit_picture() { exit_dimmed = 1; }
-    const char* get_text() const { return text; }
-    static void set_watcher(Watcher w) { watcher = w; }
-
-    uint8_t running = 0;
-    uint8_t exit_dimmed = 0;
-    int type = 0, steps = 0, done = 0;
-
-  private:
-    char text[text_size] = {};
-    uint32_t last_redraw = 0;
-    uint8_t redrawn = 0;
-    static inline Watcher watcher = nullptr;
-};
-
 // The scenario's win and lose screen: result 1 won, -1 lost, 0 progress;
 // form 1 the end of the game, 2 the monthly progress. The game clock stops
 // while it is shown.
@@ -71,4 +43,3 @@ extern WinLosIn win_lose_screen;
 extern Screen main_menu, sand_box_panel, credits_screen, demo_screen;
 extern OpMenu option_menu;
 extern GameOptionMenu game_option_menu;
-extern Progress progress;

@@ -1,0 +1,85 @@
+#include "save/SaveSections.h"
+
+#include "core/memory/File.h"
+#include "core/values/Misc.h"
+#include "firm/food/Ingredient.h"
+#include "game/Economy.h"
+#include "game/calendar/GameClock.h"
+#include "save/SaveCodec.h"
+#include "system/Sys.h"
+
+namespace save_sections {
+
+int save_clock(File& f) {
+    uint8_t bytes[GameClock::record_size];
+    game_clock.write(bytes);
+    return f.write(bytes, sizeof bytes);
+}
+
+int load_clock(File& f) {
+    uint8_t bytes[GameClock::record_size];
+    if (!SaveCodec::read_chunk(f, bytes, sizeof bytes)) return 0;
+    // Restarts the playing period and sets the clock's flag.
+    return game_clock.read(bytes) ? 1 : 0;
+}
+
+int save_sys(File& f) {
+    using C = SaveCodec;
+    return C::write_value(f, sys.speed) && C::write_value(f, sys.saved_speed) &&
+                   C::write_value(f, sys.speed_before_ff) && C::write_value(f, sys.ff_stamp) &&
+                   C::write_value(f, sys.saved_ff_stamp) && C::write_value(f, sys.running) &&
+                   C::write_value(f, sys.game_time) && C::write_value(f, misc.get_seed()) &&
+                   C::write_value(f, misc2.get_seed())
+               ? 1
+               : 0;
+}
+
+int load_sys(File& f) {
+    using C = SaveCodec;
+    if (!C::read_value(f, sys.speed) || !C::read_value(f, sys.saved_speed) ||
+        !C::read_value(f, sys.speed_before_ff) || !C::read_value(f, sys.ff_stamp) ||
+        !C::read_value(f, sys.saved_ff_stamp) || !C::read_value(f, sys.running) ||
+        !C::read_value(f, sys.game_time))
+        return 0;
+    if (sys.saved_ff_stamp) sys.saved_ff_stamp = sys.now;
+    if (sys.ff_stamp) sys.ff_stamp = sys.now;
+    uint32_t seed = 0, seed2 = 0;
+    if (!C::read_value(f, seed) || !C::read_value(f, seed2)) return 0;
+    misc.set_seed(seed);
+    misc2.set_seed(seed2);
+    return 1;
+}
+
+// The economy's one float, byte for byte.
+int save_economy(File& f) {
+    return SaveCodec::write_value(f, economy.interest_rate);
+}
+
+int load_economy(File& f) {
+    return SaveCodec::read_value(f, economy.interest_rate);
+}
+
+int save_ingredient(File& f, const Ingredient& ingredient) {
+    uint8_t bytes[Ingredient::block_size];
+    ingredient.pack(bytes);
+    return f.write(bytes, sizeof bytes);
+}
+
+int load_ingredient(File& f, Ingredient& ingredient) {
+    uint8_t bytes[Ingredient::block_size];
+    if (!SaveCodec::read_chunk(f, bytes, sizeof bytes)) return 0;
+    ingredient.unpack(bytes);
+    return 1;
+}
+
+const Section part1[] = {
+    {"game_clock", save_clock, load_clock},
+    {"sys", save_sys, load_sys},
+    {"economy", save_economy, load_economy},
+};
+const int part1_count = int(sizeof part1 / sizeof part1[0]);
+// Part 2's sections join with the rest of the game body.
+const Section part2[] = {{nullptr, nullptr, nullptr}};
+const int part2_count = 0;
+
+}  // namespace save_sections
