@@ -112,7 +112,8 @@ GameFile* GameFileArray::find(const char* file_name) const {
 std::string GameFileArray::get_free_name(const char* prefix) const {
     char name[text_size];
     for (int i = 0; i < numbered_names; ++i) {
-        std::snprintf(name, sizeof name, "%s%s%04d.SAV", folder, prefix ? prefix : "", i);
+        const int length = std::snprintf(name, sizeof name, "%s%s%04d.SAV", folder, prefix ? prefix : "", i);
+        if (length < 0 || size_t(length) >= sizeof name) return {};  // a prefix too long for a name
         if (!find(name)) return name;
     }
     return {};
