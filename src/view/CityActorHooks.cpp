@@ -1,0 +1,15 @@
+// The per-frame work the engine asks of the city view for the actors that
+// need game logic: window lights and cars (least forms).
+#include "view/CityView.h"
+
+void CityView::update_car_actor(Actor*, Car*) {}
+
+void CityView::update_window_lights(Actor*, Decor*, Building*, int, PlaceBui*) {}
+
+Vector3 CityView::car_position(const Car&) {
+    return Vector3{0, 0, 0};
+}
+
+int32_t* CityView::car_actor_slot(Car&, int, Vector3*) {
+    return nullptr;
+}
