@@ -11,7 +11,6 @@
 #include "city/roads/Road.h"
 #include "city/roads/RoadRes.h"
 #include "city/scenery/WaterSys.h"
-#include "engine/device/ColorHelpers.h"
 #include "engine/mesh/Material.h"
 #include "engine/mesh/Plane.h"
 #include "engine/scene/SceneSector.h"
@@ -25,6 +24,7 @@ namespace {
 constexpr float cell_units = 256.0f;
 constexpr int land_vertex_kind = 2;  // position, normal, colour, two coordinate sets used
 constexpr int road_material = 0, ground_material = 1;
+// Device colours, 0xAARRGGBB.
 constexpr uint32_t white = 0xFFFFFFFFu, black = 0xFF000000u, red = 0xFFFF0000u;
 constexpr const char* road_atlas = "RoadBig";
 constexpr const char* blend_atlas = "LANDBLEND01";
@@ -55,7 +55,7 @@ void add_quad(Plane* mesh, const Corner corners[4], const uint32_t colour[4], co
         LandVertex out{};
         std::memcpy(out.position, &corners[k].position, sizeof out.position);
         std::memcpy(out.normal, &corners[k].normal, sizeof out.normal);
-        out.colour = color_to_argb(colour[k]);
+        out.colour = colour[k];
         out.lu = first[k][0];
         out.lv = first[k][1];
         out.mu = second ? second[k][0] : 0.0f;

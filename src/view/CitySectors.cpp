@@ -212,7 +212,7 @@ SceneSector* CityView::find_city_sector(City& city, Actor* actor, bool use_grid)
     }
     if (best) {
         lower_to_terrain(city, best_box, 0);
-        best->init(best_box);
+        best->set_box(best_box);
         city.scene->drop_sector_tree();
         return best;
     }

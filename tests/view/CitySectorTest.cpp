@@ -27,6 +27,9 @@ class CitySectorTest : public BuildingFixture {
     }
     void TearDown() override {
         city_view.set_city(0);
+        // The scenes' actors go before the tag list.
+        for (int id = 1; id <= city_array.size(); ++id)
+            if (City* c = city_array.get(id)) c->destroy_scene();
         city_view.actor_list.deinit();
         floor_array.delete_all();
         BuildingFixture::TearDown();
@@ -123,6 +126,8 @@ TEST_F(CitySectorTest, NeighboursShareAGrownSectorAndAFarOneGetsItsOwn) {
     EXPECT_EQ(city->object_sector_count, 1);
     EXPECT_FLOAT_EQ(s->get_box().max.x, 1130);
     EXPECT_FLOAT_EQ(s->get_box().min.x, 970);
+    // Growing keeps what the sector holds.
+    EXPECT_EQ(s->get_first_actor(), a);
 
     // One inside it changes nothing.
     const BoundBox grown = s->get_box();
