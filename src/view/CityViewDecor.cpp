@@ -9,6 +9,7 @@
 #include "engine/model/Actor.h"
 #include "engine/model/ActorDef.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneSector.h"
 #include "engine/texture/Texture.h"
 #include "engine/texture/TextureArray.h"
 #include "view/CityView.h"
@@ -55,7 +56,7 @@ void CityView::setup_decor_actor(Decor* decor) {
     if (Plane* mesh = actor->get_mesh(); mesh && !actor->is_shared())
         for (int16_t n = 1; n <= decor->get_texture_count(); ++n)
             apply_replacement(mesh, *decor->get_texture_entry(n));
-    city->scene->add_actor(actor);
+    if (SceneSector* sector = find_city_sector(*city, actor, false)) sector->add_actor(actor);
     decor->actor_id = number;
 }
 
