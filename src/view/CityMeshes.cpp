@@ -92,19 +92,20 @@ constexpr MaskCorners mask_table[16] = {
     {{{0.49f, 0.49f}, {0.49f, 0.51f}, {0.51f, 0.49f}, {0.51f, 0.51f}}},
 };
 
-// The texel-centre area of a land texture record; a record without an image
-// size takes its area for the whole image.
+// The texel-centre area of a land texture record in its image; without the
+// image the area is taken for the whole of it.
 struct LandArea {
     float u_left = 0, u_right = 1, v_top = 0, v_bottom = 1;
     float period_x = 1, period_y = 1;
 };
 
-LandArea land_area(int number) {
+LandArea land_area(int number, const Texture* image) {
     LandArea a;
     if (number < 1 || number > land_tex_res.count()) return a;
     const LandTexRecord& r = *land_tex_res.get(number);
-    const float w = r.value_1 > 0 ? float(r.value_1) : float(r.right + 1);
-    const float h = r.value_2 > 0 ? float(r.value_2) : float(r.bottom + 1);
+    const bool sized = image && image->width > 0 && image->height > 0;
+    const float w = sized ? float(image->width) : float(r.right + 1);
+    const float h = sized ? float(image->height) : float(r.bottom + 1);
     if (w > 0 && h > 0) {
         a.u_left = (float(r.left) + 0.5f) / w;
         a.u_right = (float(r.right) + 0.5f) / w;
@@ -220,12 +221,13 @@ void CityView::build_land_cell(SceneSector* sector, const City& city, int x, int
                 if (land[2 * j + layer] == n && alpha[layer][j] != 0) earlier = true;
             if (earlier) continue;
 
-            const int material = land_material(mesh, cache.get(n), blend, layer == 0 && k == 0);
+            Texture* texture = cache.get(n);
+            const int material = land_material(mesh, texture, blend, layer == 0 && k == 0);
             uint32_t colour[4];
             const uint32_t rgb = under_bridge ? black : white;
             for (uint32_t& c : colour) c = (rgb & 0x00FFFFFFu) | uint32_t(alpha[layer][k]) << 24;
 
-            const LandArea a = land_area(n);
+            const LandArea a = land_area(n, texture);
             const float fx = float(x) / a.period_x - std::trunc(float(x) / a.period_x);
             const float fy = float(y) / a.period_y - std::trunc(float(y) / a.period_y);
             const float fx2 = fx + 1 / a.period_x, fy2 = fy + 1 / a.period_y;
