@@ -10,6 +10,6 @@ Vector3 CityView::car_position(const Car&) {
     return Vector3{0, 0, 0};
 }
 
-int32_t* CityView::car_actor_slot(Car&, int, Vector3*) {
-    return nullptr;
+bool CityView::get_car_part(Car&, int, CarPart*) {
+    return false;
 }

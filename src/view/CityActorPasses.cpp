@@ -13,8 +13,10 @@
 #include "city/roads/TrafficLightRes.h"
 #include "city/scenery/ShadowRes.h"
 #include "city/scenery/StreetLight.h"
+#include "engine/mesh/Plane.h"
 #include "engine/model/Actor.h"
 #include "engine/model/ActorDef.h"
+#include "engine/particle/Billboard.h"
 #include "engine/scene/SceneSector.h"
 #include "firm/Firm.h"
 #include "firm/FirmTables.h"
@@ -37,6 +39,7 @@ constexpr int16_t hidden_item_type = 108;
 // The only class of the floor below the shown one whose items are drawn.
 constexpr int16_t below_item_class = 14;
 constexpr uint32_t decor_shadow_mode = 0x20002;
+constexpr const char* signal_texture = "White_64x64";
 
 Matrix matrix_of(const float m[16]) {
     Matrix out;
@@ -82,7 +85,6 @@ int CityView::upgrade_storey(int position_code, int storeys) {
 }
 
 void CityView::update_actors() {
-    ++pass_frame;
     update_firm_item_actors();
     update_decor_actors();
     update_street_light_actors();
@@ -310,16 +312,32 @@ void CityView::update_unit_actors() {
 
 Actor* CityView::create_car_actor(ActorDef* model, Car* car, int part) {
     City* city = city_array.get(car->city_id);
-    Vector3 offset{};
-    int32_t* slot = car_actor_slot(*car, part, &offset);
-    if (!model || !city || !city->scene || !slot || part != 0) return nullptr;
+    CarPart p;
+    if (!city || !city->scene || !get_car_part(*car, part, &p) || !p.actor) return nullptr;
     int number = 0;
-    Actor* a = new_actor(model, true, kind_car_body, car, &number);
-    *slot = number;
-    build_city_sector_grid(*city);
-    if (SceneSector* first =
-            city->terrain_sector_count > 0 ? static_cast<SceneSector*>(city->terrain_sectors[0]) : nullptr)
-        first->add_actor(a);
+    Actor* a = nullptr;
+    if (part == 0) {
+        if (!model) return nullptr;
+        a = new_actor(model, true, kind_car_body, car, &number);
+        build_city_sector_grid(*city);
+        if (city->terrain_sector_count > 0) static_cast<SceneSector*>(city->terrain_sectors[0])->add_actor(a);
+    } else {
+        const Actor* body = nullptr;
+        CarPart b;
+        if (get_car_part(*car, 0, &b) && b.actor) body = actor_list.get(*b.actor);
+        auto* glow = new Billboard;
+        glow->create(Vector3{0, 0, 0}, p.width, p.height, signal_texture, Billboard::mode_xyz, p.colour, 0, 0,
+                     0, 0, StreetLight::glow_blend_mode, StreetLight::glow_stage_mode,
+                     StreetLight::glow_transparency);
+        auto* def = new ActorDef;
+        const float bounds[4] = {0, 0, 0, p.width > p.height ? p.width : p.height};
+        def->create_from_plane(glow->get_plane(), bounds);
+        a = new_actor(def, false, kind_car_body + part, car, &number);
+        a->set_attachment(glow);
+        if (SceneSector* sector = body && body->get_owner() == car ? body->get_sector() : nullptr)
+            sector->add_actor(a);
+    }
+    *p.actor = number;
     return a;
 }
 
@@ -329,36 +347,35 @@ void CityView::update_car_actors() {
     const int count = city->get_car_count();
     for (int n = count; n >= 1; --n) {
         Car* car = city->get_car(n);
-        if (!car) continue;
-        Vector3 offset{};
-        int32_t* body_slot = car_actor_slot(*car, 0, &offset);
-        if (!body_slot) continue;
-        Actor* body = actor_list.get(*body_slot);
+        CarPart part;
+        if (!car || !get_car_part(*car, 0, &part) || !part.actor) continue;
+        Actor* body = actor_list.get(*part.actor);
         if (!body || body->get_owner() != car) {
             body = nullptr;
             if (car->type >= 1 && car->type <= car_res.count())
                 body = create_car_actor(car_res.load_grouped_models(*car_res.get(car->type)), car, 0);
             if (!body) continue;
-        } else if (!stagger_due(n - 1, count, pass_frame, body->is_visible())) {
+        } else if (!stagger_due(n - 1, count, uint32_t(sys.frame_count), body->is_visible())) {
             continue;
         }
         const Vector3 p = car_position(*car);
         body->set_position(p);
         const Matrix turn = body->get_rotation_matrix();
         Actor* lights[10] = {};
-        for (int part = 1; part <= 9; ++part) {
-            int32_t* slot = car_actor_slot(*car, part, &offset);
-            Actor* glow = slot ? actor_list.get(*slot) : nullptr;
+        for (int k = 1; k <= 9; ++k) {
+            CarPart light;
+            Actor* glow =
+                get_car_part(*car, k, &light) && light.actor ? actor_list.get(*light.actor) : nullptr;
             if (!glow || glow->get_owner() != car) continue;
             Matrix m = turn;
-            point_transform(offset, m);
-            glow->set_position_xyz(p.x + offset.x, p.y + offset.y, p.z + offset.z);
-            lights[part] = glow;
+            point_transform(light.offset, m);
+            glow->set_position_xyz(p.x + light.offset.x, p.y + light.offset.y, p.z + light.offset.z);
+            lights[k] = glow;
         }
         SceneSector* sector = get_grid_sector(*city, p.x, p.y);
         if (!sector || sector == body->get_sector()) continue;
         for (Actor* a : lights)
-            if (a && a != body) {
+            if (a) {
                 if (SceneSector* old = a->get_sector()) old->remove_actor(a);
                 sector->add_actor(a);
             }

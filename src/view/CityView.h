@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 
+#include "core/values/Color.h"
 #include "game/TickStep.h"
 #include "game/calendar/GameClock.h"
 #include "view/BaseView.h"
@@ -152,15 +153,20 @@ class CityView : public BaseView {
     // The storey an upgrade of that position code (1 bottom, 2 middle,
     // 3 top) stands on in a building of that many storeys.
     static int upgrade_storey(int position_code, int storeys);
-    // The frame number the passes stagger unseen cars and walkers by.
-    uint32_t pass_frame = 0;
 
     // ---- Actor hooks (CityActorHooks.cpp) ----
-    // What the car pass reads of a car: where it stands, and the slot of
-    // the actor number of its body (part 0) or of its signal light 1 to 9
-    // with the light's offset in the car's space; null for a part it lacks.
+    // What the car pass reads of a car: where it stands, and of its body
+    // (part 0) or present signal light 1 to 9 the slot keeping the actor
+    // number, with a light's offset in the car's space, colour and size;
+    // false for a part the car lacks.
+    struct CarPart {
+        int32_t* actor = nullptr;
+        Vector3 offset{0, 0, 0};
+        Color colour;
+        float width = 0, height = 0;
+    };
     static Vector3 car_position(const Car& car);
-    static int32_t* car_actor_slot(Car& car, int part, Vector3* offset);
+    static bool get_car_part(Car& car, int part, CarPart* out);
     void update_car_actor(Actor* actor, Car* car);
     void update_window_lights(Actor* actor, Decor* decor, Building* building, int upgrade, PlaceBui* place);
     // While the dialogue box holds dialogues it takes the frame's input and

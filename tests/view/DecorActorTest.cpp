@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -179,6 +180,29 @@ TEST_F(DecorActorTest, AGoneOrForeignActorNumberGetsANewActor) {
     city_view.setup_decor_actor(a);
     EXPECT_NE(actor_of(a), nullptr);
     EXPECT_EQ(placed_count(), 2);
+}
+
+TEST_F(DecorActorTest, AMarkedDecorationShowsRedOnAMeshOfItsOwn) {
+    Decor* marked = add(bench);
+    marked->selected = 1;
+    city_view.setup_decor_actor(marked);
+    const Actor* a = actor_of(marked);
+    ASSERT_NE(a, nullptr);
+    EXPECT_FALSE(a->is_shared());
+    const Plane* mesh = a->get_mesh();
+    ASSERT_EQ(mesh->get_vertex_kind(), 1);
+    int stride = 0;
+    const auto* bytes = static_cast<const uint8_t*>(mesh->get_vertices(&stride));
+    ASSERT_GT(mesh->get_vertex_count(), 0);
+    for (int v = 0; v < mesh->get_vertex_count(); ++v) {
+        uint32_t colour = 0;
+        std::memcpy(&colour, bytes + size_t(v) * size_t(stride) + 24, sizeof colour);
+        EXPECT_EQ(colour, 0x88FF0000u) << v;
+    }
+    for (int i = 0; i < mesh->get_material_count(); ++i)
+        EXPECT_EQ(mesh->get_material(i)->diffuse, 0x88FF0000u);
+    EXPECT_NE(bench->model->get_main_mesh()->get_material(0)->diffuse, 0x88FF0000u)
+        << "the model keeps its colours";
 }
 
 TEST_F(DecorActorTest, NeighboursShareAGrownSectorAndAFarOneGetsItsOwn) {
