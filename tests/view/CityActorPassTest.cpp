@@ -24,11 +24,7 @@ class CityActorPassTest : public PlacementFixture {
         city_view.set_city(city_id);
     }
     void TearDown() override {
-        city_view.set_city(0);
-        // The scenes' actors go before the tag list.
-        for (int id = 1; id <= city_array.size(); ++id)
-            if (City* c = city_array.get(id)) c->destroy_scene();
-        BaseView::actor_list.deinit();
+        viewtest::release_city_actors();
         for (int16_t r : {entrance, bench, staircase}) item_res.get_item(r)->cache.model = nullptr;
         for (int n = 1; n <= firm_upgrade_item_res.count(); ++n)
             firm_upgrade_item_res.get(n)->model.model = nullptr;

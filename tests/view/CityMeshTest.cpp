@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "ViewFixture.h"
 #include "city/BuildingFixture.h"
 #include "city/roads/Road.h"
 #include "city/roads/RoadRes.h"
@@ -45,11 +46,7 @@ class CityMeshTest : public BuildingFixture {
         city_view = CityView();
     }
     void TearDown() override {
-        city_view.set_city(0);
-        // The scenes' actors go before the tag list.
-        for (int id = 1; id <= city_array.size(); ++id)
-            if (City* c = city_array.get(id)) c->destroy_scene();
-        city_view.actor_list.deinit();
+        viewtest::release_city_actors();
         floor_array.delete_all();
         land_tex_res.deinit();
         BuildingFixture::TearDown();

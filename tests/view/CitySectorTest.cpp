@@ -26,11 +26,7 @@ class CitySectorTest : public BuildingFixture {
         model = viewtest::ground_square(20);
     }
     void TearDown() override {
-        city_view.set_city(0);
-        // The scenes' actors go before the tag list.
-        for (int id = 1; id <= city_array.size(); ++id)
-            if (City* c = city_array.get(id)) c->destroy_scene();
-        city_view.actor_list.deinit();
+        viewtest::release_city_actors();
         floor_array.delete_all();
         BuildingFixture::TearDown();
         delete model;
