@@ -12,8 +12,9 @@ namespace {
 
 constexpr uint32_t mask_side = 512, quadrant = 256;
 
+// In 64 steps, which keeps the run-length coded file small.
 uint32_t alpha_of(float f) {
-    return uint32_t(std::lround(255.0f * std::clamp(f, 0.0f, 1.0f)));
+    return uint32_t(std::lround(63.0f * std::clamp(f, 0.0f, 1.0f))) * 255 / 63;
 }
 
 // Alpha 255 where the corners that carry a texture lie, 0 where the others
@@ -71,11 +72,12 @@ std::vector<uint32_t> road_atlas_texels() {
 
 void write_data(const std::string& out) {
     kit::make_dirs(out + "/TEXTUREL");
+    // Run-length coded: the kit stays small.
     writers::save(out + "/TEXTUREL/LANDBLEND01.TGA",
-                  plat::make_tga(mask_side, mask_side, blend_texels(), true));
-    writers::save(out + "/TEXTUREL/GRASS.TGA", plat::make_tga(128, 64, grass_texels(), false));
-    writers::save(out + "/TEXTUREL/ROAD.TGA", plat::make_tga(128, 128, road_texels(), false));
-    const auto atlas = plat::make_tga(1024, 512, road_atlas_texels(), false);
+                  plat::make_tga_rle(mask_side, mask_side, blend_texels()));
+    writers::save(out + "/TEXTUREL/GRASS.TGA", plat::make_tga_rle(128, 64, grass_texels()));
+    writers::save(out + "/TEXTUREL/ROAD.TGA", plat::make_tga_rle(128, 128, road_texels()));
+    const auto atlas = plat::make_tga_rle(1024, 512, road_atlas_texels());
     for (const char* name : {"ROADBIG", "ROADBIGO"})
         kit::write_bytes(out + "/TEXTUREL/" + name + ".TGA", atlas.data(), atlas.size());
 }
