@@ -95,6 +95,13 @@ void City::destroy_scene() {
         }
         scene->remove_sector(sector);
     }
+    // The sector lists name sectors of the scene.
+    if (terrain_sectors) mem_del(terrain_sectors);
+    terrain_sectors = nullptr;
+    terrain_sector_count = 0;
+    if (object_sectors) mem_del(object_sectors);
+    object_sectors = nullptr;
+    object_sector_count = 0;
     scene->deinit();
     scene->~Scene();
     mem_del(scene);
@@ -103,12 +110,6 @@ void City::destroy_scene() {
 
 void City::deinit() {
     destroy_scene();
-    if (terrain_sectors) mem_del(terrain_sectors);
-    terrain_sectors = nullptr;
-    terrain_sector_count = 0;
-    if (object_sectors) mem_del(object_sectors);
-    object_sectors = nullptr;
-    object_sector_count = 0;
     if (cells) {
         mem_del(cells);
         delete[] vertices;

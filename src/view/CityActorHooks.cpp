@@ -18,6 +18,7 @@
 #include "engine/texture/Texture.h"
 #include "firm/Firm.h"
 #include "game/calendar/GameClock.h"
+#include "game/world/CarRes.h"
 #include "unit/streets/Car.h"
 #include "view/CityView.h"
 
@@ -96,37 +97,28 @@ void CityView::update_window_lights(Actor* actor, Decor* decor, Building* buildi
     if (changed) mesh->set_changed(Plane::all_changed);
 }
 
-Actor* CityView::create_car_actor(ActorDef* model, Car* car, int part) {
-    if (!car) return nullptr;
+Vector3 CityView::car_position(const Car& car) {
+    return Vector3{car.x, car.y, car.z};
+}
+
+bool CityView::get_car_part(Car& car, int part, CarPart* out) {
     if (part == 0) {
-        if (!model) return nullptr;
-        const int number = actor_list.add(model, true);
-        Actor* a = actor_list.get(number);
-        if (!a) return nullptr;
-        a->set_owner(Car::body_actor_kind, car);
-        car->actor_id = number;
-        return a;
+        out->actor = &car.actor_id;
+        return true;
     }
-    Car::SignalLight* light = car->get_signal_light(part);
-    if (!light) return nullptr;
-    auto* glow = new Billboard;
-    glow->create(Vector3{0, 0, 0}, light->width, light->height, "White_64x64", Billboard::mode_xyz,
-                 light->colour, 0, 0, 0, 0, 6, 0x20001, 2);
-    auto* def = new ActorDef;
-    const float radius = std::max(light->width, light->height);
-    const float bounds[4] = {0, 0, 0, radius};
-    def->create_from_plane(glow->get_plane(), bounds);
-    const int number = actor_list.add(def, false);
-    Actor* a = actor_list.get(number);
-    a->set_attachment(glow);
-    a->set_owner(Car::first_signal_actor_kind + part - 1, car);
-    light->actor = number;
-    Actor* body = actor_list.get(car->actor_id);
-    if (SceneSector* sector = body ? body->get_sector() : nullptr)
-        sector->add_actor(a);
-    else if (Scene* scene = body ? body->get_scene() : nullptr)
-        scene->add_actor(a);
-    return a;
+    Car::SignalLight* light = car.get_signal_light(part);
+    if (!light || !light->present) return false;
+    out->actor = &light->actor;
+    // The light point of the car's type, in its model's space.
+    if (car.type >= 1 && car.type <= car_res.count()) {
+        const CarRecord& rec = *car_res.get(car.type);
+        out->offset =
+            Vector3{float(rec.light_x[part - 1]), float(rec.light_y[part - 1]), float(rec.light_z[part - 1])};
+    }
+    out->colour = light->colour;
+    out->width = light->width;
+    out->height = light->height;
+    return true;
 }
 
 void CityView::update_car_actor(Actor* actor, Car* car) {

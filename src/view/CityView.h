@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/values/Color.h"
 #include "core/values/String.h"
 #include "game/TickStep.h"
 #include "game/calendar/GameClock.h"
@@ -14,6 +15,13 @@ class ActorDef;
 class Panel;
 class Building;
 class Car;
+class Item;
+struct LandTextureCache;
+class PlaceBui;
+class Road;
+class StreetLight;
+class Texture;
+class TrafficLight;
 class City;
 class Decor;
 struct DecorInfo;
@@ -128,6 +136,80 @@ class CityView : public BaseView {
     void add_box_outline(const BoundBox& box, Color colour);
     void add_mark_sphere(float x, float y, float z, float radius, Color colour);
     void update_actors();
+    // Gives the restaurant's floor and room sector lights its light level.
+    void set_firm_light_intensity(const Firm& firm);
+
+    // ---- Scene sectors (CitySectors.cpp) ----
+    // The edge of a grid block in cells; the land meshes use the same blocks.
+    static constexpr int16_t city_sector_size = 14;
+    // The group of a sector lit by its own lights only.
+    static constexpr uint8_t own_light_group = 1;
+    // The grid of blocks over the terrain, once per city (the scene's
+    // sectors, row by row); returns the city.
+    City* build_city_sector_grid(City& city);
+    // Empties and removes the grid and the grown sectors.
+    void free_city_sectors(City& city);
+    // The grid block of a point, kept inside the city; null without a grid.
+    static SceneSector* get_grid_sector(const City& city, float x, float y);
+    // The sector an actor belongs in: the grid block under it, or a grown
+    // sector that holds, takes in or is made around its bounding cube.
+    SceneSector* find_city_sector(City& city, Actor* actor, bool use_grid);
+    // Every floor's and every room's sector, their actors released first.
+    void free_floor_sectors();
+
+    // ---- Land and road meshes (CityMeshes.cpp) ----
+    // build_city_meshes: per grid block one mesh of blended land, road
+    // pieces and restaurant ground; nothing while the first block has one.
+    // Every grid block's mesh dropped, for the next frame to rebuild.
+    static void drop_city_meshes(City& city);
+    // The corner textures of a cell, base and overlay per corner (corners
+    // (x, y), (x + 1, y), (x, y + 1), (x + 1, y + 1)); only out[0] = 0 when
+    // a road that is no bridge, or a restaurant, stands on the cell.
+    static void get_cell_land(const City& city, int x, int y, uint8_t out[8]);
+    void build_sector_land(SceneSector* sector, const City& city, int x0, int y0, int x1, int y1,
+                           Texture* blend, LandTextureCache& cache);
+    void build_land_cell(SceneSector* sector, const City& city, int x, int y, const Vector3 normals[4],
+                         Texture* blend, LandTextureCache& cache);
+    void build_road_piece(SceneSector* sector, const City& city, Road& road);
+    void add_water_layer(City& city);
+
+    // ---- Actor passes (CityActorPasses.cpp) ----
+    void update_firm_item_actors();
+    void update_decor_actors();
+    void update_street_light_actors();
+    void update_traffic_light_actors();
+    void update_building_upgrade_actors();
+    void update_place_building_actors();
+    void update_unit_actors();
+    void update_car_actors();
+    void update_walker_actors();
+    Actor* create_door_actor(ActorDef* model, Item* item, Firm* firm);
+    Actor* create_street_light_actor(ActorDef* model, StreetLight* light, int part);
+    Actor* create_traffic_light_actor(ActorDef* model, TrafficLight* light);
+    Actor* create_building_upgrade_actor(ActorDef* model, Building* building, int storey);
+    Actor* create_place_building_actor(ActorDef* model, PlaceBui* place);
+    static constexpr int kind_car_body = 16;
+    // Whether a car or walker (index from 0 of count) is updated this
+    // frame: every frame when seen in the last one, else one frame in
+    // count / 20, staggered by index.
+    static bool stagger_due(int index, int count, uint32_t frame, bool seen_last_frame);
+    // The storey an upgrade of that position code (1 bottom, 2 middle,
+    // 3 top) stands on in a building of that many storeys.
+    static int upgrade_storey(int position_code, int storeys);
+
+    // ---- Actor hooks (CityActorHooks.cpp) ----
+    // What the car pass reads of a car: where it stands, and of its body
+    // (part 0) or present signal light 1 to 9 the slot keeping the actor
+    // number, with a light's offset in the car's space, colour and size;
+    // false for a part the car lacks.
+    struct CarPart {
+        int32_t* actor = nullptr;
+        Vector3 offset{0, 0, 0};
+        Color colour;
+        float width = 0, height = 0;
+    };
+    static Vector3 car_position(const Car& car);
+    static bool get_car_part(Car& car, int part, CarPart* out);
     // Actor update hooks (CityActorHooks.cpp), called as the engine updates
     // an actor of that owner kind. Windows: the day look from 7:00 and the
     // night look from 18:00, each window after its delay in minutes (-1
@@ -145,9 +227,6 @@ class CityView : public BaseView {
     static constexpr int32_t window_night = 10;
     static constexpr int32_t window_day = 0x20010;
 
-    // Gives a restaurant's floor and room sector lights its light level;
-    // restaurants have no sector lights yet.
-    void set_firm_light_intensity(const Firm&) {}
     // Entering the city view: the city's scene with its fog, the day light,
     // the water, the message scheduler, the game events, the economy, the
     // decorations' actors, the hiring candidates and the music; nothing
@@ -339,8 +418,9 @@ class CityView : public BaseView {
     // View data the flags select: refresh_firms after a restaurant is added.
     static constexpr int refresh_firms = 16;
     // Drops the view data the flags select, rebuilt when next needed
-    // (HintLine.cpp): 1 the storeys' meshes, 0x20 the water layer. 0 without
-    // a city.
+    // (HintLine.cpp): 1 the storeys' meshes, 8 the floor and room sectors,
+    // 0x10 the city's land and road meshes, 0x20 the water layer, 0x80 the
+    // city's sectors. 0 without a city.
     int refresh_view_data(int flags);
 
     // The hint line: set only while the mode's input handler runs (hint

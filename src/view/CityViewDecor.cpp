@@ -1,14 +1,18 @@
 // The scene actors of a city's decorations.
 #include <strings.h>
 
+#include <cstring>
+
 #include "city/CityArray.h"
 #include "city/decor/Decor.h"
 #include "city/decor/DecorRes.h"
+#include "engine/device/VertexKind.h"
 #include "engine/mesh/Material.h"
 #include "engine/mesh/Plane.h"
 #include "engine/model/Actor.h"
 #include "engine/model/ActorDef.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneSector.h"
 #include "engine/texture/Texture.h"
 #include "engine/texture/TextureArray.h"
 #include "view/CityView.h"
@@ -29,6 +33,25 @@ void apply_replacement(Plane* mesh, const DecorTextureEntry& entry) {
     }
 }
 
+// A marked decoration shows red, half see-through: every vertex and
+// material colour.
+void mark(Plane* mesh) {
+    constexpr uint32_t marked = 0x88FF0000u;  // device colour: alpha 136, red
+    const VertexKindInfo* info = vertex_kind_info(mesh->get_vertex_kind());
+    int stride = 0;
+    auto* bytes = static_cast<uint8_t*>(mesh->get_vertices(&stride));
+    if (info && !info->pretransformed && info->kind != 6 && bytes) {
+        const int at = info->no_normal ? 12 : info->normal_offset + 12;
+        for (int v = 0; v < mesh->get_vertex_count(); ++v)
+            std::memcpy(bytes + size_t(v) * size_t(stride) + size_t(at), &marked, sizeof marked);
+    }
+    for (int i = 0; i < mesh->get_material_count(); ++i) {
+        mesh->get_material(i)->diffuse = marked;
+        mesh->get_material(i)->ambient = marked;
+    }
+    mesh->set_changed(Plane::all_changed);
+}
+
 }  // namespace
 
 void CityView::setup_decor_actor(Decor* decor) {
@@ -40,8 +63,10 @@ void CityView::setup_decor_actor(Decor* decor) {
     ActorDef* model = decor->info->get_model();
     if (!model || !model->is_loaded()) return;
 
-    // A shared mesh is the model's own: replacements need a copy.
-    const bool shared = decor->info->share_mesh && decor->get_texture_count() == 0;
+    // A shared mesh is the model's own: replacements and the mark need a
+    // copy, and so does every decoration in the editor modes.
+    const bool shared =
+        decor->info->share_mesh && decor->get_texture_count() == 0 && !decor->selected && !is_editor_mode();
     const int number = actor_list.add(model, shared);
     Actor* actor = actor_list.get(number);
     actor->set_owner(Decor::actor_kind, decor);
@@ -52,10 +77,12 @@ void CityView::setup_decor_actor(Decor* decor) {
     actor->set_matrix(m);
     actor->set_radius_scale(decor->scale);
     actor->set_position_xyz(decor->position[0], decor->position[1], decor->position[2]);
-    if (Plane* mesh = actor->get_mesh(); mesh && !actor->is_shared())
+    if (Plane* mesh = actor->get_mesh(); mesh && !actor->is_shared()) {
+        if (decor->selected) mark(mesh);
         for (int16_t n = 1; n <= decor->get_texture_count(); ++n)
             apply_replacement(mesh, *decor->get_texture_entry(n));
-    city->scene->add_actor(actor);
+    }
+    if (SceneSector* sector = find_city_sector(*city, actor, false)) sector->add_actor(actor);
     decor->actor_id = number;
 }
 

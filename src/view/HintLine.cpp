@@ -19,7 +19,10 @@ int CityView::refresh_view_data(int flags) {
     City* city = get_city();
     if (!city) return 0;
     if (flags & 1) drop_floor_meshes();
+    if (flags & 8) free_floor_sectors();
+    if (flags & 0x10) drop_city_meshes(*city);
     if (flags & 0x20) water_sys.remove_meshes(city_id);
+    if (flags & 0x80) free_city_sectors(*city);
     return 0;
 }
 

@@ -353,7 +353,8 @@ TEST_F(WaterTest, TheCityViewStartsStepsAndEndsTheWater) {
     city_view.deactivate(false);
     EXPECT_FALSE(water_sys.is_initialised());
     EXPECT_EQ(plane_of(id), nullptr);
-    EXPECT_EQ(sectors(city), 0);
+    // The water's sector is gone; the drawing passes' grid blocks stay.
+    EXPECT_EQ(sectors(city), city_array.get(city)->terrain_sector_count);
     city_view.city_id = 0;
 }
 

@@ -47,9 +47,10 @@ class CityActorHooksTest : public TextureFixture {
             b->window_lights = nullptr;
             b->window_light_count = 0;
         }
+        // The city's sectors let go of their actors before the actors go.
+        city_array.deinit();
         city_view.actor_list.deinit();
         models.clear();
-        city_array.deinit();
         game_clock.minute = saved_minute;
         plat::forget_path_cache();
         TextureFixture::TearDown();

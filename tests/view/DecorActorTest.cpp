@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "engine/model/Actor.h"
 #include "engine/model/ActorDef.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneSector.h"
 #include "engine/texture/Texture.h"
 #include "engine/texture/TextureFixture.h"
 #include "platform/system/Path.h"
@@ -66,6 +68,18 @@ class DecorActorTest : public TextureFixture {
     }
     Scene* scene() const { return city_array.get(city_id)->scene; }
     static Actor* actor_of(const Decor* d) { return city_view.actor_list.get(d->actor_id); }
+    // The actors standing in the city scene's sectors, and the first of them.
+    int placed_count() const {
+        int n = 0;
+        for (int i = 1; i <= scene()->get_sector_count(); ++i)
+            for (Actor* a = scene()->get_sector(i)->get_first_actor(); a; a = a->get_next_in_sector()) ++n;
+        return n;
+    }
+    Actor* first_placed() const {
+        for (int i = 1; i <= scene()->get_sector_count(); ++i)
+            if (Actor* a = scene()->get_sector(i)->get_first_actor()) return a;
+        return nullptr;
+    }
     // The stage-0 texture names of the actor's drawn mesh, material by material.
     static std::vector<std::string> textures_of(const Plane* mesh) {
         std::vector<std::string> names;
@@ -89,8 +103,8 @@ TEST_F(DecorActorTest, TheActorStandsTurnedAndScaledInTheCityScene) {
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->get_owner_kind(), Decor::actor_kind);
     EXPECT_EQ(a->get_owner(), d);
-    ASSERT_EQ(scene()->get_actor_count(), 1);
-    EXPECT_EQ(scene()->get_actor(1), a);
+    ASSERT_EQ(placed_count(), 1);
+    EXPECT_EQ(first_placed(), a);
     EXPECT_EQ(a->get_def(), bench->model);
 
     const Matrix m = a->get_world_matrix();
@@ -109,7 +123,7 @@ TEST_F(DecorActorTest, TheActorStandsTurnedAndScaledInTheCityScene) {
     city_view.setup_decor_actor(d);
     EXPECT_EQ(d->actor_id, number);
     EXPECT_EQ(city_view.actor_list.get_used_count(), 1);
-    EXPECT_EQ(scene()->get_actor_count(), 1);
+    EXPECT_EQ(placed_count(), 1);
     EXPECT_FLOAT_EQ(a->get_world_matrix().m[3][0], 300);
 }
 
@@ -162,10 +176,45 @@ TEST_F(DecorActorTest, AGoneOrForeignActorNumberGetsANewActor) {
     const int old = a->actor_id;
     city_view.clear_actor_link(old);
     EXPECT_EQ(a->actor_id, 0);
-    EXPECT_EQ(scene()->get_actor_count(), 1);
+    EXPECT_EQ(placed_count(), 1);
     city_view.setup_decor_actor(a);
     EXPECT_NE(actor_of(a), nullptr);
-    EXPECT_EQ(scene()->get_actor_count(), 2);
+    EXPECT_EQ(placed_count(), 2);
+}
+
+TEST_F(DecorActorTest, AMarkedDecorationShowsRedOnAMeshOfItsOwn) {
+    Decor* marked = add(bench);
+    marked->selected = 1;
+    city_view.setup_decor_actor(marked);
+    const Actor* a = actor_of(marked);
+    ASSERT_NE(a, nullptr);
+    EXPECT_FALSE(a->is_shared());
+    const Plane* mesh = a->get_mesh();
+    ASSERT_EQ(mesh->get_vertex_kind(), 1);
+    int stride = 0;
+    const auto* bytes = static_cast<const uint8_t*>(mesh->get_vertices(&stride));
+    ASSERT_GT(mesh->get_vertex_count(), 0);
+    for (int v = 0; v < mesh->get_vertex_count(); ++v) {
+        uint32_t colour = 0;
+        std::memcpy(&colour, bytes + size_t(v) * size_t(stride) + 24, sizeof colour);
+        EXPECT_EQ(colour, 0x88FF0000u) << v;
+    }
+    for (int i = 0; i < mesh->get_material_count(); ++i)
+        EXPECT_EQ(mesh->get_material(i)->diffuse, 0x88FF0000u);
+    EXPECT_NE(bench->model->get_main_mesh()->get_material(0)->diffuse, 0x88FF0000u)
+        << "the model keeps its colours";
+}
+
+TEST_F(DecorActorTest, NeighboursShareAGrownSectorAndAFarOneGetsItsOwn) {
+    Decor* a = add(bench, 300, 300);
+    Decor* b = add(bench, 500, 300);
+    Decor* far = add(bench, 300, 300 + 5000);
+    for (Decor* d : {a, b, far}) city_view.setup_decor_actor(d);
+    const City* city = city_array.get(city_id);
+    EXPECT_EQ(city->object_sector_count, 2);
+    ASSERT_NE(actor_of(a)->get_sector(), nullptr);
+    EXPECT_EQ(actor_of(a)->get_sector(), actor_of(b)->get_sector());
+    EXPECT_NE(actor_of(far)->get_sector(), actor_of(a)->get_sector());
 }
 
 TEST_F(DecorActorTest, TheActorGoesWithItsDecoration) {
@@ -177,11 +226,11 @@ TEST_F(DecorActorTest, TheActorGoesWithItsDecoration) {
     const Actor* actor_b = actor_of(b);
     decor_array.remove_decor(a->id);
     EXPECT_EQ(city_view.actor_list.get(number_a), nullptr);
-    ASSERT_EQ(scene()->get_actor_count(), 1);
-    EXPECT_EQ(scene()->get_actor(1), actor_b);
+    ASSERT_EQ(placed_count(), 1);
+    EXPECT_EQ(first_placed(), actor_b);
     decor_array.deinit();
     EXPECT_EQ(city_view.actor_list.get_used_count(), 0);
-    EXPECT_EQ(scene()->get_actor_count(), 0);
+    EXPECT_EQ(placed_count(), 0);
 }
 
 }  // namespace

@@ -6,9 +6,12 @@
 #include <cstdint>
 #include <cstring>
 
+#include "city/City.h"
+#include "city/CityArray.h"
 #include "engine/mesh/Plane.h"
 #include "engine/model/ActorDef.h"
 #include "view/BaseView.h"
+#include "view/CityView.h"
 
 namespace viewtest {
 
@@ -45,6 +48,15 @@ inline ActorDef* ground_square(float half, uint32_t argb = 0xFFFFFFFFu) {
     const float bounds[4] = {0, 0, 0, half * 1.5f};
     def->create_from_plane(mesh, bounds);
     return def;
+}
+
+// No city shown, every city's scene gone with its actors, then the tag
+// list emptied.
+inline void release_city_actors() {
+    city_view.set_city(0);
+    for (int id = 1; id <= city_array.size(); ++id)
+        if (City* c = city_array.get(id)) c->destroy_scene();
+    BaseView::actor_list.deinit();
 }
 
 }  // namespace viewtest

@@ -48,6 +48,11 @@ class Plane {
     int add_vertices(int n);
     int add_triangles(int n);
     int add_materials(int n);
+    // Room for that many more vertices and primitives, adding none.
+    void reserve(int vertices, int primitives) {
+        grow_vertices(vertex_count + vertices);
+        grow_primitives(primitive_count + primitives);
+    }
     void set_triangle(int i, int material, int a, int b, int c);
     void set_line(int i, int material, int a, int b);
     void set_point(int i, int material, int a);
@@ -115,7 +120,8 @@ class Plane {
     // light, in scratch arrays the next build overwrites (vertices of kind 1).
     // Returns the triangle count; the pointers stay null when nothing is built.
     int build_shadow_volume(View3D* view, const Light& light, uint8_t** vertices, int* vertex_count,
-                            uint16_t** out_indices, int* triangle_count, uint8_t* camera_inside, Matrix* transform);
+                            uint16_t** out_indices, int* triangle_count, uint8_t* camera_inside,
+                            Matrix* transform);
     const uint16_t* get_shadow_weld() const { return shadow_welds; }
 
     // Queries.

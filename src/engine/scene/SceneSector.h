@@ -27,6 +27,8 @@ class SceneSector {
     void init(const BoundBox& b);
     void deinit();
     const BoundBox& get_box() const { return box; }
+    // A new box, keeping the actors, lights and mesh.
+    void set_box(const BoundBox& b) { box = b; }
 
     void set_scene(Scene* s) { scene = s; }
     Scene* get_scene() const { return scene; }
