@@ -5,8 +5,8 @@
 // show and stamp their tables' models.
 // Interior items, their mirrored models and their effects (kinds 2 to 4)
 // show and stamp the item's record; people's heads and held items (7 to 9)
-// follow the unit's body actor. People's own models, the held items' work
-// and the head turn come with the people's bodies.
+// follow the unit's body actor and a posed body turns its head. People's
+// own models and the held items' work come with the people's bodies.
 #pragma once
 #include "engine/model/ActorHooks.h"
 
@@ -24,6 +24,8 @@ class GameActorHooks : public ActorHooks {
     Actor* get_body_actor(const Actor* actor) override;
     // The city view's interior culling.
     bool hidden_by_view(const Actor* actor) override;
+    // A posed unit body turns its head bone.
+    void turn_head(Actor* actor) override;
 };
 
 extern GameActorHooks game_actor_hooks;
