@@ -17,12 +17,6 @@ namespace {
 
 using namespace walk_test;
 
-class Notified : public Unit {
-  public:
-    void notify_task(int16_t result) override { results.push_back(result); }
-    std::vector<int16_t> results;
-};
-
 class UnitBodyOrders : public WalkFixture {
   protected:
     void SetUp() override {

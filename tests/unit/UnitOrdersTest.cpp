@@ -73,13 +73,6 @@ TEST(UnitOrderRecords, TheTableFlagsAndTheNameLookups) {
     }
 }
 
-// A unit that records its task's notifications.
-class Notified : public Unit {
-  public:
-    void notify_task(int16_t result) override { results.push_back(result); }
-    std::vector<int16_t> results;
-};
-
 class UnitOrders : public WalkFixture {
   protected:
     void SetUp() override {

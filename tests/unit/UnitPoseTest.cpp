@@ -263,7 +263,9 @@ TEST_F(UnitPose, LabelsShowOnlyForTheShownStorey) {
         city_view.enter_firm_floor(c.shown->id, c.storey);
         sys.view_mode = c.view_mode;
         EXPECT_EQ(guest.is_floor_shown(), c.shown_here);
-        if (!c.shown_here) EXPECT_FALSE(guest.draw_label(&font, "Guest", white, nullptr, nullptr, 0, true));
+        if (!c.shown_here) {
+            EXPECT_FALSE(guest.draw_label(&font, "Guest", white, nullptr, nullptr, 0, true));
+        }
     }
     // Shown, but nothing to draw: no font, no text, no body to hang it on.
     city_view.enter_firm_floor(tall->id, 1);

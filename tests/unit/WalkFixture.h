@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "city/BuildingFixture.h"
 #include "core/data/GameSet.h"
@@ -31,6 +32,13 @@ namespace walk_test {
 // ITEM records and the rooms' kinds.
 enum : int16_t { room_door = 1, archway, chair, booth, staircase };
 constexpr int16_t kitchen = 1, cafe = 2;
+
+// A unit that records its task's notifications.
+class Notified : public Unit {
+  public:
+    void notify_task(int16_t result) override { results.push_back(result); }
+    std::vector<int16_t> results;
+};
 
 class WalkFixture : public building_test::BuildingFixture {
   protected:
