@@ -250,6 +250,11 @@ Actor* GameActorHooks::get_body_actor(const Actor* actor) {
     return body && body->get_owner() == unit ? body : nullptr;
 }
 
+void GameActorHooks::turn_head(Actor* actor) {
+    if (actor && actor->get_owner_kind() == BaseView::kind_unit_body && actor->get_owner())
+        static_cast<Unit*>(actor->get_owner())->apply_head_turn(*actor);
+}
+
 bool GameActorHooks::hidden_by_view(const Actor* actor) {
     return city_view.hides_interior_actor(actor);
 }

@@ -6,9 +6,9 @@
 // Interior items, their mirrored models and their effects (kinds 2 to 4)
 // show and stamp the item's record; people's heads and held items (7 to 9)
 // follow the unit's body actor; a held item shows its item's record, found
-// through the carried slot whose item names the actor, and a body plays the
-// unit's morphs. People's own models and the head turn come with the
-// people's bodies.
+// through the carried slot whose item names the actor, a body plays the
+// unit's morphs and a posed body turns its head. People's own models come
+// with the people's bodies.
 #pragma once
 #include "engine/model/ActorHooks.h"
 
@@ -26,6 +26,8 @@ class GameActorHooks : public ActorHooks {
     Actor* get_body_actor(const Actor* actor) override;
     // The city view's interior culling.
     bool hidden_by_view(const Actor* actor) override;
+    // A posed unit body turns its head bone.
+    void turn_head(Actor* actor) override;
 };
 
 extern GameActorHooks game_actor_hooks;

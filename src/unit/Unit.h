@@ -19,6 +19,8 @@ class Actor;
 class BaseView;
 class File;
 class Firm;
+class Font;
+struct Color;
 class Floor;
 class UnitCaptain;
 class UnitChef;
@@ -277,8 +279,6 @@ class Unit {
     // (`morph_count` of them); false when the file refuses or runs short.
     bool write_morphs(File& file) const;
     bool read_morphs(File& file);
-    // The shown clip's length comes with the bodies' animation sets.
-    bool is_animation_done() const { return true; }
 
     // --- Walking ---
     static constexpr float max_step_length = 15;
@@ -318,6 +318,47 @@ class Unit {
     int find_door_on_way(int gx, int gy, int32_t& door);
     // 0, 1 (a door id given) or 2 (no door, or no other side).
     int find_room_door(int x, int y, int16_t& other_room, int32_t& door) const;
+
+    // --- Pose (UnitPose.cpp) ---
+    // Attach keys: 1 head, 2 left hand, 3 right hand, 4 a fourth point.
+    static constexpr int16_t bone_key_head = 1, bone_key_left_hand = 2, bone_key_right_hand = 3,
+                             bone_key_fourth = 4;
+    // The body actor the views made for the unit, null without a live one.
+    Actor* get_body_actor() const;
+    // Keys 1 to 4 from the body model's named bones, else the UNITMDL
+    // bones (bone 0 for key 4); waits for the body actor.
+    void fill_bone_table();
+    // The bone of the key, 0 for a key the table does not hold.
+    int16_t get_bone_index(int16_t key);
+    // Hangs the actor's node from the body actor's bone of the key, at the
+    // offset when one is given; 0 without a body bone to hang it from.
+    int attach_to_bone(Actor& item_actor, int16_t key, const float* offset);
+    // Turns the posed body's head bone by the head rotation.
+    void apply_head_turn(Actor& body);
+    int create_actors_now();
+    // The shown clip's length in ms, 0 without an animation set.
+    float get_animation_length() const;
+    bool is_animation_done() const;
+    // Fewer than four live entries: the use goes into the first entry
+    // without a live item.
+    void add_used_item(int32_t item_id, int16_t item_action);
+    int16_t count_used_items() const;
+    UsedItem* get_used_item(int16_t n);  // 1-based, null outside
+    // The pose of the actor of an item in the used-item list: its action,
+    // or a seat's slide while its user sits down or stands up; 0 for a
+    // null actor or an item that is not in use.
+    int pose_used_item_actor(Actor* item_actor);
+    // The player looks at the unit: the city view shows its restaurant's
+    // storey, or, outside restaurants, the place view is on.
+    bool is_floor_shown() const;
+    // A text above the head, only while the unit's floor is shown; false
+    // when nothing was drawn.
+    bool draw_label(Font* font, const char* text, const Color& colour, const float* head_offset,
+                    const float* screen_offset, int style, bool centred);
+
+    // --- Stairs (UnitStairs.cpp) ---
+    // One frame of the stair action (40 to 67): 1 when its leg is done.
+    int step_stairs();
 
     // --- Carried items (UnitCarry.cpp) ---
     // Hand letters: 'r' the right hand (code 0), 'l' the left (1), 'h' the

@@ -3,8 +3,6 @@
 #include <cstring>
 #include <iterator>
 
-#include "interior/Floor.h"
-#include "interior/items/ItemArray.h"
 #include "interior/items/ItemPlacement.h"
 #include "unit/Unit.h"
 #include "unit/UnitOrders.h"
@@ -13,59 +11,14 @@
 namespace {
 
 // --- Handlers ---
-// Until the handlers of the people's bodies and of the staff's work come,
-// an order ends as soon as the unit is in place.
-
-void start_resting(Unit&, ItemPlacement&) {}
-int run_resting(Unit&) {
-    return 0;
-}
+// Until the handlers of the staff's work come, their orders end as soon as
+// the unit is in place.
 
 void start_in_place(Unit& u, ItemPlacement&) {
     u.finish_order(1);
 }
 int run_done(Unit&) {
     return 1;
-}
-
-// Standing up from a seat at once.
-void start_stand_up(Unit& u, ItemPlacement&) {
-    if (!u.destination.holds_order()) u.destination.order = ORDER_STOP;
-    u.control_flags = uint8_t((u.control_flags & ~Unit::flag_seated) | Unit::flag_free_standing);
-    u.seat_kind = 0;
-    u.set_action(UnitAction{});
-}
-
-// The door's use point in the room of the order that waits behind the
-// door (the pending destination); false when the unit is there already or
-// the door has none.
-bool other_side_of_door(const Unit& u, int16_t& x, int16_t& y) {
-    ItemPlacement p;
-    const Floor* f = u.get_floor();
-    if (!f || !item_array.get_placement(u.destination.target, &p)) return false;
-    const int16_t goal_room = f->find_room_at(u.pending_destination.x, u.pending_destination.y);
-    if (f->find_room_at(u.get_loc_x(), u.get_loc_y()) == goal_room) return false;
-    uint8_t dir = 0;
-    for (int n = 1; n <= ItemPlacement::max_use_points; ++n)
-        if (p.get_use_point(n, 2, 2, &x, &y, &dir, ORDER_PASS_DOOR, u.unit_number) && f->contains(x, y) &&
-            f->find_room_at(x, y) == goal_room)
-            return true;
-    return false;
-}
-
-// Passing a door: from its near use point across to the side where the
-// waiting order goes.
-int run_pass_door(Unit& u) {
-    int16_t x = 0, y = 0;
-    if (!other_side_of_door(u, x, y)) return 1;
-    u.clear_path();
-    u.clear_waypoints();
-    u.set_action(UnitAction(10, 0, x, y), 1);
-    return 0;
-}
-
-void start_pass_door(Unit& u, ItemPlacement&) {
-    if (run_pass_door(u)) u.finish_order(1);
 }
 
 constexpr OrderRow row(int walk, int in_place, int item) {
@@ -84,13 +37,7 @@ struct OrderTable {
         for (int o : {3, 53, 54, 55, 64, 86, 87}) rows[o] = row(1, 0, 0);
         for (int o : {4, 5, 6, 10, 11, 12, 13, 51, 52}) rows[o] = row(1, 0, 1);
         for (int o = 20; o <= 44; ++o) rows[o] = row(1, 0, 1);
-        for (int o : {ORDER_STOP, ORDER_SEATED}) {
-            rows[o].start = start_resting;
-            rows[o].run = run_resting;
-        }
-        for (int o = ORDER_STAND_UP_FRONT; o <= ORDER_STAND_UP_FRONT + 2; ++o) rows[o].start = start_stand_up;
-        rows[ORDER_PASS_DOOR].start = start_pass_door;
-        rows[ORDER_PASS_DOOR].run = run_pass_door;
+        set_body_order_handlers(rows);
     }
 };
 

@@ -331,8 +331,7 @@ int Unit::process_action() {
     if (a == 196) return float(destination.extra) <= float(sys.now) - std::bit_cast<float>(action_clock);
     if (in(a, {71, 74, 78, 241, 334})) return step_meal();
     if (a == 32) return claim_use_point();
-    // The stair steps come with the stairs.
-    if (a >= 40 && a <= 67) return 0;
+    if (a >= 40 && a <= 67) return step_stairs();
     if (a == 156 || a == 157) {
         if (as_server()) {
             Item* item = item_array.get(work_item_id);

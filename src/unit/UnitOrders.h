@@ -7,9 +7,11 @@ class Unit;
 struct ItemPlacement;
 
 // Orders the order layer itself names.
-constexpr int32_t ORDER_STOP = 0, ORDER_SEATED = 1, ORDER_MOVE = 3, ORDER_SIT_FRONT = 4,
-                  ORDER_STAND_UP_FRONT = 7, ORDER_USE_STAIR_UP = 10, ORDER_USE_STAIR_DOWN = 12,
-                  ORDER_PASS_DOOR = 40, ORDER_TEMP = 94;
+constexpr int32_t ORDER_STOP = 0, ORDER_SEATED = 1, ORDER_MOVE = 3, ORDER_SIT_FRONT = 4, ORDER_SIT_BACK = 5,
+                  ORDER_SIT_BOOTH = 6, ORDER_STAND_UP_FRONT = 7, ORDER_STAND_UP_BACK = 8,
+                  ORDER_STAND_UP_BOOTH = 9, ORDER_USE_STAIR_UP = 10, ORDER_USE_STAIR_UP_SPECIAL = 11,
+                  ORDER_USE_STAIR_DOWN = 12, ORDER_USE_STAIR_DOWN_SPECIAL = 13, ORDER_PASS_DOOR = 40,
+                  ORDER_USE_TOILET = 41, ORDER_USE_SINK = 42, ORDER_WAIT_ORDER_TOO_LONG = 66, ORDER_TEMP = 94;
 
 struct OrderRow {
     // Called once when the unit is in place to begin.
@@ -22,6 +24,9 @@ struct OrderRow {
 };
 
 constexpr int order_count = 95;
+// The handlers of the orders that move a body (UnitBodyOrders.cpp): 0 to
+// 13, 40 to 42, 66 and 94.
+void set_body_order_handlers(OrderRow* rows);
 // Null outside 0 to 94.
 const OrderRow* get_order_row(int32_t order);
 

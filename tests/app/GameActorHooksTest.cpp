@@ -6,6 +6,7 @@
 // records show their tables' models.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 
@@ -19,9 +20,11 @@
 #include "engine/mesh/Plane.h"
 #include "engine/model/Actor.h"
 #include "engine/model/ActorDef.h"
+#include "engine/scene/TransformNode.h"
 #include "firm/FirmTables.h"
 #include "game/calendar/GameClock.h"
 #include "game/characters/ModelRes.h"
+#include "game/tables/UnitConstants.h"
 #include "interior/ItemFixture.h"
 #include "support/ScratchFolder.h"
 #include "system/Sys.h"
@@ -97,6 +100,34 @@ TEST(GameActorHooksTest, APersonsHeadAndHeldItemsHangFromTheUnitsLiveBody) {
     city_view.actor_list.deinit();
     part.set_owner(7, &unit);
     EXPECT_EQ(game_actor_hooks.get_body_actor(&part), nullptr);
+}
+
+// After the engine poses a unit's body the unit turns its head bone: here
+// the UNITMDL head bone of a model that names none.
+TEST(GameActorHooksTest, APosedBodyTurnsItsUnitsHead) {
+    auto* mesh = new Plane(0, 0);
+    mesh->create(0, 0, 0, 3);
+    ActorDef model;
+    const float bounds[4] = {0, 0, 0, 1};
+    model.create_from_plane(mesh, bounds);
+    Unit unit;
+    unit.actor_id = city_view.actor_list.add(&model, false);
+    Actor* body = city_view.actor_list.get(unit.actor_id);
+    body->set_owner(6, &unit);
+    const int16_t kept = cust_head_body;
+    cust_head_body = 2;
+    TransformNode* head = body->get_mesh()->get_frame(2);
+    matrix_identity(&head->local);
+    unit.head_rot[2] = 0.5f;
+    game_actor_hooks.turn_head(body);
+    EXPECT_NEAR(head->local._11, std::cos(0.5f), 1e-6);
+    // Another kind of actor turns nothing.
+    matrix_identity(&head->local);
+    body->set_owner(7, &unit);
+    game_actor_hooks.turn_head(body);
+    EXPECT_FLOAT_EQ(head->local._11, 1);
+    city_view.actor_list.deinit();
+    cust_head_body = kept;
 }
 
 namespace {

@@ -73,13 +73,6 @@ TEST(UnitOrderRecords, TheTableFlagsAndTheNameLookups) {
     }
 }
 
-// A unit that records its task's notifications.
-class Notified : public Unit {
-  public:
-    void notify_task(int16_t result) override { results.push_back(result); }
-    std::vector<int16_t> results;
-};
-
 class UnitOrders : public WalkFixture {
   protected:
     void SetUp() override {
@@ -90,10 +83,14 @@ class UnitOrders : public WalkFixture {
         u.release();
         WalkFixture::TearDown();
     }
+    // Seated on the kitchen's chair.
     void seat(uint8_t kind) {
         u.control_flags |= Unit::flag_seated;
         u.seat_kind = kind;
+        u.seat_item_id = chair_id;
         u.destination = u.idle_destination();
+        u.destination.x = 15;
+        u.destination.y = 16;
         u.set_action(UnitAction(30));
     }
     Notified u;
@@ -110,9 +107,9 @@ TEST_F(UnitOrders, TheInterruptTableByTheCurrentAction) {
         bool pending;  // the order waits as the pending destination
     };
     const Case cases[] = {
-        {"seated idle, an order elsewhere: stands up first", 30, 1, ORDER_MOVE, 1, 0, true},
+        {"seated idle, an order elsewhere: stands up first", 30, 1, ORDER_MOVE, 1, 31, true},
         {"seated idle, an in-place order", 30, 1, 15, 2, 30, false},
-        {"seated idle without a seat kind: in place while seated", 30, 0, ORDER_MOVE, 2, 30, false},
+        {"seated idle without a seat kind: the move starts where it sits", 30, 0, ORDER_MOVE, 2, 0, false},
         {"eating loop", 71, 0, ORDER_MOVE, 1, 71, true},
         {"eating with the fork", 74, 0, ORDER_MOVE, 1, 76, true},
         {"climbing stairs", 45, 0, ORDER_MOVE, 0, 45, false},
@@ -148,10 +145,20 @@ TEST_F(UnitOrders, ASeatedUnitStandsUpThenTakesTheDeferredOrder) {
     seat(2);
     EXPECT_EQ(u.check_interrupt(ORDER_MOVE, true), 1);
     EXPECT_EQ(u.action.id, 30) << "the test changes nothing";
-    EXPECT_EQ(u.move_to(UnitDestination(ORDER_MOVE, 0, 9, 5, 0)), 1);
+    EXPECT_EQ(u.move_to(UnitDestination(ORDER_MOVE, 0, 12, 18, 0)), 1);
+    EXPECT_EQ(u.action.id, 32) << "standing up from behind the chair";
+    // The stand-up plays whole: the chair slides, the unit turns round.
+    std::vector<int32_t> actions;
+    uint8_t stood_facing = 0;
+    for (int i = 0; i < 20 && u.destination.order != ORDER_MOVE; ++i) {
+        u.process_frame();
+        actions.push_back(u.action.id);
+        if (u.action.id == 0) stood_facing = u.compass();
+    }
+    EXPECT_EQ(actions, (std::vector<int32_t>{33, 34, 35, 36, 37, 0, 10}));
     EXPECT_FALSE(u.control_flags & Unit::flag_seated);
-    u.process_frame();
-    EXPECT_EQ(u.destination.order, ORDER_MOVE);
+    EXPECT_TRUE(u.control_flags & Unit::flag_free_standing);
+    EXPECT_EQ(stood_facing, 4) << "sat facing 0";
     EXPECT_EQ(u.action.id, 10);
     EXPECT_FALSE(u.has_pending_destination());
     EXPECT_TRUE(u.results.empty()) << "the stand-up is not an order of its own";
@@ -162,6 +169,7 @@ TEST_F(UnitOrders, AGoalWithinHalfAUnitStartsTheHandlerAtOnce) {
     u.pos_y -= 0.4f;
     EXPECT_EQ(u.move_to(UnitDestination(ORDER_MOVE, 0, 5, 5, 0)), 2);
     EXPECT_EQ(u.action.id, 0) << "no walk";
+    u.process_frame();
     EXPECT_EQ(u.destination.order, ORDER_STOP);
     EXPECT_EQ(u.results, std::vector<int16_t>{1});
     u.pos_x += 0.2f;

@@ -97,7 +97,8 @@ Walked walk_to_chair(Floor& ground, int32_t chair, float sub_step) {
         sys.now += sys.frame_ms;
         w.passed_door = w.passed_door || u.destination.order == ORDER_PASS_DOOR;
         w.positions.emplace_back(u.pos_x, u.pos_y);
-        w.done = !u.destination.holds_order() && !u.has_pending_destination();
+        // A guest with a task sits on in the timed pose.
+        w.done = (!u.destination.holds_order() && !u.has_pending_destination()) || u.is_seated_action();
     }
     unit_array.set_walk_sub_step(0);
     w.end_x = u.get_loc_x();

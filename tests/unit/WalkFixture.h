@@ -2,11 +2,14 @@
 // around a kitchen (2..20 x 12..22) whose room door of type 54 at (10, 12)
 // has its use points at (10, 10) outside and (10, 13) inside, an archway of type 53 in the kitchen's
 // bottom wall at (4, 22) and a chair at (15, 16) in the kitchen whose use
-// point is the block above it.
+// point is the block above it. ITEM record 4 is a booth's left side (class
+// 2, type 4) with its use point above it, record 5 a staircase (class 14,
+// 8 x 9 cells) with use points 1 and 3 above it, not placed either.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "city/BuildingFixture.h"
 #include "core/data/GameSet.h"
@@ -14,9 +17,9 @@
 #include "game/tables/UnitConstants.h"
 #include "interior/FloorArray.h"
 #include "interior/InteriorTables.h"
+#include "interior/ItemFixture.h"
 #include "interior/items/Item.h"
 #include "interior/items/ItemArray.h"
-#include "interior/ItemFixture.h"
 #include "interior/rooms/RoomArray.h"
 #include "interior/rooms/RoomRes.h"
 #include "system/Sys.h"
@@ -27,8 +30,15 @@
 namespace walk_test {
 
 // ITEM records and the rooms' kinds.
-enum : int16_t { room_door = 1, archway, chair };
+enum : int16_t { room_door = 1, archway, chair, booth, staircase };
 constexpr int16_t kitchen = 1, cafe = 2;
+
+// A unit that records its task's notifications.
+class Notified : public Unit {
+  public:
+    void notify_task(int16_t result) override { results.push_back(result); }
+    std::vector<int16_t> results;
+};
 
 class WalkFixture : public building_test::BuildingFixture {
   protected:
@@ -77,8 +87,16 @@ class WalkFixture : public building_test::BuildingFixture {
         writers::ItemRow c = item_row(2, 7);
         c.points = "1";
         c.spots[0][0] = "0", c.spots[0][1] = "-2";
+        writers::ItemRow b = item_row(2, 4);
+        b.points = "1";
+        b.spots[0][0] = "0", b.spots[0][1] = "-2";
+        writers::ItemRow st = item_row(14, 60, 8, 9);
+        st.points = "3";
+        st.spots[0][0] = "4", st.spots[0][1] = "-2";
+        st.spots[1][0] = "0", st.spots[1][1] = "-2";
+        st.spots[2][0] = "0", st.spots[2][1] = "-2";
         writers::DbfWriter items = writers::item_table();
-        for (const auto& r : {d, item_row(5, 53, 2, 1), c}) items.row(writers::item_row(r));
+        for (const auto& r : {d, item_row(5, 53, 2, 1), c, b, st}) items.row(writers::item_row(r));
         folder->write("RESOURCE/STD.SET",
                       writers::make_data_set("STD", "standard",
                                              {{"ROOM", writers::room_table()

@@ -228,13 +228,15 @@ Bytes make_dates() {
 
 void write_data(const std::string& out) {
     kit::make_dirs(out + "/ANIM");
+    // People's sets have the body's clips; walkers and the intro the plain.
     const auto am2 = writers::character_am2();
+    const auto people = writers::people_am2();
     const auto am3 = writers::make_am3(writers::character_bones());
     for (const AnimRow& a : anim_rows) {
         std::vector<std::string> files = a.linked;
         files.push_back(a.file);
         for (const std::string& f : files) {
-            writers::save(out + "/ANIM/" + f + ".AM2", am2);
+            writers::save(out + "/ANIM/" + f + ".AM2", std::string(a.kind) == "UNIT" ? people : am2);
             writers::save(out + "/ANIM/" + f + ".AM3", am3);
         }
     }

@@ -8,7 +8,8 @@
 // a dish washer, a toilet room where there is space, and start spots for
 // the chef and the kitchen porter. A two-storey template adds the food
 // lift (its ground item, which brings the upper storey's) and a staircase
-// on both storeys and a dining room upstairs. Only
+// on both storeys and a dining room upstairs; "UPSTAIRS" has the grand
+// staircase in its dining rooms. Only
 // codes of the kit's ROOM and ITEM tables are named. Also the seeds of the
 // template reader's fuzz target.
 #include <algorithm>
@@ -24,6 +25,7 @@ struct Template {
     std::string name;
     int width, depth, storeys;
     const char* door;
+    bool grand_stairs = false;  // the 8 x 9 staircase in the dining rooms
 };
 
 // The kit's cities (the CITY table) and the footprints of its building
@@ -94,11 +96,14 @@ std::string layout(const Template& t) {
     }
     if (upstairs) {
         out.record("ITEM", 1, "LIFT01", 0, kx2 - 2, ky + 1);
-        out.record("ITEM", 1, "STAIRS01", 0, w - 4, ky);
+        // The grand staircase stands in the dining rooms, its foot at the front.
+        const char* stairs = t.grand_stairs ? "STAIRS02" : "STAIRS01";
+        const int sx = t.grand_stairs ? dx2 - 11 : w - 4, sy = t.grand_stairs ? 8 : ky;
+        out.record("ITEM", 1, stairs, 0, sx, sy);
         out.add("");
         out.add("; storey 2: a dining room over the whole floor");
         out.record("ROOM", 2, "DINING", 0, 0, dx2, h - 1);
-        out.record("ITEM", 2, "STAIRS01", 0, w - 4, ky);
+        out.record("ITEM", 2, stairs, 0, sx, sy);
         table_set(out, 2, 2, 4);
         table_set(out, 2, 2, 8);
     }
@@ -119,6 +124,8 @@ std::vector<Template> templates() {
     // table's last record of that name: 2 x 2.
     list.push_back({"ARMAND", 2, 2, 1, "L_door"});
     list.push_back({"NOSTRA", 2, 2, 2, "IT_door"});
+    // Two storeys joined by the grand staircase.
+    list.push_back({"UPSTAIRS", 3, 2, 2, "L_door", true});
     return list;
 }
 

@@ -291,7 +291,11 @@ std::vector<writers::ItemRow> item_rows() {
     banquet.top_height = "34";
     use_spots(banquet, {{0, -2}, {2, 0}, {0, 2}, {-2, 0}});
     rows.push_back(banquet);
-    rows.push_back(item("STAIRS02", "Grand staircase", "STAIRS", "Staircase", "4000.00", 8, 9));
+    // The foot (and the head upstairs) at use point 1, the exit at the foot
+    // coming down at use point 3.
+    writers::ItemRow grand = item("STAIRS02", "Grand staircase", "STAIRS", "Staircase", "4000.00", 8, 9);
+    use_spots(grand, {{4, -2}, {2, -2}, {6, -2}});
+    rows.push_back(grand);
     return rows;
 }
 

@@ -315,6 +315,8 @@ const Entries parameter_texts = {
      "[WALKMULT]1.0\r\n"
      "[WALKRMUL]1.6\r\n"
      "[WALKIMUL]1.2\r\n"
+     "[UPSTAIR]0.6\r\n"
+     "[DOWNSTAI]0.8\r\n"
      "{UCUSTOM}\r\n"
      "[OFFESCID]1\r\n"
      "[LPRE1]90\r\n"

@@ -81,15 +81,57 @@ std::vector<Am3Bone> character_bones() {
 
 namespace writers {
 
-ModelBytes character_am2() {
+namespace {
+
+std::vector<std::vector<Am2Key>> character_tracks() {
     std::vector<std::vector<Am2Key>> tracks;
     for (int bone = 0; bone < 5; ++bone) {
         float y = bone == 0 ? 0.0f : 10.0f * float(bone);
         tracks.push_back({am2_key(0, 0, 0, y, 0), am2_key(500, 0.2f, 0, y, 1), am2_key(1000, 0, 0, y, 0),
                           am2_key(1400, 0.4f, 5, y, 0), am2_key(1800, 0, 10, y, 0)});
     }
-    // Standing, walking (and turning) and the pause.
-    return make_am2({{"idle", 0, 0, 1000}, {"walk1", 0, 1000, 1800}, {"stop", 0, 0, 500}}, tracks);
+    return tracks;
+}
+
+// Standing, walking (and turning) and the pause.
+const std::vector<Am2Clip> character_clips = {
+    {"idle", 0, 0, 1000}, {"walk1", 0, 1000, 1800}, {"stop", 0, 0, 500}};
+
+}  // namespace
+
+ModelBytes character_am2() {
+    return make_am2(character_clips, character_tracks());
+}
+
+ModelBytes people_am2() {
+    std::vector<Am2Clip> clips = character_clips;
+    const auto add = [&clips](const std::string& name, float start, float end) {
+        clips.push_back({name, 0, start, end});
+    };
+    add("SitIdle", 0, 1000);
+    add("SitIdle_Fat", 0, 1000);
+    for (int i = 1; i <= 5; ++i) {
+        add("sit" + std::to_string(i), 0, 500);
+        add("leave" + std::to_string(i), 500, 1000);
+    }
+    add("SitBooth_Left", 0, 800);
+    add("SitBooth_Right", 0, 800);
+    add("LeaveBooth_Left", 200, 1000);
+    add("LeaveBooth_Right", 200, 1000);
+    add("StairUp", 1000, 1800);
+    add("StairDown", 1000, 1800);
+    add("EnterOpenDoor", 1000, 1600);
+    add("ExitOpenDoor", 1000, 1600);
+    for (int i = 1; i <= 4; ++i) {
+        add("SeatUseToilet" + std::to_string(i), 0, 1000);
+        add("StandUseToilet" + std::to_string(i), 0, 1000);
+    }
+    for (int i = 1; i <= 3; ++i) {
+        add("UseSink" + std::to_string(i), 0, 1000);
+        add("AttractWait" + std::to_string(i), 0, 1000);
+    }
+    add("WaitLongTime", 0, 1800);
+    return make_am2(clips, character_tracks());
 }
 
 }  // namespace writers

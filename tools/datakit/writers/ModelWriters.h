@@ -46,6 +46,11 @@ ModelBytes make_am2(const std::vector<Am2Clip>& clips, const std::vector<std::ve
 std::vector<Am3Bone> character_bones();
 // Its animation: "idle" (0 to 1000 ms) and "walk1" (1000 to 1800 ms).
 ModelBytes character_am2();
+// The people's animation: those clips, then the body's own on the same
+// timeline: sitting down and getting up on chairs and booths, the seated
+// idle, the stairs, passing a door, the restroom, the sink and the
+// impatient guest.
+ModelBytes people_am2();
 
 }  // namespace writers
 
