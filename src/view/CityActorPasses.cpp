@@ -169,6 +169,8 @@ void CityView::update_decor_actors() {
         if (editor) setup_decor_actor(decor);
         const int shadow = decor->info->shadow;
         Actor* a = actor_list.get(decor->actor_id);
+        // Its model stays loaded while the actor draws it.
+        if (a && a->get_owner() == decor) decor->info->touch();
         if (shadow < 1 || shadow > shadow_res.count() || !a || a->get_owner() != decor || !a->is_visible())
             continue;
         const float x = decor->position[0], y = decor->position[1], z = decor->position[2] + 1;

@@ -233,4 +233,28 @@ TEST_F(DecorActorTest, TheActorGoesWithItsDecoration) {
     EXPECT_EQ(placed_count(), 0);
 }
 
+// The unloading step frees a model unused for 30 s; the actor pass keeps a
+// drawn decoration's model in use, so it is never freed under its actor.
+TEST_F(DecorActorTest, TheActorPassKeepsADrawnDecorationsModelLoaded) {
+    Decor* d = add(bench, 300, 500, 20);
+    city_view.setup_decor_actor(d);
+    ASSERT_NE(actor_of(d), nullptr);
+    city_view.city_id = city_id;
+    sys.frame_rate = 30;
+    bench->share_mesh = 0;  // a model with windows: it may be unloaded
+    const auto idle_scan = [] {
+        sys.now += 40000;
+        city_view.update_decor_actors();
+        for (int i = 0; i < 201; ++i) decor_info_array.process();
+    };
+    idle_scan();
+    EXPECT_NE(bench->model, nullptr) << "its actor still draws it";
+    EXPECT_EQ(actor_of(d)->get_def(), bench->model);
+
+    city_view.clear_actor_link(d->actor_id);
+    idle_scan();
+    EXPECT_EQ(bench->model, nullptr) << "without an actor it goes after 30 s";
+    city_view.city_id = 0;
+}
+
 }  // namespace

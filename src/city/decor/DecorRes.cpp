@@ -54,6 +54,10 @@ ActorDef* DecorInfo::get_model() {
     return model;
 }
 
+void DecorInfo::touch() {
+    last_use = sys.now;
+}
+
 void DecorInfo::free_model() {
     delete model;
     model = nullptr;

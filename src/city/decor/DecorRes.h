@@ -26,6 +26,9 @@ struct DecorInfo {
     ~DecorInfo() { free_model(); }
     // Stamps the use and loads the model when it is not loaded.
     ActorDef* get_model();
+    // A model in use by a live actor: stamped each frame so the unloading
+    // never frees it under the actor.
+    void touch();
     void free_model();
 
   private:
