@@ -36,6 +36,7 @@
 #include "interior/rooms/RoomArray.h"
 #include "shell/sound/SoundMan.h"
 #include "unit/Unit.h"
+#include "unit/UnitPose.h"
 #include "unit/streets/Car.h"
 #include "vecmath/VecMath.h"
 
@@ -253,24 +254,7 @@ void BaseView::create_item_actors(Item* item) {
         }
         float x = float(item->x1) * 16 + float(info->get_size_x(item->facing)) * 8;
         float y = float(item->y1) * 16 + float(info->get_size_y(item->facing)) * 8;
-        if (item->item_class == 2) {
-            switch (item->facing) {
-                case 0:
-                    y -= 8;
-                    break;
-                case 2:
-                    x += 8;
-                    break;
-                case 4:
-                    y += 8;
-                    break;
-                case 6:
-                    x -= 8;
-                    break;
-                default:
-                    break;
-            }
-        }
+        if (item->item_class == 2) seat_base_point(item->facing, x, y);
         Matrix fm = to_matrix(floor->matrix);
         Vector3 p{x, y, z};
         point_transform(p, fm);
