@@ -64,20 +64,9 @@ int segment_fraction_z(float* t, const Segment* s, float v) {
 }
 
 bool ray_triangle_intersect(float* t, const Segment* s, const Vector3 tri[3], float* u, float* v) {
-    Vector3 dir, e1, e2, p, q, w;
-    vec3_subtract(&dir, &s->end, &s->start);
-    vec3_subtract(&e1, &tri[1], &tri[0]);
-    vec3_subtract(&e2, &tri[2], &tri[0]);
-    vec3_cross(&p, &dir, &e2);
-    float det = vec3_dot(&e1, &p);
-    if (det < 0.0001f) return false;
-    vec3_subtract(&w, &s->start, &tri[0]);
-    float uu = vec3_dot(&w, &p);
-    if (uu < 0.0f || uu > det) return false;
-    vec3_cross(&q, &w, &e1);
-    float vv = vec3_dot(&dir, &q);
-    if (vv < 0.0f || uu + vv > det) return false;
-    *t = vec3_dot(&e2, &q) / det;
+    const Vector3 dir{s->end.x - s->start.x, s->end.y - s->start.y, s->end.z - s->start.z};
+    float uu, vv, det;
+    if (!ray_triangle_hit(s->start, dir, tri[0], tri[1], tri[2], t, &uu, &vv, &det)) return false;
     *u = uu / det;
     *v = vv / det;
     return true;

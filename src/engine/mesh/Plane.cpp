@@ -583,6 +583,8 @@ bool Plane::intersect_segment(const Segment& segment, float* t) const {
     int s = stride();
     bool hit = false;
     float best = 0;
+    const Vector3 dir{segment.end.x - segment.start.x, segment.end.y - segment.start.y,
+                      segment.end.z - segment.start.z};
     for (int i = 0; i < primitive_count; ++i) {
         const uint16_t* tri = indices + 3 * i;
         if (tri[1] == no_index || tri[2] == no_index) continue;
@@ -592,8 +594,9 @@ bool Plane::intersect_segment(const Segment& segment, float* t) const {
             std::memcpy(&corners[k], base + size_t(tri[k]) * s, sizeof(Vector3));
             if (transform) point_transform(corners[k], m);
         }
-        float u, v, at;
-        if (!ray_triangle_intersect(&at, &segment, corners, &u, &v)) continue;
+        float u, v, det, at;
+        if (!ray_triangle_hit(segment.start, dir, corners[0], corners[1], corners[2], &at, &u, &v, &det))
+            continue;
         if (at < 0 || at > 1) continue;
         if (!hit || at < best) best = at;
         hit = true;
