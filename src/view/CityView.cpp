@@ -232,7 +232,14 @@ void CityView::set_mode(int mode) {
     main_view.set_changed();
 
     switch (previous_mode) {
+        case 2:
+        case 4:
+        case 5:
+        case 7:
+            leave_item_tool(previous_mode);
+            break;
         case 9:
+            leave_item_tool(previous_mode);
             bar_display_mode = saved_bar_display_mode;
             refresh_view_data(1);
             break;
@@ -248,6 +255,8 @@ void CityView::set_mode(int mode) {
     switch (mode) {
         case 2:
         case 5:
+            enter_item_tool(mode);
+            break;
         case 27:
         case 28:
             break;  // the tools' previews come with the tools
@@ -256,6 +265,7 @@ void CityView::set_mode(int mode) {
             mouse_cursor.set_shape(3);
             break;
         case 4:
+            enter_item_tool(mode);
             mouse_cursor.set_shape(2);
             break;
         case 7:
