@@ -17,10 +17,10 @@
 #include "game/characters/ModelRes.h"
 #include "support/RecordingManager.h"
 #include "support/SampleData.h"
-#include "view/CityView.h"
 #include "support/ScratchFolder.h"
 #include "system/Sys.h"
 #include "unit/UnitRes.h"
+#include "view/CityView.h"
 
 namespace {
 
