@@ -5,6 +5,7 @@
 
 #include "ToolFixture.h"
 #include "interior/rooms/Room.h"
+#include "screens/design/Design.h"
 
 namespace {
 
@@ -86,6 +87,28 @@ TEST_F(RoomTools, TheFirstClickSelectsTheSecondPicksTheRoomUp) {
     EXPECT_EQ(room(id).y2, 19);
     EXPECT_EQ(view.room_id, 0);
     EXPECT_EQ(view.room_moving, 0);
+}
+
+TEST_F(RoomTools, AClickOnTheEditBarNeitherSelectsNorClears) {
+    const int16_t id = ground->add_room(interior_test::cafe, 5, 5, 12, 10, 0);
+    view.set_mode(9);
+    click(8, 8);
+    view.detect_edit_room();
+    ASSERT_EQ(view.room_id, id);
+    // The bar over the screen point of cell (30, 20), off the room.
+    move_to(30, 20);
+    interior_panel.x1 = int16_t(mouse.x - 20), interior_panel.y1 = int16_t(mouse.y - 20);
+    interior_panel.x2 = int16_t(mouse.x + 20), interior_panel.y2 = int16_t(mouse.y + 20);
+    interior_panel.show();
+    click(30, 20);
+    view.detect_edit_room();
+    EXPECT_EQ(view.room_id, id) << "still selected";
+    EXPECT_EQ(view.room_moving, 0);
+    interior_panel.hide();
+    interior_panel.x1 = interior_panel.y1 = interior_panel.x2 = interior_panel.y2 = -1;
+    click(30, 20);
+    view.detect_edit_room();
+    EXPECT_EQ(view.room_id, 0) << "off the bar the click clears it";
 }
 
 TEST_F(RoomTools, ACornerDragResizesAndStopsAtTheOppositeCorner) {
