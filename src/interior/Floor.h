@@ -154,6 +154,9 @@ class Floor : public ByteGrid {
     // grid where no other item stands. move_room takes them along, turning
     // each item by `facing`.
     int check_room_move(int16_t room_id, int dx, int dy, const Matrix& turn, int facing);
+    // A rectangle shifted by (dx, dy), then turned, low and high corners.
+    static void move_rectangle(const Matrix& turn, int x1, int y1, int x2, int y2, int dx, int dy,
+                               int& out_x1, int& out_y1, int& out_x2, int& out_y2);
     void move_room(int16_t room_id, int x1, int y1, int x2, int y2, int dx, int dy, const Matrix& turn,
                    int facing);
     // Empties the floor without booking money: units, then placed sets,

@@ -36,13 +36,21 @@ struct Rect {
 };
 
 Rect moved(const Matrix& m, int x1, int y1, int x2, int y2, int dx, int dy) {
-    int ax, ay, bx, by;
-    turn_cell(m, x1 + dx, y1 + dy, ax, ay);
-    turn_cell(m, x2 + dx, y2 + dy, bx, by);
-    return {std::min(ax, bx), std::min(ay, by), std::max(ax, bx), std::max(ay, by)};
+    Rect r;
+    Floor::move_rectangle(m, x1, y1, x2, y2, dx, dy, r.x1, r.y1, r.x2, r.y2);
+    return r;
 }
 
 }  // namespace
+
+void Floor::move_rectangle(const Matrix& turn, int x1, int y1, int x2, int y2, int dx, int dy, int& out_x1,
+                           int& out_y1, int& out_x2, int& out_y2) {
+    int ax, ay, bx, by;
+    turn_cell(turn, x1 + dx, y1 + dy, ax, ay);
+    turn_cell(turn, x2 + dx, y2 + dy, bx, by);
+    out_x1 = std::min(ax, bx), out_y1 = std::min(ay, by), out_x2 = std::max(ax, bx),
+    out_y2 = std::max(ay, by);
+}
 
 void Floor::delete_room(int n) {
     remove_room(n, true);

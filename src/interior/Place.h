@@ -62,6 +62,7 @@ class Place : public Floor {
     int32_t place_number = 0;
     int16_t name_record = 0;  // its record in the place-name table, 0 none
     int16_t player_unit = 0;  // the unit number scripts name by -1
+    uint8_t open = 1;         // a closed place takes no trips
     CookCont cook_cont;       // every place has one; no script name, no contest
 
   private:

@@ -313,19 +313,21 @@ class CityView : public BaseView {
     void update_placement_cursor();
     // The tools of modes 0 to 9, and the editor's of modes 10 to 47; the
     // interior tools and the editor's tools fill them.
-    void detect_city_mode() {}
-    void detect_interior_mode() {}
-    void detect_place_item() {}
-    void detect_sell_item() {}
-    void detect_move_item() {}
-    void detect_place_item_set() {}
+    void detect_city_mode();
+    void detect_interior_mode();
+    // The new item's id when a click placed one, else 0.
+    int32_t detect_place_item();
+    void detect_sell_item();
+    void detect_move_item();
+    // 1 on the frame a set was placed.
+    int16_t detect_place_item_set();
     void detect_idle_mode() {}
-    void detect_add_room() {}
-    void detect_delete_room() {}
-    void detect_edit_room() {}
+    void detect_add_room();
+    void detect_delete_room();
+    void detect_edit_room();
     void detect_editor_tool() {}
-    // Whether the move tool carries an item or a set; it comes with the tool.
-    bool carries_item() const { return false; }
+    // Whether the move tool carries an item or a set.
+    bool carries_item() const { return moving_item || moving_set; }
     // The handler of each mode that has one, called with in_tool_dispatch set.
     using ToolHandler = void (*)(CityView&);
     static constexpr int tool_mode_count = 48;
@@ -365,43 +367,20 @@ class CityView : public BaseView {
     uint8_t saved_hide_interior_actors = 0;
 
     // ---- Tool previews (CityViewTools.cpp) ----
-    static constexpr int set_preview_count = 8;
-    static constexpr int max_companions = 16;
-    // The preview actors each mode keeps (actor numbers, 0 for none), made
-    // on entering and dropped on leaving.
+    // What each mode makes on entering and drops on leaving; the interior
+    // tools' own part is enter_item_tool and leave_item_tool.
     void leave_tool_mode(int mode);
     void enter_tool_mode(int mode);
     // The tools' starting values (init): item 3, set 1, room kind 1, no
     // preview, nothing carried.
     void reset_tools();
-    // The item placement tool's facing arrow; it comes with the tool.
-    void free_arrow() {}
-    // Interior tools: place (item_id, facing), place a set (set_id,
-    // set_facing), move (moving_item or moving_set with the companions
-    // carried), rooms (room_kind, the add tool's drag, the edit tool's
-    // selection and rectangle).
-    int32_t item_preview = 0;
-    int32_t set_preview[set_preview_count] = {};
-    int32_t companion_preview[max_companions] = {};
-    int16_t companion_count = 0;
+    // Interior tools: the item placed (item_id), the set placed (set_id),
+    // the item or set carried (moving_item, moving_set), the room kind added.
     int16_t item_id = 3;
-    uint8_t facing = 0;
     int16_t set_id = 1;
-    uint8_t set_facing = 0;
     uint8_t moving_item = 0;
     uint8_t moving_set = 0;
-    float moved_value = 0;
-    float move_write_off_rate = 0;
     int16_t room_kind = 1;
-    uint8_t room_dragging = 0;
-    struct RoomEdit {
-        int16_t room_selected = 0;
-        int16_t edit_xa = 0, edit_xb = 0, edit_ya = 0, edit_yb = 0;
-        int8_t corner_drag = 0;
-        uint8_t room_moving = 0;
-        uint8_t room_move_state = 0;
-        uint8_t room_move_facing = 0;
-    } room_edit;
     // Editor tools: the decoration preview and its model, the highlighted
     // decoration, the inspected actor and its effect, the curve points
     // clicked, the city box stage, the place building preview and kind.
@@ -440,6 +419,82 @@ class CityView : public BaseView {
     // The interior panel's pictures "good", "so-so", "bad"; none until the
     // panel has its image set.
     const ImageSet* rating_images = nullptr;
+
+    // ---- Interior tools (ItemTools.cpp, SetTools.cpp, RoomTools.cpp,
+    // SelectTools.cpp) ----
+    // Rotation about z by k eighths of a turn (row vectors), exact at the
+    // quarter turns.
+    static Matrix facing_matrix(int k);
+    // The facing a drag of (dx, dy) cells gives an item (2 towards +x, 4
+    // towards +y, ...); the diagonals keep `facing`. A set turns half a
+    // turn from it.
+    static int drag_facing(int dx, int dy, int facing);
+    static int set_drag_facing(int dx, int dy, int facing);
+    // A companion's corner cell once the item under it (corner (x, y),
+    // footprint w_big x h_big at its new facing) turned by rot from where
+    // the companion stood (ox, oy) from its old corner; (w, h) the
+    // companion's footprint at its new facing.
+    static void turn_companion(int rot, int x, int y, int w_big, int h_big, int ox, int oy, int w, int h,
+                               int* out_x, int* out_y);
+    // A carried set's companion cell (its old cell ox, oy from the old
+    // rectangle's low corner, the old rectangle sw x sh) once the set
+    // turned by rot onto a rectangle with low corner (x1, y1).
+    static void turn_set_companion(int rot, int x1, int y1, int sw, int sh, int ox, int oy, int* out_x,
+                                   int* out_y);
+    // 1 when this call loaded the arrow; 0 when it was there or is missing.
+    int load_arrow();
+    void free_arrow();
+    // The loose 'O' items without parent standing on item n (its id) or on
+    // placed set n (its id), last first; none for an item of type 20.
+    struct Companion {
+        int16_t x = 0, y = 0, item = 0, facing = 0, z = 0;
+        int32_t preview = 0;  // actor number
+    };
+    std::vector<Companion> collect_items_on_item(int32_t item_id) const;
+    std::vector<Companion> collect_items_on_set(int32_t placed_id) const;
+    // Mode changes of the interior tools: the previews of modes 2 and 5
+    // made on entering, the previews, arrow and move tool's carry dropped
+    // on leaving, with the carried value's write-off charged; the room
+    // drag (7) and selection (9) ended.
+    void enter_item_tool(int mode);
+    void leave_item_tool(int mode);
+    // The tool's preview actor (tag kind 5), null when gone.
+    Actor* get_preview(int32_t number) const;
+    int32_t add_preview(int16_t item_number);
+    void drop_preview(int32_t& number);
+    void drop_set_previews();
+    bool has_set_previews() const;
+    void drop_companions();
+    // The shown floor for a tool's frame; null without one, or when a right
+    // click has just switched to mode 1.
+    Floor* get_tool_floor();
+    // The left button's drag in cells of the shown storey: the cell under
+    // the mouse less the cell under the press; false off the storey.
+    bool get_drag_cells(int* dx, int* dy);
+    // The blink of a selected room's marks, 0 to 200.
+    static int pulse(uint32_t time);
+
+    int16_t cell_x = 0, cell_y = 0, facing = 0;
+    int32_t item_preview = 0;  // actor numbers, 0 none
+    int32_t arrow_actor = 0;
+    ActorDef* arrow_def = nullptr;
+    int8_t arrow_state = 0;  // 0 not loaded, 1 loaded, -1 missing
+    float arrow_z = 0;
+    std::vector<Companion> companions;  // carried along, any number
+    int16_t origin_x = 0, origin_y = 0, origin_x2 = 0, origin_y2 = 0, origin_item = 0, origin_facing = 0;
+    int16_t set_x = 0, set_y = 0, set_facing = 0;
+    int32_t set_preview[8] = {};
+    float moved_value = 0;
+    int16_t move_firm = 0;
+    uint8_t room_dragging = 0, room_drag_ok = 0;
+    int16_t drag_start_x = 0, drag_end_x = 0, drag_start_y = 0, drag_end_y = 0;
+    int16_t edit_xa = 0, edit_xb = 0, edit_ya = 0, edit_yb = 0;
+    int8_t room_move_state = 0, room_move_facing = 0;
+    // The room edit: a room selected, a corner being dragged, the room moving.
+    int16_t room_selected = 0;
+    int8_t corner_drag = 0;
+    uint8_t room_moving = 0;
+    int16_t press_x = 0, press_y = 0;
 
     uint8_t camera_control = 0;
     // 1: the view takes mouse camera control and world input.

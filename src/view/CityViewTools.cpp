@@ -14,25 +14,10 @@
 
 namespace {
 
-// A preview actor of the item record's model, its action started when the
-// actor has an animation set; 0 without a model.
-int32_t make_preview(CityView& view, int item) {
-    if (item < 1 || item > item_res.get_count()) return 0;
-    ItemInfo* info = item_res.get_item(item);
-    ActorDef* model = info->get_model();
-    if (!model) return 0;
-    Actor* a = view.add_tagged_actor(model, ItemInfo::actor_kind, info);
-    if (a->get_anim()) a->set_action(0, 0);
-    return a->get_list_number();
-}
-
-void drop_preview(CityView& view, int32_t& actor) {
-    if (actor) view.clear_actor_link(actor);
+// An editor preview (any kind) dropped when live.
+void drop_editor_preview(CityView& view, int32_t& actor) {
+    if (actor && view.actor_list.get(actor)) view.clear_actor_link(actor);
     actor = 0;
-}
-
-void drop_set_previews(CityView& view) {
-    for (int32_t& a : view.set_preview) drop_preview(view, a);
 }
 
 // The editor's mark of every occupier of one kind, all cities.
@@ -48,31 +33,13 @@ void clear_marks(Kind* (Occupier::*as_kind)()) {
 void CityView::leave_tool_mode(int mode) {
     switch (mode) {
         case 2:
-            drop_preview(*this, item_preview);
-            free_arrow();
-            break;
         case 4:
-            if (moving_item) {
-                drop_preview(*this, item_preview);
-                moving_item = 0;
-            } else if (moving_set) {
-                drop_set_previews(*this);
-                moving_set = 0;
-            }
-            for (int i = 0; i < companion_count && i < max_companions; ++i)
-                drop_preview(*this, companion_preview[i]);
-            companion_count = 0;
-            free_arrow();
-            break;
         case 5:
-            drop_set_previews(*this);
-            free_arrow();
-            break;
         case 7:
-            room_dragging = 0;
+            leave_item_tool(mode);
             break;
         case 9:
-            room_edit = RoomEdit{};
+            leave_item_tool(mode);
             bar_display_mode = saved_bar_display_mode;
             refresh_view_data(1);
             break;
@@ -82,7 +49,7 @@ void CityView::leave_tool_mode(int mode) {
             refresh_view_data(16);
             break;
         case 13:
-            drop_preview(*this, decor_preview);
+            drop_editor_preview(*this, decor_preview);
             if (decor_preview_info) decor_info_array.release(decor_preview_info);
             decor_preview_info = nullptr;
             break;
@@ -124,7 +91,7 @@ void CityView::leave_tool_mode(int mode) {
             clear_marks(&Occupier::as_empty_space);
             break;
         case 41:
-            drop_preview(*this, place_building_preview);
+            drop_editor_preview(*this, place_building_preview);
             edit_place_kind = 0;
             break;
         default:
@@ -135,34 +102,23 @@ void CityView::leave_tool_mode(int mode) {
 void CityView::enter_tool_mode(int mode) {
     switch (mode) {
         case 2:
-            if (!item_preview && item_id >= 1 && item_id <= item_res.get_count()) {
-                item_preview = make_preview(*this, item_id);
-                update_placement_cursor();
-            }
+        case 5:
+            enter_item_tool(mode);
             break;
         case 3:
         case 8:
             mouse_cursor.set_shape(3);
             break;
         case 4:
-            moved_value = 0;
-            move_write_off_rate = 0;
+            enter_item_tool(mode);
             mouse_cursor.set_shape(2);
-            break;
-        case 5:
-            if (!set_preview[0] && set_id >= 1 && set_id <= item_set_res.get_set_count()) {
-                mouse_cursor.set_shape(4);
-                const ItemSet* set = item_set_res.get_set(set_id);
-                for (int i = 0; i < set->item_count && i < set_preview_count; ++i)
-                    set_preview[i] = make_preview(*this, set->items[i].item);
-            }
             break;
         case 7:
             mouse_cursor.set_shape(6);
             break;
         case 9:
             saved_bar_display_mode = bar_display_mode;
-            room_edit = RoomEdit{};
+            leave_item_tool(9);  // the room edit starts cleared
             mouse_cursor.set_shape(2);
             break;
         case 11:
@@ -182,19 +138,22 @@ void CityView::enter_tool_mode(int mode) {
 }
 
 void CityView::reset_tools() {
-    item_preview = 0;
-    for (int32_t& a : set_preview) a = 0;
-    for (int32_t& a : companion_preview) a = 0;
-    companion_count = 0;
+    drop_preview(item_preview);
+    drop_set_previews();
+    drop_companions();
     item_id = 3;
     facing = 0;
     set_id = 1;
     set_facing = 0;
     moving_item = moving_set = 0;
-    moved_value = move_write_off_rate = 0;
+    moved_value = 0;
     room_kind = 1;
     room_dragging = 0;
-    room_edit = RoomEdit{};
+    room_selected = 0;
+    corner_drag = 0;
+    room_moving = 0;
+    edit_xa = edit_xb = edit_ya = edit_yb = 0;
+    room_move_state = room_move_facing = 0;
     decor_preview = 0;
     decor_preview_info = nullptr;
     edit_decor_selected = nullptr;

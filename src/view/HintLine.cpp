@@ -92,10 +92,10 @@ String CityView::get_hint_text(int8_t* rating) const {
         case 8:
             return String(txt_inter.inter_instruct_6());
         case 9:
-            if (!room_edit.room_selected) return String(txt_inter.inter_instruct_7());
+            if (!room_selected) return String(txt_inter.inter_instruct_7());
             *rating = 1;
-            if (room_edit.room_moving) return joined({txt_inter.inter_room_18(), txt_inter.inter_room_20()});
-            if (room_edit.corner_drag) return String(txt_inter.inter_room_19());
+            if (room_moving) return joined({txt_inter.inter_room_18(), txt_inter.inter_room_20()});
+            if (corner_drag) return String(txt_inter.inter_room_19());
             *rating = 0;
             return String(txt_inter.inter_room_17());
         default:

@@ -1,6 +1,7 @@
 #include "view/PlaceView.h"
 
 #include "engine/view/View3D.h"
+#include "interior/FloorArray.h"
 #include "interior/Place.h"
 #include "script/DialogSystem.h"
 #include "system/Sys.h"
@@ -21,6 +22,19 @@ void PlaceView::enter() {
 
 void PlaceView::open_place_by_name(const char* name) {
     scene_name = name ? name : "";
+}
+
+void PlaceView::open_place(int16_t place_id) {
+    Floor* floor = floor_array.get(place_id);
+    place = floor ? floor->as_place() : nullptr;
+}
+
+int16_t PlaceView::enter_player_unit(int16_t chef, int16_t x, int16_t y, int facing, const char* name) {
+    (void)name;  // the avatar takes the chef's own name
+    if (!place) return 0;
+    const int16_t unit = place->add_avatar_for_chef(chef, x, y, facing);
+    if (unit) place->player_unit = unit;
+    return unit;
 }
 
 void PlaceView::render() {

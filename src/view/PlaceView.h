@@ -21,6 +21,11 @@ class PlaceView {
     void leave() {}
     // Opens the place building of that place name.
     void open_place_by_name(const char* name);
+    // Opens the place of that floor number (null when it names none).
+    void open_place(int16_t place_id);
+    // The player's chef into the open place at the cell and facing, as an
+    // avatar with the chef's name; the avatar's unit number, 0 when refused.
+    int16_t enter_player_unit(int16_t chef, int16_t x, int16_t y, int facing, const char* name);
 
     Place* get_place() const { return place; }
     bool is_intro_scene() const { return scene_name == "Intro"; }

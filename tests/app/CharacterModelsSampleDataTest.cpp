@@ -20,6 +20,7 @@
 #include "support/ScratchFolder.h"
 #include "system/Sys.h"
 #include "unit/UnitRes.h"
+#include "view/CityView.h"
 
 namespace {
 
@@ -93,6 +94,24 @@ TEST_F(CharacterModelsSampleDataTest, TheActorHooksAnswerFromTheAnimationTable) 
     game_actor_hooks.touch_anim(people, 2);
     EXPECT_EQ(animation_res.get_set(people)->stamps[2], 4321u);
     game_actor_hooks.touch_anim(0, 0);  // no set: nothing to stamp
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CharacterModelsSampleDataTest, TheInteriorToolsArrowLoadsOnceAndIsFreed) {
+    CityView view;
+    EXPECT_EQ(view.load_arrow(), 1) << "MODEL\\INTERIOR\\ITEM\\arrow2.AM1 with its set";
+    ASSERT_NE(view.arrow_def, nullptr);
+    EXPECT_TRUE(view.arrow_def->is_loaded());
+    EXPECT_NE(BaseView::actor_list.get(view.arrow_actor), nullptr);
+    EXPECT_EQ(view.load_arrow(), 0) << "loaded already";
+    view.free_arrow();
+    EXPECT_EQ(view.arrow_def, nullptr);
+    EXPECT_EQ(view.arrow_actor, 0);
+    EXPECT_EQ(view.arrow_state, 0) << "loaded again at the next turn";
+    BaseView::free_actor_tags();
 }
 
 }  // namespace

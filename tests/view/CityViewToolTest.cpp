@@ -6,6 +6,7 @@
 // points and previews.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "ViewFixture.h"
@@ -99,7 +100,7 @@ TEST_F(CityViewToolTest, PlacingASetShowsAPreviewPerMemberAndLeavingDropsThemAll
         city_view.set_id = c.set;
         city_view.set_mode(5);
         const ItemSet* set = c.members ? item_set_res.get_set(c.set) : nullptr;
-        for (int i = 0; i < CityView::set_preview_count; ++i) {
+        for (int i = 0; i < int(std::size(city_view.set_preview)); ++i) {
             Actor* a = actor(city_view.set_preview[i]);
             EXPECT_EQ(a != nullptr, i < c.members) << "slot " << i;
             if (a) {
@@ -134,14 +135,14 @@ TEST_F(CityViewToolTest, LeavingTheMoveToolDropsTheCarriedPreviewsAndCompanions)
             city_view.set_preview[0] = preview();
             city_view.set_preview[1] = preview();
         }
-        city_view.companion_count = 2;
-        city_view.companion_preview[0] = preview();
-        city_view.companion_preview[1] = preview();
+        city_view.companions.resize(2);
+        city_view.companions[0].preview = preview();
+        city_view.companions[1].preview = preview();
         city_view.set_mode(1);
         EXPECT_EQ(live_actors(), 0);
         EXPECT_EQ(city_view.moving_item, 0);
         EXPECT_EQ(city_view.moving_set, 0);
-        EXPECT_EQ(city_view.companion_count, 0);
+        EXPECT_TRUE(city_view.companions.empty());
         EXPECT_EQ(city_view.item_preview, 0);
         EXPECT_EQ(city_view.set_preview[0], 0);
     }
@@ -149,17 +150,17 @@ TEST_F(CityViewToolTest, LeavingTheMoveToolDropsTheCarriedPreviewsAndCompanions)
 
 TEST_F(CityViewToolTest, TheRoomEditorStartsAndEndsClearAndGivesBackTheWallDisplay) {
     city_view.bar_display_mode = 0;
-    city_view.room_edit.room_selected = 4;
-    city_view.room_edit.edit_xb = 9;
+    city_view.room_selected = 4;
+    city_view.edit_xb = 9;
     city_view.set_mode(9);
-    EXPECT_EQ(city_view.room_edit.room_selected, 0);
-    EXPECT_EQ(city_view.room_edit.edit_xb, 0);
+    EXPECT_EQ(city_view.room_selected, 0);
+    EXPECT_EQ(city_view.edit_xb, 0);
     city_view.bar_display_mode = 2;  // the bottom bar's toggle while editing
-    city_view.room_edit.room_moving = 1;
-    city_view.room_edit.corner_drag = 3;
+    city_view.room_moving = 1;
+    city_view.corner_drag = 3;
     city_view.set_mode(7);
-    EXPECT_EQ(city_view.room_edit.room_moving, 0);
-    EXPECT_EQ(city_view.room_edit.corner_drag, 0);
+    EXPECT_EQ(city_view.room_moving, 0);
+    EXPECT_EQ(city_view.corner_drag, 0);
     EXPECT_EQ(city_view.bar_display_mode, 0);
     city_view.room_dragging = 1;
     city_view.set_mode(1);

@@ -94,9 +94,9 @@ TEST_F(HintLineTest, EachModeHasItsInstruction) {
         view.item_id = int16_t(c.item);
         view.set_id = int16_t(c.set);
         view.moving_item = c.moving;
-        view.room_edit.room_selected = c.selected;
-        view.room_edit.corner_drag = int8_t(c.corner);
-        view.room_edit.room_moving = c.moving_room;
+        view.room_selected = c.selected;
+        view.corner_drag = int8_t(c.corner);
+        view.room_moving = c.moving_room;
         int8_t rating = 0;
         EXPECT_EQ(hint(&rating), c.text) << "mode " << c.mode;
         EXPECT_EQ(rating, c.rating) << "mode " << c.mode;

@@ -41,6 +41,8 @@ const AnimRow anim_rows[] = {
     {"UNIT", "USERBODY", "Y", "N", "COOK", {}},
     {"GENERAL", "WALKER", "N", "N", "", {}},
     {"GENERAL", "INTRO", "N", "Y", "", {}},
+    // The interior tools' facing arrow (MODEL\INTERIOR\ITEM\arrow2.AM1).
+    {"GENERAL", "ARROW2", "N", "N", "", {}},
 };
 
 Bytes make_animate() {
@@ -249,6 +251,10 @@ void write_data(const std::string& out) {
         writers::save(unit + "/" + body + ".AM1", am1);
         writers::save(unit + "/" + body + ".AM3", am3);
     }
+    const std::string item = out + "/MODEL/INTERIOR/ITEM";
+    kit::make_dirs(item);
+    writers::save(item + "/arrow2.AM1", am1);
+    writers::save(item + "/arrow2.AM3", am3);
     // A box with its own texture stands for the kit's heads.
     const auto head = writers::table_smo();
     for (const char* name : {"HEAD_CHEF", "HEAD_CHEF_F", "HEAD_M", "HEAD_F"})

@@ -60,6 +60,11 @@ std::vector<sound_writers::SoundRow> sound_rows() {
         SoundRow{.name = "CLICK", .pattern = "CLICK"},
         // The buttons' click.
         SoundRow{.name = "I_BUTTON", .pattern = "I_BUTTON"},
+        // The interior tools: an item turned, placed, sold; a panel opened.
+        SoundRow{.name = "I_ADJITM", .pattern = "I_ADJITM"},
+        SoundRow{.name = "I_ADDITM", .pattern = "I_ADDITM"},
+        SoundRow{.name = "I_DELITM", .pattern = "I_DELITM"},
+        SoundRow{.name = "I_PANEL", .pattern = "I_PANEL"},
         SoundRow{.name = "CASH", .pattern = "CASH%1d", .variants = "2"},
         SoundRow{.name = "STEP",
                  .pattern = "STEP%1d_%2d",
@@ -75,8 +80,9 @@ std::vector<sound_writers::SoundRow> sound_rows() {
 std::vector<ArchiveEntry> wave_entries() {
     return {{"AMB_CAR", wav(110, 800, 1)}, {"AMB_CC", wav(220, 800, 1)}, {"CLICK", wav(880, 60)},
             {"I_BUTTON", wav(1320, 40)},   {"CASH1", wav(660, 120)},     {"CASH2", wav(700, 120)},
-            {"STEP1_0", wav(150, 80)},     {"STEP2_0", wav(160, 80)},    {"STEP1_1", wav(180, 80)},
-            {"STEP2_1", wav(190, 80)}};
+            {"I_ADJITM", wav(990, 40)},    {"I_ADDITM", wav(520, 90)},   {"I_DELITM", wav(330, 90)},
+            {"I_PANEL", wav(1100, 50)},    {"STEP1_0", wav(150, 80)},    {"STEP2_0", wav(160, 80)},
+            {"STEP1_1", wav(180, 80)},     {"STEP2_1", wav(190, 80)}};
 }
 
 Bytes make_sound_table() {

@@ -177,6 +177,25 @@ void write_data(const std::string& out) {
     for (int i = 0; i < 3; ++i)
         writers::save(out + "/TEXTUREL/" + names[i] + ".BMP",
                       plat::make_bmp24(4, 4, std::vector<uint32_t>(16, colours[i])));
+    // The storeys' floor and wall textures, each wall's "-s" variant a
+    // shade darker, so a room's floor, its walls and the ground tell apart.
+    const struct {
+        const char* name;
+        uint32_t colour;
+        bool wall;
+    } surfaces[] = {{"WOOD01", 0xFF9A6A3A, false},
+                    {"TILE01", 0xFFD8D8D0, false},
+                    {"STONE01", 0xFF707070, false},
+                    {"PAINT01", 0xFF3A7AB8, true},
+                    {"BRICK01", 0xFFA03828, true}};
+    for (const auto& t : surfaces) {
+        writers::save(out + "/TEXTUREL/" + t.name + ".BMP",
+                      plat::make_bmp24(8, 8, std::vector<uint32_t>(64, t.colour)));
+        if (t.wall)
+            writers::save(
+                out + "/TEXTUREL/" + t.name + "-s.BMP",
+                plat::make_bmp24(8, 8, std::vector<uint32_t>(64, (t.colour >> 1 & 0x7F7F7F) | 0xFF000000)));
+    }
 }
 
 kit::Registration reg("tables", 150, write_data, nullptr);

@@ -6,4 +6,4 @@ Screen building_resturant_building_detail_panel("building_resturant_building_det
 Screen building_resturant_independent_panel("building_resturant_independent_panel");
 Screen building_resturant_franchise_panel("building_resturant_franchise_panel");
 UgExtIn upgrade_exterior_panel("upgrade_exterior_panel");
-Screen item_detail_panel("item_detail_panel");
+IDetaiIn item_detail_panel("item_detail_panel");

@@ -9,6 +9,8 @@ class RecipeIn : public Screen {
   public:
     using Screen::Screen;
     void show_for_current_firm() { show(); }
+    // The dish (a recipe number) the book opens on.
+    void select_recipe(int16_t recipe) { selected_recipe = recipe; }
     void reset() {}
     uint8_t get_flag() const { return flag; }
     void set_flag(uint8_t f) { flag = f; }
@@ -17,6 +19,7 @@ class RecipeIn : public Screen {
         flag = 0;
     }
     uint8_t flag = 0;
+    int16_t selected_recipe = 0;
 };
 
 // The food menu screen; its flag tells it is shown.
@@ -38,6 +41,15 @@ class FdMenuIn : public Screen {
     uint8_t flag = 0;
 };
 
+// The buy-ingredients panel, with the chef it buys for (a unit number).
+class BIngreIn : public Screen {
+  public:
+    using Screen::Screen;
+    void set_int(int32_t value) { chef = value; }
+    int32_t chef = 0;
+};
+
 extern RecipeIn recipe_menu_interface;
 extern FdMenuIn food_menu_interface;
-extern Screen beverage_panel, supplier_panel, buy_ingredients_panel, offer_favor_food_panel;
+extern Screen beverage_panel, supplier_panel, offer_favor_food_panel;
+extern BIngreIn buy_ingredients_panel;

@@ -19,7 +19,16 @@ class ChefIn : public Screen {
         Screen::hide();
         flag = 0;
     }
+    // The person shown (a unit number) and its entry in the restaurant's
+    // list (from 1); the chef screen's tab (0 chefs, 2 other staff).
+    void select(int16_t unit, int entry) {
+        selected_unit = unit;
+        selected_entry = entry;
+    }
     uint8_t flag = 0;
+    int16_t selected_unit = 0;
+    int selected_entry = 0;
+    int tab = 0;
 };
 
 using CustomIn = ChefIn;

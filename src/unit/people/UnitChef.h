@@ -13,6 +13,8 @@ class UnitChef : public UnitStaff {
     void process() override { Unit::process(); }
     // A special chef may not leave with a closed restaurant.
     bool is_special_chef() const { return special_chef != 0; }
+    // The player's own chef, who goes on the trips to places.
+    uint8_t player_flag = 0;
 
   protected:
     const TaskTable* task_table() const override;
