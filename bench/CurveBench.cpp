@@ -9,6 +9,7 @@
 
 #include <cstdio>
 
+#include "../tests/view/ViewFixture.h"
 #include "RunTimes.h"
 #include "engine/view/View3D.h"
 #include "view/Curve.h"
@@ -20,18 +21,7 @@ constexpr int width = 800, height = 600, curve_count = 100, samples = 50;
 
 struct CurveScene {
     CurveScene() {
-        view.init();
-        view.width = width;
-        view.height = height;
-        view.x2 = width - 1;
-        view.y2 = height - 1;
-        CameraSetting c;
-        c.target = Vector3{500, 500, 0};
-        c.heading = 0.3f;
-        c.pitch = 0.87f;
-        c.distance = 900;
-        view.set_camera(c);
-        view.update_matrices();
+        viewtest::aim_view(view, width, height, {500, 500, 0}, 900, 0.3f, 0.87f);
         for (int i = 0; i < curve_count; ++i) {
             const float x = float(i % 10) * 100, y = float(i / 10) * 100;
             curves[i].set({x, y, 0}, {x + 30, y + 60, 40}, {x + 60, y - 20, 40}, {x + 90, y + 40, 0});

@@ -8,6 +8,7 @@
 
 #include "engine/mesh/Plane.h"
 #include "engine/model/ActorDef.h"
+#include "engine/view/View3D.h"
 #include "view/BaseView.h"
 
 namespace viewtest {
@@ -45,6 +46,24 @@ inline ActorDef* ground_square(float half, uint32_t argb = 0xFFFFFFFFu) {
     const float bounds[4] = {0, 0, 0, half * 1.5f};
     def->create_from_plane(mesh, bounds);
     return def;
+}
+
+// Readies the view for a width x height screen, its camera orbiting the
+// target at the distance, heading and pitch (radians).
+inline void aim_view(View3D& view, int width, int height, const Vector3& target, float distance,
+                     float heading, float pitch) {
+    view.init();
+    view.width = width;
+    view.height = height;
+    view.x2 = width - 1;
+    view.y2 = height - 1;
+    CameraSetting c;
+    c.target = target;
+    c.heading = heading;
+    c.pitch = pitch;
+    c.distance = distance;
+    view.set_camera(c);
+    view.update_matrices();
 }
 
 }  // namespace viewtest
