@@ -1,7 +1,5 @@
 #include "interior/Place.h"
 
-#include <strings.h>
-
 #include <algorithm>
 #include <cstring>
 
@@ -13,7 +11,6 @@
 #include "interior/FloorArray.h"
 #include "interior/InteriorHooks.h"
 #include "platform/system/ByteOrder.h"
-#include "platform/system/Path.h"
 #include "script/DlgRes.h"
 #include "script/ScriptBase.h"
 #include "script/ScriptFile.h"
@@ -91,14 +88,22 @@ RectList* Place::get_area(int n) {
 }
 
 std::string Place::get_script_path() const {
-    if (!script_name[0]) return {};
-    std::string path = script_name;
-    for (char& c : path)
-        if (c == '/') c = '\\';
-    if (strncasecmp(path.c_str(), rpg_folder, sizeof rpg_folder - 1) != 0) path = rpg_folder + path;
-    const size_t base = path.rfind('\\');
-    if (path.find('.', base) == std::string::npos) path += ".TXT";
-    return plat::is_confined_path(path) ? path : std::string();
+    char path[script_name_size + sizeof rpg_folder];
+    if (!rpg_script_path(path, int(sizeof path), script_name)) return {};
+    std::string out = path;
+    if (!out.empty() && out.find('.', out.rfind('\\')) == std::string::npos) out += ".TXT";
+    return out;
+}
+
+bool Place::load_floor_map(const char* name) {
+    char path[script_name_size + sizeof rpg_folder];
+    if (!name || !name[0] || !rpg_script_path(path, int(sizeof path), name)) {
+        err.msg("Error: The input file, \"%.60s\", is not a valid Floor Map file.", name ? name : "");
+        return false;
+    }
+    // A missing file reads as no bytes, which no floor map is.
+    const std::vector<uint8_t> bytes = File::read_whole(path);
+    return read_floor_map(bytes.data(), bytes.size(), path);
 }
 
 bool Place::load_script() {

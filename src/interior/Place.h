@@ -130,6 +130,9 @@ class Place : public Floor {
     // nothing (false).
     bool read_floor_map(const uint8_t* data, size_t size, const char* name);
     bool read_floor_map(File& file);
+    // The floor map of SCRIPT\RPG\ a script names; a name that would leave
+    // the folder or a file that cannot be opened is refused as not valid.
+    bool load_floor_map(const char* name);
 
     // The 291 bytes; the run-time slots are written 1 when set, else 0.
     void pack(uint8_t* out) const;

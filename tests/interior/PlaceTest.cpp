@@ -135,6 +135,31 @@ TEST_F(PlaceTest, FloorMapsFromOutside) {
     }
 }
 
+TEST_F(PlaceTest, AFloorMapNamedByAScriptComesFromTheRpgFolder) {
+    test_support::ScratchFolder dir{test_support::ScratchFolder::entered};
+    const Bytes map = header(2, 1) + Bytes{'S', 2};
+    dir.write("SCRIPT/RPG/MAPS/HALL.FLM", map);
+    dir.write("SAVE/OUT.FLM", map);
+    const struct {
+        const char* name;
+        bool read;
+    } cases[] = {{"MAPS\\HALL.FLM", true},
+                 {"SCRIPT\\RPG\\MAPS\\hall.flm", true},
+                 {"..\\..\\SAVE\\OUT.FLM", false},
+                 {"\\SAVE\\OUT.FLM", false},
+                 {"NOSUCH.FLM", false},
+                 {"", false}};
+    for (const auto& c : cases) {
+        Place* p = make_place(4, 4);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(p->load_floor_map(c.name), c.read) << c.name;
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said.find("is not a valid Floor Map file.") != std::string::npos, !c.read)
+            << c.name << said;
+        EXPECT_EQ(p->get_width(), c.read ? 2 : 4) << c.name;
+    }
+}
+
 TEST_F(PlaceTest, APlaceHasMaxAreaAreasAndAnIdentityMatrix) {
     Place* p = make_place(10, 10);
     EXPECT_EQ(p->get_area_count(), 3);
