@@ -147,14 +147,7 @@ void Place::process_script() {
         free_script();
         script_flag = 0;
     }
-    // A script that failed keeps failing: it is tried again only when the
-    // name is set again.
-    if (!script && script_name[0]) {
-        if (!load_script()) {
-            script_name[0] = 0;
-            return;
-        }
-    }
+    if (!script && script_name[0] && !script_failed && !load_script()) script_failed = 1;
     if (script) script->run(script_owner_kind, this);
 }
 
@@ -284,5 +277,6 @@ void Place::unpack(const uint8_t* in) {
     player_unit = le::get_i16(in + player_unit_at);
     open_flag = in[open_at];
     script_flag = 1;
+    script_failed = 0;
     if (le::get_u32(in + scene_at)) create_scene();
 }

@@ -70,6 +70,7 @@ class Place : public Floor {
     void set_script_name(const char* name) {
         std::snprintf(script_name, sizeof script_name, "%s", name ? name : "");
         script_flag = 1;
+        script_failed = 0;
     }
     const char* get_script_name() const { return script_name; }
     // The script's file: the name in SCRIPT\RPG\ (a name holding the folder
@@ -84,7 +85,8 @@ class Place : public Floor {
     bool has_script() const { return script != nullptr; }
     const DlgRes* get_dialog_texts() const { return dialog_texts; }
     // One script step: a set flag frees the script (and clears the flag),
-    // a named script not loaded is loaded, then one run as owner kind 3.
+    // a named script not loaded is loaded, then one run as owner kind 3. A
+    // script that failed to load is not tried again until it is named again.
     void process_script();
 
     // Removes every unit, item, room, placed set, curve, light and
@@ -155,6 +157,7 @@ class Place : public Floor {
 
     static inline int32_t max_area = 0;
     Scene* scene = nullptr;
+    uint8_t script_failed = 0;
     ScriptStatementCompile* script = nullptr;
     DlgRes* dialog_texts = nullptr;
     std::vector<RectList> areas;

@@ -274,7 +274,21 @@ TEST_F(PlaceTest, TheScriptAndItsExtractedTextsLoadFromASubFolder) {
     p.set_script_name("Missing");
     p.process_script();
     EXPECT_FALSE(p.has_script());
-    EXPECT_STREQ(p.get_script_name(), "") << "a missing file is not looked for every step";
+    EXPECT_STREQ(p.get_script_name(), "Missing") << "the name is kept";
+
+    dir.write_text("SCRIPT/RPG/Broken.txt",
+                   "\"Broken\" {\r\nINIT {\r\n  DIALOG(\"add_dialog\", 1\r\n}\r\n}\r\n");
+    p.set_script_name("Broken");
+    testing::internal::CaptureStderr();
+    for (int step = 0; step < 3; ++step) p.process_script();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(p.has_script());
+    EXPECT_NE(said.find("Line number"), std::string::npos) << said;
+    EXPECT_EQ(said.find("Line number"), said.rfind("Line number"))
+        << "reported once, not every step: " << said;
+    p.set_script_name("Plain");
+    p.process_script();
+    EXPECT_TRUE(p.has_script()) << "a new name is tried";
     p.free_script();
 }
 
