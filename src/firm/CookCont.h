@@ -1,25 +1,119 @@
-// The cooking contest of a place. Its script name comes first: an empty name
-// means the place holds no contest.
+// The cooking contest of a place: its definition script's name (empty: the
+// place holds no contest), its state and stage, the round values, the score
+// table of the entrants and the lists of the player's competitors and the
+// round's chosen ingredients. The play itself comes with the contest screens.
 #pragma once
 #include <cstdint>
-#include <cstdio>
+#include <vector>
+
+#include "interior/IdList.h"
+
+class CookContDef;
+class Place;
+
+// A script file name of SCRIPT\RPG\: a name that does not start with the
+// folder gets it in front. False (out emptied) for a name that would leave
+// the folder (a drive, "..", a leading "\") or not fit `size` - 1
+// characters; an empty name gives an empty path.
+bool rpg_script_path(char* out, int size, const char* name);
 
 class CookCont {
   public:
     static constexpr int script_name_size = 261;
-    static constexpr int state_playing = 3;
+    static constexpr int max_rounds = 5;
+    // The saved record (the score table and the lists follow it).
+    static constexpr int block_size = 310;
+    static constexpr int def_at = 261, place_id_at = 265, state_at = 267, chosen_recipe_at = 268,
+                         selected_entrant_at = 270, followed_unit_at = 272, step_at = 274, round_at = 276,
+                         bonus_at = 277, round_recipes_at = 279, step_time_at = 289, waiting_at = 293,
+                         done_at = 294, contestant_at = 295, closing_step_at = 297, stage_at = 298,
+                         images_at = 302;
+    static_assert(images_at + 8 == block_size);
+
+    // The state (offset 267): set up, hall introduction, hall ready, started.
+    static constexpr uint8_t state_none = 0, state_set_up = 1, state_ready = 4, state_started = 5;
+    // The stage of a round (offset 298).
+    static constexpr int32_t stage_choosing = 2, stage_cooking = 3, stage_judged = 4, stage_over = 5;
+
+    // One row of the entrant table: the team (-1 the player's, else the
+    // rival team's index from 0) and its points of each round.
+    struct Entrant {
+        int8_t team = 0;
+        std::vector<int32_t> points;
+        int32_t total() const;
+    };
+
+    CookCont() = default;
+    ~CookCont();
+    CookCont(const CookCont&) = delete;
+    CookCont& operator=(const CookCont&) = delete;
 
     const char* get_script_name() const { return script_name; }
-    // Keeps at most script_name_size - 1 characters; null empties it.
-    void set_script_name(const char* name) {
-        std::snprintf(script_name, sizeof script_name, "%s", name ? name : "");
-    }
-    bool is_playing() const { return state == state_playing; }
-    // The floor id of the contest's place.
+    // Sets the contest up again for the definition script: the definition
+    // is dropped, the score table and both lists emptied, every value but
+    // the place id cleared; the state becomes 1 with a name, 0 without.
+    // A name that leaves SCRIPT\RPG\ is refused with a message and leaves
+    // no contest. Null empties the name.
+    void set_script_name(const char* name);
+    // The definition, read from the script on first use; null without a
+    // name or when the file cannot be read (then tried again next time).
+    const CookContDef* get_def();
+    // True when the definition is the final ("FINAL" of the contest names).
+    bool is_final();
+
+    // The floor id of the contest's place, and that place.
     void set_place_id(int16_t floor_id) { place_id = floor_id; }
+    int16_t get_place_id() const { return place_id; }
+    Place* get_place() const;
+
+    uint8_t get_state() const { return state; }
+    int32_t get_stage() const { return stage; }
+    // While the player's team cooks.
+    bool is_playing() const { return stage == stage_cooking; }
+    // The contest is played with the contest screens; until they exist a
+    // step does nothing.
+    void process() {}
+
+    // The player's team: unit ids of its chefs, entries from 1.
+    int get_competitor_count() const { return competitors.size(); }
+    int16_t get_competitor(int n) const { return competitors.get(n); }
+    void add_competitor(int16_t unit_id) { competitors.add(unit_id); }
+    void remove_competitor(int n) { competitors.remove_at(n); }
+    int get_chosen_ingredient_count() const { return chosen_ingredients.size(); }
+
+    const std::vector<Entrant>& get_entrants() const { return entrants; }
+    // A row for the team with `rounds` points of 0.
+    void add_entrant(int8_t team, int rounds);
+    void set_points(int row, int round, int32_t points);
+
+    // The 310 bytes; the definition and image slots are written 0.
+    void pack(uint8_t* out) const;
+    // Reads the bytes; the definition is dropped and read again on use.
+    void unpack(const uint8_t* in);
 
     char script_name[script_name_size] = {};
-    int32_t state = 0;
-    int32_t score = 0;  // the player's
+    int16_t chosen_recipe = 0;
+    int16_t selected_entrant = 0;
+    int16_t followed_unit = 0;
+    int16_t step = 0;
+    int8_t round = 0;
+    int16_t score = 0;  // the round's bonus points, added to the player's
+    int16_t round_recipes[max_rounds] = {};
+    int32_t step_time = 0;
+    uint8_t waiting = 0;
+    uint8_t done = 0;
+    int16_t current_contestant = 0;
+    uint8_t closing_step = 0;
+    int32_t stage = 0;  // of the round being played
+
+  private:
+    void drop_def();
+    void reset();
+
+    CookContDef* def = nullptr;
     int16_t place_id = 0;
+    uint8_t state = state_none;
+    std::vector<Entrant> entrants;
+    IdList<int16_t> competitors{10};
+    IdList<int16_t> chosen_ingredients{10};
 };

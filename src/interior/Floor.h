@@ -254,6 +254,8 @@ class Floor : public ByteGrid {
     void* sector = nullptr;         // the city view's, run time only
 
   protected:
+    void count_solid_cells();
+
     IdList<int16_t> rooms{5};
     IdList<int32_t> own_items{50};  // items in no room
     IdList<int16_t> units{20};
@@ -264,7 +266,6 @@ class Floor : public ByteGrid {
   private:
     static constexpr int refresh_cells = 1, refresh_rooms = 8;
 
-    void count_solid_cells();
     // The storey s of the same restaurant; null when none.
     Floor* find_storey(int s) const;
     // Books an item or room bought, or sold back with its write-off.

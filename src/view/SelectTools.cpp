@@ -108,7 +108,7 @@ void CityView::detect_city_mode() {
     auto* building = static_cast<PlaceBui*>(a->get_owner());
     Place* place = building->get_place();
     flight.target = place;
-    if (!place || !place->open || cook_cont_reg_panel.is_shown()) return;
+    if (!place || !place->open_flag || cook_cont_reg_panel.is_shown()) return;
     input_enabled = 0;
     set_city(building->city_id);
     camera_go_to_occupier(building->id, false, false);

@@ -129,10 +129,10 @@ TEST_F(FrameStep, ContestKeyRaisesAPlayingContestScore) {
     CookCont& contest = place.cook_cont;
     sys.view_mode = view_modes::place;
     place_view.place = &place;
-    contest.state = 2;
+    contest.stage = CookCont::stage_choosing;
     press(SDL_SCANCODE_F, {SDL_SCANCODE_LSHIFT, SDL_SCANCODE_LALT});
     EXPECT_EQ(contest.score, 0);
-    contest.state = CookCont::state_playing;
+    contest.stage = CookCont::stage_cooking;
     press(SDL_SCANCODE_F, {SDL_SCANCODE_LSHIFT, SDL_SCANCODE_LALT});
     EXPECT_EQ(contest.score, 10);
     press(SDL_SCANCODE_F, {SDL_SCANCODE_LALT});

@@ -280,13 +280,13 @@ TEST_F(GameTick, PlaceMusicEveryThreeMinutesExceptIntroAndContest) {
     place_view.last_music_time = now;
     tick(180001);
     EXPECT_EQ(audio.music_events[5], 1);
-    // A contest counts by its script name, whatever its state.
+    // A contest counts by its script name, whatever its stage.
     Place place;
-    place.cook_cont.state = CookCont::state_playing;
+    place.cook_cont.stage = CookCont::stage_cooking;
     place_view.place = &place;
     tick(180001);
     EXPECT_EQ(audio.music_events[5], 2) << "no contest script: the place's music";
-    place.cook_cont.state = 0;
+    place.cook_cont.stage = 0;
     place.cook_cont.set_script_name("CONTEST1");
     tick(180001);
     EXPECT_EQ(audio.music_events[5], 2);

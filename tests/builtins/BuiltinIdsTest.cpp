@@ -27,6 +27,7 @@
 #include "game/characters/StaffRes.h"
 #include "game/characters/UnitNameRes.h"
 #include "game/world/BuildingRes.h"
+#include "interior/FloorArray.h"
 #include "interior/InteriorTables.h"
 #include "interior/PNameRes.h"
 #include "interior/Place.h"
@@ -68,44 +69,48 @@ class BuiltinIds : public ::testing::Test {
         visitor_array.add_visitor();
         visitor_array.add_visitor();
         visitor_array.get(2)->name = "Tourists";
-        places[0].name_record = 8;
-        places[1].name_record = 8;
-        places[2].name_record = 9;
-        add_place_building(1, &places[0]);
+        for (Place*& p : places) p = new_place();
+        places[0]->name_record = 8;
+        places[1]->name_record = 8;
+        places[2]->name_record = 9;
+        add_place_building(1, places[0]);
         add_place_building(2, nullptr);
-        add_place_building(2, &places[1]);
-        add_place_building(1, &places[2]);
+        add_place_building(2, places[1]);
+        add_place_building(1, places[2]);
     }
     void TearDown() override {
         place_view.place = nullptr;
         unit_array.clear();
         visitor_array.clear();
         occupier_array.deinit();
+        floor_array.delete_all();
         firm_array.clear();
         city_array.deinit();
         group_array.delete_all();
         game_play_res.deinit();
     }
+    // A place made outside its building: the building never deletes it.
+    static Place* new_place() { return floor_array.get(floor_array.create_place(0, 2, 2))->as_place(); }
     static void add_place_building(int16_t city, Place* place) {
         const int16_t id = occupier_array.add_place_building(city, 0, 0, 0, 0);
-        occupier_array.get(id)->as_place_building()->place = place;
+        occupier_array.get(id)->as_place_building()->set_place(place ? place->id : 0);
     }
-    Place places[3];
+    Place* places[3] = {};
 };
 
 TEST_F(BuiltinIds, UnitNumbers) {
     Unit* owner = unit_array.get(2);
-    place_view.place = &places[0];
-    places[0].player_unit = 3;
+    place_view.place = places[0];
+    places[0]->player_unit = 3;
     struct Row {
         int32_t id;
         uint8_t owner_kind;
         void* owner;
         int32_t number;
     } rows[] = {
-        {0, 1, owner, 2},      {0, 2, owner, 2},    // the owner's unit
-        {0, 3, &places[0], 0}, {0, 4, nullptr, 0},  // a place or the game is no unit
-        {-1, 4, nullptr, 3},                        // the shown place's player unit
+        {0, 1, owner, 2},     {0, 2, owner, 2},    // the owner's unit
+        {0, 3, places[0], 0}, {0, 4, nullptr, 0},  // a place or the game is no unit
+        {-1, 4, nullptr, 3},                       // the shown place's player unit
         {1, 4, nullptr, 1},
     };
     for (const Row& r : rows) {
@@ -134,8 +139,8 @@ TEST_F(BuiltinIds, CitiesPlacesCompanyCustomersVisitors) {
     EXPECT_EQ(ids::find_city_by_record(4), 2);
     EXPECT_EQ(ids::find_city_by_record(3), 0);
     // Cities from the last, buildings from the last, skipping one without a place.
-    EXPECT_EQ(ids::find_place_by_name_record(8), &places[1]);
-    EXPECT_EQ(ids::find_place_by_name_record(9), &places[2]);
+    EXPECT_EQ(ids::find_place_by_name_record(8), places[1]);
+    EXPECT_EQ(ids::find_place_by_name_record(9), places[2]);
     EXPECT_EQ(ids::find_place_by_name_record(1), nullptr);
     EXPECT_EQ(ids::get_player_group(), group_array.get(1));
     EXPECT_EQ(ids::find_customer_by_name("MIA"), unit_array.get(3));
@@ -311,32 +316,34 @@ TEST_F(BuiltinIdsByName, TableFinds) {
 TEST_F(BuiltinIdsByName, PlacesByName) {
     // PARIS holds Intro and Arena, ROMA a building without a place and an
     // Intro, the second PARIS an Arena.
-    Place places[4];
+    Place* places[4];
+    for (Place*& p : places) p = floor_array.get(floor_array.create_place(0, 2, 2))->as_place();
     const struct {
         int16_t city;
         Place* place;
         const char* name;
-    } buildings[] = {{1, &places[0], "Intro"},
-                     {1, &places[1], "Arena"},
+    } buildings[] = {{1, places[0], "Intro"},
+                     {1, places[1], "Arena"},
                      {2, nullptr, ""},
-                     {2, &places[2], "Intro"},
-                     {3, &places[3], "Arena"}};
+                     {2, places[2], "Intro"},
+                     {3, places[3], "Arena"}};
     for (const auto& b : buildings) {
         if (b.place) b.place->name_record = int16_t(place_name_res.find_name(b.name));
         const int16_t id = occupier_array.add_place_building(b.city, 0, 0, 0, 0);
-        occupier_array.get(id)->as_place_building()->place = b.place;
+        occupier_array.get(id)->as_place_building()->set_place(b.place ? b.place->id : 0);
     }
-    ASSERT_NE(places[0].name_record, 0);
+    ASSERT_NE(places[0]->name_record, 0);
     const struct {
         const char* name;
         Place* place;
     } rows[] = {
-        {"Intro", &places[2]},                      // ROMA comes before the first PARIS
-        {"Arena", &places[3]}, {"intro", nullptr},  // keys compare exactly
-        {"Hall", nullptr},     {"", nullptr},
+        {"Intro", places[2]},                      // ROMA comes before the first PARIS
+        {"Arena", places[3]}, {"intro", nullptr},  // keys compare exactly
+        {"Hall", nullptr},    {"", nullptr},
     };
     for (const auto& r : rows) EXPECT_EQ(ids::find_place(r.name), r.place) << r.name;
     occupier_array.deinit();
+    floor_array.delete_all();
 }
 
 // A script names a staff member and a restaurant by text; the bodies here

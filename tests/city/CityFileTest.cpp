@@ -1037,13 +1037,25 @@ TEST_F(CityFileTest, TheKitMapLoadsAndSavesBackItsBytes) {
     EXPECT_EQ(count_kind(city, OCCUPIER_DUMMY_BUILDING), 2);
     EXPECT_EQ(count_kind(city, OCCUPIER_DUMMY_FIRM), 4);
     EXPECT_EQ(city->get_walker_emitter_count(), 5);
-    ASSERT_EQ(city->get_place_building_count(), 1);
-    const PlaceBui* hall = city->get_place_building(1);
-    EXPECT_EQ(hall->access_type, 2);
-    ASSERT_NE(hall->get_place(), nullptr);
-    EXPECT_STREQ(hall->get_place()->get_script_name(), "INTRO");
-    EXPECT_EQ(hall->get_place()->name_record, place_name_res.find_name("Intro"));
-    EXPECT_TRUE(Place::is_contest_active(hall->get_place()));
+    ASSERT_EQ(city->get_place_building_count(), 3);
+    const struct {
+        const char* script;
+        const char* name;
+        uint8_t access;
+        bool contest;
+    } halls[] = {{"PLACE\\Intro.txt", "Intro", 2, false},
+                 {"PLACE\\Ending.txt", "Ending", 0, false},
+                 {"PLACE\\ContestHall.txt", "ContestHall", 2, true}};
+    for (int n = 1; n <= 3; ++n) {
+        const PlaceBui* hall = city->get_place_building(n);
+        const auto& want = halls[n - 1];
+        SCOPED_TRACE(want.name);
+        EXPECT_EQ(hall->access_type, want.access);
+        ASSERT_NE(hall->get_place(), nullptr);
+        EXPECT_STREQ(hall->get_place()->get_script_name(), want.script);
+        EXPECT_EQ(hall->get_place()->name_record, place_name_res.find_name(want.name));
+        EXPECT_EQ(Place::is_contest_active(hall->get_place()), want.contest);
+    }
     int named = 0;
     for (int n = 1; n <= city->get_road_count(); ++n) named += city->get_road(n)->road_name_id != 0;
     EXPECT_EQ(named, 57 - 9) << "the east side has no name";
@@ -1115,7 +1127,8 @@ TEST_F(CityFileTest, OccupierRecordsAreCheckedAsTheOthers) {
     ASSERT_EQ(got.place_buildings.size(), 1u);
     EXPECT_STREQ(got.place_buildings[0].place_name, "SMALL");
     EXPECT_STREQ(got.place_buildings[0].script, "");
-    EXPECT_STREQ(got.place_buildings[0].contest_script, "CONTEST1");
+    EXPECT_STREQ(got.place_buildings[0].contest_script, "SCRIPT\\RPG\\CONTEST1")
+        << "the contest keeps its folder";
     EXPECT_NE(said.find("4 records off the map or facing no side"), std::string::npos) << said;
     EXPECT_NE(said.find("3 file names outside the data folders were cleared"), std::string::npos) << said;
 }

@@ -45,7 +45,7 @@ TEST_F(CityListsTest, TheStoresKeepTheirCitysListsAndTheCityFindsTheirObjects) {
     const int16_t e3 = walker_emitter_array.add_emitter(a->id, 30.0f, 40.0f);
     const int32_t w1 = walker_array.add_walker(a->id);
     const int32_t w2 = walker_array.add_walker(a->id);
-    const int16_t c1 = curve_array.add_curve(b->id);
+    const int16_t c1 = curve_array.add_line({0, 0, 0}, {1, 0, 0}, b->id, 0);
     a->add_visitor(visitor_array.add_visitor());
 
     ASSERT_EQ(a->get_walker_emitter_count(), 2);

@@ -656,7 +656,7 @@ CityMap sample_map() {
     arena.display_flag = 1;
     std::strcpy(arena.display_name, "Big Arena");
     arena.contest_flag = 1;
-    std::strcpy(arena.contest_script, "CONTEST1");
+    std::strcpy(arena.contest_script, "SCRIPT\\RPG\\CONTEST1");
     m.place_buildings.push_back(arena);
     PlaceBuildingRecord shed;
     shed.x = 5;

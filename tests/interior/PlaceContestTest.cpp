@@ -14,12 +14,9 @@ TEST(PlaceContest, ActiveExactlyWhileTheContestNamesAScript) {
     EXPECT_FALSE(Place::is_contest_active(nullptr));
     Place place;
     EXPECT_FALSE(Place::is_contest_active(&place)) << "a new place holds no contest";
-    place.cook_cont.state = CookCont::state_playing;
-    EXPECT_FALSE(Place::is_contest_active(&place)) << "the state does not count, only the name";
-    place.cook_cont.state = 0;
     place.cook_cont.set_script_name("CONTEST1");
     EXPECT_TRUE(Place::is_contest_active(&place));
-    EXPECT_STREQ(place.cook_cont.get_script_name(), "CONTEST1");
+    EXPECT_STREQ(place.cook_cont.get_script_name(), "SCRIPT\\RPG\\CONTEST1");
     EXPECT_EQ(static_cast<const void*>(place.cook_cont.get_script_name()),
               static_cast<const void*>(&place.cook_cont))
         << "the name is the contest's first field";
@@ -31,17 +28,20 @@ TEST(PlaceContest, ActiveExactlyWhileTheContestNamesAScript) {
 }
 
 TEST(PlaceContest, NamesKeepAtMostTwoHundredSixtyCharacters) {
+    // The contest's name gets its folder (11 characters) in front; one that
+    // would not fit is refused whole rather than cut into another name.
     const struct {
         size_t length;
         size_t kept;
-    } cases[] = {{0, 0}, {1, 1}, {260, 260}, {261, 260}, {1000, 260}};
+        size_t contest_kept;
+    } cases[] = {{0, 0, 0}, {1, 1, 12}, {249, 249, 260}, {250, 250, 0}, {261, 260, 0}, {1000, 260, 0}};
     for (const auto& c : cases) {
         const std::string name(c.length, 'a');
         Place place;
         place.set_script_name(name.c_str());
         place.cook_cont.set_script_name(name.c_str());
         EXPECT_EQ(std::strlen(place.get_script_name()), c.kept) << c.length;
-        EXPECT_EQ(std::strlen(place.cook_cont.get_script_name()), c.kept) << c.length;
+        EXPECT_EQ(std::strlen(place.cook_cont.get_script_name()), c.contest_kept) << c.length;
         EXPECT_EQ(place.script_flag, 1) << "the script is loaded at the next step";
     }
 }

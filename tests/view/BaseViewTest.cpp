@@ -36,18 +36,8 @@ class BaseViewTest : public test_support::ManagerTest {
     void SetUp() override {
         ManagerTest::SetUp();
         start();
-        view.init();
-        view.width = view_w;
-        view.height = view_h;
-        view.x2 = view_w - 1;
-        view.y2 = view_h - 1;
         // Looking straight down on the origin from 1000 units up.
-        CameraSetting c;
-        c.target = Vector3{0, 0, 0};
-        c.pitch = 1.5707964f;
-        c.distance = 1000;
-        view.set_camera(c);
-        view.update_matrices();
+        viewtest::aim_view(view, view_w, view_h, {0, 0, 0}, 1000, 0, 1.5707964f);
         scene.init();
         sector = scene.add_sector();
         BoundBox box;

@@ -102,7 +102,7 @@ TEST_F(SelectTools, APlaceTripNeedsAnOpenPlaceAndNoRegistration) {
                  {"an open place", true, false, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        place->open = c.open ? 1 : 0;
+        place->open_flag = c.open ? 1 : 0;
         if (c.registration)
             cook_cont_reg_panel.show();
         else

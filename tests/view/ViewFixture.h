@@ -10,6 +10,7 @@
 #include "city/CityArray.h"
 #include "engine/mesh/Plane.h"
 #include "engine/model/ActorDef.h"
+#include "engine/view/View3D.h"
 #include "view/BaseView.h"
 #include "view/CityView.h"
 
@@ -57,6 +58,24 @@ inline void release_city_actors() {
     for (int id = 1; id <= city_array.size(); ++id)
         if (City* c = city_array.get(id)) c->destroy_scene();
     BaseView::actor_list.deinit();
+}
+
+// Readies the view for a width x height screen, its camera orbiting the
+// target at the distance, heading and pitch (radians).
+inline void aim_view(View3D& view, int width, int height, const Vector3& target, float distance,
+                     float heading, float pitch) {
+    view.init();
+    view.width = width;
+    view.height = height;
+    view.x2 = width - 1;
+    view.y2 = height - 1;
+    CameraSetting c;
+    c.target = target;
+    c.heading = heading;
+    c.pitch = pitch;
+    c.distance = distance;
+    view.set_camera(c);
+    view.update_matrices();
 }
 
 }  // namespace viewtest

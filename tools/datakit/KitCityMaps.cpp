@@ -127,8 +127,8 @@ std::vector<uint8_t> version(int v, int kind) {
 // texture replacement and a shadow), a water surface, two lamps, a city
 // box, dummy buildings, dummy firms of companies 1 and 2 facing roads, with
 // their templates (the three of the second with their AI scripts, one of
-// them of one storey), empty spaces, an emitter of every kind, a place
-// building and four planes.
+// them of one storey), empty spaces, an emitter of every kind, three place
+// buildings and four planes.
 std::vector<uint8_t> kit_map() {
     constexpr int n = 32;
     Bytes m;
@@ -216,9 +216,14 @@ std::vector<uint8_t> kit_map() {
     m.i16(5);
     const char letters[] = "cfsrt";
     for (int i = 0; i < 5; ++i) m.f32(float(256 * (6 + 4 * i))).f32(256 * 5).i32(10 * (i + 1)).u8(letters[i]);
-    // The intro hall east of the ring, with its place, shown name and contest.
-    m.i16(1).i16(26).i16(6).u8(0).u8(2).text("INTRO_HALL", 33).u8(1).text("INTRO", 261);
-    m.u8(1).text("Intro", 33).u8(1).text("CONTEST1", 261);
+    // East of the ring: the intro and ending halls and the contest hall,
+    // with their places, scripts and shown names; the hall holds the contest.
+    m.i16(3).i16(26).i16(6).u8(0).u8(2).text("INTRO_HALL", 33).u8(1).text("PLACE\\Intro.txt", 261);
+    m.u8(1).text("Intro", 33).u8(0);
+    m.i16(26).i16(11).u8(0).u8(0).text("ENDING_HALL", 33).u8(1).text("PLACE\\Ending.txt", 261);
+    m.u8(1).text("Ending", 33).u8(0);
+    m.i16(26).i16(16).u8(2).u8(2).text("CONTEST_HALL", 33).u8(1).text("PLACE\\ContestHall.txt", 261);
+    m.u8(1).text("ContestHall", 33).u8(1).text("SCRIPT\\RPG\\PLACE\\CONTEST1", 261);
     const float w = 256.0f * n, margin = 512;
     m.i16(4);
     m.f32(0).f32(-1).f32(0).f32(-margin);

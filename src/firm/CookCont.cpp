@@ -1,0 +1,158 @@
+#include "firm/CookCont.h"
+
+#include <strings.h>
+
+#include <cstring>
+#include <string>
+
+#include "core/memory/Err.h"
+#include "core/memory/File.h"
+#include "core/values/Misc.h"
+#include "firm/CookContDef.h"
+#include "game/characters/CookContNameRes.h"
+#include "interior/FloorArray.h"
+#include "platform/system/ByteOrder.h"
+#include "platform/system/Path.h"
+
+namespace {
+
+constexpr char rpg_folder[] = "SCRIPT\\RPG\\";
+constexpr size_t rpg_folder_length = sizeof rpg_folder - 1;
+
+}  // namespace
+
+bool rpg_script_path(char* out, int size, const char* name) {
+    out[0] = 0;
+    if (!name || !name[0]) return true;
+    if (name[0] == '\\' || name[0] == '/') return false;
+    std::string path = name;
+    for (char& c : path)
+        if (c == '/') c = '\\';
+    if (strncasecmp(path.c_str(), rpg_folder, rpg_folder_length) != 0) path = rpg_folder + path;
+    if (path.size() + 1 > size_t(size) || path.size() == rpg_folder_length || !plat::is_confined_path(path))
+        return false;
+    std::memcpy(out, path.c_str(), path.size() + 1);
+    return true;
+}
+
+int32_t CookCont::Entrant::total() const {
+    int32_t sum = 0;
+    for (int32_t p : points) sum += p;
+    return sum;
+}
+
+CookCont::~CookCont() {
+    drop_def();
+}
+
+void CookCont::drop_def() {
+    delete def;
+    def = nullptr;
+}
+
+void CookCont::reset() {
+    drop_def();
+    entrants.clear();
+    competitors.clear();
+    chosen_ingredients.clear();
+    chosen_recipe = selected_entrant = followed_unit = step = 0;
+    round = 0;
+    score = 0;
+    std::memset(round_recipes, 0, sizeof round_recipes);
+    step_time = 0;
+    waiting = done = closing_step = 0;
+    current_contestant = 0;
+    stage = 0;
+}
+
+void CookCont::set_script_name(const char* name) {
+    reset();
+    if (!rpg_script_path(script_name, sizeof script_name, name))
+        err.msg("The contest script \"%.60s\" is no file of SCRIPT\\RPG\\; the place holds no contest.",
+                name);
+    state = script_name[0] ? state_set_up : state_none;
+}
+
+const CookContDef* CookCont::get_def() {
+    if (def || !script_name[0]) return def;
+    std::string path = script_name;
+    if (!Misc::file_exists(path.c_str())) {
+        const char* base = std::strrchr(script_name, '\\');
+        if (std::strchr(base ? base : script_name, '.')) return nullptr;
+        path += ".TXT";
+        if (!Misc::file_exists(path.c_str())) return nullptr;
+    }
+    auto* loaded = new CookContDef;
+    if (!loaded->load(path.c_str())) {
+        delete loaded;
+        return nullptr;
+    }
+    if (loaded->dropped_rounds)
+        err.msg("The contest \"%.60s\" has %d rounds; the first %d are played.", path.c_str(),
+                max_rounds + loaded->dropped_rounds, max_rounds);
+    def = loaded;
+    return def;
+}
+
+bool CookCont::is_final() {
+    const CookContDef* d = get_def();
+    const int final_name = cook_cont_name_res.find_name("FINAL");
+    return d && final_name && d->contest_name == final_name;
+}
+
+Place* CookCont::get_place() const {
+    Floor* f = floor_array.get(place_id);
+    return f ? f->as_place() : nullptr;
+}
+
+void CookCont::add_entrant(int8_t team, int rounds) {
+    entrants.push_back({team, std::vector<int32_t>(size_t(rounds > 0 ? rounds : 0), 0)});
+}
+
+void CookCont::set_points(int row, int round_number, int32_t points) {
+    if (row < 1 || row > int(entrants.size())) return;
+    std::vector<int32_t>& p = entrants[size_t(row - 1)].points;
+    if (round_number >= 1 && round_number <= int(p.size())) p[size_t(round_number - 1)] = points;
+}
+
+void CookCont::pack(uint8_t* out) const {
+    std::memset(out, 0, block_size);
+    std::memcpy(out, script_name, script_name_size);
+    le::put_u16(out + place_id_at, uint16_t(place_id));
+    out[state_at] = state;
+    le::put_u16(out + chosen_recipe_at, uint16_t(chosen_recipe));
+    le::put_u16(out + selected_entrant_at, uint16_t(selected_entrant));
+    le::put_u16(out + followed_unit_at, uint16_t(followed_unit));
+    le::put_u16(out + step_at, uint16_t(step));
+    out[round_at] = uint8_t(round);
+    le::put_u16(out + bonus_at, uint16_t(score));
+    for (int i = 0; i < max_rounds; ++i)
+        le::put_u16(out + round_recipes_at + 2 * i, uint16_t(round_recipes[i]));
+    le::put_u32(out + step_time_at, uint32_t(step_time));
+    out[waiting_at] = waiting;
+    out[done_at] = done;
+    le::put_u16(out + contestant_at, uint16_t(current_contestant));
+    out[closing_step_at] = closing_step;
+    le::put_u32(out + stage_at, uint32_t(stage));
+}
+
+void CookCont::unpack(const uint8_t* in) {
+    drop_def();
+    std::memcpy(script_name, in, script_name_size);
+    script_name[script_name_size - 1] = 0;
+    place_id = le::get_i16(in + place_id_at);
+    state = in[state_at];
+    chosen_recipe = le::get_i16(in + chosen_recipe_at);
+    selected_entrant = le::get_i16(in + selected_entrant_at);
+    followed_unit = le::get_i16(in + followed_unit_at);
+    step = le::get_i16(in + step_at);
+    round = int8_t(in[round_at]);
+    score = le::get_i16(in + bonus_at);
+    for (int i = 0; i < max_rounds; ++i) round_recipes[i] = le::get_i16(in + round_recipes_at + 2 * i);
+    step_time = le::get_i32(in + step_time_at);
+    waiting = in[waiting_at];
+    done = in[done_at];
+    current_contestant = le::get_i16(in + contestant_at);
+    closing_step = in[closing_step_at];
+    stage = le::get_i32(in + stage_at);
+}

@@ -1,0 +1,122 @@
+// The places' own files under SCRIPT\RPG\PLACE\: the event scripts of the
+// intro, the ending and the contest hall (the hall's puts the contest's point
+// items down), their extracted texts in SCRIPT\EXTRACTED\, the hall's floor
+// map and the contest definition of two rounds and two rival teams. The
+// folder keeps them out of the script tools' SCRIPT\RPG\*.txt.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Kit.h"
+
+namespace {
+
+const char* const intro_script =
+    "\"Intro\" {\r\n"
+    "INIT {\r\n"
+    "  DIALOG(\"add_dialog\", 1, \"Welcome to Paris.\")\r\n"
+    "}\r\n"
+    "}\r\n";
+const char* const ending_script =
+    "\"Ending\" {\r\n"
+    "INIT {\r\n"
+    "  DIALOG(\"add_dialog\", 1, \"The grand prize is yours.\")\r\n"
+    "}\r\n"
+    "}\r\n";
+const char* const hall_script =
+    "\"ContestHall\" {\r\n"
+    "INIT {\r\n"
+    "  FUNC(\"add_item\", \"CCSTAT01\", \"N\", 10, 10)\r\n"
+    "  FUNC(\"add_item\", \"CCSTAT01\", \"N\", 20, 10)\r\n"
+    "  FUNC(\"add_item\", \"CCSTAT01\", \"N\", 30, 10)\r\n"
+    "  FUNC(\"add_item\", \"CCPT2_01\", \"N\", 10, 16)\r\n"
+    "  FUNC(\"add_item\", \"CCPT3_01\", \"N\", 10, 20)\r\n"
+    "  FUNC(\"add_item\", \"CCPRES01\", \"S\", 24, 30)\r\n"
+    "}\r\n"
+    "}\r\n";
+
+// Two rounds (a French soup, then any Italian main dish) and two rival
+// teams of one member each; prizes for the first two places.
+const char* const contest_definition =
+    "[NAME]CC_LOCAL\r\n"
+    "[AWARD]Local cook-off\r\n"
+    "[GRADE]5\r\n"
+    "[DATE]15/03/2002\r\n"
+    "[FEE]500\r\n"
+    "[TEAMSIZE]2\r\n"
+    "[ROUND]FRENCH, SOUP, F3_1, 1, TOMATO, HERBS\r\n"
+    "[ROUND]ITALIAN, MAIN, , 2, BEEF, TOMATO, HERBS\r\n"
+    "[SKILL]20, FRENCH, SOUP, F3_1\r\n"
+    "[RIVAL]GUIDO\r\n"
+    "[MEMBER]GUIDO, 50, 80, 0, 1:I3_1, 2:I4_1\r\n"
+    "[RIVAL]CHEF003\r\n"
+    "[MEMBER]CHEF003, 60, 90, 0, 1:F3_1, 2:F4_1\r\n"
+    "[PRIZE]2000\r\n"
+    "[PRIZERECIPE]F3_2\r\n"
+    "[PRIZEINGR]HERBS\r\n"
+    "[PRIZESKILL]10, 5, 3, 2, 3, F3_1\r\n"
+    "[PRIZE]800\r\n"
+    "[PRIZESKILL]5, 2, 1, 2, 3\r\n";
+
+std::string extracted(const char* text) {
+    return std::string("001\r\n") + text + "\r\n" + text + "\r\n~\r\n";
+}
+
+// The hall's 50 x 50 cells: a wall around an open floor, as runs of
+// (letter, count) column by column.
+std::vector<uint8_t> hall_floor_map() {
+    constexpr int side = 50;
+    std::vector<uint8_t> out = {'F', 'l', 'r', 'M', side, 0, side, 0};
+    char previous = 0;
+    int count = 0;
+    for (int x = 0; x < side; ++x)
+        for (int y = 0; y < side; ++y) {
+            const char letter = x == 0 || y == 0 || x == side - 1 || y == side - 1 ? 'S' : 'O';
+            if (letter == previous && count < 255) {
+                ++count;
+                continue;
+            }
+            if (count) out.insert(out.end(), {uint8_t(previous), uint8_t(count)});
+            previous = letter;
+            count = 1;
+        }
+    out.insert(out.end(), {uint8_t(previous), uint8_t(count)});
+    return out;
+}
+
+void write_data(const std::string& out) {
+    const std::string dir = out + "/SCRIPT/RPG/PLACE";
+    kit::make_dirs(dir);
+    kit::make_dirs(out + "/SCRIPT/EXTRACTED");
+    kit::write_bytes(dir + "/Intro.txt", intro_script);
+    kit::write_bytes(dir + "/Ending.txt", ending_script);
+    kit::write_bytes(dir + "/ContestHall.txt", hall_script);
+    kit::write_bytes(dir + "/CONTEST1.TXT", contest_definition);
+    const std::vector<uint8_t> map = hall_floor_map();
+    kit::write_bytes(dir + "/HALL.FLM", map.data(), map.size());
+    kit::write_bytes(out + "/SCRIPT/EXTRACTED/Intro_extracted.res", extracted("Welcome to Paris."));
+    kit::write_bytes(out + "/SCRIPT/EXTRACTED/Ending_extracted.res", extracted("The grand prize is yours."));
+}
+
+// Seeds of the floor-map fuzz target.
+void write_floor_map_seeds(const std::string& dir) {
+    kit::make_dirs(dir);
+    const std::vector<uint8_t> map = hall_floor_map();
+    kit::write_bytes(dir + "/hall.flm", map.data(), map.size());
+    const uint8_t small[] = {'F', 'l', 'r', 'M', 2, 0, 2, 0, 'O', 4};
+    kit::write_bytes(dir + "/small.flm", small, sizeof small);
+}
+
+// Seeds of the contest-definition fuzz target.
+void write_definition_seeds(const std::string& dir) {
+    kit::make_dirs(dir);
+    kit::write_bytes(dir + "/contest1.txt", contest_definition);
+    kit::write_bytes(dir + "/six-rounds.txt", std::string(contest_definition) +
+                                                  "[ROUND]FRENCH\r\n[ROUND]FRENCH\r\n[ROUND]FRENCH\r\n"
+                                                  "[ROUND]FRENCH\r\n[MEMBER]X, 1, 2, 0, 9:F3_1\r\n");
+}
+
+kit::Registration places("FloorMapFuzz", 530, write_data, write_floor_map_seeds);
+kit::Registration definitions("CookContDefFuzz", 531, nullptr, write_definition_seeds);
+
+}  // namespace
