@@ -2,6 +2,8 @@
 // of the wave, win and lose poses and of the scripted scene orders of the
 // intro, the hideout scene and the ending. The run handler switches on the
 // action that just finished, as in UnitBodyOrders.cpp.
+#include <span>
+
 #include "core/values/Misc.h"
 #include "interior/Floor.h"
 #include "interior/InteriorTables.h"
@@ -46,102 +48,102 @@ int32_t place_item(Unit& u, int16_t item_type, int x, int y) {
     return floor->add_item(int16_t(record), u.compass(), x, y, 0);
 }
 
-// --- Cooking ---
+// --- Kitchen work and washing up ---
 
-// Chopping, frying and boiling: the tools taken at `take_at`, the stamp
-// when the next action ends, the timed loop after it, both hands put down
-// and the last action.
-struct CookSteps {
-    int32_t take_at;
-    int16_t right_type, left_type;  // 0: nothing in that hand
-    bool turn_first;                // turn always, else only when the facing differs
+// One link of an order's chain: when `action` ends, `effect` runs (when
+// given) and `next` follows; `next` 0 completes the order standing, -1
+// leaves the next action to the effect (standing: complete).
+struct Link {
+    int32_t action;
+    void (*effect)(Unit&);
+    int32_t next;
 };
 
-constexpr CookSteps chop{99, 71, 0, true}, fry{102, 67, 87, false}, boil{106, 67, 0, false};
+// The turn at the start (always, or only when the facing differs: then the
+// first working action at once), the links (the first is the turn's end,
+// 18) and the answer to an action the chain does not list.
+struct Chain {
+    bool turn_always;
+    int unlisted;
+    std::span<const Link> links;
+};
 
-template <const CookSteps& S>
-void start_cook(Unit& u, ItemPlacement&) {
-    if (S.turn_first)
+const Link* link_of(const Chain& c, int32_t action) {
+    for (const Link& l : c.links)
+        if (l.action == action) return &l;
+    return nullptr;
+}
+
+void begin(Unit& u, const Chain& c) {
+    if (c.turn_always)
         turn(u);
     else
-        turn_or(u, S.take_at);
+        turn_or(u, c.links.front().next);
 }
 
-template <const CookSteps& S>
-int run_cook(Unit& u) {
-    const int32_t a = u.action.id;
-    if (a == 10) {
-        if (S.turn_first)
-            turn(u);
-        else
-            turn_or(u, S.take_at);
-        return 0;
-    }
-    // Chopping takes its knife as the turn ends; frying and boiling as their
-    // first action ends.
-    const int32_t first = S.take_at, stamp_at = S.turn_first ? first : first + 1;
-    if (a == 18) {
-        if (S.turn_first) take(u, S.right_type, 'r');
-        set(u, first);
-        return 0;
-    }
-    if (!S.turn_first && a == first) {
-        take(u, S.right_type, 'r');
-        if (S.left_type) take(u, S.left_type, 'l');
-        set(u, first + 1);
-        return 0;
-    }
-    if (a == stamp_at) {
-        stamp(u);
-        set(u, stamp_at + 1);
-        return 0;
-    }
-    if (a == stamp_at + 1) {
-        if (S.turn_first)
-            put_down(u, 'r', fade_soft);
-        else
-            put_down_all(u, fade_soft);
-        set(u, stamp_at + 2);
-        return 0;
-    }
-    if (a == stamp_at + 2) return done(u);
-    return 0;
+template <const Chain& C>
+void start_chain(Unit& u, ItemPlacement&) {
+    begin(u, C);
 }
 
-void start_stir(Unit& u, ItemPlacement&) {
-    turn_or(u, 110);
-}
-
-// Stirring keeps the stamp of the work before it.
-int run_stir(Unit& u) {
-    switch (u.action.id) {
-        case 10:
-            turn_or(u, 110);
-            return 0;
-        case 18:
-        case 110:
-        case 111:
-            set(u, u.action.id == 18 ? 110 : u.action.id + 1);
-            return 0;
-        case 112:
-            return done(u);
-        default:
-            return 0;
+template <const Chain& C>
+int run_chain(Unit& u) {
+    if (u.action.id == 10) {
+        begin(u, C);
+        return 0;
     }
+    const Link* l = link_of(C, u.action.id);
+    if (!l) return C.unlisted;
+    if (l->effect) l->effect(u);
+    if (l->next == 0) return done(u);
+    if (l->next > 0) set(u, l->next);
+    // An effect that chose the next action completes by standing.
+    return l->next < 0 && u.action.id == 0;
 }
 
-// Pouring (24) and sprinkling (25): an appliance placed beside the unit
-// while it works, one tool in the right hand.
-struct ApplianceSteps {
-    int16_t appliance_type, tool_type;
-    int32_t first;
-};
+// Effects.
+template <int16_t T>
+void right_tool(Unit& u) {
+    take(u, T, 'r');
+}
+template <int16_t T>
+void left_tool(Unit& u) {
+    take(u, T, 'l');
+}
+template <int16_t R, int16_t L>
+void both_tools(Unit& u) {
+    take(u, R, 'r');
+    take(u, L, 'l');
+}
+template <int8_t F>
+void right_down(Unit& u) {
+    put_down(u, 'r', F);
+}
+template <int8_t F>
+void all_down(Unit& u) {
+    put_down_all(u, F);
+}
+template <int16_t A>
+void target_action(Unit& u) {
+    target_plays(u, A);
+}
+template <int16_t T>
+void left_off(Unit& u) {
+    u.release_items_of_type(T, 'l', fade_now, 1);
+}
+void stamp_now(Unit& u) {
+    stamp(u);
+}
+void unuse(Unit& u) {
+    u.clear_used_items();
+}
 
-constexpr ApplianceSteps pour{2, 90, 113}, sprinkle{59, 101, 116};
-
-// The appliance's cell by the unit's compass facing; (0, 0) for an odd one.
-void appliance_cell(const Unit& u, int& x, int& y) {
+// The appliance placed beside the unit for pouring (type 2) and sprinkling
+// (59), at the cell its compass facing gives; (0, 0) for an odd one.
+template <int16_t T>
+void place_appliance(Unit& u) {
     const int lx = u.get_loc_x(), ly = u.get_loc_y();
+    int x = 0, y = 0;
     switch (u.compass()) {
         case 0:
             x = lx, y = ly - 2;
@@ -156,327 +158,135 @@ void appliance_cell(const Unit& u, int& x, int& y) {
             x = lx - 2, y = ly + 1;
             break;
         default:
-            x = y = 0;
             break;
     }
+    u.temp_item1_id = place_item(u, T, x, y);
+}
+void remove_appliance(Unit& u) {
+    u.delete_item_link(u.temp_item1_id, 1);
 }
 
-void start_turn(Unit& u, ItemPlacement&) {
-    turn(u);
+// The superheater's two effect items on the unit's cell.
+void place_heat(Unit& u) {
+    target_plays(u, 20);
+    u.temp_item1_id = place_item(u, 84, u.get_loc_x(), u.get_loc_y());
+    u.temp_item2_id = place_item(u, 85, u.get_loc_x(), u.get_loc_y());
+    if (u.temp_item1_id) u.add_used_item(u.temp_item1_id, 21);
+    if (u.temp_item2_id) u.add_used_item(u.temp_item2_id, 22);
+}
+void remove_heat(Unit& u) {
+    u.delete_item_link(u.temp_item1_id, 1);
+    u.delete_item_link(u.temp_item2_id, 1);
+    u.clear_used_items();
 }
 
-template <const ApplianceSteps& S>
-int run_appliance(Unit& u) {
-    const int32_t a = u.action.id;
-    if (a == 10) {
+// The sink: plates and the water's emitter, loops counted down in the
+// destination's extra value.
+void sink_take(Unit& u) {
+    take(u, 124, 'l', fade_now);
+    u.attach_item_by_name("washup_emitter", 'p', fade_now, nullptr, 0);
+}
+void sink_scrub(Unit& u) {
+    left_off<124>(u);
+    take(u, 123, 'r', fade_now);
+}
+void sink_loop(Unit& u) {
+    --u.destination.extra;
+    set(u, u.destination.extra >= 1 ? 173 : 177);
+}
+
+// The dish machine: a loop from each turn.
+void machine_load(Unit& u) {
+    if (item_array.get(u.work_item_id)) u.add_used_item(u.work_item_id, 25);
+    take(u, 124, 'l');
+}
+void machine_loop(Unit& u) {
+    u.clear_used_items();
+    --u.destination.extra;
+    if (u.destination.extra > 0)
         turn(u);
-        return 0;
-    }
-    if (a == 18) {
-        int x = 0, y = 0;
-        appliance_cell(u, x, y);
-        u.temp_item1_id = place_item(u, S.appliance_type, x, y);
-        set(u, S.first);
-        return 0;
-    }
-    if (a == S.first) {
-        take(u, S.tool_type, 'r');
-        set(u, S.first + 1);
-        return 0;
-    }
-    if (a == S.first + 1) {
-        put_down_all(u, fade_soft);
-        set(u, S.first + 2);
-        return 0;
-    }
-    if (a == S.first + 2) {
-        u.delete_item_link(u.temp_item1_id, 1);
-        return done(u);
-    }
-    return 1;
+    else
+        set(u, 0);
 }
 
-void start_grill(Unit& u, ItemPlacement&) {
-    turn_or(u, 119);
-}
+constexpr Link chop_links[] = {
+    {18, right_tool<71>, 99}, {99, stamp_now, 100}, {100, right_down<fade_soft>, 101}, {101, nullptr, 0}};
+constexpr Link fry_links[] = {{18, nullptr, 102},
+                              {102, both_tools<67, 87>, 103},
+                              {103, stamp_now, 104},
+                              {104, all_down<fade_soft>, 105},
+                              {105, nullptr, 0}};
+constexpr Link boil_links[] = {{18, nullptr, 106},
+                               {106, right_tool<67>, 107},
+                               {107, stamp_now, 108},
+                               {108, all_down<fade_soft>, 109},
+                               {109, nullptr, 0}};
+// Stirring keeps the stamp of the work before it.
+constexpr Link stir_links[] = {
+    {18, nullptr, 110}, {110, nullptr, 111}, {111, nullptr, 112}, {112, nullptr, 0}};
+constexpr Link pour_links[] = {{18, place_appliance<2>, 113},
+                               {113, right_tool<90>, 114},
+                               {114, all_down<fade_soft>, 115},
+                               {115, remove_appliance, 0}};
+constexpr Link sprinkle_links[] = {{18, place_appliance<59>, 116},
+                                   {116, right_tool<101>, 117},
+                                   {117, all_down<fade_soft>, 118},
+                                   {118, remove_appliance, 0}};
+constexpr Link grill_links[] = {
+    {18, nullptr, 119}, {119, right_tool<99>, 120}, {120, right_down<fade_soft>, 121}, {121, nullptr, 0}};
+// The freezer and the microwave open with their item action; the chef's
+// dish or drink comes with the cooks (types 93 and 94 until then).
+constexpr Link freeze_in_links[] = {
+    {18, target_action<23>, 122}, {122, left_tool<93>, 123}, {123, all_down<fade_now>, 124}, {124, unuse, 0}};
+constexpr Link freeze_out_links[] = {{18, target_action<24>, 125},
+                                     {125, [](Unit& u) { take(u, 93, 'l', fade_now); }, 126},
+                                     {126, all_down<fade_soft>, 127},
+                                     {127, unuse, 0}};
+constexpr Link heat_in_links[] = {{18, target_action<19>, 128},
+                                  {128, right_tool<94>, 129},
+                                  {129, right_down<fade_now>, 130},
+                                  {130, unuse, 0}};
+constexpr Link heat_out_links[] = {{18, target_action<20>, 131},
+                                   {131, right_tool<94>, 132},
+                                   {132, right_down<fade_soft>, 133},
+                                   {133, unuse, 0}};
+// The mixer runs on after 31 until 32 ends its use.
+constexpr Link mix_start_links[] = {{18, nullptr, 134}, {134, target_action<18>, 135}, {135, nullptr, 0}};
+constexpr Link mix_stop_links[] = {{18, nullptr, 136}, {136, unuse, 137}, {137, nullptr, 0}};
+constexpr Link bake_in_links[] = {{18, nullptr, 138},           {138, both_tools<77, 76>, 139},
+                                  {139, left_tool<97>, 140},    {140, target_action<16>, 141},
+                                  {141, left_off<97>, 142},     {142, unuse, 143},
+                                  {143, all_down<fade_soft>, 0}};
+constexpr Link bake_out_links[] = {
+    {18, nullptr, 144},        {144, both_tools<77, 76>, 145}, {145, target_action<17>, 146},
+    {146, left_tool<98>, 147}, {147, left_off<98>, 148},       {148, all_down<fade_soft>, 0}};
+constexpr Link heat_links[] = {{18, place_heat, 149}, {149, remove_heat, 0}};
+constexpr Link wash_links[] = {{18, nullptr, 172},
+                               {172, nullptr, 173},
+                               {173, sink_take, 174},
+                               {174, sink_scrub, 175},
+                               {175, all_down<fade_now>, 176},
+                               {176, sink_loop, -1},
+                               {177, nullptr, 0}};
+constexpr Link machine_links[] = {{18, machine_load, 178},
+                                  {178, nullptr, 179},
+                                  {179, [](Unit& u) { put_down(u, 'l', fade_now); }, 180},
+                                  {180, machine_loop, -1}};
 
-int run_grill(Unit& u) {
-    switch (u.action.id) {
-        case 10:
-            turn_or(u, 119);
-            return 0;
-        case 18:
-            set(u, 119);
-            return 0;
-        case 119:
-            take(u, 99, 'r');
-            set(u, 120);
-            return 0;
-        case 120:
-            put_down(u, 'r', fade_soft);
-            set(u, 121);
-            return 0;
-        case 121:
-            return done(u);
-        default:
-            return 0;
-    }
-}
+constexpr Chain chop{true, 0, chop_links}, fry{false, 0, fry_links}, boil{false, 0, boil_links},
+    stir{false, 0, stir_links}, pour{true, 1, pour_links}, sprinkle{true, 1, sprinkle_links},
+    grill{false, 0, grill_links}, freeze_in{true, 1, freeze_in_links}, freeze_out{true, 1, freeze_out_links},
+    heat_in{true, 1, heat_in_links}, heat_out{true, 1, heat_out_links}, mix_start{true, 1, mix_start_links},
+    mix_stop{true, 1, mix_stop_links}, bake_in{false, 0, bake_in_links}, bake_out{false, 0, bake_out_links},
+    super_heat{true, 1, heat_links}, wash{true, 0, wash_links}, machine_wash{true, 0, machine_links};
 
-// Freezer (27, 28) and microwave (29, 30): the item opens with its action,
-// the dish goes in or comes out, the item's use ends.
-struct StoreSteps {
-    int16_t item_action;
-    int32_t first;
-    int16_t dish_type;
-    char letter;
-    int8_t take_fade, put_fade;
-};
-
-constexpr StoreSteps freeze_in{23, 122, 93, 'l', fade_soft, fade_now},
-    freeze_out{24, 125, 93, 'l', fade_now, fade_soft}, heat_in{19, 128, 94, 'r', fade_soft, fade_now},
-    heat_out{20, 131, 94, 'r', fade_soft, fade_soft};
-
-template <const StoreSteps& S>
-int run_store(Unit& u) {
-    const int32_t a = u.action.id;
-    if (a == 10) {
-        turn(u);
-        return 0;
-    }
-    if (a == 18) {
-        target_plays(u, S.item_action);
-        set(u, S.first);
-        return 0;
-    }
-    if (a == S.first) {
-        take(u, S.dish_type, S.letter, S.take_fade);
-        set(u, S.first + 1);
-        return 0;
-    }
-    if (a == S.first + 1) {
-        if (S.letter == 'l')
-            put_down_all(u, S.put_fade);
-        else
-            put_down(u, 'r', S.put_fade);
-        set(u, S.first + 2);
-        return 0;
-    }
-    if (a == S.first + 2) {
-        u.clear_used_items();
-        return done(u);
-    }
-    return 1;
-}
-
-int run_mix_start(Unit& u) {
-    switch (u.action.id) {
-        case 10:
-            turn(u);
-            return 0;
-        case 18:
-            set(u, 134);
-            return 0;
-        case 134:
-            target_plays(u, 18);
-            set(u, 135);
-            return 0;
-        case 135:
-            return done(u);
-        default:
-            return 1;
-    }
-}
-
-int run_mix_stop(Unit& u) {
-    switch (u.action.id) {
-        case 10:
-            turn(u);
-            return 0;
-        case 18:
-            set(u, 136);
-            return 0;
-        case 136:
-            u.clear_used_items();
-            set(u, 137);
-            return 0;
-        case 137:
-            return done(u);
-        default:
-            return 1;
-    }
-}
-
-// The oven: a tray in with its item action 16 (33), out with 17 (34).
-void start_bake_in(Unit& u, ItemPlacement&) {
-    turn_or(u, 138);
-}
-
-void take_oven_tools(Unit& u, int8_t fade = fade_soft) {
+void take_oven_tools(Unit& u, int8_t fade) {
     take(u, 77, 'r', fade);
     take(u, 76, 'l', fade);
 }
 
-int run_bake_in(Unit& u) {
-    const int32_t a = u.action.id;
-    switch (a) {
-        case 10:
-            turn_or(u, 138);
-            return 0;
-        case 18:
-            set(u, 138);
-            return 0;
-        case 138:
-            take_oven_tools(u);
-            break;
-        case 139:
-            take(u, 97, 'l');
-            break;
-        case 140:
-            target_plays(u, 16);
-            break;
-        case 141:
-            u.release_items_of_type(97, 'l', fade_now, 1);
-            break;
-        case 142:
-            u.clear_used_items();
-            break;
-        case 143:
-            put_down_all(u, fade_soft);
-            return done(u);
-        default:
-            return 0;
-    }
-    set(u, a + 1);
-    return 0;
-}
-
-void start_bake_out(Unit& u, ItemPlacement&) {
-    turn_or(u, 144);
-}
-
-int run_bake_out(Unit& u) {
-    const int32_t a = u.action.id;
-    switch (a) {
-        case 10:
-            turn_or(u, 144);
-            return 0;
-        case 18:
-            set(u, 144);
-            return 0;
-        case 144:
-            take_oven_tools(u);
-            break;
-        case 145:
-            target_plays(u, 17);
-            break;
-        case 146:
-            take(u, 98, 'l');
-            break;
-        case 147:
-            u.release_items_of_type(98, 'l', fade_now, 1);
-            break;
-        case 148:
-            put_down_all(u, fade_soft);
-            return done(u);
-        default:
-            return 0;
-    }
-    set(u, a + 1);
-    return 0;
-}
-
-int run_super_heat(Unit& u) {
-    switch (u.action.id) {
-        case 10:
-            turn(u);
-            return 0;
-        case 18:
-            target_plays(u, 20);
-            u.temp_item1_id = place_item(u, 84, u.get_loc_x(), u.get_loc_y());
-            u.temp_item2_id = place_item(u, 85, u.get_loc_x(), u.get_loc_y());
-            if (u.temp_item1_id) u.add_used_item(u.temp_item1_id, 21);
-            if (u.temp_item2_id) u.add_used_item(u.temp_item2_id, 22);
-            set(u, 149);
-            return 0;
-        case 149:
-            u.delete_item_link(u.temp_item1_id, 1);
-            u.delete_item_link(u.temp_item2_id, 1);
-            u.clear_used_items();
-            return done(u);
-        default:
-            return 1;
-    }
-}
-
-// --- Washing up ---
-
-// Loops of 173 to 176 while the extra value counts down.
-int run_wash(Unit& u) {
-    switch (u.action.id) {
-        case 10:
-            turn(u);
-            return 0;
-        case 18:
-            set(u, 172);
-            return 0;
-        case 172:
-            set(u, 173);
-            return 0;
-        case 173:
-            take(u, 124, 'l', fade_now);
-            u.attach_item_by_name("washup_emitter", 'p', fade_now, nullptr, 0);
-            set(u, 174);
-            return 0;
-        case 174:
-            u.release_items_of_type(124, 'l', fade_now, 1);
-            take(u, 123, 'r', fade_now);
-            set(u, 175);
-            return 0;
-        case 175:
-            put_down_all(u, fade_now);
-            set(u, 176);
-            return 0;
-        case 176:
-            --u.destination.extra;
-            set(u, u.destination.extra >= 1 ? 173 : 177);
-            return 0;
-        case 177:
-            return done(u);
-        default:
-            return 0;
-    }
-}
-
-// The dish machine: one loop from each turn.
-int run_machine_wash(Unit& u) {
-    switch (u.action.id) {
-        case 10:
-            turn(u);
-            return 0;
-        case 18:
-            if (item_array.get(u.work_item_id)) u.add_used_item(u.work_item_id, 25);
-            take(u, 124, 'l');
-            set(u, 178);
-            return 0;
-        case 178:
-            set(u, 179);
-            return 0;
-        case 179:
-            put_down(u, 'l', fade_now);
-            set(u, 180);
-            return 0;
-        case 180:
-            u.clear_used_items();
-            --u.destination.extra;
-            if (u.destination.extra > 0) {
-                turn(u);
-                return 0;
-            }
-            return done(u);
-        default:
-            return 0;
-    }
+void start_turn(Unit& u, ItemPlacement&) {
+    turn(u);
 }
 
 // --- Poses ---
@@ -640,24 +450,24 @@ void set_kitchen_order_handlers(OrderRow* rows) {
         rows[order].start = start;
         rows[order].run = run;
     };
-    put(ORDER_COOK_CHOP, start_cook<chop>, run_cook<chop>);
-    put(ORDER_COOK_FRY, start_cook<fry>, run_cook<fry>);
-    put(ORDER_COOK_BOIL, start_cook<boil>, run_cook<boil>);
-    put(23, start_stir, run_stir);
-    put(24, start_turn, run_appliance<pour>);
-    put(25, start_turn, run_appliance<sprinkle>);
-    put(26, start_grill, run_grill);
-    put(27, start_turn, run_store<freeze_in>);
-    put(28, start_turn, run_store<freeze_out>);
-    put(29, start_turn, run_store<heat_in>);
-    put(30, start_turn, run_store<heat_out>);
-    put(31, start_turn, run_mix_start);
-    put(32, start_turn, run_mix_stop);
-    put(33, start_bake_in, run_bake_in);
-    put(34, start_bake_out, run_bake_out);
-    put(35, start_turn, run_super_heat);
-    put(ORDER_WASH_DISH, start_turn, run_wash);
-    put(44, start_turn, run_machine_wash);
+    put(ORDER_COOK_CHOP, start_chain<chop>, run_chain<chop>);
+    put(ORDER_COOK_FRY, start_chain<fry>, run_chain<fry>);
+    put(ORDER_COOK_BOIL, start_chain<boil>, run_chain<boil>);
+    put(23, start_chain<stir>, run_chain<stir>);
+    put(24, start_chain<pour>, run_chain<pour>);
+    put(25, start_chain<sprinkle>, run_chain<sprinkle>);
+    put(26, start_chain<grill>, run_chain<grill>);
+    put(27, start_chain<freeze_in>, run_chain<freeze_in>);
+    put(28, start_chain<freeze_out>, run_chain<freeze_out>);
+    put(29, start_chain<heat_in>, run_chain<heat_in>);
+    put(30, start_chain<heat_out>, run_chain<heat_out>);
+    put(31, start_chain<mix_start>, run_chain<mix_start>);
+    put(32, start_chain<mix_stop>, run_chain<mix_stop>);
+    put(33, start_chain<bake_in>, run_chain<bake_in>);
+    put(34, start_chain<bake_out>, run_chain<bake_out>);
+    put(35, start_chain<super_heat>, run_chain<super_heat>);
+    put(ORDER_WASH_DISH, start_chain<wash>, run_chain<wash>);
+    put(44, start_chain<machine_wash>, run_chain<machine_wash>);
     put(53, start_turn, run_wave);
     put(54, start_turn, run_win);
     put(55, start_turn, run_lose);
