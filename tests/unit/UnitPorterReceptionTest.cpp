@@ -11,13 +11,16 @@
 #include <cstring>
 
 #include "WalkFixture.h"
+#include "core/data/GamePlayRes.h"
 #include "firm/food/FoodMenu.h"
 #include "firm/food/FoodMenuArray.h"
 #include "firm/food/FoodOrder.h"
 #include "firm/food/FoodOrderArray.h"
 #include "game/calendar/GameClock.h"
 #include "game/tables/StaffConstants.h"
+#include "interior/goods/FoodLift.h"
 #include "interior/goods/FoodLiftArray.h"
+#include "interior/items/ItemKinds.h"
 #include "unit/UnitOrders.h"
 #include "unit/UnitTaskTable.h"
 #include "unit/people/UnitKitchenPorter.h"
@@ -225,6 +228,16 @@ TEST_F(StaffAtWork, WashingTakesOnlyTheDirtyDishesThereAndKeepsThemOff) {
     EXPECT_EQ(item_array.get(s)->find_user_slot(int16_t(p->unit_number)), 0);
 }
 
+TEST_F(StaffAtWork, ANegativeDishFormulaTakesNoDishes) {
+    ground->add_item(sink, 0, 6, 18, 0, 0);
+    set_wash_values({0, 0, 1}, {0, 0, 2}, {0, 0, 10}, {0, 0, -4});
+    UnitKitchenPorter* p = porter();
+    firm->change_dirty_dish_count(3);
+    ASSERT_TRUE(frames(*p, 20, [&] { return p->destination.order == ORDER_WASH_DISH; }));
+    EXPECT_EQ(p->dishes_taken, 0);
+    EXPECT_EQ(firm->get_dirty_dish_count(), 3) << "washing adds no dishes";
+}
+
 TEST_F(StaffAtWork, ACancelledWashGivesTheDishesBack) {
     ground->add_item(sink, 0, 6, 18, 0, 0);
     UnitKitchenPorter* p = porter();
@@ -302,6 +315,29 @@ TEST_F(StaffAtWork, WithALiftThePorterTakesTheOrderAtTheCounter) {
     p->unwind_tasks();
     EXPECT_EQ(o->get_porter(), 0) << "the leave handler lets the order go";
     EXPECT_EQ(p->order_id, 0);
+}
+
+TEST_F(StaffAtWork, TheDishGoesFromTheCounterIntoTheLift) {
+    const std::string text = "{FOODLIFT}\n[maxOrder]2\n";
+    game_play_res.deinit();
+    game_play_res.parse_text(text.data(), uint32_t(text.size()));
+    FoodLift::load_constants();
+    ground->add_item(counter, 0, 16, 19, 0, 0);
+    const int32_t lift_item = ground->add_item(lift, 0, 12, 19, 0, 0);
+    const ItemFoodLift* shaft = item_array.get(lift_item)->as_food_lift();
+    ASSERT_NE(shaft, nullptr);
+    UnitKitchenPorter* p = porter();
+    FoodOrder* o = ready_order(upstairs);
+    p->set_work_mode(UnitKitchenPorter::mode_deliver);
+    ASSERT_TRUE(frames(*p, 80, [&] { return p->destination.order == 52; }));
+    EXPECT_EQ(p->destination.target, lift_item);
+    EXPECT_EQ(o->get_food_lift(), shaft->lift_id) << "the order goes up this lift";
+    EXPECT_EQ(p->last_lift_item, lift_item);
+    EXPECT_EQ(p->work_item_id, 0) << "the counter is given up";
+    ASSERT_TRUE(frames(*p, 80, [&] { return p->order_id == 0; }));
+    EXPECT_EQ(o->get_porter(), 0);
+    EXPECT_EQ(p->find_delivery_order(), nullptr) << "an order with a lift is the waiters' now";
+    FoodLift::free_constants();
 }
 
 TEST_F(StaffAtWork, TwoReceptionistsAndOneDesk) {
