@@ -31,3 +31,5 @@ void OpinionArray::remove(int16_t id) {
     if (Firm* f = restaurant_of(*o)) f->remove_opinion_id(id);
     store.destroy(id);
 }
+
+void OpinionArray::update(char, int16_t) {}

@@ -24,11 +24,17 @@ class OpinionArray {
     Opinion* get(int id) const { return store.get(id); }
     bool is_deleted(int id) const { return store.is_deleted(id); }
     int get_live_count() const { return store.get_used_count(); }
+    // The staff member the next evaluation names.
+    void set_current_staff(int16_t unit_id) { current_staff = unit_id; }
+    // Evaluates the customer's opinions of its restaurant again on the
+    // trigger; nothing yet (the guests' opinions come with their meals).
+    void update(char trigger, int16_t customer);
     // Deletes every opinion without touching the lists.
     void clear() { store.clear(); }
 
   private:
     OwnedStore<Opinion> store{"OpinionA", 32};
+    int16_t current_staff = 0;
 };
 
 extern OpinionArray opinion_array;

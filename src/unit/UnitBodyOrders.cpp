@@ -16,40 +16,17 @@
 #include "system/Sys.h"
 #include "unit/Unit.h"
 #include "unit/UnitArray.h"
+#include "unit/UnitOrderSteps.h"
 #include "unit/UnitOrders.h"
 
 namespace {
 
+using namespace order_step;
+
 constexpr int16_t seat_class = 2, booth_left = 4, booth_right = 5;
-
-void set(Unit& u, int32_t action) {
-    u.set_action(UnitAction(action));
-}
-
-void turn(Unit& u) {
-    u.set_action(UnitAction(18, u.wanted_facing));
-}
-
-bool facing_differs(const Unit& u) {
-    return u.direction != u.wanted_facing;
-}
-
-void stamp(Unit& u) {
-    u.action_clock = game_clock.get_minute_stamp();
-}
 
 bool is_working(const Unit& u) {
     return u.task.task_id != 0;
-}
-
-ItemPlacement placement_of(const Unit& u) {
-    ItemPlacement p;
-    u.get_destination_placement(p);
-    return p;
-}
-
-int32_t item_of(const ItemPlacement& p) {
-    return p.item ? p.item->id : 0;
 }
 
 void set_flag(Unit& u, uint8_t flag, bool on) {
@@ -96,14 +73,6 @@ void snap_to_seat(Unit& u, const ItemPlacement& p) {
             u.pos_x = x + 8, u.pos_y = y;
             break;
     }
-}
-
-// Turn when needed, else the first working action.
-void turn_or(Unit& u, int32_t first) {
-    if (facing_differs(u))
-        turn(u);
-    else
-        set(u, first);
 }
 
 // --- Resting ---
@@ -548,8 +517,7 @@ int run_sink(Unit& u) {
             set(u, 169);
             return 0;
         case 169:
-            // The tap's "sink_emitter" item comes into the hand with the
-            // carried items (attach_item_of_type, letter 'p', fade 10).
+            u.attach_item_by_name("sink_emitter", 'p', 10, nullptr, 0);
             set(u, 170);
             return 0;
         case 170:

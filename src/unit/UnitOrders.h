@@ -12,6 +12,9 @@ constexpr int32_t ORDER_STOP = 0, ORDER_SEATED = 1, ORDER_MOVE = 3, ORDER_SIT_FR
                   ORDER_STAND_UP_BOOTH = 9, ORDER_USE_STAIR_UP = 10, ORDER_USE_STAIR_UP_SPECIAL = 11,
                   ORDER_USE_STAIR_DOWN = 12, ORDER_USE_STAIR_DOWN_SPECIAL = 13, ORDER_PASS_DOOR = 40,
                   ORDER_USE_TOILET = 41, ORDER_USE_SINK = 42, ORDER_WAIT_ORDER_TOO_LONG = 66, ORDER_TEMP = 94;
+// The kitchen work, washing and scene orders the code names.
+constexpr int32_t ORDER_COOK_CHOP = 20, ORDER_COOK_FRY = 21, ORDER_COOK_BOIL = 22, ORDER_WASH_DISH = 43,
+                  ORDER_INTRO_WALK = 64, ORDER_ENDING_ARMAND_PUT_DOWN_DUCK = 86, ORDER_ENDING_MIC_WALK = 87;
 
 struct OrderRow {
     // Called once when the unit is in place to begin.
@@ -27,6 +30,9 @@ constexpr int order_count = 95;
 // The handlers of the orders that move a body (UnitBodyOrders.cpp): 0 to
 // 13, 40 to 42, 66 and 94.
 void set_body_order_handlers(OrderRow* rows);
+// The handlers of the kitchen work, washing, pose and scene orders
+// (UnitKitchenOrders.cpp): 20 to 35, 43, 44, 53 to 55 and 58 to 93.
+void set_kitchen_order_handlers(OrderRow* rows);
 // Null outside 0 to 94.
 const OrderRow* get_order_row(int32_t order);
 

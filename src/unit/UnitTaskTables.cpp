@@ -1,7 +1,7 @@
 // Each class's task table and default task. The rows name their tasks; the
 // handlers come with the issues that give the tasks their behaviour (the
-// guests and cooks, the staff at work, the place view), so every handler
-// is empty yet.
+// guests and cooks, the waiters, the place view). The kitchen porter's and
+// the receptionist's tables are in their own files.
 #include "firm/Firm.h"
 #include "unit/UnitTaskTable.h"
 #include "unit/people/UnitCaptain.h"
@@ -55,9 +55,6 @@ constexpr TaskHandlers customer_rows[] = {later(customer_have_meal),      later(
 constexpr TaskHandlers chef_rows[] = {later(chef_cook), later(chef_prepare_food)};
 constexpr TaskHandlers captain_rows[] = {later(captain_take_order), later(captain_go_floor)};
 constexpr TaskHandlers server_rows[] = {later(server_serve), later(server_go_floor)};
-constexpr TaskHandlers porter_rows[] = {later(porter_main), later(porter_wash_dish),
-                                        later(porter_deliver_food), later(porter_go_floor)};
-constexpr TaskHandlers receptionist_rows[] = {later(recept_greeting), later(recept_go_floor)};
 constexpr TaskHandlers player_rows[] = {later(player_walk_around), later(player_sit_awhile),
                                         later(player_cook_cont), later(player_prepare_food)};
 
@@ -68,7 +65,6 @@ constexpr TaskTable table_of(const TaskHandlers (&rows)[N]) {
 
 constexpr TaskTable customer_table = table_of(customer_rows), chef_table = table_of(chef_rows),
                     captain_table = table_of(captain_rows), server_table = table_of(server_rows),
-                    porter_table = table_of(porter_rows), receptionist_table = table_of(receptionist_rows),
                     player_table = table_of(player_rows);
 
 // A staff class's default: its task when it has none.
@@ -129,16 +125,8 @@ void UnitServer::set_default_task() {
     if (task.task_id == 0) set_task(server_serve);
 }
 
-const TaskTable* UnitKitchenPorter::task_table() const {
-    return &porter_table;
-}
-
 void UnitKitchenPorter::select_default_task() {
     start_if_free(*this, porter_main);
-}
-
-const TaskTable* UnitReceptionist::task_table() const {
-    return &receptionist_table;
 }
 
 void UnitReceptionist::select_default_task() {

@@ -51,7 +51,7 @@ class WalkFixture : public building_test::BuildingFixture {
         sys.frame_rate = 50;
         walk_run_mult = 400;  // 8 units a 20 ms frame
         walk_mult = 600;
-        firm = add_firm(0, 0, 0, building_test::rest_3x2, 1, 1, 0);
+        firm = add_firm(0, 0, 0, building_test::rest_3x2, storeys, 1, 0);
         ground = firm->get_floor(1);
         kitchen_id = ground->add_room(kitchen, 2, 12, 20, 22, 0);
         door_id = ground->add_item(room_door, 0, 10, 12, 0, 0);
@@ -97,6 +97,7 @@ class WalkFixture : public building_test::BuildingFixture {
         st.spots[2][0] = "0", st.spots[2][1] = "-2";
         writers::DbfWriter items = writers::item_table();
         for (const auto& r : {d, item_row(5, 53, 2, 1), c, b, st}) items.row(writers::item_row(r));
+        for (const auto& r : extra_items) items.row(writers::item_row(r));
         folder->write("RESOURCE/STD.SET",
                       writers::make_data_set("STD", "standard",
                                              {{"ROOM", writers::room_table()
@@ -111,6 +112,10 @@ class WalkFixture : public building_test::BuildingFixture {
         room_res.init();
         item_res.init();
     }
+
+    // Set before SetUp: the restaurant's storeys and ITEM records from 6 on.
+    int16_t storeys = 1;
+    std::vector<writers::ItemRow> extra_items;
 
     Unit* person(int x, int y, int16_t type = Unit::type_customer) {
         return unit_array.get(ground->add_unit(type, int16_t(x), int16_t(y), {}, 0, 0));

@@ -13,9 +13,13 @@
 #include "game/tables/StaffConstants.h"
 #include "interior/Floor.h"
 #include "interior/FloorArray.h"
+#include "interior/items/Item.h"
+#include "interior/items/ItemArray.h"
+#include "interior/items/ItemPlacement.h"
 #include "interior/rooms/Room.h"
 #include "interior/rooms/RoomArray.h"
 #include "platform/system/ByteOrder.h"
+#include "unit/UnitOrders.h"
 #include "unit/people/UnitChef.h"
 
 namespace {
@@ -219,4 +223,66 @@ void UnitStaff::process() {
 int16_t UnitStaff::get_idle_variant(int16_t shown_action) const {
     if (idle_style < 1 || idle_style > 3) return -1;
     return shown_action == 16 || shown_action == 0 ? int16_t(idle_style) : -1;
+}
+
+// --- Shared task steps ---
+
+void UnitStaff::process_go_floor(int32_t first) {
+    if (task.task_step == first) {
+        if (!(control_flags & flag_seated) || go_stand_up() == 0) notify_task(!(control_flags & flag_seated));
+        return;
+    }
+    const Firm* firm = get_firm();
+    const Floor* floor = get_floor();
+    const int16_t target = task.task_param;
+    if (!firm || !floor || target < 1 || target > firm->get_floor_count()) {
+        notify_task(0);
+        return;
+    }
+    if (floor->storey == target) {
+        notify_task(1);
+        return;
+    }
+    ItemPlacement stairs;
+    const int32_t id = find_free_item_on_floor(14, 0, floor_id, stairs, true);
+    const int32_t order = floor->storey >= target ? ORDER_USE_STAIR_DOWN : ORDER_USE_STAIR_UP;
+    if (!id || move_to(UnitDestination(order, id, stairs.x1, stairs.y1, 0)) == 0) notify_task(0);
+}
+
+void UnitStaff::notify_go_floor(int32_t first, int16_t result) {
+    if (task.task_step == first) {
+        if (result)
+            task.task_step = first + 1;
+        else
+            finish_subtask(0);
+        return;
+    }
+    // The retry counter is the task's own byte.
+    const Floor* floor = get_floor();
+    if (result) {
+        if (floor && floor->storey == task.task_param)
+            finish_subtask(1);
+        else
+            task.task_byte = 0;
+    } else if (++task.task_byte >= 3) {
+        finish_subtask(0);
+    }
+}
+
+void UnitStaff::start_subtask(int32_t task_id, int16_t param) {
+    push_task(0);
+    start_task(task_id, param);
+}
+
+bool UnitStaff::walk_to_free_spot(int16_t room) {
+    const Floor* floor = get_floor();
+    const Room* r = room_array.get(room);
+    int16_t x = 0, y = 0;
+    if (!floor || !floor->find_random_free_spot(x, y, r && r->floor_id == floor_id ? room : -1)) return false;
+    return move_to(UnitDestination(ORDER_MOVE, 0, x, y, 0)) != 0;
+}
+
+void UnitStaff::release_work_item() {
+    if (Item* item = item_array.get(work_item_id)) item->remove_user(int16_t(unit_number));
+    work_item_id = 0;
 }
