@@ -24,6 +24,10 @@ class OpinionArray {
     Opinion* get(int id) const { return store.get(id); }
     bool is_deleted(int id) const { return store.is_deleted(id); }
     int get_live_count() const { return store.get_used_count(); }
+    // The customer's opinions evaluated again on the trigger, with the
+    // member of staff who caused it (0 none); nothing until the guests'
+    // opinion rules come.
+    void update(int16_t customer, char trigger, int16_t staff) { (void)customer, (void)trigger, (void)staff; }
     // Deletes every opinion without touching the lists.
     void clear() { store.clear(); }
 

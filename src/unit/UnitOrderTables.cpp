@@ -38,6 +38,7 @@ struct OrderTable {
         for (int o : {4, 5, 6, 10, 11, 12, 13, 51, 52}) rows[o] = row(1, 0, 1);
         for (int o = 20; o <= 44; ++o) rows[o] = row(1, 0, 1);
         set_body_order_handlers(rows);
+        set_service_order_handlers(rows);
     }
 };
 

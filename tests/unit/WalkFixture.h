@@ -97,6 +97,7 @@ class WalkFixture : public building_test::BuildingFixture {
         st.spots[2][0] = "0", st.spots[2][1] = "-2";
         writers::DbfWriter items = writers::item_table();
         for (const auto& r : {d, item_row(5, 53, 2, 1), c, b, st}) items.row(writers::item_row(r));
+        for (const auto& r : extra_items) items.row(writers::item_row(r));
         folder->write("RESOURCE/STD.SET",
                       writers::make_data_set("STD", "standard",
                                              {{"ROOM", writers::room_table()
@@ -132,6 +133,8 @@ class WalkFixture : public building_test::BuildingFixture {
         return -1;
     }
 
+    // ITEM records 6 and up, set before SetUp.
+    std::vector<writers::ItemRow> extra_items;
     Firm* firm = nullptr;
     Floor* ground = nullptr;
     int16_t kitchen_id = 0;
