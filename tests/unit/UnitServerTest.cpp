@@ -194,6 +194,21 @@ TEST_F(UnitServerTest, OneOrderWaitsDelivDelMinutesUnlessTheBatchFills) {
     EXPECT_EQ(waiter->get_carried_count(), 3);
 }
 
+// A failed pick-up leaves its orders on the list; the next cycle collects
+// them again (they name this waiter) and must not add them twice.
+TEST_F(UnitServerTest, AnOrderStillCarriedIsNotTakenOnTwice) {
+    waiter->set_order_capacity(3);
+    FoodOrder* o = ready_order(table_a);
+    waiter->add_carried_order(o->get_number(), o->get_stamp());
+    waiter->get_carried_order(1, true)->state = CarriedOrder::picking_up;
+    at_step(48);
+    waiter->cycle_start = game_clock.minute;
+    game_clock.minute += 5;
+    waiter->process_task();
+    EXPECT_EQ(waiter->task.task_step, 49);
+    EXPECT_EQ(waiter->get_carried_count(), 1);
+}
+
 TEST_F(UnitServerTest, AnOccupiedTableIsNeverClearedAndTheOwnFloorsTableGoesFirst) {
     table(table_a)->place_attached_item(5, used_piece);
     table(table_a)->customer = int16_t(guest->unit_number);

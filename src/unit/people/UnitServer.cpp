@@ -90,7 +90,7 @@ float server_delivery_delay() {
 }
 
 UnitServer::~UnitServer() {
-    count = 0;
+    drop_orders(false);
     set_order_capacity(0);
 }
 
@@ -148,6 +148,8 @@ void UnitServer::set_order_capacity(int16_t n) {
 
 void UnitServer::add_carried_order(int16_t order_id, float stamp) {
     if (count >= capacity) return;
+    for (int i = 0; i < count; ++i)
+        if (orders[size_t(i)].order_id == order_id && orders[size_t(i)].stamp == stamp) return;
     if (FoodOrder* o = food_order_array.get(order_id)) o->set_waiter(int16_t(unit_number));
     orders[size_t(count++)] = {stamp, order_id, CarriedOrder::waiting};
 }
@@ -212,9 +214,11 @@ void UnitServer::hold_order_dish(const FoodOrder* order) {
         if (i && i->item_number == record) return;
     }
     if (held_before) release_hand('r', -10, 0);
+    // Dish and tray both in the right hand: the carrying pose and every
+    // put-down look there.
     const float offset[3] = {0, 0, 3.0f};
-    attach_item(record, held_before ? 10 : 8, 0, offset, 0);
-    attach_item_of_type(type_tray, 'I', 0, offset, 0);
+    attach_item(record, hand_code_of('r'), 0, offset, 0);
+    attach_item_of_type(type_tray, 'r', 0, offset, 0);
 }
 
 void UnitServer::sort_carried_orders() {

@@ -46,6 +46,8 @@ class UnitServer : public UnitStaff {
     int16_t get_order_capacity() const { return capacity; }
     void set_order_capacity(int16_t n);
     int16_t get_carried_count() const { return count; }
+    // Appends it waiting to be picked up and names the waiter in the order;
+    // nothing when the list is full or already holds that order.
     void add_carried_order(int16_t order_id, float stamp);
     void remove_carried_order(int16_t n);
     // Null when the order is gone or its slot was reused (the entry's id is
