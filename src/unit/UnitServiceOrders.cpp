@@ -271,7 +271,7 @@ int16_t drink_kind(const Unit& u) {
     const ItemTable* t = seat_table(u);
     if (!t) return 0;
     if (t->get_attached_item(5)) return 1;
-    const BeverageRecord* b = t->drink_id > 0 ? beverage_res.get(t->drink_id) : nullptr;
+    const BeverageRecord* b = find_beverage_record(t->drink_id);
     if (!b) return 0;
     if (b->recipe_type == 6)
         return strcasecmp(b->code, "BEER") == 0 || strcasecmp(b->code, "CCOFFEE") == 0 ? 2 : 1;
@@ -406,7 +406,7 @@ void take_dish(Unit& u) {
     int16_t n = w->find_order_in_state(CarriedOrder::picking_up, true);
     if (!n && w->get_carried_count() >= 1) n = 1;
     CarriedOrder* e = n ? w->get_carried_order(n, true) : nullptr;
-    if (e) w->hold_order_dish(UnitServer::entry_food_order(*e));
+    w->hold_order_dish(e ? UnitServer::entry_food_order(*e) : nullptr);
 }
 
 void start_turn(Unit& u, ItemPlacement&) {

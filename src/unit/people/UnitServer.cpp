@@ -84,6 +84,10 @@ Firm* firm_of_floor(int16_t floor_id) {
 
 }  // namespace
 
+const BeverageRecord* find_beverage_record(int16_t n) {
+    return n >= 1 && n <= beverage_res.count() ? beverage_res.get(n) : nullptr;
+}
+
 float server_delivery_delay() {
     static const float delay = game_play_value::real("USERVER", "DelivDel");
     return delay;
@@ -195,10 +199,12 @@ void UnitServer::drop_orders(bool only_invalid) {
 
 int16_t UnitServer::dish_item_of_order(const FoodOrder& order) {
     if (order.has_dish()) {
-        const RecipeRecord* r = recipe_res.get_recipe(order.get_recipe_record());
+        const int16_t n = order.get_recipe_record();
+        const RecipeRecord* r =
+            n >= 1 && n <= recipe_res.get_recipe_count() ? recipe_res.get_recipe(n) : nullptr;
         return r ? int16_t(item_res.find_item(r->model_name)) : 0;
     }
-    const BeverageRecord* b = beverage_res.get(order.get_beverage());
+    const BeverageRecord* b = find_beverage_record(order.get_beverage());
     return b ? int16_t(beverage_res.find_beverage_model(*b, 0)) : 0;
 }
 
@@ -359,7 +365,7 @@ void UnitServer::serve_drink_to_table(const FoodOrder& order) {
     change_dirty(firm_of_floor(t->floor_id), filled_count(*t, {7, 8}));
     t->remove_attached_item(7);
     t->remove_attached_item(8);
-    const BeverageRecord* b = beverage_res.get(order.get_beverage());
+    const BeverageRecord* b = find_beverage_record(order.get_beverage());
     if (!b) return;
     const auto model = [&](int variant) { return int16_t(beverage_res.find_beverage_model(*b, variant)); };
     if (b->serving == 1 || b->serving == 3) {

@@ -9,6 +9,7 @@
 
 class FoodOrder;
 class ItemTable;
+struct BeverageRecord;
 
 // One order the waiter has taken on. The stamp is the order's creation
 // stamp: a slot given to a new order no longer matches it.
@@ -87,6 +88,8 @@ class UnitServer : public UnitStaff {
     int16_t capacity = 0;
 };
 
+// Record n of `beverage_res`, null outside the table.
+const BeverageRecord* find_beverage_record(int16_t n);
 // The serving cycle's "USERVER" "DelivDel" (minutes), read on first use.
 float server_delivery_delay();
 // A tray or a dish in the right hand: the walking and standing actions

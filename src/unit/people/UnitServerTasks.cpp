@@ -372,7 +372,7 @@ void serve_notify(Unit& u, int16_t result) {
     UnitServer& w = server(u);
     const bool ok = result != 0;
     int32_t& step = u.task.task_step;
-    if (ok && step != step_serve) u.task.task_byte = 0;
+    if (ok) u.task.task_byte = 0;
     switch (step) {
         case step_start:
             step = ok ? step_choose : step_idle;
@@ -400,7 +400,6 @@ void serve_notify(Unit& u, int16_t result) {
                 storey_walk_failed(w, true);
             return;
         case step_serve:
-            if (ok) u.task.task_byte = 0;
             if (ok && u.task.task_param != out_served) {
                 w.hold_order_dish(nullptr);
                 step = step_start;

@@ -1,0 +1,119 @@
+// The waiter's whole cycle on one storey: ready drinks wait for the batch,
+// are fetched from the kitchen's pick-up counter through the kitchen door
+// and served at their table, then the waiter clears a table of its used
+// pieces.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "WalkFixture.h"
+#include "core/data/GamePlayRes.h"
+#include "firm/food/FoodMenu.h"
+#include "firm/food/FoodOrder.h"
+#include "firm/food/FoodOrderArray.h"
+#include "game/calendar/GameClock.h"
+#include "game/tables/StaffConstants.h"
+#include "interior/items/ItemKinds.h"
+#include "unit/people/UnitServer.h"
+
+namespace {
+
+using namespace walk_test;
+
+enum : int16_t { table_record = 6, used_piece, setting, counter };
+
+class UnitServerCycle : public WalkFixture {
+  protected:
+    void SetUp() override {
+        writers::ItemRow t = item_test::item_row(2, 1, 2, 2);
+        t.points = "1";
+        t.spots[0][0] = "0", t.spots[0][1] = "-2";
+        writers::ItemRow c = item_test::item_row(3, 14, 1, 1);
+        c.points = "1";
+        c.spots[0][0] = "0", c.spots[0][1] = "-2";
+        extra_items = {t, item_test::item_row(18, 119), item_test::item_row(18, 117), c};
+        WalkFixture::SetUp();
+        const std::string text = "{USERVER}\r\n[DelivDel]5\r\n";
+        game_play_res.deinit();
+        game_play_res.parse_text(text.c_str(), uint32_t(text.size()));
+        ASSERT_FLOAT_EQ(server_delivery_delay(), 5);
+        game_clock.minute = 600;
+        server_ddcp = 0, server_ddcf = 0, server_ddct = 2;  // two orders a trip
+        firm->get_food_menu()->add_drink(1, 2.0f);
+        counter_id = ground->add_item(counter, 0, 10, 18, 0, 0);
+        table_id = ground->add_item(table_record, 0, 30, 16, 0, 0);
+        guest = person(44, 5);
+        waiter = static_cast<UnitServer*>(person(30, 5, Unit::type_server));
+    }
+    void TearDown() override {
+        food_order_array.delete_all();
+        WalkFixture::TearDown();
+    }
+    FoodOrder* ready_order() {
+        const int16_t n =
+            food_order_array.create_order(firm->id, int16_t(guest->unit_number), table_id, nullptr,
+                                          firm->get_food_menu()->get_drink(1), 6, 2.0f, 0);
+        FoodOrder* o = food_order_array.get(n);
+        o->set_state(FoodOrder::ready);
+        o->set_kitchen_room(kitchen_id);
+        o->set_ready_minute(game_clock.minute);
+        return o;
+    }
+    // Frames, a game minute every 50, until done() holds (at most n).
+    template <class Done>
+    bool run(int n, Done done) {
+        for (int i = 0; i < n; ++i) {
+            waiter->process_frame();
+            sys.now += sys.frame_ms;
+            if (i % 50 == 49) game_clock.minute += 1;
+            if (done()) return true;
+        }
+        return false;
+    }
+    UnitServer* waiter = nullptr;
+    Unit* guest = nullptr;
+    int32_t counter_id = 0, table_id = 0;
+};
+
+TEST_F(UnitServerCycle, TheWaiterFetchesBothDrinksFromTheCounterAndServesThem) {
+    FoodOrder* first = ready_order();
+    ASSERT_TRUE(run(20, [&] { return waiter->task.task_step == 48; }));
+    EXPECT_EQ(waiter->task.task_id, unit_task::server_serve);
+    EXPECT_EQ(waiter->get_order_capacity(), 2);
+    run(40, [] { return false; });
+    EXPECT_EQ(waiter->get_carried_count(), 0) << "one of two: waits for the second";
+    FoodOrder* second = ready_order();
+    ASSERT_TRUE(run(5, [&] { return waiter->get_carried_count() == 2; }));
+    EXPECT_EQ(first->get_waiter(), waiter->unit_number);
+
+    ASSERT_TRUE(run(3000, [&] { return waiter->task.task_step == 51; }))
+        << "at step " << waiter->task.task_step;
+    EXPECT_EQ(first->get_state(), FoodOrder::picked_up);
+    EXPECT_EQ(second->get_state(), FoodOrder::picked_up) << "the same counter: both picked at once";
+    EXPECT_EQ(waiter->work_item_id, 0) << "the counter is let go";
+    EXPECT_EQ(item_array.get(counter_id)->find_user_slot(int16_t(waiter->unit_number)), 0);
+
+    ASSERT_TRUE(run(3000, [&] { return waiter->get_carried_count() == 0; }))
+        << "at step " << waiter->task.task_step;
+    for (const FoodOrder* o : {first, second}) {
+        EXPECT_EQ(o->get_state(), FoodOrder::served);
+        EXPECT_EQ(o->get_served_flag(), 1);
+        EXPECT_EQ(o->get_waiter(), 0);
+    }
+    EXPECT_NEAR(waiter->get_loc_x(), 30, 2) << "at the table";
+    EXPECT_EQ(item_array.get(table_id)->as_table_base()->drink_id, 1);
+
+    // Then a table left with a used piece is cleared.
+    ItemTable* t = item_array.get(table_id)->as_table_base();
+    t->place_attached_item(5, used_piece);
+    const int16_t dirty = firm->get_dirty_dish_count();
+    ASSERT_TRUE(run(3000, [&] { return t->get_attached_item(5) == nullptr; }))
+        << "at step " << waiter->task.task_step;
+    EXPECT_EQ(firm->get_dirty_dish_count(), dirty + 1);
+    ASSERT_TRUE(run(200, [&] { return waiter->task.task_step == 47 || waiter->task.task_step == 48; }));
+    EXPECT_EQ(t->waiter, 0) << "released";
+    EXPECT_EQ(waiter->work_item_id, 0);
+}
+
+}  // namespace
