@@ -332,4 +332,34 @@ TEST_F(UnitServerTest, TheStoredBlockKeepsTheEntriesBehindItsPointerFlag) {
     }
 }
 
+TEST_F(UnitServerTest, TheCarryingPoseByTheShownAction) {
+    struct Case {
+        int16_t shown, carried;  // -1: the shown action stays
+    };
+    const Case cases[] = {{0, 9},   {10, 15}, {40, 15}, {53, 15}, {16, 17}, {18, 19},
+                          {41, 68}, {45, 68}, {48, 69}, {52, 69}, {30, -1}, {152, -1}};
+    Item* dish = ItemArray::create_kind(7, 1);
+    dish->item_class = 7;
+    const int32_t dish_id = item_array.enter(dish);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        waiter->carried_group2[0].item_id = dish_id;
+        waiter->anim_action_id = c.shown;
+        waiter->anim_first = 5;
+        waiter->anim_count = 2;
+        waiter->process();
+        EXPECT_EQ(waiter->anim_action_id, c.carried < 0 ? c.shown : c.carried);
+        EXPECT_EQ(waiter->saved_anim_action_id, c.carried < 0 ? -1 : c.shown);
+        EXPECT_EQ(waiter->saved_anim_count, c.carried < 0 ? 255 : 2);
+    }
+    // Nothing of class 1 or 7 (nor type 95, 96) in the right hand: the
+    // staff's own idle variants.
+    waiter->carried_group2[0].item_id = 0;
+    waiter->anim_action_id = 10;
+    waiter->saved_anim_action_id = -1;
+    waiter->process();
+    EXPECT_EQ(waiter->anim_action_id, 10);
+    EXPECT_EQ(waiter->saved_anim_action_id, -1);
+}
+
 }  // namespace
