@@ -167,6 +167,29 @@ TEST_F(UnitServerTest, WithALiftAndAPorterKitchenlessOrdersAreThePortersAndLiftO
     EXPECT_EQ(collected(), (std::vector<int16_t>{lifted->get_number()}));
 }
 
+// A kitchen on storey 1 and a table upstairs: the waiter's while nobody
+// carries to the lift, the porter's once the restaurant has a lift and a
+// porter; a waiter kept to storey 1 never takes it.
+TEST_F(UnitServerTest, AnOrderForAnotherStoreyGoesToThePorterOnceThereIsOne) {
+    Floor* upstairs = floor_array.get(floor_array.create_floor(firm->id, 2, 48, 32));
+    upstairs->set_cell_kind(0, 0, 47, 31, cell::OPEN);
+    const int32_t high_table = upstairs->add_item(table_record, 0, 20, 20, 0, 0);
+    ASSERT_NE(high_table, 0);
+    waiter->set_order_capacity(3);
+    FoodOrder* o = ready_order(high_table);
+    EXPECT_EQ(collected(), std::vector<int16_t>{o->get_number()}) << "no porter";
+    waiter->assigned_storey = 1;
+    EXPECT_TRUE(collected().empty()) << "its table is on storey 2";
+    waiter->assigned_storey = 0;
+    firm->add_food_lift_id(food_lift_array.create_lift(firm->id));
+    EXPECT_EQ(collected(), std::vector<int16_t>{o->get_number()}) << "a lift but no porter yet";
+    Unit* porter = person(20, 5, Unit::type_kitchen_porter);
+    firm->add_staff_id(int16_t(porter->unit_number));
+    EXPECT_TRUE(collected().empty()) << "the porter takes it to the lift";
+    o->set_food_lift(firm->get_food_lift_id());
+    EXPECT_EQ(collected(), std::vector<int16_t>{o->get_number()}) << "from the lift it is the waiter's";
+}
+
 TEST_F(UnitServerTest, OneOrderWaitsDelivDelMinutesUnlessTheBatchFills) {
     waiter->set_order_capacity(3);
     FoodOrder* first = ready_order(table_a);
