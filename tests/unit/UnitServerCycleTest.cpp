@@ -15,6 +15,7 @@
 #include "game/calendar/GameClock.h"
 #include "game/tables/StaffConstants.h"
 #include "interior/items/ItemKinds.h"
+#include "unit/UnitStairs.h"
 #include "unit/people/UnitServer.h"
 
 namespace {
@@ -114,6 +115,48 @@ TEST_F(UnitServerCycle, TheWaiterFetchesBothDrinksFromTheCounterAndServesThem) {
     ASSERT_TRUE(run(200, [&] { return waiter->task.task_step == 47 || waiter->task.task_step == 48; }));
     EXPECT_EQ(t->waiter, 0) << "released";
     EXPECT_EQ(waiter->work_item_id, 0);
+}
+
+// Two storeys with a staircase at (20, 10) on both: a waiter kept to storey
+// 2 climbs there first (task 13), and the cycle goes on upstairs.
+class UnitServerStoreys : public WalkFixture {
+  protected:
+    void SetUp() override {
+        WalkFixture::SetUp();
+        tall = add_firm(8, 3, 0, building_test::rest_3x2, 2, 1, 0);
+        ASSERT_NE(tall->get_floor(2), nullptr);
+        ASSERT_NE(tall->get_floor(1)->add_item(staircase, 0, 20, 10, 0, 0), 0);
+        ASSERT_NE(tall->get_floor(2)->add_item(staircase, 0, 20, 10, 0, 0), 0);
+        set_parameters("{UNIT}\r\n[UPSTAIR]1\r\n[DOWNSTAI]1\r\n{USERVER}\r\n[DelivDel]5\r\n");
+        forget_stair_factors();
+        game_clock.minute = 600;
+        server_ddcp = 0, server_ddcf = 0, server_ddct = 1;
+        waiter = static_cast<UnitServer*>(
+            unit_array.get(tall->get_floor(1)->add_unit(Unit::type_server, 30, 20, {}, 0, 0)));
+    }
+    void TearDown() override {
+        forget_stair_factors();
+        WalkFixture::TearDown();
+    }
+    Firm* tall = nullptr;
+    UnitServer* waiter = nullptr;
+};
+
+TEST_F(UnitServerStoreys, AWaiterKeptToStoreyTwoClimbsThereFirst) {
+    waiter->assigned_storey = 2;
+    bool went_by_task_13 = false;
+    int frame = 0;
+    for (; frame < 4000 && !(waiter->task.task_id == unit_task::server_serve && waiter->task.task_step == 48);
+         ++frame) {
+        waiter->process_frame();
+        sys.now += sys.frame_ms;
+        went_by_task_13 = went_by_task_13 || waiter->task.task_id == unit_task::server_go_floor;
+    }
+    ASSERT_LT(frame, 4000) << "task " << waiter->task.task_id << " step " << waiter->task.task_step;
+    EXPECT_TRUE(went_by_task_13);
+    EXPECT_EQ(waiter->get_floor(), tall->get_floor(2));
+    EXPECT_EQ(waiter->task_stack_depth, 0) << "the serving task resumed";
+    EXPECT_EQ(waiter->assigned_storey, 2);
 }
 
 }  // namespace
