@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "WalkFixture.h"
+#include "ServerFixture.h"
 #include "core/data/GamePlayRes.h"
 #include "firm/food/FoodMenu.h"
 #include "firm/food/FoodOrder.h"
@@ -22,44 +22,16 @@ namespace {
 
 using namespace walk_test;
 
-enum : int16_t { table_record = 6, used_piece, setting, counter };
+using namespace server_test;
 
-class UnitServerCycle : public WalkFixture {
+class UnitServerCycle : public ServerFixture {
   protected:
     void SetUp() override {
-        writers::ItemRow t = item_test::item_row(2, 1, 2, 2);
-        t.points = "1";
-        t.spots[0][0] = "0", t.spots[0][1] = "-2";
-        writers::ItemRow c = item_test::item_row(3, 14, 1, 1);
-        c.points = "1";
-        c.spots[0][0] = "0", c.spots[0][1] = "-2";
-        extra_items = {t, item_test::item_row(18, 119), item_test::item_row(18, 117), c};
-        WalkFixture::SetUp();
-        const std::string text = "{USERVER}\r\n[DelivDel]5\r\n";
-        game_play_res.deinit();
-        game_play_res.parse_text(text.c_str(), uint32_t(text.size()));
-        ASSERT_FLOAT_EQ(server_delivery_delay(), 5);
-        game_clock.minute = 600;
+        ServerFixture::SetUp();
         server_ddcp = 0, server_ddcf = 0, server_ddct = 2;  // two orders a trip
-        firm->get_food_menu()->add_drink(1, 2.0f);
         counter_id = ground->add_item(counter, 0, 10, 18, 0, 0);
         table_id = ground->add_item(table_record, 0, 30, 16, 0, 0);
-        guest = person(44, 5);
-        waiter = static_cast<UnitServer*>(person(30, 5, Unit::type_server));
-    }
-    void TearDown() override {
-        food_order_array.delete_all();
-        WalkFixture::TearDown();
-    }
-    FoodOrder* ready_order() {
-        const int16_t n =
-            food_order_array.create_order(firm->id, int16_t(guest->unit_number), table_id, nullptr,
-                                          firm->get_food_menu()->get_drink(1), 6, 2.0f, 0);
-        FoodOrder* o = food_order_array.get(n);
-        o->set_state(FoodOrder::ready);
-        o->set_kitchen_room(kitchen_id);
-        o->set_ready_minute(game_clock.minute);
-        return o;
+        waiter = add_waiter(30, 5);
     }
     // Frames, a game minute every 50, until done() holds (at most n).
     template <class Done>
@@ -73,18 +45,17 @@ class UnitServerCycle : public WalkFixture {
         return false;
     }
     UnitServer* waiter = nullptr;
-    Unit* guest = nullptr;
     int32_t counter_id = 0, table_id = 0;
 };
 
 TEST_F(UnitServerCycle, TheWaiterFetchesBothDrinksFromTheCounterAndServesThem) {
-    FoodOrder* first = ready_order();
+    FoodOrder* first = ready_order(table_id);
     ASSERT_TRUE(run(20, [&] { return waiter->task.task_step == 48; }));
     EXPECT_EQ(waiter->task.task_id, unit_task::server_serve);
     EXPECT_EQ(waiter->get_order_capacity(), 2);
     run(40, [] { return false; });
     EXPECT_EQ(waiter->get_carried_count(), 0) << "one of two: waits for the second";
-    FoodOrder* second = ready_order();
+    FoodOrder* second = ready_order(table_id);
     ASSERT_TRUE(run(5, [&] { return waiter->get_carried_count() == 2; }));
     EXPECT_EQ(first->get_waiter(), waiter->unit_number);
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "WalkFixture.h"
+#include "ServerFixture.h"
 #include "core/data/GamePlayRes.h"
 #include "firm/food/FoodMenu.h"
 #include "firm/food/FoodOrder.h"
@@ -23,46 +23,17 @@
 namespace {
 
 using namespace walk_test;
+using namespace server_test;
 
-// ITEM records after the fixture's five.
-enum : int16_t { table_record = 6, used_piece, setting };
-
-class UnitServerTest : public WalkFixture {
+class UnitServerTest : public ServerFixture {
   protected:
     void SetUp() override {
-        writers::ItemRow t = item_test::item_row(2, 1, 2, 2);
-        t.points = "1";
-        t.spots[0][0] = "0", t.spots[0][1] = "-2";
-        extra_items = {t, item_test::item_row(18, 119), item_test::item_row(18, 117)};
-        WalkFixture::SetUp();
-        // Read once per run: the first test to need it fixes it for all.
-        const std::string text = "{USERVER}\r\n[DelivDel]5\r\n";
-        game_play_res.deinit();
-        game_play_res.parse_text(text.c_str(), uint32_t(text.size()));
-        ASSERT_FLOAT_EQ(server_delivery_delay(), 5);
-        game_clock.minute = 600;
+        ServerFixture::SetUp();
         server_ddcp = 0, server_ddcf = 0, server_ddct = 3;  // capacity 3
-        firm->get_food_menu()->add_drink(1, 2.0f);
-        waiter = static_cast<UnitServer*>(person(30, 5, Unit::type_server));
+        waiter = add_waiter(30, 5);
         firm->add_staff_id(int16_t(waiter->unit_number));
-        guest = person(40, 5);
         table_a = ground->add_item(table_record, 0, 30, 16, 0, 0);
         table_b = ground->add_item(table_record, 0, 40, 16, 0, 0);
-    }
-    void TearDown() override {
-        food_order_array.delete_all();
-        food_lift_array.delete_all();
-        WalkFixture::TearDown();
-    }
-    // A drink order ready now at the table, cooked in the kitchen.
-    FoodOrder* ready_order(int32_t table) {
-        const int16_t n = food_order_array.create_order(firm->id, int16_t(guest->unit_number), table, nullptr,
-                                                        firm->get_food_menu()->get_drink(1), 6, 2.0f, 0);
-        FoodOrder* o = food_order_array.get(n);
-        o->set_state(FoodOrder::ready);
-        o->set_kitchen_room(kitchen_id);
-        o->set_ready_minute(game_clock.minute);
-        return o;
     }
     std::vector<int16_t> collected() {
         std::vector<FoodOrder*> list;
@@ -79,7 +50,6 @@ class UnitServerTest : public WalkFixture {
     }
 
     UnitServer* waiter = nullptr;
-    Unit* guest = nullptr;
     int32_t table_a = 0, table_b = 0;
 };
 
