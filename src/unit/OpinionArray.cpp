@@ -32,4 +32,7 @@ void OpinionArray::remove(int16_t id) {
     store.destroy(id);
 }
 
-void OpinionArray::update(char, int16_t) {}
+void OpinionArray::update(int16_t customer, char trigger, int16_t staff) {
+    (void)customer, (void)trigger;
+    if (staff) current_staff = staff;
+}

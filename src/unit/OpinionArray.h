@@ -26,9 +26,10 @@ class OpinionArray {
     int get_live_count() const { return store.get_used_count(); }
     // The staff member the next evaluation names.
     void set_current_staff(int16_t unit_id) { current_staff = unit_id; }
-    // Evaluates the customer's opinions of its restaurant again on the
-    // trigger; nothing yet (the guests' opinions come with their meals).
-    void update(char trigger, int16_t customer);
+    // The customer's opinions evaluated again on the trigger, with the
+    // member of staff who caused it (0: the one set by set_current_staff);
+    // nothing until the guests' opinion rules come.
+    void update(int16_t customer, char trigger, int16_t staff = 0);
     // Deletes every opinion without touching the lists.
     void clear() { store.clear(); }
 

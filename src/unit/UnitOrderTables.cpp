@@ -39,6 +39,7 @@ struct OrderTable {
         for (int o = 20; o <= 44; ++o) rows[o] = row(1, 0, 1);
         set_body_order_handlers(rows);
         set_kitchen_order_handlers(rows);
+        set_service_order_handlers(rows);
     }
 };
 

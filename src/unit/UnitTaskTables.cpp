@@ -10,7 +10,6 @@
 #include "unit/people/UnitKitchenPorter.h"
 #include "unit/people/UnitPlayer.h"
 #include "unit/people/UnitReceptionist.h"
-#include "unit/people/UnitServer.h"
 
 namespace {
 
@@ -54,7 +53,6 @@ constexpr TaskHandlers customer_rows[] = {later(customer_have_meal),      later(
                                           later(debug_customer_have_meal)};
 constexpr TaskHandlers chef_rows[] = {later(chef_cook), later(chef_prepare_food)};
 constexpr TaskHandlers captain_rows[] = {later(captain_take_order), later(captain_go_floor)};
-constexpr TaskHandlers server_rows[] = {later(server_serve), later(server_go_floor)};
 constexpr TaskHandlers player_rows[] = {later(player_walk_around), later(player_sit_awhile),
                                         later(player_cook_cont), later(player_prepare_food)};
 
@@ -64,8 +62,7 @@ constexpr TaskTable table_of(const TaskHandlers (&rows)[N]) {
 }
 
 constexpr TaskTable customer_table = table_of(customer_rows), chef_table = table_of(chef_rows),
-                    captain_table = table_of(captain_rows), server_table = table_of(server_rows),
-                    player_table = table_of(player_rows);
+                    captain_table = table_of(captain_rows), player_table = table_of(player_rows);
 
 // A staff class's default: its task when it has none.
 void start_if_free(Unit& u, int32_t task_id) {
@@ -111,18 +108,6 @@ const TaskTable* UnitCaptain::task_table() const {
 
 void UnitCaptain::select_default_task() {
     start_if_free(*this, captain_take_order);
-}
-
-const TaskTable* UnitServer::task_table() const {
-    return &server_table;
-}
-
-void UnitServer::select_default_task() {
-    start_if_free(*this, server_serve);
-}
-
-void UnitServer::set_default_task() {
-    if (task.task_id == 0) set_task(server_serve);
 }
 
 void UnitKitchenPorter::select_default_task() {

@@ -108,7 +108,7 @@ TEST_F(UnitOrders, TheInterruptTableByTheCurrentAction) {
     };
     const Case cases[] = {
         {"seated idle, an order elsewhere: stands up first", 30, 1, ORDER_MOVE, 1, 31, true},
-        {"seated idle, an in-place order", 30, 1, 15, 2, 30, false},
+        {"seated idle, an in-place order: the meal begins", 30, 1, 15, 2, 70, false},
         {"seated idle without a seat kind: the move starts where it sits", 30, 0, ORDER_MOVE, 2, 0, false},
         {"eating loop", 71, 0, ORDER_MOVE, 1, 71, true},
         {"eating with the fork", 74, 0, ORDER_MOVE, 1, 76, true},
@@ -202,7 +202,10 @@ TEST_F(UnitOrders, AnOrderWithoutAGoalStaysInItsRoom) {
         EXPECT_EQ(u.move_to(UnitDestination(order, 0, 0, 0, 0)), 2);
         EXPECT_NE(u.destination.order, ORDER_PASS_DOOR);
         EXPECT_FALSE(u.has_pending_destination());
-        EXPECT_EQ(u.action.id, order == 58 ? 311 : 0) << "started in place";
+        if (order == 56)
+            EXPECT_TRUE(u.action.id == 214 || u.action.id == 217 || u.action.id == 220) << "a talk begins";
+        else
+            EXPECT_EQ(u.action.id, order == 58 ? 311 : 0) << "started in place";
     }
 }
 

@@ -387,6 +387,11 @@ TEST_F(StaffAtWork, AWaitingCustomerIsGreeted) {
     r->process_task();
     EXPECT_EQ(guest->destination.target, d) << "sent to the desk to be greeted";
     EXPECT_EQ(r->destination.target, d);
+    // The greeting plays; then the opinions are looked at again.
+    frames(*r, 600, [&] {
+        guest->process_frame();
+        return r->task.task_step != 78;
+    });
     EXPECT_EQ(r->partner_unit_id, 0) << "greeted, and the opinions looked at again";
     EXPECT_EQ(r->task.task_step, 80);
     // A unit at the customer's place that is no customer ends the greeting.

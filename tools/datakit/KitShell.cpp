@@ -517,6 +517,7 @@ const Entries parameter_texts = {
      "[DDCP]1.0\r\n"
      "[DDCF]1.2\r\n"
      "[DDCT]1.4\r\n"
+     "[DelivDel]3\r\n"
      "{STAFFRES}\r\n"
      "[DECHEF]4\r\n"
      "[DECAPT]2\r\n"

@@ -164,8 +164,7 @@ struct ReceptionSteps {
             case 78:
                 if (result) {
                     if (unit_array.get(r.partner_unit_id)) {
-                        opinion_array.set_current_staff(int16_t(r.unit_number));
-                        opinion_array.update('!', r.partner_unit_id);
+                        opinion_array.update(r.partner_unit_id, '!', int16_t(r.unit_number));
                     }
                     r.partner_unit_id = 0;
                     step = 80;
