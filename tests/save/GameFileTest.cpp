@@ -50,8 +50,12 @@ TEST_F(GameFileTest, SaveWritesPackedFileHeaderCopyAndBody) {
     const Bytes plain = unpacked_bytes("SAVE\\ZM0007.SAV");
     ASSERT_GT(plain.size(), size_t(GameFileHeader::file_size));
     EXPECT_EQ(Bytes(plain.begin(), plain.begin() + 6), (Bytes{4, 0, 'Z', 'S', 'a', 'v'}));
-    // Marker, clock, marker, nine system chunks, marker, economy, closing marker.
-    const size_t body = 6 + 71 + 6 + (4 * 3 + 6 * 2 + 3 + 6 * 3) + 6 + 6 + 6;
+    // Marker, clock, marker, nine system chunks, marker, economy; the game
+    // state of an empty game: message scheduler, events (flag and count),
+    // messages (count, free list), the game object (no goal lists), awards,
+    // staff table (no rows), rankings, tips; the closing marker.
+    const size_t state = 6 + 9 + 6 + 3 + 4 + 6 + 8 + 6 + 795 + 6 + 4 + 6 + 8 + 6 + 17 + 6 + 8;
+    const size_t body = 6 + 71 + 6 + (4 * 3 + 6 * 2 + 3 + 6 * 3) + 6 + 6 + state + 6;
     EXPECT_EQ(plain.size(), GameFileHeader::file_size + body);
     game.scenario = 0;
 }
@@ -65,9 +69,10 @@ TEST_F(GameFileTest, AutosaveNameAfterLoad) {
          {Case{"SAVE\\ZM0007.SAV", "SAVE\\ZM0007.AUT"}, Case{"SAVE\\ZM0007.aut", "SAVE\\ZM0007.aut"},
           Case{"SAVE\\ZMAUTO.SAV", "SAVE\\ZMAUTO.SAV"}}) {
         SCOPED_TRACE(c.name);
+        game.scenario = 0;
         save_as(c.name);
         std::strcpy(autosave_name, "none");
-        game.scenario = 0;
+        game.scenario = 5;
         GameFile g(c.name);
         ASSERT_EQ(g.load(0), 1) << game_file_array.get_error();
         EXPECT_STREQ(autosave_name, c.autosave);
