@@ -10,7 +10,13 @@
 #include "core/values/Misc.h"
 #include "firm/food/Ingredient.h"
 #include "game/Economy.h"
+#include "game/EndCond.h"
 #include "game/Game.h"
+#include "game/calendar/AwardArray.h"
+#include "game/calendar/GameEventSys.h"
+#include "game/calendar/MessageArray.h"
+#include "game/calendar/MessageSys.h"
+#include "game/calendar/TipsArray.h"
 #include "save/SaveCodec.h"
 #include "save/SaveFixture.h"
 #include "save/SaveSections.h"
@@ -159,6 +165,44 @@ TEST_F(GameFileTest, PlayedSecondsNeverCountTheGapBetweenSaveAndLoad) {
     fake_seconds += 30;
     save_as("SAVE\\ZM0001.SAV");
     EXPECT_EQ(game_clock.real_played, 180);
+}
+
+TEST_F(GameFileTest, GameStateComesBackThroughTheBody) {
+    const auto empty = [] {
+        game_event_sys.restore(0, {});
+        game.free_goals_and_script();
+        game.goal_count = 0;
+        game.script_name[0] = 0;
+        message_array.deinit();
+        award_array.deinit();
+        tips_array.deinit();
+        const uint8_t none[MessageSys::block_size] = {};
+        message_sys.unpack(none);
+    };
+    message_sys.mark_period(2);
+    game_event_sys.restore(1, {{1, 0}, {1, 7}});
+    message_array.add_message(2, "Monthly report", 1);
+    award_array.add_award(3);
+    tips_array.add_loaded({1, 4, 1, 10});
+    game.goal_list = new EndCond[2]();
+    game.goal_list[0].set(3, 100, 0, 10, 0);
+    game.goal_count = 1;
+    std::strcpy(game.script_name, "STORY1");
+    save_as("SAVE\\ZM0001.SAV");
+    empty();
+
+    GameFile g("SAVE\\ZM0001.SAV");
+    ASSERT_EQ(g.load(0), 1) << game_file_array.get_error();
+    EXPECT_TRUE(message_sys.is_period_marked(2));
+    EXPECT_EQ(game_event_sys.get_count(), 1) << "the event of a unit is dropped";
+    ASSERT_EQ(message_array.size(), 1);
+    EXPECT_STREQ(message_array.get(1)->get_text(), "Monthly report");
+    EXPECT_EQ(award_array.size(), 1);
+    EXPECT_EQ(tips_array.size(), 1);
+    ASSERT_EQ(game.goal_count, 1);
+    EXPECT_EQ(game.goal_list[0].get_type(), 3);
+    EXPECT_STREQ(game.script_name, "STORY1");
+    empty();
 }
 
 TEST_F(GameFileTest, SystemStateComesBack) {
