@@ -29,17 +29,6 @@ namespace {
 constexpr double limit_ms = 50.0;
 constexpr int message_count = 10000, staff_rows = 300, tip_count = 500;
 
-const ss::Section sections[] = {
-    {"message_sys", ss::save_message_sys, ss::load_message_sys},
-    {"events", ss::save_game_events, ss::load_game_events},
-    {"messages", ss::save_messages, ss::load_messages},
-    {"game", ss::save_game, ss::load_game},
-    {"awards", ss::save_awards, ss::load_awards},
-    {"staff", ss::save_staff, ss::load_staff},
-    {"ranking", ss::save_pop_rank, ss::load_pop_rank},
-    {"tips", ss::save_tips, ss::load_tips},
-};
-
 void fill_state() {
     char text[96];
     for (int i = 1; i <= message_count; ++i) {
@@ -75,16 +64,16 @@ void empty_state() {
 int save_all(const char* name) {
     File f;
     f.create(name, 0, 1);
-    for (const ss::Section& s : sections)
-        if (!s.save(f)) return 0;
+    for (int i = 0; i < ss::game_state_count; ++i)
+        if (!ss::game_state[i].save(f)) return 0;
     return 1;
 }
 
 int load_all(const char* name) {
     File f;
     f.open(name, 0, 1);
-    for (const ss::Section& s : sections)
-        if (!s.load(f)) return 0;
+    for (int i = 0; i < ss::game_state_count; ++i)
+        if (!ss::game_state[i].load(f)) return 0;
     return 1;
 }
 

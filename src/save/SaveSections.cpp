@@ -87,5 +87,7 @@ const Section part2[] = {
     {"pop_rank", save_pop_rank, load_pop_rank},      {"tips_array", save_tips, load_tips},
 };
 const int part2_count = int(sizeof part2 / sizeof part2[0]);
+const Section game_state[] = {part1[3], part1[4], part2[0], part2[1], part2[2], part2[3], part2[4], part2[5]};
+const int game_state_count = int(sizeof game_state / sizeof game_state[0]);
 
 }  // namespace save_sections

@@ -75,5 +75,8 @@ extern const Section part1[];
 extern const int part1_count;
 extern const Section part2[];
 extern const int part2_count;
+// The sections of the game's own state alone, in body order.
+extern const Section game_state[];
+extern const int game_state_count;
 
 }  // namespace save_sections

@@ -564,16 +564,8 @@ TEST_F(GameStateSectionsTest, RankingsWithAndWithoutEntries) {
 
 TEST_F(GameStateSectionsTest, RoundTripOfEverySection) {
     load_staff_table();
-    const ss::Section sections[] = {
-        {"message_sys", ss::save_message_sys, ss::load_message_sys},
-        {"events", ss::save_game_events, ss::load_game_events},
-        {"messages", ss::save_messages, ss::load_messages},
-        {"game", ss::save_game, ss::load_game},
-        {"awards", ss::save_awards, ss::load_awards},
-        {"staff", ss::save_staff, ss::load_staff},
-        {"ranking", ss::save_pop_rank, ss::load_pop_rank},
-        {"tips", ss::save_tips, ss::load_tips},
-    };
+    const std::vector<ss::Section> sections(ss::game_state, ss::game_state + ss::game_state_count);
+    ASSERT_EQ(sections.size(), 8u);
     message_sys.enable();
     message_sys.mark_period(1);
     game_event_sys.restore(1, {{1, 0}, {3, 0}});
