@@ -3,6 +3,7 @@
 // before its next lookup once it is marked unsorted.
 #pragma once
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class Recipe;
@@ -41,6 +42,21 @@ class PopRank {
     // The recipe's popularity; 0 without the recipe.
     float get_recipe_rating(int n);
     int find_recipe_rank(int16_t recipe_id);
+
+    // Both rankings as they stand, entries in their order with the unsorted
+    // flags, for the saved game.
+    struct State {
+        std::vector<int16_t> chefs, recipes;
+        uint8_t chef_unsorted = 0;
+        int16_t recipe_unsorted = 0;
+    };
+    State get_state() const { return {chefs, recipes, chef_unsorted, recipe_unsorted}; }
+    void set_state(State s) {
+        chefs = std::move(s.chefs);
+        recipes = std::move(s.recipes);
+        chef_unsorted = s.chef_unsorted;
+        recipe_unsorted = s.recipe_unsorted;
+    }
 
   private:
     uint8_t reputation_of(int16_t staff_record) const;

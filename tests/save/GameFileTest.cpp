@@ -10,7 +10,13 @@
 #include "core/values/Misc.h"
 #include "firm/food/Ingredient.h"
 #include "game/Economy.h"
+#include "game/EndCond.h"
 #include "game/Game.h"
+#include "game/calendar/AwardArray.h"
+#include "game/calendar/GameEventSys.h"
+#include "game/calendar/MessageArray.h"
+#include "game/calendar/MessageSys.h"
+#include "game/calendar/TipsArray.h"
 #include "save/SaveCodec.h"
 #include "save/SaveFixture.h"
 #include "save/SaveSections.h"
@@ -50,8 +56,12 @@ TEST_F(GameFileTest, SaveWritesPackedFileHeaderCopyAndBody) {
     const Bytes plain = unpacked_bytes("SAVE\\ZM0007.SAV");
     ASSERT_GT(plain.size(), size_t(GameFileHeader::file_size));
     EXPECT_EQ(Bytes(plain.begin(), plain.begin() + 6), (Bytes{4, 0, 'Z', 'S', 'a', 'v'}));
-    // Marker, clock, marker, nine system chunks, marker, economy, closing marker.
-    const size_t body = 6 + 71 + 6 + (4 * 3 + 6 * 2 + 3 + 6 * 3) + 6 + 6 + 6;
+    // Marker, clock, marker, nine system chunks, marker, economy; the game
+    // state of an empty game: message scheduler, events (flag and count),
+    // messages (count, free list), the game object (no goal lists), awards,
+    // staff table (no rows), rankings, tips; the closing marker.
+    const size_t state = 6 + 9 + 6 + 3 + 4 + 6 + 8 + 6 + 795 + 6 + 4 + 6 + 8 + 6 + 17 + 6 + 8;
+    const size_t body = 6 + 71 + 6 + (4 * 3 + 6 * 2 + 3 + 6 * 3) + 6 + 6 + state + 6;
     EXPECT_EQ(plain.size(), GameFileHeader::file_size + body);
     game.scenario = 0;
 }
@@ -65,9 +75,10 @@ TEST_F(GameFileTest, AutosaveNameAfterLoad) {
          {Case{"SAVE\\ZM0007.SAV", "SAVE\\ZM0007.AUT"}, Case{"SAVE\\ZM0007.aut", "SAVE\\ZM0007.aut"},
           Case{"SAVE\\ZMAUTO.SAV", "SAVE\\ZMAUTO.SAV"}}) {
         SCOPED_TRACE(c.name);
+        game.scenario = 0;
         save_as(c.name);
         std::strcpy(autosave_name, "none");
-        game.scenario = 0;
+        game.scenario = 5;
         GameFile g(c.name);
         ASSERT_EQ(g.load(0), 1) << game_file_array.get_error();
         EXPECT_STREQ(autosave_name, c.autosave);
@@ -154,6 +165,44 @@ TEST_F(GameFileTest, PlayedSecondsNeverCountTheGapBetweenSaveAndLoad) {
     fake_seconds += 30;
     save_as("SAVE\\ZM0001.SAV");
     EXPECT_EQ(game_clock.real_played, 180);
+}
+
+TEST_F(GameFileTest, GameStateComesBackThroughTheBody) {
+    const auto empty = [] {
+        game_event_sys.restore(0, {});
+        game.free_goals_and_script();
+        game.goal_count = 0;
+        game.script_name[0] = 0;
+        message_array.deinit();
+        award_array.deinit();
+        tips_array.deinit();
+        const uint8_t none[MessageSys::block_size] = {};
+        message_sys.unpack(none);
+    };
+    message_sys.mark_period(2);
+    game_event_sys.restore(1, {{1, 0}, {1, 7}});
+    message_array.add_message(2, "Monthly report", 1);
+    award_array.add_award(3);
+    tips_array.add_loaded({1, 4, 1, 10});
+    game.goal_list = new EndCond[2]();
+    game.goal_list[0].set(3, 100, 0, 10, 0);
+    game.goal_count = 1;
+    std::strcpy(game.script_name, "STORY1");
+    save_as("SAVE\\ZM0001.SAV");
+    empty();
+
+    GameFile g("SAVE\\ZM0001.SAV");
+    ASSERT_EQ(g.load(0), 1) << game_file_array.get_error();
+    EXPECT_TRUE(message_sys.is_period_marked(2));
+    EXPECT_EQ(game_event_sys.get_count(), 1) << "the event of a unit is dropped";
+    ASSERT_EQ(message_array.size(), 1);
+    EXPECT_STREQ(message_array.get(1)->get_text(), "Monthly report");
+    EXPECT_EQ(award_array.size(), 1);
+    EXPECT_EQ(tips_array.size(), 1);
+    ASSERT_EQ(game.goal_count, 1);
+    EXPECT_EQ(game.goal_list[0].get_type(), 3);
+    EXPECT_STREQ(game.script_name, "STORY1");
+    empty();
 }
 
 TEST_F(GameFileTest, SystemStateComesBack) {

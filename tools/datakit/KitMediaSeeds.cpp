@@ -115,7 +115,8 @@ void seeds_music_stream(const std::string& dir) {
 }
 
 // Saved games: the 11 header chunks, then the body's marked sections (game
-// clock, system object, economy) and the closing marker.
+// clock, system object, economy, message scheduler, events; messages, the
+// game object, awards, staff table, rankings, tips) and the closing marker.
 Bytes save_chunk(const Bytes& bytes) {
     Bytes out = {uint8_t(bytes.size()), uint8_t(bytes.size() >> 8)};
     out.insert(out.end(), bytes.begin(), bytes.end());
@@ -168,6 +169,131 @@ Bytes header_chunks() {
     return out;
 }
 
+void append(Bytes& out, const Bytes& more) {
+    out.insert(out.end(), more.begin(), more.end());
+}
+
+// A record of these little-endian fields (value, width).
+Bytes fields(std::initializer_list<std::pair<uint32_t, int>> list) {
+    Bytes out;
+    for (auto [v, n] : list) append(out, le_bytes(v, n));
+    return out;
+}
+
+// Events: one of message 1, one of a unit (dropped: flag 0), one of
+// message 3.
+Bytes events_section() {
+    Bytes out = save_chunk({1});
+    append(out, save_chunk(le_bytes(3, 2)));
+    append(out, save_chunk({1}));
+    append(out, save_chunk(fields({{1, 2}, {0, 2}})));
+    append(out, save_chunk({0}));
+    append(out, save_chunk({1}));
+    append(out, save_chunk(fields({{3, 2}, {0, 2}})));
+    return out;
+}
+
+// Messages 1 with a text and 3 without, number 2 empty and free.
+Bytes messages_section() {
+    auto message = [](uint32_t id, uint32_t definition, uint32_t text) {
+        return save_chunk(fields({{id, 2},
+                                  {0, 4},
+                                  {definition, 2},
+                                  {4, 2},
+                                  {5000, 4},
+                                  {2452276, 4},
+                                  {480, 4},
+                                  {text, 4},
+                                  {0, 2},
+                                  {0, 2}}));
+    };
+    Bytes out = save_chunk(le_bytes(3, 2));
+    append(out, save_chunk({0}));
+    append(out, message(1, 2, 1));
+    append(out, save_chunk(le_bytes(6, 4)));
+    Bytes hello = text("Hello");
+    hello.push_back(0);
+    append(out, save_chunk(hello));
+    append(out, save_chunk({1}));
+    append(out, save_chunk({0}));
+    append(out, message(3, 1, 0));
+    append(out, le_bytes(1, 4));
+    append(out, save_chunk(fields({{2, 4}, {0, 4}})));
+    return out;
+}
+
+// Scenario 1 with two goals, an empty second list and a script name.
+Bytes game_section() {
+    Bytes g(793, 0);
+    const Bytes head = fields({{0, 4},
+                               {0, 1},
+                               {7, 2},
+                               {1, 4},
+                               {2, 1},
+                               {1, 4},
+                               {0, 1},
+                               {24, 4},
+                               {2452641, 4},
+                               {2452276, 4},
+                               {0, 2},
+                               {1, 2},
+                               {0, 2}});
+    std::copy(head.begin(), head.end(), g.begin());
+    const Bytes score = le_bytes(0x42200000u, 4);
+    std::copy(score.begin(), score.end(), g.begin() + 511);
+    std::memcpy(g.data() + 515, "STORY1", 6);
+    Bytes out = save_chunk(g);
+    Bytes goals = fields({{3, 1}, {0x447A0000u, 4}, {0, 4}, {0x41200000u, 4}, {0, 2}});
+    append(goals, fields({{21, 1}, {0x41A00000u, 4}, {0, 4}, {0x40A00000u, 4}, {1, 2}}));
+    append(out, save_chunk(goals));
+    append(out, save_chunk({}));
+    return out;
+}
+
+Bytes awards_section() {
+    Bytes out = save_chunk(le_bytes(2, 2));
+    append(out, save_chunk(fields({{1, 2}, {3, 2}, {2452300, 4}})));
+    append(out, save_chunk(fields({{2, 2}, {1, 2}, {2452400, 4}})));
+    return out;
+}
+
+// Two whole rows (a table of no rows loads them), the second with models
+// beyond any table.
+Bytes staff_section() {
+    Bytes out = fields({{0, 4}, {2, 4}});
+    for (uint32_t row = 1; row <= 2; ++row) {
+        Bytes r(158, 0);
+        const Bytes head = fields(
+            {{row, 2}, {row == 1 ? 2u : 7u, 2}, {0, 2}, {row == 1 ? 0u : 99u, 2}, {row == 1 ? 1u : 99u, 2}});
+        std::copy(head.begin(), head.end(), r.begin());
+        std::memcpy(r.data() + 14, "Ann Dunn", 8);
+        r[48] = row == 1 ? 'M' : 'F';
+        append(out, save_chunk(le_bytes(0, 4)));
+        append(out, save_chunk(r));
+    }
+    return out;
+}
+
+// Chefs 2 and 1, recipe 4.
+Bytes rankings_section() {
+    Bytes out = save_chunk(fields({{2, 2}, {1, 1}, {1, 2}, {0, 2}, {1, 4}, {1, 4}}));
+    append(out, save_chunk(le_bytes(4, 4)));
+    append(out, save_chunk(fields({{2, 2}, {1, 2}})));
+    append(out, save_chunk(le_bytes(2, 4)));
+    append(out, save_chunk(le_bytes(4, 2)));
+    return out;
+}
+
+Bytes tips_section() {
+    Bytes out = save_chunk(le_bytes(2, 2));
+    append(out, save_chunk({0}));
+    append(out, save_chunk(fields({{1, 2}, {3, 2}, {1, 1}, {1000, 4}})));
+    append(out, save_chunk({0}));
+    append(out, save_chunk(fields({{2, 2}, {5, 2}, {0, 1}, {2000, 4}})));
+    append(out, le_bytes(0, 4));
+    return out;
+}
+
 Bytes body() {
     const Bytes marker = save_chunk(le_bytes(0x2FACEBEEu, 4));
     Bytes clock;
@@ -190,6 +316,18 @@ Bytes body() {
     out.insert(out.end(), marker.begin(), marker.end());
     Bytes e = save_chunk(le_bytes(0x40400000u, 4));
     out.insert(out.end(), e.begin(), e.end());
+    const Bytes sections[] = {save_chunk({1, 0, 1, 0, 1, 0, 0}),
+                              events_section(),
+                              messages_section(),
+                              game_section(),
+                              awards_section(),
+                              staff_section(),
+                              rankings_section(),
+                              tips_section()};
+    for (const Bytes& section : sections) {
+        append(out, marker);
+        append(out, section);
+    }
     out.insert(out.end(), marker.begin(), marker.end());
     return out;
 }

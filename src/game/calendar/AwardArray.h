@@ -21,6 +21,8 @@ class AwardArray {
     int find_award(const char* name) const;
     const AwardEntry* get(int n) const;
     int size() const { return int(entries.size()); }
+    // A saved entry appended as it stands.
+    void append(const AwardEntry& entry) { entries.push_back(std::make_unique<AwardEntry>(entry)); }
     void init_game() {}
     void deinit();
 

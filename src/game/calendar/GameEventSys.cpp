@@ -38,6 +38,13 @@ void GameEventSys::clear() {
     enabled = 0;
 }
 
+void GameEventSys::restore(uint8_t enabled_flag, const std::vector<GameEvent>& list) {
+    events.clear();
+    events.shrink_to_fit();
+    for (const GameEvent& e : list) events.push_back(std::make_unique<GameEvent>(e));
+    enabled = enabled_flag;
+}
+
 GameEvent* GameEventSys::add_event(int value, int kind) {
     auto e = std::make_unique<GameEvent>();
     if (kind == GameEvent::kind_message) e->message = int16_t(value);

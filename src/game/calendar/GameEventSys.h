@@ -38,6 +38,9 @@ class GameEventSys {
 
     GameEvent* get_event(int n) const;
     int get_count() const { return int(events.size()); }
+    // Replaces the list with saved events, kept in their order (the order
+    // they were sorted in when saved).
+    void restore(uint8_t enabled_flag, const std::vector<GameEvent>& list);
 
   private:
     void sort();

@@ -43,6 +43,9 @@ class MessageArray {
     bool is_deleted(int id) const { return get(id) == nullptr; }
     int size() const { return list.size(); }
     int get_used_count() const { return list.get_used_count(); }
+    // The list itself, for the saved game's record form.
+    const DynArrayB& records() const { return list; }
+    DynArrayB& records() { return list; }
 
     // Over the messages about the player's restaurants: the earliest date
     // (0 when none), and the number that match the occupier and the date

@@ -41,6 +41,17 @@ class MessageSys {
     bool is_period_marked(int kind) const { return kind >= 1 && kind <= 3 && post_flags[kind - 1]; }
     bool is_expiry_marked(int kind) const { return kind >= 1 && kind <= 3 && expiry_flags[kind - 1]; }
 
+    // The saved block: enabled, the three posting flags, the three expiry flags.
+    static constexpr int block_size = 7;
+    void pack(uint8_t out[block_size]) const {
+        out[0] = enabled;
+        for (int i = 0; i < 3; ++i) out[1 + i] = post_flags[i], out[4 + i] = expiry_flags[i];
+    }
+    void unpack(const uint8_t in[block_size]) {
+        enabled = in[0];
+        for (int i = 0; i < 3; ++i) post_flags[i] = in[1 + i], expiry_flags[i] = in[4 + i];
+    }
+
   private:
     void expire();
     void post_periodic();

@@ -3,8 +3,8 @@
 #include "core/data/GamePlayRes.h"
 #include "core/values/Misc.h"
 #include "game/Game.h"
-#include "game/calendar/TipsRes.h"
 #include "game/Tutorial.h"
+#include "game/calendar/TipsRes.h"
 #include "system/Sys.h"
 
 TipsArray tips_array;
@@ -71,6 +71,12 @@ int TipsArray::find(int tip) const {
         if (t && t->tip == tip) return n;
     }
     return 0;
+}
+
+int TipsArray::add_loaded(const OfferedTip& tip) {
+    auto* t = new OfferedTip(tip);
+    list.add(&t);
+    return list.get_cur_pos();
 }
 
 OfferedTip* TipsArray::get_tip(int n) const {

@@ -38,6 +38,11 @@ class TipsArray {
     OfferedTip* get_tip(int n) const;
     bool is_deleted(int n) const { return get_tip(n) == nullptr; }
     int size() const { return list.size(); }
+    // A saved tip appended as it stands; its record number.
+    int add_loaded(const OfferedTip& tip);
+    // The list itself, for the saved game's record form.
+    const DynArrayB& records() const { return list; }
+    DynArrayB& records() { return list; }
 
     TickStep check_step;
 

@@ -79,6 +79,11 @@ class StaffRes : public ResTable {
     // Record n, 1-based; a number outside the table is fatal.
     StaffRecord* get_staff_info(int32_t n) const { return records.get(n); }
     bool is_generated(int32_t n) const { return n > table_count; }
+    // Keeps the first n records or appends zero-filled ones up to n.
+    void set_record_count(int32_t n) {
+        if (n < records.count()) records.shrink(n);
+        while (records.count() < n) records.add();
+    }
 
     // The first record with both name records; 0 when none.
     int find_by_names(int first, int last) const;
