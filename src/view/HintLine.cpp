@@ -106,7 +106,8 @@ String CityView::get_hint_text(int8_t* rating) const {
 int CityView::hint_bar_height(const char* text) const {
     const int w = settings.screen_width, h = settings.screen_height;
     int lines = 0, per_page = 0;
-    font_verdana.measure_text_wrapped(0, 0, w - 21, h - 1, text, 4, &lines, &per_page, 1.0f, 1.0f);
+    // Measured in the box the text is drawn in, so the bar holds every line.
+    font_verdana.measure_text_wrapped(35, 32, w - 11, h - 1, text, 4, &lines, &per_page, 1.0f, 1.0f);
     return lines * (font_verdana.line_height + 4) + 16;
 }
 

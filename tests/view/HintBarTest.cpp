@@ -23,10 +23,10 @@ class HintBarTest : public FontTest {
         font_verdana.deinit();
         FontTest::TearDown();
     }
-    // The rows the font puts the text on within the bar's width.
+    // The rows the font puts the text on in the bar's text box.
     int lines_drawn(const std::string& text) {
         quads();
-        font_verdana.draw_text_wrapped(0, 0, settings.screen_width - 21, settings.screen_height - 1,
+        font_verdana.draw_text_wrapped(35, 32, settings.screen_width - 11, settings.screen_height - 1,
                                        text.c_str(), Color{255, 255, 255, 255}, 4, 1, 1, 1, 2, 0, 1.0f, 1.0f,
                                        0, -1);
         std::set<int> tops;
@@ -47,6 +47,11 @@ TEST_F(HintBarTest, TheBarHoldsEveryLineOfTheText) {
         EXPECT_EQ(view.hint_bar_height(text.c_str()), n * (l + 4) + 16) << n << " lines";
     }
     EXPECT_GE(lines_drawn(words), 3) << "the long text does wrap";
+    // Every length: the bar is measured in the box the text is drawn in.
+    for (size_t length = 10; length <= words.size(); length += 7) {
+        const std::string text = words.substr(0, length);
+        EXPECT_EQ(view.hint_bar_height(text.c_str()), lines_drawn(text) * (l + 4) + 16) << length;
+    }
 }
 
 }  // namespace
