@@ -268,7 +268,11 @@ Actor* BaseView::add_unit_actor(ActorDef* model, Unit* unit, int part, int slot)
     if (part == part_body) dress_customer_body(*unit, a->get_mesh());
     unit->update_floor_location();
     add_to_sector(a, get_room_sector(unit->room_id));
-    if (held) attach_particle_emitter(held);
+    if (held) {
+        // Drawn as the item is drawn on a floor.
+        remap_materials(a->get_mesh());
+        attach_particle_emitter(held);
+    }
     return a;
 }
 
