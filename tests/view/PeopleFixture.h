@@ -84,7 +84,7 @@ class PeopleFixture : public PlacementFixture {
             writers::make_data_set(
                 "PEOPLE", "people",
                 {{"M_CLASS", text_table({20, 1, 1, 1, 20, 20}, {{"MAN", "M", "", "", "", ""}})},
-                 {"M_TEX", text_table({20, 8, 20, 3}, {})},
+                 {"M_TEX", text_table({20, 8, 20, 3}, {{"SHIRT", "U_BODY", "Shirt01", "c"}})},
                  {"M_UNIQ", text_table({20, 8, 20, 1, 1, 20, 20, 4, 20}, {})},
                  {"M_BODY", text_table({20, 8, 20, 8, 1, 20, 20, 20}, {{"MAN", "", "BODY1", "LOW", "N"}})},
                  {"M_HEAD", text_table({20, 8, 20, 20, 1, 20}, {{"MAN", "", "HEAD1", "LOW", "N"}})}}));

@@ -8,9 +8,13 @@
 #include <string>
 
 #include "PeopleFixture.h"
+#include "engine/mesh/Material.h"
 #include "engine/model/Actor.h"
 #include "engine/scene/SceneSector.h"
 #include "engine/scene/TransformNode.h"
+#include "engine/texture/Texture.h"
+#include "engine/texture/Texture2D.h"
+#include "engine/texture/TextureArray.h"
 #include "interior/items/ItemArray.h"
 #include "view/BaseView.h"
 
@@ -160,6 +164,38 @@ TEST_F(UnitActorTest, TheActorsFollowTheUnitIntoItsRoomsSector) {
     int in_hall = 0;
     for (Actor* a = view.hall->get_first_actor(); a; a = a->get_next_in_sector()) ++in_hall;
     EXPECT_EQ(in_hall, 0);
+}
+
+TEST_F(UnitActorTest, ACustomerWearsTheBodyTextureItsLookNames) {
+    Texture* own = texture_array.new_texture_2d();
+    own->set_name("Own");
+    Texture* shirt = texture_array.new_texture_2d();
+    shirt->set_name("Shirt01");
+    // The body model's one material wears its own texture.
+    Plane* model_mesh = model_res.get_body(1)->get_model()->get_main_mesh();
+    model_mesh->get_material(0)->set_texture(0, own);
+    const struct {
+        const char* name;
+        int16_t type, body_texture;
+        Texture* worn;
+    } cases[] = {
+        {"a customer whose look names one", Unit::type_customer, 1, shirt},
+        {"a customer whose look names none", Unit::type_customer, 0, own},
+        {"anyone else", Unit::type_chef, 1, own},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        unit.type = c.type;
+        unit.look.body_texture = c.body_texture;
+        view.create_unit_actors(&unit);
+        ASSERT_NE(body(), nullptr);
+        EXPECT_EQ(body()->get_mesh()->get_material(0)->textures[0], c.worn);
+        EXPECT_EQ(model_mesh->get_material(0)->textures[0], own) << "the model keeps its own";
+        unit.release_actors();
+    }
+    model_mesh->get_material(0)->set_texture(0, nullptr);
+    shirt->release();
+    own->release();
 }
 
 }  // namespace
