@@ -218,6 +218,12 @@ ActorDef* GameActorHooks::get_model_def(Actor* actor) {
         item && actor->get_owner_kind() != BaseView::kind_item_effect)
         return item->get_model();
     if (ItemInfo* held = held_item_record_of(actor)) return held->get_model();
+    // A person's body and head: asking stamps the model's use.
+    if (const int kind = actor->get_owner_kind();
+        (kind == BaseView::kind_unit_body || kind == BaseView::kind_unit_head) && actor->get_owner()) {
+        const auto* unit = static_cast<const Unit*>(actor->get_owner());
+        return kind == BaseView::kind_unit_body ? unit->get_body_model() : unit->get_head_model();
+    }
     if (PlaceRecord* place = place_record_of(actor)) return place->get_model();
     if (ActorDef* model = city_model(actor)) return model;
     Decor* decor = decor_of(actor);

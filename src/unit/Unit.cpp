@@ -98,6 +98,7 @@ void Unit::release() {
     release_cell();
     release_group(true, -10, 1);
     release_group(false, -10, 1);
+    release_actors();
     for (const int32_t id : {seat_item_id, work_item_id, product_item_id})
         if (Item* item = item_array.get(id); item && item->find_user_slot(int16_t(unit_number)))
             item->remove_user(int16_t(unit_number));

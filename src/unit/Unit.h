@@ -16,7 +16,7 @@
 #include "unit/UnitTaskTable.h"
 
 class Actor;
-class BaseView;
+class ActorDef;
 class File;
 class Firm;
 class Font;
@@ -335,6 +335,16 @@ class Unit {
     int attach_to_bone(Actor& item_actor, int16_t key, const float* offset);
     // Turns the posed body's head bone by the head rotation.
     void apply_head_turn(Actor& body);
+    // The body's model: the unit's own (unique) model, else its body
+    // record's; the head record's model. Null when the look names none.
+    ActorDef* get_body_model() const;
+    ActorDef* get_head_model() const;
+    // The attach key a held slot hangs from: in the left group by hand code
+    // (1 the left hand, 2 the fourth point, 3 the head, else none: bone 0),
+    // the right group always the right hand.
+    static int16_t slot_attach_key(bool left, int32_t hand_code);
+    // Removes the head and body actors the views made for the unit.
+    void release_actors();
     int create_actors_now();
     // The shown clip's length in ms, 0 without an animation set.
     float get_animation_length() const;
@@ -399,9 +409,6 @@ class Unit {
     Actor* get_carried_actor(bool left, int n) const;
     // The slot (0-3) whose item shows actor number `actor`, last first; -1.
     int find_carried_slot_of_actor(bool left, int32_t actor) const;
-    // The held actor of slot n in the view (kind 8 left, 9 right), made
-    // when the slot's item has none, with the item's particle effect.
-    Actor* create_carried_actor(BaseView& view, bool left, int n);
     void clear_used_items();
 
     // --- Fields (the stored block's, by offset) ---

@@ -240,18 +240,3 @@ int Unit::find_carried_slot_of_actor(bool left, int32_t actor) const {
     }
     return -1;
 }
-
-Actor* Unit::create_carried_actor(BaseView& view, bool left, int n) {
-    if (n < 0 || n >= carried_slots) return nullptr;
-    Item* item = item_array.get(get_group(left)[n].item_id);
-    if (!item) return nullptr;
-    if (Actor* a = held_actor_of(*this, item)) return a;
-    ItemInfo* info = item_res.get_item(item->item_number);
-    ActorDef* model = info ? info->get_model() : nullptr;
-    if (!model) return nullptr;
-    Actor* a =
-        view.add_tagged_actor(model, left ? BaseView::kind_held_item1 : BaseView::kind_held_item2, this);
-    item->actor_id = a->get_list_number();
-    view.attach_particle_emitter(item);
-    return a;
-}

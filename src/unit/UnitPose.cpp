@@ -12,6 +12,7 @@
 #include "engine/model/BoneTree.h"
 #include "engine/scene/TransformNode.h"
 #include "engine/view/View3D.h"
+#include "game/characters/ModelRes.h"
 #include "game/tables/UnitConstants.h"
 #include "interior/Floor.h"
 #include "interior/FloorArray.h"
@@ -165,6 +166,41 @@ void Unit::apply_head_turn(Actor& body) {
     matrix_multiply(posed, m, frame->local);
     frame->local = posed;
     frame->set_changed();
+}
+
+ActorDef* Unit::get_body_model() const {
+    if (has_own_model())
+        return look.unique_model <= model_res.unique_count()
+                   ? model_res.get_unique_model(look.unique_model)->get_model()
+                   : nullptr;
+    return look.body >= 1 && look.body <= model_res.body_count() ? model_res.get_body(look.body)->get_model()
+                                                                 : nullptr;
+}
+
+ActorDef* Unit::get_head_model() const {
+    return look.head >= 1 && look.head <= model_res.head_count() ? model_res.get_head(look.head)->get_model()
+                                                                 : nullptr;
+}
+
+int16_t Unit::slot_attach_key(bool left, int32_t hand_code) {
+    if (!left) return bone_key_right_hand;
+    switch (hand_code) {
+        case 1:
+            return bone_key_left_hand;
+        case 2:
+            return bone_key_fourth;
+        case 3:
+            return bone_key_head;
+        default:
+            return 0;
+    }
+}
+
+void Unit::release_actors() {
+    for (const int32_t id : {actor2_id, actor_id}) {
+        const Actor* a = BaseView::actor_list.get(id);
+        if (a && a->get_owner() == this) city_view.clear_actor_link(id);
+    }
 }
 
 int Unit::create_actors_now() {

@@ -23,8 +23,12 @@
 #include "engine/particle/ParticleEmitter.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneSector.h"
+#include "engine/scene/TransformNode.h"
+#include "engine/texture/Texture.h"
+#include "engine/texture/TextureArray.h"
 #include "engine/view/View3D.h"
 #include "game/characters/ModelHeadBodyRes.h"
+#include "game/characters/ModelRes.h"
 #include "interior/Floor.h"
 #include "interior/FloorArray.h"
 #include "interior/InteriorTables.h"
@@ -39,6 +43,7 @@
 #include "unit/UnitPose.h"
 #include "unit/streets/Car.h"
 #include "vecmath/VecMath.h"
+#include "view/PlaceView.h"
 
 ActorList BaseView::actor_list;
 
@@ -187,9 +192,51 @@ Actor* BaseView::attach_particle_emitter(Item* item) {
     return main;
 }
 
+namespace {
+
+// A customer whose visitor number is odd or whose look names a body texture
+// wears that texture on every textured material of its body.
+void dress_customer_body(Unit& unit, Plane* mesh) {
+    if (!mesh || unit.type != Unit::type_customer) return;
+    const int n = unit.look.body_texture;
+    if (!(unit.get_int_value() & 1) && !n) return;
+    if (n < 1 || n > model_res.texture_count()) return;
+    Texture* texture = texture_array.get_texture(model_res.get_texture(n)->texture_name, Texture::kind_2d);
+    if (!texture) return;
+    for (int i = 0; i < mesh->get_material_count(); ++i)
+        if (Material* m = mesh->get_material(i); m->textures[0]) m->set_texture(0, texture);
+    texture->release();
+}
+
+// The live actor of a unit's part (body or head), null without one.
+Actor* unit_part(const Unit& unit, int32_t number) {
+    Actor* a = BaseView::actor_list.get(number);
+    return a && a->get_owner() == &unit ? a : nullptr;
+}
+
+// The actors that hang from a body: its head and held items.
+template <class Each>
+void for_each_hung_actor(const Unit& unit, Each&& each) {
+    if (Actor* head = unit_part(unit, unit.actor2_id)) each(head);
+    for (const bool left : {true, false})
+        for (int i = 0; i < Unit::carried_slots; ++i)
+            if (Actor* held = unit.get_carried_actor(left, i)) each(held);
+}
+
+// Hangs a held slot's actor from the bone of its attach key at the slot's
+// offset.
+void hang_slot_actor(Unit& unit, bool left, int n) {
+    Actor* a = unit.get_carried_actor(left, n);
+    if (!a) return;
+    const CarriedSlot& slot = unit.get_group(left)[n];
+    unit.attach_to_bone(*a, Unit::slot_attach_key(left, slot.hand_code), slot.offset);
+}
+
+}  // namespace
+
 Actor* BaseView::add_unit_actor(ActorDef* model, Unit* unit, int part, int slot) {
-    (void)slot;
     int32_t* link = nullptr;
+    Item* held = nullptr;
     int kind = 0;
     switch (part) {
         case part_body:
@@ -201,32 +248,107 @@ Actor* BaseView::add_unit_actor(ActorDef* model, Unit* unit, int part, int slot)
             kind = kind_unit_head;
             if (is_live(*link, unit)) clear_actor_link(*link);
             break;
+        case part_held1:
+        case part_held2: {
+            const bool left = part == part_held1;
+            if (slot < 0 || slot >= Unit::carried_slots) return nullptr;
+            held = item_array.get(unit->get_group(left)[slot].item_id);
+            if (!held) return nullptr;
+            link = &held->actor_id;
+            kind = left ? kind_held_item1 : kind_held_item2;
+            break;
+        }
         default:
-            // Held items' actors need the unit's carried slots.
             return nullptr;
     }
+    if (!model) return nullptr;
     const int number = actor_list.add(model, false);
     Actor* a = actor_list.get(number);
     a->set_owner(kind, unit);
     *link = number;
-    add_to_sector(a, get_room_sector(0));
+    if (part == part_body) dress_customer_body(*unit, a->get_mesh());
+    unit->update_floor_location();
+    add_to_sector(a, get_room_sector(unit->room_id));
+    if (held) {
+        // Drawn as the item is drawn on a floor.
+        remap_materials(a->get_mesh());
+        attach_particle_emitter(held);
+    }
     return a;
 }
 
 void BaseView::create_unit_actors(Unit* unit) {
     const Floor* floor = floor_array.get(unit->floor_id);
     if (!floor) return;
-    Actor* body = is_live(unit->actor_id, unit) ? actor_list.get(unit->actor_id) : nullptr;
+    const int counts[2] = {unit->count_items_group1(), unit->count_items_group2()};
+    Actor* body = unit_part(*unit, unit->actor_id);
+    if (!body) body = add_unit_actor(unit->get_body_model(), unit, part_body, 0);
     if (!body) return;
+
+    if (body->get_anim()) body->set_action(unit->anim_action_id, unit->action_start_time);
     Matrix m = to_matrix(floor->matrix);
-    Vector3 p{float(unit->get_loc_x()) * 16 + 16, float(unit->get_loc_y()) * 16 + 16, 0};
+    Vector3 p{unit->pos_x + 16, unit->pos_y + 16, unit->pos_z};
     point_transform(p, m);
-    Matrix turn = *matrix_rotation_z_angle(uint8_t(unit->direction));
     Matrix world;
+    Matrix turn = *matrix_rotation_z_angle(unit->direction);
     matrix_multiply(world, turn, m);
     body->set_matrix(world);
     body->set_position(p);
-    sound_man.play_unit_sound(body);
+
+    if (!unit_part(*unit, unit->actor2_id)) {
+        if (ActorDef* head_model = unit->get_head_model()) {
+            Actor* head = add_unit_actor(head_model, unit, part_head, 0);
+            const float ahead[3] = {1.0f, 0, 0}, behind[3] = {-0.3f, 0, 0};
+            const bool turned = model_res.get_head(unit->look.head)->unit_kind == 2;
+            const float* offset = turned ? ahead : unit->type == Unit::type_customer ? behind : nullptr;
+            unit->attach_to_bone(*head, Unit::bone_key_head, offset);
+        }
+    }
+    for (const bool left : {true, false})
+        for (int i = 0; i < counts[left ? 0 : 1]; ++i) {
+            if (unit->get_carried_actor(left, i)) continue;
+            Item* item = item_array.get(unit->get_group(left)[i].item_id);
+            ItemInfo* info = item ? item_res.get_item(item->item_number) : nullptr;
+            if (info) add_unit_actor(info->get_model(), unit, left ? part_held1 : part_held2, i);
+        }
+    // Every frame the held items go to their holding points.
+    for (const bool left : {true, false})
+        for (int i = 0; i < counts[left ? 0 : 1]; ++i) hang_slot_actor(*unit, left, i);
+    for_each_hung_actor(*unit, [](Actor* a) {
+        if (TransformNode* node = a->get_node()) node->set_changed();
+    });
+
+    unit->update_floor_location();
+    SceneSector* sector = get_room_sector(unit->room_id);
+    if (sector && body->get_sector() != sector) {
+        const auto move = [sector](Actor* a) {
+            if (a->get_sector() == sector) return;
+            if (SceneSector* old = a->get_sector())
+                old->remove_actor(a);
+            else if (Scene* scene = a->get_scene())
+                scene->remove_actor(a);
+            sector->add_actor(a);
+        };
+        move(body);
+        for_each_hung_actor(*unit, move);
+    }
+
+    if ((unit->control_flags & Unit::flag_free_standing) && body->is_visible()) {
+        if (Scene* scene = get_scene()) {
+            Vector3 c1{unit->pos_x, unit->pos_y, unit->pos_z + 1};
+            Vector3 c2{unit->pos_x + 32, unit->pos_y + 32, unit->pos_z + 1};
+            point_transform(c1, m);
+            point_transform(c2, m);
+            shadow_res.draw_shadow(scene, get_view()->distance_to(c1), shadow_res.find_shadow(unit_shadow),
+                                   c1, c2, Color().set(255, 255, 255, 255), ShadowRes::shadow_stage_mode);
+        }
+    }
+
+    // In a place's ending scene the seated people are quiet while they sit
+    // down and stand up.
+    const int action = body->get_action();
+    const bool seating = (action >= 21 && action <= 25) || (action >= 33 && action <= 37);
+    if (!(seating && !unit->get_firm() && place_view.is_ending_scene())) sound_man.play_unit_sound(body);
 }
 
 void BaseView::create_item_actors(Item* item) {
@@ -328,12 +450,29 @@ void BaseView::clear_actor_link(int actor_number) {
             case kind_item_mirror:
                 item_of(a)->actor2_id = 0;
                 break;
-            case kind_unit_body:
-                static_cast<Unit*>(owner)->actor_id = 0;
+            case kind_unit_body: {
+                // What hangs from the body's bones lets go of them first.
+                auto* unit = static_cast<Unit*>(owner);
+                unit->actor_id = 0;
+                for_each_hung_actor(*unit, [](Actor* hung) {
+                    if (TransformNode* node = hung->get_node()) node->detach();
+                });
                 break;
+            }
             case kind_unit_head:
                 static_cast<Unit*>(owner)->actor2_id = 0;
+                if (TransformNode* node = a->get_node()) node->detach();
                 break;
+            case kind_held_item1:
+            case kind_held_item2: {
+                auto* unit = static_cast<Unit*>(owner);
+                const bool left = kind == kind_held_item1;
+                const int n = unit->find_carried_slot_of_actor(left, actor_number);
+                if (Item* item = n >= 0 ? item_array.get(unit->get_group(left)[n].item_id) : nullptr)
+                    item->actor_id = 0;
+                if (TransformNode* node = a->get_node()) node->detach();
+                break;
+            }
             case kind_building_upgrade: {
                 auto* b = static_cast<Building*>(owner);
                 for (int i = 0; b->upgrade_actors && i < b->get_upgrade_count(); ++i)

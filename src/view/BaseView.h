@@ -45,6 +45,8 @@ class BaseView {
     enum UnitPart { part_body = 0, part_head = 1, part_held1 = 2, part_held2 = 3 };
     // Light kind and the colour of an item's light.
     static constexpr int item_light_kind = 3;
+    // The ground shadow of a free-standing person.
+    static constexpr const char* unit_shadow = "128x128c";
 
     BaseView() = default;
     explicit BaseView(View3D* v) : view(v) {}
@@ -89,8 +91,15 @@ class BaseView {
     // Gives the item the effect actor of the particle script its record
     // names (SCRIPT\PSCRIPT\<name>.TXT); returns the item's actor.
     Actor* attach_particle_emitter(Item* item);
-    // The actor of a person's part; a new head replaces a live old one.
+    // The actor of a person's part in its room's sector: the body (a
+    // customer's texture rule), the head (replacing a live old one) or the
+    // held item of slot `slot` of group 1 or 2 with the item's particle
+    // effect; null without a model or, for a slot, without its item.
     Actor* add_unit_actor(ActorDef* model, Unit* unit, int part, int slot);
+    // Once a frame for each shown person: the body made when missing and
+    // posed at the unit's place, the head and the held items made and hung
+    // from their bones, all moved to the room's sector, the ground shadow of
+    // a free-standing person and the body's sound.
     void create_unit_actors(Unit* unit);
     // Places and dresses an interior item's actor once a frame.
     void create_item_actors(Item* item);

@@ -25,9 +25,9 @@ class SceneView : public BaseView {
     SceneSector* sector = nullptr;
 };
 
-inline ActorDef* ground_square(float half, uint32_t argb = 0xFFFFFFFFu) {
+inline ActorDef* ground_square(float half, uint32_t argb = 0xFFFFFFFFu, int frames = 1) {
     auto* mesh = new Plane(1, 0);
-    mesh->create(0, 0, 0, 1);
+    mesh->create(0, 0, 0, frames);
     mesh->add_materials(1);
     const int v = mesh->add_vertices(4);
     int stride = 0;
