@@ -1,9 +1,11 @@
 #include "engine/mesh/Plane.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <new>
+#include <vector>
 
 #include "core/memory/Mem.h"
 #include "engine/device/DeviceManager.h"
@@ -51,6 +53,7 @@ Plane::Plane(const Plane* template_mesh) : Plane(template_mesh->vertex_kind, tem
 
 Plane::~Plane() {
     deinit();
+    drop_pick_index();
 }
 
 void Plane::deinit() {
@@ -78,6 +81,7 @@ int Plane::create(int vertices, int primitives, int material_number, int frame_n
 }
 
 void Plane::free_arrays() {
+    drop_pick_index();
     for (Plane* lod : lods)
         if (lod) lod->free_arrays();
     free_block(heap_records);
@@ -208,6 +212,7 @@ void Plane::grow_materials(int needed) {
 int Plane::add_vertices(int n) {
     int first = vertex_count;
     if (n <= 0) return first;
+    drop_pick_index();
     grow_vertices(vertex_count + n);
     vertex_count += n;
     return first;
@@ -216,6 +221,7 @@ int Plane::add_vertices(int n) {
 int Plane::add_triangles(int n) {
     int first = primitive_count;
     if (n <= 0) return first;
+    drop_pick_index();
     grow_primitives(primitive_count + n);
     primitive_count += n;
     return first;
@@ -252,6 +258,7 @@ int Plane::get_material_record(int i) const {
 
 void Plane::set_triangle(int i, int material, int a, int b, int c) {
     if (i < 0 || i >= primitive_count) return;
+    drop_pick_index();
     indices[3 * i] = uint16_t(a);
     indices[3 * i + 1] = uint16_t(b);
     indices[3 * i + 2] = uint16_t(c);
@@ -280,6 +287,7 @@ int Plane::primitive_type(int i) const {
 
 void Plane::set_changed(uint32_t flags) {
     changed |= flags;
+    drop_pick_index();
     if (flags & order_changed) {
         free_block(group_ends);
         free_block(group_ranges);
@@ -288,6 +296,7 @@ void Plane::set_changed(uint32_t flags) {
 
 void Plane::set_vertex_kind(int kind) {
     if (kind == vertex_kind) return;
+    drop_pick_index();
     int old = vertex_kind;
     int target = kind;
     bool make = true;
@@ -349,6 +358,7 @@ void Plane::set_vertex_kind(int kind) {
 }
 
 void Plane::sort_triangles_by_material(bool reorder) {
+    drop_pick_index();
     free_block(group_ends);
     free_block(group_ranges);
     if (primitive_count <= 1 || material_count <= 1) return;
@@ -437,11 +447,13 @@ void Plane::compute_tangent_space() {
 
 void Plane::bake_transform() {
     if (baked) return;
+    drop_pick_index();
     if (level > 0 && owner_mesh) {
         owner_mesh->bake_transform();
         return;
     }
     auto bake = [](Plane* p) {
+        p->drop_pick_index();
         p->baked = 1;
         TransformNode* root = p->get_root_frame();
         if (!root) return;
@@ -570,6 +582,155 @@ int Plane::select_lod(View3D* view) const {
 
 // ---- queries -------------------------------------------------------------------
 
+// A tree of boxes over the triangles, in the vertices' own space. Boxes are
+// widened by a margin far above the rounding of the triangle test, so a
+// segment the test would let hit a triangle always enters its boxes.
+struct PickIndex {
+    struct Node {
+        float lo[3], hi[3];
+        int32_t first, count;  // a leaf's triangles; else count 0 and first the right child
+    };
+    std::vector<Node> nodes;
+    std::vector<int32_t> triangles;
+    const void* vertices = nullptr;
+    const uint16_t* indices = nullptr;
+    int32_t vertex_count = 0, primitive_count = 0;
+    float extent = 0;  // the largest coordinate
+};
+
+namespace {
+
+constexpr int pick_leaf_size = 6;
+// Meshes with fewer triangles are tested one by one.
+constexpr int pick_index_least = 64;
+
+struct TriangleBox {
+    float lo[3], hi[3], centre[3];
+};
+
+int build_pick_node(PickIndex& index, std::vector<TriangleBox>& boxes, std::vector<int32_t>& order, int first,
+                    int count, float margin) {
+    const int at = int(index.nodes.size());
+    index.nodes.push_back({});
+    float lo[3] = {INFINITY, INFINITY, INFINITY}, hi[3] = {-INFINITY, -INFINITY, -INFINITY};
+    float clo[3] = {INFINITY, INFINITY, INFINITY}, chi[3] = {-INFINITY, -INFINITY, -INFINITY};
+    for (int i = first; i < first + count; ++i) {
+        const TriangleBox& b = boxes[order[i]];
+        for (int k = 0; k < 3; ++k) {
+            lo[k] = std::fmin(lo[k], b.lo[k]);
+            hi[k] = std::fmax(hi[k], b.hi[k]);
+            clo[k] = std::fmin(clo[k], b.centre[k]);
+            chi[k] = std::fmax(chi[k], b.centre[k]);
+        }
+    }
+    PickIndex::Node node;
+    for (int k = 0; k < 3; ++k) {
+        node.lo[k] = lo[k] - margin;
+        node.hi[k] = hi[k] + margin;
+    }
+    int axis = 0;
+    for (int k = 1; k < 3; ++k)
+        if (chi[k] - clo[k] > chi[axis] - clo[axis]) axis = k;
+    if (count <= pick_leaf_size || !(chi[axis] > clo[axis])) {
+        node.first = first;
+        node.count = count;
+        index.nodes[size_t(at)] = node;
+        return at;
+    }
+    const int half = count / 2;
+    std::nth_element(order.begin() + first, order.begin() + first + half, order.begin() + first + count,
+                     [&](int32_t a, int32_t b) { return boxes[a].centre[axis] < boxes[b].centre[axis]; });
+    build_pick_node(index, boxes, order, first, half, margin);
+    node.first = build_pick_node(index, boxes, order, first + half, count - half, margin);
+    node.count = 0;
+    index.nodes[size_t(at)] = node;
+    return at;
+}
+
+// The segment start + t * dir for t in [0, 1] meets the box; the range is
+// widened for the rounding of t in the triangle test.
+bool segment_meets_box(const PickIndex::Node& n, const float start[3], const float dir[3]) {
+    float enter = -0.01f, leave = 1.01f;
+    for (int k = 0; k < 3; ++k) {
+        if (dir[k] == 0) {
+            if (start[k] < n.lo[k] || start[k] > n.hi[k]) return false;
+            continue;
+        }
+        float a = (n.lo[k] - start[k]) / dir[k], b = (n.hi[k] - start[k]) / dir[k];
+        if (a > b) std::swap(a, b);
+        enter = std::fmax(enter, a);
+        leave = std::fmin(leave, b);
+        if (enter > leave) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void Plane::drop_pick_index() const {
+    delete pick_index;
+    pick_index = nullptr;
+    tests_since_change = 0;
+}
+
+// Only meshes whose changes reach the screen through set_changed are
+// indexed; the others may have their vertices written at any time.
+const PickIndex* Plane::pick_index_for_hits() const {
+    if (buffer_mode != 0 || vertices_changed || primitive_count < pick_index_least) return nullptr;
+    const uint8_t* base = static_cast<const uint8_t*>(get_vertices());
+    if (pick_index &&
+        (pick_index->vertices != base || pick_index->indices != indices ||
+         pick_index->vertex_count != vertex_count || pick_index->primitive_count != primitive_count))
+        drop_pick_index();
+    if (pick_index) return pick_index;
+    if (tests_since_change < 1) {
+        ++tests_since_change;
+        return nullptr;
+    }
+    const int s = stride();
+    std::vector<TriangleBox> boxes;
+    std::vector<int32_t> order;
+    boxes.resize(size_t(primitive_count));
+    float extent = 0;
+    for (int i = 0; i < primitive_count; ++i) {
+        const uint16_t* tri = indices + 3 * i;
+        if (tri[1] == no_index || tri[2] == no_index) continue;
+        if (tri[0] >= vertex_count || tri[1] >= vertex_count || tri[2] >= vertex_count) continue;
+        TriangleBox b;
+        for (int k = 0; k < 3; ++k) {
+            b.lo[k] = INFINITY;
+            b.hi[k] = -INFINITY;
+        }
+        for (int c = 0; c < 3; ++c) {
+            float v[3];
+            std::memcpy(v, base + size_t(tri[c]) * s, sizeof v);
+            for (int k = 0; k < 3; ++k) {
+                // Not finite: left to the exact test through the plain loop.
+                if (!std::isfinite(v[k])) return nullptr;
+                b.lo[k] = std::fmin(b.lo[k], v[k]);
+                b.hi[k] = std::fmax(b.hi[k], v[k]);
+                extent = std::fmax(extent, std::fabs(v[k]));
+            }
+        }
+        for (int k = 0; k < 3; ++k) b.centre[k] = (b.lo[k] + b.hi[k]) * 0.5f;
+        order.push_back(i);
+        boxes[size_t(i)] = b;
+    }
+    auto* index = new PickIndex;
+    index->vertices = base;
+    index->indices = indices;
+    index->vertex_count = vertex_count;
+    index->primitive_count = primitive_count;
+    index->extent = extent;
+    if (!order.empty()) {
+        index->nodes.reserve(order.size() / 2 + 1);
+        build_pick_node(*index, boxes, order, 0, int(order.size()), extent * 1e-4f + 1e-4f);
+    }
+    index->triangles = std::move(order);
+    pick_index = index;
+    return index;
+}
+
 bool Plane::intersect_segment(const Segment& segment, float* t) const {
     if (primitive_count == 0 || vertex_kind < 1 || vertex_kind > 5) return false;
     const uint8_t* base = static_cast<const uint8_t*>(get_vertices());
@@ -585,10 +746,10 @@ bool Plane::intersect_segment(const Segment& segment, float* t) const {
     float best = 0;
     const Vector3 dir{segment.end.x - segment.start.x, segment.end.y - segment.start.y,
                       segment.end.z - segment.start.z};
-    for (int i = 0; i < primitive_count; ++i) {
+    auto test = [&](int i) {
         const uint16_t* tri = indices + 3 * i;
-        if (tri[1] == no_index || tri[2] == no_index) continue;
-        if (tri[0] >= vertex_count || tri[1] >= vertex_count || tri[2] >= vertex_count) continue;
+        if (tri[1] == no_index || tri[2] == no_index) return;
+        if (tri[0] >= vertex_count || tri[1] >= vertex_count || tri[2] >= vertex_count) return;
         Vector3 corners[3];
         for (int k = 0; k < 3; ++k) {
             std::memcpy(&corners[k], base + size_t(tri[k]) * s, sizeof(Vector3));
@@ -596,10 +757,35 @@ bool Plane::intersect_segment(const Segment& segment, float* t) const {
         }
         float u, v, det, at;
         if (!ray_triangle_hit(segment.start, dir, corners[0], corners[1], corners[2], &at, &u, &v, &det))
-            continue;
-        if (at < 0 || at > 1) continue;
+            return;
+        if (at < 0 || at > 1) return;
         if (!hit || at < best) best = at;
         hit = true;
+    };
+    const float start[3] = {segment.start.x, segment.start.y, segment.start.z}, d[3] = {dir.x, dir.y, dir.z};
+    const PickIndex* index = transform ? nullptr : pick_index_for_hits();
+    // A segment far outside the mesh's scale (or not finite) would round
+    // beyond the boxes' margin.
+    for (int k = 0; k < 3 && index; ++k) {
+        const float limit = 100 * (index->extent + 1);
+        if (!(std::fabs(start[k]) <= limit && std::fabs(start[k] + d[k]) <= limit)) index = nullptr;
+    }
+    if (!index) {
+        for (int i = 0; i < primitive_count; ++i) test(i);
+    } else if (!index->nodes.empty()) {
+        int stack[64];
+        int depth = 0;
+        stack[depth++] = 0;
+        while (depth > 0) {
+            const PickIndex::Node& n = index->nodes[size_t(stack[--depth])];
+            if (!segment_meets_box(n, start, d)) continue;
+            if (n.count > 0) {
+                for (int i = n.first; i < n.first + n.count; ++i) test(index->triangles[size_t(i)]);
+            } else {
+                stack[depth++] = n.first;
+                stack[depth++] = int(&n - index->nodes.data()) + 1;
+            }
+        }
     }
     if (hit) *t = best;
     return hit;

@@ -16,6 +16,7 @@ class IndexBuffer;
 }  // namespace gfx
 class Actor;
 class File;
+struct PickIndex;
 class Light;
 class Skin;
 class RenderOrder;
@@ -177,6 +178,8 @@ class Plane {
     void apply_material(View3D* view, const Material& m);
     void release_device_buffers();
     Plane* lod_to_draw(View3D* view);
+    const PickIndex* pick_index_for_hits() const;
+    void drop_pick_index() const;
 
     TransformNode* frames = nullptr;
     int8_t vertex_kind = 0;
@@ -212,4 +215,9 @@ class Plane {
     uint16_t* shadow_welds = nullptr;
     int32_t shadow_mode = 0;
     int32_t cached_size = 0;
+    // Built by the second segment test of a device-buffer mesh since its last
+    // change (a mesh changed every frame and tested once is never indexed),
+    // dropped by any change of its vertices or triangles.
+    mutable PickIndex* pick_index = nullptr;
+    mutable uint8_t tests_since_change = 0;
 };

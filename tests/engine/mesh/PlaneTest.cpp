@@ -2,9 +2,11 @@
 // baking, copying and segment hits.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "MeshFixture.h"
+#include "engine/math/Intersect.h"
 #include "engine/mesh/Material.h"
 #include "engine/mesh/Plane.h"
 #include "engine/model/Actor.h"
@@ -350,6 +352,120 @@ TEST(PlaneTest, SegmentHitsAtTheEndsAndTheNearest) {
     points.create(1, 1, 0, 1);
     float t;
     EXPECT_FALSE(points.intersect_segment(cases[0].s, &t));
+}
+
+namespace {
+
+// The exact test over every triangle, for comparison.
+bool brute_force_hit(Plane& p, const Segment& s, float* t) {
+    const Vertex1* v = vertices1(p);
+    Matrix m = *p.get_root_frame()->get_world_matrix();
+    const Vector3 dir{s.end.x - s.start.x, s.end.y - s.start.y, s.end.z - s.start.z};
+    bool hit = false;
+    for (int i = 0; i < p.get_primitive_count(); ++i) {
+        const uint16_t* tri = p.get_indices() + 3 * i;
+        Vector3 c[3];
+        for (int k = 0; k < 3; ++k) {
+            c[k] = Vector3{v[tri[k]].x, v[tri[k]].y, v[tri[k]].z};
+            point_transform(c[k], m);
+        }
+        float at, u, w, det;
+        if (!ray_triangle_hit(s.start, dir, c[0], c[1], c[2], &at, &u, &w, &det) || at < 0 || at > 1)
+            continue;
+        if (!hit || at < *t) *t = at;
+        hit = true;
+    }
+    return hit;
+}
+
+// A hilly grid of 80 x 50 cells (8000 triangles) far from the origin.
+constexpr int grid_w = 80, grid_h = 50;
+constexpr float grid_x = 5000, grid_y = -3000;
+
+float grid_height(int x, int y, float lift) {
+    return lift + std::sin(x * 0.37f) * 3 + std::cos(y * 0.23f) * 2;
+}
+
+void make_grid(Plane& p) {
+    p.create((grid_w + 1) * (grid_h + 1), grid_w * grid_h * 2, 1, 1);
+    Vertex1* v = vertices1(p);
+    for (int y = 0; y <= grid_h; ++y)
+        for (int x = 0; x <= grid_w; ++x)
+            v[y * (grid_w + 1) + x] =
+                Vertex1{grid_x + x * 4.0f, grid_y + y * 4.0f, grid_height(x, y, 0), 0, 0, 1, 0, 0, 0};
+    for (int y = 0; y < grid_h; ++y)
+        for (int x = 0; x < grid_w; ++x) {
+            const int a = y * (grid_w + 1) + x, b = a + 1, c = a + grid_w + 1, d = c + 1;
+            p.set_triangle(2 * (y * grid_w + x), 0, a, b, c);
+            p.set_triangle(2 * (y * grid_w + x) + 1, 0, c, b, d);
+        }
+}
+
+}  // namespace
+
+TEST(PlaneTest, LargeMeshHitsAsEveryTriangleTested) {
+    Plane p(1, 0);
+    make_grid(p);
+    const float cx = grid_x + 100, cy = grid_y + 60;
+    // On the grid as built: 1 hits, 0 misses, -1 either (on an edge or corner).
+    const struct {
+        Segment s;
+        int hits;
+    } rays[] = {
+        {{{cx + 1.3f, cy + 2.1f, 100}, {cx + 1.3f, cy + 2.1f, -100}}, 1},        // straight down
+        {{{cx - 40, cy - 30, 400}, {cx + 90, cy + 50, -300}}, 1},                // slanted, over many cells
+        {{{cx + 8, cy + 8, 50}, {cx + 8, cy + 8, -50}}, -1},                     // through a corner
+        {{{cx + 8, cy + 5, 50}, {cx + 8, cy + 5, -50}}, -1},                     // down a cell edge
+        {{{cx + 8, cy + 6, 50}, {cx + 10, cy + 4, -50}}, -1},                    // along a diagonal edge
+        {{{grid_x - 10, grid_y - 10, 50}, {grid_x - 10, grid_y - 10, -50}}, 0},  // beside the grid
+        {{{cx, cy, 100}, {cx, cy, 20}}, 0},                                      // stops short
+        {{{cx, cy, -100}, {cx, cy, 100}}, 0},                                    // from below (one-sided)
+        {{{grid_x - 50, cy, 1.5f}, {grid_x + 400, cy + 3, 1.0f}}, 1},            // grazing, across hills
+        {{{cx, cy, 0}, {cx, cy, 0}}, 0},                                         // no length
+    };
+    auto check = [&](const char* stage) {
+        for (const auto& r : rays) {
+            const Segment& s = r.s;
+            float t = -1, expected = -1;
+            const bool hit = p.intersect_segment(s, &t);
+            ASSERT_EQ(hit, brute_force_hit(p, s, &expected))
+                << stage << " ray from " << s.start.x << ", " << s.start.y << ", " << s.start.z;
+            if (hit) {
+                EXPECT_EQ(t, expected) << stage;
+            }
+        }
+    };
+    check("as built");
+    for (const auto& r : rays) {
+        float t;
+        if (r.hits >= 0) {
+            EXPECT_EQ(p.intersect_segment(r.s, &t), r.hits == 1) << r.s.start.x << ", " << r.s.start.y;
+        }
+    }
+
+    // Vertices moved.
+    Vertex1* v = vertices1(p);
+    for (int i = 0; i < p.get_vertex_count(); ++i) v[i].z = grid_height(i % 7, i % 11, 10);
+    p.set_changed(Plane::all_changed);
+    check("moved");
+
+    // Triangles turned over and some dropped.
+    for (int i = 0; i < p.get_primitive_count(); i += 3) {
+        const uint16_t* tri = p.get_indices() + 3 * i;
+        p.set_triangle(i, 0, tri[0], tri[2], tri[1]);
+    }
+    check("turned");
+
+    // Hung from a moved and turned frame.
+    TransformNode* frame = p.get_root_frame();
+    Matrix turn, move;
+    matrix_rotation_z(&turn, 0.3f);
+    const Vector3 offset{-20, 35, 4};
+    matrix_translation(&move, &offset);
+    matrix_multiply(frame->local, turn, move);
+    frame->set_changed();
+    frame->update();
+    check("transformed");
 }
 
 TEST(PlaneTest, DataSizeKeepsItsFirstAnswer) {
