@@ -63,6 +63,10 @@ std::vector<Restaurant> restaurants;
 bool set_up_world() {
     game_play_res.load(game_play_res_path, 0);
     load_unit_constants();
+    // The kit's walking factors move people a fiftieth of a unit a frame;
+    // these are the tests' 8 to 12 units a frame, so that the work goes on.
+    walk_run_mult = 400;
+    walk_mult = 600;
     Firm::load_rating_constants();
     Group::load_constants();
     load_staff_constants();
@@ -113,8 +117,8 @@ bool set_up_world() {
                 Item* i = item_array.get(f->get_item(n));
                 if (!i || !i->as_table_base()) continue;
                 const auto guest = int16_t(unit_array.add(Unit::type_customer, false)->unit_number);
-                const int16_t o = food_order_array.create_order(rest.firm->id, guest, i->id, nullptr,
-                                                                rest.firm->get_food_menu()->get_drink(1), 1, 2, 0);
+                const int16_t o = food_order_array.create_order(
+                    rest.firm->id, guest, i->id, nullptr, rest.firm->get_food_menu()->get_drink(1), 1, 2, 0);
                 if (o) rest.orders.push_back(o);
             }
         }
@@ -159,7 +163,8 @@ void keep_busy() {
             o->set_kitchen_room(r.kitchen);
             o->set_ready_minute(game_clock.minute);
         }
-        if (r.firm->get_dirty_dish_count() < dirty_dish_floor) r.firm->change_dirty_dish_count(dirty_dish_top_up);
+        if (r.firm->get_dirty_dish_count() < dirty_dish_floor)
+            r.firm->change_dirty_dish_count(dirty_dish_top_up);
     }
 }
 
@@ -183,7 +188,8 @@ void staff_frame(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         for (const Restaurant& r : restaurants)
-            for (const int16_t n : r.orders) served += food_order_array.get(n)->get_state() == FoodOrder::served;
+            for (const int16_t n : r.orders)
+                served += food_order_array.get(n)->get_state() == FoodOrder::served;
         keep_busy();
         state.ResumeTiming();
         frame();
@@ -201,7 +207,8 @@ int main(int argc, char** argv) {
     KitDataCopy data(argc, argv, "bench_StaffWorkBench", "zm_staff_work_bench");
     if (!data.ready) return 2;
     if (!set_up_world()) {
-        std::fprintf(stderr, "the sample data lacks the two-storey restaurant NOSTRA on REST01 as expected\n");
+        std::fprintf(stderr,
+                     "the sample data lacks the two-storey restaurant NOSTRA on REST01 as expected\n");
         return 2;
     }
     benchmark::Initialize(&argc, argv);
@@ -214,5 +221,9 @@ int main(int argc, char** argv) {
         restaurant_count, waiters, porters, receptionists, served, ms, frame_ms, 100.0 * ms / frame_ms,
         target_percent);
     tear_down_world();
+    if (served == 0) {
+        std::fprintf(stderr, "no order was served: the staff are not at work\n");
+        return 1;
+    }
     return 0;
 }
