@@ -77,22 +77,23 @@ std::string layout(const Template& t) {
     const bool toilets = dx2 - kx2 >= 8;
     if (toilets) out.record("ROOM", 1, "TOILET", kx2 + 1, ky, dx2, h - 1);
     out.record("ITEM", 1, t.door, 0, w / 2 - 1, 0);
-    out.record("ITEM", 1, "DESK01", 0, w / 2 - 1, 2);
-    table_set(out, 1, 2, 4);
-    if (w >= 32) table_set(out, 1, 8, 4);
+    out.record("ITEM", 1, "DESK01", 0, w / 2 + 1, 3);
+    table_set(out, 1, 4, 4);
+    if (w >= 32) table_set(out, 1, 10, 4);
     out.record("ITEM", 1, "BOOTH_L", 4, dx2 - 3, 3);
     out.record("ITEM", 1, "BOOTHTAB", 0, dx2 - 3, 4);
     out.record("ITEM", 1, "BOOTH_R", 0, dx2 - 3, 5);
     out.record("ITEM", 1, "DOOR02", 0, 3, ky);
-    out.record("ITEM", 1, "STOVE01", 0, 1, h - 2);
-    out.record("ITEM", 1, "STOVE01", 0, 3, h - 2);
-    out.record("ITEM", 1, "SINK01", 0, 5, h - 2);
-    out.record("ITEM", 1, "WASH01", 0, 6, h - 2);
-    out.record("ITEM", 1, "COUNTER01", 4, 1, ky + 1);
+    out.record("ITEM", 1, "STOVE01", 4, 1, h - 2);
+    out.record("ITEM", 1, "STOVE01", 4, 3, h - 2);
+    out.record("ITEM", 1, "SINK01", 4, 5, h - 2);
+    out.record("ITEM", 1, "WASH01", 4, 6, h - 2);
+    // Reached from the kitchen and, through the wall, from the dining room.
+    out.record("ITEM", 1, "COUNTER01", 0, 1, ky + 1);
     if (toilets) {
         out.record("ITEM", 1, "DOOR01", 0, kx2 + 3, ky);
-        out.record("ITEM", 1, "TOILET01", 0, kx2 + 2, h - 2);
-        out.record("ITEM", 1, "BASIN01", 0, kx2 + 4, h - 2);
+        out.record("ITEM", 1, "TOILET01", 4, kx2 + 2, h - 2);
+        out.record("ITEM", 1, "BASIN01", 4, kx2 + 4, h - 2);
     }
     if (upstairs) {
         out.record("ITEM", 1, "LIFT01", 0, kx2 - 2, ky + 1);
@@ -104,8 +105,8 @@ std::string layout(const Template& t) {
         out.add("; storey 2: a dining room over the whole floor");
         out.record("ROOM", 2, "DINING", 0, 0, dx2, h - 1);
         out.record("ITEM", 2, stairs, 0, sx, sy);
-        table_set(out, 2, 2, 4);
-        table_set(out, 2, 2, 8);
+        table_set(out, 2, 4, 4);
+        table_set(out, 2, 4, 8);
     }
     out.add("");
     out.add("; the chef and the kitchen porter start in the kitchen");

@@ -163,10 +163,12 @@ std::vector<writers::ItemRow> item_rows() {
     table.top_height = "34";
     table.upkeep = "2";
     table.shadow = "128x128c";
+    use_spots(table, {{0, -2}});  // where the waiter serves
     rows.push_back(table);
     writers::ItemRow round = item("TABLE02", "Round table", "FURNITURE", "Table", "150.00", 2, 2);
     round.kind = "ITALIAN";
     round.top_height = "34";
+    use_spots(round, {{0, -2}});
     rows.push_back(round);
     writers::ItemRow chair = item("CHAIR01", "Wooden chair", "FURNITURE", "Chair", "45.50");
     chair.rating[0] = "5";
@@ -187,6 +189,7 @@ std::vector<writers::ItemRow> item_rows() {
     writers::ItemRow booth_table =
         item("BOOTHTAB", "Booth table", "FURNITURE", "Booth Table", "110.00", 2, 1);
     booth_table.top_height = "34";
+    use_spots(booth_table, {{-1, 0}});
     rows.push_back(booth_table);
     writers::ItemRow desk = item("DESK01", "Reception desk", "RECEPTION", "Reception Desk", "400.00", 2, 1);
     desk.top_height = "40";
