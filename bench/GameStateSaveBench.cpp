@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "RunTimes.h"
 #include "core/memory/File.h"
@@ -61,17 +62,22 @@ void empty_state() {
     pop_rank.deinit();
 }
 
+// As a saved game does: the sections built in memory and written at once,
+// the file read at once and parsed in memory.
 int save_all(const char* name) {
     File f;
-    f.create(name, 0, 1);
+    f.create_memory(1);
     for (int i = 0; i < ss::game_state_count; ++i)
         if (!ss::game_state[i].save(f)) return 0;
-    return 1;
+    const std::vector<uint8_t> bytes = f.take_memory();
+    File out;
+    out.create(name, 0, 0);
+    return out.write(bytes.data(), uint32_t(bytes.size()));
 }
 
 int load_all(const char* name) {
     File f;
-    f.open(name, 0, 1);
+    f.open_memory(File::read_whole(name), 1);
     for (int i = 0; i < ss::game_state_count; ++i)
         if (!ss::game_state[i].load(f)) return 0;
     return 1;

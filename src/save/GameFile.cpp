@@ -350,7 +350,8 @@ int GameFile::load(int easier_goals) {
         report(txt_error.error_id_9());
         return 0;
     }
-    f.open(name, 0, 1);
+    // Read once and parsed in memory: the chunk readers make no system calls.
+    f.open_memory(File::read_whole(name), 1, name);
     if (!read_header(f, 0) || !read_body(f)) {
         report(txt_error.error_id_9());
         return 0;
@@ -418,10 +419,12 @@ int GameFile::save(const char* description) {
         return 0;
     };
     if (!can_create(temp.c_str())) return fail();
+    // Built in memory and written at once.
     File f;
-    f.create(temp.c_str(), 0, 1);
+    f.create_memory(1, temp.c_str());
     if (!write_header(f, copy_temp.c_str()) || !write_body(f)) return fail();
-    f.close();
+    const std::vector<uint8_t> bytes = f.take_memory();
+    if (!write_whole(temp, bytes.data(), bytes.size())) return fail();
     if (!pack_file(temp.c_str(), name)) {
         // Packing is never a reason for a failed save: the file lies unpacked.
         if (!rename_over(temp, name)) return fail();

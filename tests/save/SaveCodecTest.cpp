@@ -207,4 +207,57 @@ TEST_F(SaveCodecTest, EmptyArrayWritesCountAndEmptyFreeList) {
     EXPECT_EQ(in.size(), 2 + 4 + 4);
 }
 
+// The bounds hold as well when the bytes are parsed in memory, as a saved
+// game's body is.
+TEST_F(SaveCodecTest, ReadersInMemoryStopAtTheEnd) {
+    using Read = int (*)(File&);
+    struct Case {
+        const char* what;
+        test_support::Bytes bytes;
+        Read read;
+    };
+    const Read chunk = [](File& f) {
+        uint8_t place[4];
+        return SaveCodec::read_chunk(f, place, 4);
+    };
+    const Read records = [](File& f) {
+        Values v;
+        return SaveCodec::read_records<int16_t>(f, v.array, [&](int) {
+            int32_t x = 0;
+            if (!SaveCodec::read_value(f, x)) return 0;
+            v.array.add(&x);
+            return 1;
+        });
+    };
+    const Read text = [](File& f) {
+        std::string s;
+        return SaveCodec::read_text(f, s);
+    };
+    const Read long_value = [](File& f) {
+        int32_t v = 0;
+        return SaveCodec::read_long(f, v);
+    };
+    const Case cases[] = {
+        {"half a length word", {4}, chunk},
+        {"a chunk cut short", {4, 0, 1, 2, 3}, chunk},
+        {"length 0 but fewer bytes than the place", {0, 0, 1, 2}, chunk},
+        {"a record count beyond the bytes left", {2, 0, 0x10, 0x27}, records},
+        {"a record body cut short", {2, 0, 1, 0, 1, 0, 0, 4, 0, 1, 2}, records},
+        {"a text longer than the bytes left", {6, 0, 0, 0, 6, 0, 'a', 'b'}, text},
+        {"a long past the end", {1, 2, 3}, long_value},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        File f;
+        f.open_memory(c.bytes, 1);
+        EXPECT_EQ(c.read(f), 0);
+        EXPECT_LE(f.tell(), f.size());
+    }
+    test_support::Bytes whole{6, 0, 0, 0, 6, 0, 'a', 'b', 'c', 'd', 'e', 0};
+    File f;
+    f.open_memory(whole, 1);
+    EXPECT_EQ(text(f), 1) << "the same text complete";
+    EXPECT_EQ(f.tell(), f.size());
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "core/memory/Err.h"
 #include "platform/system/ByteOrder.h"
@@ -18,12 +19,16 @@ File::~File() {
     close();
 }
 
-int File::open_as(const char* file_name, int flags, const char* failure, int report, int prefixes) {
+void File::set_name(const char* file_name, int report, int prefixes) {
     close();
     if (std::strlen(file_name) > max_name) err.run("File : file name is too long.");
     std::snprintf(name, sizeof name, "%s", file_name);
     report_errors = report;
     size_prefixes = prefixes ? 1 : 0;
+}
+
+int File::open_as(const char* file_name, int flags, const char* failure, int report, int prefixes) {
+    set_name(file_name, report, prefixes);
     handle = ::open(plat::resolve_path(file_name).c_str(), flags | O_CLOEXEC, 0666);
     if (handle < 0) err.run(failure, name);
     return 1;
@@ -47,15 +52,67 @@ int File::append(const char* file_name, int report, int prefixes) {
     return 1;
 }
 
+void File::open_memory(std::vector<uint8_t> bytes, int prefixes, const char* label) {
+    set_name(label, 1, prefixes);
+    memory = std::move(bytes);
+    in_memory = true;
+}
+
+void File::create_memory(int prefixes, const char* label) {
+    set_name(label, 1, prefixes);
+    in_memory = true;
+}
+
+std::vector<uint8_t> File::take_memory() {
+    std::vector<uint8_t> bytes;
+    if (in_memory) bytes.swap(memory);
+    close();
+    return bytes;
+}
+
 void File::close() {
+    if (in_memory) {
+        in_memory = false;
+        memory.clear();
+        memory_at = 0;
+    }
     if (handle < 0) return;
     ::close(handle);
     handle = -1;
 }
 
+int64_t File::position() {
+    return in_memory ? static_cast<int64_t>(memory_at) : ::lseek(handle, 0, SEEK_CUR);
+}
+
+// A position in memory stays between 0 and the end, as a short read or a
+// skip on disk would leave it.
+int64_t File::move_to(int64_t offset, int whence) {
+    if (!in_memory) return ::lseek(handle, static_cast<off_t>(offset), whence);
+    const int64_t base = whence == SEEK_CUR   ? static_cast<int64_t>(memory_at)
+                         : whence == SEEK_END ? static_cast<int64_t>(memory.size())
+                                              : 0;
+    const int64_t to = base + offset;
+    if (to < 0) return -1;
+    memory_at = static_cast<size_t>(std::min<int64_t>(to, static_cast<int64_t>(memory.size())));
+    return static_cast<int64_t>(memory_at);
+}
+
+int64_t File::length() {
+    if (in_memory) return static_cast<int64_t>(memory.size());
+    struct stat st;
+    return ::fstat(handle, &st) == 0 ? static_cast<int64_t>(st.st_size) : -1;
+}
+
 // Bytes read (fewer at the end of the file), or -1 when the read failed.
 int64_t File::read_raw(void* buffer, size_t n) {
     uint8_t* p = static_cast<uint8_t*>(buffer);
+    if (in_memory) {
+        const size_t got = std::min(n, memory.size() - memory_at);
+        if (got) std::memcpy(p, memory.data() + memory_at, got);
+        memory_at += got;
+        return static_cast<int64_t>(got);
+    }
     size_t done = 0;
     while (done < n) {
         ssize_t got = ::read(handle, p + done, n - done);
@@ -69,6 +126,13 @@ int64_t File::read_raw(void* buffer, size_t n) {
 
 bool File::write_raw(const void* buffer, size_t n) {
     const uint8_t* p = static_cast<const uint8_t*>(buffer);
+    if (in_memory) {
+        if (!n) return true;
+        if (memory.size() - memory_at < n) memory.resize(memory_at + n);
+        std::memcpy(memory.data() + memory_at, p, n);
+        memory_at += n;
+        return true;
+    }
     size_t done = 0;
     while (done < n) {
         ssize_t put = ::write(handle, p + done, n - done);
@@ -95,7 +159,7 @@ bool File::read_with_retry(void* buffer, size_t n, int64_t from) {
     for (;;) {
         if (read_raw(buffer, n) >= 0) return true;
         if (!report_errors || !ask_retry()) return false;
-        ::lseek(handle, from, SEEK_SET);
+        move_to(from, SEEK_SET);
     }
 }
 
@@ -103,11 +167,10 @@ bool File::read_with_retry(void* buffer, size_t n, int64_t from) {
 // damaged file may be far larger than any file).
 void File::skip(uint64_t n) {
     if (!n) return;
-    int64_t at = ::lseek(handle, 0, SEEK_CUR);
-    struct stat st;
-    if (at < 0 || ::fstat(handle, &st) != 0) return;
-    uint64_t left = st.st_size > at ? static_cast<uint64_t>(st.st_size - at) : 0;
-    ::lseek(handle, static_cast<off_t>(at + static_cast<int64_t>(n < left ? n : left)), SEEK_SET);
+    int64_t at = position(), end = length();
+    if (at < 0 || end < 0) return;
+    uint64_t left = end > at ? static_cast<uint64_t>(end - at) : 0;
+    move_to(at + static_cast<int64_t>(n < left ? n : left), SEEK_SET);
 }
 
 int File::write(const void* buffer, uint32_t n) {
@@ -117,7 +180,7 @@ int File::write(const void* buffer, uint32_t n) {
 
 int File::read(void* buffer, uint32_t n) {
     uint8_t* bytes = static_cast<uint8_t*>(buffer);
-    int64_t start = ::lseek(handle, 0, SEEK_CUR);
+    int64_t start = position();
     for (;;) {
         uint32_t to_read = n;
         uint32_t stored = 0;
@@ -130,7 +193,7 @@ int File::read(void* buffer, uint32_t n) {
         if (to_read < n) std::memset(bytes + to_read, 0, n - to_read);
         if (got >= 0) return 1;
         if (!report_errors || !ask_retry()) return 0;
-        ::lseek(handle, start, SEEK_SET);
+        move_to(start, SEEK_SET);
     }
 }
 
@@ -161,7 +224,7 @@ int File::read_records(void* buffer, uint32_t count, uint32_t record_size) {
     uint64_t k = std::min<uint64_t>(count, stored_count);
     if (k * stored_size > wanted) k = wanted / stored_size;
 
-    if (!read_with_retry(bytes, k * stored_size, ::lseek(handle, 0, SEEK_CUR))) return 0;
+    if (!read_with_retry(bytes, k * stored_size, position())) return 0;
     if (stored_size < record_size) {
         for (uint64_t i = k; i-- > 0;) {
             std::memmove(bytes + i * record_size, bytes + i * stored_size, stored_size);
@@ -174,7 +237,7 @@ int File::read_records(void* buffer, uint32_t count, uint32_t record_size) {
     for (; k < stored_count && k < count; ++k) {
         uint8_t* record = bytes + k * record_size;
         uint64_t part = std::min<uint64_t>(stored_size, record_size);
-        if (!read_with_retry(record, part, ::lseek(handle, 0, SEEK_CUR))) return 0;
+        if (!read_with_retry(record, part, position())) return 0;
         if (stored_size > record_size)
             skip(stored_size - record_size);
         else
@@ -223,17 +286,15 @@ int32_t File::get_long() {
 
 int32_t File::seek(int32_t offset, int origin) {
     int whence = origin == 1 ? SEEK_CUR : origin == 2 ? SEEK_END : SEEK_SET;
-    return static_cast<int32_t>(::lseek(handle, offset, whence));
+    return static_cast<int32_t>(move_to(offset, whence));
 }
 
 int32_t File::tell() {
-    return static_cast<int32_t>(::lseek(handle, 0, SEEK_CUR));
+    return static_cast<int32_t>(position());
 }
 
 int32_t File::size() {
-    struct stat st;
-    if (::fstat(handle, &st) != 0) return -1;
-    return static_cast<int32_t>(st.st_size);
+    return static_cast<int32_t>(length());
 }
 
 int File::remove(const char* file_name) {

@@ -1,6 +1,8 @@
 // The binary file: little-endian transfers, optional 16-bit size prefixes on
 // every block (so records can grow between versions), and error reporting
-// that is fatal for writes and a retry question for reads.
+// that is fatal for writes and a retry question for reads. A File can also
+// lie in memory: read from given bytes or written to a growing buffer, with
+// the same transfers, positions and end-of-file rules as on disk.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -22,8 +24,14 @@ class File {
     int open_update(const char* name, int report_errors = 1, int size_prefixes = 0);
     int create(const char* name, int report_errors = 1, int size_prefixes = 0);
     int append(const char* name, int report_errors = 1, int size_prefixes = 0);
+    // In memory: `bytes` read from position 0; or an empty buffer to write.
+    // Neither can fail; `label` names the File in error texts.
+    void open_memory(std::vector<uint8_t> bytes, int size_prefixes = 0, const char* label = "memory");
+    void create_memory(int size_prefixes = 0, const char* label = "memory");
+    // The bytes of a File in memory (empty for one on disk); it is closed.
+    std::vector<uint8_t> take_memory();
     void close();
-    bool is_open() const { return handle >= 0; }
+    bool is_open() const { return handle >= 0 || in_memory; }
 
     int write(const void* buffer, uint32_t n);
     int read(void* buffer, uint32_t n);
@@ -55,6 +63,10 @@ class File {
 
   private:
     int open_as(const char* name, int flags, const char* failure, int report_errors, int size_prefixes);
+    void set_name(const char* file_name, int report_errors, int size_prefixes);
+    int64_t position();
+    int64_t move_to(int64_t offset, int whence);
+    int64_t length();
     int64_t read_raw(void* buffer, size_t n);
     bool write_raw(const void* buffer, size_t n);
     int write_checked(const void* buffer, size_t n);
@@ -67,4 +79,7 @@ class File {
     int handle = -1;
     int32_t report_errors = 1;
     uint8_t size_prefixes = 0;
+    bool in_memory = false;
+    std::vector<uint8_t> memory;
+    size_t memory_at = 0;
 };

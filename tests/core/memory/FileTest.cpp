@@ -304,3 +304,75 @@ TEST_F(FileTest, GamePathsAreResolved) {
 }
 
 }  // namespace
+
+namespace {
+
+// The same transfers on disk and in memory give the same bytes and the same
+// values, positions and zero fills when read back.
+void write_sample(File& f) {
+    const std::vector<uint8_t> data = pattern_bytes(70000);
+    f.put_long(0x01020304);
+    f.write(data.data(), 10);
+    f.write(data.data(), 70000);  // length word 0
+    f.write_records(data.data(), 3, 5);
+    f.write_records(data.data(), 70000, 1);  // the long header form
+    f.seek(2, -1);
+    f.put_word(0xBEEF);  // over bytes already written
+    f.seek(0, 2);
+    f.put_short(-7);
+}
+
+std::vector<int64_t> read_sample(File& f) {
+    std::vector<int64_t> trace;
+    std::vector<uint8_t> place(70000, 0xCC);
+    auto note = [&](int result, size_t n) {
+        trace.push_back(result);
+        trace.push_back(f.tell());
+        for (size_t i = 0; i < n; i += 97) trace.push_back(place[i]);
+    };
+    trace.push_back(f.size());
+    trace.push_back(f.get_long());
+    note(f.read(place.data(), 16), 16);    // 10 stored: zero-filled
+    note(f.read(place.data(), 100), 100);  // 70000 stored: the rest skipped
+    note(f.read_records(place.data(), 2, 7), 14);
+    note(f.read_records(place.data(), 69000, 1), 69000);
+    trace.push_back(f.get_short());
+    note(f.read(place.data(), 8), 8);  // at the end
+    trace.push_back(f.get_long());
+    trace.push_back(f.seek(-3, 2));
+    return trace;
+}
+
+}  // namespace
+
+TEST_F(FileTest, MemoryFileMatchesTheDisk) {
+    File disk;
+    disk.create(path("m.bin").c_str(), 1, 1);
+    write_sample(disk);
+    disk.close();
+    File memory;
+    memory.create_memory(1);
+    write_sample(memory);
+    EXPECT_TRUE(memory.is_open());
+    std::vector<uint8_t> bytes = memory.take_memory();
+    EXPECT_FALSE(memory.is_open());
+    ASSERT_EQ(bytes, bytes_of("m.bin"));
+
+    disk.open(path("m.bin").c_str(), 1, 1);
+    memory.open_memory(bytes, 1);
+    EXPECT_EQ(read_sample(memory), read_sample(disk));
+    EXPECT_EQ(memory.take_memory(), bytes) << "reading leaves the bytes as they were";
+}
+
+TEST_F(FileTest, MemoryPositionStaysInsideTheBytes) {
+    File f;
+    f.open_memory({1, 2, 3, 4});
+    EXPECT_EQ(f.seek(10, -1), 4);
+    EXPECT_EQ(f.seek(-10, 1), -1);
+    EXPECT_EQ(f.tell(), 4) << "a failed seek leaves the position";
+    EXPECT_EQ(f.seek(-1, 2), 3);
+    EXPECT_EQ(f.get_word(), 4) << "the missing byte reads 0";
+    EXPECT_EQ(f.tell(), 4);
+    f.close();
+    EXPECT_EQ(f.size(), -1);
+}
