@@ -17,7 +17,7 @@
 #include "game/calendar/GameClock.h"
 #include "system/Sys.h"
 #include "unit/streets/CarArray.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "game/characters/ModelRes.h"
 #include "system/Sys.h"
 #include "unit/UnitRes.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 #include "writers/DataWriters.h"
 #include "writers/ModelWriters.h"
 

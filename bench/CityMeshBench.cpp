@@ -18,7 +18,7 @@
 #include "engine/mesh/Plane.h"
 #include "engine/scene/SceneSector.h"
 #include "game/world/LandTexRes.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 #include "writers/DataWriters.h"
 #include "writers/GameTables.h"
 

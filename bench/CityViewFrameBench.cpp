@@ -26,7 +26,7 @@
 #include "shell/window/DisplayMode.h"
 #include "shell/window/Settings.h"
 #include "system/Sys.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "interior/rooms/RoomArray.h"
 #include "interior/rooms/RoomRes.h"
 #include "platform/system/Path.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 #include "writers/GameTables.h"
 
 namespace {

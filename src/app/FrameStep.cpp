@@ -10,8 +10,8 @@
 #include "system/Sys.h"
 #include "ui/PopUpWin.h"
 #include "ui/TextBox.h"
-#include "view/CityView.h"
 #include "view/PlaceView.h"
+#include "view/city/CityView.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "app/GameTick.h"
 #include "game/Game.h"
 #include "screens/frontend/FrontEnd.h"
-#include "view/CityView.h"
 #include "view/PlaceView.h"
+#include "view/city/CityView.h"
 
 GameHooks game_hooks;
 

@@ -9,12 +9,12 @@
 #include "city/decor/DecorRes.h"
 #include "core/data/GamePlayRes.h"
 #include "firm/FirmTables.h"
-#include "game/characters/AnimationRes.h"
 #include "game/Game.h"
-#include "game/calendar/GameClock.h"
-#include "game/characters/ModelRes.h"
-#include "game/calendar/TipsArray.h"
 #include "game/Tutorial.h"
+#include "game/calendar/GameClock.h"
+#include "game/calendar/TipsArray.h"
+#include "game/characters/AnimationRes.h"
+#include "game/characters/ModelRes.h"
 #include "interior/InteriorTables.h"
 #include "interior/Place.h"
 #include "screens/contest/Contest.h"
@@ -29,8 +29,8 @@
 #include "system/CpuUsage.h"
 #include "system/Sys.h"
 #include "unit/UnitArray.h"
-#include "view/CityView.h"
 #include "view/PlaceView.h"
+#include "view/city/CityView.h"
 
 namespace {
 

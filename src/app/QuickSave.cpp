@@ -17,8 +17,8 @@
 #include "screens/ingame/InGame.h"
 #include "script/DialogSystem.h"
 #include "system/Sys.h"
-#include "view/CityView.h"
 #include "view/PlaceView.h"
+#include "view/city/CityView.h"
 
 namespace {
 

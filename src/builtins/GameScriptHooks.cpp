@@ -7,7 +7,7 @@
 #include "unit/Unit.h"
 #include "unit/UnitArray.h"
 #include "unit/UnitRes.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 
 GameScriptHooks game_script_hooks;
 

@@ -27,8 +27,8 @@
 #include "unit/streets/VisitorArray.h"
 #include "unit/streets/WalkerArray.h"
 #include "unit/streets/WalkerEmitterArray.h"
-#include "view/CityView.h"
 #include "view/CurveArray.h"
+#include "view/city/CityView.h"
 
 City::City() = default;
 

@@ -17,7 +17,7 @@
 #include "unit/OpinionArray.h"
 #include "unit/Unit.h"
 #include "unit/people/UnitChef.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 
 // Defined after floor_array (included above), so made after it and ended
 // before it: place buildings left at exit delete their places through it.

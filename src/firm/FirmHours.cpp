@@ -8,7 +8,7 @@
 #include "screens/staff/Staff.h"
 #include "script/DialogSystem.h"
 #include "unit/people/UnitCustomer.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "firm/FirmNRes.h"
 #include "firm/money/GroupArray.h"
 #include "game/Game.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 
 namespace {
 

@@ -41,9 +41,9 @@
 #include "unit/streets/VisitorArray.h"
 #include "unit/streets/WalkerArray.h"
 #include "unit/streets/WalkerEmitterArray.h"
-#include "view/CityView.h"
 #include "view/CurveArray.h"
 #include "view/PlaceView.h"
+#include "view/city/CityView.h"
 
 namespace {
 

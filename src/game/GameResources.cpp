@@ -72,9 +72,9 @@
 #include "unit/UnitRes.h"
 #include "unit/streets/WalkerRes.h"
 #include "view/BaseView.h"
-#include "view/CityView.h"
 #include "view/LetterboxOverlay.h"
 #include "view/PlaceView.h"
+#include "view/city/CityView.h"
 
 namespace {
 

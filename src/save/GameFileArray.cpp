@@ -15,7 +15,7 @@
 #include "platform/system/Path.h"
 #include "save/GameFile.h"
 #include "system/Sys.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 
 GameFileArray game_file_array;
 

@@ -14,7 +14,7 @@
 #include "interior/items/ItemArray.h"
 #include "unit/Unit.h"
 #include "view/BaseView.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "ui/Font.h"
 #include "unit/Unit.h"
 #include "unit/UnitPose.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "app/GameHooks.h"
 #include "core/values/Date.h"
 #include "game/Game.h"
-#include "game/calendar/GameClock.h"
 #include "game/Tutorial.h"
+#include "game/calendar/GameClock.h"
 #include "save/GameFileArray.h"
 #include "screens/contest/Contest.h"
 #include "screens/frontend/FrontEnd.h"
@@ -26,8 +26,8 @@
 #include "ui/PopUpWin.h"
 #include "ui/TextBox.h"
 #include "unit/UnitArray.h"
-#include "view/CityView.h"
 #include "view/PlaceView.h"
+#include "view/city/CityView.h"
 
 namespace app_test {
 

@@ -20,7 +20,7 @@
 #include "support/ScratchFolder.h"
 #include "system/Sys.h"
 #include "unit/UnitRes.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 
 namespace {
 

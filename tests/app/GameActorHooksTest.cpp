@@ -11,8 +11,8 @@
 #include <filesystem>
 
 #include "app/GameActorHooks.h"
-#include "city/CityArray.h"
 #include "city/City.h"
+#include "city/CityArray.h"
 #include "city/decor/Decor.h"
 #include "city/decor/DecorRes.h"
 #include "city/scenery/StreetLight.h"
@@ -30,7 +30,7 @@
 #include "system/Sys.h"
 #include "unit/Unit.h"
 #include "unit/streets/Car.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 #include "writers/BdmWriter.h"
 #include "writers/FoodTables.h"
 #include "writers/GameTables.h"
@@ -215,7 +215,8 @@ TEST(GameActorHooksTest, ACarsBodyActorStampsTheCarAndTakesItsHeading) {
     EXPECT_TRUE(game_actor_hooks.update_owner(&body, nullptr));
     EXPECT_EQ(car.last_seen, 777u);
     EXPECT_NEAR(body.get_rotation_z(), 3.1415927f, 1e-5);
-    EXPECT_EQ(game_actor_hooks.get_model_def(&body), nullptr) << "a car type the table does not hold: no model";
+    EXPECT_EQ(game_actor_hooks.get_model_def(&body), nullptr)
+        << "a car type the table does not hold: no model";
     city_array.deinit();
 }
 

@@ -14,7 +14,7 @@
 #include "engine/model/ActorDef.h"
 #include "support/SampleData.h"
 #include "system/Sys.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 
 namespace {
 

@@ -59,7 +59,7 @@
 #include "support/ScratchFolder.h"
 #include "unit/streets/WalkerEmitter.h"
 #include "unit/streets/WalkerEmitterArray.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 #include "writers/AiScripts.h"
 #include "writers/BdmWriter.h"
 #include "writers/DataWriters.h"

@@ -10,7 +10,7 @@
 #include "engine/scene/SceneSector.h"
 #include "support/SampleData.h"
 #include "support/ScratchFolder.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 #include "writers/DataWriters.h"
 
 #include <gtest/gtest.h>

@@ -29,7 +29,7 @@
 #include "support/SampleData.h"
 #include "support/ScratchFolder.h"
 #include "system/Sys.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "interior/InteriorTables.h"
 #include "unit/OpinionArray.h"
 #include "unit/UnitArray.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 
 namespace {
 

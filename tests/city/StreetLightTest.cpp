@@ -23,7 +23,7 @@
 #include "platform/system/Path.h"
 #include "support/SampleData.h"
 #include "support/ScratchFolder.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 #include "writers/DataWriters.h"
 #include "writers/ModelWriters.h"
 

@@ -14,7 +14,7 @@
 #include "engine/model/ActorList.h"
 #include "system/Sys.h"
 #include "unit/streets/CarArray.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "BuildingFixture.h"
 #include "CityGlScene.h"
 #include "support/SampleData.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "engine/texture/TextureFixture.h"
 #include "platform/system/Path.h"
 #include "system/Sys.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 #include "writers/ImageWriters.h"
 
 namespace {

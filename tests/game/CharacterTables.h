@@ -16,7 +16,7 @@
 #include "support/ScratchFolder.h"
 #include "system/Sys.h"
 #include "unit/UnitRes.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 #include "writers/DataWriters.h"
 #include "writers/HeadBodyWriter.h"
 #include "writers/ModelWriters.h"

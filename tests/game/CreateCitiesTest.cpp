@@ -40,7 +40,7 @@
 #include "support/SampleData.h"
 #include "support/ScratchFolder.h"
 #include "unit/streets/WalkerEmitterArray.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 
 namespace {
 

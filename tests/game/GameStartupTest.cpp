@@ -61,8 +61,8 @@
 #include "ui/LensFlare.h"
 #include "ui/PopUpWin.h"
 #include "unit/UnitArray.h"
-#include "view/CityView.h"
 #include "view/LetterboxOverlay.h"
+#include "view/city/CityView.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "game/characters/StaffRes.h"
 #include "game/tables/StaffConstants.h"
 #include "support/SampleData.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 #include "writers/FoodTables.h"
 #include "writers/StaffTables.h"
 

@@ -23,7 +23,7 @@
 #include "support/RecordingManager.h"
 #include "support/SampleData.h"
 #include "support/ScratchFolder.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 
 namespace {
 

@@ -25,8 +25,8 @@
 #include "game/world/CarRes.h"
 #include "system/Sys.h"
 #include "unit/streets/CarArray.h"
-#include "view/CitySoundView.h"
-#include "view/CityView.h"
+#include "view/city/CitySoundView.h"
+#include "view/city/CityView.h"
 #include "writers/DataWriters.h"
 #include "writers/GameTables.h"
 

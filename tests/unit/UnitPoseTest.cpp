@@ -21,7 +21,7 @@
 #include "game/tables/CameraConstants.h"
 #include "ui/Font.h"
 #include "unit/UnitPose.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 #include "writers/ModelWriters.h"
 
 namespace {

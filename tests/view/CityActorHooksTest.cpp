@@ -23,7 +23,7 @@
 #include "game/calendar/GameClock.h"
 #include "platform/system/Path.h"
 #include "unit/streets/Car.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 #include "writers/ImageWriters.h"
 
 namespace {

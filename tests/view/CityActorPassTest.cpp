@@ -8,7 +8,7 @@
 #include "engine/model/Actor.h"
 #include "engine/scene/SceneSector.h"
 #include "interior/PlacementFixture.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 
 namespace {
 

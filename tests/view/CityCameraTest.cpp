@@ -17,7 +17,7 @@
 #include "system/Sys.h"
 #include "unit/Unit.h"
 #include "unit/UnitArray.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "game/world/LandTexRes.h"
 #include "support/SampleData.h"
 #include "support/ScratchFolder.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 
 namespace {
 

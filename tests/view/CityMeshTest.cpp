@@ -17,7 +17,7 @@
 #include "engine/scene/SceneSector.h"
 #include "game/world/LandTexRes.h"
 #include "interior/FloorArray.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "engine/scene/SceneSector.h"
 #include "interior/Floor.h"
 #include "interior/FloorArray.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 
 namespace {
 

@@ -38,8 +38,8 @@
 #include "ui/PopUpWin.h"
 #include "unit/streets/VisitorArray.h"
 #include "unit/streets/WalkerArray.h"
-#include "view/CityView.h"
 #include "view/LetterboxOverlay.h"
+#include "view/city/CityView.h"
 
 namespace {
 

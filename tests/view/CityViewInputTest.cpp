@@ -31,7 +31,7 @@
 #include "ui/TextBox.h"
 #include "unit/Unit.h"
 #include "unit/UnitArray.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 #include "writers/MouseCursorData.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "interior/FloorArray.h"
 #include "interior/rooms/RoomArray.h"
 #include "system/Sys.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/WidgetFixture.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "interior/FloorArray.h"
 #include "interior/PlacementFixture.h"
 #include "interior/rooms/RoomArray.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneSector.h"
 #include "game/calendar/GameClock.h"
-#include "view/DayLight.h"
+#include "view/city/DayLight.h"
 
 using namespace meshtest;
 

@@ -14,8 +14,8 @@
 #include "engine/texture/TextureFixture.h"
 #include "engine/view/View3D.h"
 #include "game/calendar/GameClock.h"
-#include "view/CityView.h"
-#include "view/DayLight.h"
+#include "view/city/CityView.h"
+#include "view/city/DayLight.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "shell/window/Settings.h"
 #include "support/SampleData.h"
 #include "support/ScratchFolder.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "interior/rooms/Room.h"
 #include "interior/rooms/RoomArray.h"
 #include "interior/rooms/RoomRes.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 #include "writers/GameTables.h"
 #include "writers/ImageWriters.h"
 

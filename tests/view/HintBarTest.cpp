@@ -7,7 +7,7 @@
 #include <string>
 
 #include "../ui/FontFixture.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "screens/design/Design.h"
 #include "screens/staff/Staff.h"
 #include "support/ScratchFolder.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 #include "writers/TxrWriter.h"
 
 namespace {

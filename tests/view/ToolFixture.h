@@ -26,7 +26,7 @@
 #include "shell/input/Mouse.h"
 #include "support/FakeClock.h"
 #include "vecmath/VecMath.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 
 namespace tool_test {
 

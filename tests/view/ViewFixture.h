@@ -12,7 +12,7 @@
 #include "engine/model/ActorDef.h"
 #include "engine/view/View3D.h"
 #include "view/BaseView.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 
 namespace viewtest {
 

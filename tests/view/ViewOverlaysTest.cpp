@@ -10,7 +10,7 @@
 #include "engine/mesh/Plane.h"
 #include "engine/scene/Scene.h"
 #include "interior/Floor.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 
 namespace {
 

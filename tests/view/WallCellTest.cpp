@@ -8,7 +8,7 @@
 #include "interior/Floor.h"
 #include "interior/rooms/Room.h"
 #include "interior/rooms/RoomArray.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "city/buildings/BuildingCost.h"
 #include "city/City.h"
 #include "city/CityArray.h"
+#include "city/buildings/BuildingCost.h"
 #include "core/memory/Mem.h"
 #include "core/values/Misc.h"
 #include "engine/device/VertexKind.h"
@@ -17,7 +17,7 @@
 #include "firm/FirmUpgradeArray.h"
 #include "game/world/BuildingRes.h"
 #include "system/Sys.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 
 namespace {
 
@@ -47,7 +47,8 @@ void set_vertex_alpha(Plane& mesh, uint8_t alpha) {
     // Colours are stored blue, green, red, alpha.
     const int alpha_at = colour_at + 3;
     if (!v || stride <= alpha_at || v[alpha_at] == alpha) return;
-    for (int i = 0; i < mesh.get_vertex_count(); ++i) v[size_t(i) * size_t(stride) + size_t(alpha_at)] = alpha;
+    for (int i = 0; i < mesh.get_vertex_count(); ++i)
+        v[size_t(i) * size_t(stride) + size_t(alpha_at)] = alpha;
     mesh.set_changed(Plane::all_changed);
 }
 

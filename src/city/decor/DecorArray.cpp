@@ -8,7 +8,7 @@
 #include "interior/Floor.h"
 #include "interior/FloorArray.h"
 #include "interior/Place.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 
 DecorArray decor_array;
 

@@ -9,18 +9,18 @@
 #include <string>
 
 #include "city/City.h"
-#include "city/mapfile/CityFile.h"
-#include "city/mapfile/CityFileBuild.h"
 #include "city/decor/Decor.h"
 #include "city/decor/DecorArray.h"
 #include "city/decor/DecorRes.h"
+#include "city/mapfile/CityFile.h"
+#include "city/mapfile/CityFileBuild.h"
 #include "city/scenery/ShadowRes.h"
 #include "core/memory/Err.h"
 #include "platform/system/CursorCount.h"
 #include "platform/system/Path.h"
 #include "platform/window/FileChooser.h"
 #include "system/Sys.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engine/model/Actor.h"
 #include "system/Sys.h"
 #include "unit/streets/CarArray.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 
 namespace {
 

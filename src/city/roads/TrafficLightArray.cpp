@@ -6,7 +6,7 @@
 #include "city/roads/RoadRes.h"
 #include "core/values/ByteAngle.h"
 #include "system/Sys.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 
 TrafficLightArray traffic_light_array;
 

@@ -12,7 +12,7 @@
 #include "engine/particle/Billboard.h"
 #include "engine/scene/SceneSector.h"
 #include "game/calendar/GameClock.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 
 namespace {
 

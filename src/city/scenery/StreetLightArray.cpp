@@ -1,7 +1,7 @@
 #include "city/scenery/StreetLightArray.h"
 
 #include "city/CityArray.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 
 StreetLightArray street_light_array;
 

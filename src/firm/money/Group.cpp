@@ -16,7 +16,7 @@
 #include "game/tables/GamePlayValue.h"
 #include "game/world/SupplRes.h"
 #include "platform/system/ByteOrder.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 
 static_assert(Group::default_name_at + Group::default_name_size + 3 == Group::block_size);
 static_assert(Group::scenario_rate_at + 4 == 13460);

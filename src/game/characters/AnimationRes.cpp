@@ -7,7 +7,7 @@
 #include "engine/model/AnimDef.h"
 #include "game/characters/ModelHeadBodyRes.h"
 #include "system/Sys.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 
 AnimationRes animation_res;
 

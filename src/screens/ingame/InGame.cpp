@@ -7,7 +7,7 @@
 #include "screens/ingame/TopBar.h"
 #include "shell/sound/SoundMan.h"
 #include "system/Sys.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 
 MiniMap mini_map("mini_map");
 RestPane restaurant_panel("restaurant_panel");

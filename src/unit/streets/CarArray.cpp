@@ -16,7 +16,7 @@
 #include "game/calendar/GameClock.h"
 #include "game/world/CarRes.h"
 #include "system/Sys.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 
 CarArray car_array;
 

@@ -13,7 +13,7 @@
 #include "engine/texture/Texture.h"
 #include "engine/texture/TextureArray.h"
 #include "interior/Floor.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 
 namespace {
 

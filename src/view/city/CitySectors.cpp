@@ -19,7 +19,7 @@
 #include "interior/FloorArray.h"
 #include "interior/rooms/Room.h"
 #include "interior/rooms/RoomArray.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 
 namespace {
 
@@ -276,4 +276,3 @@ void CityView::set_firm_light_intensity(const Firm& firm) {
             if (Room* room = floor->get_room(r)) set_sector_intensity(room->sector, level);
     }
 }
-

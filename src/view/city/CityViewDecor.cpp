@@ -15,7 +15,7 @@
 #include "engine/scene/SceneSector.h"
 #include "engine/texture/Texture.h"
 #include "engine/texture/TextureArray.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 
 namespace {
 

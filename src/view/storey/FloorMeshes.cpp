@@ -16,7 +16,7 @@
 #include "interior/FloorArray.h"
 #include "interior/rooms/Room.h"
 #include "interior/rooms/RoomArray.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 
 namespace {
 

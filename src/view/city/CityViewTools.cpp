@@ -10,7 +10,7 @@
 #include "game/world/ItemSetRes.h"
 #include "interior/InteriorTables.h"
 #include "shell/input/MouseCursor.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "game/calendar/GameClock.h"
 #include "game/world/CarRes.h"
 #include "unit/streets/Car.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 
 namespace {
 

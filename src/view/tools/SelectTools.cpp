@@ -32,9 +32,9 @@
 #include "unit/UnitArray.h"
 #include "unit/people/UnitChef.h"
 #include "unit/people/UnitStaff.h"
-#include "view/CityView.h"
 #include "view/PlaceView.h"
-#include "view/ToolMarks.h"
+#include "view/city/CityView.h"
+#include "view/tools/ToolMarks.h"
 
 using namespace tool_marks;
 

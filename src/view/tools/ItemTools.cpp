@@ -29,8 +29,8 @@
 #include "shell/sound/SoundMan.h"
 #include "system/Sys.h"
 #include "vecmath/VecMath.h"
-#include "view/CityView.h"
-#include "view/ToolMarks.h"
+#include "view/city/CityView.h"
+#include "view/tools/ToolMarks.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "interior/rooms/Room.h"
 #include "interior/rooms/RoomArray.h"
 #include "shell/input/Mouse.h"
-#include "view/CityView.h"
-#include "view/ToolMarks.h"
+#include "view/city/CityView.h"
+#include "view/tools/ToolMarks.h"
 
 using namespace tool_marks;
 

@@ -15,7 +15,7 @@
 #include "interior/rooms/RoomArray.h"
 #include "system/Sys.h"
 #include "vecmath/VecMath.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "shell/input/Mouse.h"
 #include "shell/input/MouseCursor.h"
 #include "system/Sys.h"
-#include "view/CityView.h"
-#include "view/ToolMarks.h"
+#include "view/city/CityView.h"
+#include "view/tools/ToolMarks.h"
 
 using namespace tool_marks;
 

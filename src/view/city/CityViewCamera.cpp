@@ -10,7 +10,7 @@
 #include "interior/Floor.h"
 #include "interior/FloorArray.h"
 #include "unit/Unit.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 
 #include <chrono>
 #if defined(__x86_64__) || defined(__i386__)
@@ -36,7 +36,7 @@
 #include "system/Sys.h"
 #include "ui/View2D.h"
 #include "unit/streets/CarArray.h"
-#include "view/DayLight.h"
+#include "view/city/DayLight.h"
 
 CityView city_view;
 

@@ -32,9 +32,9 @@
 #include "unit/streets/CarArray.h"
 #include "unit/streets/VisitorArray.h"
 #include "unit/streets/WalkerArray.h"
-#include "view/CityView.h"
-#include "view/DayLight.h"
 #include "view/LetterboxOverlay.h"
+#include "view/city/CityView.h"
+#include "view/city/DayLight.h"
 
 void CityView::process() {
     process_step.mark();

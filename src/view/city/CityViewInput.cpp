@@ -21,7 +21,7 @@
 #include "system/Sys.h"
 #include "ui/PopUpWin.h"
 #include "ui/TextBox.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 
 namespace {
 

@@ -30,7 +30,7 @@
 #include "system/Sys.h"
 #include "unit/Unit.h"
 #include "unit/streets/Car.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 
 namespace {
 

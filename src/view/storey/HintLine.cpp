@@ -13,7 +13,7 @@
 #include "shell/window/Settings.h"
 #include "ui/Font.h"
 #include "ui/View2D.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 
 int CityView::refresh_view_data(int flags) {
     City* city = get_city();

@@ -1,11 +1,11 @@
-#include "view/CitySoundView.h"
+#include "view/city/CitySoundView.h"
 
 #include "city/City.h"
 #include "engine/model/Actor.h"
 #include "engine/view/View3D.h"
 #include "shell/sound/SoundListener.h"
 #include "unit/streets/Car.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 
 CitySoundView city_sound_view;
 

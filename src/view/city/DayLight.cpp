@@ -1,4 +1,4 @@
-#include "view/DayLight.h"
+#include "view/city/DayLight.h"
 
 #include <cmath>
 #include <cstring>
@@ -11,7 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/view/View3D.h"
 #include "game/calendar/GameClock.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 
 DayLight day_light;
 

@@ -17,7 +17,7 @@
 #include "engine/texture/Texture.h"
 #include "engine/texture/TextureArray.h"
 #include "game/world/LandTexRes.h"
-#include "view/CityView.h"
+#include "view/city/CityView.h"
 
 namespace {
 
