@@ -155,6 +155,11 @@ bool CookCont::get_point(const char* kind, int16_t unit_id, int16_t& x, int16_t&
 
 namespace {
 
+// Another contest person works there.
+bool has_users(const Item& item) {
+    return std::any_of(std::begin(item.users), std::end(item.users), [](int16_t u) { return u != 0; });
+}
+
 void hall_centre(const Place* hall, int16_t& x, int16_t& y, int& direction) {
     x = hall ? int16_t(hall->get_width() / 2) : 0;
     y = hall ? int16_t(hall->get_height() / 2) : 0;
@@ -191,7 +196,7 @@ int32_t CookCont::get_work_item(int16_t unit_id, int16_t item_type) const {
     int64_t best_distance = 0;
     for (int n = hall->get_item_count(); n >= 1; --n) {
         Item* item = item_array.get(hall->get_item(n));
-        if (!item || item->item_type != item_type || item->is_in_use()) continue;
+        if (!item || item->item_type != item_type || item->is_in_use() || has_users(*item)) continue;
         const int64_t dx = item->x1 - sx, dy = item->y1 - sy, d = dx * dx + dy * dy;
         if (!best || d < best_distance) {
             best = item->id;

@@ -84,8 +84,9 @@ class CookCont {
     void get_second_point(int16_t unit_id, int16_t& x, int16_t& y) const;
     void get_third_point(int16_t unit_id, int16_t& x, int16_t& y) const;
     void get_presentation_point(int16_t unit_id, int16_t& x, int16_t& y, int& direction) const;
-    // The free item of the type on the hall floor nearest the person's
-    // station (the first of equals, last listed first); 0 for none.
+    // The free item of the type on the hall floor (not in use, no users)
+    // nearest the person's station (the first of equals, last listed
+    // first); 0 for none.
     int32_t get_work_item(int16_t unit_id, int16_t item_type) const;
     // The RECIPE record a rival member cooks this round; 0 for none.
     int16_t get_entry_recipe(int8_t team, int16_t member);

@@ -124,7 +124,8 @@ void LetterboxOverlay::release_picture() {
 int LetterboxOverlay::on_draw(uint8_t layer) {
     const uint32_t now = Misc::get_time();
     if (layer & layer_shapes) {
-        if (bars_shown) {
+        // A screen wider than 16:9 leaves no bars.
+        if (bars_shown && !top_bar.is_empty()) {
             draw_plain_quad(top_bar, black(255));
             draw_plain_quad(bottom_bar, black(255));
         }

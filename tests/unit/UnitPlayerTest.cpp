@@ -12,11 +12,15 @@
 #include "core/data/GamePlayRes.h"
 #include "firm/FirmTables.h"
 #include "game/calendar/GameClock.h"
+#include "interior/Place.h"
 #include "support/RecordingScriptHooks.h"
 #include "support/SampleData.h"
 #include "support/ScratchFolder.h"
+#include "unit/UnitOrders.h"
 #include "unit/UnitTaskTable.h"
 #include "unit/people/UnitPlayer.h"
+#include "writers/FoodTables.h"
+#include "writers/StaffTables.h"
 
 namespace {
 
@@ -220,6 +224,147 @@ TEST_F(UnitPlayerTaskTest, PreparingWithoutARecipeEndsInFailure) {
     // Back in the contest task, told of the failure.
     EXPECT_EQ(a.task.task_id, unit_task::player_cook_cont);
     EXPECT_EQ(a.task.task_step, 97);
+}
+
+// A place with a kitchen station (ITEM record 6, type 15, its use point
+// on the block above it) and the contest's recipes, each cooked at that
+// station: a chopping step alone, and five steps with a timed one
+// (FREEZEIN, waited out and closed by its own order) and an untimed one
+// that is no station work (FREEZOUT).
+class UnitPlayerDishTest : public UnitPlayerTaskTest {
+  protected:
+    void SetUp() override {
+        writers::ItemRow station = item_test::item_row(2, 15, 2, 2);
+        station.points = "1";
+        station.spots[0][0] = "0", station.spots[0][1] = "-2";
+        // ITEM record 7: the chopping board a chopping step puts down.
+        extra_items = {station, item_test::item_row(3, 116)};
+        writers::RecipeRow chop{"CHOPPED", "Chopped salad", "MAIN"};
+        chop.steps = {{"CHOP", "1"}};
+        writers::RecipeRow fry{"FRIED", "Fried fish", "MAIN"};
+        fry.steps = {{"CHOP", "1"}, {"FRY", "1"}, {"FREEZEIN", "1"}, {"FREEZOUT", "1"}, {"GRILL", "2"}};
+        extra_tables = {{"RECIPTYP", writers::code_name_table({{"MAIN", "Main"}}).bytes()},
+                        {"RECIPCLS", writers::code_name_table({{"FR", "French"}}).bytes()},
+                        {"RECIPE", writers::recipe_table({chop, fry}).bytes()},
+                        {"RECIPING", writers::recipe_ingredient_table().bytes()},
+                        {"SETREQIR", writers::set_quota_table({1}).bytes()}};
+        UnitPlayerTaskTest::SetUp();
+        recipe_res.init();
+        const std::string params = "{COOKMETH}\r\n[MAXANIM]4000\r\n";
+        game_play_res.parse_text(params.data(), uint32_t(params.size()));
+        UnitPlayer::reset_max_anim();
+        GameClock::speed = 1;
+        game_clock.minute = 600;
+        hall = floor_array.get(floor_array.create_place(0, 40, 40))->as_place();
+        station_id = hall->add_item(6, 0, 20, 20, 0, 0);
+        ASSERT_NE(station_id, 0);
+    }
+    void TearDown() override {
+        UnitPlayer::reset_max_anim();
+        game_play_res.deinit();
+        recipe_res.deinit();
+        UnitPlayerTaskTest::TearDown();
+    }
+    UnitPlayer& cook(int16_t recipe) {
+        hall->cook_cont.chosen_recipe = recipe;
+        UnitPlayer& a = *unit_array.get(hall->add_unit(Unit::type_avatar, 8, 8, {}, 0, 0))->as_player();
+        a.contest_entry = UnitPlayer::entry_contest_dish;
+        return a;
+    }
+    // Frames, a game minute each, until the task has ended (at most n).
+    static int cook_frames(Unit& u, int n) {
+        for (int i = 1; i <= n; ++i) {
+            u.process_frame();
+            sys.now += sys.frame_ms;
+            game_clock.minute += 1;
+            if (u.task.task_id == 0) return i;
+        }
+        return -1;
+    }
+
+    Place* hall = nullptr;
+    int32_t station_id = 0;
+};
+
+TEST_F(UnitPlayerDishTest, EveryStepOfTheDishIsCookedAtTheStation) {
+    for (int16_t recipe : {1, 2}) {
+        SCOPED_TRACE(recipe);
+        UnitPlayer& a = cook(recipe);
+        a.start_task(unit_task::player_prepare_food, 0);
+        ASSERT_GT(cook_frames(a, 3000), 0);
+        // Ended well, after the last step.
+        EXPECT_EQ(a.previous_task.task_step, 101);
+        EXPECT_EQ(a.previous_task.task_param, 1);
+        EXPECT_EQ(a.work_item_id, 0);
+        EXPECT_EQ(item_array.get(station_id)->find_user_slot(int16_t(a.unit_number)), 0);
+        hall->remove_unit(hall->find_unit(int16_t(a.unit_number)));
+    }
+}
+
+TEST_F(UnitPlayerDishTest, ChoppingPutsItsBoardBesideTheStationForTheStep) {
+    UnitPlayer& a = cook(1);
+    a.start_task(unit_task::player_prepare_food, 0);
+    a.process_frame();
+    ASSERT_EQ(a.task.task_step, 98);
+    EXPECT_EQ(a.destination.order, ORDER_COOK_CHOP);
+    EXPECT_EQ(a.destination.target, station_id);
+    const Item* board = item_array.get(a.product_item_id);
+    ASSERT_NE(board, nullptr);
+    // The use point (20, 18) faces the station (direction 4): two cells
+    // along both axes.
+    EXPECT_EQ(board->item_type, 116);
+    EXPECT_EQ(board->x1, 22);
+    EXPECT_EQ(board->y1, 20);
+    EXPECT_EQ(board->facing, 4);
+    EXPECT_NE(board->find_user_slot(int16_t(a.unit_number)), 0);
+    const int32_t board_id = a.product_item_id;
+    ASSERT_GT(cook_frames(a, 3000), 0);
+    EXPECT_EQ(item_array.get(board_id), nullptr);
+    EXPECT_EQ(a.product_item_id, 0);
+}
+
+TEST_F(UnitPlayerDishTest, ThePartnersDishDoneStopsTheRivalsCooking) {
+    UnitPlayer& player = cook(1);
+    UnitPlayer& rival = cook(1);
+    player.partner_chef_id = 55;
+    hall->cook_cont.current_contestant = 55;
+    rival.contest_entry = 0;
+    // The rival cooks (its contest task waits at step 93), the player's
+    // person has just finished.
+    rival.start_task(unit_task::player_cook_cont, 0);
+    rival.task.task_step = 93;
+    rival.process_task();
+    ASSERT_EQ(rival.task.task_id, unit_task::player_prepare_food);
+    rival.destination.extra = 5;
+    player.start_task(unit_task::player_cook_cont, 0);
+    player.task.task_step = 93;
+    player.notify_task(1);
+    EXPECT_TRUE(hall->cook_cont.is_done());
+    EXPECT_EQ(rival.destination.extra, 0);
+    EXPECT_EQ(player.task.task_step, 91);
+    // Once done, a person of another chef that has not begun its dish
+    // gives it up.
+    UnitPlayer& late = cook(1);
+    late.start_task(unit_task::player_prepare_food, 0);
+    late.process_task();
+    EXPECT_EQ(late.task.task_step, 101);
+}
+
+TEST_F(UnitPlayerDishTest, TheContestGivesTheNearestFreeStation) {
+    UnitPlayer& a = cook(1);
+    const int32_t far_station = hall->add_item(6, 0, 34, 34, 0, 0);
+    ASSERT_NE(far_station, 0);
+    // No point items in the hall: its centre, no direction.
+    int16_t x = 0, y = 0;
+    int direction = 0;
+    hall->cook_cont.get_station_point(int16_t(a.unit_number), x, y, direction);
+    EXPECT_EQ(x, 20);
+    EXPECT_EQ(y, 20);
+    EXPECT_EQ(direction, -1);
+    EXPECT_EQ(hall->cook_cont.get_work_item(int16_t(a.unit_number), 15), station_id);
+    item_array.get(station_id)->add_user(99, -1);
+    EXPECT_EQ(hall->cook_cont.get_work_item(int16_t(a.unit_number), 15), far_station);
+    EXPECT_EQ(hall->cook_cont.get_work_item(int16_t(a.unit_number), 16), 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The avatar: its script, its stored block and its four tasks.
 #include "unit/people/UnitPlayer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -60,6 +61,7 @@ UnitPlayer::~UnitPlayer() {
 
 bool UnitPlayer::load_script(const char* name) {
     free_script();
+    script_name[0] = 0;
     char path[script_name_size + 16];
     if (!name || !name[0] || !rpg_script_path(path, int(sizeof path), name) || !path[0]) {
         if (name && name[0])
