@@ -10,6 +10,7 @@
 
 #include "WalkFixture.h"
 #include "core/data/GamePlayRes.h"
+#include "engine/model/AnimDef.h"
 #include "firm/FirmTables.h"
 #include "game/calendar/GameClock.h"
 #include "interior/Place.h"
@@ -382,6 +383,20 @@ TEST_F(UnitPlayerSampleData, TheKitsAvatarScriptAndMaxAnim) {
     EXPECT_GT(UnitPlayer::get_max_anim(), 0);
     UnitPlayer::reset_max_anim();
     game_play_res.deinit();
+}
+
+// The contest's actions: cooking at a station (99 to 121), the wave (203 to
+// 205), the win (206 to 209) and the loss (210 to 213).
+TEST_F(UnitPlayerSampleData, ThePeoplesSetPlaysTheContestsActions) {
+    for (const char* set : {"PEOPLE", "USERBODY", "COOK"}) {
+        AnimDef people;
+        people.load("ANIM\\", set, true);
+        for (int a = 99; a <= 213; a = a == 121 ? 203 : a + 1) {
+            int clip = 0, linked = 0;
+            people.find_action(&clip, &linked, a, 6, nullptr);
+            EXPECT_NE(clip, 0) << set << " action " << a;
+        }
+    }
 }
 
 }  // namespace

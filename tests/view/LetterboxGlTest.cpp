@@ -1,8 +1,9 @@
 // The cinematics overlay on the real GL device: the bars' rows on an
-// 800 x 600 screen, the background fade half way, and a picture that fades
-// out, is released and is taken again by name.
+// 800 x 600 screen, the background fade half way, a picture that fades
+// out, is released and is taken again by name, and the dialogue line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -11,8 +12,10 @@
 #include "engine/texture/TextureArray.h"
 #include "support/FakeClock.h"
 #include "support/ScratchFolder.h"
+#include "ui/Font.h"
 #include "ui/Gl2DFixture.h"
 #include "view/LetterboxOverlay.h"
+#include "writers/FontWriters.h"
 #include "writers/ImageWriters.h"
 
 namespace {
@@ -114,6 +117,36 @@ TEST_F(LetterboxGlTest, PictureFadesOutIsReleasedAndReturns) {
     px = draw_frame();
     EXPECT_NE(panel.get_picture(), nullptr);
     EXPECT_EQ(at(px, picture_x, picture_y), 0xFFFFFFu);
+}
+
+// The dialogue line in the bottom bar, in the game's small font over the
+// black bar: white ink only there, centred across the bar.
+TEST_F(LetterboxGlTest, DialogueLineLiesInTheBottomBar) {
+    const writers::FontGrid& grid = writers::game_font_grids()[0];
+    writers::FontTexels texels;
+    ASSERT_TRUE(writers::render_font_grid(grid, "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", &texels));
+    dir.write("INT6X4/" + grid.name + ".dds", writers::make_font_dds(texels));
+    ASSERT_EQ(font_verdana.init(grid.name.c_str(), grid.cell_width, grid.cell_height, grid.cells_per_row, 33,
+                                255, 1, 1, 0),
+              1);
+    panel.set_bars_shown(true);
+    panel.set_dialog("Welcome to Paris.");
+    const std::vector<uint32_t> px = draw_frame();
+    int ink = 0, left = width, right = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            if (red(at(px, x, y)) < 200 || at(px, x, y) == grey) continue;
+            ++ink;
+            EXPECT_GE(y, 525) << x;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    EXPECT_GT(ink, 20);
+    EXPECT_NEAR((left + right) / 2, width / 2, 8);
+    panel.clear_dialog();
+    const std::vector<uint32_t> none = draw_frame();
+    for (int x = 0; x < width; ++x) EXPECT_EQ(at(none, x, 562), 0u) << x;
+    font_verdana.deinit();
 }
 
 }  // namespace
