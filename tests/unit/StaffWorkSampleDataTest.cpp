@@ -114,7 +114,7 @@ TEST_F(StaffWorkSampleData, EveryUsePointOfTheFurnitureIsAPlaceToStand) {
 }
 
 // The kit's parameters (the game's whole table) and a frame clock; people
-// walk 8 units a frame (the kit's own factors move them a fiftieth of that).
+// walk 8 units a frame (about four times the kit's own speeds).
 class StaffWorkKitRestaurant : public StaffWorkSampleData {
   protected:
     void SetUp() override {
