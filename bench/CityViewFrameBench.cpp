@@ -23,6 +23,7 @@
 #include "KitDataCopy.h"
 #include "RunTimes.h"
 #include "app/GameHooks.h"
+#include "app/ProgramEntry.h"
 #include "city/City.h"
 #include "city/OccupierArray.h"
 #include "city/roads/Road.h"
@@ -185,6 +186,9 @@ int main(int argc, char** argv) {
     if (const char* show = std::getenv("ZM_BENCH_SHOW_MS")) bench_hooks.show_ms = uint32_t(std::atoi(show));
     if (!display_options.read(option_file_name)) display_options.set_defaults();
     if (!settings.read(config_file_name)) settings.set_defaults();
+    // The program's hooks (the actors' questions among them), then the
+    // benchmark's own system hooks.
+    install_program_hooks();
     sys.set_hooks(&bench_hooks);
     // Presents that do not wait for a retrace: the frame's own time.
     sys.immediate_present = 1;

@@ -1,6 +1,8 @@
 #include "writers/ModelWriters.h"
 
+#include <strings.h>
 #include <cmath>
+
 #include <cstring>
 
 #include "writers/ImageWriters.h"
@@ -103,7 +105,7 @@ ModelBytes character_am2() {
     return make_am2(character_clips, character_tracks());
 }
 
-ModelBytes people_am2() {
+ModelBytes people_am2(const std::vector<std::string>& more) {
     std::vector<Am2Clip> clips = character_clips;
     const auto add = [&clips](const std::string& name, float start, float end) {
         clips.push_back({name, 0, start, end});
@@ -131,6 +133,11 @@ ModelBytes people_am2() {
         add("AttractWait" + std::to_string(i), 0, 1000);
     }
     add("WaitLongTime", 0, 1800);
+    for (const std::string& name : more) {
+        bool there = false;
+        for (const Am2Clip& c : clips) there = there || strcasecmp(c.name.c_str(), name.c_str()) == 0;
+        if (!there) add(name, 0, 1000);
+    }
     return make_am2(clips, character_tracks());
 }
 

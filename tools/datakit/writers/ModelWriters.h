@@ -49,8 +49,8 @@ ModelBytes character_am2();
 // The people's animation: those clips, then the body's own on the same
 // timeline: sitting down and getting up on chairs and booths, the seated
 // idle, the stairs, passing a door, the restroom, the sink and the
-// impatient guest.
-ModelBytes people_am2();
+// impatient guest; then each of `more` not among them (0 to 1000 ms).
+ModelBytes people_am2(const std::vector<std::string>& more = {});
 
 }  // namespace writers
 
