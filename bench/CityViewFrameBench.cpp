@@ -44,15 +44,18 @@ constexpr double frame_ms = 20.0, target_fps = 50.0;
 constexpr int warm_up_frames = 20, picks_per_frame = 100;
 constexpr int busy_restaurants = 20, busy_cars = 200;
 
+// One iteration of the main loop without its waits.
+void one_frame() {
+    sys.render();
+    sys.poll_input();
+    sys.frame_step();
+    sys.process();
+    sys.pre_render();
+    sys.present_frame();
+}
+
 void city_view_frame(benchmark::State& state) {
-    for (auto _ : state) {
-        sys.render();
-        sys.poll_input();
-        sys.frame_step();
-        sys.process();
-        sys.pre_render();
-        sys.present_frame();
-    }
+    for (auto _ : state) one_frame();
 }
 
 void hundred_picks(benchmark::State& state) {
@@ -107,14 +110,7 @@ void busy_city_frame(benchmark::State& state) {
     }
     add_restaurants(*city);
     add_cars(*city);
-    for (auto _ : state) {
-        sys.render();
-        sys.poll_input();
-        sys.frame_step();
-        sys.process();
-        sys.pre_render();
-        sys.present_frame();
-    }
+    for (auto _ : state) one_frame();
     state.counters["restaurants"] = city->get_firm_count();
     state.counters["cars"] = city->get_car_count();
     int drawn = 0;
