@@ -63,8 +63,8 @@ std::vector<Restaurant> restaurants;
 bool set_up_world() {
     game_play_res.load(game_play_res_path, 0);
     load_unit_constants();
-    // The kit's walking factors move people a fiftieth of a unit a frame;
-    // these are the tests' 8 to 12 units a frame, so that the work goes on.
+    // The tests' 8 to 12 units a frame, about four times the kit's speeds,
+    // so that the work goes on.
     walk_run_mult = 400;
     walk_mult = 600;
     Firm::load_rating_constants();

@@ -7,11 +7,11 @@
 
 #include "app/GameActorHooks.h"
 #include "app/GameHooks.h"
+#include "app/GameSoundHooks.h"
+#include "app/ToolModes.h"
 #include "builtins/GameScriptHooks.h"
 #include "city/buildings/Building.h"
 #include "city/mapfile/CityFile.h"
-#include "app/GameSoundHooks.h"
-#include "app/ToolModes.h"
 #include "core/memory/Err.h"
 #include "core/values/Misc.h"
 #include "engine/device/DeviceManager.h"
@@ -90,6 +90,8 @@ bool tutorial_holds_option_menu() {
     return tutorial.is_active() && option_menu.is_shown();
 }
 
+}  // namespace
+
 // What the engine and the shell ask of the program: the mode chooser, the
 // display-mode switch, the busy cursor rule, the sound manager's and the
 // animations' and the actors' questions.
@@ -111,8 +113,6 @@ void install_program_hooks() {
     PopUpWin::set_tutorial_test(tutorial_holds_option_menu);
     set_script_hooks(&game_script_hooks);
 }
-
-}  // namespace
 
 // Around every error box the display goes back to the desktop, so that the
 // box can be seen, and returns afterwards; the render target lets go of its

@@ -25,6 +25,7 @@
 #include "unit/Unit.h"
 #include "unit/UnitArray.h"
 #include "unit/UnitOrders.h"
+#include "unit/people/UnitKitchenPorter.h"
 #include "unit/people/UnitServer.h"
 
 namespace {
@@ -428,8 +429,10 @@ int run_take_food(Unit& u) {
             set(u, 152);
             return 0;
         case 152:
-            // A kitchen porter's own take comes with the porter's work.
-            take_dish(u);
+            if (UnitKitchenPorter* p = u.as_kitchen_porter())
+                p->take_order_dish(p->get_current_order(true));
+            else
+                take_dish(u);
             set(u, 153);
             return 0;
         default:

@@ -21,6 +21,7 @@
 #include "game/calendar/GameClock.h"
 #include "game/tables/StaffConstants.h"
 #include "game/tables/UnitConstants.h"
+#include "game/world/BeverageRes.h"
 #include "interior/ByteGrid.h"
 #include "interior/Floor.h"
 #include "interior/FloorArray.h"
@@ -58,6 +59,7 @@ class StaffWorkSampleData : public building_test::BuildingFixture {
         game_set.open_set(game_set.find_set("STD"));
         room_res.init();
         item_res.init();
+        beverage_res.init();
         firm_file_array.load();
         ready = true;
     }
@@ -70,6 +72,7 @@ class StaffWorkSampleData : public building_test::BuildingFixture {
         room_array.delete_all();
         item_array.delete_all();
         firm_file_array.clear();
+        beverage_res.deinit();
         item_res.deinit();
         room_res.deinit();
         game_set.deinit();
@@ -111,7 +114,7 @@ TEST_F(StaffWorkSampleData, EveryUsePointOfTheFurnitureIsAPlaceToStand) {
 }
 
 // The kit's parameters (the game's whole table) and a frame clock; people
-// walk 8 units a frame (the kit's own factors move them a fiftieth of that).
+// walk 8 units a frame (about four times the kit's own speeds).
 class StaffWorkKitRestaurant : public StaffWorkSampleData {
   protected:
     void SetUp() override {
@@ -200,11 +203,26 @@ TEST_F(StaffWorkKitRestaurant, OrdersAreServedOnBothStoreysTablesClearedDishesWa
 
     FoodOrder* here = ready_order(*below, kitchen);
     FoodOrder* there = ready_order(*above, kitchen);
-    bool through_lift = false, picked = false;
+    const int16_t drink = UnitServer::dish_item_of_order(*there);
+    ASSERT_NE(drink, 0) << "the drink's model";
+    // Whether the right hand holds an item of that record.
+    const auto in_right_hand = [](const Unit& u, int16_t record) {
+        for (const CarriedSlot& s : u.carried_group2)
+            if (const Item* i = item_array.get(s.item_id); i && i->item_number == record) return true;
+        return false;
+    };
+    const auto tray_in_right_hand = [](Unit& u) {
+        int32_t id = 0;
+        char letter = 0;
+        return u.find_carried_item_of_type(73, id, letter) && letter == 'r';
+    };
+    bool through_lift = false, picked = false, porter_carried = false;
     ASSERT_TRUE(
         run(12000,
             [&] {
                 through_lift = through_lift || there->get_food_lift() != 0;
+                if (porter->destination.order == ORDER_PUT_ON_LIFT && porter->count_items_group2() == 2)
+                    porter_carried = in_right_hand(*porter, drink) && tray_in_right_hand(*porter);
                 picked = picked || (here->get_state() == FoodOrder::picked_up && here->get_waiter() != 0);
                 return here->get_state() == FoodOrder::served && there->get_state() == FoodOrder::served;
             }))
@@ -213,6 +231,7 @@ TEST_F(StaffWorkKitRestaurant, OrdersAreServedOnBothStoreysTablesClearedDishesWa
         << porter->task.task_step;
     EXPECT_TRUE(picked) << "state 3 with its waiter";
     EXPECT_TRUE(through_lift) << "storey 2's order went up the food lift";
+    EXPECT_TRUE(porter_carried) << "the porter took the drink on a tray from the counter to the lift";
     EXPECT_TRUE(seen.count(ORDER_PUT_ON_LIFT));
     EXPECT_TRUE(seen.count(ORDER_TAKE_FROM_LIFT));
     for (const FoodOrder* o : {here, there}) {

@@ -65,6 +65,18 @@ class UnitWalkSampleData : public test_support::SampleDataTest {
         game_set.deinit();
         SampleDataTest::TearDown();
     }
+    // A dining chair whose use point (gx, gy) lies on the floor; 0 none.
+    int32_t dining_chair(int16_t& gx, int16_t& gy) const {
+        const int16_t dining = ground->find_room_at(10, 10);
+        for (int n = 1; n <= ground->get_item_count(); ++n) {
+            const Item* i = item_array.get(ground->get_item(n));
+            ItemPlacement p;
+            if (i->item_type == 7 && i->room_id == dining && item_array.get_placement(i->id, &p) &&
+                p.get_use_point(1, 2, 2, &gx, &gy, nullptr, ORDER_SIT_FRONT, 0) && ground->contains(gx, gy))
+                return i->id;
+        }
+        return 0;
+    }
     int16_t floor_id = 0;
     Floor* ground = nullptr;
 };
@@ -107,19 +119,48 @@ Walked walk_to_chair(Floor& ground, int32_t chair, float sub_step) {
     return w;
 }
 
-TEST_F(UnitWalkSampleData, AGuestWalksThroughTheKitchenDoorToAChairAndArrives) {
-    const int16_t kitchen = ground->find_room_at(10, 25), dining = ground->find_room_at(10, 10);
-    ASSERT_NE(kitchen, dining);
-    // A dining chair whose use point lies on the floor.
-    int32_t chair = 0;
-    int16_t gx = 0, gy = 0;
-    for (int n = 1; n <= ground->get_item_count() && !chair; ++n) {
-        const Item* i = item_array.get(ground->get_item(n));
-        ItemPlacement p;
-        if (i->item_type == 7 && i->room_id == dining && item_array.get_placement(i->id, &p) &&
-            p.get_use_point(1, 2, 2, &gx, &gy, nullptr, ORDER_SIT_FRONT, 0) && ground->contains(gx, gy))
-            chair = i->id;
+// The kit's walking speeds are position units a second: a guest (WALKRMUL),
+// a skilled waiter (WALKMULT) and the story's hero (WALKIMUL) cross a
+// 16-unit cell in well under a second at game speed 1, and a frame's step
+// stays below the 15-unit cap.
+TEST_F(UnitWalkSampleData, TheKitsWalkingSpeedsCrossACellWellUnderASecond) {
+    const float fixture_mult = walk_mult, fixture_run_mult = walk_run_mult;
+    game_play_res.load(game_play_res_path, 0);
+    load_unit_constants();
+    const struct {
+        const char* key;
+        float speed;
+    } speeds[] = {{"WALKRMUL", walk_run_mult},
+                  {"WALKMULT", walk_mult},
+                  {"WALKIMUL", game_play_res.get_float("UNIT", "WALKIMUL")}};
+    for (const auto& s : speeds) {
+        SCOPED_TRACE(s.key);
+        const float cell_seconds = float(Unit::cell_size) / s.speed;
+        EXPECT_LT(cell_seconds, 0.5f);
+        EXPECT_GT(cell_seconds, 0.1f) << "not a blur either";
+        EXPECT_LT(s.speed * float(sys.frame_ms) / 1000, 15.0f);
     }
+    // A guest at the kit's own speed walks from the kitchen to a dining
+    // chair in seconds.
+    int16_t gx = 0, gy = 0;
+    const int32_t chair = dining_chair(gx, gy);
+    ASSERT_NE(chair, 0);
+    sys.speed = 1;
+    const Walked w = walk_to_chair(*ground, chair, 0);
+    game_play_res.deinit();
+    walk_mult = fixture_mult, walk_run_mult = fixture_run_mult;
+    ASSERT_TRUE(w.done);
+    const auto [x0, y0] = w.positions.front();
+    const auto [x1, y1] = w.positions.back();
+    const float cells = std::hypot(x1 - x0, y1 - y0) / float(Unit::cell_size);
+    const float seconds = float(w.positions.size() * sys.frame_ms) / 1000;
+    EXPECT_LT(seconds, 20.0f) << cells << " cells as the crow flies";
+}
+
+TEST_F(UnitWalkSampleData, AGuestWalksThroughTheKitchenDoorToAChairAndArrives) {
+    ASSERT_NE(ground->find_room_at(10, 25), ground->find_room_at(10, 10));
+    int16_t gx = 0, gy = 0;
+    const int32_t chair = dining_chair(gx, gy);
     ASSERT_NE(chair, 0);
 
     sys.speed = 1;

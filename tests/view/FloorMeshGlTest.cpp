@@ -1,16 +1,22 @@
 // The shown storey on the real GL device with the kit's floor and wall
 // textures: the ground outside the room, the room's floor, a wall face and a
 // wall top at chosen pixels; with the walls switched off (W) only the
-// ground.
+// ground. Once on a small storey made here, once on the kit restaurant's
+// storey as its template furnishes it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 #include "city/CityGlScene.h"
 #include "core/data/GameSet.h"
 #include "engine/texture/TextureArray.h"
+#include "firm/FirmFile.h"
+#include "firm/FirmFileArray.h"
 #include "game/world/TextureRes.h"
 #include "interior/FloorArray.h"
+#include "interior/InteriorTables.h"
+#include "interior/items/ItemArray.h"
 #include "interior/rooms/Room.h"
 #include "interior/rooms/RoomArray.h"
 #include "interior/rooms/RoomRes.h"
@@ -18,6 +24,7 @@
 #include "shell/window/Settings.h"
 #include "support/SampleData.h"
 #include "support/ScratchFolder.h"
+#include "support/ShotCopy.h"
 #include "view/city/CityView.h"
 
 namespace {
@@ -35,49 +42,63 @@ bool near(uint32_t a, uint32_t b, int tolerance) {
     return true;
 }
 
-TEST(FloorMeshGl, TheStoreyShowsItsTexturesWallsAndTopsAndWShowsOnlyTheGround) {
-    const char* sample = test_support::sample_data_folder();
-    if (!sample) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
-    test_support::ScratchFolder folder{test_support::ScratchFolder::entered};
-    folder.copy_from(sample);
-    citygl::WindowedSys sys;
-    ASSERT_TRUE(citygl::open_device(sys));
-    settings.texture_level = 1;
-    settings.texture_format_level = 2;
-    texture_array.init();
-    game_set.init();
-    game_set.open_set(game_set.find_set("STD"));
-    floor_texture_res.init("FLOOR_T", nullptr);
-    wall_texture_res.init("WALL_T", nullptr);
-    room_res.init();
-    ASSERT_GE(floor_texture_res.count(), 2);
-    ASSERT_GE(wall_texture_res.count(), 2);
-    {
-        Scene scene;
+constexpr uint32_t wood = 0x9A6A3A, tile = 0xD8D8D0, wall_top_colour = 0x776655;
+
+// The device in its window, the kit's texture and room tables, a scene
+// lit white and a city view showing the storey the test makes.
+class FloorMeshGl : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const char* sample = test_support::sample_data_folder();
+        if (!sample) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
+        folder.copy_from(sample);
+        ASSERT_TRUE(citygl::open_device(sys));
+        settings.texture_level = 1;
+        settings.texture_format_level = 2;
+        texture_array.init();
+        game_set.init();
+        game_set.open_set(game_set.find_set("STD"));
+        floor_texture_res.init("FLOOR_T", nullptr);
+        wall_texture_res.init("WALL_T", nullptr);
+        room_res.init();
+        ASSERT_GE(floor_texture_res.count(), 2);
+        ASSERT_GE(wall_texture_res.count(), 2);
         scene.init();
         Light* sky = scene.add_light();
         sky->create(Light::AMBIENT);
         sky->settings.colour.set(255, 255, 255, 255);
         sky->settings.enabled = 1;
         sky->update();
-        CityView view;
-        // A 12 x 10 storey in walls, a room of TILE01 and BRICK01 at (2, 2)
-        // to (7, 7) on WOOD01 and PAINT01.
-        const int16_t id = floor_array.create_floor(0, 1, 12, 10);
-        Floor& f = *floor_array.get(id);
-        f.set_cell_kind(0, 0, 11, 9, cell::WALL_CAN_SHARE);
-        f.set_cell_kind(1, 1, 10, 8, cell::OPEN);
-        f.floor_texture = int16_t(floor_texture_res.find_name("WOOD01"));
-        f.wall_texture = int16_t(wall_texture_res.find_name("PAINT01"));
+        main_view.set_scene(&scene);
+        main_view.enable_render_order(1);
+        main_view.set_clear(1, 1, Color().set(0, 0, 0, 255));
+        ready = true;
+    }
+    void TearDown() override {
+        if (!ready) return;
+        main_view.set_scene(nullptr);
+        main_view.enable_render_order(0);
+        view.drop_floor_meshes();
+        view.floor_id = 0;
+        floor_array.delete_all();
+        room_array.delete_all();
+        item_array.delete_all();
+        scene.deinit();
+        item_res.deinit();
+        room_res.deinit();
+        floor_texture_res.deinit();
+        wall_texture_res.deinit();
+        game_set.deinit();
+        texture_array.deinit();
+    }
+    // The storey and each of its rooms in a sector of their own, lit white
+    // as the interior lighting bakes it into their meshes; shown.
+    void show(Floor& f) {
         f.sector = scene.add_sector();
-        Room& room = *room_array.get(f.add_room(1, 2, 2, 7, 7, 0));
-        room.floor_texture = int16_t(floor_texture_res.find_name("TILE01"));
-        room.wall_texture = int16_t(wall_texture_res.find_name("BRICK01"));
-        room.sector = scene.add_sector();
-        view.floor_id = id;
-        // White light baked into the storey's and the room's meshes, as the
-        // interior lighting gives them.
-        for (void* sector : {f.sector, room.sector}) {
+        std::vector<void*> sectors{f.sector};
+        for (int n = 1; n <= f.get_room_count(); ++n)
+            sectors.push_back(f.get_room(n)->sector = scene.add_sector());
+        for (void* sector : sectors) {
             Light* light = static_cast<SceneSector*>(sector)->add_light();
             light->create(Light::AMBIENT);
             light->settings.colour.set(255, 255, 255, 255);
@@ -85,79 +106,139 @@ TEST(FloorMeshGl, TheStoreyShowsItsTexturesWallsAndTopsAndWShowsOnlyTheGround) {
             light->settings.baked = 1;
             light->update();
         }
-        main_view.set_scene(&scene);
-        main_view.enable_render_order(1);
-        main_view.set_clear(1, 1, Color().set(0, 0, 0, 255));
-
-        const auto render = [&](int8_t walls) {
-            view.bar_display_mode = walls;
-            view.drop_floor_meshes();
-            view.build_floor_meshes();
-            std::vector<uint32_t> pixels;
-            for (int frame = 0; frame < 3; ++frame) {
-                main_view.update_render_order();
-                EXPECT_EQ(main_view.render(), gfx::OK);
-                pixels = citygl::back_buffer();
-                sys.present();
-            }
-            return pixels;
-        };
-        // Straight down on the storey: the ground, the room's floor, the
-        // wall tops of the border.
-        CameraSetting top;
-        top.target = Vector3{96, 80, 0};
-        top.pitch = 1.5707964f;
-        top.distance = 400;
-        main_view.set_camera(top);
-        main_view.update_matrices();
-        const auto at = [&](const std::vector<uint32_t>& px, float x, float y, float z) {
-            int sx = 0, sy = 0;
-            EXPECT_TRUE(main_view.world_to_screen(Vector3{x, y, z}, &sx, &sy));
-            if (sx < 0 || sy < 0 || sx >= citygl::width || sy >= citygl::height) return 0u;
-            return rgb(px[size_t(sy) * citygl::width + size_t(sx)]);
-        };
-        const std::vector<uint32_t> with_walls = render(2);
-        const uint32_t ground = at(with_walls, 16 * 9.5f, 16 * 5.5f, 0);
-        const uint32_t room_floor = at(with_walls, 16 * 4.5f, 16 * 4.5f, 0);
-        const uint32_t wall_top = at(with_walls, 16 * 0.5f, 16 * 5.5f, 160);
-        EXPECT_TRUE(near(ground, 0x9A6A3A, 24)) << std::hex << ground;
-        EXPECT_TRUE(near(room_floor, 0xD8D8D0, 24)) << std::hex << room_floor;
-        EXPECT_TRUE(near(wall_top, 0x776655, 24)) << "the wall tops' colour, " << std::hex << wall_top;
-
-        // From inside the room, level with the middle of its north wall:
-        // the room's wall texture (BRICK01 or its darker "-s"); without
-        // walls the room's floor beyond shows there instead.
-        CameraSetting side;
-        side.target = Vector3{72, 48, 80};
-        side.heading = 3.1415927f;
-        side.pitch = 0.5f;
-        side.distance = 60;
-        main_view.set_camera(side);
-        main_view.update_matrices();
-        const uint32_t face = at(render(2), 72, 48, 80);
-        EXPECT_TRUE(face == 0xA03828 || face == 0x501C14) << std::hex << face;
-        const uint32_t no_face = at(render(0), 72, 48, 80);
-        EXPECT_NE(no_face, 0xA03828u);
-        EXPECT_NE(no_face, 0x501C14u);
-        main_view.set_camera(top);
-        main_view.update_matrices();
-        const std::vector<uint32_t> ground_only = render(0);
-        EXPECT_TRUE(near(at(ground_only, 16 * 0.5f, 16 * 5.5f, 0), 0x9A6A3A, 24))
-            << "the border's ground where the wall top was";
-
-        main_view.set_scene(nullptr);
-        main_view.enable_render_order(0);
-        view.drop_floor_meshes();
-        view.floor_id = 0;
-        floor_array.delete_all();
-        room_array.delete_all();
-        scene.deinit();
+        view.floor_id = f.id;
     }
-    room_res.deinit();
-    floor_texture_res.deinit();
-    wall_texture_res.deinit();
-    game_set.deinit();
-    texture_array.deinit();
+    std::vector<uint32_t> render(int8_t walls) {
+        view.bar_display_mode = walls;
+        view.drop_floor_meshes();
+        view.build_floor_meshes();
+        std::vector<uint32_t> pixels;
+        for (int frame = 0; frame < 3; ++frame) {
+            main_view.update_render_order();
+            EXPECT_EQ(main_view.render(), gfx::OK);
+            pixels = citygl::back_buffer();
+            sys.present();
+        }
+        return pixels;
+    }
+    static void look(const CameraSetting& camera) {
+        main_view.set_camera(camera);
+        main_view.update_matrices();
+    }
+    // Straight down on a point of the storey.
+    static CameraSetting from_above(float x, float y, float distance) {
+        CameraSetting top;
+        top.target = Vector3{x, y, 0};
+        top.pitch = 1.5707964f;
+        top.distance = distance;
+        return top;
+    }
+    static uint32_t at(const std::vector<uint32_t>& px, float x, float y, float z) {
+        int sx = 0, sy = 0;
+        EXPECT_TRUE(main_view.world_to_screen(Vector3{x, y, z}, &sx, &sy));
+        if (sx < 0 || sy < 0 || sx >= citygl::width || sy >= citygl::height) return 0u;
+        return rgb(px[size_t(sy) * citygl::width + size_t(sx)]);
+    }
+    // The middle of cell (x, y), at height z.
+    static uint32_t at_cell(const std::vector<uint32_t>& px, int x, int y, float z) {
+        return at(px, 16 * (float(x) + 0.5f), 16 * (float(y) + 0.5f), z);
+    }
+
+    test_support::ScratchFolder folder{test_support::ScratchFolder::entered};
+    citygl::WindowedSys sys;
+    Scene scene;
+    CityView view;
+    bool ready = false;
+};
+
+TEST_F(FloorMeshGl, TheStoreyShowsItsTexturesWallsAndTopsAndWShowsOnlyTheGround) {
+    // A 12 x 10 storey in walls, a room of TILE01 and BRICK01 at (2, 2)
+    // to (7, 7) on WOOD01 and PAINT01.
+    const int16_t id = floor_array.create_floor(0, 1, 12, 10);
+    Floor& f = *floor_array.get(id);
+    f.set_cell_kind(0, 0, 11, 9, cell::WALL_CAN_SHARE);
+    f.set_cell_kind(1, 1, 10, 8, cell::OPEN);
+    f.floor_texture = int16_t(floor_texture_res.find_name("WOOD01"));
+    f.wall_texture = int16_t(wall_texture_res.find_name("PAINT01"));
+    Room& room = *room_array.get(f.add_room(1, 2, 2, 7, 7, 0));
+    room.floor_texture = int16_t(floor_texture_res.find_name("TILE01"));
+    room.wall_texture = int16_t(wall_texture_res.find_name("BRICK01"));
+    show(f);
+
+    // Straight down on the storey: the ground, the room's floor, the
+    // wall tops of the border.
+    const CameraSetting top = from_above(96, 80, 400);
+    look(top);
+    const std::vector<uint32_t> with_walls = render(2);
+    const uint32_t ground = at(with_walls, 16 * 9.5f, 16 * 5.5f, 0);
+    const uint32_t room_floor = at(with_walls, 16 * 4.5f, 16 * 4.5f, 0);
+    const uint32_t wall_top = at(with_walls, 16 * 0.5f, 16 * 5.5f, 160);
+    EXPECT_TRUE(near(ground, wood, 24)) << std::hex << ground;
+    EXPECT_TRUE(near(room_floor, tile, 24)) << std::hex << room_floor;
+    EXPECT_TRUE(near(wall_top, wall_top_colour, 24)) << "the wall tops' colour, " << std::hex << wall_top;
+
+    // From inside the room, level with the middle of its north wall:
+    // the room's wall texture (BRICK01 or its darker "-s"); without
+    // walls the room's floor beyond shows there instead.
+    CameraSetting side;
+    side.target = Vector3{72, 48, 80};
+    side.heading = 3.1415927f;
+    side.pitch = 0.5f;
+    side.distance = 60;
+    look(side);
+    const uint32_t face = at(render(2), 72, 48, 80);
+    EXPECT_TRUE(face == 0xA03828 || face == 0x501C14) << std::hex << face;
+    const uint32_t no_face = at(render(0), 72, 48, 80);
+    EXPECT_NE(no_face, 0xA03828u);
+    EXPECT_NE(no_face, 0x501C14u);
+    look(top);
+    const std::vector<uint32_t> ground_only = render(0);
+    EXPECT_TRUE(near(at(ground_only, 16 * 0.5f, 16 * 5.5f, 0), wood, 24))
+        << "the border's ground where the wall top was";
+}
+
+// The kit restaurant's own ground storey as its template ("ARMAND", 32 x 32
+// cells: the dining room at the front, the kitchen behind, their rooms and
+// furniture as the template places them), the dining room retiled: its
+// floor, the kitchen's, the wall tops of the rooms' walls, and with W the
+// ground where a wall top was.
+TEST_F(FloorMeshGl, TheKitRestaurantsStoreyFromItsTemplate) {
+    item_res.init();
+    firm_file_array.load();
+    FirmFile file;
+    ASSERT_TRUE(file.load(firm_file_array.find("ARMAND"), 1));
+    const int16_t id = floor_array.create_floor(0, 1, 32, 32);
+    Floor& f = *floor_array.get(id);
+    for (const FirmFileRoom& r : file.rooms) {
+        if (r.storey != 1) continue;
+        ASSERT_NE(f.add_room(r.room_type, r.x1, r.y1, r.x2, r.y2, 0), 0);
+    }
+    for (const FirmFileItem& i : file.items)
+        if (i.storey == 1) f.add_item(i.item, i.facing, i.x, i.y, 0, 0);
+    ASSERT_GE(f.get_room_count(), 2);
+    f.floor_texture = int16_t(floor_texture_res.find_name("WOOD01"));
+    Room& dining = *room_array.get(f.find_room_at(8, 2));
+    Room& kitchen = *room_array.get(f.find_room_at(8, 29));
+    ASSERT_NE(dining.id, kitchen.id);
+    dining.floor_texture = int16_t(floor_texture_res.find_name("TILE01"));
+    show(f);
+
+    look(from_above(256, 256, 900));
+    const std::vector<uint32_t> with_walls = render(2);
+    test_support::save_shot_copy("kit-storey-from-template", with_walls, citygl::width, citygl::height);
+    // A cell inside each room, the dining room's left wall, and the wall
+    // between the rooms (the kitchen's front row).
+    const int wall_y = (dining.y1 + dining.y2) / 2;
+    EXPECT_TRUE(near(at_cell(with_walls, 8, 6, 0), tile, 24)) << std::hex << at_cell(with_walls, 8, 6, 0);
+    EXPECT_TRUE(near(at_cell(with_walls, 8, 29, 0), wood, 24)) << std::hex << at_cell(with_walls, 8, 29, 0);
+    EXPECT_TRUE(near(at_cell(with_walls, dining.x1, wall_y, 160), wall_top_colour, 24))
+        << std::hex << at_cell(with_walls, dining.x1, wall_y, 160);
+    EXPECT_TRUE(near(at_cell(with_walls, 20, kitchen.y1, 160), wall_top_colour, 24))
+        << std::hex << at_cell(with_walls, 20, kitchen.y1, 160);
+    const std::vector<uint32_t> ground_only = render(0);
+    EXPECT_FALSE(near(at_cell(ground_only, dining.x1, wall_y, 0), wall_top_colour, 24))
+        << "no wall top with W";
+    EXPECT_TRUE(near(at_cell(ground_only, 8, 6, 0), tile, 24)) << "the floors stay";
 }
 
 }  // namespace

@@ -1,14 +1,18 @@
 // The interior tools driven by scripted mouse events through the input
-// path of the game: SDL events handed to the platform's input, the mouse's
-// poll and next event, then the city view's whole input step. An item
+// path of the game: SDL events put into SDL's queue and delivered by the
+// platform's window pump to its input, the mouse's poll and next event,
+// then the city view's whole input step. An item
 // bought (fixed assets up by its price on restaurant, company and
 // franchise), moved, sold (its refund and the write-off as expense 8), a
 // room added by a drag and resized by its corner.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ToolFixture.h"
 #include "interior/rooms/Room.h"
 #include "platform/input/Input.h"
+#include "platform/window/Window.h"
 #include "shell/window/Settings.h"
 #include "support/SdlEvents.h"
 
@@ -41,16 +45,29 @@ class ScriptedTools : public ToolFixture {
         view.detect();
         test_support::FakeClock::now += 20;
     }
+    // An event as the window delivers it: queued in SDL, then pumped.
+    static void deliver(SDL_Event e) {
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+        plat::Message m;
+        while (plat::peek_message(m)) plat::dispatch_message(m);
+    }
+    // The mouse moved onto the cell's screen point, in moves of less than
+    // the mouse's acceleration threshold.
     void go_to(int x, int y) {
         int sx = 0, sy = 0;
         screen_of(x, y, &sx, &sy);
-        mouse.set_position(sx, sy, mouse.z);
+        const int limit = mouse.acceleration_threshold - 1;
+        for (int mx = mouse.x, my = mouse.y; mx != sx || my != sy;) {
+            const int dx = std::clamp(sx - mx, -limit, limit), dy = std::clamp(sy - my, -limit, limit);
+            deliver(sdl_events::motion(dx, dy));
+            mx += dx, my += dy;
+        }
+        frame();
         ASSERT_EQ(mouse.x, sx);
         ASSERT_EQ(mouse.y, sy);
-        frame();
     }
     void left(bool down) {
-        plat::handle_input_event(sdl_events::button(SDL_BUTTON_LEFT, down));
+        deliver(sdl_events::button(SDL_BUTTON_LEFT, down));
         frame();
     }
     // A click well after the last one, so not its second.

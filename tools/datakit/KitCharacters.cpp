@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Kit.h"
+#include "shell/sound/ActionNames.h"
 #include "writers/DataWriters.h"
 #include "writers/ImageWriters.h"
 #include "writers/ModelWriters.h"
@@ -232,7 +233,12 @@ void write_data(const std::string& out) {
     kit::make_dirs(out + "/ANIM");
     // People's sets have the body's clips; walkers and the intro the plain.
     const auto am2 = writers::character_am2();
-    const auto people = writers::people_am2();
+    // Every clip a person's action asks for, so that no action of staff or
+    // guests finds its set without one.
+    std::vector<std::string> actions;
+    for (int a = 0; a < action_names::unit_count; ++a)
+        actions.push_back(action_names::name(action_names::unit, a));
+    const auto people = writers::people_am2(actions);
     const auto am3 = writers::make_am3(writers::character_bones());
     for (const AnimRow& a : anim_rows) {
         std::vector<std::string> files = a.linked;

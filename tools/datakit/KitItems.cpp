@@ -299,6 +299,9 @@ std::vector<writers::ItemRow> item_rows() {
     writers::ItemRow grand = item("STAIRS02", "Grand staircase", "STAIRS", "Staircase", "4000.00", 8, 9);
     use_spots(grand, {{4, -2}, {2, -2}, {6, -2}});
     rows.push_back(grand);
+    // The drinks as a waiter carries them on a tray: the beverage's own code.
+    for (const char* drink : {"COLA", "BEER", "TEA"})
+        rows.push_back(item(drink, "Drink", "ATTACH", "Glass", "0"));
     return rows;
 }
 

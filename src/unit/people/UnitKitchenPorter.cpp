@@ -25,6 +25,7 @@
 #include "system/Sys.h"
 #include "unit/UnitOrders.h"
 #include "unit/UnitTaskTable.h"
+#include "unit/people/UnitServer.h"
 
 namespace {
 
@@ -488,6 +489,10 @@ FoodOrder* UnitKitchenPorter::get_current_order(bool check) const {
     FoodOrder* o = order_id ? food_order_array.get(order_id) : nullptr;
     if (!o || o->get_stamp() != order_stamp) return nullptr;
     return check && o->check() != 0 ? nullptr : o;
+}
+
+void UnitKitchenPorter::take_order_dish(const FoodOrder* order) {
+    hold_dish_on_tray(*this, order);
 }
 
 namespace {

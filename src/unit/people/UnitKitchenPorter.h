@@ -38,6 +38,9 @@ class UnitKitchenPorter : public UnitStaff {
     // The remembered order while it exists with its stamp (and with `check`
     // while it is sound); null otherwise.
     FoodOrder* get_current_order(bool check) const;
+    // The order's dish on a tray in the right hand, as a waiter takes it;
+    // null puts down what the right hand holds.
+    void take_order_dish(const FoodOrder* order);
     // Wash loops and dishes of one wash by skill, for a dish machine (type
     // 8) or a sink (type 16).
     int16_t wash_loop_count(bool machine) const;

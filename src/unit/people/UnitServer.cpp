@@ -209,22 +209,26 @@ int16_t UnitServer::dish_item_of_order(const FoodOrder& order) {
 }
 
 void UnitServer::hold_order_dish(const FoodOrder* order) {
+    hold_dish_on_tray(*this, order);
+}
+
+void hold_dish_on_tray(Unit& u, const FoodOrder* order) {
     if (!order) {
-        release_hand('r', -10, 0);
+        u.release_hand('r', -10, 0);
         return;
     }
-    const int16_t record = dish_item_of_order(*order);
-    const bool held_before = count_items_group2() > 0;
-    for (const CarriedSlot& s : carried_group2) {
+    const int16_t record = UnitServer::dish_item_of_order(*order);
+    const bool held_before = u.count_items_group2() > 0;
+    for (const CarriedSlot& s : u.carried_group2) {
         const Item* i = item_array.get(s.item_id);
         if (i && i->item_number == record) return;
     }
-    if (held_before) release_hand('r', -10, 0);
+    if (held_before) u.release_hand('r', -10, 0);
     // Dish and tray both in the right hand: the carrying pose and every
     // put-down look there.
     const float offset[3] = {0, 0, 3.0f};
-    attach_item(record, hand_code_of('r'), 0, offset, 0);
-    attach_item_of_type(type_tray, 'r', 0, offset, 0);
+    u.attach_item(record, Unit::hand_code_of('r'), 0, offset, 0);
+    u.attach_item_of_type(type_tray, 'r', 0, offset, 0);
 }
 
 void UnitServer::sort_carried_orders() {

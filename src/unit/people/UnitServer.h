@@ -92,6 +92,10 @@ class UnitServer : public UnitStaff {
 const BeverageRecord* find_beverage_record(int16_t n);
 // The serving cycle's "USERVER" "DelivDel" (minutes), read on first use.
 float server_delivery_delay();
+// The order's dish and a tray in the right hand (nothing when the dish is
+// already there); a null order puts down what the right hand holds. The
+// waiter's and the kitchen porter's take.
+void hold_dish_on_tray(Unit& u, const FoodOrder* order);
 // A tray or a dish in the right hand: the walking and standing actions
 // shown as their carrying forms; false (nothing changed) when none is held.
 bool process_carrying_pose(Unit& u);

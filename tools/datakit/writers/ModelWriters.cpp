@@ -1,6 +1,8 @@
 #include "writers/ModelWriters.h"
 
+#include <strings.h>
 #include <cmath>
+
 #include <cstring>
 #include <string>
 #include <utility>
@@ -105,7 +107,7 @@ ModelBytes character_am2() {
     return make_am2(character_clips, character_tracks());
 }
 
-ModelBytes people_am2() {
+ModelBytes people_am2(const std::vector<std::string>& more) {
     std::vector<Am2Clip> clips = character_clips;
     const auto add = [&clips](const std::string& name, float start, float end) {
         clips.push_back({name, 0, start, end});
@@ -141,6 +143,11 @@ ModelBytes people_am2() {
     for (const char* name : {"WaveHand_A", "WaveHand_B", "WaveHand_C", "Win_A1", "Win_A2", "Win_B1", "Win_B2",
                              "Lose_A1", "Lose_A2", "Lose_B1", "Lose_B2"})
         add(name, 0, 1000);
+    for (const std::string& name : more) {
+        bool there = false;
+        for (const Am2Clip& c : clips) there = there || strcasecmp(c.name.c_str(), name.c_str()) == 0;
+        if (!there) add(name, 0, 1000);
+    }
     return make_am2(clips, character_tracks());
 }
 

@@ -49,8 +49,9 @@ ModelBytes character_am2();
 // The people's animation: those clips, then the body's own on the same
 // timeline: sitting down and getting up on chairs and booths, the seated
 // idle, the stairs, passing a door, the restroom, the sink, the impatient
-// guest, and the contest's cooking at a station, wave, win and loss.
-ModelBytes people_am2();
+// guest, and the contest's cooking at a station, wave, win and loss; then
+// each of `more` not among them (0 to 1000 ms).
+ModelBytes people_am2(const std::vector<std::string>& more = {});
 
 }  // namespace writers
 

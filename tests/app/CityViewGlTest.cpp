@@ -1,0 +1,133 @@
+// The city view of the running game on the kit data and the real GL
+// device: the running game's pop-up window drawn by the view at chosen
+// pixels, and a right-button drag of the mouse, put into SDL's queue and
+// delivered by the platform's window pump, turning the view's camera. PNG
+// copies of the pictures go to ZM_SHOT_DIR when it is set.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "KitGameGl.h"
+#include "shell/input/Mouse.h"
+#include "support/SdlEvents.h"
+#include "support/ShotCopy.h"
+#include "ui/PopUpWin.h"
+
+namespace {
+
+using kit_game::KitGame;
+
+constexpr int settle_frames = 5;
+
+uint32_t pixel(const std::vector<uint32_t>& px, int x, int y) {
+    return px[size_t(y) * size_t(display_mode.width) + size_t(x)] & 0xFFFFFF;
+}
+
+class CityViewGl : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!test_support::sample_data_folder()) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
+    }
+};
+
+// The pop-up's inside (its middle and four points near its corners) and its
+// OK button change when it opens and come back when it is answered; a
+// point beside the window never changes.
+TEST_F(CityViewGl, TheViewDrawsThePopUpWindowWhileItIsOpen) {
+    std::vector<uint32_t> before, open, after;
+    int frame = 0;
+    KitGame game;
+    const bool ran = game.run(
+        [&] {
+            ++frame;
+            if (frame == settle_frames) {
+                before = KitGame::back_buffer();
+                rt_popup_window.set_message("The kit city's restaurants open at nine.");
+                rt_popup_window.open();
+            } else if (frame == 2 * settle_frames) {
+                open = KitGame::back_buffer();
+                rt_popup_window.close();
+            } else if (frame == 3 * settle_frames) {
+                after = KitGame::back_buffer();
+                return false;
+            }
+            return true;
+        },
+        100);
+    ASSERT_TRUE(ran);
+    ASSERT_FALSE(open.empty());
+    test_support::save_shot_copy("city-view-pop-up", open, display_mode.width, display_mode.height);
+    const PopUpWin& w = rt_popup_window;
+    ASSERT_LT(w.x1, w.x2);
+    ASSERT_LT(w.y1, w.y2);
+    const int mx = (w.x1 + w.x2) / 2, my = (w.y1 + w.y2) / 2, inset = 12;
+    const int points[][2] = {{mx, my},
+                             {w.x1 + inset, w.y1 + inset},
+                             {w.x2 - inset, w.y1 + inset},
+                             {w.x1 + inset, w.y2 - inset},
+                             {w.x2 - inset, w.y2 - inset}};
+    int changed = 0;
+    for (const auto& p : points) {
+        SCOPED_TRACE(testing::Message() << "at " << p[0] << ", " << p[1]);
+        changed += pixel(open, p[0], p[1]) != pixel(before, p[0], p[1]);
+        EXPECT_EQ(pixel(after, p[0], p[1]), pixel(before, p[0], p[1])) << "gone once answered";
+    }
+    EXPECT_GE(changed, 4) << "of the window's five points";
+    const Button& ok = const_cast<PopUpWin&>(w).get_ok_button();
+    const int ox = (ok.x1 + ok.x2) / 2, oy = (ok.y1 + ok.y2) / 2;
+    EXPECT_NE(pixel(open, ox, oy), pixel(open, ok.x1 - 10, oy)) << "the OK button on the window's bar";
+    const int bx = std::max(0, w.x1 - 40), by = my;
+    EXPECT_EQ(pixel(open, bx, by), pixel(before, bx, by)) << "beside the window";
+}
+
+// The mouse to the middle of the view, the right button down, the mouse 70
+// pixels to the right in small moves over a few frames, the button up: the
+// camera turns about its target.
+TEST_F(CityViewGl, ARightDragThroughTheWindowPumpTurnsTheCamera) {
+    CameraSetting start, end;
+    std::vector<uint32_t> before, after;
+    int frame = 0, moved = 0;
+    const auto push = [](SDL_Event e) { return SDL_PushEvent(&e) == 1; };
+    KitGame game;
+    const bool ran = game.run(
+        [&] {
+            ++frame;
+            // First the mouse goes from the corner, over the screen's
+            // buttons, to the middle of the view, in moves too small for
+            // the mouse's acceleration.
+            if (frame == 1)
+                for (int n = 0; n < 56; ++n)
+                    if (!push(sdl_events::motion(7, 5))) return false;
+            if (frame < settle_frames) return true;
+            if (frame == settle_frames) {
+                start = city_view.get_camera_setting();
+                before = KitGame::back_buffer();
+                return push(sdl_events::button(SDL_BUTTON_RIGHT, true));
+            }
+            if (moved < 70) {
+                const int step = std::min(5, 70 - moved);
+                moved += step;
+                return push(sdl_events::motion(step, 0));
+            }
+            if (mouse.right_held) return push(sdl_events::button(SDL_BUTTON_RIGHT, false));
+            // The camera's move runs out over some frames.
+            if (frame < settle_frames + 70) return true;
+            end = city_view.get_camera_setting();
+            after = KitGame::back_buffer();
+            return false;
+        },
+        400);
+    ASSERT_TRUE(ran);
+    test_support::save_shot_copy("city-default-camera", before, display_mode.width, display_mode.height);
+    test_support::save_shot_copy("city-after-right-drag", after, display_mode.width, display_mode.height);
+    EXPECT_GT(std::fabs(end.heading - start.heading), 0.05f) << start.heading << " to " << end.heading;
+    EXPECT_NEAR(end.target.x, start.target.x, 1.0f) << "turned about its target";
+    EXPECT_NEAR(end.target.y, start.target.y, 1.0f);
+    EXPECT_NE(before, after) << "the picture moved";
+}
+
+}  // namespace

@@ -1,0 +1,262 @@
+// The running game on the kit data and the real GL device, with people the
+// test puts into the player's first restaurant: a guest sits down at a
+// table and holds a drink; a waiter hired by the test takes the guest's
+// drink order on a tray from the kitchen's pick-up counter to the table.
+// The camera follows each in turn. A held item shows at its actor's screen
+// point: the frame with it and the frame after it is put down differ there,
+// and the item's wood shows (every kit item wears the table's wood). A PNG
+// copy of each frame with the item goes to ZM_SHOT_DIR when it is set.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "KitGameGl.h"
+#include "city/City.h"
+#include "engine/model/Actor.h"
+#include "firm/Firm.h"
+#include "firm/food/FoodMenu.h"
+#include "firm/food/FoodOrder.h"
+#include "firm/food/FoodOrderArray.h"
+#include "game/calendar/GameClock.h"
+#include "game/characters/ModelRes.h"
+#include "game/characters/StaffRes.h"
+#include "interior/Floor.h"
+#include "interior/items/Item.h"
+#include "interior/items/ItemArray.h"
+#include "interior/items/ItemKinds.h"
+#include "interior/items/ItemPlacement.h"
+#include "support/ShotCopy.h"
+#include "unit/Unit.h"
+#include "unit/UnitArray.h"
+#include "unit/UnitOrders.h"
+#include "unit/people/UnitServer.h"
+
+namespace {
+
+using kit_game::KitGame;
+
+constexpr int16_t type_counter = 14, type_chair = 7, type_tray = 73, type_held_drink = 75;
+constexpr int settle_frames = 3;
+
+// The floor's first item of the type.
+Item* first_item(const Floor& f, int16_t type) {
+    for (int n = 1; n <= f.get_item_count(); ++n)
+        if (Item* i = item_array.get(f.get_item(n)); i && i->item_type == type) return i;
+    return nullptr;
+}
+
+// The right hand's actor of an item of the type; null none.
+Actor* right_hand_actor(const Unit& u, int16_t type) {
+    for (int s = 0; s < Unit::carried_slots; ++s)
+        if (const Item* i = item_array.get(u.carried_group2[s].item_id); i && i->item_type == type)
+            return u.get_carried_actor(false, s);
+    return nullptr;
+}
+
+bool woody(uint32_t c) {
+    const int r = int(c >> 16 & 0xFF), g = int(c >> 8 & 0xFF), b = int(c & 0xFF);
+    return r > g && g > b && r >= 24;
+}
+
+// A held item's frame and the frame after it was put down, compared around
+// the item's screen point: how many pixels changed, and how many of those
+// showed the item's wood.
+struct HeldShot {
+    static constexpr int around = 12;
+    std::vector<uint32_t> with;
+    int changed = 0, wood = 0;
+    int wait = 0;
+    bool taken = false;
+    int x = -1, y = -1;
+
+    // Some frames after the start, the picture and the item's point; then
+    // put_down, and some frames later the second picture. True once both
+    // are taken.
+    template <class PutDown>
+    bool step(Actor* item, PutDown put_down) {
+        if (++wait < settle_frames) return false;
+        if (with.empty()) {
+            if (!item) return false;
+            Sphere s;
+            item->get_bounding_sphere(&s, true);
+            with = KitGame::back_buffer();
+            if (!KitGame::screen_point(s.centre, &x, &y)) return false;
+            put_down();
+            wait = 0;
+            return false;
+        }
+        const std::vector<uint32_t> without = KitGame::back_buffer();
+        for (int py = std::max(0, y - around); py <= std::min(display_mode.height - 1, y + around); ++py)
+            for (int px = std::max(0, x - around); px <= std::min(display_mode.width - 1, x + around); ++px) {
+                const size_t n = size_t(py) * size_t(display_mode.width) + size_t(px);
+                if ((with[n] & 0xFFFFFF) == (without[n] & 0xFFFFFF)) continue;
+                ++changed;
+                wood += woody(with[n]);
+            }
+        taken = true;
+        return true;
+    }
+    void expect_shown(const char* what) const {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(taken);
+        EXPECT_GE(changed, 10) << "of the pixels around " << x << ", " << y << " once put down";
+        EXPECT_GE(wood, 5) << "of them in the item's wood";
+    }
+};
+
+class StaffAtWorkGl : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!test_support::sample_data_folder()) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
+    }
+};
+
+TEST_F(StaffAtWorkGl, AGuestSitsHoldingADrinkAndAWaiterCarriesItsOrderOnATray) {
+    enum class Stage {
+        set_up,
+        sitting,
+        holding,
+        ordering,
+        fetching,
+        carrying,
+        serving
+    } stage = Stage::set_up;
+    Firm* firm = nullptr;
+    Floor* ground = nullptr;
+    Unit* guest = nullptr;
+    UnitServer* waiter = nullptr;
+    FoodOrder* order = nullptr;
+    int16_t kitchen = 0;
+    int wait = 0;
+    HeldShot drink, tray;
+    bool served = false;
+    std::string why;  // what stopped the run early
+    const auto stop = [&why](const char* reason) {
+        why = reason;
+        return false;
+    };
+    std::set<int32_t> seen_orders;
+
+    // The player's first restaurant with a pick-up counter, shown; a guest
+    // on the way to a dining chair.
+    const auto set_up = [&] {
+        City* city = city_view.get_city();
+        for (int n = 1; n <= city->get_firm_count() && !firm; ++n) {
+            Firm* f = city->get_firm(n);
+            if (f && !f->is_ai_firm() && f->get_floor(1) && first_item(*f->get_floor(1), type_counter))
+                firm = f;
+        }
+        if (!firm) return stop("no restaurant of the player's with a counter");
+        ground = firm->get_floor(1);
+        kitchen = first_item(*ground, type_counter)->room_id;
+        city_view.enter_firm_floor(firm->id, 1);
+        ItemPlacement chair;
+        for (int n = ground->get_item_count(); n >= 1 && !chair.item; --n) {
+            const Item* i = item_array.get(ground->get_item(n));
+            if (i->item_type == type_chair && i->room_id != kitchen) item_array.get_placement(i->id, &chair);
+        }
+        int16_t x = 0, y = 0;
+        if (!chair.item || !ground->find_random_free_spot(x, y, chair.item->room_id))
+            return stop("no dining chair with room beside it");
+        guest = unit_array.get(ground->add_unit(Unit::type_customer, x, y, {}, 0, 0));
+        if (!guest || guest->go_sit_on_item(chair, 0) == 0) return stop("the guest cannot go to the chair");
+        city_view.camera_follow_unit(int(guest->unit_number), 250, 0.8f);
+        return true;
+    };
+    // The guest's drink ready in the kitchen long enough for a waiter not
+    // to wait for more; the waiter hired in the kitchen.
+    const auto order_drink = [&] {
+        FoodMenu* menu = firm->get_food_menu();
+        if (menu->get_drink_count() == 0) menu->add_drink(1, 2.0f);
+        Item* seat = item_array.get(guest->seat_item_id);
+        const ItemTable* table = seat ? seat->get_table() : nullptr;
+        if (!table) return stop("the guest's chair has no table");
+        order = food_order_array.get(food_order_array.create_order(
+            firm->id, int16_t(guest->unit_number), table->id, nullptr, menu->get_drink(1), 1, 2, 0));
+        if (!order) return stop("no order");
+        order->set_state(FoodOrder::ready);
+        order->set_kitchen_room(kitchen);
+        order->set_ready_minute(game_clock.minute - 60);
+        // Hired as the kit's waiter of the STAFF table, with that person's looks.
+        int32_t record = 0;
+        for (int32_t n = 1; n <= staff_res.get_table_count() && !record; ++n)
+            if (staff_res.get_staff_info(n)->kind == StaffRes::waiter) record = n;
+        if (!record) return stop("no waiter in the STAFF table");
+        UnitLook look;
+        look.head = staff_res.get_staff_info(record)->head;
+        look.body = staff_res.get_staff_info(record)->model;
+        int16_t x = 0, y = 0;
+        if (!ground->find_random_free_spot(x, y, kitchen)) return stop("no room in the kitchen");
+        waiter = static_cast<UnitServer*>(
+            unit_array.get(ground->add_unit(Unit::type_server, x, y, look, record, 0)));
+        if (!waiter || !waiter->get_body_model()) return stop("no waiter with a body");
+        city_view.camera_follow_unit(int(waiter->unit_number), 300, 0.8f);
+        return true;
+    };
+
+    KitGame game;
+    const bool ran = game.run(
+        [&] {
+            switch (stage) {
+                case Stage::set_up:
+                    stage = Stage::sitting;
+                    return set_up();
+                case Stage::sitting:
+                    if (!(guest->control_flags & Unit::flag_seated) || !guest->is_seated_action())
+                        return true;
+                    if (!guest->attach_item_of_type(type_held_drink, 'r', 10, nullptr, 0))
+                        return stop("the guest cannot hold a drink");
+                    stage = Stage::holding;
+                    return true;
+                case Stage::holding:
+                    if (drink.step(right_hand_actor(*guest, type_held_drink),
+                                   [&] { guest->release_hand('r', 10, 1); }))
+                        stage = Stage::ordering;
+                    return true;
+                case Stage::ordering:
+                    stage = Stage::fetching;
+                    return order_drink();
+                case Stage::fetching:
+                    // On the way from the counter to the table with the tray:
+                    // the game held still for the two pictures.
+                    seen_orders.insert(waiter->destination.order);
+                    if (order->get_state() != FoodOrder::picked_up ||
+                        waiter->destination.order == ORDER_TAKE_FOOD ||
+                        !right_hand_actor(*waiter, type_tray)) {
+                        wait = 0;
+                        return order->get_state() != FoodOrder::served ||
+                               stop("served before it was seen carried");
+                    }
+                    if (++wait < 10) return true;
+                    sys.speed = 0;
+                    stage = Stage::carrying;
+                    return true;
+                case Stage::carrying:
+                    if (tray.step(right_hand_actor(*waiter, type_tray),
+                                  [&] { waiter->release_hand('r', 10, 1); })) {
+                        waiter->hold_order_dish(order);
+                        sys.speed = 1;
+                        stage = Stage::serving;
+                    }
+                    return true;
+                case Stage::serving:
+                    served = order->get_state() == FoodOrder::served && order->get_served_flag() == 1;
+                    return !served;
+            }
+            return false;
+        },
+        6000);
+    ASSERT_TRUE(ran && why.empty()) << why << "; stopped at stage " << int(stage) << ", waiter orders "
+                                    << testing::PrintToString(seen_orders);
+    test_support::save_shot_copy("seated-guest-holding-a-drink", drink.with, display_mode.width,
+                                 display_mode.height);
+    test_support::save_shot_copy("waiter-carrying-a-tray", tray.with, display_mode.width,
+                                 display_mode.height);
+    drink.expect_shown("the seated guest's drink");
+    tray.expect_shown("the waiter's tray");
+    EXPECT_TRUE(served) << "the waiter took the drink to its table";
+}
+
+}  // namespace
