@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "SectionReader.h"
 #include "city/RecipeStat.h"
 #include "core/memory/File.h"
 #include "firm/CookCont.h"
@@ -49,29 +50,7 @@ int read(const Bytes& bytes, const std::function<int(File&)>& load, bool* at_end
     return ok;
 }
 
-// Reads the little-endian parts of a section in order.
-struct Reader {
-    const Bytes& b;
-    size_t at = 0;
-    Bytes chunk() {
-        const size_t n = le::get_u16(&b[at]);
-        Bytes out(b.begin() + long(at + 2), b.begin() + long(at + 2 + n));
-        at += 2 + n;
-        return out;
-    }
-    int32_t plain_long() {
-        const int32_t v = le::get_i32(&b[at]);
-        at += 4;
-        return v;
-    }
-    // An array dump: its header and, with records, their chunk.
-    Bytes dump() {
-        const Bytes header = chunk();
-        const int32_t count = le::get_i32(&header[12]);
-        return count > 0 ? chunk() : Bytes{};
-    }
-    bool done() const { return at == b.size(); }
-};
+using Reader = savetest::SectionReader;
 
 void append(Bytes& out, const Bytes& more) {
     out.insert(out.end(), more.begin(), more.end());
