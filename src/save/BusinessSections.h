@@ -1,6 +1,7 @@
 // The business of the game in a saved game: the record bodies that other
 // sections store (a city's recipe statistics, a company's standing supply
-// orders, a franchise, a place's cooking contest) and the sections of the
+// orders, a franchise, a chef's recipe experience, a place's cooking
+// contest) and the sections of the
 // ingredient choices (1.6), recipes (1.7), carried goods (1.8), food menus
 // (1.10), food orders (1.11), franchises (1.18) and companies (2.2). Each
 // returns 1 on success and 0 at the first failed write, read or check
@@ -11,6 +12,7 @@
 class CookCont;
 class File;
 class Franchise;
+struct RecipeExperience;
 struct RecipeStat;
 struct SupplyOrder;
 
@@ -21,6 +23,8 @@ constexpr int score_head_size = 5, score_entry_size = 6;
 
 int save_recipe_stat(File& f, const RecipeStat& stat);
 int load_recipe_stat(File& f, RecipeStat& stat);
+int save_recipe_experience(File& f, const RecipeExperience& experience);
+int load_recipe_experience(File& f, RecipeExperience& experience);
 int save_supply_order(File& f, const SupplyOrder& order);
 int load_supply_order(File& f, SupplyOrder& order);
 // The 13660-byte block and the member list.

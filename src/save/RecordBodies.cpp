@@ -1,7 +1,7 @@
 // The record bodies that the city, company, franchise and place sections
-// store: recipe statistics (17 bytes), standing supply orders (6), a
-// franchise (13660 and its member list) and a cooking contest (310 bytes,
-// its score table and two lists).
+// store: recipe statistics (17 bytes), a chef's recipe experience (6),
+// standing supply orders (6), a franchise (13660 and its member list) and a
+// cooking contest (310 bytes, its score table and two lists).
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -15,6 +15,7 @@
 #include "platform/system/ByteOrder.h"
 #include "save/BusinessSections.h"
 #include "save/SaveCodec.h"
+#include "unit/people/UnitChef.h"
 
 namespace save_sections {
 
@@ -39,6 +40,19 @@ int load_recipe_stat(File& f, RecipeStat& stat) {
     uint8_t b[recipe_stat_size];
     if (!C::read_chunk(f, b, sizeof b)) return 0;
     stat.unpack(b);
+    return 1;
+}
+
+int save_recipe_experience(File& f, const RecipeExperience& experience) {
+    uint8_t b[RecipeExperience::block_size];
+    experience.save_to(b);
+    return f.write(b, sizeof b);
+}
+
+int load_recipe_experience(File& f, RecipeExperience& experience) {
+    uint8_t b[RecipeExperience::block_size];
+    if (!C::read_chunk(f, b, sizeof b)) return 0;
+    experience.load_from(b);
     return 1;
 }
 

@@ -27,6 +27,7 @@
 #include "save/BusinessSections.h"
 #include "save/SaveCodec.h"
 #include "save/SaveSections.h"
+#include "unit/people/UnitChef.h"
 
 namespace {
 
@@ -321,6 +322,30 @@ TEST(RecipeStatBody, ThreeStatisticsComeBackWithTheirAveragesAndCounts) {
     }
     RecipeStat past_end;
     EXPECT_EQ(ss::load_recipe_stat(in, past_end), 0);
+}
+
+// A chef's experience: 6-byte chunks; a shorter chunk leaves the rest 0.
+TEST(RecipeExperienceBody, SixByteChunksAndAShortOne) {
+    File f;
+    f.create_memory(1);
+    ASSERT_EQ(ss::save_recipe_experience(f, {4, 87.5f}), 1);
+    ASSERT_EQ(ss::save_recipe_experience(f, {9, 100.0f}), 1);
+    Bytes b = f.take_memory();
+    ASSERT_EQ(b.size(), 16u);
+    EXPECT_EQ(Bytes(b.begin(), b.begin() + 4), (Bytes{6, 0, 4, 0}));
+    b.insert(b.end(), {2, 0, 7, 0});
+    File in;
+    in.open_memory(b, 1);
+    RecipeExperience e;
+    ASSERT_EQ(ss::load_recipe_experience(in, e), 1);
+    EXPECT_EQ(e.recipe, 4);
+    EXPECT_FLOAT_EQ(e.experience, 87.5f);
+    ASSERT_EQ(ss::load_recipe_experience(in, e), 1);
+    EXPECT_FLOAT_EQ(e.experience, 100.0f);
+    ASSERT_EQ(ss::load_recipe_experience(in, e), 1);
+    EXPECT_EQ(e.recipe, 7);
+    EXPECT_EQ(e.experience, 0.0f);
+    EXPECT_EQ(ss::load_recipe_experience(in, e), 0) << "past the end";
 }
 
 // --- the business sections in a game world ---
