@@ -156,15 +156,19 @@ int load_cook_cont(File& f, CookCont& contest) {
     if (!C::read_chunk(f, b, sizeof b)) return 0;
     // The definition is dropped: the next use reads the script again.
     contest.unpack(b);
+    // The name is confined at once, so a load that fails later leaves no
+    // name outside SCRIPT\RPG\ behind.
+    char path[CookCont::script_name_size] = {};
+    const bool confined = rpg_script_path(path, sizeof path, contest.script_name);
+    char refused[CookCont::script_name_size] = {};
+    if (!confined) std::memcpy(refused, contest.script_name, sizeof refused);
+    std::memcpy(contest.script_name, path, sizeof path);
     if (!load_cook_cont_scores(f, contest) || !C::read_dump(f, contest.get_competitor_list().array()) ||
         !C::read_dump(f, contest.get_chosen_ingredient_list().array()))
         return 0;
-    char path[CookCont::script_name_size] = {};
-    if (rpg_script_path(path, sizeof path, contest.script_name)) {
-        std::memcpy(contest.script_name, path, sizeof path);
-    } else {
+    if (!confined) {
         err.msg("The saved contest script \"%.60s\" is no file of SCRIPT\\RPG\\; the place holds no contest.",
-                contest.script_name);
+                refused);
         contest.set_script_name(nullptr);
     }
     return 1;

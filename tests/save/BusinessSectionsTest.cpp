@@ -204,6 +204,17 @@ TEST(CookContBody, ScriptNamesFromTheFileStayInTheRpgFolder) {
         EXPECT_EQ(back.get_entrants().empty(), c.kept[0] == 0) << "a refused contest keeps no table";
         EXPECT_EQ(said.empty(), c.kept[0] != 0) << c.stored << ": " << said;
     }
+    // A load that fails after the block leaves no name from outside behind.
+    {
+        Bytes cut = good;
+        std::memset(&cut[2], 0, CookCont::script_name_size);
+        std::memcpy(&cut[2], "..\\..\\X", 8);
+        cut.resize(cut.size() - 3);
+        CookCont failed;
+        EXPECT_EQ(read(cut, [&](File& f) { return ss::load_cook_cont(f, failed); }), 0);
+        EXPECT_STREQ(failed.get_script_name(), "");
+    }
+
     // Only the name is written: nothing of a longer name set before.
     CookCont renamed;
     renamed.set_script_name("A_MUCH_LONGER_CONTEST_NAME");
