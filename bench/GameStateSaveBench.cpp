@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "RunTimes.h"
+#include "SectionFiles.h"
 #include "core/memory/File.h"
 #include "game/Game.h"
 #include "game/PopRank.h"
@@ -62,25 +63,12 @@ void empty_state() {
     pop_rank.deinit();
 }
 
-// As a saved game does: the sections built in memory and written at once,
-// the file read at once and parsed in memory.
 int save_all(const char* name) {
-    File f;
-    f.create_memory(1);
-    for (int i = 0; i < ss::game_state_count; ++i)
-        if (!ss::game_state[i].save(f)) return 0;
-    const std::vector<uint8_t> bytes = f.take_memory();
-    File out;
-    out.create(name, 0, 0);
-    return out.write(bytes.data(), uint32_t(bytes.size()));
+    return save_sections_to(name, ss::game_state, ss::game_state_count);
 }
 
 int load_all(const char* name) {
-    File f;
-    f.open_memory(File::read_whole(name), 1);
-    for (int i = 0; i < ss::game_state_count; ++i)
-        if (!ss::game_state[i].load(f)) return 0;
-    return 1;
+    return load_sections_from(name, ss::game_state, ss::game_state_count);
 }
 
 void save_state(benchmark::State& state) {

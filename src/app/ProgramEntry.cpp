@@ -34,7 +34,7 @@
 #include "system/Sys.h"
 #include "ui/PopUpWin.h"
 #include "unit/IntroTool.h"
-#include "unit/OpinionRes.h"
+#include "unit/opinions/OpinionRes.h"
 #include "vecmath/VecMath.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "firm/food/Ingredient.h"
 #include "game/Economy.h"
 #include "game/calendar/GameClock.h"
+#include "save/BusinessSections.h"
 #include "save/SaveCodec.h"
 #include "system/Sys.h"
 
@@ -78,16 +79,35 @@ const Section part1[] = {
     {"economy", save_economy, load_economy},
     {"message_sys", save_message_sys, load_message_sys},
     {"game_event_sys", save_game_events, load_game_events},
+    {"ingredient_array", save_ingredients, load_ingredients},
+    {"recipe_array", save_recipes, load_recipes},
+    {"inventory_array", save_inventory, load_inventory},
+    {"food_menu_array", save_food_menus, load_food_menus},
+    {"food_order_array", save_food_orders, load_food_orders},
+    {"franchise_array", save_franchises, load_franchises},
 };
 const int part1_count = int(sizeof part1 / sizeof part1[0]);
 // Part 2's other sections join with the rest of the game body.
 const Section part2[] = {
-    {"message_array", save_messages, load_messages}, {"game", save_game, load_game},
-    {"award_array", save_awards, load_awards},       {"staff_res", save_staff, load_staff},
-    {"pop_rank", save_pop_rank, load_pop_rank},      {"tips_array", save_tips, load_tips},
+    {"group_array", save_groups, load_groups},
+    {"message_array", save_messages, load_messages},
+    {"game", save_game, load_game},
+    {"award_array", save_awards, load_awards},
+    {"staff_res", save_staff, load_staff},
+    {"pop_rank", save_pop_rank, load_pop_rank},
+    {"tips_array", save_tips, load_tips},
 };
 const int part2_count = int(sizeof part2 / sizeof part2[0]);
-const Section game_state[] = {part1[3], part1[4], part2[0], part2[1], part2[2], part2[3], part2[4], part2[5]};
+const Section game_state[] = {
+    {"message_sys", save_message_sys, load_message_sys},
+    {"game_event_sys", save_game_events, load_game_events},
+    {"message_array", save_messages, load_messages},
+    {"game", save_game, load_game},
+    {"award_array", save_awards, load_awards},
+    {"staff_res", save_staff, load_staff},
+    {"pop_rank", save_pop_rank, load_pop_rank},
+    {"tips_array", save_tips, load_tips},
+};
 const int game_state_count = int(sizeof game_state / sizeof game_state[0]);
 
 }  // namespace save_sections

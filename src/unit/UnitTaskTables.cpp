@@ -1,11 +1,11 @@
 // Each class's task table and default task. The rows name their tasks; the
 // handlers come with the issues that give the tasks their behaviour (the
-// guests and cooks). The waiter's, kitchen porter's, receptionist's and
-// avatar's tables are in their own files.
+// guests and cooks, the waiters, the place view). The chef's, the waiter's,
+// the kitchen porter's, the receptionist's and the avatar's tables are in
+// their own files.
 #include "firm/Firm.h"
 #include "unit/UnitTaskTable.h"
 #include "unit/people/UnitCaptain.h"
-#include "unit/people/UnitChef.h"
 #include "unit/people/UnitCustomer.h"
 #include "unit/people/UnitKitchenPorter.h"
 #include "unit/people/UnitReceptionist.h"
@@ -50,7 +50,6 @@ constexpr TaskHandlers customer_rows[] = {later(customer_have_meal),      later(
                                           later(customer_enter),          later(customer_leave),
                                           later(customer_sit_talk),       later(customer_go_restroom),
                                           later(debug_customer_have_meal)};
-constexpr TaskHandlers chef_rows[] = {later(chef_cook), later(chef_prepare_food)};
 constexpr TaskHandlers captain_rows[] = {later(captain_take_order), later(captain_go_floor)};
 
 template <size_t N>
@@ -58,8 +57,7 @@ constexpr TaskTable table_of(const TaskHandlers (&rows)[N]) {
     return {rows[0].task_id, int(N), rows};
 }
 
-constexpr TaskTable customer_table = table_of(customer_rows), chef_table = table_of(chef_rows),
-                    captain_table = table_of(captain_rows);
+constexpr TaskTable customer_table = table_of(customer_rows), captain_table = table_of(captain_rows);
 
 // A staff class's default: its task when it has none.
 void start_if_free(Unit& u, int32_t task_id) {
@@ -85,18 +83,6 @@ void UnitCustomer::select_default_task() {
 void UnitCustomer::process_task() {
     if (!is_idle() || (is_script_controlled() && task.task_id == 0)) return;
     run_task_process();
-}
-
-const TaskTable* UnitChef::task_table() const {
-    return &chef_table;
-}
-
-void UnitChef::select_default_task() {
-    start_if_free(*this, chef_cook);
-}
-
-void UnitChef::set_default_task() {
-    if (task.task_id == 0) set_task(chef_cook);
 }
 
 const TaskTable* UnitCaptain::task_table() const {

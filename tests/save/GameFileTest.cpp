@@ -61,7 +61,11 @@ TEST_F(GameFileTest, SaveWritesPackedFileHeaderCopyAndBody) {
     // messages (count, free list), the game object (no goal lists), awards,
     // staff table (no rows), rankings, tips; the closing marker.
     const size_t state = 6 + 9 + 6 + 3 + 4 + 6 + 8 + 6 + 795 + 6 + 4 + 6 + 8 + 6 + 17 + 6 + 8;
-    const size_t body = 6 + 71 + 6 + (4 * 3 + 6 * 2 + 3 + 6 * 3) + 6 + 6 + state + 6;
+    // The business of an empty game: each array a count and an empty free
+    // list after its marker (ingredient choices and franchises with an int32
+    // count; recipes, carried goods, menus, orders and companies int16).
+    const size_t business = 7 * 6 + 2 * (6 + 4) + 5 * (4 + 4);
+    const size_t body = 6 + 71 + 6 + (4 * 3 + 6 * 2 + 3 + 6 * 3) + 6 + 6 + state + business + 6;
     EXPECT_EQ(plain.size(), GameFileHeader::file_size + body);
     game.scenario = 0;
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "SectionReader.h"
 #include "core/memory/File.h"
 #include "game/CharacterTables.h"
 #include "game/EndCond.h"
@@ -34,23 +35,7 @@ using game_test::Row;
 using game_test::text_table;
 namespace ss = save_sections;
 
-// Reads the little-endian fields of a section file in order.
-struct Reader {
-    const Bytes& b;
-    size_t at = 0;
-    // A chunk: its length word and the body.
-    Bytes chunk() {
-        const size_t n = le::get_u16(&b[at]);
-        Bytes out(b.begin() + long(at + 2), b.begin() + long(at + 2 + n));
-        at += 2 + n;
-        return out;
-    }
-    int32_t plain_long() {
-        const int32_t v = le::get_i32(&b[at]);
-        at += 4;
-        return v;
-    }
-};
+using Reader = savetest::SectionReader;
 
 class GameStateSectionsTest : public game_test::CharacterTables {
   protected:

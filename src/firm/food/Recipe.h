@@ -4,6 +4,8 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "core/memory/DynArray.h"
 
@@ -47,14 +49,15 @@ class Recipe {
     // The second-unit cost of the chosen choices.
     float get_ingredient_cost() const;
     // The mean quality of the chosen choices, a needed entry weighing 2 and
-    // an optional one 1; 0 without chosen choices. The chef's carried
-    // ingredients do not count yet.
+    // an optional one 1; 0 without chosen choices. An ingredient the chef
+    // (a unit number, or 0) carries counts with the carried goods' quality.
     float get_ingredient_quality(int16_t chef) const;
-    // The same mean of the chef's carried ingredients only: 0 until chefs
-    // carry them.
+    // The same mean where only the chef's carried ingredients count (any
+    // other choice 0).
     float get_ingredient_quality_alt(int16_t chef) const;
-    // (base quality + ingredient quality) / 2, truncated within 0 to 100;
-    // the chef's cooking adds nothing yet.
+    // q = (base quality + ingredient quality) / 2, the chef's carried goods
+    // counted in mode 1; with a live chef 0.6 q + 0.4 times its cooking
+    // quality for the recipe. Truncated within 0 to 100.
     int16_t get_food_rating(int16_t chef, int mode, int flag) const;
     // 0 to 5 stars in half steps.
     float get_star_rating(int16_t chef, int with_chef, int mode) const;
@@ -72,6 +75,11 @@ class Recipe {
     // Inserts at the front; the oldest beyond ten goes.
     void add_contest_win(const char* text);
     int16_t get_contest_win_count() const { return text_count; }
+    // A saved game's texts, newest first (at most ten are kept).
+    void restore_contest_wins(const std::vector<std::string>& newest_first);
+    // The ingredient choices by number, for the list's array dump.
+    const DynArray& get_ingredient_list() const { return ingredients; }
+    DynArray& get_ingredient_list() { return ingredients; }
 
     float get_popularity() const { return popularity; }
     void set_popularity(float value) { popularity = value > 100.0f ? 100.0f : value; }
@@ -89,6 +97,7 @@ class Recipe {
 
   private:
     bool entry_is_optional(int ingredient) const;
+    float weighted_quality(int16_t chef, bool carried_only) const;
     void free_texts();
 
     int16_t text_count = 0;
