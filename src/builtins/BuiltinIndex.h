@@ -30,6 +30,8 @@ void register_standard();
 
 // The completion tests of the built-ins that hold a WAIT.
 void register_completion_tests();
+// "get_time" and "exit_place_view", which a story scene ends itself with.
+void register_place_exit();
 
 // The call's built-in, if any.
 void execute(ScriptFunctionCall& call, uint8_t owner_kind, void* owner);

@@ -78,6 +78,11 @@ class BaseView {
                           const char* texture_name, int ua, int va, int ub, int vb);
     void add_overlay_line(const Vector3& a, const Vector3& b, Color colour);
 
+    // Draws what the 2D layer holds, or drops it when the layer cannot draw.
+    static void flush_2d();
+    // A decoration's actor turned about z by its angle, scaled and placed.
+    static void pose_decor_actor(Actor* actor, const class Decor& decor);
+
     // The tag list lives from game load to unload.
     static void init_actor_tags();
     static void free_actor_tags();

@@ -14,6 +14,7 @@
 #include "script/ScriptSimple.h"
 #include "script/ScriptStatementCompile.h"
 #include "support/FakeClock.h"
+#include "system/Sys.h"
 #include "unit/Unit.h"
 #include "unit/UnitArray.h"
 
@@ -94,11 +95,29 @@ TEST_F(BuiltinProtocol, NamesMatchWithoutCaseAndUnknownNamesDoNothing) {
     ASSERT_TRUE(builtin_index::register_body("hello", record_name));
     compile(
         "FUNC(\"HELLO\") FUNC(\"Hello\") INT n n = 7 n = FUNC(\"no_such_builtin\") INT m m = 3 m = "
-        "FUNC(\"get_time\")");
+        "FUNC(\"set_place_view_mode\")");
     EXPECT_EQ(frame(), 1);
     EXPECT_EQ(seen.names, (std::vector<std::string>{"HELLO", "Hello"}));
     EXPECT_EQ(variable("n").integer, 7) << "no value: the variable keeps its own";
     EXPECT_EQ(variable("m").integer, 3) << "an entry without a body acts as an unknown name";
+}
+
+// The kit's introduction: it waits five seconds by the clock, then leaves
+// the place view for the city view.
+TEST_F(BuiltinProtocol, AStorySceneEndsItselfAfterItsWait) {
+    compile(
+        "INT start INIT { start = FUNC(\"get_time\") } WAIT { FUNC(\"wait_time\", start, 5000) } "
+        "FUNC(\"exit_place_view\")");
+    sys.view_mode = view_modes::place;
+    EXPECT_EQ(frame(3), 0);
+    EXPECT_EQ(variable("start").integer, 5000);
+    test_support::FakeClock::now = 9999;
+    EXPECT_EQ(frame(3), 0);
+    EXPECT_EQ(sys.view_mode, view_modes::place);
+    test_support::FakeClock::now = 10000;
+    EXPECT_EQ(frame(3), 1);
+    EXPECT_EQ(sys.view_mode, view_modes::city);
+    sys.view_mode = 0;
 }
 
 TEST_F(BuiltinProtocol, AreaBuiltinsShareOneBody) {

@@ -1,8 +1,8 @@
 // The places' own files under SCRIPT\RPG\PLACE\: the event scripts of the
-// intro, the ending and the contest hall (the hall's puts the contest's point
-// items down), their extracted texts in SCRIPT\EXTRACTED\, the hall's floor
-// map and the contest definition of two rounds and two rival teams. The
-// folder keeps them out of the script tools' SCRIPT\RPG\*.txt.
+// intro (which ends itself in the city view), the ending and the contest
+// hall (the hall's puts the contest's point items down), their extracted texts in SCRIPT\EXTRACTED\, the
+// hall's floor map and the contest definition of two rounds and two rival teams. The folder keeps them out of
+// the script tools' SCRIPT\RPG\*.txt.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,11 +11,17 @@
 
 namespace {
 
+// The introduction greets the player, then after five seconds hands over to
+// the city view.
 const char* const intro_script =
     "\"Intro\" {\r\n"
+    "INT start\r\n"
     "INIT {\r\n"
+    "  start = FUNC(\"get_time\")\r\n"
     "  DIALOG(\"add_dialog\", 1, \"Welcome to Paris.\")\r\n"
     "}\r\n"
+    "WAIT { FUNC(\"wait_time\", start, 5000) }\r\n"
+    "FUNC(\"exit_place_view\")\r\n"
     "}\r\n";
 const char* const ending_script =
     "\"Ending\" {\r\n"
