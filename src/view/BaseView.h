@@ -178,6 +178,8 @@ class BaseView {
     float follow_distance = 200.0f;
 
   protected:
+    // Into the sector, or without one into the view's scene.
+    void add_to_sector(Actor* actor, SceneSector* sector);
     // In the city view: enters the unit's floor when another one is shown;
     // true when it did.
     virtual bool follow_to_floor(const Unit& unit) {
@@ -188,7 +190,6 @@ class BaseView {
   private:
     // Each material's render mode 0, 1, 2 becomes 5, 6, 8; triangles sorted.
     static void remap_materials(Plane* mesh);
-    void add_to_sector(Actor* actor, SceneSector* sector);
     // Starts a short step to the limited setting unless it changes nothing
     // or takes the eye into a camera box from outside all of them.
     void move_camera_step(CameraSetting setting, int32_t move_time, float decel_part);

@@ -8,7 +8,6 @@
 #include "engine/model/Actor.h"
 #include "engine/model/ActorDef.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/SceneSector.h"
 #include "engine/view/View3D.h"
 #include "interior/Place.h"
 #include "interior/items/Item.h"
@@ -223,10 +222,7 @@ void PlaceView::make_decor_actor(Decor* decor) {
     Actor* actor = actor_list.get(number);
     actor->set_owner(Decor::actor_kind, decor);
     pose_decor_actor(actor, *decor);
-    if (SceneSector* sector = get_room_sector(0))
-        sector->add_actor(actor);
-    else
-        scene->add_actor(actor);
+    add_to_sector(actor, get_room_sector(0));
     decor->actor_id = number;
 }
 

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "PlaceViewFixture.h"
 #include "city/OccupierArray.h"
 #include "city/buildings/PlaceBui.h"
 #include "engine/device/Light.h"
@@ -34,17 +35,6 @@ namespace {
 
 using namespace placement_test;
 
-// The shell's view switches, as the program entry wires them for the two views.
-class ViewHooks : public SysGameHooks {
-  public:
-    void enter_view(int mode) override {
-        if (mode == view_modes::place) place_view.enter();
-    }
-    void leave_view(int mode) override {
-        if (mode == view_modes::place) place_view.leave();
-    }
-};
-
 // A screen that has drawn: it takes a click inside its rectangle.
 class TakingScreen : public Screen {
   public:
@@ -57,70 +47,7 @@ class TakingScreen : public Screen {
     int offered = 0;
 };
 
-class PlaceViewTest : public PlacementFixture {
-  protected:
-    void SetUp() override {
-        PlacementFixture::SetUp();
-        set_parameters(
-            std::string(building_test::price_parameters) +
-            "{ITEM$$$$}\r\n[writeOff]0.25\r\n{PLACE}\r\n[maxArea]3\r\n"
-            "{CITYV_3D}\r\n[far_clip]20000\r\n[nearclip]10\r\n[ear_clip]20000\r\n[eearclip]10\r\n");
-        Place::load_constants();
-        camera_limit_values = {{32, 0}, {0.2f, 0.3f}, {1.2f, 1.4f}, {100, 300}, {2000, 4000}, {0, 0}, 1.5f};
-        sys.set_hooks(&view_hooks);
-        sys.view_mode = view_modes::city;
-        place_view = PlaceView();
-        place_view.init();
-        building = occupier_array.add_place_building(city_id, 8, 8, 0, 0);
-        place = occupier_array.get(building)->as_place_building()->create_place(40, 40);
-        place_view.open_place(place->id);
-        folder->write("RESOURCE/PLACENAM.DBF", writers::place_name_table()
-                                                   .row({"Intro", "Intro", "0", "0", "0"})
-                                                   .row({"Ending", "Ending", "0", "0", "0"})
-                                                   .row({"ENDING", "Ending", "0", "0", "0"})
-                                                   .row({"Hall", "Hall", "0", "0", "0"})
-                                                   .bytes());
-        place_name_res.init();
-        reset_input();
-    }
-    void TearDown() override {
-        place_view.leave();
-        place_view.open_place(0);
-        place_view.deinit();
-        for (Screen* s :
-             std::initializer_list<Screen*>{&cook_cont_reg_panel, &cook_cont_cs_panel, &credits_screen,
-                                            &main_menu, &option_menu, &game_option_menu})
-            s->hide();
-        cinematics_panel.hide();
-        dialog_system.clear();
-        sys.set_hooks(nullptr);
-        sys.view_mode = 0;
-        present_hold = 0;
-        curve_array.clear();
-        place_name_res.deinit();
-        reset_input();
-        PlacementFixture::TearDown();
-    }
-    static void reset_input() {
-        mouse.x = 400;
-        mouse.y = 300;
-        mouse.left_held = mouse.right_held = 0;
-        mouse.modifiers = mouse.event_modifiers = mouse.arrows = 0;
-        mouse.dz = mouse.previous_dz = 0;
-        mouse.tracks[0] = mouse.tracks[1] = {};
-        mouse.event_type = int32_t(InputEventType::KeyRelease);
-        mouse.key_code = mouse.key_char = 0;
-    }
-    // The place-name record of that key for the place.
-    static void name_place(Place* p, const char* key) {
-        p->name_record = int16_t(place_name_res.find_name(key));
-    }
-    static Item& item_of(int32_t id) { return *item_array.get(id); }
-
-    ViewHooks view_hooks;
-    int16_t building = 0;
-    Place* place = nullptr;
-};
+using PlaceViewTest = placeview_test::PlaceViewTest;
 
 TEST_F(PlaceViewTest, EnterForbidsSavingAndLeaveAllowsIt) {
     struct Row {
@@ -145,7 +72,9 @@ TEST_F(PlaceViewTest, EnterForbidsSavingAndLeaveAllowsIt) {
         EXPECT_EQ(place_view.leave_pending, r.leave_pending) << r.what;
         EXPECT_EQ(place_view.mode.get(), r.mode) << r.what;
         EXPECT_EQ(place_view.mode.is_contest(), r.contest) << r.what;
-        if (r.shown) EXPECT_EQ(place_view.get_view()->get_scene(), place->get_scene()) << r.what;
+        if (r.shown) {
+            EXPECT_EQ(place_view.get_view()->get_scene(), place->get_scene()) << r.what;
+        }
         place_view.leave();
         EXPECT_EQ(option_menu.save_allowed, 1) << r.what;
         EXPECT_EQ(option_menu.content_offset, 0) << r.what;
@@ -156,8 +85,8 @@ TEST_F(PlaceViewTest, EnterForbidsSavingAndLeaveAllowsIt) {
 TEST_F(PlaceViewTest, LeavingKeepsTheCameraForTheNextVisit) {
     place_view.enter();
     CameraSetting first = place_view.get_camera_setting();
-    EXPECT_FLOAT_EQ(first.target.x, 320) << "the default looks at the grid's middle";
-    EXPECT_FLOAT_EQ(first.target.y, 320);
+    EXPECT_FLOAT_EQ(first.target.x, 400) << "the default looks at the grid's middle";
+    EXPECT_FLOAT_EQ(first.target.y, 400);
     first.target = {100, 200, 0};
     first.distance = 1000;
     place_view.set_camera_setting(first);
@@ -174,7 +103,7 @@ TEST_F(PlaceViewTest, LeavingKeepsTheCameraForTheNextVisit) {
     place_view.leave();
     place_view.open_place(place->id);
     place_view.enter();
-    EXPECT_FLOAT_EQ(place_view.get_camera_setting().target.x, 320);
+    EXPECT_FLOAT_EQ(place_view.get_camera_setting().target.x, 400);
 }
 
 TEST_F(PlaceViewTest, StartWithoutAnIntroPlaceReturnsToTheCityOnTheFirstDetect) {
@@ -301,7 +230,9 @@ TEST_F(PlaceViewTest, ItemsByFacingLetter) {
     for (const Row& r : rows) {
         const int32_t id = place_view.script_add_item("CHAIR", r.letter, x, 5);
         EXPECT_EQ(id != 0, r.placed) << (r.letter ? r.letter : "null");
-        if (id) EXPECT_EQ(item_of(id).facing, r.facing) << r.letter;
+        if (id) {
+            EXPECT_EQ(item_of(id).facing, r.facing) << r.letter;
+        }
         x += 3;
     }
     EXPECT_EQ(place_view.script_add_item("NO_SUCH_ITEM", "N", 2, 20), 0);
@@ -410,7 +341,7 @@ TEST_F(PlaceViewTest, AreasAndTheUnitsInThem) {
     unit_array.get(unit)->pos_y = 5 * 16 + 8;
     EXPECT_FALSE(place_view.is_unit_in_area(unit, 1));
     place_view.script_add_area(1, 4, 4, 8, 8);
-    place_view.script_add_area(9, 0, 0, 39, 39);  // no such area: ignored
+    place_view.script_add_area(9, 0, 0, 49, 49);  // no such area: ignored
     EXPECT_TRUE(place_view.is_unit_in_area(unit, 1));
     EXPECT_FALSE(place_view.is_unit_in_area(unit, 2));
     EXPECT_FALSE(place_view.is_unit_in_area(unit, 9));
