@@ -8,7 +8,10 @@
 #include "builtins/BuiltinIndex.h"
 #include "builtins/GameScriptHooks.h"
 #include "core/values/Misc.h"
+#include "interior/FloorArray.h"
+#include "interior/Place.h"
 #include "interior/goods/InventoryArray.h"
+#include "interior/placeview/PlaceView.h"
 #include "screens/food/Food.h"
 #include "script/ScriptCalls.h"
 #include "script/ScriptSimple.h"
@@ -118,6 +121,22 @@ TEST_F(BuiltinProtocol, AStorySceneEndsItselfAfterItsWait) {
     EXPECT_EQ(frame(3), 1);
     EXPECT_EQ(sys.view_mode, view_modes::city);
     sys.view_mode = 0;
+}
+
+// "set_floor_loc" with three arguments sets one cell, with five a rectangle.
+TEST_F(BuiltinProtocol, FloorLocationsByCellOrRectangle) {
+    Place* place = floor_array.get(floor_array.create_place(0, 10, 10))->as_place();
+    place_view.open_place(place->id);
+    compile(
+        "FUNC(\"set_floor_loc\", 2, 3, \"wall_can_share\") FUNC(\"set_floor_loc\", 5, 5, 6, 7, \"STAIR\")");
+    frame(3, place);
+    EXPECT_EQ(place->get_kind(2, 3), cell::WALL_CAN_SHARE);
+    EXPECT_EQ(place->get_kind(3, 3), cell::OPEN);
+    EXPECT_EQ(place->get_kind(5, 5), cell::STAIR);
+    EXPECT_EQ(place->get_kind(6, 7), cell::STAIR);
+    EXPECT_EQ(place->get_kind(7, 7), cell::OPEN);
+    place_view.open_place(0);
+    floor_array.delete_floor(place->id);
 }
 
 TEST_F(BuiltinProtocol, AreaBuiltinsShareOneBody) {
