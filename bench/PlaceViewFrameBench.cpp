@@ -64,8 +64,8 @@ void furnish(Place& place) {
     for (int n = 0; n < item_count; ++n)
         if (place_view.script_add_item(items[n % 3], "N", 5 + (n % 20) * 2, 5 + (n / 20) * 2)) ++items_placed;
     for (int n = 0; n < unit_count; ++n)
-        if (place_view.script_add_unit("STORY", people[n % 3], "", 8 + (n % 10) * 3, 38 + (n / 10) * 2, n % 8, "",
-                                       "Walker"))
+        if (place_view.script_add_unit("STORY", people[n % 3], "", 8 + (n % 10) * 3, 38 + (n / 10) * 2, n % 8,
+                                       "", "Walker"))
             ++units_placed;
 }
 
@@ -74,9 +74,11 @@ class BenchHooks : public GameHooks {
     void process() override {
         GameHooks::process();
         Place* place = place_view.get_place();
-        if (sys.view_mode != view_modes::place || !place || ran) return;
+        // The frames the benchmarks run come through here too.
+        if (sys.view_mode != view_modes::place || !place || measuring || ran) return;
         if (frames == 0) furnish(*place);
         if (++frames < warm_up_frames) return;
+        measuring = true;
         benchmark::RunSpecifiedBenchmarks(&reporter);
         ran = true;
         sys.quit = 1;
@@ -84,6 +86,7 @@ class BenchHooks : public GameHooks {
 
   private:
     int frames = 0;
+    bool measuring = false;
 };
 
 BenchHooks bench_hooks;
@@ -112,7 +115,8 @@ int main(int argc, char** argv) {
         const double model = reporter.time("place_model") / 1000.0;
         std::printf("the place holds %d items and %d people\n", items_placed, units_placed);
         std::printf(
-            "one place-view frame (draw, input, processing, actors, present): %.2f ms beside the %.0f ms frame "
+            "one place-view frame (draw, input, processing, actors, present): %.2f ms beside the %.0f ms "
+            "frame "
             "of the main loop = %.2f of a frame (target: under 1)\n",
             frame, frame_ms, frame / frame_ms);
         std::printf(

@@ -48,11 +48,11 @@ bool recipe_menu_done(ScriptFunctionCall& call, void*) {
 }
 
 bool background_fade_done(ScriptFunctionCall&, void*) {
-    return cinematics_panel.is_opening_done();
+    return cinematics_panel.is_background_fade_done();
 }
 
 bool text_fade_done(ScriptFunctionCall&, void*) {
-    return cinematics_panel.is_closing_done();
+    return cinematics_panel.is_picture_fade_done();
 }
 
 bool sound_done(ScriptFunctionCall&, void*) {

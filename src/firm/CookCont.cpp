@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -11,8 +12,15 @@
 #include "firm/CookContDef.h"
 #include "game/characters/CookContNameRes.h"
 #include "interior/FloorArray.h"
+#include "interior/InteriorTables.h"
+#include "interior/Place.h"
+#include "interior/items/Item.h"
+#include "interior/items/ItemArray.h"
+#include "interior/items/ItemPlacement.h"
 #include "platform/system/ByteOrder.h"
 #include "platform/system/Path.h"
+#include "unit/Unit.h"
+#include "unit/UnitArray.h"
 
 namespace {
 
@@ -103,6 +111,109 @@ bool CookCont::is_final() {
 Place* CookCont::get_place() const {
     Floor* f = floor_array.get(place_id);
     return f ? f->as_place() : nullptr;
+}
+
+// --- Contest persons ---
+
+int CookCont::find_person(int16_t unit_id) const {
+    const Place* hall = get_place();
+    if (!hall || !unit_id || unit_id == hall->player_unit) return -1;
+    int k = 0;
+    for (int n = 1; n <= hall->get_unit_count(); ++n) {
+        const int16_t id = hall->get_unit_id(n);
+        Unit* u = unit_array.get(id);
+        if (!u || !u->as_player() || id == hall->player_unit) continue;
+        if (id == unit_id) return k;
+        ++k;
+    }
+    return -1;
+}
+
+bool CookCont::get_point(const char* kind, int16_t unit_id, int16_t& x, int16_t& y, int& direction) const {
+    const Place* hall = get_place();
+    const int k = find_person(unit_id);
+    const int type = item_res.find_item_type(kind);
+    if (!hall || k < 0 || !type) return false;
+    std::vector<int32_t> points;
+    for (int n = 1; n <= hall->get_item_count(); ++n)
+        if (const Item* item = item_array.get(hall->get_item(n)); item && item->item_type == type)
+            points.push_back(item->id);
+    if (size_t(k) >= points.size()) return false;
+    std::sort(points.begin(), points.end());
+    ItemPlacement p;
+    if (!item_array.get_placement(points[size_t(k)], &p)) return false;
+    uint8_t dir = 0;
+    if (p.get_use_point(1, 2, 2, &x, &y, &dir)) {
+        direction = dir;
+    } else {
+        x = p.x1;
+        y = p.y1;
+        direction = -1;
+    }
+    return true;
+}
+
+namespace {
+
+// Another contest person works there.
+bool has_users(const Item& item) {
+    return std::any_of(std::begin(item.users), std::end(item.users), [](int16_t u) { return u != 0; });
+}
+
+void hall_centre(const Place* hall, int16_t& x, int16_t& y, int& direction) {
+    x = hall ? int16_t(hall->get_width() / 2) : 0;
+    y = hall ? int16_t(hall->get_height() / 2) : 0;
+    direction = -1;
+}
+
+}  // namespace
+
+void CookCont::get_station_point(int16_t unit_id, int16_t& x, int16_t& y, int& direction) const {
+    if (!get_point("CCSTATION", unit_id, x, y, direction)) hall_centre(get_place(), x, y, direction);
+}
+
+void CookCont::get_second_point(int16_t unit_id, int16_t& x, int16_t& y) const {
+    int direction = 0;
+    if (!get_point("CCPOINT2", unit_id, x, y, direction)) hall_centre(get_place(), x, y, direction);
+}
+
+void CookCont::get_third_point(int16_t unit_id, int16_t& x, int16_t& y) const {
+    int direction = 0;
+    if (!get_point("CCPOINT3", unit_id, x, y, direction)) hall_centre(get_place(), x, y, direction);
+}
+
+void CookCont::get_presentation_point(int16_t unit_id, int16_t& x, int16_t& y, int& direction) const {
+    if (!get_point("CCPRESENT", unit_id, x, y, direction)) hall_centre(get_place(), x, y, direction);
+}
+
+int32_t CookCont::get_work_item(int16_t unit_id, int16_t item_type) const {
+    const Place* hall = get_place();
+    if (!hall) return 0;
+    int16_t sx = 0, sy = 0;
+    int direction = 0;
+    get_station_point(unit_id, sx, sy, direction);
+    int32_t best = 0;
+    int64_t best_distance = 0;
+    for (int n = hall->get_item_count(); n >= 1; --n) {
+        Item* item = item_array.get(hall->get_item(n));
+        if (!item || item->item_type != item_type || item->is_in_use() || has_users(*item)) continue;
+        const int64_t dx = item->x1 - sx, dy = item->y1 - sy, d = dx * dx + dy * dy;
+        if (!best || d < best_distance) {
+            best = item->id;
+            best_distance = d;
+        }
+    }
+    return best;
+}
+
+int16_t CookCont::get_entry_recipe(int8_t team, int16_t member) {
+    const CookContDef* d = get_def();
+    if (!d || team < 0 || size_t(team) >= d->rivals.size()) return 0;
+    const auto& members = d->rivals[size_t(team)].members;
+    if (member < 0 || size_t(member) >= members.size()) return 0;
+    for (const CookContDef::Entry& e : members[size_t(member)].entries)
+        if (e.round == round) return e.recipe;
+    return 0;
 }
 
 void CookCont::add_entrant(int8_t team, int rounds) {

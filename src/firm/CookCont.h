@@ -74,6 +74,31 @@ class CookCont {
     // step does nothing.
     void process() {}
 
+    // The contest persons: the avatars on the hall floor but the place's
+    // own player unit, in the floor's order (the player's team, then the
+    // rivals by team and member, as the contest made them). Person k has
+    // the k-th item of each point kind ("CCSTATION", "CCPOINT2",
+    // "CCPOINT3", "CCPRESENT") on the hall floor in item-id order: its use
+    // cell and direction. Without one: the hall's centre cell and -1.
+    void get_station_point(int16_t unit_id, int16_t& x, int16_t& y, int& direction) const;
+    void get_second_point(int16_t unit_id, int16_t& x, int16_t& y) const;
+    void get_third_point(int16_t unit_id, int16_t& x, int16_t& y) const;
+    void get_presentation_point(int16_t unit_id, int16_t& x, int16_t& y, int& direction) const;
+    // The free item of the type on the hall floor (not in use, no users)
+    // nearest the person's station (the first of equals, last listed
+    // first); 0 for none.
+    int32_t get_work_item(int16_t unit_id, int16_t item_type) const;
+    // The RECIPE record a rival member cooks this round; 0 for none.
+    int16_t get_entry_recipe(int8_t team, int16_t member);
+    // The round's recipe, which the player's team cooks.
+    int16_t get_contest_recipe() const { return chosen_recipe; }
+    int16_t get_current_contestant() const { return current_contestant; }
+    bool is_waiting() const { return waiting != 0; }
+    bool is_done() const { return done != 0; }
+    void set_done() { done = 1; }
+    // The team of the entrant table's last row; 0 for an empty table.
+    int8_t get_last_entry_team() const { return entrants.empty() ? 0 : entrants.back().team; }
+
     // The player's team: unit ids of its chefs, entries from 1.
     int get_competitor_count() const { return competitors.size(); }
     int16_t get_competitor(int n) const { return competitors.get(n); }
@@ -109,6 +134,9 @@ class CookCont {
   private:
     void drop_def();
     void reset();
+    // Person k's point of the kind, false without one.
+    bool get_point(const char* kind, int16_t unit_id, int16_t& x, int16_t& y, int& direction) const;
+    int find_person(int16_t unit_id) const;
 
     CookContDef* def = nullptr;
     int16_t place_id = 0;

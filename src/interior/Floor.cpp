@@ -248,9 +248,11 @@ int16_t Floor::add_avatar_for_chef(int16_t chef_id, int16_t x, int16_t y, int fa
     const int16_t unit_id = add_unit(chef->has_own_model() ? unique_avatar : avatar, x, y, chef->look, 0, 0);
     Unit* unit = unit_array.get(unit_id);
     if (!unit) return 0;
-    unit->name = chef->name;
     unit->direction = uint8_t((facing & 7) * 32);
-    if (UnitPlayer* player = unit->as_player()) player->partner_chef_id = chef_id;
+    if (UnitPlayer* player = unit->as_player()) {
+        player->partner_chef_id = chef_id;
+        player->set_name(chef->name.c_str());
+    }
     return unit_id;
 }
 

@@ -127,15 +127,18 @@ bool Place::load_script() {
         return false;
     }
     script = compiled;
+    dialog_texts = load_extracted_texts(path.c_str());
+    return true;
+}
+
+DlgRes* load_extracted_texts(const char* script_path) {
     char base[File::max_name + 1];
-    ScriptBase::name_of_path(base, sizeof base, path.c_str());
+    ScriptBase::name_of_path(base, sizeof base, script_path);
     const std::string texts = std::string(extracted_folder) + base + "_extracted.res";
     auto* table = new DlgRes;
-    if (table->load(texts.c_str()))
-        dialog_texts = table;
-    else
-        delete table;
-    return true;
+    if (table->load(texts.c_str())) return table;
+    delete table;
+    return nullptr;
 }
 
 void Place::free_script() {

@@ -188,6 +188,13 @@ class Unit {
     void clear_task() { task.task_id = 0; }
     void push_task(uint8_t tag);
     void pop_task();
+    // Suspends the task and starts another with the parameter.
+    void start_subtask(int32_t task_id, int16_t param);
+    // A walk to a random free spot of its floor, inside the room when that
+    // is on this floor (0 or another floor: any room); false when none.
+    bool walk_to_free_spot(int16_t room);
+    // Gives up the use point the unit holds on its work item and clears it.
+    void release_work_item();
     bool is_task_stack_full() const { return task_stack_depth >= task_stack_size; }
     void finish_subtask(int8_t result);
     void unwind_tasks();

@@ -1,14 +1,13 @@
 // Each class's task table and default task. The rows name their tasks; the
 // handlers come with the issues that give the tasks their behaviour (the
-// guests and cooks, the waiters, the place view). The kitchen porter's and
-// the receptionist's tables are in their own files.
+// guests and cooks). The waiter's, kitchen porter's, receptionist's and
+// avatar's tables are in their own files.
 #include "firm/Firm.h"
 #include "unit/UnitTaskTable.h"
 #include "unit/people/UnitCaptain.h"
 #include "unit/people/UnitChef.h"
 #include "unit/people/UnitCustomer.h"
 #include "unit/people/UnitKitchenPorter.h"
-#include "unit/people/UnitPlayer.h"
 #include "unit/people/UnitReceptionist.h"
 
 namespace {
@@ -53,8 +52,6 @@ constexpr TaskHandlers customer_rows[] = {later(customer_have_meal),      later(
                                           later(debug_customer_have_meal)};
 constexpr TaskHandlers chef_rows[] = {later(chef_cook), later(chef_prepare_food)};
 constexpr TaskHandlers captain_rows[] = {later(captain_take_order), later(captain_go_floor)};
-constexpr TaskHandlers player_rows[] = {later(player_walk_around), later(player_sit_awhile),
-                                        later(player_cook_cont), later(player_prepare_food)};
 
 template <size_t N>
 constexpr TaskTable table_of(const TaskHandlers (&rows)[N]) {
@@ -62,7 +59,7 @@ constexpr TaskTable table_of(const TaskHandlers (&rows)[N]) {
 }
 
 constexpr TaskTable customer_table = table_of(customer_rows), chef_table = table_of(chef_rows),
-                    captain_table = table_of(captain_rows), player_table = table_of(player_rows);
+                    captain_table = table_of(captain_rows);
 
 // A staff class's default: its task when it has none.
 void start_if_free(Unit& u, int32_t task_id) {
@@ -116,8 +113,4 @@ void UnitKitchenPorter::select_default_task() {
 
 void UnitReceptionist::select_default_task() {
     start_if_free(*this, recept_greeting);
-}
-
-const TaskTable* UnitPlayer::task_table() const {
-    return &player_table;
 }

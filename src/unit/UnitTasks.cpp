@@ -6,10 +6,14 @@
 #include "firm/Firm.h"
 #include "game/calendar/GameClock.h"
 #include "game/characters/ModelRes.h"
+#include "interior/Floor.h"
 #include "interior/items/Item.h"
 #include "interior/items/ItemArray.h"
+#include "interior/rooms/Room.h"
+#include "interior/rooms/RoomArray.h"
 #include "system/Sys.h"
 #include "unit/Unit.h"
+#include "unit/UnitOrders.h"
 
 namespace {
 
@@ -44,6 +48,24 @@ void Unit::push_task(uint8_t tag) {
     task_stack[task_stack_depth++] = task;
     task = UnitTask{};
     task_push_tag = tag;
+}
+
+void Unit::start_subtask(int32_t task_id, int16_t param) {
+    push_task(0);
+    start_task(task_id, param);
+}
+
+bool Unit::walk_to_free_spot(int16_t room) {
+    const Floor* floor = get_floor();
+    const Room* r = room_array.get(room);
+    int16_t x = 0, y = 0;
+    if (!floor || !floor->find_random_free_spot(x, y, r && r->floor_id == floor_id ? room : -1)) return false;
+    return move_to(UnitDestination(ORDER_MOVE, 0, x, y, 0)) != 0;
+}
+
+void Unit::release_work_item() {
+    if (Item* item = item_array.get(work_item_id)) item->remove_user(int16_t(unit_number));
+    work_item_id = 0;
 }
 
 void Unit::pop_task() {

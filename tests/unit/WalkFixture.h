@@ -98,24 +98,27 @@ class WalkFixture : public building_test::BuildingFixture {
         writers::DbfWriter items = writers::item_table();
         for (const auto& r : {d, item_row(5, 53, 2, 1), c, b, st}) items.row(writers::item_row(r));
         for (const auto& r : extra_items) items.row(writers::item_row(r));
-        folder->write("RESOURCE/STD.SET",
-                      writers::make_data_set("STD", "standard",
-                                             {{"ROOM", writers::room_table()
-                                                           .row({"KITCHEN", "Kitchen", "5000", "0", "0", "0"})
-                                                           .row({"CAFE", "Cafe", "300", "0", "0", "0"})
-                                                           .bytes()},
-                                              {"ITEMCLAS", classes.bytes()},
-                                              {"ITEMTYPE", types.bytes()},
-                                              {"ITEM", items.bytes()}}));
+        std::vector<writers::ArchiveEntry> tables = {
+            {"ROOM", writers::room_table()
+                         .row({"KITCHEN", "Kitchen", "5000", "0", "0", "0"})
+                         .row({"CAFE", "Cafe", "300", "0", "0", "0"})
+                         .bytes()},
+            {"ITEMCLAS", classes.bytes()},
+            {"ITEMTYPE", types.bytes()},
+            {"ITEM", items.bytes()}};
+        tables.insert(tables.end(), extra_tables.begin(), extra_tables.end());
+        folder->write("RESOURCE/STD.SET", writers::make_data_set("STD", "standard", tables));
         game_set.init();
         game_set.open_set(game_set.find_set("STD"));
         room_res.init();
         item_res.init();
     }
 
-    // Set before SetUp: the restaurant's storeys and ITEM records from 6 on.
+    // Set before SetUp: the restaurant's storeys, ITEM records from 6 on
+    // and more tables of the set.
     int16_t storeys = 1;
     std::vector<writers::ItemRow> extra_items;
+    std::vector<writers::ArchiveEntry> extra_tables;
 
     Unit* person(int x, int y, int16_t type = Unit::type_customer) {
         return unit_array.get(ground->add_unit(type, int16_t(x), int16_t(y), {}, 0, 0));

@@ -1,13 +1,17 @@
 // The places' own files under SCRIPT\RPG\PLACE\: the event scripts of the
 // intro (which ends itself in the city view), the ending and the contest
-// hall (the hall's puts the contest's point items down), their extracted texts in SCRIPT\EXTRACTED\, the
-// hall's floor map and the contest definition of two rounds and two rival teams. The folder keeps them out of
-// the script tools' SCRIPT\RPG\*.txt.
+// hall (the hall's puts the contest's point items down), their extracted
+// texts in SCRIPT\EXTRACTED\, the hall's floor map and the contest
+// definition of two rounds and two rival teams. The folder keeps them out
+// of the script tools' SCRIPT\RPG\*.txt. Beside them an avatar's script
+// (SCRIPT\RPG\AVATAR\Guide.txt, walking around) with its texts, and the
+// picture a story scene's letterbox shows ("INTROCAP").
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "Kit.h"
+#include "writers/ImageWriters.h"
 
 namespace {
 
@@ -51,6 +55,14 @@ const char* const hall_script =
     "}\r\n"
     "}\r\n";
 
+// An avatar that greets the player and walks about the place.
+const char* const guide_script =
+    "\"Guide\" {\r\n"
+    "INIT {\r\n"
+    "  DIALOG(\"add_dialog\", 1, \"Follow me, chef.\")\r\n"
+    "}\r\n"
+    "}\r\n";
+
 // Two rounds (a French soup, then any Italian main dish) and two rival
 // teams of one member each; prizes for the first two places.
 const char* const contest_definition =
@@ -73,6 +85,20 @@ const char* const contest_definition =
     "[PRIZESKILL]10, 5, 3, 2, 3, F3_1\r\n"
     "[PRIZE]800\r\n"
     "[PRIZESKILL]5, 2, 1, 2, 3\r\n";
+
+// A 128 x 32 caption card: a light panel with a dark frame and a bar
+// standing for its line of text.
+std::vector<uint32_t> caption_texels() {
+    constexpr int w = 128, h = 32;
+    std::vector<uint32_t> px(size_t(w * h));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const bool frame = x < 2 || y < 2 || x >= w - 2 || y >= h - 2;
+            const bool text = y >= 13 && y < 19 && x >= 16 && x < w - 16;
+            px[size_t(y * w + x)] = frame ? 0xFF302010u : text ? 0xFF402818u : 0xE0F0E8D0u;
+        }
+    return px;
+}
 
 std::string extracted(const char* text) {
     return std::string("001\r\n") + text + "\r\n" + text + "\r\n~\r\n";
@@ -112,6 +138,12 @@ void write_data(const std::string& out) {
     kit::write_bytes(dir + "/HALL.FLM", map.data(), map.size());
     kit::write_bytes(out + "/SCRIPT/EXTRACTED/Intro_extracted.res", extracted("Welcome to Paris."));
     kit::write_bytes(out + "/SCRIPT/EXTRACTED/Ending_extracted.res", extracted("The grand prize is yours."));
+    kit::make_dirs(out + "/SCRIPT/RPG/AVATAR");
+    kit::write_bytes(out + "/SCRIPT/RPG/AVATAR/Guide.txt", guide_script);
+    kit::write_bytes(out + "/SCRIPT/EXTRACTED/Guide_extracted.res", extracted("Follow me, chef."));
+    kit::make_dirs(out + "/TEXTUREL");
+    const auto caption = plat::make_tga(128, 32, caption_texels(), true);
+    kit::write_bytes(out + "/TEXTUREL/INTROCAP.TGA", caption.data(), caption.size());
 }
 
 // Seeds of the floor-map fuzz target.

@@ -461,7 +461,8 @@ const Entries parameter_texts = {
      "[CMGP34]20\r\n"
      "[CMGP35]0\r\n"
      "{COOKMETH}\r\n"
-     "[PREPARET]1.0\r\n"},
+     "[PREPARET]1.0\r\n"
+     "[MAXANIM]4000\r\n"},
     {"STAFF",
      "/ staff morale, porters, waiters, hiring candidates, chef skill\r\n"
      "{STAFFATT}\r\n"

@@ -246,7 +246,7 @@ void PlaceView::close_contest_screens() {
              &cc_mini_game1_panel, &cc_mini_game2_panel, &cc_mini_game3_panel, &cc_mini_game4_panel,
              &cc_mini_game5_panel, &buy_ingredients_panel})
         s->hide();
-    cinematics_panel.hide();
+    cinematics_panel.stop();
     dialog_system.clear();
     rt_popup_window.close();
     second_popup_window.close();

@@ -3,7 +3,6 @@
 #include <strings.h>
 
 #include <cmath>
-#include <cstring>
 #include <string>
 
 #include "city/decor/Decor.h"
@@ -34,14 +33,6 @@ constexpr const char* cell_kind_names[] = {
     "UNIT_ON_FRAME",
 };
 constexpr const char* light_kind_names[] = {"AMBIENT", "DIRECTIONAL", "SPOT", "POINT"};
-
-// A character's name holds at most this many characters.
-constexpr size_t max_unit_name = 32;
-
-// A longer name leaves the character's name as it was.
-void name_character(Unit& unit, const char* name) {
-    if (name && std::strlen(name) <= max_unit_name) unit.name = name;
-}
 
 uint8_t to_colour_byte(float v) {
     return uint8_t(int32_t(v));
@@ -143,9 +134,11 @@ int16_t PlaceView::script_add_unit(const char* class_name, const char* head_or_m
     Unit* unit = unit_array.get(id);
     if (!unit) return 0;
     unit->set_direction(uint8_t((direction & 7) * 32));
-    (void)script;
-    if (UnitPlayer* player = unit->as_player()) player->partner_chef_id = 0;
-    name_character(*unit, name);
+    if (UnitPlayer* player = unit->as_player()) {
+        player->partner_chef_id = 0;
+        if (script && script[0]) player->load_script(script);
+        player->set_name(name);
+    }
     return id;
 }
 
@@ -293,7 +286,8 @@ int16_t PlaceView::set_player_chef(int16_t chef, int16_t x, int16_t y, int facin
     place->player_unit = 0;
     const int16_t unit_id = place->add_avatar_for_chef(chef, x, y, facing);
     if (!unit_id) return 0;
-    if (name && name[0]) name_character(*unit_array.get(unit_id), name);
+    if (UnitPlayer* player = unit_array.get(unit_id)->as_player(); player && name && name[0])
+        player->set_name(name);
     place->player_unit = unit_id;
     return unit_id;
 }

@@ -268,21 +268,3 @@ void UnitStaff::notify_go_floor(int32_t first, int16_t result) {
         finish_subtask(0);
     }
 }
-
-void UnitStaff::start_subtask(int32_t task_id, int16_t param) {
-    push_task(0);
-    start_task(task_id, param);
-}
-
-bool UnitStaff::walk_to_free_spot(int16_t room) {
-    const Floor* floor = get_floor();
-    const Room* r = room_array.get(room);
-    int16_t x = 0, y = 0;
-    if (!floor || !floor->find_random_free_spot(x, y, r && r->floor_id == floor_id ? room : -1)) return false;
-    return move_to(UnitDestination(ORDER_MOVE, 0, x, y, 0)) != 0;
-}
-
-void UnitStaff::release_work_item() {
-    if (Item* item = item_array.get(work_item_id)) item->remove_user(int16_t(unit_number));
-    work_item_id = 0;
-}

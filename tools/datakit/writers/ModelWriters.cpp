@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <utility>
 
 #include "writers/ImageWriters.h"
 
@@ -131,6 +133,14 @@ ModelBytes people_am2() {
         add("AttractWait" + std::to_string(i), 0, 1000);
     }
     add("WaitLongTime", 0, 1800);
+    // The contest: cooking at a station, the wave, the win and the loss.
+    const std::pair<const char*, int> numbered[] = {{"ChopFood", 3},  {"CookPan", 4},       {"CookSoup", 4},
+                                                    {"GrillFood", 3}, {"PourContainer", 3}, {"Sprinkle", 3}};
+    for (const auto& [stem, count] : numbered)
+        for (int i = 1; i <= count; ++i) add(stem + std::to_string(i), 0, 1000);
+    for (const char* name : {"WaveHand_A", "WaveHand_B", "WaveHand_C", "Win_A1", "Win_A2", "Win_B1", "Win_B2",
+                             "Lose_A1", "Lose_A2", "Lose_B1", "Lose_B2"})
+        add(name, 0, 1000);
     return make_am2(clips, character_tracks());
 }
 

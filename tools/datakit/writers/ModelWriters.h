@@ -48,8 +48,8 @@ std::vector<Am3Bone> character_bones();
 ModelBytes character_am2();
 // The people's animation: those clips, then the body's own on the same
 // timeline: sitting down and getting up on chairs and booths, the seated
-// idle, the stairs, passing a door, the restroom, the sink and the
-// impatient guest.
+// idle, the stairs, passing a door, the restroom, the sink, the impatient
+// guest, and the contest's cooking at a station, wave, win and loss.
 ModelBytes people_am2();
 
 }  // namespace writers
