@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "GameInLoop.h"
 #include "KitDataCopy.h"
 #include "RunTimes.h"
 #include "app/GameHooks.h"
@@ -34,14 +35,7 @@ constexpr double frame_ms = 20.0;
 constexpr int warm_up_frames = 20, picks_per_frame = 100;
 
 void city_view_frame(benchmark::State& state) {
-    for (auto _ : state) {
-        sys.render();
-        sys.poll_input();
-        sys.frame_step();
-        sys.process();
-        sys.pre_render();
-        sys.present_frame();
-    }
+    for (auto _ : state) run_loop_iteration();
 }
 
 void hundred_picks(benchmark::State& state) {
@@ -116,19 +110,7 @@ int main(int argc, char** argv) {
     if (!kit.ready) return 2;
     benchmark::Initialize(&argc, argv);
     if (const char* show = std::getenv("ZM_BENCH_SHOW_MS")) bench_hooks.show_ms = uint32_t(std::atoi(show));
-    if (!display_options.read(option_file_name)) display_options.set_defaults();
-    if (!settings.read(config_file_name)) settings.set_defaults();
-    sys.set_hooks(&bench_hooks);
-    // Presents that do not wait for a retrace: the frame's own time.
-    sys.immediate_present = 1;
-    int status = 0;
-    if (!sys.init(nullptr)) {
-        std::fprintf(stderr, "the system object did not start\n");
-        status = 1;
-    } else {
-        game.run();
-        sys.deinit();
-    }
+    int status = run_game_with(bench_hooks);
     if (ran) {
         const double frame = reporter.time("city_view_frame");
         const double picks = reporter.time("hundred_picks") / 1000.0;

@@ -17,14 +17,12 @@
 
 #include <cstdio>
 
+#include "GameInLoop.h"
 #include "KitDataCopy.h"
 #include "RunTimes.h"
 #include "app/GameHooks.h"
-#include "game/Game.h"
 #include "interior/Place.h"
 #include "interior/placeview/PlaceView.h"
-#include "shell/window/DisplayMode.h"
-#include "shell/window/Settings.h"
 #include "system/Sys.h"
 
 namespace {
@@ -33,14 +31,7 @@ constexpr double frame_ms = 20.0;
 constexpr int warm_up_frames = 20, item_count = 300, unit_count = 50;
 
 void place_view_frame(benchmark::State& state) {
-    for (auto _ : state) {
-        sys.render();
-        sys.poll_input();
-        sys.frame_step();
-        sys.process();
-        sys.pre_render();
-        sys.present_frame();
-    }
+    for (auto _ : state) run_loop_iteration();
 }
 
 void place_model(benchmark::State& state) {
@@ -97,19 +88,7 @@ int main(int argc, char** argv) {
     KitDataCopy kit(argc, argv, "bench_PlaceViewFrameBench", "zm_place_frame_bench");
     if (!kit.ready) return 2;
     benchmark::Initialize(&argc, argv);
-    if (!display_options.read(option_file_name)) display_options.set_defaults();
-    if (!settings.read(config_file_name)) settings.set_defaults();
-    sys.set_hooks(&bench_hooks);
-    // Presents that do not wait for a retrace: the frame's own time.
-    sys.immediate_present = 1;
-    int status = 0;
-    if (!sys.init(nullptr)) {
-        std::fprintf(stderr, "the system object did not start\n");
-        status = 1;
-    } else {
-        game.run();
-        sys.deinit();
-    }
+    int status = run_game_with(bench_hooks);
     if (ran) {
         const double frame = reporter.time("place_view_frame");
         const double model = reporter.time("place_model") / 1000.0;

@@ -24,6 +24,7 @@ class Item;
 class Plane;
 class Scene;
 class SceneSector;
+struct SoundCamera;
 class Unit;
 class View3D;
 
@@ -144,6 +145,9 @@ class BaseView {
 
     // The 3D view's present camera setting.
     CameraSetting get_camera_setting() const;
+    // What the sound manager hears from: the camera and its near distance;
+    // false without a 3D view.
+    bool get_sound_camera(SoundCamera* out, float* near_distance) const;
     void set_camera_setting(const CameraSetting& setting);
     // Once a frame: moves the 3D view's camera by the running transition.
     void update_camera();

@@ -44,16 +44,7 @@ class PlaceSoundView : public SoundView {
   public:
     bool has_world() const override { return place_view.get_place() != nullptr; }
     bool get_camera(SoundCamera* camera, float* near_distance) const override {
-        View3D* view = place_view.get_view();
-        if (!view) return false;
-        CameraSetting s;
-        view->get_camera(&s);
-        camera->target = {s.target.x, s.target.y, s.target.z};
-        camera->heading = s.heading;
-        camera->pitch = s.pitch;
-        camera->distance = s.distance;
-        *near_distance = view->near_distance;
-        return true;
+        return place_view.get_sound_camera(camera, near_distance);
     }
     bool is_contest_active() const override { return Place::is_contest_active(place_view.get_main_place()); }
 };

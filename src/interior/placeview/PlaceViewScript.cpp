@@ -34,6 +34,18 @@ constexpr const char* cell_kind_names[] = {
 };
 constexpr const char* light_kind_names[] = {"AMBIENT", "DIRECTIONAL", "SPOT", "POINT"};
 
+// Removes the place's placed set of that id with its members, unbooked;
+// false when the place lists none (0 names none).
+bool remove_placed_set(Place& place, int32_t placed_id) {
+    if (!placed_id) return false;
+    for (int n = place.get_placed_room_count(); n >= 1; --n)
+        if (place.get_placed_room(n) == placed_id) {
+            place.remove_placed_room(n, 0, 0);
+            return true;
+        }
+    return false;
+}
+
 uint8_t to_colour_byte(float v) {
     return uint8_t(int32_t(v));
 }
@@ -84,13 +96,7 @@ void PlaceView::script_delete_item(int32_t item_id) {
     Place* place = get_place();
     const Item* item = place ? item_array.get(item_id) : nullptr;
     if (!item) return;
-    if (const int32_t set = item->placed_room_id)
-        for (int n = place->get_placed_room_count(); n >= 1; --n)
-            if (place->get_placed_room(n) == set) {
-                place->remove_placed_room(n, 0, 0);
-                return;
-            }
-    place->remove_item_by_id(item_id, 0, 0);
+    if (!remove_placed_set(*place, item->placed_room_id)) place->remove_item_by_id(item_id, 0, 0);
 }
 
 int32_t PlaceView::script_add_item_set(const char* set_name, const char* facing_letter, int x, int y) {
@@ -102,13 +108,7 @@ int32_t PlaceView::script_add_item_set(const char* set_name, const char* facing_
 }
 
 void PlaceView::script_delete_item_set(int32_t placed_id) {
-    Place* place = get_place();
-    if (!place) return;
-    for (int n = place->get_placed_room_count(); n >= 1; --n)
-        if (place->get_placed_room(n) == placed_id) {
-            place->remove_placed_room(n, 0, 0);
-            return;
-        }
+    if (Place* place = get_place()) remove_placed_set(*place, placed_id);
 }
 
 int16_t PlaceView::script_add_unit(const char* class_name, const char* head_or_model, const char* body_name,

@@ -19,6 +19,7 @@
 #include "screens/frontend/FrontEnd.h"
 #include "script/DialogSystem.h"
 #include "shell/input/Mouse.h"
+#include "support/ScreenInput.h"
 #include "system/Sys.h"
 #include "view/CurveArray.h"
 #include "view/LetterboxOverlay.h"
@@ -83,16 +84,7 @@ class PlaceViewTest : public PlacementFixture {
         reset_input();
         PlacementFixture::TearDown();
     }
-    static void reset_input() {
-        mouse.x = 400;
-        mouse.y = 300;
-        mouse.left_held = mouse.right_held = 0;
-        mouse.modifiers = mouse.event_modifiers = mouse.arrows = 0;
-        mouse.dz = mouse.previous_dz = 0;
-        mouse.tracks[0] = mouse.tracks[1] = {};
-        mouse.event_type = int32_t(InputEventType::KeyRelease);
-        mouse.key_code = mouse.key_char = 0;
-    }
+    static void reset_input() { screen_input::reset_input(); }
     // The place-name record of that key for the place.
     static void name_place(Place* p, const char* key) {
         p->name_record = int16_t(place_name_res.find_name(key));

@@ -24,6 +24,7 @@
 #include "screens/frontend/FrontEnd.h"
 #include "script/DialogSystem.h"
 #include "shell/input/Mouse.h"
+#include "support/ScreenInput.h"
 #include "system/Sys.h"
 #include "unit/Unit.h"
 #include "unit/UnitArray.h"
@@ -35,18 +36,7 @@ namespace {
 
 using namespace placement_test;
 
-// A screen that has drawn: it takes a click inside its rectangle.
-class TakingScreen : public Screen {
-  public:
-    TakingScreen() : Screen("taking") {}
-    int on_detect(uint8_t) override {
-        ++offered;
-        return 0;
-    }
-    int on_draw(uint8_t) override { return 1; }
-    int offered = 0;
-};
-
+using screen_input::TakingScreen;
 using PlaceViewTest = placeview_test::PlaceViewTest;
 
 TEST_F(PlaceViewTest, EnterForbidsSavingAndLeaveAllowsIt) {
@@ -185,10 +175,7 @@ TEST_F(PlaceViewTest, DetectStopsAtTheFirstScreenThatTakesTheClick) {
         dialog_system.clear();
         dialog_system.add_dialog(1, "A line long enough to be shown letter by letter.");
         const float shown_before = dialog_system.get_dialog(1)->shown;
-        mouse.x = mouse.y = 50;
-        mouse.event_type = int32_t(InputEventType::LeftPress);
-        mouse.is_mouse_event = 1;
-        mouse.tracks[0] = {50, 50, 0, 0, 1, 4990, 0};
+        screen_input::left_press(50, 50);
         place_view.detect();
         EXPECT_EQ(first.offered, r.first_offered) << r.what;
         EXPECT_EQ(second.offered, r.second_offered) << r.what;
