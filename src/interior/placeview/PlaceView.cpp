@@ -151,6 +151,8 @@ void PlaceView::enter() {
     present_hold = 2;
     option_menu.use_place_view_layout();
     option_menu.forbid_save();
+    // The city view's hooks come back when the place view is left.
+    if (&interior_hooks::get() != &place_interior_hooks) hooks_before = &interior_hooks::get();
     interior_hooks::install(&place_interior_hooks);
     mode.set(0);
     Place* place = get_place();
@@ -195,6 +197,8 @@ void PlaceView::leave() {
     drop_actors();
     option_menu.use_city_view_layout();
     option_menu.allow_save();
+    if (&interior_hooks::get() == &place_interior_hooks) interior_hooks::install(hooks_before);
+    hooks_before = nullptr;
 }
 
 void PlaceView::drop_actors() {

@@ -9,6 +9,7 @@
 #include "engine/math/Math3D.h"
 #include "view/BaseView.h"
 
+class InteriorHooks;
 class Panel;
 class Place;
 class Scene;
@@ -173,6 +174,7 @@ class PlaceView : public BaseView {
 
     bool flying = false;
     CurveFlight flight;
+    InteriorHooks* hooks_before = nullptr;  // those installed before enter
     bool camera_stored = false;
     Vector3 stored_target{0, 0, 0};
     Vector3 stored_eye{0, 0, 0};

@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "PlaceViewFixture.h"
 #include "city/OccupierArray.h"
@@ -14,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/view/View3D.h"
 #include "game/tables/CameraConstants.h"
+#include "interior/InteriorHooks.h"
 #include "interior/PNameRes.h"
 #include "interior/Place.h"
 #include "interior/PlacementFixture.h"
@@ -70,6 +72,26 @@ TEST_F(PlaceViewTest, EnterForbidsSavingAndLeaveAllowsIt) {
         EXPECT_EQ(option_menu.content_offset, 0) << r.what;
         place_view.leave_pending = 0;
     }
+}
+
+// While shown, the place view takes the model's hooks (a removed item's
+// actor goes through it); leaving gives the view before it its own back.
+TEST_F(PlaceViewTest, TheInteriorHooksAreThePlaceViewsWhileItIsShown) {
+    struct Recorder : InteriorHooks {
+        void drop_actor(int32_t actor) override { dropped.push_back(actor); }
+        std::vector<int32_t> dropped;
+    } city_side;
+    interior_hooks::install(&city_side);
+    place_view.enter();
+    EXPECT_NE(&interior_hooks::get(), &city_side);
+    place_view.enter();  // entered again without leaving
+    place_view.leave();
+    EXPECT_EQ(&interior_hooks::get(), &city_side);
+    interior_hooks::drop_actor(7);
+    EXPECT_EQ(city_side.dropped, std::vector<int32_t>{7});
+    place_view.leave();
+    EXPECT_EQ(&interior_hooks::get(), &city_side) << "a second leave keeps them";
+    interior_hooks::install(nullptr);
 }
 
 TEST_F(PlaceViewTest, LeavingKeepsTheCameraForTheNextVisit) {
