@@ -20,10 +20,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "GameInLoop.h"
 #include "KitDataCopy.h"
 #include "RunTimes.h"
 #include "app/GameHooks.h"
-#include "app/ProgramEntry.h"
 #include "city/City.h"
 #include "city/OccupierArray.h"
 #include "city/roads/Road.h"
@@ -44,18 +44,8 @@ constexpr double frame_ms = 20.0, target_fps = 50.0;
 constexpr int warm_up_frames = 20, picks_per_frame = 100;
 constexpr int busy_restaurants = 20, busy_cars = 200;
 
-// One iteration of the main loop without its waits.
-void one_frame() {
-    sys.render();
-    sys.poll_input();
-    sys.frame_step();
-    sys.process();
-    sys.pre_render();
-    sys.present_frame();
-}
-
 void city_view_frame(benchmark::State& state) {
-    for (auto _ : state) one_frame();
+    for (auto _ : state) run_loop_iteration();
 }
 
 void hundred_picks(benchmark::State& state) {
@@ -110,7 +100,7 @@ void busy_city_frame(benchmark::State& state) {
     }
     add_restaurants(*city);
     add_cars(*city);
-    for (auto _ : state) one_frame();
+    for (auto _ : state) run_loop_iteration();
     state.counters["restaurants"] = city->get_firm_count();
     state.counters["cars"] = city->get_car_count();
     int drawn = 0;
@@ -180,22 +170,7 @@ int main(int argc, char** argv) {
     if (!kit.ready) return 2;
     benchmark::Initialize(&argc, argv);
     if (const char* show = std::getenv("ZM_BENCH_SHOW_MS")) bench_hooks.show_ms = uint32_t(std::atoi(show));
-    if (!display_options.read(option_file_name)) display_options.set_defaults();
-    if (!settings.read(config_file_name)) settings.set_defaults();
-    // The program's hooks (the actors' questions among them), then the
-    // benchmark's own system hooks.
-    install_program_hooks();
-    sys.set_hooks(&bench_hooks);
-    // Presents that do not wait for a retrace: the frame's own time.
-    sys.immediate_present = 1;
-    int status = 0;
-    if (!sys.init(nullptr)) {
-        std::fprintf(stderr, "the system object did not start\n");
-        status = 1;
-    } else {
-        game.run();
-        sys.deinit();
-    }
+    int status = run_game_with(bench_hooks);
     if (ran) {
         const double frame = reporter.time("city_view_frame");
         const double picks = reporter.time("hundred_picks") / 1000.0;

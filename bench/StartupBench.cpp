@@ -12,11 +12,11 @@
 
 #include "app/GameHooks.h"
 #include "game/Game.h"
+#include "interior/placeview/PlaceView.h"
 #include "screens/frontend/FrontEnd.h"
 #include "shell/input/Mouse.h"
 #include "shell/window/Settings.h"
 #include "system/Sys.h"
-#include "view/PlaceView.h"
 
 namespace {
 

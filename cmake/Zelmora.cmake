@@ -7,16 +7,17 @@
 set(ZM_ENGINE_LAYER vecmath platform core pixels shell engine ui script system)
 set(ZM_GAME_LAYER game city firm interior unit view save screens builtins launcher setup app)
 
-# zm_library(NAME [DIRS dir...] [DEPS lib...] [LIBS lib...])
+# zm_library(NAME [DIRS dir...] [EXCLUDE dir...] [DEPS lib...] [LIBS lib...])
 # One static library zm_<NAME> from every source under src/<dir> for each of
-# DIRS (default: the folder NAME). DEPS are our own libraries by name, linked
+# DIRS (default: the folder NAME), less those under src/<dir> of EXCLUDE (a
+# sub-folder that is a library of its own). DEPS are our own libraries by name, linked
 # as zm_<dep>; LIBS are other link items (system libraries, imported targets).
 # A library's place in the order is that of its folder (the first part of its
 # first dir): platform_window sits with platform. An engine-layer library may
 # depend only on libraries of its own folder or earlier in ZM_ENGINE_LAYER;
 # configure stops on anything else, naming both.
 function(zm_library name)
-  cmake_parse_arguments(ARG "" "" "DIRS;DEPS;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE;DEPS;LIBS" ${ARGN})
   if(NOT ARG_DIRS)
     set(ARG_DIRS ${name})
   endif()
@@ -25,6 +26,9 @@ function(zm_library name)
     file(GLOB_RECURSE dir_sources CONFIGURE_DEPENDS
          ${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/src/${dir}/*.c)
     list(APPEND sources ${dir_sources})
+  endforeach()
+  foreach(dir ${ARG_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/src/${dir}/")
   endforeach()
   list(GET ARG_DIRS 0 first_dir)
   string(REGEX REPLACE "/.*" "" folder ${first_dir})
@@ -69,6 +73,12 @@ endfunction()
 function(zm_tests folder)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  # A sub-folder with a CMakeLists.txt of its own is a test program of its own.
+  file(GLOB_RECURSE own_lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(list_file ${own_lists})
+    get_filename_component(sub ${list_file} DIRECTORY)
+    list(FILTER sources EXCLUDE REGEX "^${sub}/")
+  endforeach()
   if(NOT sources)
     return()
   endif()

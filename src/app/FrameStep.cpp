@@ -5,12 +5,12 @@
 #include "app/QuickSave.h"
 #include "game/Tutorial.h"
 #include "interior/Place.h"
+#include "interior/placeview/PlaceView.h"
 #include "shell/input/Mouse.h"
 #include "shell/input/MouseCursor.h"
 #include "system/Sys.h"
 #include "ui/PopUpWin.h"
 #include "ui/TextBox.h"
-#include "view/PlaceView.h"
 #include "view/city/CityView.h"
 
 namespace {

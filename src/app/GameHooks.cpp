@@ -3,8 +3,8 @@
 #include "app/GameAudio.h"
 #include "app/GameTick.h"
 #include "game/Game.h"
+#include "interior/placeview/PlaceView.h"
 #include "screens/frontend/FrontEnd.h"
-#include "view/PlaceView.h"
 #include "view/city/CityView.h"
 
 GameHooks game_hooks;

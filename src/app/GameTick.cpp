@@ -17,6 +17,7 @@
 #include "game/characters/ModelRes.h"
 #include "interior/InteriorTables.h"
 #include "interior/Place.h"
+#include "interior/placeview/PlaceView.h"
 #include "screens/contest/Contest.h"
 #include "screens/design/Design.h"
 #include "screens/food/Food.h"
@@ -29,7 +30,6 @@
 #include "system/CpuUsage.h"
 #include "system/Sys.h"
 #include "unit/UnitArray.h"
-#include "view/PlaceView.h"
 #include "view/city/CityView.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "engine/view/View3D.h"
 #include "game/Game.h"
 #include "game/Tutorial.h"
+#include "interior/placeview/PlaceView.h"
 #include "platform/system/Path.h"
 #include "save/GameFile.h"
 #include "save/GameFileArray.h"
@@ -17,7 +18,6 @@
 #include "screens/ingame/InGame.h"
 #include "script/DialogSystem.h"
 #include "system/Sys.h"
-#include "view/PlaceView.h"
 #include "view/city/CityView.h"
 
 namespace {
@@ -38,7 +38,8 @@ bool quick_load_allowed() {
 }
 
 bool quick_save_allowed() {
-    if (!game_option_menu.saving_allowed || main_menu.is_shown() || tutorial.is_active()) return false;
+    if (!game_option_menu.saving_allowed || !option_menu.save_allowed) return false;
+    if (main_menu.is_shown() || tutorial.is_active()) return false;
     if (set_up_screen_shown() || game.game_over || end_of_month_report.is_shown()) return false;
     if (sys.view_mode == view_modes::place) return false;
     return !(sys.view_mode == view_modes::city && dialog_system.get_dialog_count() > 0);

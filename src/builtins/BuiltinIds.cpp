@@ -21,10 +21,10 @@
 #include "interior/InteriorTables.h"
 #include "interior/PNameRes.h"
 #include "interior/Place.h"
+#include "interior/placeview/PlaceView.h"
 #include "unit/Unit.h"
 #include "unit/UnitArray.h"
 #include "unit/streets/VisitorArray.h"
-#include "view/PlaceView.h"
 
 namespace builtin_ids {
 
@@ -109,17 +109,7 @@ int32_t find_city(const std::string& name) {
 }
 
 Place* find_place_by_name_record(int16_t record) {
-    if (record == 0) return nullptr;
-    for (int n = city_array.size(); n >= 1; --n) {
-        const City* c = city_array.get(n);
-        if (!c) continue;
-        for (int b = c->get_place_building_count(); b >= 1; --b) {
-            const PlaceBui* building = c->get_place_building(b);
-            Place* p = building ? building->get_place() : nullptr;
-            if (p && p->name_record == record) return p;
-        }
-    }
-    return nullptr;
+    return Place::find_by_name_record(record);
 }
 
 Place* find_place(const std::string& name) {

@@ -206,6 +206,7 @@ void register_standard() {
     standard_registered = true;
     for (Entry& e : entries) e = Entry{};
     register_completion_tests();
+    register_place_view();
 }
 
 void execute(ScriptFunctionCall& call, uint8_t owner_kind, void* owner) {

@@ -30,6 +30,9 @@ void register_standard();
 
 // The completion tests of the built-ins that hold a WAIT.
 void register_completion_tests();
+// The place view's furnishing and curve built-ins, "exit_place_view" and
+// "get_time".
+void register_place_view();
 
 // The call's built-in, if any.
 void execute(ScriptFunctionCall& call, uint8_t owner_kind, void* owner);

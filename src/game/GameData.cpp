@@ -29,6 +29,7 @@
 #include "interior/goods/FoodLiftArray.h"
 #include "interior/goods/InventoryArray.h"
 #include "interior/items/ItemArray.h"
+#include "interior/placeview/PlaceView.h"
 #include "interior/rooms/PlacedRoomArray.h"
 #include "interior/rooms/RoomArray.h"
 #include "screens/frontend/FrontEnd.h"
@@ -42,7 +43,6 @@
 #include "unit/streets/WalkerArray.h"
 #include "unit/streets/WalkerEmitterArray.h"
 #include "view/CurveArray.h"
-#include "view/PlaceView.h"
 #include "view/city/CityView.h"
 
 namespace {

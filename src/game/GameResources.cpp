@@ -48,6 +48,7 @@
 #include "interior/Place.h"
 #include "interior/goods/FoodLift.h"
 #include "interior/items/ItemTv.h"
+#include "interior/placeview/PlaceView.h"
 #include "interior/rooms/RoomRes.h"
 #include "save/GameFileArray.h"
 #include "screens/contest/Contest.h"
@@ -73,7 +74,6 @@
 #include "unit/streets/WalkerRes.h"
 #include "view/BaseView.h"
 #include "view/LetterboxOverlay.h"
-#include "view/PlaceView.h"
 #include "view/city/CityView.h"
 
 namespace {

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "city/City.h"
+#include "city/CityArray.h"
 #include "city/OccupierArray.h"
+#include "city/buildings/PlaceBui.h"
 #include "core/memory/Err.h"
 #include "core/memory/File.h"
 #include "engine/scene/Scene.h"
@@ -163,7 +166,8 @@ void Place::clear() {
         if (curve_ids.get(n) == curve) curve_ids.remove_at(n);
     }
     if (scene)
-        for (Light* light : lights) scene->remove_light(light);
+        for (Light* light : lights)
+            if (light) scene->remove_light(light);
     lights.clear();
     for (int n = decor_ids.size(); n >= 1; --n) {
         const int32_t decor = decor_ids.get(n);
@@ -194,6 +198,28 @@ int Place::add_light() {
 
 Light* Place::get_light(int handle) const {
     return handle >= 1 && handle <= int(lights.size()) ? lights[size_t(handle - 1)] : nullptr;
+}
+
+bool Place::remove_light(int handle) {
+    Light* light = get_light(handle);
+    if (!light) return false;
+    if (scene) scene->remove_light(light);
+    lights[size_t(handle - 1)] = nullptr;
+    return true;
+}
+
+Place* Place::find_by_name_record(int16_t record) {
+    if (record == 0) return nullptr;
+    for (int n = city_array.size(); n >= 1; --n) {
+        const City* c = city_array.get(n);
+        if (!c) continue;
+        for (int b = c->get_place_building_count(); b >= 1; --b) {
+            const PlaceBui* building = c->get_place_building(b);
+            Place* p = building ? building->get_place() : nullptr;
+            if (p && p->name_record == record) return p;
+        }
+    }
+    return nullptr;
 }
 
 std::vector<uint8_t> Place::floor_map_bytes() const {

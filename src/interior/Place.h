@@ -54,6 +54,9 @@ class Place : public Floor {
         return place && place->cook_cont.get_script_name()[0] != '\0';
     }
     Place* as_place() override { return this; }
+    // The place of a place-name record: the cities from the last and their
+    // place buildings from the last, skipping buildings without a place.
+    static Place* find_by_name_record(int16_t record);
 
     // The place's floor number (its contest's too), its building's occupier
     // id and its grid of floor cells; kind place, storey 1, the identity
@@ -123,8 +126,11 @@ class Place : public Floor {
     // The lights the scripts add, in the place's scene (made when needed).
     // A handle is the light's 1-based index in the place's table.
     int add_light();
-    // Null for a handle outside the table.
+    // Null for a handle outside the table or of a removed light.
     Light* get_light(int handle) const;
+    // Takes the light out of the scene; its handle names no light after
+    // (the others keep theirs). False for a handle that names none.
+    bool remove_light(int handle);
     int get_light_count() const { return int(lights.size()); }
 
     // The floor map: "FlrM", width, height (int16), then runs of (letter,

@@ -19,6 +19,7 @@
 #include "interior/InteriorTables.h"
 #include "interior/items/Item.h"
 #include "interior/items/ItemArray.h"
+#include "interior/placeview/PlaceView.h"
 #include "system/Sys.h"
 #include "ui/Font.h"
 #include "unit/Unit.h"
@@ -204,8 +205,10 @@ void Unit::release_actors() {
 }
 
 int Unit::create_actors_now() {
-    // The place view makes its people's actors with its scene.
-    if (get_firm()) city_view.create_unit_actors(this);
+    if (get_firm())
+        city_view.create_unit_actors(this);
+    else if (floor_id && floor_id == place_view.shown_floor_id)
+        place_view.create_unit_actors(this);
     return 1;
 }
 

@@ -36,14 +36,15 @@
 #include "interior/items/ItemArray.h"
 #include "interior/items/ItemKinds.h"
 #include "interior/items/ItemTv.h"
+#include "interior/placeview/PlaceView.h"
 #include "interior/rooms/Room.h"
 #include "interior/rooms/RoomArray.h"
 #include "shell/sound/SoundMan.h"
+#include "ui/View2D.h"
 #include "unit/Unit.h"
 #include "unit/UnitPose.h"
 #include "unit/streets/Car.h"
 #include "vecmath/VecMath.h"
-#include "view/PlaceView.h"
 
 ActorList BaseView::actor_list;
 
@@ -65,6 +66,23 @@ bool is_live(int number, const void* owner) {
 }
 
 }  // namespace
+
+void BaseView::flush_2d() {
+    if (view_2d.can_render())
+        view_2d.render();
+    else
+        view_2d.reset_quads();
+}
+
+void BaseView::pose_decor_actor(Actor* actor, const Decor& decor) {
+    actor->set_rotation_z(decor.angle);
+    Matrix m = actor->get_rotation_matrix();
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) m.m[r][c] *= decor.scale;
+    actor->set_matrix(m);
+    actor->set_radius_scale(decor.scale);
+    actor->set_position_xyz(decor.position[0], decor.position[1], decor.position[2]);
+}
 
 View3D* BaseView::get_view() const {
     return view ? view : &main_view;

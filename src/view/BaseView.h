@@ -24,6 +24,7 @@ class Item;
 class Plane;
 class Scene;
 class SceneSector;
+struct SoundCamera;
 class Unit;
 class View3D;
 
@@ -77,6 +78,11 @@ class BaseView {
     void add_overlay_quad(float x1, float y1, float x2, float y2, Color colour, float z,
                           const char* texture_name, int ua, int va, int ub, int vb);
     void add_overlay_line(const Vector3& a, const Vector3& b, Color colour);
+
+    // Draws what the 2D layer holds, or drops it when the layer cannot draw.
+    static void flush_2d();
+    // A decoration's actor turned about z by its angle, scaled and placed.
+    static void pose_decor_actor(Actor* actor, const class Decor& decor);
 
     // The tag list lives from game load to unload.
     static void init_actor_tags();
@@ -139,6 +145,9 @@ class BaseView {
 
     // The 3D view's present camera setting.
     CameraSetting get_camera_setting() const;
+    // What the sound manager hears from: the camera and its near distance;
+    // false without a 3D view.
+    bool get_sound_camera(SoundCamera* out, float* near_distance) const;
     void set_camera_setting(const CameraSetting& setting);
     // Once a frame: moves the 3D view's camera by the running transition.
     void update_camera();
@@ -173,6 +182,8 @@ class BaseView {
     float follow_distance = 200.0f;
 
   protected:
+    // Into the sector, or without one into the view's scene.
+    void add_to_sector(Actor* actor, SceneSector* sector);
     // In the city view: enters the unit's floor when another one is shown;
     // true when it did.
     virtual bool follow_to_floor(const Unit& unit) {
@@ -183,7 +194,6 @@ class BaseView {
   private:
     // Each material's render mode 0, 1, 2 becomes 5, 6, 8; triangles sorted.
     static void remap_materials(Plane* mesh);
-    void add_to_sector(Actor* actor, SceneSector* sector);
     // Starts a short step to the limited setting unless it changes nothing
     // or takes the eye into a camera box from outside all of them.
     void move_camera_step(CameraSetting setting, int32_t move_time, float decel_part);

@@ -4,6 +4,7 @@
 #include "firm/Firm.h"
 #include "interior/Floor.h"
 #include "interior/FloorArray.h"
+#include "shell/sound/SoundListener.h"
 #include "unit/Unit.h"
 #include "unit/UnitArray.h"
 #include "view/BaseView.h"
@@ -33,6 +34,19 @@ CameraSetting BaseView::get_camera_setting() const {
     CameraSetting s;
     if (view) view->get_camera(&s);
     return s;
+}
+
+bool BaseView::get_sound_camera(SoundCamera* out, float* near_distance) const {
+    const View3D* v = get_view();
+    if (!v) return false;
+    CameraSetting s;
+    v->get_camera(&s);
+    out->target = {s.target.x, s.target.y, s.target.z};
+    out->heading = s.heading;
+    out->pitch = s.pitch;
+    out->distance = s.distance;
+    *near_distance = v->near_distance;
+    return true;
 }
 
 void BaseView::set_camera_setting(const CameraSetting& setting) {

@@ -14,6 +14,7 @@
 #include "game/Game.h"
 #include "game/Tutorial.h"
 #include "game/calendar/GameClock.h"
+#include "interior/placeview/PlaceView.h"
 #include "save/GameFileArray.h"
 #include "screens/contest/Contest.h"
 #include "screens/frontend/FrontEnd.h"
@@ -26,7 +27,6 @@
 #include "ui/PopUpWin.h"
 #include "ui/TextBox.h"
 #include "unit/UnitArray.h"
-#include "view/PlaceView.h"
 #include "view/city/CityView.h"
 
 namespace app_test {
@@ -72,8 +72,7 @@ class AppFixture : public ::testing::Test {
         focused_text_box = nullptr;
         rt_popup_window.close();
         dialog_system.clear();
-        place_view.place = nullptr;
-        place_view.scene_name = "Kitchen";
+        place_view.open_place(0);
         city_view = CityView();
         unit_array.clear();
         game_file_array.clear();

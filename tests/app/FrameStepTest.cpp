@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "AppFixture.h"
@@ -26,6 +27,7 @@
 #include "shell/input/Mouse.h"
 #include "support/SampleData.h"
 #include "support/SdlEvents.h"
+#include "support/ShownPlace.h"
 
 namespace {
 
@@ -138,10 +140,9 @@ TEST_F(FrameStep, DeveloperKeysFlipWithF11WithoutShift) {
 }
 
 TEST_F(FrameStep, ContestKeyRaisesAPlayingContestScore) {
-    Place place;
-    CookCont& contest = place.cook_cont;
+    ShownPlace shown;
+    CookCont& contest = shown.place->cook_cont;
     sys.view_mode = view_modes::place;
-    place_view.place = &place;
     contest.stage = CookCont::stage_choosing;
     press(SDL_SCANCODE_F, {SDL_SCANCODE_LSHIFT, SDL_SCANCODE_LALT});
     EXPECT_EQ(contest.score, 0);
@@ -156,7 +157,6 @@ TEST_F(FrameStep, ContestKeyRaisesAPlayingContestScore) {
     sys.view_mode = view_modes::city;
     press(SDL_SCANCODE_F, {SDL_SCANCODE_LSHIFT, SDL_SCANCODE_LALT});
     EXPECT_EQ(contest.score, 10);
-    place_view.place = nullptr;
 }
 
 TEST_F(FrameStep, QuickSaveThenQuickLoadBringsTheSpeedBack) {
@@ -235,6 +235,7 @@ TEST_F(FrameStep, QuickLoadRefusals) {
         std::function<void()> set;
         bool allowed;
     };
+    std::unique_ptr<ShownPlace> intro;
     const Row rows[] = {
         {"sandbox set-up", [] { sand_box_panel.show(); }, false},
         {"credits", [] { credits_screen.show(); }, false},
@@ -242,9 +243,9 @@ TEST_F(FrameStep, QuickLoadRefusals) {
         {"game over", [] { game.game_over = 1; }, false},
         {"end of month report", [] { end_of_month_report.show(); }, false},
         {"introduction scene",
-         [] {
+         [&] {
              sys.view_mode = view_modes::place;
-             place_view.scene_name = "Intro";
+             intro = std::make_unique<ShownPlace>("Intro");
          },
          false},
         {"place view", [] { sys.view_mode = view_modes::place; }, true},
@@ -261,6 +262,7 @@ TEST_F(FrameStep, QuickLoadRefusals) {
         sys.speed = 9;
         quick_load();
         EXPECT_EQ(sys.speed, r.allowed ? 4 : 9) << r.what;
+        intro.reset();
         TearDown();
     }
     SetUp();

@@ -22,6 +22,7 @@
 #include "screens/food/Food.h"
 #include "screens/report/Report.h"
 #include "screens/staff/Staff.h"
+#include "support/ShownPlace.h"
 #include "system/CpuUsage.h"
 #include "unit/streets/VisitorArray.h"
 #include "unit/streets/WalkerArray.h"
@@ -280,28 +281,31 @@ TEST_F(GameTick, PlaceMusicEveryThreeMinutesExceptIntroAndContest) {
     place_view.last_music_time = now;
     tick(180001);
     EXPECT_EQ(audio.music_events[5], 1);
-    // A contest counts by its script name, whatever its stage.
-    Place place;
-    place.cook_cont.stage = CookCont::stage_cooking;
-    place_view.place = &place;
-    tick(180001);
-    EXPECT_EQ(audio.music_events[5], 2) << "no contest script: the place's music";
-    place.cook_cont.stage = 0;
-    place.cook_cont.set_script_name("CONTEST1");
-    tick(180001);
-    EXPECT_EQ(audio.music_events[5], 2);
-    place_view.place = nullptr;
-    place_view.scene_name = "Intro";
+    {
+        // A contest counts by its script name, whatever its stage.
+        ShownPlace shown;
+        Place& place = *shown.place;
+        place.cook_cont.stage = CookCont::stage_cooking;
+        tick(180001);
+        EXPECT_EQ(audio.music_events[5], 2) << "no contest script: the place's music";
+        place.cook_cont.stage = 0;
+        place.cook_cont.set_script_name("CONTEST1");
+        tick(180001);
+        EXPECT_EQ(audio.music_events[5], 2);
+    }
+    ShownPlace intro("Intro");
     tick(180001);
     EXPECT_EQ(audio.music_events[5], 2);
 }
 
 TEST_F(GameTick, EnteringAPlacePlaysItsMusicButNotInTheStoryScenes) {
     sys.now = 5000;
-    place_view.scene_name = "Intro";
-    place_view.enter();
-    EXPECT_EQ(audio.music_events[5], 0);
-    place_view.scene_name = "Shop";
+    {
+        ShownPlace intro("INTRO");
+        place_view.enter();
+        EXPECT_EQ(audio.music_events[5], 0) << "the key is compared without case";
+    }
+    ShownPlace shop("Shop");
     place_view.enter();
     EXPECT_EQ(audio.music_events[5], 1);
     EXPECT_EQ(place_view.last_music_time, 5000u);

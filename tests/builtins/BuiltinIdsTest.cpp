@@ -31,6 +31,7 @@
 #include "interior/InteriorTables.h"
 #include "interior/PNameRes.h"
 #include "interior/Place.h"
+#include "interior/placeview/PlaceView.h"
 #include "interior/rooms/RoomRes.h"
 #include "script/ScriptCalls.h"
 #include "script/ScriptSimple.h"
@@ -40,7 +41,6 @@
 #include "unit/UnitArray.h"
 #include "unit/UnitRes.h"
 #include "unit/streets/VisitorArray.h"
-#include "view/PlaceView.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ class BuiltinIds : public ::testing::Test {
         add_place_building(1, places[2]);
     }
     void TearDown() override {
-        place_view.place = nullptr;
+        place_view.open_place(0);
         unit_array.clear();
         visitor_array.clear();
         occupier_array.deinit();
@@ -100,7 +100,7 @@ class BuiltinIds : public ::testing::Test {
 
 TEST_F(BuiltinIds, UnitNumbers) {
     Unit* owner = unit_array.get(2);
-    place_view.place = places[0];
+    place_view.open_place(places[0]->id);
     places[0]->player_unit = 3;
     struct Row {
         int32_t id;
@@ -118,7 +118,7 @@ TEST_F(BuiltinIds, UnitNumbers) {
             << r.id << " " << int(r.owner_kind);
         EXPECT_EQ(ids::find_unit(r.id, r.owner_kind, r.owner), unit_array.get(r.number));
     }
-    place_view.place = nullptr;
+    place_view.open_place(0);
     EXPECT_EQ(ids::resolve_unit_number(-1, 4, nullptr), 0) << "no place shown";
 }
 

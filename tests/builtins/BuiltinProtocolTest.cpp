@@ -8,12 +8,16 @@
 #include "builtins/BuiltinIndex.h"
 #include "builtins/GameScriptHooks.h"
 #include "core/values/Misc.h"
+#include "interior/FloorArray.h"
+#include "interior/Place.h"
 #include "interior/goods/InventoryArray.h"
+#include "interior/placeview/PlaceView.h"
 #include "screens/food/Food.h"
 #include "script/ScriptCalls.h"
 #include "script/ScriptSimple.h"
 #include "script/ScriptStatementCompile.h"
 #include "support/FakeClock.h"
+#include "system/Sys.h"
 #include "unit/Unit.h"
 #include "unit/UnitArray.h"
 
@@ -94,11 +98,45 @@ TEST_F(BuiltinProtocol, NamesMatchWithoutCaseAndUnknownNamesDoNothing) {
     ASSERT_TRUE(builtin_index::register_body("hello", record_name));
     compile(
         "FUNC(\"HELLO\") FUNC(\"Hello\") INT n n = 7 n = FUNC(\"no_such_builtin\") INT m m = 3 m = "
-        "FUNC(\"get_time\")");
+        "FUNC(\"set_place_view_mode\")");
     EXPECT_EQ(frame(), 1);
     EXPECT_EQ(seen.names, (std::vector<std::string>{"HELLO", "Hello"}));
     EXPECT_EQ(variable("n").integer, 7) << "no value: the variable keeps its own";
     EXPECT_EQ(variable("m").integer, 3) << "an entry without a body acts as an unknown name";
+}
+
+// The kit's introduction: it waits five seconds by the clock, then leaves
+// the place view for the city view.
+TEST_F(BuiltinProtocol, AStorySceneEndsItselfAfterItsWait) {
+    compile(
+        "INT start INIT { start = FUNC(\"get_time\") } WAIT { FUNC(\"wait_time\", start, 5000) } "
+        "FUNC(\"exit_place_view\")");
+    sys.view_mode = view_modes::place;
+    EXPECT_EQ(frame(3), 0);
+    EXPECT_EQ(variable("start").integer, 5000);
+    test_support::FakeClock::now = 9999;
+    EXPECT_EQ(frame(3), 0);
+    EXPECT_EQ(sys.view_mode, view_modes::place);
+    test_support::FakeClock::now = 10000;
+    EXPECT_EQ(frame(3), 1);
+    EXPECT_EQ(sys.view_mode, view_modes::city);
+    sys.view_mode = 0;
+}
+
+// "set_floor_loc" with three arguments sets one cell, with five a rectangle.
+TEST_F(BuiltinProtocol, FloorLocationsByCellOrRectangle) {
+    Place* place = floor_array.get(floor_array.create_place(0, 10, 10))->as_place();
+    place_view.open_place(place->id);
+    compile(
+        "FUNC(\"set_floor_loc\", 2, 3, \"wall_can_share\") FUNC(\"set_floor_loc\", 5, 5, 6, 7, \"STAIR\")");
+    frame(3, place);
+    EXPECT_EQ(place->get_kind(2, 3), cell::WALL_CAN_SHARE);
+    EXPECT_EQ(place->get_kind(3, 3), cell::OPEN);
+    EXPECT_EQ(place->get_kind(5, 5), cell::STAIR);
+    EXPECT_EQ(place->get_kind(6, 7), cell::STAIR);
+    EXPECT_EQ(place->get_kind(7, 7), cell::OPEN);
+    place_view.open_place(0);
+    floor_array.delete_floor(place->id);
 }
 
 TEST_F(BuiltinProtocol, AreaBuiltinsShareOneBody) {

@@ -8,13 +8,19 @@ goes against the layering of the libraries:
   platform  SDL, GL, AL and ALUT headers are included only under src/platform,
             and no platform header that brings them in is included elsewhere
   layer     every folder of src/ belongs to one of the two layers
+  above     a sub-folder named by --above is a library of its own that sits
+            above the rest of its folder: the folder's other files never
+            include it (the interior model reaches the place view through
+            its hooks)
 
 Quoted and angle includes count alike. Each breach is printed as
 file:line: rule: text, and the exit status is 1 when there is any.
 
 usage: include_check.py ROOT --engine LIB... --game LIB... [--also DIR...]
+                        [--above DIR...]
 ROOT holds src/; the engine list is in dependency order. The folders named
-by --also (relative to ROOT) are checked for the platform rule only.
+by --also (relative to ROOT) are checked for the platform rule only; those
+named by --above are relative to src/ (interior/placeview).
 """
 import argparse
 import os
@@ -51,8 +57,9 @@ def library_of(src, path):
 
 
 class Checker:
-    def __init__(self, root, engine, game):
+    def __init__(self, root, engine, game, above=()):
         self.root = root
+        self.above = [os.path.normpath(a) for a in above]
         self.src = os.path.join(root, 'src')
         self.engine = engine
         self.game = game
@@ -131,6 +138,7 @@ class Checker:
                     if target in self.leaky:
                         self.report(path, number, 'platform', text + '  (it brings in <%s>; platform headers '
                                     'forward-declare what they expose)' % self.leaky[target])
+                self.check_above(path, number, name, text)
                 if lib in self.game:
                     continue
                 target = self.included_library(path, name)
@@ -140,6 +148,18 @@ class Checker:
                     self.report(path, number, 'game', text + '  (engine library %s includes game library %s)' % (lib, target))
                 elif self.engine.index(target) > self.engine.index(lib):
                     self.report(path, number, 'order', text + '  (%s may not include %s, which comes after it)' % (lib, target))
+
+    def check_above(self, path, number, name, text):
+        rel = os.path.relpath(path, self.src)
+        target = self.resolve(path, name)
+        if target is None:
+            return
+        target_rel = os.path.relpath(target, self.src)
+        for sub in self.above:
+            folder = sub.split(os.sep)[0]
+            inside = rel.startswith(sub + os.sep)
+            if rel.startswith(folder + os.sep) and not inside and target_rel.startswith(sub + os.sep):
+                self.report(path, number, 'above', text + '  (%s is a library above the rest of %s/)' % (sub, folder))
 
     def check_platform_only(self, top):
         for path in source_files(os.path.join(self.root, top)):
@@ -159,9 +179,10 @@ def main():
     parser.add_argument('--engine', nargs='+', required=True)
     parser.add_argument('--game', nargs='+', required=True)
     parser.add_argument('--also', nargs='*', default=[])
+    parser.add_argument('--above', nargs='*', default=[])
     args = parser.parse_args()
 
-    checker = Checker(args.root, args.engine, args.game)
+    checker = Checker(args.root, args.engine, args.game, args.above)
     checker.check_src()
     for top in args.also:
         checker.check_platform_only(top)

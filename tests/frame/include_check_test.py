@@ -9,7 +9,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 CHECK = os.path.join(HERE, 'include_check.py')
 FIXTURE = os.path.join(HERE, 'includecheck-fixture')
-LAYERS = ['--engine', 'platform', 'core', 'engine', '--game', 'game', 'app', '--also', 'tools']
+LAYERS = ['--engine', 'platform', 'core', 'engine', '--game', 'game', 'app', '--also', 'tools', '--above', 'game/view']
 
 EXPECTED = [
     'src/core/File.cpp:3: order:',
@@ -17,6 +17,7 @@ EXPECTED = [
     'src/engine/Vga.h:3: platform:',
     'src/extra/Extra.h:1: layer:',
     'src/game/Game.h:3: platform:',
+    'src/game/Model.cpp:2: above:',
     'tools/kit/Kit.cpp:2: platform:',
 ]
 

@@ -26,6 +26,7 @@
 #include "shell/input/Mouse.h"
 #include "shell/input/MouseCursor.h"
 #include "shell/window/Settings.h"
+#include "support/ScreenInput.h"
 #include "system/Sys.h"
 #include "ui/PopUpWin.h"
 #include "ui/TextBox.h"
@@ -38,17 +39,7 @@ namespace {
 
 using namespace building_test;
 
-// A screen that has drawn: it takes a click inside its rectangle.
-class TakingScreen : public Screen {
-  public:
-    TakingScreen() : Screen("taking") {}
-    int on_detect(uint8_t) override {
-        ++offered;
-        return 0;
-    }
-    int on_draw(uint8_t) override { return 1; }
-    int offered = 0;
-};
+using screen_input::TakingScreen;
 
 // The modes whose tool ran, and whether each ran inside the dispatch.
 std::vector<int> tool_runs;
@@ -117,23 +108,9 @@ class CityViewInputTest : public BuildingFixture {
         sys.now = 0;
         BuildingFixture::TearDown();
     }
-    static void reset_input() {
-        mouse.x = 400;
-        mouse.y = 300;
-        mouse.left_held = mouse.right_held = 0;
-        mouse.modifiers = mouse.event_modifiers = mouse.arrows = 0;
-        mouse.dz = mouse.previous_dz = 0;
-        mouse.tracks[0] = mouse.tracks[1] = {};
-        mouse.event_type = int32_t(InputEventType::KeyRelease);
-        mouse.key_code = mouse.key_char = 0;
-    }
+    static void reset_input() { screen_input::reset_input(); }
     // A left press inside the taking screen.
-    static void click_screen() {
-        mouse.x = mouse.y = 50;
-        mouse.event_type = int32_t(InputEventType::LeftPress);
-        mouse.is_mouse_event = 1;
-        mouse.tracks[0] = {50, 50, 0, 0, 1, 4990, 0};
-    }
+    static void click_screen() { screen_input::left_press(50, 50); }
     // The tool's mode, set without the mode's own enter steps.
     static void in_mode(int mode) { city_view.city_mode = mode; }
     bool tool_ran() const { return !tool_runs.empty(); }

@@ -7,13 +7,13 @@
 #include "ToolFixture.h"
 #include "city/buildings/PlaceBui.h"
 #include "interior/Place.h"
+#include "interior/placeview/PlaceView.h"
 #include "screens/contest/Contest.h"
 #include "screens/design/Design.h"
 #include "screens/food/Food.h"
 #include "screens/staff/Staff.h"
 #include "system/Sys.h"
 #include "unit/people/UnitChef.h"
-#include "view/PlaceView.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ using namespace tool_test;
 class SelectTools : public ToolFixture {
   protected:
     void TearDown() override {
-        place_view.place = nullptr;
+        place_view.open_place(0);
         for (Screen* s : {static_cast<Screen*>(&cook_cont_reg_panel), static_cast<Screen*>(&chef_panel),
                           static_cast<Screen*>(&item_detail_panel)})
             s->hide();

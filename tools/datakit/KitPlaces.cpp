@@ -1,10 +1,11 @@
 // The places' own files under SCRIPT\RPG\PLACE\: the event scripts of the
-// intro, the ending and the contest hall (the hall's puts the contest's point
-// items down), their extracted texts in SCRIPT\EXTRACTED\, the hall's floor
-// map and the contest definition of two rounds and two rival teams. The
-// folder keeps them out of the script tools' SCRIPT\RPG\*.txt. Beside them
-// an avatar's script (SCRIPT\RPG\AVATAR\Guide.txt, walking around) with its
-// texts, and the picture a story scene's letterbox shows ("INTROCAP").
+// intro (which ends itself in the city view), the ending and the contest
+// hall (the hall's puts the contest's point items down), their extracted
+// texts in SCRIPT\EXTRACTED\, the hall's floor map and the contest
+// definition of two rounds and two rival teams. The folder keeps them out
+// of the script tools' SCRIPT\RPG\*.txt. Beside them an avatar's script
+// (SCRIPT\RPG\AVATAR\Guide.txt, walking around) with its texts, and the
+// picture a story scene's letterbox shows ("INTROCAP").
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,11 +15,27 @@
 
 namespace {
 
+// The introduction furnishes a small square (a light, a table with its
+// chairs, plants, a kiosk and benches), greets the player and after five
+// seconds hands over to the city view.
 const char* const intro_script =
     "\"Intro\" {\r\n"
+    "INT start\r\n"
     "INIT {\r\n"
+    "  start = FUNC(\"get_time\")\r\n"
+    "  FUNC(\"add_light\", \"AMBIENT\", XYZ(0, 0, 0), 0.0, 0.0, 10000.0, 1.0, XYZ(230, 220, 200))\r\n"
+    "  FUNC(\"set_floor_loc\", 0, 0, 49, 49, \"OPEN\")\r\n"
+    "  FUNC(\"add_item\", \"TABLE01\", \"N\", 24, 24)\r\n"
+    "  FUNC(\"add_item\", \"CHAIR01\", \"S\", 24, 23)\r\n"
+    "  FUNC(\"add_item\", \"CHAIR01\", \"N\", 25, 26)\r\n"
+    "  FUNC(\"add_item\", \"PLANT01\", \"N\", 20, 20)\r\n"
+    "  FUNC(\"add_item\", \"PLANT01\", \"N\", 29, 20)\r\n"
+    "  FUNC(\"add_decor\", \"\", \"KIOSK\", XYZ(300, 500, 0), 0.0)\r\n"
+    "  FUNC(\"add_decor\", \"\", \"BENCH\", XYZ(480, 300, 0), 1.57)\r\n"
     "  DIALOG(\"add_dialog\", 1, \"Welcome to Paris.\")\r\n"
     "}\r\n"
+    "WAIT { FUNC(\"wait_time\", start, 5000) }\r\n"
+    "FUNC(\"exit_place_view\")\r\n"
     "}\r\n";
 const char* const ending_script =
     "\"Ending\" {\r\n"

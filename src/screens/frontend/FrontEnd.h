@@ -12,6 +12,9 @@ class GameOptionMenu : public Screen {
     void rebuild_file_list(int entry) { list_entry = entry; }
     // Page 0 load, 1 save, 2 options.
     void select_tab(int tab) { page = tab; }
+    // Puts back the options as they were when the menu opened (the page
+    // keeps no options yet).
+    void restore_options() {}
 
     uint8_t saving_allowed = 1;
     int selected_entry = 0;
@@ -24,6 +27,15 @@ class OpMenu : public Screen {
   public:
     using Screen::Screen;
     void prepare() {}
+    // The place view's layout moves the menu's content down by 40 pixels.
+    void use_place_view_layout() { content_offset = 40; }
+    void use_city_view_layout() { content_offset = 0; }
+    // The quick-save key refuses while saving is forbidden.
+    void forbid_save() { save_allowed = 0; }
+    void allow_save() { save_allowed = 1; }
+
+    int32_t content_offset = 0;
+    uint8_t save_allowed = 1;
 };
 
 // The scenario's win and lose screen: result 1 won, -1 lost, 0 progress;

@@ -18,6 +18,7 @@
 #include "interior/items/Item.h"
 #include "interior/items/ItemArray.h"
 #include "interior/items/ItemPlacement.h"
+#include "interior/placeview/PlaceView.h"
 #include "platform/system/ByteOrder.h"
 #include "script/DlgRes.h"
 #include "script/ScriptFile.h"
@@ -26,7 +27,6 @@
 #include "unit/UnitOrders.h"
 #include "unit/UnitTaskTable.h"
 #include "unit/people/UnitChef.h"
-#include "view/PlaceView.h"
 
 namespace {
 

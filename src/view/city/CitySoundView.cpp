@@ -14,16 +14,7 @@ bool CitySoundView::has_world() const {
 }
 
 bool CitySoundView::get_camera(SoundCamera* camera, float* near_distance) const {
-    View3D* view = city_view.get_view();
-    if (!view) return false;
-    CameraSetting s;
-    view->get_camera(&s);
-    camera->target = {s.target.x, s.target.y, s.target.z};
-    camera->heading = s.heading;
-    camera->pitch = s.pitch;
-    camera->distance = s.distance;
-    *near_distance = view->near_distance;
-    return true;
+    return city_view.get_sound_camera(camera, near_distance);
 }
 
 int CitySoundView::get_car_count() const {

@@ -70,13 +70,7 @@ void CityView::setup_decor_actor(Decor* decor) {
     const int number = actor_list.add(model, shared);
     Actor* actor = actor_list.get(number);
     actor->set_owner(Decor::actor_kind, decor);
-    actor->set_rotation_z(decor->angle);
-    Matrix m = actor->get_rotation_matrix();
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 3; ++c) m.m[r][c] *= decor->scale;
-    actor->set_matrix(m);
-    actor->set_radius_scale(decor->scale);
-    actor->set_position_xyz(decor->position[0], decor->position[1], decor->position[2]);
+    pose_decor_actor(actor, *decor);
     if (Plane* mesh = actor->get_mesh(); mesh && !actor->is_shared()) {
         if (decor->selected) mark(mesh);
         for (int16_t n = 1; n <= decor->get_texture_count(); ++n)

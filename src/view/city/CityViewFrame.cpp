@@ -81,13 +81,6 @@ class CitySoundView : public SoundView {
 // Layers of the 2D passes: pictures, lines and rectangles, texts.
 constexpr uint8_t pass_layers[] = {1, 2, 4};
 
-void flush_2d() {
-    if (view_2d.can_render())
-        view_2d.render();
-    else
-        view_2d.reset_quads();
-}
-
 // Pass A: the screens in their drawing order; the bars are left out under
 // the main menu.
 void draw_pass_a(uint8_t layer) {

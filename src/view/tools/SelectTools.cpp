@@ -21,6 +21,7 @@
 #include "interior/Place.h"
 #include "interior/items/Item.h"
 #include "interior/items/ItemArray.h"
+#include "interior/placeview/PlaceView.h"
 #include "screens/contest/Contest.h"
 #include "screens/design/Design.h"
 #include "screens/food/Food.h"
@@ -32,7 +33,6 @@
 #include "unit/UnitArray.h"
 #include "unit/people/UnitChef.h"
 #include "unit/people/UnitStaff.h"
-#include "view/PlaceView.h"
 #include "view/city/CityView.h"
 #include "view/tools/ToolMarks.h"
 

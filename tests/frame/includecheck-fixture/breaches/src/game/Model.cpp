@@ -1,0 +1,2 @@
+#include "game/Game.h"
+#include "game/view/View.h"
