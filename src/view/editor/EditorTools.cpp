@@ -66,6 +66,11 @@ int left_press_y() {
     return mouse.tracks[left].press_y;
 }
 
+bool brush_covers(bool round, float r, float cx, float cy, float px, float py) {
+    if (round) return (px - cx) * (px - cx) + (py - cy) * (py - cy) <= r * r;
+    return cx - r <= px && px <= cx + r && cy - r <= py && py <= cy + r;
+}
+
 int cell_of(float world) {
     return int(world / 256.0f);
 }

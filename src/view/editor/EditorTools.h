@@ -33,6 +33,10 @@ bool alt_held();
 int left_press_x();
 int left_press_y();
 
+// A brush of centre (cx, cy) and radius r holds the point: round, within
+// the circle; square, within the square of side 2r; edges included.
+bool brush_covers(bool round, float r, float cx, float cy, float px, float py);
+
 // The cell of a world point, by truncation toward zero.
 int cell_of(float world);
 bool in_map(const City& city, int x, int y);

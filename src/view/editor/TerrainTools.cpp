@@ -27,10 +27,7 @@ constexpr int refresh_ground = 16;
 struct Brush {
     float cx, cy, r;
     bool round;
-    bool covers(float px, float py) const {
-        if (round) return (px - cx) * (px - cx) + (py - cy) * (py - cy) <= r * r;
-        return cx - r <= px && px <= cx + r && cy - r <= py && py <= cy + r;
-    }
+    bool covers(float px, float py) const { return brush_covers(round, r, cx, cy, px, py); }
 };
 
 // The brush's beam (round) or its box in the standard box colours.

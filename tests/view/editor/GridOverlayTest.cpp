@@ -1,0 +1,93 @@
+// The cell-kind grid of a floor: a floor of one kind is one quad, a kind-0
+// floor none, mixed kinds split into like rectangles with their colours and
+// texture coordinates in cell units; the grid material; and markers only
+// for points on screen.
+#include <gtest/gtest.h>
+
+#include "../ViewFixture.h"
+#include "engine/device/VertexCopy.h"
+#include "engine/mesh/Material.h"
+#include "engine/mesh/Plane.h"
+#include "engine/scene/TransformNode.h"
+#include "interior/Floor.h"
+
+namespace {
+
+struct GridOverlayTest : ::testing::Test {
+    void SetUp() override { plane.create(0, 0, 0, 1); }
+    const Vertex24* vertices() const { return static_cast<const Vertex24*>(plane.get_vertices()); }
+    // The colour of each quad, in order.
+    std::vector<uint32_t> colours() const {
+        std::vector<uint32_t> out;
+        for (int i = 0; i < plane.get_vertex_count(); i += 4) out.push_back(vertices()[i].colour);
+        return out;
+    }
+    Floor floor;
+    Plane plane{4, 1};
+    viewtest::SceneView view;
+};
+
+TEST_F(GridOverlayTest, AFloorOfOneKindIsOneQuadAndAKindZeroFloorNone) {
+    floor.create_grid(150, 150);  // new cells are OPEN
+    view.set_grid_texture(floor, plane);
+    ASSERT_EQ(plane.get_vertex_count(), 4);
+    EXPECT_EQ(plane.get_primitive_count(), 2);
+    const Vertex24* v = vertices();
+    EXPECT_FLOAT_EQ(v[0].position.x, 0);
+    EXPECT_FLOAT_EQ(v[3].position.x, 150 * 16);
+    EXPECT_FLOAT_EQ(v[3].position.y, 150 * 16);
+    // u along y, v along x, one repeat a cell.
+    EXPECT_FLOAT_EQ(v[1].uv[0], 0);
+    EXPECT_FLOAT_EQ(v[1].uv[1], 150);
+    EXPECT_FLOAT_EQ(v[2].uv[0], 150);
+    EXPECT_FLOAT_EQ(v[2].uv[1], 0);
+    EXPECT_EQ(v[0].colour, 0x88202020u);
+    ASSERT_EQ(plane.get_material_count(), 1);
+    const Material* m = plane.get_material(0);
+    EXPECT_EQ(m->render_mode, 5);
+    EXPECT_EQ(m->pass, 2);
+    EXPECT_EQ(m->texture_mode, 0x20010);
+
+    Plane empty{4, 1};
+    empty.create(0, 0, 0, 1);
+    floor.set_cell_kind(0, 0, 149, 149, cell::AIR);
+    view.set_grid_texture(floor, empty);
+    EXPECT_EQ(empty.get_vertex_count(), 0);
+}
+
+TEST_F(GridOverlayTest, MixedKindsSplitIntoLikeRectanglesWithTheKindsColours) {
+    floor.create_grid(4, 4);
+    floor.set_cell_kind(0, 0, 1, 1, cell::WALL_NOT_SHARE);  // the first quarter
+    floor.set_cell_kind(2, 2, 3, 3, cell::AIR);             // the last: nothing
+    floor.set_cell_kind(3, 0, 3, 0, cell::DOOR);            // one cell of the third quarter
+    view.set_grid_texture(floor, plane);
+    // Quarters (x1..mx, y1..my), (x1..mx, my+1..y2), (mx+1..x2, y1..my) split
+    // again into its cells, (mx+1..x2, my+1..y2) empty.
+    const std::vector<uint32_t> expected = {0x8800FFFFu, 0x88202020u, 0x88202020u, 0x88202020u,
+                                            0x88FF0000u, 0x88202020u};
+    EXPECT_EQ(colours(), expected);
+    EXPECT_FLOAT_EQ(vertices()[0].position.x, 0);
+    EXPECT_FLOAT_EQ(vertices()[3].position.x, 32);
+    EXPECT_FLOAT_EQ(vertices()[3].position.y, 32);
+}
+
+TEST(Marker, APointBehindTheCameraOrOffScreenGivesNone) {
+    View3D camera;
+    viewtest::aim_view(camera, 640, 480, Vector3{0, 0, 0}, 500, 0, 0.5f);
+    viewtest::SceneView view;
+    view.view = &camera;
+    int out[3] = {7, 7, 7};
+    EXPECT_TRUE(view.draw_marker(out, Vector3{0, 0, 0}, Color().set(0, 255, 0, 255), 3, 3));
+    EXPECT_EQ(out[2], 3);
+    EXPECT_NEAR(out[0], 320, 2);
+    // A point a little behind the eye, along the camera's view axis.
+    const Matrix* m = camera.get_camera_node()->get_world_matrix();
+    const Vector3 behind{m->_41 - 50 * m->_31, m->_42 - 50 * m->_32, m->_43 - 50 * m->_33};
+    EXPECT_FALSE(view.draw_marker(out, behind, Color().set(0, 255, 0, 255), BaseView::no_number, 3));
+    EXPECT_EQ(out[0], 0);
+    EXPECT_EQ(out[1], 0);
+    EXPECT_EQ(out[2], -1);
+    camera.deinit();
+}
+
+}  // namespace
