@@ -93,12 +93,15 @@ constexpr uint8_t grid_colours[13][3] = {
     {0, 0, 255},     {255, 255, 255}, {120, 120, 187},
 };
 
-// The kind shared by every cell of the rectangle, -1 when they differ.
+// The kind shared by every cell of the rectangle (inside the grid), -1
+// when they differ.
 int uniform_kind(const Floor& floor, int x1, int y1, int x2, int y2) {
-    const int kind = floor.get_kind(x1, y1);
-    for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x)
-            if (floor.get_kind(x, y) != kind) return -1;
+    const uint8_t kind = *floor.get_cell_ptr(x1, y1);
+    for (int y = y1; y <= y2; ++y) {
+        const uint8_t* row = floor.get_cell_ptr(x1, y);
+        for (int i = 0; i <= x2 - x1; ++i)
+            if (row[i] != kind) return -1;
+    }
     return kind;
 }
 
@@ -195,6 +198,9 @@ void BaseView::set_grid_texture(const Floor& floor, Plane& plane) {
 }
 
 void BaseView::add_grid_cells(const Floor& floor, Plane& plane, int x1, int y1, int x2, int y2, int material) {
+    // Cells past the grid are AIR: the rectangle is clipped to it.
+    x1 = std::max(x1, 0), y1 = std::max(y1, 0);
+    x2 = std::min(x2, floor.get_width() - 1), y2 = std::min(y2, floor.get_height() - 1);
     if (x2 < x1 || y2 < y1) return;
     const int kind = uniform_kind(floor, x1, y1, x2, y2);
     if (kind < 0) {
@@ -216,6 +222,9 @@ void BaseView::add_grid_cells(const Floor& floor, Plane& plane, int x1, int y1, 
                            vertex(ax, by, 0, colour, u2, v1), vertex(bx, by, 0, colour, u2, v2)};
     // The grid is written as 24-byte vertices only.
     if (plane.get_vertex_kind() != 4 || plane.get_vertex_count() + 4 > Plane::no_index) return;
+    // Room grows by doubling: a large floor's grid is thousands of quads.
+    if (plane.get_vertex_count() + 4 > plane.get_vertex_capacity())
+        plane.reserve(plane.get_vertex_count() + 4, plane.get_primitive_count() + 2);
     const int first = plane.add_vertices(4);
     auto* out = static_cast<Vertex24*>(plane.get_vertices()) + first;
     for (int i = 0; i < 4; ++i) out[i] = v[i];

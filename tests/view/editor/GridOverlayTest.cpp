@@ -69,6 +69,16 @@ TEST_F(GridOverlayTest, MixedKindsSplitIntoLikeRectanglesWithTheKindsColours) {
     EXPECT_FLOAT_EQ(vertices()[0].position.x, 0);
     EXPECT_FLOAT_EQ(vertices()[3].position.x, 32);
     EXPECT_FLOAT_EQ(vertices()[3].position.y, 32);
+
+    // A rectangle reaching past the grid covers only its cells.
+    Plane past{4, 1};
+    past.create(0, 0, 0, 1);
+    floor.set_cell_kind(0, 0, 3, 3, cell::STAIR);
+    view.add_grid_cells(floor, past, -2, -2, 9, 9, 0);
+    ASSERT_EQ(past.get_vertex_count(), 4);
+    const auto* v = static_cast<const Vertex24*>(past.get_vertices());
+    EXPECT_FLOAT_EQ(v[0].position.x, 0);
+    EXPECT_FLOAT_EQ(v[3].position.x, 64);
 }
 
 TEST(Marker, APointBehindTheCameraOrOffScreenGivesNone) {
