@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <new>
 #include <utility>
+#include <vector>
 
 #include "core/memory/Err.h"
 #include "core/values/Misc.h"
@@ -112,6 +113,32 @@ Vector3 floor_point(const Floor& floor, float x, float y, float z) {
                    x * m[2] + y * m[6] + z * m[10] + m[14]};
 }
 
+// A rectangle of cells of one kind that the grid draws.
+struct GridRect {
+    int x1, y1, x2, y2;
+    uint8_t kind;
+};
+
+// The rectangle split at its middles until each part is of one kind; parts
+// of kind 0 or past the colour table draw nothing. Cells past the grid are
+// AIR: the rectangle is clipped to it.
+void collect_grid_rects(const Floor& floor, int x1, int y1, int x2, int y2, std::vector<GridRect>& out) {
+    x1 = std::max(x1, 0), y1 = std::max(y1, 0);
+    x2 = std::min(x2, floor.get_width() - 1), y2 = std::min(y2, floor.get_height() - 1);
+    if (x2 < x1 || y2 < y1) return;
+    const int kind = uniform_kind(floor, x1, y1, x2, y2);
+    if (kind < 0) {
+        const int mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
+        collect_grid_rects(floor, x1, y1, mx, my, out);
+        collect_grid_rects(floor, x1, my + 1, mx, y2, out);
+        collect_grid_rects(floor, mx + 1, y1, x2, my, out);
+        collect_grid_rects(floor, mx + 1, my + 1, x2, y2, out);
+        return;
+    }
+    if (kind == 0 || kind >= int(sizeof grid_colours / sizeof grid_colours[0])) return;
+    out.push_back({x1, y1, x2, y2, uint8_t(kind)});
+}
+
 }  // namespace
 
 Plane* BaseView::get_overlay_plane() {
@@ -198,40 +225,34 @@ void BaseView::set_grid_texture(const Floor& floor, Plane& plane) {
 }
 
 void BaseView::add_grid_cells(const Floor& floor, Plane& plane, int x1, int y1, int x2, int y2, int material) {
-    // Cells past the grid are AIR: the rectangle is clipped to it.
-    x1 = std::max(x1, 0), y1 = std::max(y1, 0);
-    x2 = std::min(x2, floor.get_width() - 1), y2 = std::min(y2, floor.get_height() - 1);
-    if (x2 < x1 || y2 < y1) return;
-    const int kind = uniform_kind(floor, x1, y1, x2, y2);
-    if (kind < 0) {
-        const int mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
-        add_grid_cells(floor, plane, x1, y1, mx, my, material);
-        add_grid_cells(floor, plane, x1, my + 1, mx, y2, material);
-        add_grid_cells(floor, plane, mx + 1, y1, x2, my, material);
-        add_grid_cells(floor, plane, mx + 1, my + 1, x2, y2, material);
-        return;
-    }
-    if (kind == 0 || kind >= int(sizeof grid_colours / sizeof grid_colours[0])) return;
-    const uint8_t* c = grid_colours[kind];
-    const uint32_t colour = uint32_t(grid_alpha) << 24 | uint32_t(c[2]) << 16 | uint32_t(c[1]) << 8 | c[0];
-    const float ax = 16.0f * float(x1), ay = 16.0f * float(y1), bx = 16.0f * float(x2 + 1),
-                by = 16.0f * float(y2 + 1);
-    // u runs along y and v along x, one texture repeat a cell.
-    const float u1 = float(y1), u2 = float(y2 + 1), v1 = float(x1), v2 = float(x2 + 1);
-    const Vertex24 v[4] = {vertex(ax, ay, 0, colour, u1, v1), vertex(bx, ay, 0, colour, u1, v2),
-                           vertex(ax, by, 0, colour, u2, v1), vertex(bx, by, 0, colour, u2, v2)};
     // The grid is written as 24-byte vertices only.
-    if (plane.get_vertex_kind() != 4 || plane.get_vertex_count() + 4 > Plane::no_index) return;
-    // Room grows by doubling: a large floor's grid is thousands of quads.
-    if (plane.get_vertex_count() + 4 > plane.get_vertex_capacity())
-        plane.reserve(plane.get_vertex_count() + 4, plane.get_primitive_count() + 2);
-    const int first = plane.add_vertices(4);
+    if (plane.get_vertex_kind() != 4) return;
+    // The rectangles first, then the mesh's room for them at once: a large
+    // floor's grid is thousands of quads.
+    std::vector<GridRect> rects;
+    collect_grid_rects(floor, x1, y1, x2, y2, rects);
+    const int room = std::min(int(rects.size()), (Plane::no_index - plane.get_vertex_count()) / 4);
+    if (room <= 0) return;
+    plane.reserve(4 * room, 2 * room);
+    int first = plane.add_vertices(4 * room);
+    int t = plane.add_triangles(2 * room);
     auto* out = static_cast<Vertex24*>(plane.get_vertices()) + first;
-    for (int i = 0; i < 4; ++i) out[i] = v[i];
-    const int t = plane.add_triangles(2);
-    for (int i = 0; i < 2; ++i)
-        plane.set_triangle(t + i, material, first + quad_triangles[i][0], first + quad_triangles[i][1],
-                           first + quad_triangles[i][2]);
+    for (int n = 0; n < room; ++n, out += 4, first += 4, t += 2) {
+        const GridRect& r = rects[size_t(n)];
+        const uint8_t* c = grid_colours[r.kind];
+        const uint32_t colour = uint32_t(grid_alpha) << 24 | uint32_t(c[2]) << 16 | uint32_t(c[1]) << 8 | c[0];
+        const float ax = 16.0f * float(r.x1), ay = 16.0f * float(r.y1), bx = 16.0f * float(r.x2 + 1),
+                    by = 16.0f * float(r.y2 + 1);
+        // u runs along y and v along x, one texture repeat a cell.
+        const float u1 = float(r.y1), u2 = float(r.y2 + 1), v1 = float(r.x1), v2 = float(r.x2 + 1);
+        out[0] = vertex(ax, ay, 0, colour, u1, v1);
+        out[1] = vertex(bx, ay, 0, colour, u1, v2);
+        out[2] = vertex(ax, by, 0, colour, u2, v1);
+        out[3] = vertex(bx, by, 0, colour, u2, v2);
+        for (int i = 0; i < 2; ++i)
+            plane.set_triangle(t + i, material, first + quad_triangles[i][0], first + quad_triangles[i][1],
+                               first + quad_triangles[i][2]);
+    }
 }
 
 void BaseView::draw_brightness_overlay(int brightness) {
