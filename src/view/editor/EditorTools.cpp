@@ -71,6 +71,19 @@ bool brush_covers(bool round, float r, float cx, float cy, float px, float py) {
     return cx - r <= px && px <= cx + r && cy - r <= py && py <= cy + r;
 }
 
+int drag_facing(int dx, int dy, int facing) {
+    const int sum = dx + dy, difference = dy - dx;
+    if (sum == 0 || difference == 0) return facing;
+    if (sum > 0) return difference < 0 ? 6 : 4;
+    return difference > 0 ? 2 : 0;
+}
+
+void footprint(int x, int y, int sx, int sy, int facing, int* x2, int* y2) {
+    const bool turned = facing == 2 || facing == 6;
+    *x2 = x + (turned ? sy : sx) - 1;
+    *y2 = y + (turned ? sx : sy) - 1;
+}
+
 int cell_of(float world) {
     return int(world / 256.0f);
 }

@@ -37,6 +37,14 @@ int left_press_y();
 // the circle; square, within the square of side 2r; edges included.
 bool brush_covers(bool round, float r, float cx, float cy, float px, float py);
 
+// The facing a screen drag (dx, dy) gives an editor footprint: 6, 4, 2 or
+// 0 by the quarter it points into; on a diagonal (a zero sum or
+// difference) the facing stays. Not the item tools' map.
+int drag_facing(int dx, int dy, int facing);
+// The cells (sx, sy) cells from (x, y) cover at the facing: x..x+sx-1,
+// y..y+sy-1 for 0 and 4, the sides exchanged for 2 and 6.
+void footprint(int x, int y, int sx, int sy, int facing, int* x2, int* y2);
+
 // The cell of a world point, by truncation toward zero.
 int cell_of(float world);
 bool in_map(const City& city, int x, int y);

@@ -179,3 +179,28 @@ TEST_F(TerrainToolsTest, EditorModesWithoutTheShownCityDoNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EditorConventions, TheDragToFacingMapAndFootprints) {
+    struct Case {
+        int dx, dy, facing;
+    } cases[] = {
+        {10, -2, 6}, {2, 10, 4}, {-10, 2, 2}, {-2, -10, 0},  // the four quarters
+        {5, 5, 3},   {-5, 5, 3}, {0, 0, 3},                  // diagonals keep the facing
+    };
+    for (const Case& c : cases) EXPECT_EQ(editor_tool::drag_facing(c.dx, c.dy, 3), c.facing) << c.dx << "," << c.dy;
+    int x2 = 0, y2 = 0;
+    editor_tool::footprint(4, 5, 3, 2, 0, &x2, &y2);
+    EXPECT_EQ(x2, 6);
+    EXPECT_EQ(y2, 6);
+    editor_tool::footprint(4, 5, 3, 2, 6, &x2, &y2);
+    EXPECT_EQ(x2, 5);
+    EXPECT_EQ(y2, 7);
+    // Cells by truncation: a point just below 0 is still in cell 0.
+    EXPECT_EQ(editor_tool::cell_of(-10.0f), 0);
+    EXPECT_EQ(editor_tool::cell_of(-300.0f), -1);
+    EXPECT_EQ(editor_tool::cell_of(511.9f), 1);
+}
+
+}  // namespace
