@@ -7,11 +7,11 @@
 
 #include "app/GameActorHooks.h"
 #include "app/GameHooks.h"
+#include "app/GameSoundHooks.h"
+#include "app/ToolModes.h"
 #include "builtins/GameScriptHooks.h"
 #include "city/buildings/Building.h"
 #include "city/mapfile/CityFile.h"
-#include "app/GameSoundHooks.h"
-#include "app/ToolModes.h"
 #include "core/memory/Err.h"
 #include "core/values/Misc.h"
 #include "engine/device/DeviceManager.h"

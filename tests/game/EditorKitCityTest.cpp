@@ -138,14 +138,16 @@ class EditorKitCity : public test_support::ManagerTest {
         left(false);
     }
     bool free_cell(int x, int y) const {
-        return x >= 0 && y >= 0 && x < city->width && y < city->height && *city->get_cell(int16_t(x), int16_t(y)) == 0;
+        return x >= 0 && y >= 0 && x < city->width && y < city->height &&
+               *city->get_cell(int16_t(x), int16_t(y)) == 0;
     }
     // The vertex count of the city's ground meshes once rebuilt.
     int ground_vertices() {
         city_view.prepare_scene();
         int n = 0;
         for (int i = 0; i < city->terrain_sector_count; ++i)
-            if (Plane* p = static_cast<SceneSector*>(city->terrain_sectors[i])->get_plane()) n += p->get_vertex_count();
+            if (Plane* p = static_cast<SceneSector*>(city->terrain_sectors[i])->get_plane())
+                n += p->get_vertex_count();
         return n;
     }
 
@@ -229,7 +231,7 @@ TEST_F(EditorKitCity, ToolsThroughTheWindowPumpLeaveTheCityAsDirectCallsWould) {
     go_world(256 * 4 + 10, 256 * 3 + 10, 1000);
     left(false);
     ASSERT_EQ(city->get_water_count(), waters + 1);
-    water_sys.init();  // as the view's activation starts it
+    water_sys.init();           // as the view's activation starts it
     city_view.prepare_scene();  // builds its mesh
     const Water* river = water_array.get(city->get_water_id(city->get_water_count()));
     ASSERT_NE(river->sector, nullptr);

@@ -56,7 +56,8 @@ EditMenuItem::~EditMenuItem() {
 void EditMenuItem::add_child(EditMenuItem* child) {
     if (child_count == child_capacity) {
         const int capacity = child_capacity + grow_by;
-        auto* grown = static_cast<EditMenuItem**>(std::realloc(children, sizeof(EditMenuItem*) * size_t(capacity)));
+        auto* grown =
+            static_cast<EditMenuItem**>(std::realloc(children, sizeof(EditMenuItem*) * size_t(capacity)));
         if (!grown) err.mem();
         children = grown;
         child_capacity = capacity;
@@ -105,8 +106,9 @@ int EditMenuItem::draw_button(Button* b, uint8_t layers) {
     if ((layers & layer_pictures) && layers != layer_all) return 0;
     int16_t x1 = b->x1, y1 = b->y1, x2 = b->x2, y2 = b->y2;
     const bool over = mouse.x >= x1 && mouse.x <= x2 && mouse.y >= y1 && mouse.y <= y2;
-    const Color fill = b->is_down() ? rgba(255, 221, 187, 255) : over ? rgba(136, 136, 204, 255)
-                                                                       : rgba(119, 255, 0, 136);
+    const Color fill = b->is_down() ? rgba(255, 221, 187, 255)
+                       : over       ? rgba(136, 136, 204, 255)
+                                    : rgba(119, 255, 0, 136);
     if (layers & layer_lines) {
         view_2d.draw_quad(x1, y1, x2, y2, fill, nullptr, 0, 0, 0, -1, -1, -1, -1, 0);
         view_2d.draw_frame(x1, y1, x2, y2, rgba(0, 0, 0, 255), 1, nullptr, 0, 0, 0);

@@ -118,7 +118,9 @@ class CityEditMenu {
 
     // The services, through the installed host (the inert one by default).
     void message(const char* text) { host->message(text); }
-    char* ask_text(char* buffer, int size, const char* prompt) { return host->ask_text(buffer, size, prompt); }
+    char* ask_text(char* buffer, int size, const char* prompt) {
+        return host->ask_text(buffer, size, prompt);
+    }
     int choose_name(const char* title, const char* const* list) { return host->choose_name(title, list); }
     int choose_entry(const char* title, const char* const* list) { return host->choose_entry(title, list); }
     int pick_colour(uint32_t* colour) { return host->pick_colour(colour); }
@@ -151,7 +153,8 @@ struct EditorFileDialog {
         overwrite_prompt = 0x2,
     };
     static constexpr uint32_t open_flags = must_exist | hide_read_only;
-    static constexpr uint32_t save_flags = create_prompt | path_must_exist | hide_read_only | overwrite_prompt;
+    static constexpr uint32_t save_flags =
+        create_prompt | path_must_exist | hide_read_only | overwrite_prompt;
 
     const char* title = "";
     const char* folder = "";  // relative to the program's folder

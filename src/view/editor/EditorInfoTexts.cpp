@@ -30,22 +30,28 @@ std::string number(int value) {
 
 // "NORTH" to "WEST" for facings 0, 2, 4, 6; nothing for the others.
 const char* direction(int facing) {
-    return facing >= 0 && facing <= 6 && facing % 2 == 0 ? word(facing / 2, {"NORTH", "EAST", "SOUTH", "WEST"})
-                                                         : "";
+    return facing >= 0 && facing <= 6 && facing % 2 == 0
+               ? word(facing / 2, {"NORTH", "EAST", "SOUTH", "WEST"})
+               : "";
 }
 
 std::string sale_line(int sale_type) {
     switch (sale_type) {
-        case 3: return "\nSale Type: For Sale";
-        case 2: return "\nSale Type: For Lease";
-        case 1: return "\nSale Type: Not for sale nor for lease";
-        default: return "\nSale Type: ";
+        case 3:
+            return "\nSale Type: For Sale";
+        case 2:
+            return "\nSale Type: For Lease";
+        case 1:
+            return "\nSale Type: Not for sale nor for lease";
+        default:
+            return "\nSale Type: ";
     }
 }
 
 std::string model_name(int building_type) {
-    const BuildingRecord* r =
-        building_type >= 1 && building_type <= building_res.count() ? building_res.get(building_type) : nullptr;
+    const BuildingRecord* r = building_type >= 1 && building_type <= building_res.count()
+                                  ? building_res.get(building_type)
+                                  : nullptr;
     return r ? r->model_name : "";
 }
 
@@ -67,7 +73,8 @@ std::string dummy_firm_text(const DummyFirm& f) {
     } else {
         t += "\n";
         if (f.layout_file[0])
-            t.append("Layout File Name: ").append(f.layout_file, strnlen(f.layout_file, sizeof f.layout_file));
+            t.append("Layout File Name: ")
+                .append(f.layout_file, strnlen(f.layout_file, sizeof f.layout_file));
         else
             t += "Layout File Name: No Layout File Specify";
         t += std::string("\nTheme: ") +
@@ -116,8 +123,8 @@ namespace {
 void draw_info(const std::string& text) {
     Color c;
     c.set(255, 255, 34, 255);
-    font_verdana.draw_text_wrapped(mouse.x + 20, mouse.y, settings.screen_width - 1, settings.screen_height - 1,
-                                   text.c_str(), c);
+    font_verdana.draw_text_wrapped(mouse.x + 20, mouse.y, settings.screen_width - 1,
+                                   settings.screen_height - 1, text.c_str(), c);
 }
 
 }  // namespace

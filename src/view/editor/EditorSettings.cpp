@@ -15,26 +15,41 @@ PlaceEditMembers* place_members = &spare_place_members;
 float* float_setting(int32_t selector) {
     CityView& v = city_view;
     switch (selector) {
-        case 1: return &v.edit_brush_radius_a;
-        case 2: return &v.edit_brush_radius_b;
-        case 3: return &v.edit_water_step;
-        case 4: return &v.edit_water_z;
-        case 5: return &place_edit_members().edit_decor_step;
-        case 6: return &v.edit_decor_step;
-        case 7: return &v.edit_face_width;
-        case 8: return &v.edit_face_height;
-        case 11: return &v.edit_light_angle;
-        default: return nullptr;
+        case 1:
+            return &v.edit_brush_radius_a;
+        case 2:
+            return &v.edit_brush_radius_b;
+        case 3:
+            return &v.edit_water_step;
+        case 4:
+            return &v.edit_water_z;
+        case 5:
+            return &place_edit_members().edit_decor_step;
+        case 6:
+            return &v.edit_decor_step;
+        case 7:
+            return &v.edit_face_width;
+        case 8:
+            return &v.edit_face_height;
+        case 11:
+            return &v.edit_light_angle;
+        default:
+            return nullptr;
     }
 }
 
 uint8_t* toggle(int32_t selector) {
     switch (selector) {
-        case 1: return &city_view.edit_brush_round_a;
-        case 2: return &city_view.edit_brush_round_b;
-        case 4: return &city_view.edit_curve_show;
-        case 5: return &place_edit_members().edit_curve_show;
-        default: return nullptr;
+        case 1:
+            return &city_view.edit_brush_round_a;
+        case 2:
+            return &city_view.edit_brush_round_b;
+        case 4:
+            return &city_view.edit_curve_show;
+        case 5:
+            return &place_edit_members().edit_curve_show;
+        default:
+            return nullptr;
     }
 }
 

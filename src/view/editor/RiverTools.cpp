@@ -38,8 +38,10 @@ void CityView::detect_draw_river() {
             edit_water_to_x = x, edit_water_to_y = y;
         }
     }
-    const float x1 = std::min(edit_water_from_x, edit_water_to_x), x2 = std::max(edit_water_from_x, edit_water_to_x);
-    const float y1 = std::min(edit_water_from_y, edit_water_to_y), y2 = std::max(edit_water_from_y, edit_water_to_y);
+    const float x1 = std::min(edit_water_from_x, edit_water_to_x),
+                x2 = std::max(edit_water_from_x, edit_water_to_x);
+    const float y1 = std::min(edit_water_from_y, edit_water_to_y),
+                y2 = std::max(edit_water_from_y, edit_water_to_y);
     if (edit_water_drag && released(left)) {
         edit_water_drag = 0;
         if (!held(right)) {
@@ -48,7 +50,8 @@ void CityView::detect_draw_river() {
         }
     }
     if (!held(left)) edit_water_drag = 0;
-    if (edit_water_drag) draw_flat_rect(x1, y1, x2, y2, valid_colour(), edit_water_z, nullptr, -1, -1, -1, -1);
+    if (edit_water_drag)
+        draw_flat_rect(x1, y1, x2, y2, valid_colour(), edit_water_z, nullptr, -1, -1, -1, -1);
 }
 
 void CityView::detect_delete_river() {

@@ -163,7 +163,8 @@ void CityView::detect_place_bridge() {
     if (!city) return;
     if (single_click(*this)) {
         float x = 0, y = 0;
-        if (screen_to_ground(left_press_x(), left_press_y(), &x, &y, 0) && in_map(*city, cell_of(x), cell_of(y))) {
+        if (screen_to_ground(left_press_x(), left_press_y(), &x, &y, 0) &&
+            in_map(*city, cell_of(x), cell_of(y))) {
             edit_bridge_from_x = int16_t(cell_of(x));
             edit_bridge_from_y = int16_t(cell_of(y));
             edit_bridge_to_x = edit_bridge_from_x;
@@ -173,21 +174,23 @@ void CityView::detect_place_bridge() {
     }
     if (edit_bridge_drag && held(left)) {
         edit_bridge_to_x = edit_bridge_to_y = 0;
-        if (float x = 0, y = 0; screen_to_ground(mouse.x, mouse.y, &x, &y, 0) &&
-                                in_map(*city, cell_of(x), cell_of(y))) {
+        if (float x = 0, y = 0;
+            screen_to_ground(mouse.x, mouse.y, &x, &y, 0) && in_map(*city, cell_of(x), cell_of(y))) {
             edit_bridge_to_x = int16_t(cell_of(x));
             edit_bridge_to_y = int16_t(cell_of(y));
         }
     }
-    const int x1 = std::min(edit_bridge_from_x, edit_bridge_to_x), x2 = std::max(edit_bridge_from_x, edit_bridge_to_x);
-    const int y1 = std::min(edit_bridge_from_y, edit_bridge_to_y), y2 = std::max(edit_bridge_from_y, edit_bridge_to_y);
+    const int x1 = std::min(edit_bridge_from_x, edit_bridge_to_x),
+              x2 = std::max(edit_bridge_from_x, edit_bridge_to_x);
+    const int y1 = std::min(edit_bridge_from_y, edit_bridge_to_y),
+              y2 = std::max(edit_bridge_from_y, edit_bridge_to_y);
     const int w = x2 - x1 + 1, d = y2 - y1 + 1;
     if (edit_bridge_drag && released(left)) {
         edit_bridge_drag = 0;
         if (!held(right) && bridge_is_valid(w, d)) {
             const bool along_y = w < d;
-            const bool toward_minus = along_y ? edit_bridge_from_y > edit_bridge_to_y
-                                              : edit_bridge_from_x > edit_bridge_to_x;
+            const bool toward_minus =
+                along_y ? edit_bridge_from_y > edit_bridge_to_y : edit_bridge_from_x > edit_bridge_to_x;
             const int32_t code = bridge_code(along_y, along_y ? w : d, toward_minus);
             const int s = RoadRes::get_piece_size(code);
             const bool other = bulldoze(*city, x1, y1, x2, y2);
@@ -226,6 +229,6 @@ void CityView::detect_place_bridge() {
     if (edit_bridge_drag)
         draw_flat_rect(256.0f * float(x1), 256.0f * float(y1), 256.0f * float(x2 + 1), 256.0f * float(y2 + 1),
                        bridge_is_valid(w, d) ? valid_colour() : invalid_colour(),
-                       city->get_max_height(int16_t(x1), int16_t(y1), int16_t(x2), int16_t(y2)), nullptr, -1, -1,
-                       -1, -1);
+                       city->get_max_height(int16_t(x1), int16_t(y1), int16_t(x2), int16_t(y2)), nullptr, -1,
+                       -1, -1, -1);
 }

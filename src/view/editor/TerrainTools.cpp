@@ -36,7 +36,7 @@ void draw_brush(CityView& view, const Brush& b) {
         view.add_mark_beam(b.cx, b.cy, b.r);
         return;
     }
-    const Color colours[6] = {rgba(255, 170, 51, 102), rgba(34, 153, 68, 102), rgba(255, 170, 51, 102),
+    const Color colours[6] = {rgba(255, 170, 51, 102), rgba(34, 153, 68, 102),  rgba(255, 170, 51, 102),
                               rgba(34, 153, 68, 102),  rgba(187, 34, 102, 102), rgba(187, 34, 102, 102)};
     BoundBox box;
     box.min = Vector3{b.cx - b.r, b.cy - b.r, -500.0f};
@@ -49,7 +49,8 @@ template <typename Visit>
 void for_vertices(const City& city, const Brush& b, Visit visit) {
     for (int j = 0; j <= city.height; ++j)
         for (int i = 0; i <= city.width; ++i)
-            if (b.covers(256.0f * float(i), 256.0f * float(j))) visit(*city.get_vertex(int16_t(i), int16_t(j)));
+            if (b.covers(256.0f * float(i), 256.0f * float(j)))
+                visit(*city.get_vertex(int16_t(i), int16_t(j)));
 }
 
 }  // namespace
@@ -59,7 +60,9 @@ void CityView::detect_raise_terrain() {
     if (!city) return;
     const bool dragging = held(left);
     float cx = 0, cy = 0;
-    if (!screen_to_ground(dragging ? left_press_x() : mouse.x, dragging ? left_press_y() : mouse.y, &cx, &cy, 0)) return;
+    if (!screen_to_ground(dragging ? left_press_x() : mouse.x, dragging ? left_press_y() : mouse.y, &cx, &cy,
+                          0))
+        return;
     const Brush brush{cx, cy, edit_brush_radius_a, edit_brush_round_a != 0};
 
     if (dragging && !held(right) && !new_press(left)) {
@@ -67,7 +70,8 @@ void CityView::detect_raise_terrain() {
         for_vertices(*city, brush, [delta](CityVertex& v) { v.height += delta; });
         // The built ground follows at once, without a rebuild.
         for (int s = city->terrain_sector_count - 1; s >= 0; --s) {
-            auto* sector = city->terrain_sectors ? static_cast<SceneSector*>(city->terrain_sectors[s]) : nullptr;
+            auto* sector =
+                city->terrain_sectors ? static_cast<SceneSector*>(city->terrain_sectors[s]) : nullptr;
             Plane* mesh = sector ? sector->get_plane() : nullptr;
             if (!mesh || mesh->get_vertex_kind() != 2) continue;
             auto* v = static_cast<Vertex60*>(mesh->get_vertices());
@@ -136,14 +140,15 @@ void CityView::detect_paint_land() {
             refresh_view_data(refresh_ground);
         }
     }
-    if (vertex && held(left) && (ctrl || alt)) edit_land_texture = ctrl ? vertex->land_texture : vertex->overlay_texture;
+    if (vertex && held(left) && (ctrl || alt))
+        edit_land_texture = ctrl ? vertex->land_texture : vertex->overlay_texture;
 
     if (edit_land_texture >= 1 && edit_land_texture <= land_tex_res.count()) {
         const LandTexRecord* r = land_tex_res.get(edit_land_texture);
         const int16_t x1 = int16_t(settings.screen_width - 115), x2 = int16_t(settings.screen_width - 16);
         if (Texture* t = texture_array.get_texture(r->texture_name, Texture::kind_2d)) {
-            view_2d.draw_quad(x1, 26, x2, 125, rgba(255, 255, 255, 136), t, 0, 0, 0, r->left, r->top, r->right,
-                              r->bottom, 0);
+            view_2d.draw_quad(x1, 26, x2, 125, rgba(255, 255, 255, 136), t, 0, 0, 0, r->left, r->top,
+                              r->right, r->bottom, 0);
             texture_array.release_texture(t);
         }
         view_2d.draw_frame(x1, 26, x2, 125, rgba(255, 0, 0, 136), 1, nullptr, 0, 0, 0);

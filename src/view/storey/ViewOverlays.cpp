@@ -89,9 +89,8 @@ constexpr int32_t grid_render_mode = 5, grid_pass = 2, grid_texture_mode = 0x200
 constexpr const char* grid_texture = "GRID_EXT";
 constexpr uint8_t grid_alpha = 136;
 constexpr uint8_t grid_colours[13][3] = {
-    {0, 0, 0},       {32, 32, 32},    {188, 188, 255}, {12, 123, 12},  {92, 236, 236},
-    {255, 255, 0},   {255, 0, 0},     {0, 209, 0},     {0, 0, 255},    {0, 0, 255},
-    {0, 0, 255},     {255, 255, 255}, {120, 120, 187},
+    {0, 0, 0},   {32, 32, 32}, {188, 188, 255}, {12, 123, 12}, {92, 236, 236},  {255, 255, 0},   {255, 0, 0},
+    {0, 209, 0}, {0, 0, 255},  {0, 0, 255},     {0, 0, 255},   {255, 255, 255}, {120, 120, 187},
 };
 
 // The kind shared by every cell of the rectangle (inside the grid), -1
@@ -224,7 +223,8 @@ void BaseView::set_grid_texture(const Floor& floor, Plane& plane) {
     plane.set_changed(Plane::all_changed);
 }
 
-void BaseView::add_grid_cells(const Floor& floor, Plane& plane, int x1, int y1, int x2, int y2, int material) {
+void BaseView::add_grid_cells(const Floor& floor, Plane& plane, int x1, int y1, int x2, int y2,
+                              int material) {
     // The grid is written as 24-byte vertices only.
     if (plane.get_vertex_kind() != 4) return;
     // The rectangles first, then the mesh's room for them at once: a large
@@ -240,7 +240,8 @@ void BaseView::add_grid_cells(const Floor& floor, Plane& plane, int x1, int y1, 
     for (int n = 0; n < room; ++n, out += 4, first += 4, t += 2) {
         const GridRect& r = rects[size_t(n)];
         const uint8_t* c = grid_colours[r.kind];
-        const uint32_t colour = uint32_t(grid_alpha) << 24 | uint32_t(c[2]) << 16 | uint32_t(c[1]) << 8 | c[0];
+        const uint32_t colour =
+            uint32_t(grid_alpha) << 24 | uint32_t(c[2]) << 16 | uint32_t(c[1]) << 8 | c[0];
         const float ax = 16.0f * float(r.x1), ay = 16.0f * float(r.y1), bx = 16.0f * float(r.x2 + 1),
                     by = 16.0f * float(r.y2 + 1);
         // u runs along y and v along x, one texture repeat a cell.
@@ -262,8 +263,8 @@ void BaseView::draw_brightness_overlay(int brightness) {
     Color c;
     const uint8_t level = v > 0 ? 0 : 255;
     c.set(level, level, level, uint8_t(alpha));
-    view_2d.draw_quad(0, 0, int16_t(settings.screen_width - 1), int16_t(settings.screen_height - 1), c, nullptr,
-                      0, 0, 0, -1, -1, -1, -1, 0);
+    view_2d.draw_quad(0, 0, int16_t(settings.screen_width - 1), int16_t(settings.screen_height - 1), c,
+                      nullptr, 0, 0, 0, -1, -1, -1, -1, 0);
 }
 
 void CityView::draw_flat_rect(float x1, float y1, float x2, float y2, Color colour, float height,

@@ -27,11 +27,12 @@ DummyFirm firm() {
 }
 
 TEST(EditorInfoTexts, ADummyRestaurantWithALayout) {
-    EXPECT_EQ(editor_info::dummy_firm_text(firm()),
-              "Restaurant \n Model Name:  \nRestaurant Type: AI Restaurant\nRestaurant Name: No Name Specify\n"
-              "Layout File Name: LAYOUT\\A.TXT\nTheme: Seafood\nCuisine: French\nPrice Range: Medium\n"
-              "Floor Num: 3\nLoc X: 12\tLoc Y: 7\nDirection: EAST (2)\nView Rating: 40\n"
-              "Build Type: Scenario & SandBox Game");
+    EXPECT_EQ(
+        editor_info::dummy_firm_text(firm()),
+        "Restaurant \n Model Name:  \nRestaurant Type: AI Restaurant\nRestaurant Name: No Name Specify\n"
+        "Layout File Name: LAYOUT\\A.TXT\nTheme: Seafood\nCuisine: French\nPrice Range: Medium\n"
+        "Floor Num: 3\nLoc X: 12\tLoc Y: 7\nDirection: EAST (2)\nView Rating: 40\n"
+        "Build Type: Scenario & SandBox Game");
 }
 
 TEST(EditorInfoTexts, ADummyRestaurantWithAnAiScriptShowsTheScriptInstead) {
@@ -40,9 +41,10 @@ TEST(EditorInfoTexts, ADummyRestaurantWithAnAiScriptShowsTheScriptInstead) {
     f.group_id = 1;
     f.rotation = 1;
     f.build_type = 7;
-    EXPECT_EQ(editor_info::dummy_firm_text(f),
-              "Restaurant \n Model Name:  \nRestaurant Type: Player Restaurant\nRestaurant Name: No Name Specify\n"
-              "Ai Restaurant Script: AIBOLD\nLoc X: 12\tLoc Y: 7\nDirection: \nView Rating: 40\nBuild Type: ");
+    EXPECT_EQ(
+        editor_info::dummy_firm_text(f),
+        "Restaurant \n Model Name:  \nRestaurant Type: Player Restaurant\nRestaurant Name: No Name Specify\n"
+        "Ai Restaurant Script: AIBOLD\nLoc X: 12\tLoc Y: 7\nDirection: \nView Rating: 40\nBuild Type: ");
     f.layout_file[0] = 0;
     f.ai_script[0] = 0;
     f.group_id = 0;
@@ -80,8 +82,10 @@ TEST(EditorInfoTexts, BuildingsPlotsAndEmitters) {
 
     EXPECT_EQ(editor_info::walker_emitter_text(100, 4),
               "Walker Emitter \n people capacity weight: 100 \nEmitter Type: Residential");
-    EXPECT_EQ(editor_info::walker_emitter_text(3, 1), "Walker Emitter \n people capacity weight: 3 \nEmitter Type: Commercial");
-    EXPECT_EQ(editor_info::walker_emitter_text(3, 6), "Walker Emitter \n people capacity weight: 3 \nEmitter Type: ");
+    EXPECT_EQ(editor_info::walker_emitter_text(3, 1),
+              "Walker Emitter \n people capacity weight: 3 \nEmitter Type: Commercial");
+    EXPECT_EQ(editor_info::walker_emitter_text(3, 6),
+              "Walker Emitter \n people capacity weight: 3 \nEmitter Type: ");
 }
 
 }  // namespace

@@ -41,17 +41,20 @@ TEST(EditorOverlayGl, BrightnessAndAnOverlayQuadAtTheirPixels) {
         struct Case {
             int brightness;
             int expected;
-        } cases[] = {{5, 128}, {0, 128 - 128 * 80 / 255}, {10, 128 + (255 - 128) * 80 / 255}, {4, 128 - 128 * 16 / 255}};
+        } cases[] = {{5, 128},
+                     {0, 128 - 128 * 80 / 255},
+                     {10, 128 + (255 - 128) * 80 / 255},
+                     {4, 128 - 128 * 16 / 255}};
         for (const Case& c : cases) {
-            device_manager.get_device()->clear(0, nullptr, gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0xFF808080u,
-                                               1.0f, 0);
+            device_manager.get_device()->clear(0, nullptr, gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER,
+                                               0xFF808080u, 1.0f, 0);
             BaseView::draw_brightness_overlay(c.brightness);
             view_2d.render();
             const std::vector<uint32_t> px = citygl::back_buffer();
             for (const auto& p : {std::pair{0, 0}, std::pair{400, 300}, std::pair{799, 599}})
                 EXPECT_TRUE(near(at(px, p.first, p.second), c.expected, c.expected, c.expected))
-                    << "brightness " << c.brightness << " at " << p.first << "," << p.second << ": " << std::hex
-                    << at(px, p.first, p.second);
+                    << "brightness " << c.brightness << " at " << p.first << "," << p.second << ": "
+                    << std::hex << at(px, p.first, p.second);
             sys.present();
         }
 
@@ -70,8 +73,8 @@ TEST(EditorOverlayGl, BrightnessAndAnOverlayQuadAtTheirPixels) {
         main_view.set_scene(&scene);
         main_view.set_clear(1, 1, Color().set(0, 0, 0, 255));
         const Vector3 low{-50, -30, 0}, high{70, 40, 0};
-        base.add_overlay_quad(low.x, low.y, high.x, high.y, Color().set(255, 0, 0, 255), 0, nullptr, -1, -1, -1,
-                              -1);
+        base.add_overlay_quad(low.x, low.y, high.x, high.y, Color().set(255, 0, 0, 255), 0, nullptr, -1, -1,
+                              -1, -1);
         ASSERT_NE(scene.get_temp_plane(), nullptr);
         ASSERT_TRUE(main_view.can_render());
         ASSERT_EQ(main_view.render(), gfx::OK);
@@ -81,7 +84,8 @@ TEST(EditorOverlayGl, BrightnessAndAnOverlayQuadAtTheirPixels) {
         ASSERT_TRUE(main_view.world_to_screen(low, &ax, &ay));
         ASSERT_TRUE(main_view.world_to_screen(high, &bx, &by));
         const int x1 = std::min(ax, bx), x2 = std::max(ax, bx), y1 = std::min(ay, by), y2 = std::max(ay, by);
-        EXPECT_TRUE(near(at(px, (x1 + x2) / 2, (y1 + y2) / 2), 255, 0, 0)) << std::hex << at(px, (x1 + x2) / 2, (y1 + y2) / 2);
+        EXPECT_TRUE(near(at(px, (x1 + x2) / 2, (y1 + y2) / 2), 255, 0, 0))
+            << std::hex << at(px, (x1 + x2) / 2, (y1 + y2) / 2);
         EXPECT_TRUE(near(at(px, x1 + 2, y1 + 2), 255, 0, 0));
         EXPECT_TRUE(near(at(px, x2 - 2, y2 - 2), 255, 0, 0));
         EXPECT_EQ(at(px, x1 - 3, (y1 + y2) / 2), 0u) << "nothing beside it";

@@ -54,9 +54,14 @@ TEST_F(EditorSettingsTest, EachFloatSelectorSetsItsMemberFromTheAnswer) {
     struct Case {
         int32_t selector;
         float* member;
-    } cases[] = {{1, &v.edit_brush_radius_a}, {2, &v.edit_brush_radius_b}, {3, &v.edit_water_step},
-                 {4, &v.edit_water_z},        {5, &place_edit_members().edit_decor_step},
-                 {6, &v.edit_decor_step},     {7, &v.edit_face_width},     {8, &v.edit_face_height},
+    } cases[] = {{1, &v.edit_brush_radius_a},
+                 {2, &v.edit_brush_radius_b},
+                 {3, &v.edit_water_step},
+                 {4, &v.edit_water_z},
+                 {5, &place_edit_members().edit_decor_step},
+                 {6, &v.edit_decor_step},
+                 {7, &v.edit_face_width},
+                 {8, &v.edit_face_height},
                  {11, &v.edit_light_angle}};
     host.reply = "12.5";
     for (const Case& c : cases) {

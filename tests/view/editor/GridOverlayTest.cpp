@@ -63,8 +63,8 @@ TEST_F(GridOverlayTest, MixedKindsSplitIntoLikeRectanglesWithTheKindsColours) {
     view.set_grid_texture(floor, plane);
     // Quarters (x1..mx, y1..my), (x1..mx, my+1..y2), (mx+1..x2, y1..my) split
     // again into its cells, (mx+1..x2, my+1..y2) empty.
-    const std::vector<uint32_t> expected = {0x8800FFFFu, 0x88202020u, 0x88202020u, 0x88202020u,
-                                            0x88FF0000u, 0x88202020u};
+    const std::vector<uint32_t> expected = {0x8800FFFFu, 0x88202020u, 0x88202020u,
+                                            0x88202020u, 0x88FF0000u, 0x88202020u};
     EXPECT_EQ(colours(), expected);
     EXPECT_FLOAT_EQ(vertices()[0].position.x, 0);
     EXPECT_FLOAT_EQ(vertices()[3].position.x, 32);

@@ -17,7 +17,9 @@ class RoadToolsTest : public EditorToolFixture {
         Occupier* o = occupier_at(x, y);
         return o ? o->as_road() : nullptr;
     }
-    int16_t add_plot(int x, int y) { return occupier_array.add_empty_space(view.city_id, int16_t(x), int16_t(y), 1, 1, 0, 0); }
+    int16_t add_plot(int x, int y) {
+        return occupier_array.add_empty_space(view.city_id, int16_t(x), int16_t(y), 1, 1, 0, 0);
+    }
 };
 
 TEST_F(RoadToolsTest, APieceBulldozesWhatStoodThereAndRefreshesByWhatItWas) {

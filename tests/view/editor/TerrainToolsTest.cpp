@@ -12,12 +12,14 @@ using namespace editor_test;
 
 TEST(BrushCover, ASquareBrushCoversThreeByThreeVerticesARoundOneAPlus) {
     // Vertices around (0, 0) at 256 apart; radius 256 centred on one.
-    const char* square_expected = "111"
-                                  "111"
-                                  "111";
-    const char* round_expected = "010"
-                                 "111"
-                                 "010";
+    const char* square_expected =
+        "111"
+        "111"
+        "111";
+    const char* round_expected =
+        "010"
+        "111"
+        "010";
     for (int j = -1; j <= 1; ++j)
         for (int i = -1; i <= 1; ++i) {
             const int k = (j + 1) * 3 + (i + 1);
@@ -47,7 +49,7 @@ TEST_F(TerrainToolsTest, RaisingFollowsTheMouseOverThePressPointEveryFrame) {
     view.set_mode(11);
     EXPECT_EQ(view.edit_display, 0) << "the terrain tools hide the storeys";
     view.edit_brush_radius_a = 300;  // the nine vertices around (4, 4)
-    mark_sectors();  // entering the mode dropped the ground
+    mark_sectors();                  // entering the mode dropped the ground
     Plane* land = static_cast<SceneSector*>(city->terrain_sectors[0])->get_plane();
     const int v = land->add_vertices(1);
     static_cast<Vertex60*>(land->get_vertices())[v].position = Vector3{4 * cell, 4 * cell, 0};
@@ -189,7 +191,8 @@ TEST(EditorConventions, TheDragToFacingMapAndFootprints) {
         {10, -2, 6}, {2, 10, 4}, {-10, 2, 2}, {-2, -10, 0},  // the four quarters
         {5, 5, 3},   {-5, 5, 3}, {0, 0, 3},                  // diagonals keep the facing
     };
-    for (const Case& c : cases) EXPECT_EQ(editor_tool::drag_facing(c.dx, c.dy, 3), c.facing) << c.dx << "," << c.dy;
+    for (const Case& c : cases)
+        EXPECT_EQ(editor_tool::drag_facing(c.dx, c.dy, 3), c.facing) << c.dx << "," << c.dy;
     int x2 = 0, y2 = 0;
     editor_tool::footprint(4, 5, 3, 2, 0, &x2, &y2);
     EXPECT_EQ(x2, 6);
