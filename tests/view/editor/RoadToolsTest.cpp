@@ -76,6 +76,13 @@ TEST_F(RoadToolsTest, ThePreviewShowsThePiecesTileAtTheHighestCorner) {
     EXPECT_FLOAT_EQ(v[0].uv[0], expected_u0);
     EXPECT_FLOAT_EQ(v[0].uv[1], expected_v0);
 
+    // Marks of the same frame do not go into the preview's mesh of
+    // 36-byte vertices.
+    view.draw_flat_rect(0, 0, 256, 256, Color().set(0, 255, 0, 136), 0, nullptr, -1, -1, -1, -1);
+    EXPECT_EQ(city->scene->get_temp_plane(), p);
+    EXPECT_EQ(p->get_vertex_count(), 4);
+    EXPECT_EQ(p->get_primitive_count(), 2);
+
     city->scene->free_temp_plane();
     move_to(15, 3);  // leaves the map: no preview
     run();
