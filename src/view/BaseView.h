@@ -13,6 +13,7 @@
 #include "view/Camera.h"
 
 class City;
+class Curve;
 class Floor;
 class Unit;
 class View3D;
@@ -82,6 +83,11 @@ class BaseView {
     // in out, or (0, 0, -1) when the point is not on screen (false).
     static constexpr int32_t no_number = 0x0FFFFFFF;
     bool draw_marker(int out[3], const Vector3& point, Color colour, int32_t number, int half);
+    // The curve in the colour (line segments a tenth of it apart for a
+    // Bezier curve) and, with show_points, its points as numbered magenta
+    // markers and a Bezier curve's control polygon in red; 0 (nothing
+    // drawn) when the curve is not in view.
+    int draw_curve_overlay(Curve* curve, Color colour, bool show_points);
     // The floor's cell kinds as coloured "GRID_EXT" quads in the plane,
     // rectangles of one kind merged; kind 0 draws nothing.
     void set_grid_texture(const Floor& floor, Plane& plane);

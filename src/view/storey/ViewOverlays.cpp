@@ -21,6 +21,7 @@
 #include "shell/window/Settings.h"
 #include "ui/Font.h"
 #include "ui/View2D.h"
+#include "view/Curve.h"
 #include "view/city/CityView.h"
 
 namespace {
@@ -205,6 +206,32 @@ bool BaseView::draw_marker(int out[3], const Vector3& point, Color colour, int32
     }
     out[0] = x, out[1] = y, out[2] = half;
     return true;
+}
+
+int BaseView::draw_curve_overlay(Curve* curve, Color colour, bool show_points) {
+    View3D* v = get_view();
+    const int visible = curve && v ? curve->is_visible(v) : 0;
+    if (!visible) return 0;
+    Color magenta, red;
+    magenta.set(255, 102, 255, 255);
+    red.set(255, 0, 0, 255);
+    int at[3];
+    if (const BezierCurve* b = curve->as_bezier()) {
+        if (show_points) {
+            const Vector3 p[4] = {b->start.position, b->control1.position, b->control2.position,
+                                  b->end.position};
+            for (int i = 0; i < 3; ++i) add_overlay_line(p[i], p[i + 1], red);
+            for (int i = 0; i < 4; ++i) draw_marker(at, p[i], magenta, i, 3);
+        }
+        for (float t = 0; t < 1; t += 0.1f) add_overlay_line(b->point_at(t), b->point_at(t + 0.1f), colour);
+        return visible;
+    }
+    add_overlay_line(curve->start.position, curve->end.position, colour);
+    if (show_points) {
+        draw_marker(at, curve->start.position, magenta, 0, 3);
+        draw_marker(at, curve->end.position, magenta, 1, 3);
+    }
+    return visible;
 }
 
 void BaseView::set_grid_texture(const Floor& floor, Plane& plane) {

@@ -8,8 +8,10 @@
 #include "engine/device/VertexCopy.h"
 #include "engine/mesh/Material.h"
 #include "engine/mesh/Plane.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/TransformNode.h"
 #include "interior/Floor.h"
+#include "view/Curve.h"
 
 namespace {
 
@@ -97,6 +99,56 @@ TEST(Marker, APointBehindTheCameraOrOffScreenGivesNone) {
     EXPECT_EQ(out[0], 0);
     EXPECT_EQ(out[1], 0);
     EXPECT_EQ(out[2], -1);
+    camera.deinit();
+}
+
+}  // namespace
+
+namespace {
+
+// The overlay lines' colours in the scene's temporary mesh, two vertices each.
+std::vector<uint32_t> line_colours(const Scene& scene) {
+    std::vector<uint32_t> out;
+    const Plane* p = scene.get_temp_plane();
+    if (!p) return out;
+    const auto* v = static_cast<const Vertex24*>(p->get_vertices());
+    for (int i = 0; i + 1 < p->get_vertex_count(); i += 2) out.push_back(v[i].colour);
+    return out;
+}
+
+TEST(CurveOverlay, ABezierCurveIsTenSegmentsAfterItsRedControlPolygonAndNothingOutOfView) {
+    View3D camera;
+    viewtest::aim_view(camera, 640, 480, Vector3{0, 0, 0}, 800, 0, 1.0f);
+    Scene scene;
+    scene.init();
+    viewtest::SceneView view;
+    view.view = &camera;
+    view.scene = &scene;
+    const Color blue = Color().set(0, 0, 255, 255);
+
+    BezierCurve b;
+    b.set(Vector3{-100, 0, 0}, Vector3{-50, 80, 0}, Vector3{50, 80, 0}, Vector3{100, 0, 0});
+    EXPECT_NE(view.draw_curve_overlay(&b, blue, true), 0);
+    std::vector<uint32_t> lines = line_colours(scene);
+    ASSERT_EQ(lines.size(), 13u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(lines[size_t(i)], 0xFFFF0000u) << "the control polygon in red";
+    for (size_t i = 3; i < lines.size(); ++i) EXPECT_EQ(lines[i], 0xFF0000FFu);
+    const auto* v = static_cast<const Vertex24*>(scene.get_temp_plane()->get_vertices());
+    EXPECT_FLOAT_EQ(v[6].position.x, -100) << "the curve starts at its start";
+    EXPECT_NEAR(v[25].position.x, 100, 0.01f) << "and the last segment ends at its end";
+    scene.free_temp_plane();
+
+    LineCurve line;
+    line.set(Vector3{-10, 0, 0}, Vector3{10, 0, 0});
+    EXPECT_NE(view.draw_curve_overlay(&line, blue, false), 0);
+    EXPECT_EQ(line_colours(scene).size(), 1u);
+    scene.free_temp_plane();
+
+    LineCurve away;
+    away.set(Vector3{50000, 50000, 0}, Vector3{50010, 50000, 0});
+    EXPECT_EQ(view.draw_curve_overlay(&away, blue, true), 0);
+    EXPECT_EQ(scene.get_temp_plane(), nullptr);
+    scene.deinit();
     camera.deinit();
 }
 
