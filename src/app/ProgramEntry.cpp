@@ -36,6 +36,7 @@
 #include "unit/IntroTool.h"
 #include "unit/opinions/OpinionRes.h"
 #include "vecmath/VecMath.h"
+#include "view/editor/CityEditMenu.h"
 
 namespace {
 
@@ -169,6 +170,7 @@ int zm_main(int argc, char** argv) {
     err.set_extra_handler(on_error_noop);
     err.set_box_hooks(suspend_display, resume_display);
     CityFile::set_dialog_display_hooks(suspend_display, resume_display);
+    EditorFileDialog::set_display_hooks(suspend_display, resume_display);
     misc.randomize();
     misc2.randomize();
 

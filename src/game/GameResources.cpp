@@ -75,6 +75,7 @@
 #include "view/BaseView.h"
 #include "view/LetterboxOverlay.h"
 #include "view/city/CityView.h"
+#include "view/editor/CityEditMenu.h"
 
 namespace {
 
@@ -202,9 +203,9 @@ const Step load_steps[] = {
     {"Loading building_resturant_independent_panel",
      [] { open_default(building_resturant_independent_panel); }},
     {"Loading building_resturant_franchise_panel", [] { open_default(building_resturant_franchise_panel); }},
-    // The editor menus have empty init and deinit.
-    {"Loading city_edit_menu", nullptr},
-    {"Loading place_edit_menu", nullptr},
+    // The editor's hosts: their init and deinit do nothing.
+    {"Loading city_edit_menu", [] { city_edit_menu.init(); }},
+    {"Loading place_edit_menu", [] { place_edit_menu.init(); }},
     {"Loading top_menu_bar", [] { top_menu_bar.init(); }},
     {"Loading bot_menu_bar", [] { bot_menu_bar.init(); }},
     {"Loading chef_panel", [] { chef_panel.init(); }},
@@ -261,8 +262,8 @@ void (*const free_steps[])() = {
         FoodLift::free_constants();
     },
     [] { Place::free_constants(); },
-    [] {},  // the place editor menu
-    [] {},  // the city editor menu
+    [] { place_edit_menu.deinit(); },
+    [] { city_edit_menu.deinit(); },
     [] { main_menu.close(); },
     [] { cinematics_panel.close(); },
     [] { rt_popup_window.deinit(); },

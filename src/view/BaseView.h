@@ -13,6 +13,7 @@
 #include "view/Camera.h"
 
 class City;
+class Curve;
 class Floor;
 class Unit;
 class View3D;
@@ -78,6 +79,23 @@ class BaseView {
     void add_overlay_quad(float x1, float y1, float x2, float y2, Color colour, float z,
                           const char* texture_name, int ua, int va, int ub, int vb);
     void add_overlay_line(const Vector3& a, const Vector3& b, Color colour);
+    // A filled square of half size `half` at the world point's screen
+    // place, with the number beside it unless it is no_number; (x, y, half)
+    // in out, or (0, 0, -1) when the point is not on screen (false).
+    static constexpr int32_t no_number = 0x0FFFFFFF;
+    bool draw_marker(int out[3], const Vector3& point, Color colour, int32_t number, int half);
+    // The curve in the colour (line segments a tenth of it apart for a
+    // Bezier curve) and, with show_points, its points as numbered magenta
+    // markers and a Bezier curve's control polygon in red; 0 (nothing
+    // drawn) when the curve is not in view.
+    int draw_curve_overlay(Curve* curve, Color colour, bool show_points);
+    // The floor's cell kinds as coloured "GRID_EXT" quads in the plane,
+    // rectangles of one kind merged; kind 0 draws nothing.
+    void set_grid_texture(const Floor& floor, Plane& plane);
+    void add_grid_cells(const Floor& floor, Plane& plane, int x1, int y1, int x2, int y2, int material);
+    // The whole screen darkened (below 5) or lightened (above) by 16 of
+    // alpha a step; nothing at 5.
+    static void draw_brightness_overlay(int brightness);
 
     // Draws what the 2D layer holds, or drops it when the layer cannot draw.
     static void flush_2d();

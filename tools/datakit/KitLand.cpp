@@ -1,6 +1,6 @@
 // The city ground's textures: the blend masks "LANDBLEND01" (four quadrant
 // masks in the alpha), the images of the LAND_T records (GRASS and ROAD)
-// and the road atlas under "RoadBig" and "RoadBigO".
+// and the road atlas under "RoadBig" and "RoadBigO"; the floor grid's tile.
 #include <algorithm>
 #include <cmath>
 
@@ -70,8 +70,17 @@ std::vector<uint32_t> road_atlas_texels() {
     return texels;
 }
 
+// The cell-kind grid's tile "GRID_EXT": white with a grey line on two edges,
+// so that a repeat a cell draws the grid.
+std::vector<uint32_t> grid_texels() {
+    std::vector<uint32_t> texels(16 * 16, 0xFFFFFFFFu);
+    for (int i = 0; i < 16; ++i) texels[size_t(i)] = texels[size_t(i) * 16] = 0xFF606060u;
+    return texels;
+}
+
 void write_data(const std::string& out) {
     kit::make_dirs(out + "/TEXTUREL");
+    writers::save(out + "/TEXTUREL/GRID_EXT.TGA", plat::make_tga(16, 16, grid_texels(), false));
     // Run-length coded: the kit stays small.
     writers::save(out + "/TEXTUREL/LANDBLEND01.TGA",
                   plat::make_tga_rle(mask_side, mask_side, blend_texels()));

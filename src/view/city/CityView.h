@@ -35,6 +35,7 @@ class Plane;
 class Occupier;
 class PlaceBui;
 class Room;
+class WalkerEmitter;
 
 // The camera flight into a place building.
 struct CameraFlight {
@@ -326,6 +327,29 @@ class CityView : public BaseView {
     void detect_delete_room();
     void detect_edit_room();
     void detect_editor_tool() {}
+    // The editor's tool modes (src/view/editor): each needs the shown city
+    // but the idle mode, which takes no input.
+    void detect_editor_idle() {}
+    void detect_raise_terrain();
+    void detect_level_terrain();
+    void detect_paint_land();
+    void detect_place_road();
+    void detect_delete_road();
+    void detect_select_road();
+    void detect_place_bridge();
+    void detect_draw_river();
+    void detect_delete_river();
+    // The road tool's preview of a piece of `code` with its corner cell at
+    // (cx, cy): the "RoadBigO" tile on a quad at the highest corner height,
+    // the scene's temporary mesh; false when the footprint leaves the map.
+    bool show_road_preview(City& city, int cx, int cy, int32_t code);
+    // The hover texts of the editor's occupier tools, at the mouse.
+    void draw_dummy_firm_info(int16_t occupier_id);
+    void draw_dummy_building_info(int16_t occupier_id, int name_index, int facing, int sale_type);
+    void draw_empty_space_info(int16_t occupier_id, int facing, int sale_type);
+    void draw_walker_emitter_info(const WalkerEmitter* emitter, int emitter_type);
+    // The editor's settings at their defaults (init).
+    void reset_editor_settings();
     // Whether the move tool carries an item or a set.
     bool carries_item() const { return moving_item || moving_set; }
     // The handler of each mode that has one, called with in_tool_dispatch set.
@@ -394,6 +418,25 @@ class CityView : public BaseView {
     uint8_t edit_cbox_stage = 0;
     int32_t place_building_preview = 0;
     int16_t edit_place_kind = 0;
+    // Editor settings the commands set and the tools read.
+    uint8_t edit_brush_round_a = 0, edit_brush_round_b = 0;
+    float edit_brush_radius_a = 256.0f, edit_brush_radius_b = 256.0f;
+    float edit_decor_step = 0, edit_decor_z = 0, edit_decor_angle = 0;
+    int32_t edit_road_piece = 0;
+    float edit_water_step = 256.0f, edit_water_z = -200.0f;
+    uint8_t edit_land_texture = 1;
+    float edit_land_fill_z = 0;
+    uint8_t edit_land_value = 255;
+    float edit_face_width = 256.0f, edit_face_height = 160.0f;
+    float edit_light_angle = 0;
+    int16_t edit_plane = 0;
+    // The tools' own state: the level height taken, the bridge and river drags.
+    float edit_level_z = 0;
+    uint8_t edit_level_set = 0;
+    int16_t edit_bridge_from_x = 0, edit_bridge_from_y = 0, edit_bridge_to_x = 0, edit_bridge_to_y = 0;
+    uint8_t edit_bridge_drag = 0;
+    float edit_water_from_x = 0, edit_water_from_y = 0, edit_water_to_x = 0, edit_water_to_y = 0;
+    uint8_t edit_water_drag = 0;
     // View data the flags select: refresh_firms after a restaurant is added.
     static constexpr int refresh_firms = 16;
     // Drops the view data the flags select, rebuilt when next needed

@@ -77,6 +77,7 @@ int CityView::init() {
     city_mode = previous_mode = 0;
     edit_display = 1;
     reset_tools();
+    reset_editor_settings();
     install_interior_hooks();
     hide_interior_actors = cpu_mhz() < 1000 ? 1 : 0;
     return hide_interior_actors;

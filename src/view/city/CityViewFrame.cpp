@@ -26,6 +26,7 @@
 #include "script/DialogSystem.h"
 #include "shell/sound/SoundListener.h"
 #include "shell/sound/SoundMan.h"
+#include "shell/window/Settings.h"
 #include "ui/Help.h"
 #include "ui/PopUpWin.h"
 #include "ui/View2D.h"
@@ -35,6 +36,7 @@
 #include "view/LetterboxOverlay.h"
 #include "view/city/CityView.h"
 #include "view/city/DayLight.h"
+#include "view/editor/CityEditMenu.h"
 
 void CityView::process() {
     process_step.mark();
@@ -187,13 +189,17 @@ void CityView::render() {
         scene->free_temp_plane();
         if (Plane* second = scene->get_temp_plane2()) second->clear();
     }
+    draw_brightness_overlay(settings.brightness);
 
     for (uint8_t layer : pass_layers) draw_pass_a(layer);
     demo_screen.draw(0);
     if (can_show_hint()) draw_hint(7);
     flush_2d();
     render_screen_views();
-    for (uint8_t layer : pass_layers) draw_pass_b(layer);
+    for (uint8_t layer : pass_layers) {
+        draw_pass_b(layer);
+        city_edit_menu.draw(layer);
+    }
     flush_2d();
     for (uint8_t layer : pass_layers) draw_pass_c(layer);
     for (uint8_t layer : pass_layers) draw_pass_d(layer);

@@ -22,6 +22,7 @@
 #include "ui/PopUpWin.h"
 #include "ui/TextBox.h"
 #include "view/city/CityView.h"
+#include "view/editor/CityEditMenu.h"
 
 namespace {
 
@@ -162,11 +163,30 @@ Panel* CityView::world_screens[26] = {
 };
 
 CityView::ToolHandler CityView::tool_handlers[tool_mode_count] = {
-    [](CityView& v) { v.detect_city_mode(); },   [](CityView& v) { v.detect_interior_mode(); },
-    [](CityView& v) { v.detect_place_item(); },  [](CityView& v) { v.detect_sell_item(); },
-    [](CityView& v) { v.detect_move_item(); },   [](CityView& v) { v.detect_place_item_set(); },
-    [](CityView& v) { v.detect_idle_mode(); },   [](CityView& v) { v.detect_add_room(); },
-    [](CityView& v) { v.detect_delete_room(); }, [](CityView& v) { v.detect_edit_room(); },
+    [](CityView& v) { v.detect_city_mode(); },
+    [](CityView& v) { v.detect_interior_mode(); },
+    [](CityView& v) { v.detect_place_item(); },
+    [](CityView& v) { v.detect_sell_item(); },
+    [](CityView& v) { v.detect_move_item(); },
+    [](CityView& v) { v.detect_place_item_set(); },
+    [](CityView& v) { v.detect_idle_mode(); },
+    [](CityView& v) { v.detect_add_room(); },
+    [](CityView& v) { v.detect_delete_room(); },
+    [](CityView& v) { v.detect_edit_room(); },
+    // The editor's modes from 10; the tools not built yet have none.
+    [](CityView& v) { v.detect_editor_idle(); },
+    [](CityView& v) { v.detect_raise_terrain(); },
+    [](CityView& v) { v.detect_level_terrain(); },
+    nullptr,
+    nullptr,
+    nullptr,
+    [](CityView& v) { v.detect_place_road(); },
+    [](CityView& v) { v.detect_delete_road(); },
+    [](CityView& v) { v.detect_select_road(); },
+    [](CityView& v) { v.detect_place_bridge(); },
+    [](CityView& v) { v.detect_draw_river(); },
+    [](CityView& v) { v.detect_delete_river(); },
+    [](CityView& v) { v.detect_paint_land(); },
 };
 
 void CityView::detect_camera(bool text_focus) {
@@ -202,7 +222,8 @@ void CityView::detect() {
             return;
         }
 
-    uint8_t taken = 0;
+    // The editor's host first: nothing in the game.
+    uint8_t taken = city_edit_menu.detect() ? 1 : 0;
     auto offer = [&taken](Panel& p) {
         if (!taken && p.detect(0)) taken = 1;
     };

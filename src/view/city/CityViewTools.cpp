@@ -68,6 +68,12 @@ void CityView::leave_tool_mode(int mode) {
                     if (actor_list.get(d->actor_id)) clear_actor_link(d->actor_id);
                 }
             break;
+        case 19:
+            edit_bridge_drag = 0;
+            break;
+        case 20:
+            edit_water_drag = 0;
+            break;
         case 26:
             if (edit_selected_actor && actor_list.get(edit_selected_actor)) {
                 clear_actor_link(edit_selected_actor);

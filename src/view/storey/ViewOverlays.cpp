@@ -1,9 +1,13 @@
 // One-frame marks in the scene's temporary mesh: overlay quads and lines,
 // and the city view's tool markers (cell marks, triangles, boxes, the
 // terrain beam, box outlines and the spinning sphere).
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <new>
 #include <utility>
+#include <vector>
 
 #include "core/memory/Err.h"
 #include "core/values/Misc.h"
@@ -12,7 +16,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/texture/Texture.h"
 #include "engine/texture/TextureArray.h"
+#include "engine/view/View3D.h"
 #include "interior/Floor.h"
+#include "shell/window/Settings.h"
+#include "ui/Font.h"
+#include "ui/View2D.h"
+#include "view/Curve.h"
 #include "view/city/CityView.h"
 
 namespace {
@@ -75,6 +84,28 @@ void add_shape(Plane& plane, int material, const Vertex24* v, int vertex_count, 
 
 constexpr int quad_triangles[2][3] = {{0, 1, 2}, {2, 1, 3}};
 
+// The grid's material and its colour of each cell kind, bytes in the
+// vertex's order (blue, green, red); kinds past the table draw nothing.
+constexpr int32_t grid_render_mode = 5, grid_pass = 2, grid_texture_mode = 0x20010;
+constexpr const char* grid_texture = "GRID_EXT";
+constexpr uint8_t grid_alpha = 136;
+constexpr uint8_t grid_colours[13][3] = {
+    {0, 0, 0},   {32, 32, 32}, {188, 188, 255}, {12, 123, 12}, {92, 236, 236},  {255, 255, 0},   {255, 0, 0},
+    {0, 209, 0}, {0, 0, 255},  {0, 0, 255},     {0, 0, 255},   {255, 255, 255}, {120, 120, 187},
+};
+
+// The kind shared by every cell of the rectangle (inside the grid), -1
+// when they differ.
+int uniform_kind(const Floor& floor, int x1, int y1, int x2, int y2) {
+    const uint8_t kind = *floor.get_cell_ptr(x1, y1);
+    for (int y = y1; y <= y2; ++y) {
+        const uint8_t* row = floor.get_cell_ptr(x1, y);
+        for (int i = 0; i <= x2 - x1; ++i)
+            if (row[i] != kind) return -1;
+    }
+    return kind;
+}
+
 // A point of the storey in world units, through its matrix (row vectors).
 Vector3 floor_point(const Floor& floor, float x, float y, float z) {
     const float* m = floor.matrix;
@@ -82,12 +113,39 @@ Vector3 floor_point(const Floor& floor, float x, float y, float z) {
                    x * m[2] + y * m[6] + z * m[10] + m[14]};
 }
 
+// A rectangle of cells of one kind that the grid draws.
+struct GridRect {
+    int x1, y1, x2, y2;
+    uint8_t kind;
+};
+
+// The rectangle split at its middles until each part is of one kind; parts
+// of kind 0 or past the colour table draw nothing. Cells past the grid are
+// AIR: the rectangle is clipped to it.
+void collect_grid_rects(const Floor& floor, int x1, int y1, int x2, int y2, std::vector<GridRect>& out) {
+    x1 = std::max(x1, 0), y1 = std::max(y1, 0);
+    x2 = std::min(x2, floor.get_width() - 1), y2 = std::min(y2, floor.get_height() - 1);
+    if (x2 < x1 || y2 < y1) return;
+    const int kind = uniform_kind(floor, x1, y1, x2, y2);
+    if (kind < 0) {
+        const int mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
+        collect_grid_rects(floor, x1, y1, mx, my, out);
+        collect_grid_rects(floor, x1, my + 1, mx, y2, out);
+        collect_grid_rects(floor, mx + 1, y1, x2, my, out);
+        collect_grid_rects(floor, mx + 1, my + 1, x2, y2, out);
+        return;
+    }
+    if (kind == 0 || kind >= int(sizeof grid_colours / sizeof grid_colours[0])) return;
+    out.push_back({x1, y1, x2, y2, uint8_t(kind)});
+}
+
 }  // namespace
 
 Plane* BaseView::get_overlay_plane() {
     Scene* scene = get_scene();
     if (!scene) return nullptr;
-    if (Plane* p = scene->get_temp_plane()) return p;
+    // A tool's own temporary mesh of another vertex kind takes no marks.
+    if (Plane* p = scene->get_temp_plane()) return p->get_vertex_kind() == 4 ? p : nullptr;
     Plane* p = new (std::nothrow) Plane(4, 1);
     if (!p) err.mem();
     p->create(0, 0, 0, 1);
@@ -132,6 +190,108 @@ void BaseView::add_overlay_line(const Vector3& a, const Vector3& b, Color colour
     v[1] = vertex(b.x, b.y, b.z, c, 0, 0);
     plane->set_line(plane->add_triangles(1), material, first, first + 1);
     plane->set_changed(Plane::all_changed);
+}
+
+bool BaseView::draw_marker(int out[3], const Vector3& point, Color colour, int32_t number, int half) {
+    out[0] = out[1] = 0, out[2] = -1;
+    View3D* v = get_view();
+    int vx = 0, vy = 0, x = 0, y = 0;
+    if (!v || !v->world_to_screen(point, &vx, &vy) || !v->screen_from_viewport(vx, vy, &x, &y)) return false;
+    view_2d.draw_quad(int16_t(x - half), int16_t(y - half), int16_t(x + half), int16_t(y + half), colour,
+                      nullptr, 0, 0, 0, -1, -1, -1, -1, 0);
+    if (number != no_number) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%d", int(number));
+        font_verdana.draw_text(x + 5, y + 5, text, colour);
+    }
+    out[0] = x, out[1] = y, out[2] = half;
+    return true;
+}
+
+int BaseView::draw_curve_overlay(Curve* curve, Color colour, bool show_points) {
+    View3D* v = get_view();
+    const int visible = curve && v ? curve->is_visible(v) : 0;
+    if (!visible) return 0;
+    Color magenta, red;
+    magenta.set(255, 102, 255, 255);
+    red.set(255, 0, 0, 255);
+    int at[3];
+    if (const BezierCurve* b = curve->as_bezier()) {
+        if (show_points) {
+            const Vector3 p[4] = {b->start.position, b->control1.position, b->control2.position,
+                                  b->end.position};
+            for (int i = 0; i < 3; ++i) add_overlay_line(p[i], p[i + 1], red);
+            for (int i = 0; i < 4; ++i) draw_marker(at, p[i], magenta, i, 3);
+        }
+        for (float t = 0; t < 1; t += 0.1f) add_overlay_line(b->point_at(t), b->point_at(t + 0.1f), colour);
+        return visible;
+    }
+    add_overlay_line(curve->start.position, curve->end.position, colour);
+    if (show_points) {
+        draw_marker(at, curve->start.position, magenta, 0, 3);
+        draw_marker(at, curve->end.position, magenta, 1, 3);
+    }
+    return visible;
+}
+
+void BaseView::set_grid_texture(const Floor& floor, Plane& plane) {
+    Material m;
+    m.render_mode = grid_render_mode;
+    m.pass = grid_pass;
+    m.texture_mode = grid_texture_mode;
+    const int material = plane.add_materials(1);
+    plane.get_material(material)->copy(m);
+    if (Texture* t = texture_array.get_texture(grid_texture, Texture::kind_2d)) {
+        plane.get_material(material)->set_texture(0, t);
+        texture_array.release_texture(t);
+    }
+    add_grid_cells(floor, plane, 0, 0, floor.get_width() - 1, floor.get_height() - 1, material);
+    plane.sort_triangles_by_material(true);
+    plane.set_changed(Plane::all_changed);
+}
+
+void BaseView::add_grid_cells(const Floor& floor, Plane& plane, int x1, int y1, int x2, int y2,
+                              int material) {
+    // The grid is written as 24-byte vertices only.
+    if (plane.get_vertex_kind() != 4) return;
+    // The rectangles first, then the mesh's room for them at once: a large
+    // floor's grid is thousands of quads.
+    std::vector<GridRect> rects;
+    collect_grid_rects(floor, x1, y1, x2, y2, rects);
+    const int room = std::min(int(rects.size()), (Plane::no_index - plane.get_vertex_count()) / 4);
+    if (room <= 0) return;
+    plane.reserve(4 * room, 2 * room);
+    int first = plane.add_vertices(4 * room);
+    int t = plane.add_triangles(2 * room);
+    auto* out = static_cast<Vertex24*>(plane.get_vertices()) + first;
+    for (int n = 0; n < room; ++n, out += 4, first += 4, t += 2) {
+        const GridRect& r = rects[size_t(n)];
+        const uint8_t* c = grid_colours[r.kind];
+        const uint32_t colour =
+            uint32_t(grid_alpha) << 24 | uint32_t(c[2]) << 16 | uint32_t(c[1]) << 8 | c[0];
+        const float ax = 16.0f * float(r.x1), ay = 16.0f * float(r.y1), bx = 16.0f * float(r.x2 + 1),
+                    by = 16.0f * float(r.y2 + 1);
+        // u runs along y and v along x, one texture repeat a cell.
+        const float u1 = float(r.y1), u2 = float(r.y2 + 1), v1 = float(r.x1), v2 = float(r.x2 + 1);
+        out[0] = vertex(ax, ay, 0, colour, u1, v1);
+        out[1] = vertex(bx, ay, 0, colour, u1, v2);
+        out[2] = vertex(ax, by, 0, colour, u2, v1);
+        out[3] = vertex(bx, by, 0, colour, u2, v2);
+        for (int i = 0; i < 2; ++i)
+            plane.set_triangle(t + i, material, first + quad_triangles[i][0], first + quad_triangles[i][1],
+                               first + quad_triangles[i][2]);
+    }
+}
+
+void BaseView::draw_brightness_overlay(int brightness) {
+    const int v = (5 - brightness) * 80 / 5;
+    const int alpha = std::min(std::abs(v), 255);
+    if (alpha == 0) return;
+    Color c;
+    const uint8_t level = v > 0 ? 0 : 255;
+    c.set(level, level, level, uint8_t(alpha));
+    view_2d.draw_quad(0, 0, int16_t(settings.screen_width - 1), int16_t(settings.screen_height - 1), c,
+                      nullptr, 0, 0, 0, -1, -1, -1, -1, 0);
 }
 
 void CityView::draw_flat_rect(float x1, float y1, float x2, float y2, Color colour, float height,

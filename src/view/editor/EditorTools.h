@@ -1,0 +1,57 @@
+// What the city editor's tool modes share: the mouse vocabulary inside the
+// 3D view, modifier tests, ground points and cells of the city, the tools'
+// colours.
+#pragma once
+#include <cstdint>
+
+#include "core/values/Color.h"
+
+class City;
+class CityView;
+class Occupier;
+
+namespace editor_tool {
+
+constexpr int left = 0, right = 1;
+
+Color rgba(uint8_t r, uint8_t g, uint8_t b, uint8_t a);
+Color valid_colour();
+Color invalid_colour();
+
+// A press of click count 1 (single) or 2 (double) inside the view's rectangle.
+bool single_click(const CityView& view);
+bool double_click(const CityView& view);
+// The button down this frame; a release or a new press of it this frame.
+bool held(int button);
+bool released(int button);
+bool new_press(int button);
+bool shift_held();
+bool ctrl_held();
+bool alt_held();
+
+// The left press point and the mouse point.
+int left_press_x();
+int left_press_y();
+
+// A brush of centre (cx, cy) and radius r holds the point: round, within
+// the circle; square, within the square of side 2r; edges included.
+bool brush_covers(bool round, float r, float cx, float cy, float px, float py);
+
+// The facing a screen drag (dx, dy) gives an editor footprint: 6, 4, 2 or
+// 0 by the quarter it points into; on a diagonal (a zero sum or
+// difference) the facing stays. Not the item tools' map.
+int drag_facing(int dx, int dy, int facing);
+// The cells (sx, sy) cells from (x, y) cover at the facing: x..x+sx-1,
+// y..y+sy-1 for 0 and 4, the sides exchanged for 2 and 6.
+void footprint(int x, int y, int sx, int sy, int facing, int* x2, int* y2);
+
+// The cell of a world point, by truncation toward zero.
+int cell_of(float world);
+bool in_map(const City& city, int x, int y);
+// The live occupier of a map cell; null off the map or on an empty cell.
+Occupier* occupier_at(const City& city, int x, int y);
+// Removes every live occupier of the cell rectangle (clipped to the map);
+// true when one of them was not a road piece.
+bool bulldoze(const City& city, int x1, int y1, int x2, int y2);
+
+}  // namespace editor_tool
