@@ -64,12 +64,12 @@ void PlaceView::init() {
     leave_pending = 0;
     flying = false;
     camera_stored = false;
-    edit_item = 1;
-    edit_set = 1;
-    edit_light = -1;
+    edit = PlaceEditMembers{};
+    set_place_edit_members(&edit);
 }
 
 void PlaceView::deinit() {
+    set_place_edit_members(nullptr);
     flying = false;
     main_floor_id = shown_floor_id = 0;
 }

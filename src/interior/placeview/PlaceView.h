@@ -8,6 +8,7 @@
 
 #include "engine/math/Math3D.h"
 #include "view/BaseView.h"
+#include "view/editor/EditorSettings.h"
 
 class InteriorHooks;
 class Panel;
@@ -150,10 +151,8 @@ class PlaceView : public BaseView {
     uint8_t input_enabled = 1;
     uint8_t leave_pending = 0;
     uint32_t last_music_time = 0;
-    // The editor's selections (the editor itself is inert).
-    int16_t edit_item = 1;
-    int16_t edit_set = 1;
-    int32_t edit_light = -1;
+    // The editor's selections, which its settings commands reach.
+    PlaceEditMembers edit;
 
   private:
     struct CurveFlight {

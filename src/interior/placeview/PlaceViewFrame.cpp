@@ -30,6 +30,8 @@
 #include "view/Curve.h"
 #include "view/CurveArray.h"
 #include "view/LetterboxOverlay.h"
+#include "view/editor/CityEditMenu.h"
+#include "shell/window/Settings.h"
 
 namespace {
 
@@ -110,12 +112,14 @@ void PlaceView::detect() {
         rt_popup_window.detect();
         return;
     }
-    bool taken = false;
-    for (Panel* p : input_screens)
-        if (p->detect(0)) {
-            taken = true;
-            break;
-        }
+    // The editor's host first: nothing in the game.
+    bool taken = place_edit_menu.detect();
+    if (!taken)
+        for (Panel* p : input_screens)
+            if (p->detect(0)) {
+                taken = true;
+                break;
+            }
     if (!taken && dialog_system.get_dialog_count() > 0) taken = dialog_system.detect(false);
     if (taken || !esc_pressed()) return;
     if (game_option_menu.is_shown()) {
@@ -229,6 +233,10 @@ void PlaceView::pre_render() {
             if (Unit* unit = floor->get_unit(n)) create_unit_actors(unit);
         for (int n = 1; n <= place->get_decor_count(); ++n) make_decor_actor(place->get_decor(n));
         update_item_sounds();
+        // The cell grid over the floor, made again each frame on the frame's
+        // temporary mesh.
+        if (grid_shown)
+            if (Plane* plane = get_overlay_plane()) set_grid_texture(*floor, *plane);
     }
     if (View3D* v = get_view(); v->can_render()) v->update_render_order();
 }
@@ -237,12 +245,16 @@ void PlaceView::render() {
     View3D* v = get_view();
     if (v->can_render()) v->render();
     if (Scene* scene = get_scene()) scene->free_temp_plane();
+    draw_brightness_overlay(settings.brightness);
     for (uint8_t layer : pass_layers) draw_pass_a(layer);
     flush_2d();
     for (Screen* s :
          std::initializer_list<Screen*>{&cook_cont_cs_panel, &cook_cont_reg_panel, &recipe_menu_interface})
         s->render_view();
-    for (uint8_t layer : pass_layers) draw_pass_b(layer);
+    for (uint8_t layer : pass_layers) {
+        draw_pass_b(layer);
+        place_edit_menu.draw(layer);
+    }
     flush_2d();
     chef_assignment_panel.render_view();
     for (uint8_t layer : pass_layers) draw_pass_c(layer);

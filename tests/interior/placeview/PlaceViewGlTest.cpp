@@ -33,6 +33,7 @@ TEST_F(PlaceViewGl, AFurnishedPlaceSeenFromACameraFlight) {
     folder->copy_from(sample);  // the device's shaders and the hall's floor map
     citygl::WindowedSys sys_gx;
     ASSERT_TRUE(citygl::open_device(sys_gx));
+    settings.brightness = 5;  // the middle: no brightness overlay
     ActorDef* table_model = viewtest::ground_square(14, table_colour);
     ActorDef* chair_model = viewtest::ground_square(6, chair_colour);
     item_res.get_item(placement_test::table)->cache.model = table_model;

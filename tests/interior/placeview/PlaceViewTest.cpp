@@ -12,6 +12,7 @@
 #include "city/OccupierArray.h"
 #include "city/buildings/PlaceBui.h"
 #include "engine/device/Light.h"
+#include "engine/mesh/Plane.h"
 #include "engine/scene/Scene.h"
 #include "engine/view/View3D.h"
 #include "game/tables/CameraConstants.h"
@@ -32,6 +33,8 @@
 #include "unit/UnitArray.h"
 #include "view/CurveArray.h"
 #include "view/LetterboxOverlay.h"
+#include "view/editor/CityEditMenu.h"
+#include "view/editor/EditorSettings.h"
 #include "writers/NameTables.h"
 
 namespace {
@@ -417,3 +420,35 @@ TEST_F(PlaceViewTest, ThePlayerChefReplacesThePlacesPlayerUnit) {
 }
 
 }  // namespace
+
+// The editor's settings commands reach the shown place view's own
+// selections, and its grid overlay covers the floor's cells while shown.
+TEST_F(PlaceViewTest, TheEditorReachesThePlaceViewsSelectionsAndItsGrid) {
+    EXPECT_EQ(&place_edit_members(), &place_view.edit) << "installed at init";
+    EXPECT_EQ(place_view.edit.edit_item, 1);
+    EXPECT_EQ(place_view.edit.edit_light, -1);
+    EditMenuItem value("Value", "", "", 42, "", nullptr, nullptr);
+    set_place_value(&value);
+    EXPECT_EQ(place_view.edit.edit_value, 42);
+
+    place_view.enter();
+    Scene* scene = place->get_scene();
+    ASSERT_NE(scene, nullptr);
+    for (const uint8_t shown : {0, 1}) {
+        scene->free_temp_plane();
+        place_view.grid_shown = shown;
+        place_view.pre_render();
+        const Plane* plane = scene->get_temp_plane();
+        const int vertices = plane ? plane->get_vertex_count() : 0;
+        if (shown)
+            EXPECT_GT(vertices, 0) << "the grid's quads";
+        else
+            EXPECT_EQ(vertices, 0) << "no grid while it is hidden";
+    }
+    scene->free_temp_plane();
+    place_view.grid_shown = 0;
+
+    place_view.deinit();
+    EXPECT_NE(&place_edit_members(), &place_view.edit) << "the editor's spare once the view is gone";
+    place_view.init();
+}
