@@ -6,7 +6,6 @@
 #include "unit/UnitTaskTable.h"
 #include "unit/people/UnitCaptain.h"
 #include "unit/people/UnitChef.h"
-#include "unit/people/UnitCustomer.h"
 #include "unit/people/UnitKitchenPorter.h"
 #include "unit/people/UnitPlayer.h"
 #include "unit/people/UnitReceptionist.h"
@@ -47,10 +46,6 @@ constexpr TaskHandlers later(int32_t id) {
     return {id, nullptr, nullptr, nullptr, nullptr};
 }
 
-constexpr TaskHandlers customer_rows[] = {later(customer_have_meal),      later(customer_go_floor),
-                                          later(customer_enter),          later(customer_leave),
-                                          later(customer_sit_talk),       later(customer_go_restroom),
-                                          later(debug_customer_have_meal)};
 constexpr TaskHandlers chef_rows[] = {later(chef_cook), later(chef_prepare_food)};
 constexpr TaskHandlers captain_rows[] = {later(captain_take_order), later(captain_go_floor)};
 constexpr TaskHandlers player_rows[] = {later(player_walk_around), later(player_sit_awhile),
@@ -61,8 +56,8 @@ constexpr TaskTable table_of(const TaskHandlers (&rows)[N]) {
     return {rows[0].task_id, int(N), rows};
 }
 
-constexpr TaskTable customer_table = table_of(customer_rows), chef_table = table_of(chef_rows),
-                    captain_table = table_of(captain_rows), player_table = table_of(player_rows);
+constexpr TaskTable chef_table = table_of(chef_rows), captain_table = table_of(captain_rows),
+                    player_table = table_of(player_rows);
 
 // A staff class's default: its task when it has none.
 void start_if_free(Unit& u, int32_t task_id) {
@@ -73,21 +68,6 @@ void start_if_free(Unit& u, int32_t task_id) {
 
 const char* unit_task::get_name(int32_t task_id) {
     return task_id >= 0 && task_id < count ? task_names[task_id] : nullptr;
-}
-
-const TaskTable* UnitCustomer::task_table() const {
-    return &customer_table;
-}
-
-void UnitCustomer::select_default_task() {
-    if (is_script_controlled() || task.task_id) return;
-    const Firm* firm = get_firm();
-    start_task(firm && firm->admits_guests() ? customer_have_meal : customer_leave, 0);
-}
-
-void UnitCustomer::process_task() {
-    if (!is_idle() || (is_script_controlled() && task.task_id == 0)) return;
-    run_task_process();
 }
 
 const TaskTable* UnitChef::task_table() const {
