@@ -286,3 +286,23 @@ TEST_F(UnitCustomerKit, AnUnmetExpectationLowersTheRating) {
 }
 
 }  // namespace
+
+namespace {
+
+// A visitor's script is looked for in SCRIPT\RPG\ only; a name leaving it
+// or a missing file marks the customer, so that it does not look again.
+TEST_F(UnitCustomerKit, AScriptOutsideTheRpgFolderOrMissingIsNotTriedAgain) {
+    for (const char* name : {"..\\..\\RESOURCE\\GAMEPLAY.RES", "\\etc\\passwd", "NOSUCH_1.TXT"}) {
+        SCOPED_TRACE(name);
+        const int32_t v = add_visitor();
+        visitor_array.get(v)->script = name;
+        UnitCustomer* c = enter(v);
+        c->update_mood();
+        EXPECT_TRUE(c->progress & UnitCustomer::progress_no_script);
+    }
+    UnitCustomer* plain = enter(add_visitor());
+    plain->update_mood();
+    EXPECT_FALSE(plain->progress & UnitCustomer::progress_no_script);
+}
+
+}  // namespace

@@ -12,6 +12,7 @@
 #include "city/CityArray.h"
 #include "core/memory/File.h"
 #include "core/values/Misc.h"
+#include "firm/CookCont.h"
 #include "firm/Firm.h"
 #include "firm/FirmTables.h"
 #include "firm/food/FoodOrder.h"
@@ -28,6 +29,9 @@
 #include "interior/items/ItemKinds.h"
 #include "interior/items/ItemPlacement.h"
 #include "platform/system/ByteOrder.h"
+#include "script/DlgRes.h"
+#include "script/ScriptFile.h"
+#include "script/ScriptStatementCompile.h"
 #include "unit/OpinionArray.h"
 #include "unit/UnitArray.h"
 #include "unit/UnitOrders.h"
@@ -160,6 +164,7 @@ bool UnitCustomer::write_file(File& file) const {
 }
 
 bool UnitCustomer::read_file(File& file) {
+    free_script();
     if (!Unit::read_file(file)) return false;
     uint8_t b[block_size];
     if (!file.read(b, block_size)) return false;
@@ -246,6 +251,26 @@ int UnitCustomer::collect_party() {
     }
     if (party_count == 0) party[party_count++] = int16_t(unit_number);
     return party_count;
+}
+
+// --- The visitor's script ---
+
+void UnitCustomer::update_mood() {
+    const Visitor* v = script ? nullptr : get_visitor();
+    if (v && v->has_script() && !(progress & progress_no_script)) {
+        char path[300];
+        if (rpg_script_path(path, int(sizeof path), v->script.c_str()) && path[0])
+            script = compile_script_file(path, script_texts);
+        if (!script) progress |= progress_no_script;
+    }
+    if (script) script->run(script_owner_kind, this);
+}
+
+void UnitCustomer::free_script() {
+    delete script;
+    script = nullptr;
+    delete script_texts;
+    script_texts = nullptr;
 }
 
 // --- Opinions ---
@@ -346,6 +371,7 @@ void UnitCustomer::hand_off() {
 }
 
 UnitCustomer::~UnitCustomer() {
+    free_script();
     for (int n = opinion_count; n >= 1; --n) opinion_array.remove(opinions[n - 1]);
     opinion_count = 0;
     cancel_orders();

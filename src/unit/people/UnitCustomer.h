@@ -11,8 +11,10 @@
 #include "core/memory/DynArray.h"
 #include "unit/Unit.h"
 
+class DlgRes;
 class FoodOrder;
 class ItemTable;
+class ScriptStatementCompile;
 struct Visitor;
 
 // One food of the customer's meal: a dish (kinds 1 to 5, the course) or a
@@ -80,6 +82,11 @@ class UnitCustomer : public Unit {
     // The record is the visitor id: names, the wanted recipe of the
     // restaurant's cuisine, the arrival minute and a walking style.
     void setup_from_record(int32_t record, int32_t arg) override;
+    // The visitor's event script of SCRIPT\RPG\, loaded once (a missing or
+    // refused one is not tried again), runs a step each frame.
+    void update_mood() override;
+    // Owner kind of a customer running its script.
+    static constexpr uint8_t script_owner_kind = 2;
     // Unless led by a script or busy: a meal while the restaurant admits
     // guests, else leaving; nothing outside a restaurant.
     void select_default_task() override;
@@ -212,6 +219,10 @@ class UnitCustomer : public Unit {
     const TaskTable* task_table() const override;
 
   private:
+    void free_script();
+
+    ScriptStatementCompile* script = nullptr;
+    DlgRes* script_texts = nullptr;
     DynArray food_orders{2, 20, 20};  // int16 food_order_array ids, in order placed
 };
 
