@@ -92,13 +92,6 @@ class UnitStaff : public Unit {
     // get no unique-model variants.
     void process() override;
 
-    // The two steps of the staff's go-to-storey tasks, the storey in the
-    // task parameter: off the seat (step `first`), then a staircase a
-    // flight at a time (first + 1), three failed flights giving up.
-    void process_go_floor(int32_t first);
-    void notify_go_floor(int32_t first, int16_t result);
-    // Suspends the task and starts another with the parameter.
-    void start_subtask(int32_t task_id, int16_t param);
     // A walk to a random free spot of its floor, inside the room when that
     // is on this floor (0 or another floor: any room); false when none.
     bool walk_to_free_spot(int16_t room);
