@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "RunTimes.h"
 #include "city/CityArray.h"
 #include "city/OccupierArray.h"
 #include "core/data/GamePlayRes.h"
@@ -23,11 +24,10 @@
 #include "game/calendar/MessageRes.h"
 #include "game/calendar/MessageSys.h"
 #include "system/Sys.h"
-#include "unit/OpinionArray.h"
 #include "unit/UnitRes.h"
+#include "unit/opinions/OpinionArray.h"
 #include "writers/DataWriters.h"
 #include "writers/TxrWriter.h"
-#include "RunTimes.h"
 
 namespace {
 
@@ -35,7 +35,6 @@ constexpr double frame_ms = 20.0;
 constexpr int restaurant_count = 20;
 constexpr int messages_each = 50;
 constexpr int definition_count = 100;
-
 
 const char clock_parameters[] =
     "{PROGAME}\n[PROSPEED]2\n[OPENMAR]30\n[CLOSEMAR]30\n{INITGAME}\n[INITTIME]8\n{EATTIME}\n"

@@ -23,7 +23,7 @@
 #include "game/Game.h"
 #include "game/calendar/GameClock.h"
 #include "system/Sys.h"
-#include "unit/OpinionArray.h"
+#include "unit/opinions/OpinionArray.h"
 #include "writers/DataWriters.h"
 #include "writers/GameTables.h"
 

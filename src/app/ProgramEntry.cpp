@@ -7,11 +7,11 @@
 
 #include "app/GameActorHooks.h"
 #include "app/GameHooks.h"
+#include "app/GameSoundHooks.h"
+#include "app/ToolModes.h"
 #include "builtins/GameScriptHooks.h"
 #include "city/buildings/Building.h"
 #include "city/mapfile/CityFile.h"
-#include "app/GameSoundHooks.h"
-#include "app/ToolModes.h"
 #include "core/memory/Err.h"
 #include "core/values/Misc.h"
 #include "engine/device/DeviceManager.h"
@@ -34,7 +34,7 @@
 #include "system/Sys.h"
 #include "ui/PopUpWin.h"
 #include "unit/IntroTool.h"
-#include "unit/OpinionRes.h"
+#include "unit/opinions/OpinionRes.h"
 #include "vecmath/VecMath.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include "firm/money/GroupArray.h"
 #include "game/world/BuildingRes.h"
 #include "interior/FloorArray.h"
-#include "unit/OpinionArray.h"
 #include "unit/Unit.h"
+#include "unit/opinions/OpinionArray.h"
 #include "unit/people/UnitChef.h"
 #include "view/city/CityView.h"
 

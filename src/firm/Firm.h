@@ -419,6 +419,8 @@ class Firm : public Building {
     void step_light();
     void sample_occupancy();
     void send_script_customers_away();
+    // FirmSteps.cpp: of the listed units, the staff a frame processes.
+    std::vector<int16_t> staff_of_frame(const std::vector<int16_t>& ids);
     // FirmRatings.cpp
     int8_t compute_view_rating() const;
     // The table record of upgrade n, null when it is gone or unknown.

@@ -9,6 +9,7 @@
 #include "firm/Firm.h"
 #include "game/Game.h"
 #include "interior/Floor.h"
+#include "system/Sys.h"
 #include "unit/UnitArray.h"
 #include "unit/people/UnitStaff.h"
 
@@ -204,11 +205,46 @@ void Firm::set_ai_spending(float average_spending, float average_profit, float c
     money_book.set_history(15, current, customers_per_seat);
 }
 
+// The staff one frame processes: all while watched, else the units per
+// pass from the background cursor on, in turn.
+std::vector<int16_t> Firm::staff_of_frame(const std::vector<int16_t>& ids) {
+    std::vector<int16_t> staff;
+    for (const int16_t id : ids)
+        if (Unit* u = unit_array.get(id); u && !u->as_customer()) staff.push_back(id);
+    if (get_process_mode() != mode_background || staff.empty()) return staff;
+    const int count = int(staff.size());
+    const int take = std::clamp<int>(get_units_per_pass(), 1, count);
+    int cursor = record.get<int16_t>(FirmBlock::staff_cursor);
+    if (cursor < 0 || cursor >= count) cursor = 0;
+    std::vector<int16_t> chosen;
+    for (int i = 0; i < take; ++i) chosen.push_back(staff[size_t((cursor + i) % count)]);
+    record.set(FirmBlock::staff_cursor, int16_t((cursor + take) % count));
+    return chosen;
+}
+
 void Firm::process_units() {
+    if (is_ai_firm()) return;
     // A unit's frame may change the list; the frame's units are those listed at its start.
     const std::vector<int16_t> ids = staff_ids;
+    const std::vector<int16_t> staff = staff_of_frame(ids);
+    std::vector<int16_t> frame;
     for (const int16_t id : ids)
-        if (Unit* u = unit_array.get(id)) u->process_frame();
+        if (Unit* u = unit_array.get(id);
+            u && (u->as_customer() || std::find(staff.begin(), staff.end(), id) != staff.end()))
+            frame.push_back(id);
+    // At higher speeds the frame's distance is walked in sub-steps of at most
+    // 15 units; the units still walking after a pass go again.
+    const float d = unit_array.get_frame_move_scale();
+    const int passes = sys.speed != 1 && d > 0 ? std::max(1, int(std::ceil(d / Unit::max_step_length))) : 1;
+    const float sub_step = sys.speed != 1 && d > 0 ? d / float(passes) : 0.0f;
+    for (int pass = 0; pass < passes; ++pass) {
+        unit_array.set_walk_sub_step(sub_step);
+        for (const int16_t id : frame) {
+            Unit* u = unit_array.get(id);
+            if (u && !u->is_marked() && (pass == 0 || u->move_again)) u->process_frame();
+        }
+    }
+    unit_array.set_walk_sub_step(0);
     for (const int16_t id : ids) {
         const Unit* u = unit_array.get(id);
         if (!u || !u->is_marked()) continue;

@@ -14,8 +14,8 @@
 #include "game/calendar/AwardRes.h"
 #include "game/characters/StaffRes.h"
 #include "platform/system/ByteOrder.h"
-#include "unit/OpinionArray.h"
 #include "unit/UnitArray.h"
+#include "unit/opinions/OpinionArray.h"
 #include "unit/people/UnitStaff.h"
 
 namespace {

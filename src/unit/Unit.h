@@ -486,7 +486,6 @@ class Unit {
 
     // Not stored in the block.
     int8_t kind = kind_none;
-    uint8_t special_chef = 0;
     int16_t firm_occupier = 0;  // occupier number of its restaurant, 0 for none
     int16_t staff_record = 0;   // a staff member's record of `staff_res`, 0 for anyone else
     // The player's character's name, a customer's display name or a staff

@@ -92,13 +92,13 @@ void UnitArray::set_walk_sub_step(float length) {
 
 int UnitArray::find_special_chef() const {
     for (int n = 1; n <= size(); ++n)
-        if (const Unit* u = get(n); u && u->kind == Unit::kind_chef && u->special_chef) return n;
+        if (UnitChef* chef = get(n) ? get(n)->as_chef() : nullptr; chef && chef->get_special_flag()) return n;
     return 0;
 }
 
 Unit* UnitArray::add(int8_t kind, bool special_chef) {
     Unit* u = kind == Unit::kind_chef ? get(add_unit(Unit::type_chef)) : enter(new Unit);
-    u->special_chef = special_chef ? 1 : 0;
+    if (UnitChef* chef = u->as_chef()) chef->set_special_flag(special_chef ? 1 : 0);
     return u;
 }
 

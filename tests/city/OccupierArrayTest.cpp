@@ -16,8 +16,8 @@
 #include "firm/FirmUpgradeArray.h"
 #include "game/calendar/MessageArray.h"
 #include "interior/InteriorTables.h"
-#include "unit/OpinionArray.h"
 #include "unit/UnitArray.h"
+#include "unit/opinions/OpinionArray.h"
 #include "view/city/CityView.h"
 
 namespace {

@@ -8,7 +8,10 @@
 
 #include "FoodFixture.h"
 #include "core/text/TxtRes.h"
+#include "interior/goods/InventoryItem.h"
 #include "platform/system/ByteOrder.h"
+#include "unit/UnitArray.h"
+#include "unit/people/UnitChef.h"
 #include "writers/TxrWriter.h"
 
 namespace firm_test {
@@ -152,6 +155,29 @@ TEST_F(Recipes, QualitiesWeighNeededIngredientsTwiceAndGiveTheStars) {
     const Recipe& none = *recipe_array.get(recipe_array.add_recipe(soup, 0, 0));
     EXPECT_FLOAT_EQ(none.get_ingredient_quality(0), 0);
     EXPECT_EQ(none.get_food_rating(0, 0, 0), 29);
+}
+
+// What a chef carries: its own goods of an ingredient in place of the
+// choice's quality (the alternative counts only those), another unit's not.
+TEST_F(Recipes, TheChefsCarriedIngredientsCount) {
+    Recipe& r = *recipe_array.get(recipe_array.add_recipe(soup, 1, 0));
+    Unit* chef = unit_array.add(Unit::kind_chef, false);
+    Unit* other = unit_array.add(Unit::kind_chef, false);
+    const auto chef_id = int16_t(chef->unit_number);
+    ASSERT_NE(chef->add_inventory_item(InventoryItem::kind_ingredient, ingredient("TOMATO"), 1, 90, 0), 0);
+    ASSERT_NE(other->add_inventory_item(InventoryItem::kind_ingredient, ingredient("SALT"), 1, 10, 0), 0);
+    ASSERT_NE(chef->add_inventory_item(InventoryItem::kind_item, ingredient("SALT"), 1, 5, 0), 0);
+    EXPECT_FLOAT_EQ(r.get_ingredient_quality(0), 60);
+    EXPECT_FLOAT_EQ(r.get_ingredient_quality(chef_id), (2 * 60 + 2 * 90) / 4.0f);
+    EXPECT_FLOAT_EQ(r.get_ingredient_quality_alt(chef_id), (2 * 0 + 2 * 90) / 4.0f);
+    EXPECT_FLOAT_EQ(r.get_ingredient_quality(int16_t(other->unit_number)), (2 * 10 + 2 * 60) / 4.0f);
+    // Mode 1 counts the carried goods; the chef (no staff record: quality
+    // by its morale) adds its part.
+    EXPECT_EQ(r.get_food_rating(0, 1, 0), 59);
+    const int16_t q = chef->as_chef()->get_cooking_quality(r.record, 0);
+    EXPECT_EQ(r.get_food_rating(chef_id, 0, 0), int16_t(0.6f * 59 + 0.4f * float(q)));
+    EXPECT_EQ(r.get_food_rating(chef_id, 1, 0), int16_t(0.6f * (58 + 75) / 2.0f + 0.4f * float(q)));
+    unit_array.clear();
 }
 
 // SOUP's entries are NUTS, MILK, CREAM (optional), SALT, TOMATO; from the

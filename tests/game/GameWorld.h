@@ -22,8 +22,8 @@
 #include "screens/ingame/InGame.h"
 #include "shell/window/Settings.h"
 #include "system/Sys.h"
-#include "unit/OpinionArray.h"
 #include "unit/UnitArray.h"
+#include "unit/opinions/OpinionArray.h"
 #include "unit/streets/VisitorArray.h"
 
 namespace game_test {

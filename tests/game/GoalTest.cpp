@@ -10,7 +10,7 @@
 #include "game/Economy.h"
 #include "game/calendar/AwardArray.h"
 #include "game/calendar/AwardRes.h"
-#include "unit/OpinionArray.h"
+#include "unit/opinions/OpinionArray.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "game/calendar/MessageArray.h"
 #include "game/calendar/MessageRes.h"
 #include "game/calendar/MessageSys.h"
-#include "unit/OpinionArray.h"
+#include "unit/opinions/OpinionArray.h"
 
 namespace {
 

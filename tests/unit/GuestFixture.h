@@ -38,7 +38,7 @@
 #include "interior/rooms/RoomRes.h"
 #include "support/SampleData.h"
 #include "system/Sys.h"
-#include "unit/OpinionArray.h"
+#include "unit/opinions/OpinionArray.h"
 #include "unit/UnitArray.h"
 #include "unit/people/UnitCustomer.h"
 #include "unit/streets/VisitorArray.h"

@@ -91,7 +91,7 @@ TEST_F(SelectTools, APlaceTripNeedsAnOpenPlaceAndNoRegistration) {
     ASSERT_NE(chef_id, 0);
     UnitChef* chef = unit_array.get(chef_id)->as_chef();
     ASSERT_NE(chef, nullptr);
-    chef->player_flag = 1;
+    chef->set_main_character(1);
     view.set_mode(0);
     const struct {
         const char* what;

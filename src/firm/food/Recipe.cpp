@@ -9,7 +9,10 @@
 #include "firm/FirmTables.h"
 #include "firm/food/IngredientArray.h"
 #include "game/Game.h"
+#include "interior/goods/InventoryItem.h"
 #include "platform/system/ByteOrder.h"
+#include "unit/UnitArray.h"
+#include "unit/people/UnitChef.h"
 
 namespace {
 
@@ -93,27 +96,52 @@ bool Recipe::entry_is_optional(int ingredient) const {
     return entry && rec.ingredients[entry - 1].optional;
 }
 
-float Recipe::get_ingredient_quality(int16_t) const {
+// The quality of the ingredient that the chef carries, -1 when it carries none.
+static int carried_quality(int16_t chef, int16_t ingredient) {
+    const Unit* u = chef ? unit_array.get(chef) : nullptr;
+    if (!u) return -1;
+    for (int n = 1; n <= u->get_inventory_count(); ++n) {
+        const InventoryItem* item = u->get_inventory_item(n);
+        if (item && item->kind == InventoryItem::kind_ingredient && item->ingredient == ingredient &&
+            item->owner == chef)
+            return item->quality;
+    }
+    return -1;
+}
+
+float Recipe::weighted_quality(int16_t chef, bool carried_only) const {
     float sum = 0, weights = 0;
     for (int n = 1; n <= ingredients.size(); ++n) {
         const Ingredient* choice = get_ingredient(n);
         if (!choice || !choice->chosen) continue;
         const float weight = entry_is_optional(choice->ingredient) ? 1.0f : 2.0f;
-        sum += weight * float(choice->get_quality());
+        const int carried = carried_quality(chef, choice->ingredient);
+        const float quality = carried >= 0   ? float(carried)
+                              : carried_only ? 0.0f
+                                             : float(choice->get_quality());
+        sum += weight * quality;
         weights += weight;
     }
     return weights > 0 ? sum / weights : 0.0f;
 }
 
-float Recipe::get_ingredient_quality_alt(int16_t) const {
-    return 0.0f;
+float Recipe::get_ingredient_quality(int16_t chef) const {
+    return weighted_quality(chef, false);
 }
 
-int16_t Recipe::get_food_rating(int16_t chef, int, int) const {
+float Recipe::get_ingredient_quality_alt(int16_t chef) const {
+    return weighted_quality(chef, true);
+}
+
+int16_t Recipe::get_food_rating(int16_t chef, int mode, int flag) const {
     const float base = record >= 1 && record <= recipe_res.get_recipe_count()
                            ? float(recipe_res.get_recipe(record)->base_quality)
                            : 0.0f;
-    const int rating = int((base + get_ingredient_quality(chef)) / 2.0f);
+    const float q = (base + get_ingredient_quality(mode == 1 ? chef : 0)) / 2.0f;
+    Unit* u = chef ? unit_array.get(chef) : nullptr;
+    const UnitChef* cook = u ? u->as_chef() : nullptr;
+    const float r = cook ? 0.6f * q + 0.4f * float(cook->get_cooking_quality(record, flag)) : q;
+    const int rating = int(r);
     return int16_t(rating < 0 ? 0 : rating > 100 ? 100 : rating);
 }
 

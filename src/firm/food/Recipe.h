@@ -47,14 +47,15 @@ class Recipe {
     // The second-unit cost of the chosen choices.
     float get_ingredient_cost() const;
     // The mean quality of the chosen choices, a needed entry weighing 2 and
-    // an optional one 1; 0 without chosen choices. The chef's carried
-    // ingredients do not count yet.
+    // an optional one 1; 0 without chosen choices. An ingredient the chef
+    // (a unit number, or 0) carries counts with the carried goods' quality.
     float get_ingredient_quality(int16_t chef) const;
-    // The same mean of the chef's carried ingredients only: 0 until chefs
-    // carry them.
+    // The same mean where only the chef's carried ingredients count (any
+    // other choice 0).
     float get_ingredient_quality_alt(int16_t chef) const;
-    // (base quality + ingredient quality) / 2, truncated within 0 to 100;
-    // the chef's cooking adds nothing yet.
+    // q = (base quality + ingredient quality) / 2, the chef's carried goods
+    // counted in mode 1; with a live chef 0.6 q + 0.4 times its cooking
+    // quality for the recipe. Truncated within 0 to 100.
     int16_t get_food_rating(int16_t chef, int mode, int flag) const;
     // 0 to 5 stars in half steps.
     float get_star_rating(int16_t chef, int with_chef, int mode) const;
@@ -89,6 +90,7 @@ class Recipe {
 
   private:
     bool entry_is_optional(int ingredient) const;
+    float weighted_quality(int16_t chef, bool carried_only) const;
     void free_texts();
 
     int16_t text_count = 0;

@@ -11,9 +11,9 @@
 #include "firm/FirmTables.h"
 #include "game/Game.h"
 #include "game/calendar/GameClock.h"
+#include "game/characters/CharacterPeople.h"
 #include "game/tables/GamePlayValue.h"
 #include "game/tables/StaffConstants.h"
-#include "game/characters/CharacterPeople.h"
 #include "unit/UnitRes.h"
 
 StaffRes staff_res;
@@ -124,7 +124,8 @@ bool StaffPeople::draw_person(StaffRecord&) {
     return false;
 }
 
-StaffRes::StaffRes() : records("staff_res"), reserved("staff_res reserved names"), people(&character_people) {}
+StaffRes::StaffRes()
+    : records("staff_res"), reserved("staff_res reserved names"), people(&character_people) {}
 
 void StaffRes::set_people(StaffPeople* p) {
     people = p ? p : &character_people;
@@ -206,22 +207,27 @@ int StaffRes::is_name_free(int first, int last) const {
     return 1;
 }
 
-float StaffRes::get_category_skill(const StaffRecord& rec, int c, int t) const {
-    int n = 0;
-    float sum = 0;
-    for (const StaffSpeciality& s : rec.specialities) {
-        if (s.recipe <= 0 || s.recipe > recipe_res.get_recipe_count()) continue;
-        const RecipeRecord* recipe = recipe_res.get_recipe(s.recipe);
-        if (recipe->type != t) continue;
-        bool has_class = false;
-        for (int16_t k : recipe->classes) has_class = has_class || k == c;
-        if (!has_class) continue;
-        ++n;
-        sum += s.level;
-    }
+bool StaffRes::is_recipe_of(int16_t r, int c, int t) {
+    if (r <= 0 || r > recipe_res.get_recipe_count()) return false;
+    const RecipeRecord* recipe = recipe_res.get_recipe(r);
+    if (recipe->type != t) return false;
+    for (int16_t k : recipe->classes)
+        if (k == c) return true;
+    return false;
+}
+
+float StaffRes::category_skill_of(int n, float sum) {
     if (n == 0) return 0;
     const float average = sum / float(n);
     return clamp_float(float(n) * chef_skill_count_weight + average * chef_skill_level_weight, 0, 100);
+}
+
+float StaffRes::get_category_skill(const StaffRecord& rec, int c, int t) const {
+    int n = 0;
+    float sum = 0;
+    for (const StaffSpeciality& s : rec.specialities)
+        if (is_recipe_of(s.recipe, c, t)) ++n, sum += s.level;
+    return category_skill_of(n, sum);
 }
 
 // ---- Refresh ----

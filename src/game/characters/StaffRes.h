@@ -92,6 +92,11 @@ class StaffRes : public ResTable {
     // The record's skill in recipe class c and type t: 0 without a
     // speciality there, else from their count and average level, 0 to 100.
     float get_category_skill(const StaffRecord& rec, int c, int t) const;
+    // Whether RECIPE record r is of class c and type t.
+    static bool is_recipe_of(int16_t r, int c, int t);
+    // The skill of n recipes of a class and type whose levels add up to
+    // sum: n x "CATSFCC" + their mean x "CATSASC", 0 to 100; 0 for none.
+    static float category_skill_of(int n, float sum);
 
     // Offers each city with a restaurant of the player the wanted number of
     // candidates of each kind and renews those listed too long. Every

@@ -32,7 +32,7 @@
 #include "script/DlgRes.h"
 #include "script/ScriptFile.h"
 #include "script/ScriptStatementCompile.h"
-#include "unit/OpinionArray.h"
+#include "unit/opinions/OpinionArray.h"
 #include "unit/UnitArray.h"
 #include "unit/UnitOrders.h"
 #include "unit/people/UnitServer.h"

@@ -13,7 +13,8 @@
 #include "firm/food/RecipeArray.h"
 #include "game/calendar/GameClock.h"
 #include "game/tables/UnitConstants.h"
-#include "unit/OpinionArray.h"
+#include "unit/opinions/OpinionArray.h"
+#include "unit/opinions/OpinionRes.h"
 #include "unit/UnitArray.h"
 #include "unit/people/UnitChef.h"
 #include "unit/people/UnitCustomer.h"
@@ -114,7 +115,9 @@ int UnitCustomer::offer_food(int16_t recipe_id, float price, int16_t chef) {
     if (got_wanted_recipe()) return 3;
     if (offer_choice == -1) offer_choice = misc.random(5) == 0 ? 1 : 0;
     if (offer_choice == 1) return 4;
-    (void)chef;  // MERGE: answer 5 by the chef's cooking quality
+    Unit* u = unit_array.get(chef);
+    if (const UnitChef* c = u ? u->as_chef() : nullptr; c && price > 0)
+        if (float(c->get_cooking_quality(recipe->record, 0)) / price < min_quality_per_price) return 5;
     offered_recipe = recipe_id;
     offered_price = price;
     return 0;
@@ -280,7 +283,9 @@ float UnitCustomer::calc_satisfaction() {
     if (rated) s += float(get_average_rating() - 50) * 0.6f;
     s -= 10.0f * float(order_wait_stage + food_wait_stage);
     if (got_wanted_recipe()) s += 10;
-    // MERGE: less the weights of its opinions' definitions
+    for (int n = 1; n <= opinion_count; ++n)
+        if (const Opinion* o = opinion_array.get(opinions[n - 1]))
+            if (const OpinionDef* d = o->get_definition()) s -= float(d->weight);
     satisfaction = std::clamp(s, 0.0f, 100.0f);
     return satisfaction;
 }

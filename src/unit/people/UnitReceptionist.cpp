@@ -13,10 +13,10 @@
 #include "interior/items/Item.h"
 #include "interior/items/ItemArray.h"
 #include "interior/items/ItemPlacement.h"
-#include "unit/OpinionArray.h"
 #include "unit/UnitArray.h"
 #include "unit/UnitOrders.h"
 #include "unit/UnitTaskTable.h"
+#include "unit/opinions/OpinionArray.h"
 #include "unit/people/UnitCustomer.h"
 
 namespace {

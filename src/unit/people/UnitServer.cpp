@@ -27,10 +27,10 @@
 #include "interior/rooms/Room.h"
 #include "interior/rooms/RoomArray.h"
 #include "platform/system/ByteOrder.h"
-#include "unit/OpinionArray.h"
 #include "unit/UnitArray.h"
 #include "unit/UnitOrders.h"
 #include "unit/UnitTaskTable.h"
+#include "unit/opinions/OpinionArray.h"
 
 namespace {
 

@@ -17,10 +17,10 @@
 #include "interior/items/ItemPlacement.h"
 #include "interior/rooms/Room.h"
 #include "interior/rooms/RoomArray.h"
-#include "unit/OpinionArray.h"
 #include "unit/UnitArray.h"
 #include "unit/UnitOrders.h"
 #include "unit/UnitTaskTable.h"
+#include "unit/opinions/OpinionArray.h"
 #include "unit/people/UnitServer.h"
 
 namespace {

@@ -56,7 +56,7 @@ const Actor* actor_at_press(CityView& view) {
 int16_t find_player_chef() {
     for (int n = 1; n <= unit_array.size(); ++n)
         if (Unit* u = unit_array.get(n))
-            if (UnitChef* chef = u->as_chef(); chef && chef->player_flag) return int16_t(n);
+            if (UnitChef* chef = u->as_chef(); chef && chef->is_player_chef()) return int16_t(n);
     return 0;
 }
 
