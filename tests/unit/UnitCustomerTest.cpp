@@ -1,11 +1,12 @@
 // The customer's stored block, its names, cash, party, offers, meal and
-// bill, and the state names.
+// bill, its script, and the state names.
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "core/memory/File.h"
 #include "platform/system/ByteOrder.h"
+#include "unit/people/UnitChef.h"
 #include "unit/GuestFixture.h"
 
 namespace {
@@ -179,6 +180,15 @@ TEST_F(UnitCustomerKit, OfferAnswers) {
     UnitCustomer* refuses = enter(add_visitor());
     refuses->offer_choice = 1;
     EXPECT_EQ(refuses->offer_food(dish, 5, 0), 4);
+    // A chef without experience cooks it at quality 0: too dear at any price
+    // but nothing.
+    Unit* chef = hire(Unit::type_chef);
+    ASSERT_NE(chef, nullptr);
+    ASSERT_EQ(chef->as_chef()->get_cooking_quality(recipe_array.get(dish)->record, 0), 0);
+    UnitCustomer* choosy = enter(add_visitor());
+    choosy->offer_choice = 0;
+    EXPECT_EQ(choosy->offer_food(dish, 5, int16_t(chef->unit_number)), 5);
+    EXPECT_EQ(choosy->offer_food(dish, 0, int16_t(chef->unit_number)), 0) << "a free dish passes";
     UnitCustomer* leaving = enter(add_visitor());
     leaving->state = UnitCustomer::state_eaten;
     EXPECT_EQ(leaving->can_take_offer(), 0);

@@ -13,9 +13,9 @@
 #include "firm/food/RecipeArray.h"
 #include "game/calendar/GameClock.h"
 #include "game/tables/UnitConstants.h"
-#include "unit/UnitArray.h"
 #include "unit/opinions/OpinionArray.h"
 #include "unit/opinions/OpinionRes.h"
+#include "unit/UnitArray.h"
 #include "unit/people/UnitChef.h"
 #include "unit/people/UnitCustomer.h"
 
@@ -115,10 +115,9 @@ int UnitCustomer::offer_food(int16_t recipe_id, float price, int16_t chef) {
     if (got_wanted_recipe()) return 3;
     if (offer_choice == -1) offer_choice = misc.random(5) == 0 ? 1 : 0;
     if (offer_choice == 1) return 4;
-    Unit* cook = unit_array.get(chef);
-    if (const UnitChef* c = cook ? cook->as_chef() : nullptr;
-        c && price > 0 && float(c->get_cooking_quality(recipe->record, 0)) / price < min_quality_per_price)
-        return 5;
+    Unit* u = unit_array.get(chef);
+    if (const UnitChef* c = u ? u->as_chef() : nullptr; c && price > 0)
+        if (float(c->get_cooking_quality(recipe->record, 0)) / price < min_quality_per_price) return 5;
     offered_recipe = recipe_id;
     offered_price = price;
     return 0;
