@@ -65,4 +65,27 @@ TEST_F(UnitChefKit, OrdersCookedThroughTheirStepsAndReady) {
     EXPECT_EQ(chef->get_cooking_order_id(), 0);
 }
 
+// Without any station of the dish's first step the chef skips that step.
+TEST_F(UnitChefKit, AStepWithoutItsStationIsSkipped) {
+    UnitChef* chef = hire(Unit::type_chef)->as_chef();
+    ASSERT_NE(chef, nullptr);
+    UnitCustomer* guest = enter(add_visitor());
+    FoodMenuDish* dish = firm->get_food_menu()->get_dish(1);
+    const RecipeRecord* rec = recipe_res.get_recipe(recipe_array.get(dish->recipe_id)->record);
+    const int16_t missing = rec->steps[0].value;
+    ASSERT_NE(rec->steps[0].code, 0);
+    for (int n = floor->get_item_count(); n >= 1; --n)
+        if (const Item* i = item_array.get(floor->get_item(n)); i && i->item_type == missing)
+            floor->remove_item_by_id(i->id, 0, 0);
+    const int16_t id = food_order_array.create_order(firm->id, int16_t(guest->unit_number), any_table()->id,
+                                                     dish, nullptr, 1, 6, 0);
+    ASSERT_NE(id, 0);
+    std::set<int32_t> stations;
+    ASSERT_TRUE(run(40000, [&] {
+        if (const Item* i = item_array.get(chef->work_item_id)) stations.insert(i->item_type);
+        return food_order_array.get(id)->get_state() == FoodOrder::ready;
+    }));
+    EXPECT_EQ(stations.count(missing), 0u);
+}
+
 }  // namespace
