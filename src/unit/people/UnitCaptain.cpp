@@ -22,28 +22,9 @@
 namespace {
 
 constexpr int32_t step_choose = 30, step_go = 31, step_attend = 32, step_go_floor = 33;
-constexpr int16_t stairs_class = 14;
 constexpr uint8_t walk_tries = 3;
 // Game minutes it waits at the table for the customer to begin.
 constexpr uint32_t attend_wait = 3;
-
-ItemTable* table_of(int32_t item_id) {
-    Item* i = item_array.get(item_id);
-    return i ? i->as_table_base() : nullptr;
-}
-
-int16_t storey_of(int16_t floor_id) {
-    const Floor* f = floor_array.get(floor_id);
-    return f ? f->storey : 0;
-}
-
-// The last-listed staircase of the floor, null without one.
-const Item* staircase_of(const Floor& floor) {
-    for (int n = floor.get_item_count(); n >= 1; --n)
-        if (const Item* item = item_array.get(floor.get_item(n)); item && item->item_class == stairs_class)
-            return item;
-    return nullptr;
-}
 
 bool waits_for_captain(const UnitCustomer& c) {
     return c.task.task_id == unit_task::customer_have_meal &&
@@ -145,7 +126,7 @@ struct CaptainSteps {
 
     static void choose(UnitCaptain& c, const Firm& firm) {
         if (c.assigned_storey > firm.get_floor_count()) c.assigned_storey = 0;
-        if (c.assigned_storey && storey_of(c.floor_id) != c.assigned_storey) {
+        if (c.assigned_storey && UnitStaff::storey_of_floor(c.floor_id) != c.assigned_storey) {
             c.start_subtask(unit_task::captain_go_floor, c.assigned_storey);
             return;
         }
@@ -156,7 +137,7 @@ struct CaptainSteps {
         }
         c.partner_unit_id = int16_t(customer->unit_number);
         c.work_item_id = customer->table_item_id;
-        table_of(c.work_item_id)->attendant = int16_t(c.unit_number);
+        UnitStaff::table_of(c.work_item_id)->attendant = int16_t(c.unit_number);
         c.task.task_step = step_go;
         c.task.task_byte = 0;
     }
@@ -169,7 +150,7 @@ struct CaptainSteps {
             return;
         }
         if (table->floor_id != c.floor_id) {
-            c.start_subtask(unit_task::captain_go_floor, storey_of(table->floor_id));
+            c.start_subtask(unit_task::captain_go_floor, UnitStaff::storey_of_floor(table->floor_id));
             return;
         }
         ItemPlacement p;

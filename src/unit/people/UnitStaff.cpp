@@ -15,6 +15,7 @@
 #include "interior/FloorArray.h"
 #include "interior/items/Item.h"
 #include "interior/items/ItemArray.h"
+#include "interior/items/ItemKinds.h"
 #include "interior/items/ItemPlacement.h"
 #include "interior/rooms/Room.h"
 #include "interior/rooms/RoomArray.h"
@@ -25,7 +26,7 @@
 namespace {
 
 constexpr int16_t type_assistant_chef = 3;
-constexpr int16_t room_kitchen = 1;
+constexpr int16_t room_kitchen = 1, stairs_class = 14;
 
 // A unit offset's place in the staff block.
 constexpr int at(int unit_offset) {
@@ -238,4 +239,21 @@ bool UnitStaff::walk_to_free_spot(int16_t room) {
 void UnitStaff::release_work_item() {
     if (Item* item = item_array.get(work_item_id)) item->remove_user(int16_t(unit_number));
     work_item_id = 0;
+}
+
+int16_t UnitStaff::storey_of_floor(int16_t floor_id) {
+    const Floor* f = floor_array.get(floor_id);
+    return f ? f->storey : 0;
+}
+
+ItemTable* UnitStaff::table_of(int32_t item_id) {
+    Item* i = item_array.get(item_id);
+    return i ? i->as_table_base() : nullptr;
+}
+
+const Item* UnitStaff::staircase_of(const Floor& floor) {
+    for (int n = floor.get_item_count(); n >= 1; --n)
+        if (const Item* item = item_array.get(floor.get_item(n)); item && item->item_class == stairs_class)
+            return item;
+    return nullptr;
 }

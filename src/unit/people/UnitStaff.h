@@ -8,6 +8,9 @@
 
 #include "unit/Unit.h"
 
+class Floor;
+class Item;
+class ItemTable;
 struct StaffRecord;
 
 class UnitStaff : public Unit {
@@ -97,6 +100,13 @@ class UnitStaff : public Unit {
     bool walk_to_free_spot(int16_t room);
     // Gives up the use point the unit holds on its work item and clears it.
     void release_work_item();
+
+    // The small look-ups of the staff's tasks: the storey of a floor (0 for
+    // none), the table of an item id (null for another item) and a floor's
+    // last-listed staircase (null without one).
+    static int16_t storey_of_floor(int16_t floor_id);
+    static ItemTable* table_of(int32_t item_id);
+    static const Item* staircase_of(const Floor& floor);
 
     int32_t salary = 0;  // set by the staff screen and the scripts
 
