@@ -63,7 +63,7 @@ void set_up_world() {
         }
         for (int n = 0; n < customers_each; ++n) {
             auto* c = static_cast<UnitCustomer*>(unit_array.add(std::make_unique<UnitCustomer>()));
-            c->table = n % 2;
+            c->table_item_id = n % 2;
             f->add_staff_id(int16_t(c->unit_number));
         }
         for (int n = 0; n < 30; ++n) {

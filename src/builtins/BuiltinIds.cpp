@@ -72,7 +72,8 @@ Unit* find_customer_by_name(const std::string& name) {
 
 int32_t find_visitor_by_name(const std::string& name) {
     for (int n = 1; n <= visitor_array.size(); ++n)
-        if (strcasecmp(visitor_array.get(n)->name.c_str(), name.c_str()) == 0) return n;
+        if (const Visitor* v = visitor_array.get(n); v && strcasecmp(v->name.c_str(), name.c_str()) == 0)
+            return n;
     return 0;
 }
 

@@ -365,6 +365,10 @@ class Firm : public Building {
     // A customer leaving: counted, its score averaged, its food and service
     // scores summed for the month, a satisfaction point for a good score.
     void add_customer_score(float score, float food_score, float service_score);
+    // A walker for the visitor leaving at the entrance door (its world
+    // centre, heading out of the restaurant) on the return road, else the
+    // entrance road (FirmGuests.cpp); its id, 0 refused or without a door.
+    int32_t release_party(int32_t visitor_id, int16_t return_road);
     float get_accumulator(int n) const {
         return n >= 0 && n < int(FirmBlock::accumulator_count)
                    ? record.get<float>(FirmBlock::accumulators + 4 * size_t(n))

@@ -15,7 +15,6 @@
 #include "interior/InteriorHooks.h"
 #include "platform/system/ByteOrder.h"
 #include "script/DlgRes.h"
-#include "script/ScriptBase.h"
 #include "script/ScriptFile.h"
 #include "script/ScriptStatementCompile.h"
 #include "view/CurveArray.h"
@@ -23,7 +22,6 @@
 namespace {
 
 constexpr char rpg_folder[] = "SCRIPT\\RPG\\";
-constexpr char extracted_folder[] = "SCRIPT\\EXTRACTED\\";
 constexpr char floor_map_magic[4] = {'F', 'l', 'r', 'M'};
 constexpr char cell_letters[cell::kind_count + 1] = "AOUISsWwLDdTu";
 constexpr int floor_map_header = 8, longest_run = 255, refresh_cell_views = 1;
@@ -118,27 +116,8 @@ bool Place::load_script() {
                     script_name, id);
         return false;
     }
-    std::string text;
-    if (!read_script_file(path, text)) return false;
-    auto* compiled = new ScriptStatementCompile;
-    compiled->set_name(path.c_str());
-    if (!compiled->compile(text.c_str())) {
-        delete compiled;
-        return false;
-    }
-    script = compiled;
-    dialog_texts = load_extracted_texts(path.c_str());
-    return true;
-}
-
-DlgRes* load_extracted_texts(const char* script_path) {
-    char base[File::max_name + 1];
-    ScriptBase::name_of_path(base, sizeof base, script_path);
-    const std::string texts = std::string(extracted_folder) + base + "_extracted.res";
-    auto* table = new DlgRes;
-    if (table->load(texts.c_str())) return table;
-    delete table;
-    return nullptr;
+    script = compile_script_file(path, dialog_texts);
+    return script != nullptr;
 }
 
 void Place::free_script() {

@@ -21,11 +21,6 @@ class Occupier;
 class Scene;
 class ScriptStatementCompile;
 
-// The extracted dialogue texts of the script at the game path:
-// SCRIPT\EXTRACTED\<file name without extension>_extracted.res; null when
-// there is no such file.
-DlgRes* load_extracted_texts(const char* script_path);
-
 class Place : public Floor {
   public:
     // The number of areas of every place ("PLACE" "maxArea"), with the

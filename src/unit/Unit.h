@@ -199,6 +199,11 @@ class Unit {
     void finish_subtask(int8_t result);
     void unwind_tasks();
     void count_task_step() { ++task.task_step; }
+    // The two steps of the go-to-storey tasks (staff and customers), the
+    // storey in the task parameter: off the seat (step `first`), then a
+    // staircase a flight at a time (first + 1), three failed flights giving up.
+    void process_go_floor(int32_t first);
+    void notify_go_floor(int32_t first, int16_t result);
     // 2 when the unit stands free, else the result of giving it its idle
     // destination.
     int interrupt_action(uint8_t force);

@@ -25,6 +25,7 @@
 #include "unit/Unit.h"
 #include "unit/UnitArray.h"
 #include "unit/UnitOrders.h"
+#include "unit/people/UnitCustomer.h"
 #include "unit/people/UnitKitchenPorter.h"
 #include "unit/people/UnitServer.h"
 
@@ -300,7 +301,7 @@ int run_drink(Unit& u) {
     switch (a) {
         case 82:
         case 88:
-            // The customer takes the drink up (the guests' drink handling).
+            if (UnitCustomer* c = u.as_customer()) c->take_drink();
             set(u, a + 1, variant(u));
             return 0;
         case 83:
@@ -315,7 +316,7 @@ int run_drink(Unit& u) {
             return 0;
         case 86:
         case 91:
-            // The customer puts the drink down (the guests' drink handling).
+            if (UnitCustomer* c = u.as_customer()) c->put_down_drink();
             set(u, a + 1);
             return 0;
         case 87:

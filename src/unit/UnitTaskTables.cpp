@@ -1,12 +1,10 @@
 // Each class's task table and default task. The rows name their tasks; the
 // handlers come with the issues that give the tasks their behaviour (the
-// guests and cooks, the waiters, the place view). The chef's, the waiter's,
-// the kitchen porter's, the receptionist's and the avatar's tables are in
-// their own files.
+// guests and cooks, the waiters, the place view). The customer's, the
+// chef's, the captain's, the waiter's, the kitchen porter's, the
+// receptionist's and the avatar's tables are in their own files.
 #include "firm/Firm.h"
 #include "unit/UnitTaskTable.h"
-#include "unit/people/UnitCaptain.h"
-#include "unit/people/UnitCustomer.h"
 #include "unit/people/UnitKitchenPorter.h"
 #include "unit/people/UnitReceptionist.h"
 
@@ -46,18 +44,12 @@ constexpr TaskHandlers later(int32_t id) {
     return {id, nullptr, nullptr, nullptr, nullptr};
 }
 
-constexpr TaskHandlers customer_rows[] = {later(customer_have_meal),      later(customer_go_floor),
-                                          later(customer_enter),          later(customer_leave),
-                                          later(customer_sit_talk),       later(customer_go_restroom),
-                                          later(debug_customer_have_meal)};
-constexpr TaskHandlers captain_rows[] = {later(captain_take_order), later(captain_go_floor)};
 
 template <size_t N>
 constexpr TaskTable table_of(const TaskHandlers (&rows)[N]) {
     return {rows[0].task_id, int(N), rows};
 }
 
-constexpr TaskTable customer_table = table_of(customer_rows), captain_table = table_of(captain_rows);
 
 // A staff class's default: its task when it has none.
 void start_if_free(Unit& u, int32_t task_id) {
@@ -68,29 +60,6 @@ void start_if_free(Unit& u, int32_t task_id) {
 
 const char* unit_task::get_name(int32_t task_id) {
     return task_id >= 0 && task_id < count ? task_names[task_id] : nullptr;
-}
-
-const TaskTable* UnitCustomer::task_table() const {
-    return &customer_table;
-}
-
-void UnitCustomer::select_default_task() {
-    if (is_script_controlled() || task.task_id) return;
-    const Firm* firm = get_firm();
-    start_task(firm && firm->admits_guests() ? customer_have_meal : customer_leave, 0);
-}
-
-void UnitCustomer::process_task() {
-    if (!is_idle() || (is_script_controlled() && task.task_id == 0)) return;
-    run_task_process();
-}
-
-const TaskTable* UnitCaptain::task_table() const {
-    return &captain_table;
-}
-
-void UnitCaptain::select_default_task() {
-    start_if_free(*this, captain_take_order);
 }
 
 void UnitKitchenPorter::select_default_task() {

@@ -9,6 +9,7 @@
 #include "interior/Floor.h"
 #include "interior/items/Item.h"
 #include "interior/items/ItemArray.h"
+#include "interior/items/ItemPlacement.h"
 #include "interior/rooms/Room.h"
 #include "interior/rooms/RoomArray.h"
 #include "system/Sys.h"
@@ -90,6 +91,48 @@ void Unit::unwind_tasks() {
         if (task.task_id) end_task();
     }
     clear_used_items();
+}
+
+void Unit::process_go_floor(int32_t first) {
+    if (task.task_step == first) {
+        if (!(control_flags & flag_seated) || go_stand_up() == 0) notify_task(!(control_flags & flag_seated));
+        return;
+    }
+    const Firm* firm = get_firm();
+    const Floor* floor = get_floor();
+    const int16_t target = task.task_param;
+    if (!firm || !floor || target < 1 || target > firm->get_floor_count()) {
+        notify_task(0);
+        return;
+    }
+    if (floor->storey == target) {
+        notify_task(1);
+        return;
+    }
+    ItemPlacement stairs;
+    const int32_t id = find_free_item_on_floor(14, 0, floor_id, stairs, true);
+    const int32_t order = floor->storey >= target ? ORDER_USE_STAIR_DOWN : ORDER_USE_STAIR_UP;
+    if (!id || move_to(UnitDestination(order, id, stairs.x1, stairs.y1, 0)) == 0) notify_task(0);
+}
+
+void Unit::notify_go_floor(int32_t first, int16_t result) {
+    if (task.task_step == first) {
+        if (result)
+            task.task_step = first + 1;
+        else
+            finish_subtask(0);
+        return;
+    }
+    // The retry counter is the task's own byte.
+    const Floor* floor = get_floor();
+    if (result) {
+        if (floor && floor->storey == task.task_param)
+            finish_subtask(1);
+        else
+            task.task_byte = 0;
+    } else if (++task.task_byte >= 3) {
+        finish_subtask(0);
+    }
 }
 
 int Unit::interrupt_action(uint8_t force) {

@@ -3,12 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/ProgramEntry.h"
+#include "core/memory/File.h"
 #include "support/SampleData.h"
 #include "support/ScratchFolder.h"
 #include "unit/opinions/OpinionRes.h"
@@ -17,11 +16,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A whole file (host path) as text.
 std::string read(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    const std::vector<uint8_t> bytes = File::read_whole(p.string().c_str());
+    return {bytes.begin(), bytes.end()};
 }
 
 // "ZM OPINION ..." through the program's tool dispatch, its boxes on stderr.

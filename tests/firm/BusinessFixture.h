@@ -48,7 +48,7 @@ class Business : public game_test::GameWorld {
     // A customer or staff member inside the restaurant.
     UnitCustomer* add_customer(Firm* f, bool seated = false) {
         auto* c = static_cast<UnitCustomer*>(unit_array.add(std::make_unique<UnitCustomer>()));
-        c->table = seated ? 1 : 0;
+        c->table_item_id = seated ? 1 : 0;
         f->add_staff_id(int16_t(c->unit_number));
         return c;
     }

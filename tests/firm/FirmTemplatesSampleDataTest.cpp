@@ -74,7 +74,7 @@ TEST_F(FirmTemplatesSampleData, EveryTemplateReadsWholeWithTheKitsTables) {
         EXPECT_TRUE(door && station && counter);
         std::set<int> starts;
         for (const FirmFileStart& s : f.starts) starts.insert(s.unit_type);
-        EXPECT_EQ(starts, (std::set<int>{2, 9})) << "chef and kitchen porter";
+        EXPECT_EQ(starts, (std::set<int>{2, 5, 9, 11})) << "chef, captain, kitchen porter and receptionist";
     }
 }
 

@@ -81,6 +81,7 @@ TEST_F(FirmUnits, EveryRestaurantsPeopleRunAFrameAndTheMarkedOnesLeave) {
     UnitCustomer* diner = add_customer(shop);
     diner->firm_occupier = int16_t(shop->id);
     UnitCustomer* elsewhere = add_customer(other);
+    elsewhere->firm_occupier = int16_t(other->id);
     ASSERT_EQ(shop->get_staff_count(), 4);
     unit_array.get(leaving)->mark_for_deletion();
     guest->mark_for_deletion();

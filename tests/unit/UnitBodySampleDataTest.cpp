@@ -106,6 +106,7 @@ TEST_F(UnitBodySampleData, AGuestSitsInTheDiningRoomStandsUpClimbsToStoreyTwoAnd
     ASSERT_NE(dining, 0);
     ASSERT_NE(kitchen, dining);
     Unit& u = *unit_array.get(lower->add_unit(Unit::type_customer, 10, 25, {}, 0, 0));
+    u.task.task_id = -1;  // kept off its own tasks: the test's orders alone move it
 
     // A chair of the dining room.
     ItemPlacement chair;

@@ -371,14 +371,13 @@ TEST_F(UnitTasks, StaffShowTheirIdleStyle) {
 }
 
 // Each class's default task, started while it has none; a customer
-// outside a restaurant that admits guests leaves, and one led by a script
-// gets none.
+// outside a restaurant, or led by a script, gets none.
 TEST_F(UnitTasks, DefaultTasksByClass) {
     struct Case {
         int16_t type;
         int32_t task;
         int task_count;
-    } cases[] = {{1, 4, 7}, {2, 8, 2}, {5, 10, 0}, {7, 12, 2}, {9, 14, 0}, {11, 18, 0}, {12, 0, 0}};
+    } cases[] = {{1, 0, 7}, {2, 8, 2}, {5, 10, 0}, {7, 12, 2}, {9, 14, 0}, {11, 18, 0}, {12, 0, 0}};
     for (const Case& c : cases) {
         Unit* x = unit_array.get(unit_array.add_unit(c.type));
         x->setup(c.type, 0, 0, 0, {}, 0, 0);

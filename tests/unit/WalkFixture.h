@@ -120,9 +120,14 @@ class WalkFixture : public building_test::BuildingFixture {
     std::vector<writers::ItemRow> extra_items;
     std::vector<writers::ArchiveEntry> extra_tables;
 
+    // A customer is kept off its own tasks, so that the test's orders alone
+    // move it.
     Unit* person(int x, int y, int16_t type = Unit::type_customer) {
-        return unit_array.get(ground->add_unit(type, int16_t(x), int16_t(y), {}, 0, 0));
+        Unit* u = unit_array.get(ground->add_unit(type, int16_t(x), int16_t(y), {}, 0, 0));
+        if (u && type == Unit::type_customer) u->task.task_id = no_own_task;
+        return u;
     }
+    static constexpr int32_t no_own_task = -1;
     // Processed in the background, per_pass of `staff` people a frame.
     void background(int16_t staff, int16_t per_pass) {
         firm->block().set<int8_t>(FirmBlock::process_mode, 2);

@@ -3,15 +3,14 @@
 // building table, and the two templates the kit map's dummy restaurants
 // name. Each furnishes a floor of 16 x 16 cells per footprint cell in the
 // building's own axes (row 0 is the front, where the door goes): a dining
-// room at the front with tables, chairs, a booth and the reception desk, a
-// kitchen at the back with two stations, a pick-up counter, a wash spot and
-// a dish washer, a toilet room where there is space, and start spots for
-// the chef and the kitchen porter. A two-storey template adds the food
-// lift (its ground item, which brings the upper storey's) and a staircase
-// on both storeys and a dining room upstairs; "UPSTAIRS" has the grand
-// staircase in its dining rooms. Only
-// codes of the kit's ROOM and ITEM tables are named. Also the seeds of the
-// template reader's fuzz target.
+// room at the front with tables (one for three), chairs, a booth and the
+// reception desk, a kitchen at the back with two stations, a pick-up
+// counter, a wash spot and a dish washer, a toilet room where there is
+// space, and start spots for the chef and the kitchen porter in the
+// kitchen and for the captain (its stand) and the receptionist by the desk. A two-storey template adds the
+// food lift (its ground item, which brings the upper storey's) and a staircase on both storeys and a dining
+// room upstairs; "UPSTAIRS" has the grand staircase in its dining rooms. Only codes of the kit's ROOM and
+// ITEM tables are named. Also the seeds of the template reader's fuzz target.
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -49,11 +48,13 @@ class Lines {
     std::string text;
 };
 
-// A table with a chair at each side.
-void table_set(Lines& out, int storey, int x, int y) {
+// A table with a chair at each side; a table for three also has one on the
+// side away from where the waiter serves.
+void table_set(Lines& out, int storey, int x, int y, bool three = false) {
     out.record("ITEM", storey, "TABLE01", 0, x, y);
     out.record("ITEM", storey, "CHAIR01", 2, x - 1, y);
     out.record("ITEM", storey, "CHAIR01", 6, x + 2, y);
+    if (three) out.record("ITEM", storey, "CHAIR01", 0, x, y + 2);
 }
 
 std::string layout(const Template& t) {
@@ -78,8 +79,9 @@ std::string layout(const Template& t) {
     if (toilets) out.record("ROOM", 1, "TOILET", kx2 + 1, ky, dx2, h - 1);
     out.record("ITEM", 1, t.door, 0, w / 2 - 1, 0);
     out.record("ITEM", 1, "DESK01", 0, w / 2 + 1, 3);
-    table_set(out, 1, 4, 4);
-    if (w >= 32) table_set(out, 1, 10, 4);
+    table_set(out, 1, 4, 4, true);
+    // Apart enough that no two chairs share the spot behind them.
+    if (w >= 32) table_set(out, 1, 12, 4);
     out.record("ITEM", 1, "BOOTH_L", 4, dx2 - 3, 3);
     out.record("ITEM", 1, "BOOTHTAB", 0, dx2 - 3, 4);
     out.record("ITEM", 1, "BOOTH_R", 0, dx2 - 3, 5);
@@ -112,6 +114,9 @@ std::string layout(const Template& t) {
     out.add("; the chef and the kitchen porter start in the kitchen");
     out.add("START 2 1 3 " + std::to_string(h - 4));
     out.add("START 9 1 5 " + std::to_string(h - 4));
+    out.add("; the captain's stand and the receptionist's place by the desk");
+    out.add("START 5 1 " + std::to_string(w / 2 - 4) + " 6");
+    out.add("START 11 1 " + std::to_string(w / 2 + 4) + " 6");
     return out.text;
 }
 

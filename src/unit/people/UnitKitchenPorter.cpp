@@ -43,11 +43,6 @@ UnitKitchenPorter& porter(Unit& u) {
     return *u.as_kitchen_porter();
 }
 
-int16_t storey_of(int16_t floor_id) {
-    const Floor* f = floor_array.get(floor_id);
-    return f ? f->storey : 0;
-}
-
 bool blocked(const Unit& u) {
     return (u.control_flags & Unit::flag_in_way) != 0;
 }
@@ -189,7 +184,7 @@ void go_wash(UnitKitchenPorter& p) {
     }
     if (item->floor_id != p.floor_id) {
         p.task.task_param = wash_other_storey;
-        p.start_subtask(unit_task::porter_go_floor, storey_of(item->floor_id));
+        p.start_subtask(unit_task::porter_go_floor, UnitStaff::storey_of_floor(item->floor_id));
         return;
     }
     const bool machine = item->item_type == type_machine;
@@ -284,7 +279,7 @@ void fetch_dish(UnitKitchenPorter& p) {
     }
     if (kitchen->floor_id != p.floor_id) {
         p.task.task_param = deliver_storey_or_lift;
-        p.start_subtask(unit_task::porter_go_floor, storey_of(kitchen->floor_id));
+        p.start_subtask(unit_task::porter_go_floor, UnitStaff::storey_of_floor(kitchen->floor_id));
         return;
     }
     std::vector<int32_t> counters;

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int16_t desk_class = 13, stairs_class = 14;
+constexpr int16_t desk_class = 13;
 constexpr int32_t order_greeting = 49, order_greeted = 50, action_greeting = 195;
 constexpr int owner_unit = 6;
 // Outcomes in the task parameter.
@@ -32,14 +32,6 @@ constexpr int32_t customer_waiting_step = 5;
 
 bool slot_taken(const Item& desk, int slot) {
     return desk.users[slot - 1] != 0;
-}
-
-// The last-listed staircase of the floor, null without one.
-const Item* staircase_of(const Floor& floor) {
-    for (int n = floor.get_item_count(); n >= 1; --n)
-        if (const Item* item = item_array.get(floor.get_item(n)); item && item->item_class == stairs_class)
-            return item;
-    return nullptr;
 }
 
 }  // namespace

@@ -36,16 +36,6 @@ namespace {
 
 constexpr int16_t type_tray = 73, type_setting = 117, class_staircase = 14;
 
-ItemTable* table_of(int32_t item_id) {
-    Item* i = item_array.get(item_id);
-    return i ? i->as_table_base() : nullptr;
-}
-
-int16_t storey_of_floor(int16_t floor_id) {
-    const Floor* f = floor_array.get(floor_id);
-    return f ? f->storey : 0;
-}
-
 int16_t floor_of_item(int32_t item_id) {
     const Item* i = item_array.get(item_id);
     return i ? i->floor_id : 0;

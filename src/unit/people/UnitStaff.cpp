@@ -15,6 +15,7 @@
 #include "interior/FloorArray.h"
 #include "interior/items/Item.h"
 #include "interior/items/ItemArray.h"
+#include "interior/items/ItemKinds.h"
 #include "interior/items/ItemPlacement.h"
 #include "interior/rooms/Room.h"
 #include "interior/rooms/RoomArray.h"
@@ -25,7 +26,7 @@
 namespace {
 
 constexpr int16_t type_assistant_chef = 3;
-constexpr int16_t room_kitchen = 1;
+constexpr int16_t room_kitchen = 1, stairs_class = 14;
 
 // A unit offset's place in the staff block.
 constexpr int at(int unit_offset) {
@@ -227,44 +228,19 @@ int16_t UnitStaff::get_idle_variant(int16_t shown_action) const {
 
 // --- Shared task steps ---
 
-void UnitStaff::process_go_floor(int32_t first) {
-    if (task.task_step == first) {
-        if (!(control_flags & flag_seated) || go_stand_up() == 0) notify_task(!(control_flags & flag_seated));
-        return;
-    }
-    const Firm* firm = get_firm();
-    const Floor* floor = get_floor();
-    const int16_t target = task.task_param;
-    if (!firm || !floor || target < 1 || target > firm->get_floor_count()) {
-        notify_task(0);
-        return;
-    }
-    if (floor->storey == target) {
-        notify_task(1);
-        return;
-    }
-    ItemPlacement stairs;
-    const int32_t id = find_free_item_on_floor(14, 0, floor_id, stairs, true);
-    const int32_t order = floor->storey >= target ? ORDER_USE_STAIR_DOWN : ORDER_USE_STAIR_UP;
-    if (!id || move_to(UnitDestination(order, id, stairs.x1, stairs.y1, 0)) == 0) notify_task(0);
+int16_t UnitStaff::storey_of_floor(int16_t floor_id) {
+    const Floor* f = floor_array.get(floor_id);
+    return f ? f->storey : 0;
 }
 
-void UnitStaff::notify_go_floor(int32_t first, int16_t result) {
-    if (task.task_step == first) {
-        if (result)
-            task.task_step = first + 1;
-        else
-            finish_subtask(0);
-        return;
-    }
-    // The retry counter is the task's own byte.
-    const Floor* floor = get_floor();
-    if (result) {
-        if (floor && floor->storey == task.task_param)
-            finish_subtask(1);
-        else
-            task.task_byte = 0;
-    } else if (++task.task_byte >= 3) {
-        finish_subtask(0);
-    }
+ItemTable* UnitStaff::table_of(int32_t item_id) {
+    Item* i = item_array.get(item_id);
+    return i ? i->as_table_base() : nullptr;
+}
+
+const Item* UnitStaff::staircase_of(const Floor& floor) {
+    for (int n = floor.get_item_count(); n >= 1; --n)
+        if (const Item* item = item_array.get(floor.get_item(n)); item && item->item_class == stairs_class)
+            return item;
+    return nullptr;
 }

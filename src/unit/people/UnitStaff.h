@@ -8,6 +8,9 @@
 
 #include "unit/Unit.h"
 
+class Floor;
+class Item;
+class ItemTable;
 struct StaffRecord;
 
 class UnitStaff : public Unit {
@@ -92,11 +95,13 @@ class UnitStaff : public Unit {
     // get no unique-model variants.
     void process() override;
 
-    // The two steps of the staff's go-to-storey tasks, the storey in the
-    // task parameter: off the seat (step `first`), then a staircase a
-    // flight at a time (first + 1), three failed flights giving up.
-    void process_go_floor(int32_t first);
-    void notify_go_floor(int32_t first, int16_t result);
+
+    // The small look-ups of the staff's tasks: the storey of a floor (0 for
+    // none), the table of an item id (null for another item) and a floor's
+    // last-listed staircase (null without one).
+    static int16_t storey_of_floor(int16_t floor_id);
+    static ItemTable* table_of(int32_t item_id);
+    static const Item* staircase_of(const Floor& floor);
 
     int32_t salary = 0;  // set by the staff screen and the scripts
 

@@ -1,5 +1,7 @@
-// The visitor groups of the game (1-based): for now each group's target
-// restaurant, which the month step clears.
+// The visitor groups of the game (1-based): each visitor's target
+// restaurant (which the month step clears), its name, look, expectations,
+// the customer unit it is inside a restaurant and the walker it walks as,
+// and the party it goes out with.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -9,21 +11,68 @@
 #include "game/TickStep.h"
 #include "unit/UnitRecords.h"
 
+// The leader (slot 0) and up to three companions who go out together.
+struct VisitorParty {
+    static constexpr int max_members = 4;
+    // Roles.
+    static constexpr uint8_t role_leader = 1, role_partner = 2, role_companion = 7;
+
+    int32_t count = 0;
+    uint8_t roles[max_members] = {};
+    int32_t members[max_members] = {};  // visitor ids
+    uint8_t relation = 0;
+};
+
 struct Visitor {
-    int16_t restaurant = 0;  // occupier number of the target restaurant, 0 for none
+    int32_t id = 0;             // position in visitor_array, 0 while the record is empty
+    int16_t customer_unit = 0;  // its customer unit inside a restaurant, 0 on the street
+    int32_t walker = 0;         // its walker while walking, 0 otherwise
+    int16_t city = 0;
+    int16_t home_emitter = 0;     // walker emitter it belongs to
+    int16_t current_emitter = 0;  // emitter whose waiting list holds it, 0 while out
+    uint8_t gender = 1;           // 1 male, 2 female
+    uint8_t scripted = 0;
+    int16_t special_id = 0;        // the special customer it plays, 0 none
+    int16_t restaurant = 0;        // occupier number of the target restaurant, 0 for none
+    uint8_t expectation2 = 0;      // 0..100
+    int16_t expectation1 = 0;      // 0..100
+    int16_t favourite_recipe = 0;  // RECIPE record, 0 none
+    uint8_t party_member = 0;      // 1 for a companion
+    uint8_t in_party = 0;
+    VisitorParty party;  // held while in a party
     std::string name;
-    UnitLook look;  // its members' own look when it names a head or a body
+    std::string script;  // event-script file name
+    UnitLook look;       // its members' own look when it names a head or a body
+
+    bool has_script() const { return !script.empty(); }
+    // A lone visitor or a companion keeps its special customer; else it
+    // goes and the script name is emptied.
+    void drop_special();
+    // Back on the emitter's waiting list; a leader unlinks its party; the
+    // walker link goes.
+    void return_to_emitter(int16_t emitter_id);
 };
 
 class VisitorArray {
   public:
-    Visitor* get(int n) { return n >= 1 && n <= size() ? &visitors[size_t(n) - 1] : nullptr; }
+    // Null for an empty record or outside.
+    Visitor* get(int n) {
+        return n >= 1 && n <= size() && visitors[size_t(n) - 1].id ? &visitors[size_t(n) - 1] : nullptr;
+    }
     int size() const { return int(visitors.size()); }
     // The new visitor group's id.
     int add_visitor() {
         visitors.emplace_back();
+        visitors.back().id = size();
         return size();
     }
+    // Empties the record (its number stays used).
+    void remove_visitor(int n) {
+        if (get(n)) visitors[size_t(n) - 1] = Visitor{};
+    }
+    // A visitor without a walker goes home: its special customer dropped,
+    // back at its home emitter, or removed when that emitter is gone.
+    void send_home(int32_t visitor_id);
     void clear_restaurant_links() {
         for (Visitor& v : visitors) v.restaurant = 0;
     }

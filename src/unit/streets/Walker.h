@@ -1,10 +1,20 @@
-// A pedestrian on a city's pavements. For now who it is and where; its
-// movement comes with the street traffic.
+// A pedestrian on a city's pavements. For now who it is, where it stands
+// and which restaurant it came out of; its movement comes with the street
+// traffic.
 #pragma once
 #include <cstdint>
 
 class Walker {
   public:
+    // Flags.
+    static constexpr uint8_t flag_leaving = 0x02;
+
     int32_t id = 0;  // record number in walker_array
     int16_t city_id = 0;
+    int32_t visitor = 0;       // the visitor it carries, 0 none
+    int16_t leaving_firm = 0;  // occupier id of the restaurant it came out of
+    int16_t road = 0;          // road occupier it walks on
+    float x = 0, y = 0;        // world units
+    float heading = 0;         // degrees
+    uint8_t flags = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "city/City.h"
 #include "city/CityArray.h"
+#include "unit/streets/VisitorArray.h"
 
 WalkerArray walker_array;
 
@@ -20,4 +21,21 @@ void WalkerArray::delete_walker(int32_t id) {
     if (City* city = city_array.get(w->city_id))
         if (const int n = city->find_walker(id)) city->remove_walker(n);
     store.destroy(id);
+}
+
+int32_t WalkerArray::add_walker_for_visitor(int32_t visitor_id, int16_t firm_id, int16_t road, float x,
+                                            float y, float heading, bool) {
+    Visitor* v = visitor_array.get(visitor_id);
+    if (!v || v->customer_unit || v->walker) return 0;
+    const int32_t id = add_walker(v->city);
+    Walker* w = get(id);
+    w->visitor = visitor_id;
+    w->leaving_firm = firm_id;
+    w->road = road;
+    w->x = x;
+    w->y = y;
+    w->heading = heading;
+    w->flags |= Walker::flag_leaving;
+    v->walker = id;
+    return id;
 }

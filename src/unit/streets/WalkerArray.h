@@ -12,6 +12,11 @@ class WalkerArray {
     void load_params() {}
     // A walker of the city, listed there; its id.
     int32_t add_walker(int16_t city_id);
+    // A walker for the visitor coming out of the restaurant at (x, y),
+    // heading away from it on the road; its id, 0 refused (no such
+    // visitor, or one still a customer or already walking).
+    int32_t add_walker_for_visitor(int32_t visitor_id, int16_t firm_id, int16_t road, float x, float y,
+                                   float heading, bool through_door);
     // Takes the walker out of its city's list and deletes it.
     void delete_walker(int32_t id);
     // Null when the record is empty or out of range.

@@ -1,0 +1,146 @@
+// Guests visiting the kit's restaurant without a kitchen at work: greeted at
+// the desk, a party at one table, ordering alone when the captain never
+// comes, giving up on food that never comes, leaving by the door to a
+// walker; a guest removed while seated frees its table and goes home.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "unit/GuestFixture.h"
+#include "unit/UnitOrders.h"
+#include "unit/UnitTaskTable.h"
+
+namespace {
+
+class UnitCustomerVisit : public guest_test::GuestFixture {
+  protected:
+    // The orders the restaurant's customers carry out, noted each frame.
+    template <class Done>
+    bool run_noting(int n, Done done) {
+        return run(n, [&] {
+            for (int i = 1; i <= firm->get_staff_count(); ++i)
+                if (Unit* u = firm->get_staff(i); u && u->as_customer()) seen.insert(u->destination.order);
+            return done();
+        });
+    }
+    std::set<int32_t> seen;
+};
+
+TEST_F(UnitCustomerVisit, APartyIsGreetedSharesATableOrdersAloneGivesUpAndLeavesByTheDoor) {
+    Unit* receptionist = hire(Unit::type_receptionist);
+    ASSERT_NE(receptionist, nullptr);
+    // A captain who never comes: led by a script, it does no work.
+    Unit* captain = hire(Unit::type_captain);
+    ASSERT_NE(captain, nullptr);
+    captain->control_flags |= Unit::flag_script_control;
+
+    const std::vector<int32_t> visitors = add_party(3);
+    std::vector<UnitCustomer*> party;
+    std::vector<int16_t> ids;
+    for (const int32_t v : visitors) {
+        party.push_back(enter(v));
+        ASSERT_NE(party.back(), nullptr);
+        ids.push_back(int16_t(party.back()->unit_number));
+    }
+    const auto all = [&](auto test) {
+        for (const UnitCustomer* c : party)
+            if (!test(*c)) return false;
+        return true;
+    };
+
+    ASSERT_TRUE(
+        run_noting(20000, [&] { return all([](const UnitCustomer& c) { return c.task.task_step >= 7; }); }))
+        << "steps " << party[0]->task.task_step << " " << party[1]->task.task_step << " "
+        << party[2]->task.task_step;
+    for (const UnitCustomer* c : party)
+        EXPECT_TRUE(c->is_seated() && (c->control_flags & Unit::flag_seated))
+            << "task " << c->task.task_id << " step " << c->task.task_step << " seat " << c->seat_item_id
+            << " frame " << frame;
+    EXPECT_EQ(party[1]->table_item_id, party[0]->table_item_id) << "one table";
+    EXPECT_EQ(party[2]->table_item_id, party[0]->table_item_id) << "one table";
+    const ItemTable* table = party[0]->get_table();
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->customer == ids[0] || table->customer == ids[1] || table->customer == ids[2]);
+    int greeted = 0;
+    for (const UnitCustomer* c : party) greeted += (c->progress & UnitCustomer::progress_greeted) != 0;
+    EXPECT_GE(greeted, 1) << "the receptionist greets at the desk";
+    EXPECT_TRUE(seen.count(ORDER_GREETED));
+
+    // The captain never comes: the gestures, the look, then each orders alone.
+    ASSERT_TRUE(run_noting(5000, [&] {
+        return all([](const UnitCustomer& c) { return c.task.task_step >= UnitCustomer::step_wait_food; });
+    }));
+    EXPECT_TRUE(seen.count(ORDER_WAIT_ORDER_TOO_LONG));
+    EXPECT_TRUE(seen.count(ORDER_PLACE_ORDER));
+    std::vector<int16_t> orders;
+    for (const UnitCustomer* c : party) {
+        EXPECT_EQ(c->order_wait_stage, 2);
+        EXPECT_GE(c->get_food_order_count(), 1);
+        EXPECT_EQ(c->state, UnitCustomer::state_waiting);
+        for (int n = 1; n <= c->get_food_order_count(); ++n) orders.push_back(c->get_food_order_id(n));
+        const FoodOrder* o = food_order_array.get(c->get_food_order_id(1));
+        ASSERT_NE(o, nullptr);
+        EXPECT_GE(o->get_order_minute() - float(wait_order_limit_2), 0.0f);
+    }
+
+    // Nobody cooks: after the food waits the orders are dropped and all leave.
+    ASSERT_TRUE(run_noting(12000,
+                           [&] {
+                               for (const int16_t id : ids)
+                                   if (!unit_array.is_deleted(id)) return false;
+                               return true;
+                           }))
+        << "steps " << party[0]->task.task_step << " " << party[1]->task.task_step << " "
+        << party[2]->task.task_step;
+    for (const int16_t o : orders) EXPECT_EQ(food_order_array.get(o)->get_state(), FoodOrder::dropped) << o;
+    EXPECT_EQ(firm->get_food_order_count(), 0);
+    EXPECT_EQ(firm->get_finished_order_count(), int(orders.size()));
+    EXPECT_EQ(firm->count_customers(), 0);
+    EXPECT_EQ(table->customer, 0) << "the table handed on and freed";
+    for (const int32_t v : visitors) {
+        const Visitor* visitor = visitor_array.get(v);
+        ASSERT_NE(visitor, nullptr);
+        EXPECT_EQ(visitor->customer_unit, 0);
+        const Walker* w = walker_array.get(visitor->walker);
+        ASSERT_NE(w, nullptr) << "a walker at the door";
+        EXPECT_EQ(w->visitor, v);
+        EXPECT_EQ(w->leaving_firm, firm->id);
+        EXPECT_EQ(w->heading, 0.0f) << "the restaurant faces 0";
+    }
+    EXPECT_EQ(firm->get_accumulator(0), 0.0f) << "nothing eaten, nothing paid";
+}
+
+TEST_F(UnitCustomerVisit, AGuestRemovedWhileSeatedFreesItsTableAndGoesHome) {
+    const int32_t v = add_visitor();
+    UnitCustomer* c = enter(v);
+    const int16_t id = int16_t(c->unit_number);
+    ASSERT_TRUE(run(20000, [&] { return c->task.task_step >= UnitCustomer::step_wait_order; }));
+    ItemTable* t = c->get_table();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->customer, id);
+    const int32_t seat = c->seat_item_id;
+    ASSERT_TRUE(item_array.get(seat)->find_user_slot(id));
+
+    floor->remove_unit(floor->find_unit(id));
+    EXPECT_TRUE(unit_array.is_deleted(id));
+    EXPECT_EQ(t->customer, 0);
+    EXPECT_EQ(item_array.get(seat)->find_user_slot(id), 0);
+    const Visitor* visitor = visitor_array.get(v);
+    ASSERT_NE(visitor, nullptr);
+    EXPECT_EQ(visitor->customer_unit, 0);
+    EXPECT_EQ(visitor->walker, 0);
+    EXPECT_EQ(visitor->current_emitter, emitter) << "back at its emitter";
+    const WalkerEmitter* e = walker_emitter_array.get(emitter);
+    ASSERT_EQ(e->get_visitor_count(), 1);
+    EXPECT_EQ(e->get_visitor(1), v);
+    EXPECT_EQ(firm->count_customers(), 0);
+
+    // Without its emitter the visitor is removed.
+    const int32_t w = add_visitor();
+    UnitCustomer* d = enter(w);
+    walker_emitter_array.delete_emitter(emitter);
+    floor->remove_unit(floor->find_unit(int16_t(d->unit_number)));
+    EXPECT_EQ(visitor_array.get(w), nullptr);
+}
+
+}  // namespace
