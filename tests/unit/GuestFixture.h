@@ -19,6 +19,7 @@
 #include "firm/food/FoodOrderArray.h"
 #include "firm/food/IngredientArray.h"
 #include "firm/food/RecipeArray.h"
+#include "firm/money/Group.h"
 #include "game/calendar/GameClock.h"
 #include "game/characters/CityRes.h"
 #include "game/characters/UnitNameRes.h"
@@ -38,8 +39,8 @@
 #include "interior/rooms/RoomRes.h"
 #include "support/SampleData.h"
 #include "system/Sys.h"
-#include "unit/opinions/OpinionArray.h"
 #include "unit/UnitArray.h"
+#include "unit/opinions/OpinionArray.h"
 #include "unit/people/UnitCustomer.h"
 #include "unit/streets/VisitorArray.h"
 #include "unit/streets/WalkerArray.h"
@@ -74,6 +75,8 @@ class GuestFixture : public building_test::BuildingFixture {
         load_unit_constants();
         load_staff_constants();
         FoodLift::load_constants();
+        Firm::load_rating_constants();
+        Group::load_constants();
         game_clock.init(2000, 1, 1);
         walk_run_mult = 400;
         walk_mult = 600;
@@ -161,11 +164,11 @@ class GuestFixture : public building_test::BuildingFixture {
         }
         return ids;
     }
-    // The visitor's customer just inside the door.
+    // The visitor's customer just inside the door, beside the way to the desk.
     UnitCustomer* enter(int32_t visitor) {
         const Item* door = item_array.get(firm->get_door());
         int16_t x = 0, y = 0;
-        if (!door || !floor->get_best_passable_floor_location(door->x1, door->y1 + 2, x, y, -1, 10, 0))
+        if (!door || !floor->get_best_passable_floor_location(door->x1 - 4, door->y1 + 1, x, y, -1, 10, 0))
             return nullptr;
         const int16_t id = floor->add_unit(Unit::type_customer, x, y, {}, visitor, 0);
         visitor_array.get(visitor)->customer_unit = id;
