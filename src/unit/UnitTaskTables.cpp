@@ -1,10 +1,10 @@
 // Each class's task table and default task. The rows name their tasks; the
 // handlers come with the issues that give the tasks their behaviour (the
-// guests and cooks, the waiters, the place view). The chef's, the kitchen
-// porter's and the receptionist's tables are in their own files.
+// guests and cooks, the waiters, the place view). The customer's, the
+// chef's, the captain's, the kitchen porter's and the receptionist's tables
+// are in their own files.
 #include "firm/Firm.h"
 #include "unit/UnitTaskTable.h"
-#include "unit/people/UnitCaptain.h"
 #include "unit/people/UnitKitchenPorter.h"
 #include "unit/people/UnitPlayer.h"
 #include "unit/people/UnitReceptionist.h"
@@ -45,7 +45,6 @@ constexpr TaskHandlers later(int32_t id) {
     return {id, nullptr, nullptr, nullptr, nullptr};
 }
 
-constexpr TaskHandlers captain_rows[] = {later(captain_take_order), later(captain_go_floor)};
 constexpr TaskHandlers player_rows[] = {later(player_walk_around), later(player_sit_awhile),
                                         later(player_cook_cont), later(player_prepare_food)};
 
@@ -54,7 +53,7 @@ constexpr TaskTable table_of(const TaskHandlers (&rows)[N]) {
     return {rows[0].task_id, int(N), rows};
 }
 
-constexpr TaskTable captain_table = table_of(captain_rows), player_table = table_of(player_rows);
+constexpr TaskTable player_table = table_of(player_rows);
 
 // A staff class's default: its task when it has none.
 void start_if_free(Unit& u, int32_t task_id) {
@@ -65,14 +64,6 @@ void start_if_free(Unit& u, int32_t task_id) {
 
 const char* unit_task::get_name(int32_t task_id) {
     return task_id >= 0 && task_id < count ? task_names[task_id] : nullptr;
-}
-
-const TaskTable* UnitCaptain::task_table() const {
-    return &captain_table;
-}
-
-void UnitCaptain::select_default_task() {
-    start_if_free(*this, captain_take_order);
 }
 
 void UnitKitchenPorter::select_default_task() {

@@ -8,6 +8,7 @@
 
 #include "core/memory/OwnedStore.h"
 
+class Firm;
 struct OpinionDef;
 class UnitCustomer;
 
@@ -64,6 +65,8 @@ class OpinionArray {
   private:
     // The customer's opinion of the definition about the restaurant, 0 none.
     int16_t find(const UnitCustomer& customer, int16_t definition, int16_t restaurant) const;
+    // The subject's value now; false when it cannot be measured.
+    bool measure(UnitCustomer& customer, const Firm& firm, uint8_t subject, float& value) const;
 
     OwnedStore<Opinion> store{"OpinionA", 32};
     int16_t current_staff = 0;
