@@ -1,8 +1,8 @@
-// A restaurant day on the kit's "SandBoxPARIS" with a chef, a waiter, a
-// kitchen porter and a receptionist, on a fake clock: guests come in at the
-// door from 12:00 (a party of three, then one alone), are greeted, sit,
-// order and pay (at once, with no captain at work), the chef cooks, the
-// waiter serves, they eat, rate, pay and leave by the door. The orders run states
+// A restaurant day on the kit's "SandBoxPARIS" with a chef, a captain, a
+// waiter, a kitchen porter and a receptionist, on a fake clock: guests come
+// in at the door from 12:00 (a party of three, then one alone), are
+// greeted, sit, order through the captain, the chef cooks, the waiter
+// serves, they eat, rate, pay the captain and leave by the door. The orders run states
 // 0 to 5 in order; the money is booked once on the restaurant, its
 // franchise and its company; the same seed gives the same day.
 #include <gtest/gtest.h>
@@ -39,8 +39,8 @@ class RestaurantDay : public guest_test::GuestFixture {
         misc.set_seed(seed);
         chain = franchise_array.get(franchise_array.create_franchise(firm->id, 1));
         company = group_array.get(1);
-        for (const int16_t type :
-             {Unit::type_chef, Unit::type_server, Unit::type_kitchen_porter, Unit::type_receptionist})
+        for (const int16_t type : {Unit::type_chef, Unit::type_captain, Unit::type_server,
+                                   Unit::type_kitchen_porter, Unit::type_receptionist})
             ASSERT_NE(hire(type), nullptr) << "type " << type;
     }
     void TearDown() override {
@@ -150,9 +150,11 @@ TEST_F(RestaurantDay, GuestsAreGreetedServedAndLeaveAndTheMoneyIsBookedOnce) {
     ASSERT_TRUE(tables.count(first) && tables.count(second) && tables.count(third));
     EXPECT_EQ(tables[second], tables[first]);
     EXPECT_EQ(tables[third], tables[first]);
+    EXPECT_TRUE(seen.count(ORDER_TAKE_ORDER)) << "the captain takes the orders";
     EXPECT_TRUE(seen.count(ORDER_PLACE_ORDER));
+    EXPECT_TRUE(seen.count(ORDER_TAKE_BILL)) << "and the bills";
     EXPECT_TRUE(seen.count(ORDER_PAY_BILL));
-    EXPECT_TRUE(alone.empty()) << alone.size() << " guests waited to the last stage";
+    EXPECT_TRUE(alone.empty()) << alone.size() << " guests ordered or paid alone";
 
     // Every order from waiting for a cook to eaten, in order.
     ASSERT_FALSE(traces.empty());
