@@ -1,6 +1,6 @@
 // Restaurants of the kit's "SandBoxPARIS" (one storey: dining room with a
 // table for three, a table, the booth and the desk; the kitchen) in the kit
-// city Paris, each with a chef, a waiter, a kitchen porter and a
+// city Paris, each with a chef, a captain, a waiter, a kitchen porter and a
 // receptionist and a menu of a dish per course of its cuisine and two
 // drinks, on the kit's sample data with a frame clock at game speed 1
 // ("PROGAME" "PROSPEED" game minutes a real second, 20 ms frames). Guests
@@ -106,8 +106,8 @@ inline bool set_up(int restaurants, std::vector<Firm*>& out) {
                 menu->add_dish(recipe_array.add_recipe(int(n), 1, 0), 6.0f, 0, nullptr, 0);
         menu->add_drink(1, 2.0f);
         menu->add_drink(2, 3.0f);
-        for (const int16_t type :
-             {Unit::type_chef, Unit::type_server, Unit::type_kitchen_porter, Unit::type_receptionist}) {
+        for (const int16_t type : {Unit::type_chef, Unit::type_captain, Unit::type_server,
+                                   Unit::type_kitchen_porter, Unit::type_receptionist}) {
             int16_t x = 0, y = 0, f = 0, room = 0;
             if (!firm->find_unit_location(type, x, y, f, room)) return false;
             floor_array.get(f)->add_unit(type, x, y, {}, 0, 0);

@@ -1,8 +1,8 @@
 // A restaurant day run headless: the kit's "SandBoxPARIS" with a chef, a
-// waiter, a kitchen porter and a receptionist, guests coming in at the door
-// from 12:00 (a party of three and a guest alone every 20 game minutes
-// until 14:00), played frame by frame at game speed 1 until 15:00 on the
-// kit's sample data (ZM_SAMPLE_DATA, or the folder given as the first
+// captain, a waiter, a kitchen porter and a receptionist, guests coming in
+// at the door from 12:00 (a party of three and a guest alone every 20 game
+// minutes until 14:00), played frame by frame at game speed 1 until 15:00
+// on the kit's sample data (ZM_SAMPLE_DATA, or the folder given as the first
 // argument). Prints the wall time of the day beside the real time those
 // frames stand for (20 ms each); the ratio is how many times faster than
 // real time one core plays the restaurant (target: at least 20).

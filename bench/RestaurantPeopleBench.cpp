@@ -1,9 +1,9 @@
 // One frame of the people of 20 restaurants through Firm::process_units:
 // the kit's "SandBoxPARIS" on the kit's sample data (ZM_SAMPLE_DATA, or the
-// folder given as the first argument), each with a chef, a waiter, a
-// kitchen porter, a receptionist and its guests (a party of three and a
-// guest alone come in whenever fewer than four are inside), at game speed
-// 1. Prints the frame's time beside the 20 ms frame of the main loop; the
+// folder given as the first argument), each with a chef, a captain, a
+// waiter, a kitchen porter, a receptionist and its guests (a party of three
+// and a guest alone come in whenever fewer than four are inside), at game
+// speed 1. Prints the frame's time beside the 20 ms frame of the main loop; the
 // ratio is the share of one frame the restaurants' people take (target:
 // under 5 %).
 #include <benchmark/benchmark.h>
@@ -66,7 +66,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double ms = reporter.time("people_frame") / 1000.0;
     std::printf(
-        "process_units of %d restaurants (chef, waiter, porter, receptionist and guests each), %d guests in, "
+        "process_units of %d restaurants (chef, captain, waiter, porter, receptionist and guests each), %d "
+        "guests in, "
         "%d "
         "orders finished: %.3f ms beside a frame of %u ms = %.2f %% of the frame (target: under %.0f %%)\n",
         restaurant_count, guests, finished, ms, guest_world::frame_ms, 100.0 * ms / guest_world::frame_ms,
