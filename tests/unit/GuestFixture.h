@@ -1,7 +1,7 @@
 // The kit's one-storey restaurant "SandBoxPARIS" (dining room with tables,
 // chairs, a booth and the reception desk, a kitchen with its stations) in
-// the kit city Paris, with the kit's parameters, tables and a frame clock:
-// people walk 8 units a frame and a game minute passes every 50 frames.
+// the kit city Paris, with the kit's parameters, tables and a frame clock
+// from 12:00: a game minute passes every 50 frames.
 // Its menu holds a dish of every course of the restaurant's cuisine and
 // two drinks. Guests are added at the door as visitors' customers.
 #pragma once
@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <vector>
 
-#include "city/BuildingFixture.h"
 #include "core/data/GamePlayRes.h"
 #include "core/data/GameSet.h"
 #include "firm/FirmFileArray.h"
@@ -19,6 +18,7 @@
 #include "firm/food/FoodOrderArray.h"
 #include "firm/food/IngredientArray.h"
 #include "firm/food/RecipeArray.h"
+#include "firm/money/Group.h"
 #include "game/calendar/GameClock.h"
 #include "game/characters/CityRes.h"
 #include "game/characters/UnitNameRes.h"
@@ -38,8 +38,9 @@
 #include "interior/rooms/RoomRes.h"
 #include "support/SampleData.h"
 #include "system/Sys.h"
-#include "unit/opinions/OpinionArray.h"
+#include "unit/KitRestaurantFixture.h"
 #include "unit/UnitArray.h"
+#include "unit/opinions/OpinionArray.h"
 #include "unit/people/UnitCustomer.h"
 #include "unit/streets/VisitorArray.h"
 #include "unit/streets/WalkerArray.h"
@@ -47,47 +48,25 @@
 
 namespace guest_test {
 
-namespace fs = std::filesystem;
-
-class GuestFixture : public building_test::BuildingFixture {
+class GuestFixture : public kit_test::KitRestaurantFixture {
   protected:
     void SetUp() override {
-        const char* sample = test_support::sample_data_folder();
-        if (!sample) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
-        BuildingFixture::SetUp();
-        fs::copy(fs::path(sample) / "RESOURCE" / "STD.SET", "RESOURCE/STD.SET");
-        fs::copy(fs::path(sample) / "FIRM", "FIRM");
-        fs::copy(fs::path(sample) / "RESOURCE" / "GAMEPLAY.RES", "RESOURCE/GAMEPLAY.RES");
-        game_set.init();
-        game_set.open_set(game_set.find_set("STD"));
+        KitRestaurantFixture::SetUp();
+        if (!ready) return;
         ingred_res.init();
         recipe_res.init();
-        room_res.init();
-        item_res.init();
         beverage_res.init();
         unit_name_res.init();
         city_res.init();
-        firm_file_array.load();
-        ready = true;
-        game_play_res.deinit();
-        game_play_res.load(game_play_res_path, 0);
-        load_unit_constants();
-        load_staff_constants();
-        FoodLift::load_constants();
+        use_kit_parameters(720);
+        Firm::load_rating_constants();
+        Group::load_constants();
+        // The meal periods; the clock stays at 12:00.
         game_clock.init(2000, 1, 1);
-        walk_run_mult = 400;
-        walk_mult = 600;
-        sys.frame_ms = 20;
-        sys.now = 10000;
-        sys.speed = 1;
-        sys.frame_rate = 50;
         game_clock.minute = 720;
         city->city_res_id = int16_t(city_res.find_city("PARIS"));
-        firm = add_firm(2, 2, 0, building_test::rest_3x2, 1, 1, 0);
+        firm = furnished("SandBoxPARIS", 1);
         ASSERT_NE(firm, nullptr);
-        const int n = firm_file_array.find("SandBoxPARIS");
-        ASSERT_NE(n, 0);
-        firm->apply_firm_file(n);
         firm->set_times(0, 1439, 1438);
         firm->set_open_state(1);
         floor = firm->get_floor(1);
@@ -104,32 +83,24 @@ class GuestFixture : public building_test::BuildingFixture {
         menu->add_drink(2, 3.0f);
     }
     void TearDown() override {
-        if (!ready) return;
-        unit_array.clear();
-        opinion_array.clear();
-        walker_array.clear();
-        walker_emitter_array.clear();
-        visitor_array.clear();
-        food_order_array.delete_all();
-        food_lift_array.delete_all();
-        firm_array.clear();
-        occupier_array.deinit();
-        floor_array.delete_all();
-        room_array.delete_all();
-        item_array.delete_all();
-        recipe_array.delete_all();
-        ingredient_array.delete_all();
-        firm_file_array.clear();
-        FoodLift::free_constants();
-        city_res.deinit();
-        unit_name_res.deinit();
-        beverage_res.deinit();
-        item_res.deinit();
-        room_res.deinit();
-        recipe_res.deinit();
-        ingred_res.deinit();
-        game_set.deinit();
-        BuildingFixture::TearDown();
+        if (ready) {
+            unit_array.clear();
+            opinion_array.clear();
+            walker_array.clear();
+            walker_emitter_array.clear();
+            visitor_array.clear();
+            firm_array.clear();
+            occupier_array.deinit();
+            recipe_array.delete_all();
+            ingredient_array.delete_all();
+            FoodLift::free_constants();
+            city_res.deinit();
+            unit_name_res.deinit();
+            beverage_res.deinit();
+            recipe_res.deinit();
+            ingred_res.deinit();
+        }
+        KitRestaurantFixture::TearDown();
     }
 
     // A visitor of the city with a budget and a quality expectation.
@@ -161,11 +132,11 @@ class GuestFixture : public building_test::BuildingFixture {
         }
         return ids;
     }
-    // The visitor's customer just inside the door.
+    // The visitor's customer just inside the door, beside the way to the desk.
     UnitCustomer* enter(int32_t visitor) {
         const Item* door = item_array.get(firm->get_door());
         int16_t x = 0, y = 0;
-        if (!door || !floor->get_best_passable_floor_location(door->x1, door->y1 + 2, x, y, -1, 10, 0))
+        if (!door || !floor->get_best_passable_floor_location(door->x1 - 4, door->y1 + 1, x, y, -1, 10, 0))
             return nullptr;
         const int16_t id = floor->add_unit(Unit::type_customer, x, y, {}, visitor, 0);
         visitor_array.get(visitor)->customer_unit = id;
@@ -196,7 +167,6 @@ class GuestFixture : public building_test::BuildingFixture {
         return false;
     }
 
-    bool ready = false;
     Firm* firm = nullptr;
     Floor* floor = nullptr;
     int16_t emitter = 0;

@@ -101,7 +101,9 @@ TEST_F(OpinionUpdate, EachSubjectMadeChangedAndTakenBack) {
          usual},
         {OpinionDef::food_wait, at_least(10), at_least(50),
          [&](float v) {
-             if (!guest->get_current_food_order()) ASSERT_GE(guest->choose_food(), 1);
+             if (!guest->get_current_food_order()) {
+                 ASSERT_GE(guest->choose_food(), 1);
+             }
              game_clock.minute = guest->get_current_food_order()->get_order_minute() + v;
          },
          usual},

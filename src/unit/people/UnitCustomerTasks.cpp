@@ -26,10 +26,10 @@
 #include "interior/items/ItemPlacement.h"
 #include "interior/rooms/Room.h"
 #include "interior/rooms/RoomArray.h"
-#include "unit/opinions/OpinionArray.h"
 #include "unit/UnitArray.h"
 #include "unit/UnitOrders.h"
 #include "unit/UnitTaskTable.h"
+#include "unit/opinions/OpinionArray.h"
 #include "unit/people/UnitCustomer.h"
 
 namespace {
@@ -113,11 +113,16 @@ Item* nearest_on(const Unit& u, const Floor* f, Test test) {
     return best;
 }
 
-bool is_free_desk(const Item& i) {
-    if (i.item_class != desk_class || (i.flags & Item::flag_closed) || i.users[desk_slot - 1]) return false;
+// A desk in use with the customer's place; free when nobody holds it.
+bool is_usable_desk(const Item& i) {
+    if (i.item_class != desk_class || (i.flags & Item::flag_closed)) return false;
     ItemPlacement p;
     int16_t x = 0, y = 0;
     return item_array.get_placement(i.id, &p) && p.get_use_point(desk_slot, 2, 2, &x, &y, nullptr);
+}
+
+bool is_free_desk(const Item& i) {
+    return is_usable_desk(i) && !i.users[desk_slot - 1];
 }
 
 Item* choose_desk(const Unit& u) {
@@ -300,8 +305,9 @@ void meal_process(Unit& u) {
     const bool debug = u.task.task_id == unit_task::debug_customer_have_meal;
     switch (u.task.task_step) {
         case C::step_start:
+            // With every desk busy the customer waits for one in step 2.
             if ((c.progress & C::progress_greeted) || debug || !has_working(firm, Unit::type_receptionist) ||
-                !search_floors(c, [&](const Floor* f) { return nearest_on(c, f, is_free_desk); }))
+                !search_floors(c, [&](const Floor* f) { return nearest_on(c, f, is_usable_desk); }))
                 set_step(u, C::step_find_seat);
             else
                 set_step(u, C::step_to_desk);

@@ -1,0 +1,217 @@
+// A restaurant day on the kit's "SandBoxPARIS" with a chef, a captain, a
+// waiter, a kitchen porter and a receptionist, on a fake clock: guests come
+// in at the door from 12:00 (a party of three, then one alone), are
+// greeted, sit, order through the captain, the chef cooks, the waiter
+// serves, they eat, rate, pay the captain and leave by the door. The orders run states
+// 0 to 5 in order; the money is booked once on the restaurant, its
+// franchise and its company; the same seed gives the same day.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "core/values/Misc.h"
+#include "firm/food/Recipe.h"
+#include "firm/money/Franchise.h"
+#include "firm/money/FranchiseArray.h"
+#include "firm/money/Group.h"
+#include "firm/money/GroupArray.h"
+#include "unit/GuestFixture.h"
+#include "unit/UnitOrders.h"
+
+namespace {
+
+// A guest's arrival: the game minute and the party's size.
+struct Arrival {
+    float minute;
+    int size;
+};
+constexpr Arrival arrivals[] = {{720, 3}, {735, 1}};
+constexpr int guest_count = 4;
+
+class RestaurantDay : public guest_test::GuestFixture {
+  protected:
+    void SetUp() override {
+        GuestFixture::SetUp();
+        if (!ready) return;
+        misc.set_seed(seed);
+        chain = franchise_array.get(franchise_array.create_franchise(firm->id, 1));
+        company = group_array.get(1);
+        for (const int16_t type : {Unit::type_chef, Unit::type_captain, Unit::type_server,
+                                   Unit::type_kitchen_porter, Unit::type_receptionist})
+            ASSERT_NE(hire(type), nullptr) << "type " << type;
+    }
+    void TearDown() override {
+        if (ready) franchise_array.delete_all();
+        GuestFixture::TearDown();
+    }
+
+    struct OrderTrace {
+        std::vector<int32_t> states;
+        float stamp = 0, cooking = -1, ready_minute = -1;
+        bool stamp_kept = true;
+        int16_t customer = 0;
+        bool dish = false;
+    };
+
+    // Runs the day to its last guest's leaving (at most n frames); what
+    // happened, as text, for comparing two days.
+    std::string run_day(int n = 60000) {
+        size_t next = 0;
+        done = false;
+        const auto watch = [&] {
+            while (next < std::size(arrivals) && game_clock.minute >= arrivals[next].minute) {
+                std::vector<int32_t> party = arrivals[next].size > 1 ? add_party(arrivals[next].size)
+                                                                     : std::vector<int32_t>{add_visitor()};
+                for (const int32_t v : party) {
+                    UnitCustomer* c = enter(v);
+                    if (!c) continue;
+                    guests[c->unit_number] = v;
+                    visitors.push_back(v);
+                }
+                ++next;
+            }
+            for (int i = 1; i <= firm->get_staff_count(); ++i) {
+                Unit* u = firm->get_staff(i);
+                if (!u) continue;
+                seen.insert(u->destination.order);
+                if (UnitCustomer* c = u->as_customer()) {
+                    if (c->progress & UnitCustomer::progress_greeted) greeted.insert(c->unit_number);
+                    if (c->table_item_id) tables[c->unit_number] = c->table_item_id;
+                    if (c->order_wait_stage == 2) alone.insert(c->unit_number);
+                    for (int k = 1; k <= c->get_food_order_count(); ++k) note_order(c->get_food_order_id(k));
+                    if (c->progress & UnitCustomer::progress_paid) bills[c->unit_number] = c->bill;
+                    for (int k = 1; k <= c->selected_count; ++k)
+                        if (c->get_slot(k)->is_dish() && c->get_slot(k)->state == CustomerFoodSlot::eaten)
+                            ratings[c->unit_number] = c->get_slot(k)->rating;
+                }
+            }
+            for (auto& [id, t] : traces) note_order(id);
+            if (next < std::size(arrivals)) return false;
+            for (const auto& [unit, v] : guests)
+                if (!unit_array.is_deleted(int16_t(unit))) return false;
+            return true;
+        };
+        done = run(n, watch);
+        std::ostringstream out;
+        out << "frames " << frame << " minute " << game_clock.minute;
+        for (const auto& [id, t] : traces) {
+            out << "\norder " << id << " of " << t.customer << ":";
+            for (const int32_t s : t.states) out << " " << s;
+            out << " cooked " << t.cooking << " ready " << t.ready_minute;
+        }
+        for (const auto& [unit, bill] : bills) out << "\nguest " << unit << " paid " << bill;
+        for (const auto& [unit, r] : ratings) out << "\nguest " << unit << " rated " << int(r);
+        return out.str();
+    }
+
+    void note_order(int16_t id) {
+        const FoodOrder* o = food_order_array.get(id);
+        if (!o) return;
+        OrderTrace& t = traces[id];
+        if (t.states.empty()) {
+            t.stamp = o->get_stamp();
+            t.customer = o->get_customer();
+            t.dish = o->has_dish();
+        }
+        if (t.states.empty() || t.states.back() != o->get_state()) t.states.push_back(o->get_state());
+        if (o->get_state() >= FoodOrder::cooking && t.cooking < 0) t.cooking = o->get_cooking_minute();
+        if (o->get_state() >= FoodOrder::ready && t.ready_minute < 0) t.ready_minute = o->get_ready_minute();
+        t.stamp_kept = t.stamp_kept && o->get_stamp() == t.stamp;
+    }
+
+    // The random draws from the hiring on.
+    uint32_t seed = 5;
+    Franchise* chain = nullptr;
+    Group* company = nullptr;
+    bool done = false;
+    std::map<int32_t, int32_t> guests;  // unit -> visitor
+    std::vector<int32_t> visitors;
+    std::set<int32_t> seen, greeted, alone;
+    std::map<int32_t, int32_t> tables;
+    std::map<int16_t, OrderTrace> traces;
+    std::map<int32_t, float> bills;
+    std::map<int32_t, int8_t> ratings;
+};
+
+TEST_F(RestaurantDay, GuestsAreGreetedServedAndLeaveAndTheMoneyIsBookedOnce) {
+    const float company_cash = company->get_cash();
+    const std::string day = run_day();
+    SCOPED_TRACE(day);
+    ASSERT_TRUE(done) << "frames " << frame << ", minute " << game_clock.minute << ", "
+                      << firm->count_customers() << " guests still inside";
+    ASSERT_EQ(int(guests.size()), guest_count);
+    EXPECT_EQ(int(greeted.size()), guest_count) << "each is greeted";
+    // The party of three (the first three guests) at one table.
+    auto it = guests.begin();
+    const int32_t first = it->first, second = (++it)->first, third = (++it)->first;
+    ASSERT_TRUE(tables.count(first) && tables.count(second) && tables.count(third));
+    EXPECT_EQ(tables[second], tables[first]);
+    EXPECT_EQ(tables[third], tables[first]);
+    EXPECT_TRUE(seen.count(ORDER_TAKE_ORDER)) << "the captain takes the orders";
+    EXPECT_TRUE(seen.count(ORDER_PLACE_ORDER));
+    EXPECT_TRUE(seen.count(ORDER_TAKE_BILL)) << "and the bills";
+    EXPECT_TRUE(seen.count(ORDER_PAY_BILL));
+    EXPECT_TRUE(alone.empty()) << alone.size() << " guests ordered or paid alone";
+
+    // Every order from waiting for a cook to eaten, in order.
+    ASSERT_FALSE(traces.empty());
+    float dish_cost = 0, drink_cost = 0;
+    std::map<int16_t, int> served_by_recipe;
+    for (const auto& [id, t] : traces) {
+        EXPECT_EQ(t.states, (std::vector<int32_t>{0, 1, 2, 3, 4, 5})) << "order " << id;
+        EXPECT_GE(t.cooking, 720.0f) << "order " << id;
+        EXPECT_GE(t.ready_minute, t.cooking) << "order " << id;
+        EXPECT_TRUE(t.stamp_kept) << "order " << id;
+        const FoodOrder* o = food_order_array.get(id);
+        if (o->has_dish()) {
+            dish_cost += recipe_array.get(o->get_dish()->recipe_id)->get_ingredient_cost();
+            ++served_by_recipe[o->get_dish()->recipe_id];
+        } else if (o->get_drink()) {
+            drink_cost += get_drink_cost(o->get_drink()->beverage);
+        }
+    }
+    // Each guest ate, rated and paid, and left by the door to a walker.
+    float paid = 0;
+    for (const auto& [unit, v] : guests) {
+        EXPECT_TRUE(ratings.count(unit)) << "guest " << unit << " rated";
+        ASSERT_TRUE(bills.count(unit)) << "guest " << unit << " paid";
+        EXPECT_GT(bills[unit], 0.0f);
+        paid += bills[unit];
+        const Visitor* visitor = visitor_array.get(v);
+        ASSERT_NE(visitor, nullptr);
+        EXPECT_NE(visitor->walker, 0) << "guest " << unit << " left by the door";
+        EXPECT_EQ(visitor->customer_unit, 0);
+    }
+    EXPECT_EQ(firm->count_customers(), 0);
+
+    // The day step: the sales once on each book, the costs once per order,
+    // the visits counted, each dish's servings.
+    firm->process_new_day(1);
+    const MoneyBook* books[] = {&firm->money(), chain, company};
+    for (const MoneyBook* b : books) {
+        EXPECT_FLOAT_EQ(b->get_month_sum(0), paid);
+        EXPECT_FLOAT_EQ(b->get_month_sum(1), dish_cost);
+        EXPECT_FLOAT_EQ(b->get_month_sum(2), drink_cost);
+    }
+    EXPECT_FLOAT_EQ(company->get_cash(), company_cash + paid - dish_cost - drink_cost);
+    EXPECT_EQ(firm->money().get_history(11, MoneyBook::current), float(guest_count)) << "the month's visits";
+    const FoodMenu* menu = firm->get_food_menu();
+    for (const auto& [recipe, count] : served_by_recipe)
+        EXPECT_EQ(menu->get_dish(menu->find_dish(recipe))->times_served, count) << "recipe " << recipe;
+}
+
+TEST_F(RestaurantDay, TheSameSeedGivesTheSameDay) {
+    const std::string day = run_day();
+    ASSERT_TRUE(done);
+    TearDown();
+    guests.clear(), visitors.clear(), seen.clear(), greeted.clear(), alone.clear(), tables.clear();
+    traces.clear(), bills.clear(), ratings.clear();
+    frame = 0;
+    SetUp();
+    EXPECT_EQ(run_day(), day);
+}
+
+}  // namespace
