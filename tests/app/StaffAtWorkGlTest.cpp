@@ -161,7 +161,11 @@ TEST_F(StaffAtWorkGl, AGuestSitsHoldingADrinkAndAWaiterCarriesItsOrderOnATray) {
         if (!chair.item || !ground->find_random_free_spot(x, y, chair.item->room_id))
             return stop("no dining chair with room beside it");
         guest = unit_array.get(ground->add_unit(Unit::type_customer, x, y, {}, 0, 0));
-        if (!guest || guest->go_sit_on_item(chair, 0) == 0) return stop("the guest cannot go to the chair");
+        if (!guest) return stop("no guest");
+        // Led as a script leads it: the test's orders alone move it, not a
+        // customer's own tasks.
+        guest->control_flags |= Unit::flag_script_control;
+        if (guest->go_sit_on_item(chair, 0) == 0) return stop("the guest cannot go to the chair");
         city_view.camera_follow_unit(int(guest->unit_number), 250, 0.8f);
         return true;
     };
