@@ -33,6 +33,9 @@ class IdList {
         return n != 0;
     }
     void clear() { store.clear(); }
+    // The list itself, for its array dump in saved games.
+    const DynArray& array() const { return store; }
+    DynArray& array() { return store; }
 
   private:
     DynArray store;

@@ -35,6 +35,10 @@ class OwnedArray {
         destroy(object);
         store.remove(id);
     }
+    // The records by number, for the saved-game sections: an empty number
+    // holds a null pointer.
+    const DynArrayB& records() const { return store; }
+    DynArrayB& records() { return store; }
     void delete_all() {
         for (int id = store.size(); id >= 1; --id)
             if (T* object = get(id)) destroy(object);

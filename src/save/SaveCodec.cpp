@@ -8,16 +8,7 @@ int64_t SaveCodec::bytes_left(File& f) {
 }
 
 int SaveCodec::read_chunk(File& f, void* place, uint32_t n) {
-    const int64_t left = bytes_left(f);
-    if (left < 2) return 0;
-    // The length word is looked at first, so the chunk is checked before
-    // File reads it.
-    const int32_t at = f.tell();
-    const uint32_t stored = f.get_word();
-    const uint32_t body = stored ? stored : n;
-    if (int64_t{body} > left - 2) return 0;
-    f.seek(at, -1);
-    return f.read(place, n);
+    return f.read_strict(place, n);
 }
 
 int SaveCodec::read_long(File& f, int32_t& v) {

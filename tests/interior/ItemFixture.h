@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/data/GameSet.h"
+#include "core/memory/File.h"
 #include "interior/InteriorTables.h"
 #include "interior/items/ItemArray.h"
 #include "interior/rooms/RoomRes.h"
@@ -16,6 +17,22 @@
 #include "writers/NameTables.h"
 
 namespace item_test {
+
+// An item's saved body: its chunks as save_to writes them.
+inline std::vector<uint8_t> saved_body(const Item& item) {
+    File f;
+    f.create_memory(1);
+    EXPECT_EQ(item.save_to(f), 1);
+    return f.take_memory();
+}
+
+// Reads a body back; true when the item read all of it.
+inline bool load_body(Item& item, std::vector<uint8_t> bytes) {
+    const size_t size = bytes.size();
+    File f;
+    f.open_memory(std::move(bytes), 1);
+    return item.load_from(f) == 1 && size_t(f.tell()) == size;
+}
 
 constexpr int class_count = 19, type_count = 122;
 

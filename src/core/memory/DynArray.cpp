@@ -328,7 +328,7 @@ int DynArray::write(File* file) const {
 
 int DynArray::read(File* file) {
     uint8_t header[header_bytes];
-    if (!file->read(header, header_bytes)) return 0;
+    if (!file->read_strict(header, header_bytes)) return 0;
     int32_t new_capacity = le::get_i32(header + 0);
     int32_t new_step = le::get_i32(header + 4);
     int32_t new_count = le::get_i32(header + 12);

@@ -37,6 +37,10 @@ class OwnedStore {
     int size() const { return store.size(); }
     int get_used_count() const { return store.get_used_count(); }
     // Destroys every object, the highest number first.
+    // The records by number, for the saved-game sections: an empty number
+    // holds a null pointer.
+    const DynArrayB& records() const { return store; }
+    DynArrayB& records() { return store; }
     void clear() {
         for (int32_t n = store.size(); n >= 1; --n) destroy(n);
         store.clear();
