@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "game/tables/GamePlayValue.h"
+#include "platform/system/ByteOrder.h"
 
 void RecipeStat::load_counter_limit() {
     counter_limit = int16_t(game_play_value::integer("GAMEPLAY", "MCOUNTER"));
@@ -26,4 +27,24 @@ float RecipeStat::add_ratio(int8_t score, float amount) {
     const int32_t count = ratio_count > 0 ? ratio_count : 1;
     average_ratio = (float(count - 1) * average_ratio + r) / float(count);
     return average_ratio;
+}
+
+void RecipeStat::pack(uint8_t* out) const {
+    le::put_u16(out + recipe_at, uint16_t(recipe_id));
+    out[best_score_at] = uint8_t(best_score);
+    out[average_score_at] = uint8_t(average_score);
+    out[score_count_at] = uint8_t(score_count);
+    le::put_f32(out + best_ratio_at, best_ratio);
+    le::put_f32(out + average_ratio_at, average_ratio);
+    le::put_u32(out + ratio_count_at, uint32_t(ratio_count));
+}
+
+void RecipeStat::unpack(const uint8_t* in) {
+    recipe_id = le::get_i16(in + recipe_at);
+    best_score = int8_t(in[best_score_at]);
+    average_score = int8_t(in[average_score_at]);
+    score_count = int8_t(in[score_count_at]);
+    best_ratio = le::get_f32(in + best_ratio_at);
+    average_ratio = le::get_f32(in + average_ratio_at);
+    ratio_count = le::get_i32(in + ratio_count_at);
 }

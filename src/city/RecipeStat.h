@@ -5,6 +5,12 @@
 #include <cstdint>
 
 struct RecipeStat {
+    // The saved record: its fields at these offsets.
+    static constexpr int block_size = 17;
+    static constexpr int recipe_at = 0, best_score_at = 2, average_score_at = 3, score_count_at = 4,
+                         best_ratio_at = 5, average_ratio_at = 9, ratio_count_at = 13;
+    static_assert(ratio_count_at + 4 == block_size);
+
     // "GAMEPLAY" "MCOUNTER", read once with the game parameters.
     static inline int16_t counter_limit = 0;
     static void load_counter_limit();
@@ -13,6 +19,9 @@ struct RecipeStat {
     int8_t add_score(int8_t score);
     // The new average score per amount.
     float add_ratio(int8_t score, float amount);
+
+    void pack(uint8_t* out) const;
+    void unpack(const uint8_t* in);
 
     int16_t recipe_id = 0;
     int8_t best_score = 0;

@@ -117,7 +117,8 @@ void CookCont::set_points(int row, int round_number, int32_t points) {
 
 void CookCont::pack(uint8_t* out) const {
     std::memset(out, 0, block_size);
-    std::memcpy(out, script_name, script_name_size);
+    // Only the name: what lies after its end in the field is not written.
+    std::memcpy(out, script_name, strnlen(script_name, script_name_size - 1));
     le::put_u16(out + place_id_at, uint16_t(place_id));
     out[state_at] = state;
     le::put_u16(out + chosen_recipe_at, uint16_t(chosen_recipe));

@@ -4,6 +4,7 @@
 // round's chosen ingredients. The play itself comes with the contest screens.
 #pragma once
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "interior/IdList.h"
@@ -82,6 +83,13 @@ class CookCont {
     int get_chosen_ingredient_count() const { return chosen_ingredients.size(); }
 
     const std::vector<Entrant>& get_entrants() const { return entrants; }
+    // The score table as a saved game gives it.
+    void set_entrants(std::vector<Entrant> rows) { entrants = std::move(rows); }
+    // The two lists, for their array dumps in saved games.
+    IdList<int16_t>& get_competitor_list() { return competitors; }
+    const IdList<int16_t>& get_competitor_list() const { return competitors; }
+    IdList<int16_t>& get_chosen_ingredient_list() { return chosen_ingredients; }
+    const IdList<int16_t>& get_chosen_ingredient_list() const { return chosen_ingredients; }
     // A row for the team with `rounds` points of 0.
     void add_entrant(int8_t team, int rounds);
     void set_points(int row, int round, int32_t points);

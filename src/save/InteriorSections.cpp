@@ -13,6 +13,7 @@
 #include "interior/rooms/PlacedRoomArray.h"
 #include "interior/rooms/RoomArray.h"
 #include "platform/system/ByteOrder.h"
+#include "save/BusinessSections.h"
 #include "save/SaveCodec.h"
 
 namespace save_sections {
@@ -36,12 +37,9 @@ int save_lists(File& f, const DynArray* const* lists, int count) {
 // Each dump's header is checked against its list and the bytes left.
 int load_lists(File& f, DynArray* const* lists, int count) {
     for (int i = 0; i < count; ++i)
-        if (!lists[i]->read(f)) return 0;
+        if (!C::read_dump(f, *lists[i])) return 0;
     return 1;
 }
-
-int save_contest(File& f, const CookCont& contest);
-int load_contest(File& f, CookCont& contest);
 
 }  // namespace
 
@@ -116,7 +114,7 @@ int save_place(File& f, const Place& place) {
             if (!(area ? *area : none).write(f)) return 0;
         }
     }
-    return save_contest(f, place.cook_cont);
+    return save_cook_cont(f, place.cook_cont);
 }
 
 int load_place(File& f, Place& place) {
@@ -139,7 +137,7 @@ int load_place(File& f, Place& place) {
     place.forget_curves();
     for (int n = 1; n <= place.get_area_count(); ++n)
         if (!place.get_area(n)->read(f)) return 0;
-    if (!load_contest(f, place.cook_cont)) return 0;
+    if (!load_cook_cont(f, place.cook_cont)) return 0;
     place.cook_cont.set_place_id(place.id);
     return 1;
 }
@@ -187,7 +185,7 @@ int load_rooms(File& f) {
         if (!C::read_chunk(f, b, sizeof b)) return 0;
         // Textures the tables no longer have become 1; the run-time link goes.
         room->unpack(b, floor_texture_res.count(), wall_texture_res.count());
-        if (!room->items.array().read(f) || !room->placed_rooms.array().read(f)) return 0;
+        if (!C::read_dump(f, room->items.array()) || !C::read_dump(f, room->placed_rooms.array())) return 0;
         return room->id == n ? 1 : 0;
     });
 }
@@ -236,7 +234,7 @@ int load_food_lifts(File& f) {
         auto* lift = new FoodLift();
         lift->id = le::get_i16(b);
         lift->firm_id = le::get_i16(b + 2);
-        if (!lift->get_item_list().read(f)) {
+        if (!C::read_dump(f, lift->get_item_list())) {
             delete lift;
             return 0;
         }
@@ -271,19 +269,5 @@ int load_firm_upgrades(File& f) {
         return number == n ? 1 : 0;
     });
 }
-
-namespace {
-
-// The contest's body comes with the business sections; until then a place
-// cannot be saved or loaded.
-int save_contest(File&, const CookCont&) {
-    return 0;
-}
-
-int load_contest(File&, CookCont&) {
-    return 0;
-}
-
-}  // namespace
 
 }  // namespace save_sections

@@ -1,6 +1,10 @@
 #include "save/SaveCodec.h"
 
+#include <cstring>
+#include <utility>
 #include <vector>
+
+#include "platform/system/ByteOrder.h"
 
 int64_t SaveCodec::bytes_left(File& f) {
     const int64_t size = f.size(), at = f.tell();
@@ -53,5 +57,25 @@ int SaveCodec::read_text(File& f, char* out, uint32_t size) {
     const size_t n = s.size() < size - 1 ? s.size() : size - 1;
     s.copy(out, n);
     out[n] = 0;
+    return 1;
+}
+
+int SaveCodec::read_dump(File& f, DynArray& array) {
+    // The stored current position is kept, as the rest of the header is.
+    return array.read_keeping_position(&f);
+}
+
+int SaveCodec::write_id_dump(File& f, const std::vector<int16_t>& ids, int growth) {
+    DynArray list(int(sizeof(int16_t)), growth);
+    for (const int16_t id : ids) list.add(&id);
+    return list.write(f);
+}
+
+int SaveCodec::read_id_dump(File& f, std::vector<int16_t>& ids, int growth) {
+    DynArray list(int(sizeof(int16_t)), growth);
+    if (!read_dump(f, list)) return 0;
+    std::vector<int16_t> read(static_cast<size_t>(list.size()));
+    for (int n = 1; n <= list.size(); ++n) std::memcpy(&read[size_t(n) - 1], list.get(n), sizeof(int16_t));
+    ids = std::move(read);
     return 1;
 }

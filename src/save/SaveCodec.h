@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "core/memory/DynArrayB.h"
 #include "core/memory/File.h"
@@ -51,6 +52,14 @@ class SaveCodec {
     // At most `size` - 1 characters are kept; the rest of the chunk is skipped.
     static int read_text(File& f, char* out, uint32_t size);
     static int read_text(File& f, std::string& out);
+
+    // The array dump form (DynArray::write); the reader refuses a header cut
+    // short as well as one DynArray::read refuses.
+    static int read_dump(File& f, DynArray& array);
+    // A list of int16 ids held in a vector, dumped as the DynArray of that
+    // growth step it stands for; read back whole or not at all.
+    static int write_id_dump(File& f, const std::vector<int16_t>& ids, int growth);
+    static int read_id_dump(File& f, std::vector<int16_t>& ids, int growth);
 
     // Chunk of the record count (Count is int16_t or int32_t), then per
     // record number a 1-byte deleted flag (1 empty, 0 live) and, for a live

@@ -5,6 +5,7 @@
 #include "firm/food/Ingredient.h"
 #include "game/Economy.h"
 #include "game/calendar/GameClock.h"
+#include "save/BusinessSections.h"
 #include "save/InteriorSections.h"
 #include "save/SaveCodec.h"
 #include "system/Sys.h"
@@ -79,6 +80,7 @@ const Section part1[] = {
     {"economy", save_economy, load_economy},
     {"message_sys", save_message_sys, load_message_sys},
     {"game_event_sys", save_game_events, load_game_events},
+    {"inventory_array", save_inventory, load_inventory},
     {"item_array", save_items, load_items},
     {"floor_array", save_floors, load_floors},
 };
@@ -97,7 +99,16 @@ const Section part2[] = {
     {"tips_array", save_tips, load_tips},
 };
 const int part2_count = int(sizeof part2 / sizeof part2[0]);
-const Section game_state[] = {part1[3], part1[4], part2[3], part2[5], part2[6], part2[7], part2[8], part2[9]};
+const Section game_state[] = {
+    {"message_sys", save_message_sys, load_message_sys},
+    {"game_event_sys", save_game_events, load_game_events},
+    {"message_array", save_messages, load_messages},
+    {"game", save_game, load_game},
+    {"award_array", save_awards, load_awards},
+    {"staff_res", save_staff, load_staff},
+    {"pop_rank", save_pop_rank, load_pop_rank},
+    {"tips_array", save_tips, load_tips},
+};
 const int game_state_count = int(sizeof game_state / sizeof game_state[0]);
 
 }  // namespace save_sections

@@ -59,12 +59,15 @@ TEST_F(GameFileTest, SaveWritesPackedFileHeaderCopyAndBody) {
     // Marker, clock, marker, nine system chunks, marker, economy; the game
     // state of an empty game: message scheduler, events (flag and count),
     // messages (count, free list), the game object (no goal lists), awards,
-    // staff table (no rows), rankings, tips; the empty interiors: items and
-    // placed sets (marker, int32 count, free list), floors, rooms, lifts and
-    // upgrades (marker, int16 count, free list); the closing marker.
+    // staff table (no rows), rankings, tips; the closing marker.
     const size_t state = 6 + 9 + 6 + 3 + 4 + 6 + 8 + 6 + 795 + 6 + 4 + 6 + 8 + 6 + 17 + 6 + 8;
+    // The business of an empty game: each array a count and an empty free
+    // list after its marker (carried goods).
+    const size_t business = 6 + 4 + 4;
+    // The empty interiors: items and placed sets (marker, int32 count, free
+    // list), floors, rooms, lifts and upgrades (marker, int16 count, free list).
     const size_t interiors = (6 + 6 + 4) * 2 + (6 + 4 + 4) * 4;
-    const size_t body = 6 + 71 + 6 + (4 * 3 + 6 * 2 + 3 + 6 * 3) + 6 + 6 + state + interiors + 6;
+    const size_t body = 6 + 71 + 6 + (4 * 3 + 6 * 2 + 3 + 6 * 3) + 6 + 6 + state + business + interiors + 6;
     EXPECT_EQ(plain.size(), GameFileHeader::file_size + body);
     game.scenario = 0;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "city/OccupierArray.h"
 #include "firm/Firm.h"
@@ -98,4 +99,11 @@ int Franchise::update_ratings(int entry) {
         totals.count > 1 ? std::clamp(100 - (totals.max_rating - totals.min_rating), 0, 100) : 100;
     set_history(x_consistency, current, float(consistency));
     return consistency;
+}
+
+void Franchise::restore(const uint8_t* in, std::vector<int16_t> members) {
+    std::copy(in, in + block_size, block.begin());
+    // The name ends the block: it stays terminated.
+    block[block_size - 1] = 0;
+    firm_ids = std::move(members);
 }

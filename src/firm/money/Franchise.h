@@ -34,6 +34,9 @@ class Franchise : public MoneyBook {
     void set_name(const char* name);
     uint8_t get_level() const { return block[level_at]; }
     const uint8_t* get_block() const { return block.data(); }
+    const std::vector<int16_t>& get_firm_ids() const { return firm_ids; }
+    // The block and the members as a saved game gives them.
+    void restore(const uint8_t* in, std::vector<int16_t> members);
 
     int get_firm_count() const { return int(firm_ids.size()); }
     int16_t get_firm_id(int n) const { return n >= 1 && n <= get_firm_count() ? firm_ids[size_t(n) - 1] : 0; }

@@ -15,6 +15,10 @@ class InventoryArray {
     void remove(int16_t id) { goods.remove(id); }
     // Takes q from the quantity, never below 0; an empty id does nothing.
     void use_quantity(int16_t id, float q);
+    // A zeroed record under the next number, for a saved game's items.
+    InventoryItem* add_loaded() { return goods.create(); }
+    const DynArrayB& records() const { return goods.records(); }
+    DynArrayB& records() { return goods.records(); }
     InventoryItem* get(int id) const { return goods.get(id); }
     bool is_deleted(int id) const { return goods.is_deleted(id); }
     int size() const { return goods.size(); }

@@ -188,7 +188,7 @@ int ItemDoor::load_from(File& f) {
     uint8_t own[own_size];
     if (!Item::load_from(f) || !f.read_strict(own, own_size) || own[0] > closing) return 0;
     // The dump's header is checked against the list and the bytes left.
-    if (!waiting.array().read(f)) return 0;
+    if (!waiting.array().read_keeping_position(&f)) return 0;
     state = own[0];
     door_value = le::get_i32(own + 1);
     return 1;
