@@ -48,7 +48,8 @@ int load_lists(File& f, DynArray* const* lists, int count) {
 int save_items(File& f) {
     return C::write_kinded_records<int32_t, int16_t>(
         f, item_array.records(), [](int n) { return item_array.is_deleted(n); },
-        [](int n) { return item_array.get(n)->item_number; }, [&](int n) { return item_array.get(n)->save_to(f); });
+        [](int n) { return item_array.get(n)->item_number; },
+        [&](int n) { return item_array.get(n)->save_to(f); });
 }
 
 int load_items(File& f) {
@@ -126,8 +127,9 @@ int load_place(File& f, Place& place) {
     // empty areas as the game has when it had areas.
     place.unpack(b);
     if (place.script_name[0] && place.get_script_path().empty()) {
-        err.msg("The saved place's script \"%.40s\" is no file name of SCRIPT\\RPG; the place runs without it.",
-                place.script_name);
+        err.msg(
+            "The saved place's script \"%.40s\" is no file name of SCRIPT\\RPG; the place runs without it.",
+            place.script_name);
         place.script_name[0] = 0;
     }
     DynArray* lists[Place::list_count];

@@ -188,7 +188,8 @@ TEST(ItemDoorBody, WaitingListRoundTripAndBadListsRefused) {
     ItemDoor empty;
     const std::vector<uint8_t> none = saved_body(empty);
     // Base chunk, the 5-byte chunk and the list's 29-byte header chunk only.
-    ASSERT_EQ(none.size(), size_t(2 + Item::record_size + 2 + ItemDoor::own_size + 2 + DynArray::header_bytes));
+    ASSERT_EQ(none.size(),
+              size_t(2 + Item::record_size + 2 + ItemDoor::own_size + 2 + DynArray::header_bytes));
     const size_t list_at = 2 + Item::record_size + 2 + ItemDoor::own_size;
     EXPECT_EQ(le::get_u16(none.data() + list_at), DynArray::header_bytes);
     EXPECT_EQ(le::get_i32(none.data() + list_at + 2 + 4), 10) << "growth";

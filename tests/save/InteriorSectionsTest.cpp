@@ -93,7 +93,8 @@ class InteriorSectionsTest : public ::testing::Test {
         item_test::close_item_tables();
     }
     static void set_max_area(int n) {
-        const std::string text = "{PLACE}\r\n[maxArea]" + std::to_string(n) + "\r\n{ITEM$$$$}\r\n[writeOff]0\r\n";
+        const std::string text =
+            "{PLACE}\r\n[maxArea]" + std::to_string(n) + "\r\n{ITEM$$$$}\r\n[writeOff]0\r\n";
         game_play_res.deinit();
         game_play_res.parse_text(text.data(), uint32_t(text.size()));
         Place::load_constants();
@@ -142,16 +143,17 @@ TEST_F(InteriorSectionsTest, ItemsGoByTheirItemRecordAndAPlainOneIsItsEightyByte
     EXPECT_EQ(item_array.get(1)->x2, 3);
 
     const size_t record_at = 9 + word, id_at = record_at + 2 + word + 4;
-    expect_damage(ss::load_items, saved,
-                  {
-                      {"as written", [](Bytes&) {}, true},
-                      {"ITEM record 0", [&](Bytes& b) { le::put_u16(b.data() + record_at, 0); }, false},
-                      {"ITEM record past the table",
-                       [&](Bytes& b) { le::put_u16(b.data() + record_at, record_count + 1); }, false},
-                      {"ITEM record -1", [&](Bytes& b) { le::put_u16(b.data() + record_at, 0xFFFF); }, false},
-                      {"own number 2 at record 1", [&](Bytes& b) { le::put_u32(b.data() + id_at, 2); }, false},
-                      {"cut inside the base", [](Bytes& b) { b.resize(b.size() - 30); }, false},
-                  });
+    expect_damage(
+        ss::load_items, saved,
+        {
+            {"as written", [](Bytes&) {}, true},
+            {"ITEM record 0", [&](Bytes& b) { le::put_u16(b.data() + record_at, 0); }, false},
+            {"ITEM record past the table",
+             [&](Bytes& b) { le::put_u16(b.data() + record_at, record_count + 1); }, false},
+            {"ITEM record -1", [&](Bytes& b) { le::put_u16(b.data() + record_at, 0xFFFF); }, false},
+            {"own number 2 at record 1", [&](Bytes& b) { le::put_u32(b.data() + id_at, 2); }, false},
+            {"cut inside the base", [](Bytes& b) { b.resize(b.size() - 30); }, false},
+        });
 }
 
 TEST_F(InteriorSectionsTest, ItemsOfEveryKindKeepTheirNumbersEmptySlotsAndFreeList) {
@@ -194,29 +196,29 @@ TEST_F(InteriorSectionsTest, AFloorWithoutGridWritesItsBlockAndSixListsOnly) {
     ASSERT_NE(floor_array.get(1), nullptr);
     EXPECT_EQ(floor_array.get(1)->as_place(), nullptr);
 
-    expect_damage(ss::load_floors, saved,
-                  {
-                      {"kind 3", [&](Bytes& b) { b[block_at - word - 1] = 3; }, false},
-                      {"kind 0", [&](Bytes& b) { b[block_at - word - 1] = 0; }, false},
-                      {"own number 2", [&](Bytes& b) { le::put_u16(b.data() + block_at + Floor::id_at, 2); }, false},
-                      {"a grid of 1000 x 1000 the file does not hold",
-                       [&](Bytes& b) {
-                           le::put_u32(b.data() + block_at + Floor::grid_slot_at, 1);
-                           le::put_u16(b.data() + block_at + Floor::width_at, 1000);
-                           le::put_u16(b.data() + block_at + Floor::height_at, 1000);
-                       },
-                       false},
-                      {"a grid wider than a floor",
-                       [&](Bytes& b) {
-                           le::put_u32(b.data() + block_at + Floor::grid_slot_at, 1);
-                           le::put_u16(b.data() + block_at + Floor::width_at, Floor::max_grid_side + 1);
-                           le::put_u16(b.data() + block_at + Floor::height_at, 0);
-                       },
-                       false},
-                      {"a list of int16 ids read as int32",
-                       [&](Bytes& b) { le::put_u32(b.data() + block_at + Floor::block_size + word + 16, 4); },
-                       false},
-                  });
+    expect_damage(
+        ss::load_floors, saved,
+        {
+            {"kind 3", [&](Bytes& b) { b[block_at - word - 1] = 3; }, false},
+            {"kind 0", [&](Bytes& b) { b[block_at - word - 1] = 0; }, false},
+            {"own number 2", [&](Bytes& b) { le::put_u16(b.data() + block_at + Floor::id_at, 2); }, false},
+            {"a grid of 1000 x 1000 the file does not hold",
+             [&](Bytes& b) {
+                 le::put_u32(b.data() + block_at + Floor::grid_slot_at, 1);
+                 le::put_u16(b.data() + block_at + Floor::width_at, 1000);
+                 le::put_u16(b.data() + block_at + Floor::height_at, 1000);
+             },
+             false},
+            {"a grid wider than a floor",
+             [&](Bytes& b) {
+                 le::put_u32(b.data() + block_at + Floor::grid_slot_at, 1);
+                 le::put_u16(b.data() + block_at + Floor::width_at, Floor::max_grid_side + 1);
+                 le::put_u16(b.data() + block_at + Floor::height_at, 0);
+             },
+             false},
+            {"a list of int16 ids read as int32",
+             [&](Bytes& b) { le::put_u32(b.data() + block_at + Floor::block_size + word + 16, 4); }, false},
+        });
 }
 
 TEST_F(InteriorSectionsTest, TexturesTheTablesNoLongerHaveBecomeOne) {
@@ -293,7 +295,8 @@ TEST_F(InteriorSectionsTest, APlaceWritesItsAreasAndComesBackWithSceneScriptFlag
                   {
                       {"the floor part's room list of int32 ids",
                        [&](Bytes& b) {
-                           le::put_u32(b.data() + floor_at + word + Floor::block_size + word + 30 + word + 16, 4);
+                           le::put_u32(b.data() + floor_at + word + Floor::block_size + word + 30 + word + 16,
+                                       4);
                        },
                        false},
                       {"a script name without its end",
@@ -383,16 +386,17 @@ TEST_F(InteriorSectionsTest, PlacedSetsKeepTheirNumbersAroundADeletedOne) {
     EXPECT_EQ(placed_room_array.add_record(), 2);
 
     const size_t third = second_flag + (word + 1) + (word + 1) + word;
-    expect_damage(ss::load_placed_rooms, saved,
-                  {
-                      {"own number 2 at 3", [&](Bytes& b) { le::put_u32(b.data() + third, 2); }, false},
-                      {"nine items", [&](Bytes& b) { le::put_u16(b.data() + third + PlacedRoom::item_count_at, 9); },
-                       false},
-                      {"eight items", [&](Bytes& b) { le::put_u16(b.data() + third + PlacedRoom::item_count_at, 8); },
-                       true},
-                      {"-1 items",
-                       [&](Bytes& b) { le::put_u16(b.data() + third + PlacedRoom::item_count_at, 0xFFFF); }, false},
-                  });
+    expect_damage(
+        ss::load_placed_rooms, saved,
+        {
+            {"own number 2 at 3", [&](Bytes& b) { le::put_u32(b.data() + third, 2); }, false},
+            {"nine items", [&](Bytes& b) { le::put_u16(b.data() + third + PlacedRoom::item_count_at, 9); },
+             false},
+            {"eight items", [&](Bytes& b) { le::put_u16(b.data() + third + PlacedRoom::item_count_at, 8); },
+             true},
+            {"-1 items", [&](Bytes& b) { le::put_u16(b.data() + third + PlacedRoom::item_count_at, 0xFFFF); },
+             false},
+        });
 }
 
 // --- food lifts and upgrades ---
@@ -447,15 +451,15 @@ TEST_F(InteriorSectionsTest, UpgradesWithTheSecondRemovedKeepItsNumberFree) {
     EXPECT_EQ(next, 2) << "the next bought upgrade";
 
     expect_damage(ss::load_firm_upgrades, saved,
-                  {{"own number 1 at 3", [&](Bytes& b) { le::put_u16(b.data() + 4 + 6 + body + word + 1 + word, 1); },
-                    false}});
+                  {{"own number 1 at 3",
+                    [&](Bytes& b) { le::put_u16(b.data() + 4 + 6 + body + word + 1 + word, 1); }, false}});
 }
 
 // --- a whole interior ---
 
-constexpr Section saves[] = {ss::save_items,         ss::save_floors,      ss::save_rooms,
+constexpr Section saves[] = {ss::save_items,        ss::save_floors,     ss::save_rooms,
                              ss::save_placed_rooms, ss::save_food_lifts, ss::save_firm_upgrades};
-constexpr Section loads[] = {ss::load_items,         ss::load_floors,      ss::load_rooms,
+constexpr Section loads[] = {ss::load_items,        ss::load_floors,     ss::load_rooms,
                              ss::load_placed_rooms, ss::load_food_lifts, ss::load_firm_upgrades};
 
 Bytes write_interiors() {

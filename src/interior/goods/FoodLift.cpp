@@ -29,6 +29,7 @@ bool FoodLift::is_in_use() const {
 
 int32_t FoodLift::get_item_on_floor(int16_t floor_id) const {
     for (int n = 1; n <= item_ids.size(); ++n)
-        if (const Item* i = item_array.get(item_ids.get(n)); i && i->floor_id == floor_id) return item_ids.get(n);
+        if (const Item* i = item_array.get(item_ids.get(n)); i && i->floor_id == floor_id)
+            return item_ids.get(n);
     return 0;
 }

@@ -18,17 +18,17 @@
 #include "platform/system/ByteOrder.h"
 
 // Each kind's body follows its base's.
-#define ZM_ITEM_SAVE_LOAD(Kind, Base)                                        \
-    int Kind::save_to(File& f) const {                                       \
-        uint8_t own[own_size + 1];                                           \
-        pack_own(own);                                                       \
-        return Base::save_to(f) && f.write(own, own_size) ? 1 : 0;           \
-    }                                                                        \
-    int Kind::load_from(File& f) {                                           \
-        uint8_t own[own_size + 1] = {};                                      \
+#define ZM_ITEM_SAVE_LOAD(Kind, Base)                                       \
+    int Kind::save_to(File& f) const {                                      \
+        uint8_t own[own_size + 1];                                          \
+        pack_own(own);                                                      \
+        return Base::save_to(f) && f.write(own, own_size) ? 1 : 0;          \
+    }                                                                       \
+    int Kind::load_from(File& f) {                                          \
+        uint8_t own[own_size + 1] = {};                                     \
         if (!Base::load_from(f) || !f.read_strict(own, own_size)) return 0; \
-        unpack_own(own);                                                     \
-        return 1;                                                            \
+        unpack_own(own);                                                    \
+        return 1;                                                           \
     }
 
 ZM_ITEM_SAVE_LOAD(ItemClass18, Item)

@@ -10,11 +10,11 @@
 class Light;
 
 // Declares a kind's own bytes and its save and load through them.
-#define ZM_ITEM_OWN_BYTES(n)                 \
-    static constexpr int own_size = n;       \
-    int save_to(File& f) const override;     \
-    int load_from(File& f) override;         \
-    void pack_own(uint8_t* out) const;       \
+#define ZM_ITEM_OWN_BYTES(n)             \
+    static constexpr int own_size = n;   \
+    int save_to(File& f) const override; \
+    int load_from(File& f) override;     \
+    void pack_own(uint8_t* out) const;   \
     void unpack_own(const uint8_t* in)
 
 // A piece attached to a table (class 18: settings, used pieces).
