@@ -38,8 +38,34 @@ int load_cook_cont(File& f, CookCont& contest);
 int save_cook_cont_scores(File& f, const CookCont& contest);
 int load_cook_cont_scores(File& f, CookCont& contest);
 
-// Section 1.8: int16 count, 20-byte items, own number at 16 checked.
+// The sections, in the record array form, with the own number of every
+// record checked against its place.
+// 1.6: int32 count, 17-byte choices (own number at 2).
+int save_ingredients(File& f);
+int load_ingredients(File& f);
+// 1.7: int16 count, 323 bytes, the ingredient list, then the texts (at most
+// ten, newest first) as counted texts.
+int save_recipes(File& f);
+int load_recipes(File& f);
+// 1.8: int16 count, 20-byte items, own number at 16 checked.
 int save_inventory(File& f);
 int load_inventory(File& f);
+// 1.10: each menu's head, dishes (with their carried-item lists, at most
+// 100), drinks, then the second set before the first; set entries find
+// their dish or drink again by number.
+int save_food_menus(File& f);
+int load_food_menus(File& f);
+// 1.11: the 66-byte order, its sound flag, and for a sound order its dish's
+// or drink's (menu, position); a pair that names nothing gives no link.
+int save_food_orders(File& f);
+int load_food_orders(File& f);
+// 1.18: int32 count, franchise bodies, the id first.
+int save_franchises(File& f);
+int load_franchises(File& f);
+// 2.2: int16 count, a type byte (1 the player's company, 3 a computer's),
+// the 16612-byte block, its lists and standing orders, then the player's
+// block and tables or the computer's empty chunk.
+int save_groups(File& f);
+int load_groups(File& f);
 
 }  // namespace save_sections

@@ -477,7 +477,8 @@ int GameFile::save_screenshot(View3D* view) {
 
     // The picture, then the back buffer as it was.
     const bool copied =
-        !gfx::failed(device->copy_rects(target_buf.get_surface(), &rect, 1, picture.get_surface(), &corner)) &&
+        !gfx::failed(
+            device->copy_rects(target_buf.get_surface(), &rect, 1, picture.get_surface(), &corner)) &&
         !gfx::failed(device->copy_rects(keep.get_surface(), &rect, 1, target_buf.get_surface(), &corner));
     if (!copied) return 0;
     picture.lock();

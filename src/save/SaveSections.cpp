@@ -80,13 +80,19 @@ const Section part1[] = {
     {"economy", save_economy, load_economy},
     {"message_sys", save_message_sys, load_message_sys},
     {"game_event_sys", save_game_events, load_game_events},
+    {"ingredient_array", save_ingredients, load_ingredients},
+    {"recipe_array", save_recipes, load_recipes},
     {"inventory_array", save_inventory, load_inventory},
+    {"food_menu_array", save_food_menus, load_food_menus},
+    {"food_order_array", save_food_orders, load_food_orders},
     {"item_array", save_items, load_items},
     {"floor_array", save_floors, load_floors},
+    {"franchise_array", save_franchises, load_franchises},
 };
 const int part1_count = int(sizeof part1 / sizeof part1[0]);
 // Part 2's other sections join with the rest of the game body.
 const Section part2[] = {
+    {"group_array", save_groups, load_groups},
     {"room_array", save_rooms, load_rooms},
     {"placed_room_array", save_placed_rooms, load_placed_rooms},
     {"food_lift_array", save_food_lifts, load_food_lifts},

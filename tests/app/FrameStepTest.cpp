@@ -5,13 +5,26 @@
 #include "AppFixture.h"
 #include "app/GameTick.h"
 #include "app/QuickSave.h"
+#include "city/CityArray.h"
+#include "city/OccupierArray.h"
 #include "core/data/GamePlayRes.h"
+#include "core/data/GameSet.h"
 #include "core/text/TxtRes.h"
+#include "firm/Firm.h"
+#include "firm/FirmTables.h"
+#include "firm/food/FoodMenuArray.h"
+#include "firm/food/FoodOrderArray.h"
+#include "firm/food/RecipeArray.h"
+#include "firm/money/FranchiseArray.h"
+#include "firm/money/GroupArray.h"
+#include "game/world/BeverageRes.h"
 #include "interior/Place.h"
+#include "interior/items/ItemArray.h"
 #include "platform/input/Input.h"
 #include "save/GameFile.h"
 #include "save/GameFileArray.h"
 #include "shell/input/Mouse.h"
+#include "support/SampleData.h"
 #include "support/SdlEvents.h"
 
 namespace {
@@ -319,6 +332,95 @@ TEST_F(FrameStep, FailedQuickSaveKeepsTheEarlierOne) {
     sys.speed = 1;
     quick_load();
     EXPECT_EQ(sys.speed, 4);
+}
+
+// A game on the kit's food tables: the player's company with cash, a
+// supplier's standing order and a franchise, a restaurant whose menu holds
+// two dishes, a drink and both set menus, and an order of the second dish.
+// Ctrl+S, the business changed, Ctrl+L: everything is as it was saved.
+TEST_F(FrameStep, QuickSaveThenQuickLoadBringsTheBusinessBack) {
+    const char* sample = test_support::sample_data_folder();
+    if (!sample) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
+    std::filesystem::create_directories(folder / "RESOURCE");
+    std::filesystem::copy_file(std::filesystem::path(sample) / "RESOURCE" / "STD.SET",
+                               folder / "RESOURCE" / "STD.SET");
+    std::filesystem::copy_file(std::filesystem::path(sample) / "RESOURCE" / "GAMEPLAY.RES",
+                               folder / "RESOURCE" / "GAMEPLAY.RES");
+    game_play_res.deinit();
+    game_play_res.load("RESOURCE\\GAMEPLAY.RES", 0);
+    game_set.init();
+    game_set.open_set(game_set.find_set("STD"));
+    ingred_res.init();
+    recipe_res.init();
+    beverage_res.init();
+    ASSERT_GE(recipe_res.get_recipe_count(), 2);
+    ASSERT_GE(beverage_res.count(), 1);
+    game.ingame_data = 1;
+    city_array.add_city();
+    const int player = group_array.add_group(Group::type_player, "Kit Company");
+    group_array.add_group(Group::type_ai, "Rival");
+    const int16_t firm_id =
+        occupier_array.add_firm(1, 0, 0, 0, 0, 1, 1, int16_t(player), 1, 0, 0, "", 0, 0, 0);
+    Firm* firm = occupier_array.get_firm(firm_id);
+    ASSERT_NE(firm, nullptr);
+    Group& company = *group_array.get(player);
+    company.set_cash(123456.5f);
+    company.add_supplier(1);
+    company.add_supply_order(1, 2, 40);
+    franchise_array.create_franchise(firm_id, int16_t(player));
+    const int16_t soup = recipe_array.add_recipe(1, 1, 0), main = recipe_array.add_recipe(2, 1, 0);
+    FoodMenu& menu = *firm->get_food_menu();
+    const int16_t menu_id = menu.id;
+    menu.add_dish(soup, 7.4f, 1, "House soup", 0);
+    menu.add_dish(main, 9.2f, 1, "", 0);
+    menu.add_drink(1, 2.6f);
+    menu.get_set(1)->add_entry({soup, FoodMenu::get_recipe_kind(soup), nullptr, nullptr});
+    menu.get_set(2)->add_entry({1, FoodMenu::get_beverage_kind(1), nullptr, nullptr});
+    const int16_t customer = int16_t(unit_array.add(1, false)->unit_number);
+    const int32_t table = item_array.enter(ItemArray::create_kind(2, 1));
+    const int16_t order =
+        food_order_array.create_order(firm_id, customer, table, menu.get_dish(2), nullptr, 1, 9.2f, 0);
+    ASSERT_NE(order, 0);
+    ASSERT_EQ(food_order_array.get(order)->check(), 0);
+
+    press(SDL_SCANCODE_S, {SDL_SCANCODE_LCTRL});
+    ASSERT_TRUE(quick_save_exists());
+    company.set_cash(1.0f);
+    menu.get_dish(1)->set_price(0.2f);
+    menu.remove_dish(2, 1);
+    press(SDL_SCANCODE_L, {SDL_SCANCODE_LCTRL});
+
+    ASSERT_NE(group_array.get(player), nullptr);
+    Group& back = *group_array.get(player);
+    EXPECT_FLOAT_EQ(back.get_cash(), 123456.5f);
+    EXPECT_STREQ(back.get_name(), "Kit Company");
+    EXPECT_EQ(back.find_supply_order(1, 2), 1);
+    ASSERT_NE(group_array.get(2), nullptr);
+    EXPECT_TRUE(group_array.get(2)->is_ai_group());
+    EXPECT_EQ(franchise_array.size(), 1);
+    const FoodMenu* m = food_menu_array.get(menu_id);
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(m->get_dish_count(), 2);
+    EXPECT_EQ(m->get_dish(1)->recipe_id, soup);
+    EXPECT_FLOAT_EQ(m->get_dish(1)->price, 7.4f);
+    EXPECT_STREQ(m->get_dish(1)->description, "House soup");
+    EXPECT_FLOAT_EQ(m->get_dish(2)->price, 9.2f);
+    ASSERT_EQ(m->get_drink_count(), 1);
+    EXPECT_FLOAT_EQ(m->get_drink(1)->price, 2.6f);
+    EXPECT_STREQ(recipe_array.get(soup)->name, recipe_res.get_recipe(1)->shown_name);
+    FoodMenu* mm = food_menu_array.get(menu_id);
+    EXPECT_EQ(mm->get_set(1)->get_entry(1)->dish, m->get_dish(1));
+    EXPECT_EQ(mm->get_set(2)->get_entry(1)->drink, m->get_drink(1));
+    ASSERT_NE(food_order_array.get(order), nullptr);
+    EXPECT_EQ(food_order_array.get(order)->get_dish(), m->get_dish(2));
+    EXPECT_FLOAT_EQ(food_order_array.get(order)->get_price(), 9.2f);
+
+    game.deinit_ingame_data();
+    game_play_res.deinit();
+    beverage_res.deinit();
+    recipe_res.deinit();
+    ingred_res.deinit();
+    game_set.deinit();
 }
 
 }  // namespace

@@ -3,12 +3,40 @@
 // packed file.
 #include "ScratchFuzz.h"
 
+#include "firm/food/FoodMenuArray.h"
+#include "firm/food/FoodOrderArray.h"
+#include "firm/food/IngredientArray.h"
+#include "firm/food/RecipeArray.h"
+#include "firm/money/FranchiseArray.h"
+#include "firm/money/GroupArray.h"
+#include "game/calendar/MessageArray.h"
+#include "game/calendar/TipsArray.h"
+#include "interior/goods/InventoryArray.h"
 #include "save/GameFile.h"
 #include "save/GameFileArray.h"
+
+namespace {
+
+// Every load reads into an emptied model; the arrays the body fills are
+// emptied before each input (orders before the menus they link to).
+void empty_model() {
+    food_order_array.delete_all();
+    food_menu_array.delete_all();
+    recipe_array.delete_all();
+    ingredient_array.delete_all();
+    inventory_array.delete_all();
+    franchise_array.delete_all();
+    group_array.delete_all();
+    message_array.deinit();
+    tips_array.deinit();
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::refuse_by_exception();
     fuzz::enter_scratch("gamefile");
+    empty_model();
     try {
         fuzz::put_file("SAVE/GAME1.SAV", data, size);
         GameFile f("SAVE\\GAME1.SAV");

@@ -62,8 +62,9 @@ TEST_F(GameFileTest, SaveWritesPackedFileHeaderCopyAndBody) {
     // staff table (no rows), rankings, tips; the closing marker.
     const size_t state = 6 + 9 + 6 + 3 + 4 + 6 + 8 + 6 + 795 + 6 + 4 + 6 + 8 + 6 + 17 + 6 + 8;
     // The business of an empty game: each array a count and an empty free
-    // list after its marker (carried goods).
-    const size_t business = 6 + 4 + 4;
+    // list after its marker (ingredient choices and franchises with an int32
+    // count; recipes, carried goods, menus, orders and companies int16).
+    const size_t business = 7 * 6 + 2 * (6 + 4) + 5 * (4 + 4);
     // The empty interiors: items and placed sets (marker, int32 count, free
     // list), floors, rooms, lifts and upgrades (marker, int16 count, free list).
     const size_t interiors = (6 + 6 + 4) * 2 + (6 + 4 + 4) * 4;

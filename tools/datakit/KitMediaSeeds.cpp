@@ -1,7 +1,9 @@
 // Seeds of the fuzz targets for the music script, PAL_STD.RES, LZW
 // files and packed trees on disk, WAVE.RES, streamed music and saved games
-// (header, header copy, packed and unpacked bodies, a cut file).
+// (header, header copy, packed and unpacked bodies with the game's state and
+// its business, a cut file).
 #include <cstring>
+#include <tuple>
 
 #include "Kit.h"
 #include "writers/DataWriters.h"
@@ -294,6 +296,161 @@ Bytes tips_section() {
     return out;
 }
 
+// The array dump of int16 ids (or int32 with `wide`): the 29-byte header
+// (capacity, growth, position, count, record size, no sort key) and the
+// records.
+Bytes id_dump(std::initializer_list<uint32_t> ids, uint32_t growth, bool wide = false) {
+    const uint32_t size = wide ? 4 : 2, count = uint32_t(ids.size());
+    const uint32_t capacity = (count + growth - 1) / growth * growth;
+    Bytes out = save_chunk(fields({{capacity, 4},
+                                   {growth, 4},
+                                   {count ? 1u : 0u, 4},
+                                   {count, 4},
+                                   {size, 4},
+                                   {0xFFFFFFFFu, 4},
+                                   {0, 1},
+                                   {0, 4}}));
+    if (count == 0) return out;
+    Bytes records;
+    for (uint32_t id : ids) append(records, le_bytes(id, int(size)));
+    append(out, save_chunk(records));
+    return out;
+}
+
+// A block of `size` zero bytes with these fields set (offset, value, width).
+Bytes block(size_t size, std::initializer_list<std::tuple<size_t, uint32_t, int>> set,
+            std::initializer_list<std::pair<size_t, const char*>> texts = {}) {
+    Bytes b(size, 0);
+    for (auto [at, v, n] : set) {
+        const Bytes f = le_bytes(v, n);
+        std::copy(f.begin(), f.end(), b.begin() + long(at));
+    }
+    for (auto [at, t] : texts) std::memcpy(b.data() + at, t, std::strlen(t));
+    return b;
+}
+
+// Ingredient choices 1 (chosen, 60 %) and 2 (empty, free).
+Bytes ingredients_section() {
+    Bytes out = save_chunk(le_bytes(2, 4));
+    append(out, save_chunk({0}));
+    append(out, save_chunk(block(17, {{0, 1, 2}, {2, 1, 4}, {6, 60, 4}, {10, 0x40000000u, 4}, {16, 1, 1}})));
+    append(out, save_chunk({1}));
+    append(out, le_bytes(1, 4));
+    append(out, save_chunk(fields({{2, 4}, {0, 4}})));
+    return out;
+}
+
+// Recipe 1 "Soup" with choice 1 and one contest text.
+Bytes recipes_section() {
+    Bytes out = save_chunk(le_bytes(1, 2));
+    append(out, save_chunk({0}));
+    append(out,
+           save_chunk(block(323, {{61, 1, 2}, {63, 0x40D00000u, 4}, {268, 1, 2}, {270, 1, 2}, {276, 1, 2}},
+                            {{0, "Soup"}, {67, "Red and hot."}})));
+    append(out, id_dump({1}, 6, true));
+    append(out, le_bytes(5, 4));
+    Bytes gold = text("Gold");
+    gold.push_back(0);
+    append(out, save_chunk(gold));
+    append(out, le_bytes(0, 4));
+    return out;
+}
+
+// One ingredient the company holds.
+Bytes inventory_section() {
+    Bytes out = save_chunk(le_bytes(1, 2));
+    append(out, save_chunk({0}));
+    append(out, save_chunk(block(20, {{2, 1, 2}, {4, 1, 2}, {6, 0x40400000u, 4}, {10, 70, 2}, {16, 1, 2}})));
+    append(out, le_bytes(0, 4));
+    return out;
+}
+
+// Menu 1: two dishes of recipe 1 (the first holding item 1), a drink, the
+// second set with the drink and the first with a dish and a recipe that
+// left the menu.
+Bytes menus_section() {
+    Bytes out = save_chunk(le_bytes(1, 2));
+    append(out, save_chunk({0}));
+    append(out, save_chunk(fields({{1, 2}, {5, 2}, {10, 2}, {0, 2}, {1, 2}, {1, 2}})));
+    append(out, save_chunk(le_bytes(2, 2)));
+    append(out, save_chunk(le_bytes(1, 2)));
+    append(out,
+           save_chunk(block(1108, {{0, 1, 1}, {1, 1, 2}, {3, 1, 2}, {5, 0x40D00000u, 4}}, {{9, "Hot"}})));
+    append(out, id_dump({1}, 10));
+    append(out, save_chunk(block(1108, {{0, 2, 1}, {1, 1, 2}, {3, 1, 2}, {5, 0x40E00000u, 4}})));
+    append(out, id_dump({}, 10));
+    append(out, save_chunk(block(728, {{0, 1, 2}, {2, 1, 2}, {4, 0x40400000u, 4}})));
+    for (int set = 2; set >= 1; --set) {
+        append(out, save_chunk(block(844, {{0, set == 1 ? 0x41300000u : 0x41A00000u, 4}})));
+        append(out, save_chunk(le_bytes(set == 1 ? 2 : 1, 2)));
+        if (set == 2) {
+            append(out, save_chunk(block(12, {{0, 1, 2}, {2, 6, 2}, {4, 1, 4}})));
+        } else {
+            append(out, save_chunk(block(12, {{0, 1, 2}, {2, 2, 2}, {8, 1, 4}})));
+            append(out, save_chunk(block(12, {{0, 9, 2}, {2, 4, 2}, {8, 1, 4}})));
+        }
+    }
+    append(out, le_bytes(0, 4));
+    return out;
+}
+
+// A dish order and a drink order of menu 1, each with its pair.
+Bytes orders_section() {
+    Bytes out = save_chunk(le_bytes(2, 2));
+    for (uint32_t n = 1; n <= 2; ++n) {
+        append(out, save_chunk({0}));
+        append(out, save_chunk(block(66, {{0, 1, 1},
+                                          {1, n, 2},
+                                          {n == 1 ? 7u : 11u, 1, 4},
+                                          {15, 3, 2},
+                                          {25, 4, 4},
+                                          {29, 5, 2},
+                                          {48, 0xFFFF, 2}})));
+        append(out, save_chunk({1}));
+        append(out, save_chunk(le_bytes(1, 2)));
+        append(out, save_chunk(le_bytes(1, 2)));
+    }
+    append(out, le_bytes(0, 4));
+    return out;
+}
+
+// Franchise 1 of company 1 with restaurant 5.
+Bytes franchises_section() {
+    Bytes out = save_chunk(le_bytes(1, 4));
+    append(out, save_chunk({0}));
+    append(out, save_chunk(block(13660, {{0, 1, 2}, {2, 1, 2}, {13592, 1, 1}, {13593, 1, 1}},
+                                 {{13595, "Kit Chain"}})));
+    append(out, id_dump({5}, 10));
+    append(out, le_bytes(0, 4));
+    return out;
+}
+
+// The player's company with stock, a supplier, a standing order and its
+// ingredient table; a computer's company with its empty chunk.
+Bytes groups_section() {
+    Bytes out = save_chunk(le_bytes(2, 2));
+    append(out, save_chunk({0}));
+    append(out, save_chunk({1}));
+    append(out, save_chunk(block(16612, {{0, 1, 2}, {2, 1, 1}, {13452, 0x47435000u, 4}},
+                                 {{3, "Your Company"}, {34, "YC"}, {51, "Your Company Ltd"}})));
+    append(out, id_dump({1}, 10));
+    append(out, id_dump({5}, 5));
+    append(out, id_dump({1}, 10));
+    append(out, save_chunk(le_bytes(1, 2)));
+    append(out, save_chunk(fields({{1, 2}, {1, 2}, {40, 2}})));
+    append(out, save_chunk(block(13, {{0, 1, 4}, {8, 0x3F800000u, 4}})));
+    append(out, le_bytes(3, 2));
+    append(out, save_chunk({0, 1, 1}));
+    append(out, save_chunk({0}));
+    append(out, save_chunk({3}));
+    append(out, save_chunk(block(16612, {{0, 2, 2}, {2, 3, 1}}, {{3, "Rival"}})));
+    for (uint32_t growth : {10u, 5u, 10u}) append(out, id_dump({}, growth));
+    append(out, save_chunk(le_bytes(0, 2)));
+    append(out, save_chunk({}));
+    append(out, le_bytes(0, 4));
+    return out;
+}
+
 Bytes body() {
     const Bytes marker = save_chunk(le_bytes(0x2FACEBEEu, 4));
     Bytes clock;
@@ -318,6 +475,13 @@ Bytes body() {
     out.insert(out.end(), e.begin(), e.end());
     const Bytes sections[] = {save_chunk({1, 0, 1, 0, 1, 0, 0}),
                               events_section(),
+                              ingredients_section(),
+                              recipes_section(),
+                              inventory_section(),
+                              menus_section(),
+                              orders_section(),
+                              franchises_section(),
+                              groups_section(),
                               messages_section(),
                               game_section(),
                               awards_section(),

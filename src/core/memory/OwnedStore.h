@@ -35,12 +35,12 @@ class OwnedStore {
     T* get(int32_t n) const { return static_cast<T*>(store.get_ptr(n)); }
     bool is_deleted(int32_t n) const { return get(n) == nullptr; }
     int size() const { return store.size(); }
-    int get_used_count() const { return store.get_used_count(); }
-    // Destroys every object, the highest number first.
     // The records by number, for the saved-game sections: an empty number
     // holds a null pointer.
     const DynArrayB& records() const { return store; }
     DynArrayB& records() { return store; }
+    int get_used_count() const { return store.get_used_count(); }
+    // Destroys every object, the highest number first.
     void clear() {
         for (int32_t n = store.size(); n >= 1; --n) destroy(n);
         store.clear();

@@ -471,6 +471,16 @@ void FoodMenu::pack_head(uint8_t* out) const {
     static_assert(std::size(values) * 2 == head_size);
 }
 
+FoodMenuDish* FoodMenu::add_loaded_dish() {
+    dishes.push_back(std::make_unique<FoodMenuDish>());
+    return dishes.back().get();
+}
+
+FoodMenuDrink* FoodMenu::add_loaded_drink() {
+    drinks.push_back(std::make_unique<FoodMenuDrink>());
+    return drinks.back().get();
+}
+
 void FoodMenu::unpack_head(const uint8_t* in) {
     int16_t* fields[] = {&id, &firm_id, &discount, &background_style, &title_style, &text_style};
     for (size_t i = 0; i < std::size(fields); ++i) *fields[i] = le::get_i16(in + 2 * i);

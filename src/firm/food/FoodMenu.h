@@ -219,6 +219,10 @@ class FoodMenu {
     // The same for every dish and drink of the menu.
     void unlink_all_orders() const;
 
+    // A saved game's dish or drink, appended as it stands.
+    FoodMenuDish* add_loaded_dish();
+    FoodMenuDrink* add_loaded_drink();
+
     void pack_head(uint8_t* out) const;
     void unpack_head(const uint8_t* in);
 

@@ -22,6 +22,8 @@ class FoodMenuArray {
     void delete_menu(int id);
     FoodMenu* get(int id) const { return store.get(id); }
     bool is_deleted(int id) const { return store.is_deleted(id); }
+    const DynArrayB& records() const { return store.records(); }
+    DynArrayB& records() { return store.records(); }
     int size() const { return store.size(); }
 
     // Every history of every menu moves one month on: the counts start the

@@ -29,6 +29,8 @@ class FoodOrderArray {
     void delete_order(int n) { store.destroy(n); }
     FoodOrder* get(int n) const { return store.get(n); }
     bool is_deleted(int n) const { return store.is_deleted(n); }
+    const DynArrayB& records() const { return store.records(); }
+    DynArrayB& records() { return store.records(); }
     int size() const { return store.size(); }
 
   private:

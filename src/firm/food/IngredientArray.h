@@ -24,6 +24,8 @@ class IngredientArray {
     // Null when out of range or empty.
     Ingredient* get(int32_t n) const { return store.get(n); }
     bool is_deleted(int32_t n) const { return store.is_deleted(n); }
+    const DynArrayB& records() const { return store.records(); }
+    DynArrayB& records() { return store.records(); }
     int size() const { return store.size(); }
     int get_used_count() const { return store.get_used_count(); }
 

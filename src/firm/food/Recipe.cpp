@@ -184,6 +184,13 @@ void Recipe::add_contest_win(const char* text) {
     ++text_count;
 }
 
+void Recipe::restore_contest_wins(const std::vector<std::string>& newest_first) {
+    free_texts();
+    for (size_t i = newest_first.size() < size_t(max_texts) ? newest_first.size() : size_t(max_texts);
+         i-- > 0;)
+        add_contest_win(newest_first[i].c_str());
+}
+
 void Recipe::pack(uint8_t* out) const {
     std::memcpy(out + name_at, name, name_size);
     le::put_u16(out + number_at, uint16_t(number));

@@ -4,6 +4,8 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "core/memory/DynArray.h"
 
@@ -72,6 +74,11 @@ class Recipe {
     // Inserts at the front; the oldest beyond ten goes.
     void add_contest_win(const char* text);
     int16_t get_contest_win_count() const { return text_count; }
+    // A saved game's texts, newest first (at most ten are kept).
+    void restore_contest_wins(const std::vector<std::string>& newest_first);
+    // The ingredient choices by number, for the list's array dump.
+    const DynArray& get_ingredient_list() const { return ingredients; }
+    DynArray& get_ingredient_list() { return ingredients; }
 
     float get_popularity() const { return popularity; }
     void set_popularity(float value) { popularity = value > 100.0f ? 100.0f : value; }

@@ -24,10 +24,17 @@ class RecipeArray {
     int16_t add_recipe(int record, int with_default_ingredients, int32_t exclusivity);
     // Deletes the recipe and its ingredient choices.
     void delete_recipe(int n);
+    // A constructed recipe under the next number, for a saved game's recipes.
+    Recipe* add_loaded() {
+        int32_t n = 0;
+        return store.create(&n);
+    }
     Recipe* get(int n) const { return store.get(n); }
     bool is_deleted(int n) const { return store.is_deleted(n); }
     // The newest recipe of the record, 0 when none.
     int16_t find_recipe(int record) const;
+    const DynArrayB& records() const { return store.records(); }
+    DynArrayB& records() { return store.records(); }
     int size() const { return store.size(); }
 
     // Rounded down to a multiple of 0.2.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "city/OccupierArray.h"
 #include "core/text/TxtRes.h"
@@ -224,6 +225,21 @@ void Group::remove_supply_order(int n) {
     if (n >= 1 && n <= get_entry_count()) supply_orders.erase(supply_orders.begin() + (n - 1));
 }
 
+void Group::restore(const uint8_t* in, std::vector<int16_t> inventory, std::vector<int16_t> firms,
+                    std::vector<int16_t> suppliers, std::vector<SupplyOrder> orders) {
+    const uint8_t type = is_ai_group() ? uint8_t(type_ai) : uint8_t(type_player);
+    std::copy(in, in + block_size, block.begin());
+    block[type_at] = type;
+    for (const auto& [at, size] :
+         {std::pair{name_at, name_size}, std::pair{short_name_at, short_name_size},
+          std::pair{title_at, title_size}, std::pair{default_name_at, default_name_size}})
+        block[size_t(at + size - 1)] = 0;
+    inventory_ids = std::move(inventory);
+    firm_ids = std::move(firms);
+    supplier_ids = std::move(suppliers);
+    supply_orders = std::move(orders);
+}
+
 void Group::process_new_month() {
     const float interest = get_monthly_interest();
     add_expense(7, interest);
@@ -260,6 +276,11 @@ bool PlayerGroup::is_candidate_available(int record) const {
     if (rec->city != 0 && rec->city != city_view.city_id) return false;
     if (staff_res.is_generated(record)) return rec->offered != 0;
     return size_t(record) <= staff_table.size() && staff_table[size_t(record) - 1] != 0;
+}
+
+void PlayerGroup::restore_tables(std::vector<uint8_t> ingredients, std::vector<uint8_t> staff) {
+    ingredient_table = std::move(ingredients);
+    staff_table = std::move(staff);
 }
 
 void PlayerGroup::pack_player(uint8_t* out) const {

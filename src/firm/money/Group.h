@@ -87,6 +87,14 @@ class Group : public MoneyBook {
     const char* get_default_name() const { return text(default_name_at); }
     void set_default_name(const char* name);
     const uint8_t* get_block() const { return block.data(); }
+    const std::vector<int16_t>& get_inventory_ids() const { return inventory_ids; }
+    const std::vector<int16_t>& get_firm_ids() const { return firm_ids; }
+    const std::vector<int16_t>& get_supplier_ids() const { return supplier_ids; }
+    const std::vector<SupplyOrder>& get_supply_orders() const { return supply_orders; }
+    // The block, lists and standing orders as a saved game gives them; the
+    // type byte stays this class's and the texts stay terminated.
+    void restore(const uint8_t* in, std::vector<int16_t> inventory, std::vector<int16_t> firms,
+                 std::vector<int16_t> suppliers, std::vector<SupplyOrder> orders);
 
     // Restaurants by occupier id.
     int get_firm_count() const { return int(firm_ids.size()); }
@@ -189,6 +197,9 @@ class PlayerGroup : public Group {
     void unpack_player(const uint8_t* in);
     const std::vector<uint8_t>& get_ingredient_table() const { return ingredient_table; }
     const std::vector<uint8_t>& get_staff_table() const { return staff_table; }
+    // A saved game's tables as stored (empty: none); their readers index
+    // below these lengths.
+    void restore_tables(std::vector<uint8_t> ingredients, std::vector<uint8_t> staff);
 
   private:
     std::vector<uint8_t> ingredient_table;

@@ -11,8 +11,20 @@ std::unique_ptr<Group> GroupArray::create_group(int16_t type) {
 int GroupArray::add_group(int16_t type, const char* name, const char* short_name, int32_t colour) {
     std::unique_ptr<Group> g = create_group(type);
     if (!g) return 0;
-    groups.push_back(std::move(g));
-    groups.back()->init(int16_t(size()), name, short_name, colour);
+    int n = size() + 1;
+    if (!free_ids.empty()) {
+        n = free_ids.back();
+        free_ids.pop_back();
+        groups[size_t(n) - 1] = std::move(g);
+    } else {
+        groups.push_back(std::move(g));
+    }
+    groups[size_t(n) - 1]->init(int16_t(n), name, short_name, colour);
+    return n;
+}
+
+int GroupArray::add_loaded(std::unique_ptr<Group> group) {
+    groups.push_back(std::move(group));
     return size();
 }
 

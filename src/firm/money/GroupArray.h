@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "firm/money/Group.h"
@@ -17,8 +18,17 @@ class GroupArray {
     int size() const { return int(groups.size()); }
     // The new company's number, 0 for a type that makes none.
     int add_group(int16_t type, const char* name, const char* short_name = nullptr, int32_t colour = 0);
+    // Loading: the company (null: an empty number) as the next number, and
+    // the numbers the saved game lists as free, oldest first; the next new
+    // company takes the last of them.
+    int add_loaded(std::unique_ptr<Group> group);
+    void set_free_ids(std::vector<int32_t> ids) { free_ids = std::move(ids); }
+    const std::vector<int32_t>& get_free_ids() const { return free_ids; }
     void init_game() {}
-    void delete_all() { groups.clear(); }
+    void delete_all() {
+        groups.clear();
+        free_ids.clear();
+    }
 
     void process_new_day(int days);
     void process_new_month();
@@ -27,6 +37,7 @@ class GroupArray {
 
   private:
     std::vector<std::unique_ptr<Group>> groups;
+    std::vector<int32_t> free_ids;
 };
 
 extern GroupArray group_array;
