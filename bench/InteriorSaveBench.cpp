@@ -24,9 +24,7 @@
 #include "interior/rooms/RoomArray.h"
 #include "interior/rooms/RoomRes.h"
 #include "save/InteriorSections.h"
-#include "writers/DataWriters.h"
 #include "writers/GameTables.h"
-#include "writers/NameTables.h"
 
 namespace fs = std::filesystem;
 namespace ss = save_sections;
@@ -49,25 +47,10 @@ constexpr Section loads[] = {ss::load_items, ss::load_floors, ss::load_rooms, ss
                              ss::load_food_lifts};
 
 void open_tables() {
-    writers::DbfWriter classes = writers::item_class_table();
-    for (int c = 1; c <= 19; ++c) classes.row({"C" + std::to_string(c), "Class"});
-    writers::DbfWriter types = writers::item_type_table();
-    for (int t = 1; t <= 122; ++t)
-        types.row(writers::item_type_row("C1", "T" + std::to_string(t), "", 'G', "NNNNNNN", {"ANY"}));
-    writers::DbfWriter items = writers::item_table();
-    for (const auto& k : kinds) {
-        writers::ItemRow r;
-        r.code = r.name = "I" + std::to_string(k[0]) + "_" + std::to_string(k[1]);
-        r.item_class = "C" + std::to_string(k[0]);
-        r.type = "T" + std::to_string(k[1]);
-        items.row(writers::item_row(r));
-    }
+    std::vector<std::pair<int, int>> records;
+    for (const auto& k : kinds) records.emplace_back(k[0], k[1]);
+    const writers::Bytes set = writers::item_kind_set(records);
     fs::create_directories("RESOURCE");
-    const writers::Bytes set = writers::make_data_set("STD", "standard",
-                                                      {{"ROOM", writers::room_table().bytes()},
-                                                       {"ITEMCLAS", classes.bytes()},
-                                                       {"ITEMTYPE", types.bytes()},
-                                                       {"ITEM", items.bytes()}});
     std::FILE* f = std::fopen("RESOURCE/STD.SET", "wb");
     std::fwrite(set.data(), 1, set.size(), f);
     std::fclose(f);
