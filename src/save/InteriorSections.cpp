@@ -7,6 +7,7 @@
 #include "firm/FirmUpgradeArray.h"
 #include "game/world/TextureRes.h"
 #include "interior/FloorArray.h"
+#include "interior/InteriorTables.h"
 #include "interior/Place.h"
 #include "interior/goods/FoodLiftArray.h"
 #include "interior/items/ItemArray.h"
@@ -46,10 +47,14 @@ int load_lists(File& f, DynArray* const* lists, int count) {
 // --- 1.12 items ---
 
 int save_items(File& f) {
+    // An item of no ITEM record could not be read back: the save fails.
     return C::write_kinded_records<int32_t, int16_t>(
         f, item_array.records(), [](int n) { return item_array.is_deleted(n); },
         [](int n) { return item_array.get(n)->item_number; },
-        [&](int n) { return item_array.get(n)->save_to(f); });
+        [&](int n) {
+            const Item* item = item_array.get(n);
+            return item->item_number >= 1 && item->item_number <= item_res.get_count() ? item->save_to(f) : 0;
+        });
 }
 
 int load_items(File& f) {

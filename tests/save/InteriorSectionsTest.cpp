@@ -156,6 +156,13 @@ TEST_F(InteriorSectionsTest, ItemsGoByTheirItemRecordAndAPlainOneIsItsEightyByte
         });
 }
 
+TEST_F(InteriorSectionsTest, AnItemOfNoItemRecordFailsTheSaveItsLoadWouldRefuse) {
+    item_array.enter(ItemArray::create_kind(2, 7));
+    File f;
+    f.create_memory(1);
+    EXPECT_EQ(ss::save_items(f), 0);
+}
+
 TEST_F(InteriorSectionsTest, ItemsOfEveryKindKeepTheirNumbersEmptySlotsAndFreeList) {
     for (int16_t r : {plain, door, table, piece, seat, light, lift_item}) new_item(r);
     auto* t = static_cast<ItemTable*>(item_array.get(3));
