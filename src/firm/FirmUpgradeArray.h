@@ -41,6 +41,10 @@ class FirmUpgradeArray {
     bool is_deleted(int id) const { return get(id) == nullptr; }
     int size() const { return store.size(); }
     int get_used_count() const { return store.get_used_count(); }
+    // A zeroed upgrade at the next record number, for a load to fill.
+    FirmUpgrade* add_loaded(int32_t* number) { return store.create(number); }
+    const DynArrayB& records() const { return store.records(); }
+    DynArrayB& records() { return store.records(); }
 
   private:
     OwnedStore<FirmUpgrade> store{"FirmUpgA", 30};

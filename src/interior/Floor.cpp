@@ -77,6 +77,23 @@ bool Floor::unpack(const uint8_t* in, int floor_texture_count, int wall_texture_
     return true;
 }
 
+DynArray& Floor::get_list(int i) {
+    switch (i) {
+        case 0:
+            return rooms.array();
+        case 1:
+            return own_items.array();
+        case 2:
+            return units.array();
+        case 3:
+            return placed_rooms.array();
+        case 4:
+            return items.array();
+        default:
+            return spare.array();
+    }
+}
+
 void Floor::create_grid(int grid_width, int grid_height) {
     resize_grid(grid_width, grid_height, cell::OPEN);
     count_solid_cells();

@@ -241,6 +241,12 @@ class Floor : public ByteGrid {
     // rating -1; 0.
     int refuse(const char* category, int number);
 
+    // The six id lists in their saved order: rooms, own items, units, placed
+    // sets, every item, the spare.
+    static constexpr int list_count = 6;
+    DynArray& get_list(int i);
+    const DynArray& get_list(int i) const { return const_cast<Floor*>(this)->get_list(i); }
+
     int16_t id = 0;           // record in floor_array
     int16_t storey = 0;       // 1 the lowest (1 for a place)
     int16_t occupier_id = 0;  // the building that holds it

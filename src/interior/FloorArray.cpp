@@ -36,6 +36,12 @@ int16_t FloorArray::create_place(int16_t occupier, int16_t width, int16_t height
     return place->id;
 }
 
+Floor* FloorArray::add_loaded(uint8_t kind) {
+    if (kind == Floor::kind_floor) return floors.create();
+    if (kind == Floor::kind_place) return floors.create<Place>();
+    return nullptr;
+}
+
 void FloorArray::delete_floor(int id) {
     Floor* floor = get(id);
     if (!floor) return;

@@ -22,6 +22,11 @@ class FloorArray {
     // True when no live floor has that number (also for 0).
     bool is_deleted(int id) const { return floors.is_deleted(id); }
     int size() const { return floors.size(); }
+    // A new floor (kind 1) or place (kind 2) for a load to fill, at the next
+    // number; null for any other kind.
+    Floor* add_loaded(uint8_t kind);
+    const DynArrayB& records() const { return floors.records(); }
+    DynArrayB& records() { return floors.records(); }
     void init_game() {}
     // Deletes every floor and place, never their units or items: those
     // arrays empty themselves.

@@ -284,6 +284,8 @@ void Place::unpack(const uint8_t* in) {
     parent_id = le::get_i16(in + parent_at);
     player_unit = le::get_i16(in + player_unit_at);
     open_flag = in[open_at];
+    // Areas come with every laid-out place, empty until they are read.
+    areas.assign(le::get_u32(in + areas_at) ? size_t(std::max<int32_t>(max_area, 0)) : 0, RectList());
     script_flag = 1;
     script_failed = 0;
     if (le::get_u32(in + scene_at)) create_scene();

@@ -112,6 +112,15 @@ class Place : public Floor {
     void remove_decor_entry(int n) { decor_ids.remove_at(n); }
 
     // Sub-places: floor ids of the places that belong to this one.
+    // Its curves are made again by its script: a loaded list is emptied.
+    void forget_curves() { curve_ids.clear(); }
+    // The curve, decoration and sub-place lists in their saved order.
+    static constexpr int list_count = 3;
+    DynArray& get_place_list(int i) {
+        return i == 0 ? curve_ids.array() : i == 1 ? decor_ids.array() : sub_places.array();
+    }
+    const DynArray& get_place_list(int i) const { return const_cast<Place*>(this)->get_place_list(i); }
+
     int get_sub_place_count() const { return sub_places.size(); }
     int16_t get_sub_place_id(int n) const { return sub_places.get(n); }
     Place* get_sub_place(int n) const;

@@ -12,16 +12,7 @@ int64_t SaveCodec::bytes_left(File& f) {
 }
 
 int SaveCodec::read_chunk(File& f, void* place, uint32_t n) {
-    const int64_t left = bytes_left(f);
-    if (left < 2) return 0;
-    // The length word is looked at first, so the chunk is checked before
-    // File reads it.
-    const int32_t at = f.tell();
-    const uint32_t stored = f.get_word();
-    const uint32_t body = stored ? stored : n;
-    if (int64_t{body} > left - 2) return 0;
-    f.seek(at, -1);
-    return f.read(place, n);
+    return f.read_strict(place, n);
 }
 
 int SaveCodec::read_long(File& f, int32_t& v) {
@@ -70,15 +61,8 @@ int SaveCodec::read_text(File& f, char* out, uint32_t size) {
 }
 
 int SaveCodec::read_dump(File& f, DynArray& array) {
-    if (bytes_left(f) < 2 + DynArray::header_bytes) return 0;
     // The stored current position is kept, as the rest of the header is.
-    const int32_t at = f.tell();
-    uint8_t header[DynArray::header_bytes];
-    if (!read_chunk(f, header, sizeof header)) return 0;
-    f.seek(at, -1);
-    if (!array.read(f)) return 0;
-    array.go_to(le::get_i32(header + 8));
-    return 1;
+    return array.read_keeping_position(&f);
 }
 
 int SaveCodec::write_id_dump(File& f, const std::vector<int16_t>& ids, int growth) {

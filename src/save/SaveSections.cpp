@@ -6,6 +6,7 @@
 #include "game/Economy.h"
 #include "game/calendar/GameClock.h"
 #include "save/BusinessSections.h"
+#include "save/InteriorSections.h"
 #include "save/SaveCodec.h"
 #include "system/Sys.h"
 
@@ -84,13 +85,19 @@ const Section part1[] = {
     {"inventory_array", save_inventory, load_inventory},
     {"food_menu_array", save_food_menus, load_food_menus},
     {"food_order_array", save_food_orders, load_food_orders},
+    {"item_array", save_items, load_items},
+    {"floor_array", save_floors, load_floors},
     {"franchise_array", save_franchises, load_franchises},
 };
 const int part1_count = int(sizeof part1 / sizeof part1[0]);
 // Part 2's other sections join with the rest of the game body.
 const Section part2[] = {
     {"group_array", save_groups, load_groups},
+    {"room_array", save_rooms, load_rooms},
+    {"placed_room_array", save_placed_rooms, load_placed_rooms},
+    {"food_lift_array", save_food_lifts, load_food_lifts},
     {"message_array", save_messages, load_messages},
+    {"firm_upgrade_array", save_firm_upgrades, load_firm_upgrades},
     {"game", save_game, load_game},
     {"award_array", save_awards, load_awards},
     {"staff_res", save_staff, load_staff},

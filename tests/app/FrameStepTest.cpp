@@ -13,17 +13,27 @@
 #include "core/text/TxtRes.h"
 #include "firm/Firm.h"
 #include "firm/FirmTables.h"
+#include "firm/FirmUpgradeArray.h"
 #include "firm/food/FoodMenuArray.h"
 #include "firm/food/FoodOrderArray.h"
 #include "firm/food/RecipeArray.h"
 #include "firm/money/FranchiseArray.h"
 #include "firm/money/GroupArray.h"
 #include "game/world/BeverageRes.h"
+#include "game/world/TextureRes.h"
+#include "interior/FloorArray.h"
+#include "interior/InteriorTables.h"
 #include "interior/Place.h"
+#include "interior/goods/FoodLiftArray.h"
 #include "interior/items/ItemArray.h"
+#include "interior/items/ItemKinds.h"
+#include "interior/rooms/PlacedRoomArray.h"
+#include "interior/rooms/RoomArray.h"
+#include "interior/rooms/RoomRes.h"
 #include "platform/input/Input.h"
 #include "save/GameFile.h"
 #include "save/GameFileArray.h"
+#include "save/InteriorSections.h"
 #include "shell/input/Mouse.h"
 #include "support/SampleData.h"
 #include "support/SdlEvents.h"
@@ -32,6 +42,7 @@
 namespace {
 
 using namespace app_test;
+namespace ss = save_sections;
 using namespace sdl_events;
 
 class FrameStep : public AppFixture {
@@ -379,7 +390,13 @@ TEST_F(FrameStep, QuickSaveThenQuickLoadBringsTheBusinessBack) {
     menu.get_set(1)->add_entry({soup, FoodMenu::get_recipe_kind(soup), nullptr, nullptr});
     menu.get_set(2)->add_entry({1, FoodMenu::get_beverage_kind(1), nullptr, nullptr});
     const int16_t customer = int16_t(unit_array.add(1, false)->unit_number);
-    const int32_t table = item_array.enter(ItemArray::create_kind(2, 1));
+    item_res.init();
+    int16_t table_record = 0;
+    for (int r = item_res.get_count(); r >= 1; --r)
+        if (item_res.get_item(r)->item_class == 2 && item_res.get_item(r)->item_type != 6)
+            table_record = int16_t(r);
+    ASSERT_NE(table_record, 0);
+    const int32_t table = item_array.enter(ItemArray::create_item(table_record));
     const int16_t order =
         food_order_array.create_order(firm_id, customer, table, menu.get_dish(2), nullptr, 1, 9.2f, 0);
     ASSERT_NE(order, 0);
@@ -419,9 +436,113 @@ TEST_F(FrameStep, QuickSaveThenQuickLoadBringsTheBusinessBack) {
 
     game.deinit_ingame_data();
     game_play_res.deinit();
+    item_res.deinit();
     beverage_res.deinit();
     recipe_res.deinit();
     ingred_res.deinit();
+    game_set.deinit();
+}
+
+// The kit's interiors: two storeys with a room, furniture of every class
+// the kit's item table has, a table with a piece, a placed set, a food lift
+// on both storeys, a bought upgrade, and a place with an area and a
+// sub-place. Ctrl+S, the interiors changed, Ctrl+L: the same storeys,
+// rooms, items and lifts, and the interior sections write the same bytes.
+TEST_F(FrameStep, QuickSaveThenQuickLoadBringsTheInteriorsBack) {
+    const char* sample = test_support::sample_data_folder();
+    if (!sample) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
+    std::filesystem::create_directories(folder / "RESOURCE");
+    for (const char* name : {"STD.SET", "GAMEPLAY.RES"})
+        std::filesystem::copy_file(std::filesystem::path(sample) / "RESOURCE" / name,
+                                   folder / "RESOURCE" / name);
+    game_play_res.deinit();
+    game_play_res.load("RESOURCE\\GAMEPLAY.RES", 0);
+    game_set.init();
+    game_set.open_set(game_set.find_set("STD"));
+    item_res.init();
+    room_res.init();
+    floor_texture_res.init("FLOOR_T", nullptr);
+    wall_texture_res.init("WALL_T", nullptr);
+    Place::load_constants();
+    game.ingame_data = 1;
+
+    const int16_t one = floor_array.create_floor(0, 1, 24, 16);
+    const int16_t two = floor_array.create_floor(0, 2, 24, 16);
+    Floor& f1 = *floor_array.get(one);
+    ASSERT_NE(f1.add_room(1, 0, 0, 23, 15, 0), 0);
+    // One item of each class the table has, in a row; then a lift item on
+    // the second storey and a piece on the table.
+    int16_t table_record = 0, piece_record = 0, lift_record = 0;
+    int x = 2;
+    for (int r = item_res.get_count(); r >= 1; --r) {
+        const ItemInfo& info = *item_res.get_item(r);
+        if (info.item_class == 2 && info.item_type != 6) table_record = int16_t(r);
+        if (info.item_class == 18) piece_record = int16_t(r);
+        if (info.item_class == 8) lift_record = int16_t(r);
+    }
+    for (int r = 1; r <= item_res.get_count() && x < 22; ++r) {
+        const ItemInfo& info = *item_res.get_item(r);
+        bool first = true;
+        for (int q = 1; q < r; ++q) first = first && item_res.get_item(q)->item_class != info.item_class;
+        if (first && info.item_class != 18 && f1.add_item(int16_t(r), 0, x, 3 + x % 7, 0)) x += 3;
+    }
+    ASSERT_NE(table_record, 0);
+    ASSERT_NE(piece_record, 0);
+    const int32_t table = f1.add_item(table_record, 0, 4, 12, 0);
+    ASSERT_NE(table, 0);
+    ASSERT_NE(item_array.get(table)->as_table_base()->place_attached_item(2, piece_record), 0);
+    const int16_t lift = food_lift_array.create_lift(0);
+    if (lift_record) {
+        food_lift_array.get(lift)->add_item_id(f1.add_item(lift_record, 0, 20, 12, 0));
+        food_lift_array.get(lift)->add_item_id(floor_array.get(two)->add_item(lift_record, 0, 20, 12, 0));
+    }
+    const int32_t set = placed_room_array.add_record();
+    placed_room_array.get(set)->items[0] = table;
+    placed_room_array.get(set)->item_count = 1;
+    int32_t upgrade = 0;
+    FirmUpgrade* bought = firm_upgrade_array.add_loaded(&upgrade);
+    bought->id = int16_t(upgrade);
+    Place& place = *floor_array.get(floor_array.create_place(0, 10, 10))->as_place();
+    place.set_script_name("Arena");
+    place.get_area(1)->append(1, 1, 4, 4);
+    place.add_sub_place(4, 4)->script_flag = 1;  // marked as a load marks it
+
+    const auto interiors = [] {
+        File f;
+        f.create_memory(1);
+        for (auto save : {ss::save_items, ss::save_floors, ss::save_rooms, ss::save_placed_rooms,
+                          ss::save_food_lifts, ss::save_firm_upgrades})
+            EXPECT_EQ(save(f), 1);
+        return f.take_memory();
+    };
+    const std::vector<uint8_t> before = interiors();
+    const int storeys = floor_array.size(), items = item_array.size(), rooms = room_array.size();
+    const int lift_items = food_lift_array.get(lift)->get_item_count();
+    press(SDL_SCANCODE_S, {SDL_SCANCODE_LCTRL});
+    ASSERT_TRUE(quick_save_exists());
+    floor_array.delete_floor(two);
+    item_array.delete_item(table);
+    food_lift_array.delete_lift(lift);
+    press(SDL_SCANCODE_L, {SDL_SCANCODE_LCTRL});
+
+    EXPECT_EQ(floor_array.size(), storeys);
+    ASSERT_NE(floor_array.get(two), nullptr);
+    EXPECT_EQ(floor_array.get(one)->get_room_count(), 1);
+    EXPECT_EQ(room_array.size(), rooms);
+    EXPECT_EQ(item_array.size(), items);
+    ASSERT_NE(item_array.get(table), nullptr);
+    EXPECT_NE(item_array.get(table)->as_table_base()->get_attached_item(2), nullptr);
+    ASSERT_NE(food_lift_array.get(lift), nullptr);
+    EXPECT_EQ(food_lift_array.get(lift)->get_item_count(), lift_items);
+    EXPECT_TRUE(interiors() == before) << "the interior sections write what they wrote before the save";
+
+    game.deinit_ingame_data();
+    Place::free_constants();
+    game_play_res.deinit();
+    floor_texture_res.deinit();
+    wall_texture_res.deinit();
+    room_res.deinit();
+    item_res.deinit();
     game_set.deinit();
 }
 

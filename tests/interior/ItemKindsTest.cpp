@@ -25,42 +25,44 @@ namespace {
 
 using item_test::item_row;
 using item_test::ItemFixture;
+using item_test::load_body;
+using item_test::saved_body;
 
 struct KindCase {
     int16_t item_class, item_type;
     std::type_index kind;
-    size_t body_after_base;  // the kind's own bytes and its bases'
+    std::vector<int> chunks;  // the lengths of the chunks after the base's, bases first
 };
 
 const KindCase kind_cases[] = {
-    {1, 1, typeid(ItemClass1), 4},
-    {2, 6, typeid(ItemClass2Type6), 12},
-    {2, 7, typeid(ItemTable), 12 + 44},
-    {2, 30, typeid(ItemTable), 12 + 44},
-    {5, 53, typeid(Item), 0},
-    {5, 54, typeid(ItemRoomDoor), 2},
-    {5, 55, typeid(ItemRoomDoor), 2},
-    {6, 56, typeid(ItemTv), 1},
-    {6, 57, typeid(Item), 0},
-    {7, 3, typeid(ItemClass7), 4 + 4},
-    {8, 60, typeid(ItemFoodLift), 2},
-    {8, 61, typeid(ItemFoodLift), 2},
-    {9, 64, typeid(ItemLight), 12},
-    {10, 1, typeid(ItemDoor), 5 + 4},
-    {12, 78, typeid(ItemClass12), 4},
-    {12, 77, typeid(Item), 0},
-    {13, 1, typeid(ItemClass13), 0},
-    {14, 1, typeid(ItemClass14), 0},
-    {15, 109, typeid(ItemClass15), 16},
-    {15, 110, typeid(Item), 0},
-    {18, 117, typeid(ItemClass18), 4},
-    {18, 120, typeid(ItemClass18), 4},
-    {18, 122, typeid(ItemClass18), 4},
-    {18, 121, typeid(Item), 0},
-    {18, 116, typeid(Item), 0},
-    {19, 1, typeid(ItemClass19), 30},
-    {3, 1, typeid(Item), 0},
-    {11, 1, typeid(Item), 0},
+    {1, 1, typeid(ItemClass1), {4, 0}},
+    {2, 6, typeid(ItemClass2Type6), {12}},
+    {2, 7, typeid(ItemTable), {12, 44}},
+    {2, 30, typeid(ItemTable), {12, 44}},
+    {5, 53, typeid(Item), {}},
+    {5, 54, typeid(ItemRoomDoor), {2}},
+    {5, 55, typeid(ItemRoomDoor), {2}},
+    {6, 56, typeid(ItemTv), {1}},
+    {6, 57, typeid(Item), {}},
+    {7, 3, typeid(ItemClass7), {4, 4}},
+    {8, 60, typeid(ItemFoodLift), {2}},
+    {8, 61, typeid(ItemFoodLift), {2}},
+    {9, 64, typeid(ItemLight), {12}},
+    {10, 1, typeid(ItemDoor), {5, DynArray::header_bytes}},
+    {12, 78, typeid(ItemClass12), {4}},
+    {12, 77, typeid(Item), {}},
+    {13, 1, typeid(ItemClass13), {0}},
+    {14, 1, typeid(ItemClass14), {0}},
+    {15, 109, typeid(ItemClass15), {16}},
+    {15, 110, typeid(Item), {}},
+    {18, 117, typeid(ItemClass18), {4}},
+    {18, 120, typeid(ItemClass18), {4}},
+    {18, 122, typeid(ItemClass18), {4}},
+    {18, 121, typeid(Item), {}},
+    {18, 116, typeid(Item), {}},
+    {19, 1, typeid(ItemClass19), {30}},
+    {3, 1, typeid(Item), {}},
+    {11, 1, typeid(Item), {}},
 };
 
 int live_items() {
@@ -112,28 +114,31 @@ TEST(ItemKindSizes, OwnBytesOfEachKind) {
     EXPECT_EQ(ItemClass19::own_size, 30);
 }
 
-TEST_F(ItemKinds, EveryKindSavesItsBodyAndRefusesAShortOne) {
+TEST_F(ItemKinds, EveryKindSavesItsChunksAfterItsBasesAndRefusesAShortBody) {
     int record = 0;
     for (const KindCase& c : kind_cases) {
         std::unique_ptr<Item> item(ItemArray::create_item(++record));
         item->id = record;
         item->x2 = 5;
-        std::vector<uint8_t> saved;
-        item->save_to(saved);
-        ASSERT_EQ(saved.size(), Item::record_size + c.body_after_base) << "class " << c.item_class;
+        const std::vector<uint8_t> saved = saved_body(*item);
+        // The base's chunk of 80 bytes, then each kind's length word and bytes.
+        ASSERT_GE(saved.size(), 2u + Item::record_size);
+        EXPECT_EQ(le::get_u16(saved.data()), Item::record_size) << "class " << c.item_class;
+        size_t at = 2 + Item::record_size;
+        for (int length : c.chunks) {
+            ASSERT_LE(at + 2, saved.size()) << "class " << c.item_class;
+            EXPECT_EQ(le::get_u16(saved.data() + at), length) << "class " << c.item_class;
+            at += 2 + size_t(length);
+        }
+        EXPECT_EQ(at, saved.size()) << "class " << c.item_class << ": nothing after the kind's chunks";
 
         std::unique_ptr<Item> back(ItemArray::create_item(record));
-        size_t at = 0;
-        ASSERT_TRUE(back->load_from(saved.data(), saved.size(), at)) << "class " << c.item_class;
-        EXPECT_EQ(at, saved.size());
-        std::vector<uint8_t> again;
-        back->save_to(again);
-        EXPECT_EQ(again, saved) << "class " << c.item_class;
+        ASSERT_TRUE(load_body(*back, saved)) << "class " << c.item_class;
+        EXPECT_EQ(saved_body(*back), saved) << "class " << c.item_class;
 
         for (size_t cut = 0; cut < saved.size(); ++cut) {
             std::unique_ptr<Item> part(ItemArray::create_item(record));
-            size_t from = 0;
-            EXPECT_FALSE(part->load_from(saved.data(), cut, from))
+            EXPECT_FALSE(load_body(*part, {saved.begin(), saved.begin() + ptrdiff_t(cut)}))
                 << "class " << c.item_class << " cut " << cut;
         }
     }
@@ -145,9 +150,9 @@ TEST(ItemKindBodies, FieldsAtTheirOffsetsAndRunTimeLinksCleared) {
     table.customer = 5, table.attendant = 6, table.waiter = 7;
     table.attached[0] = 81, table.attached[7] = 88;
     table.drink_id = ItemTable::drink_water_poured;
-    std::vector<uint8_t> b;
-    table.save_to(b);
-    const uint8_t* own = b.data() + Item::record_size + ItemClass2Type6::own_size;
+    const std::vector<uint8_t> b = saved_body(table);
+    // Past the base's chunk, the first kind's chunk and the table's length word.
+    const uint8_t* own = b.data() + 2 + Item::record_size + 2 + ItemClass2Type6::own_size + 2;
     EXPECT_EQ(le::get_i32(own), 0x11223344);
     EXPECT_EQ(le::get_i16(own + 4), 5);
     EXPECT_EQ(le::get_i16(own + 8), 7);
@@ -161,49 +166,55 @@ TEST(ItemKindBodies, FieldsAtTheirOffsetsAndRunTimeLinksCleared) {
     EXPECT_EQ(lamp.last_update, -1.0f);
     lamp.actor_link = 99;
     lamp.colour = 0x123456;
-    std::vector<uint8_t> l;
-    lamp.save_to(l);
-    EXPECT_EQ(le::get_i32(l.data() + Item::record_size), 99);
-    EXPECT_EQ(le::get_f32(l.data() + Item::record_size + 9 + 4), 660.0f);
+    const std::vector<uint8_t> l = saved_body(lamp);
+    const size_t lamp_own = 2 + Item::record_size + 2;
+    EXPECT_EQ(le::get_i32(l.data() + lamp_own), 99);
+    EXPECT_EQ(le::get_f32(l.data() + lamp_own + 9 + 4), 660.0f);
     ItemClass19 back;
-    size_t at = 0;
-    ASSERT_TRUE(back.load_from(l.data(), l.size(), at));
+    ASSERT_TRUE(load_body(back, l));
     EXPECT_EQ(back.actor_link, 0);
     EXPECT_EQ(back.colour, 0x123456);
 
     ItemLight light;
     light.radius = 3.5f;
-    std::vector<uint8_t> g;
-    light.save_to(g);
-    EXPECT_EQ(le::get_f32(g.data() + Item::record_size), 3.5f);
-    EXPECT_EQ(le::get_f32(g.data() + Item::record_size + 4), 1.0f);
-    EXPECT_EQ(le::get_u32(g.data() + Item::record_size + 8), 0u);  // the light slot
+    const std::vector<uint8_t> g = saved_body(light);
+    const size_t light_own = 2 + Item::record_size + 2;
+    EXPECT_EQ(le::get_f32(g.data() + light_own), 3.5f);
+    EXPECT_EQ(le::get_f32(g.data() + light_own + 4), 1.0f);
+    EXPECT_EQ(le::get_u32(g.data() + light_own + 8), 0u);  // the light slot
 }
 
-TEST(ItemDoorBody, WaitingListRoundTripAndAnOversizedCountRefused) {
+TEST(ItemDoorBody, WaitingListRoundTripAndBadListsRefused) {
+    ItemDoor empty;
+    const std::vector<uint8_t> none = saved_body(empty);
+    // Base chunk, the 5-byte chunk and the list's 29-byte header chunk only.
+    ASSERT_EQ(none.size(),
+              size_t(2 + Item::record_size + 2 + ItemDoor::own_size + 2 + DynArray::header_bytes));
+    const size_t list_at = 2 + Item::record_size + 2 + ItemDoor::own_size;
+    EXPECT_EQ(le::get_u16(none.data() + list_at), DynArray::header_bytes);
+    EXPECT_EQ(le::get_i32(none.data() + list_at + 2 + 4), 10) << "growth";
+    EXPECT_EQ(le::get_i32(none.data() + list_at + 2 + 12), 0) << "count";
+    EXPECT_EQ(le::get_i32(none.data() + list_at + 2 + 16), 4) << "record size";
+
     ItemDoor door;
     door.add_waiting(41);
     door.add_waiting(42);
     door.add_waiting(41);  // once only
-    std::vector<uint8_t> saved;
-    door.save_to(saved);
+    std::vector<uint8_t> saved = saved_body(door);
     ItemDoor back;
-    size_t at = 0;
-    ASSERT_TRUE(back.load_from(saved.data(), saved.size(), at));
+    ASSERT_TRUE(load_body(back, saved));
     ASSERT_EQ(back.get_waiting_count(), 2);
     EXPECT_EQ(back.get_waiting(1), 41);
     EXPECT_EQ(back.get_waiting(2), 42);
     EXPECT_EQ(back.get_waiting(3), 0);
 
-    le::put_u32(saved.data() + Item::record_size + ItemDoor::own_size, 0x40000000u);
+    std::vector<uint8_t> big = saved;
+    le::put_u32(big.data() + list_at + 2 + 12, 0x40000000u);  // more walkers than bytes
     ItemDoor bad;
-    at = 0;
-    EXPECT_FALSE(bad.load_from(saved.data(), saved.size(), at));
+    EXPECT_FALSE(load_body(bad, big));
     EXPECT_EQ(bad.get_waiting_count(), 0);
-    saved[Item::record_size] = 4;  // no such state
-    le::put_u32(saved.data() + Item::record_size + ItemDoor::own_size, 2);
-    at = 0;
-    EXPECT_FALSE(bad.load_from(saved.data(), saved.size(), at));
+    saved[2 + Item::record_size + 2] = 4;  // no such state
+    EXPECT_FALSE(load_body(bad, saved));
 }
 
 TEST(ItemDoorStates, OpensWhileSomeoneWaitsAndClosesAfter) {

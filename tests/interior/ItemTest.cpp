@@ -91,32 +91,26 @@ TEST(ItemBase, PacksEveryFieldAtItsOffset) {
 TEST(ItemBase, RoundTripClearsTheThreeActorLinksOnLoad) {
     Item item;
     fill_base(item);
-    std::vector<uint8_t> saved;
-    item.save_to(saved);
-    ASSERT_EQ(saved.size(), size_t(Item::record_size));
+    std::vector<uint8_t> saved = item_test::saved_body(item);
+    ASSERT_EQ(saved.size(), size_t(2 + Item::record_size)) << "one chunk of 80 bytes";
 
     Item back;
-    size_t at = 0;
-    ASSERT_TRUE(back.load_from(saved.data(), saved.size(), at));
-    EXPECT_EQ(at, saved.size());
+    ASSERT_TRUE(item_test::load_body(back, saved));
     EXPECT_EQ(back.actor_id, 0);
     EXPECT_EQ(back.actor2_id, 0);
     EXPECT_EQ(back.effect_actor_id, 0);
 
-    std::vector<uint8_t> again;
-    back.save_to(again);
-    for (int offset : {33, 37, 62}) le::put_u32(saved.data() + offset, 0);
-    EXPECT_EQ(again, saved);
+    for (int offset : {33, 37, 62}) le::put_u32(saved.data() + 2 + offset, 0);
+    EXPECT_EQ(item_test::saved_body(back), saved);
 }
 
 TEST(ItemBase, ShortBodyIsRefused) {
     Item item;
     fill_base(item);
-    std::vector<uint8_t> saved;
-    item.save_to(saved);
+    std::vector<uint8_t> saved = item_test::saved_body(item);
+    saved.pop_back();
     Item back;
-    size_t at = 1;
-    EXPECT_FALSE(back.load_from(saved.data(), saved.size(), at));
+    EXPECT_FALSE(item_test::load_body(back, saved));
     EXPECT_EQ(back.id, 0);
 }
 

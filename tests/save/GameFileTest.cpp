@@ -65,7 +65,10 @@ TEST_F(GameFileTest, SaveWritesPackedFileHeaderCopyAndBody) {
     // list after its marker (ingredient choices and franchises with an int32
     // count; recipes, carried goods, menus, orders and companies int16).
     const size_t business = 7 * 6 + 2 * (6 + 4) + 5 * (4 + 4);
-    const size_t body = 6 + 71 + 6 + (4 * 3 + 6 * 2 + 3 + 6 * 3) + 6 + 6 + state + business + 6;
+    // The empty interiors: items and placed sets (marker, int32 count, free
+    // list), floors, rooms, lifts and upgrades (marker, int16 count, free list).
+    const size_t interiors = (6 + 6 + 4) * 2 + (6 + 4 + 4) * 4;
+    const size_t body = 6 + 71 + 6 + (4 * 3 + 6 * 2 + 3 + 6 * 3) + 6 + 6 + state + business + interiors + 6;
     EXPECT_EQ(plain.size(), GameFileHeader::file_size + body);
     game.scenario = 0;
 }

@@ -451,6 +451,155 @@ Bytes groups_section() {
     return out;
 }
 
+// An item's base chunk: its number, floor, class, type and ITEM record
+// (those of the saved-game fuzz target's table), fully shown.
+Bytes item_base(uint32_t n, uint32_t floor, uint32_t item_class, uint32_t type, uint32_t record) {
+    return save_chunk(block(80, {{4, n, 4},
+                                 {8, floor, 2},
+                                 {12, item_class, 2},
+                                 {14, type, 2},
+                                 {16, record, 2},
+                                 {53, 0xFFFFFFFFu, 4},
+                                 {61, 255, 1}}));
+}
+
+// A live record of a kinded array: its flag and kind chunks.
+Bytes live(uint32_t kind, int width) {
+    Bytes out = save_chunk({0});
+    append(out, save_chunk(le_bytes(kind, width)));
+    return out;
+}
+
+// Items 1 a table with item 2, a piece, in its second slot; 3 empty (free);
+// 4 a door a walker waits at; 5 the desk (its empty chunk); 6 a lift item.
+Bytes items_section() {
+    Bytes out = save_chunk(le_bytes(6, 4));
+    append(out, live(1, 2));
+    append(out, item_base(1, 1, 2, 7, 1));
+    append(out, save_chunk(Bytes(12, 0)));
+    append(out, save_chunk(block(44, {{4, 3, 2}, {14, 2, 4}})));
+    append(out, live(4, 2));
+    append(out, item_base(2, 1, 18, 117, 4));
+    append(out, save_chunk(le_bytes(1, 4)));
+    append(out, save_chunk({1}));
+    append(out, live(2, 2));
+    append(out, item_base(4, 1, 10, 1, 2));
+    append(out, save_chunk(block(5, {{0, 2, 1}, {1, 5000, 4}})));
+    append(out, id_dump({7}, 10, true));
+    append(out, live(3, 2));
+    append(out, item_base(5, 1, 13, 1, 3));
+    append(out, save_chunk({}));
+    append(out, live(6, 2));
+    append(out, item_base(6, 1, 8, 60, 6));
+    append(out, save_chunk(le_bytes(1, 2)));
+    append(out, le_bytes(1, 4));
+    append(out, save_chunk(fields({{3, 4}, {0, 4}})));
+    return out;
+}
+
+// A floor's block with its grid of w x h cells, textures 1 and the identity
+// matrix, then the grid of OPEN cells.
+Bytes floor_part(uint32_t n, uint32_t kind, uint32_t w, uint32_t h) {
+    Bytes out = save_chunk(block(106, {{0, n, 2},
+                                       {2, 1, 2},
+                                       {6, kind, 1},
+                                       {7, 1, 4},
+                                       {11, w, 2},
+                                       {13, h, 2},
+                                       {15, w * h, 4},
+                                       {23, w - 1, 2},
+                                       {25, h - 1, 2},
+                                       {27, 1, 2},
+                                       {29, 1, 2},
+                                       {35, 1, 2},
+                                       {38, 0x3F800000u, 4},
+                                       {58, 0x3F800000u, 4},
+                                       {78, 0x3F800000u, 4},
+                                       {98, 0x3F800000u, 4}}));
+    append(out, save_chunk(Bytes(w * h, 1)));
+    return out;
+}
+
+// Storey 1 with room 1, the set and the items; place 2 with its scene,
+// script, a curve, three areas (the first with a rectangle) and its contest.
+Bytes floors_section() {
+    Bytes out = save_chunk(le_bytes(2, 2));
+    append(out, live(1, 1));
+    append(out, floor_part(1, 1, 4, 3));
+    append(out, id_dump({1}, 5));
+    append(out, id_dump({6}, 50, true));
+    append(out, id_dump({}, 20));
+    append(out, id_dump({1}, 20, true));
+    append(out, id_dump({1, 2, 4, 5, 6}, 20, true));
+    append(out, id_dump({}, 20, true));
+    append(out, live(2, 1));
+    append(out, floor_part(2, 2, 3, 3));
+    append(out, id_dump({}, 5));
+    append(out, id_dump({}, 50, true));
+    append(out, id_dump({}, 20));
+    for (int i = 0; i < 3; ++i) append(out, id_dump({}, 20, true));
+    append(out, save_chunk(block(291, {{0, 1, 4}, {273, 1, 4}, {277, 1, 4}, {283, 1, 2}}, {{4, "Arena"}})));
+    append(out, id_dump({2}, 5));
+    append(out, id_dump({}, 20, true));
+    append(out, id_dump({}, 5));
+    append(out, save_chunk(le_bytes(1, 4)));
+    append(out, save_chunk(fields({{0, 2}, {0, 2}, {2, 2}, {2, 2}})));
+    for (int i = 0; i < 2; ++i) append(out, save_chunk(le_bytes(0, 4)));
+    append(out, save_chunk(block(310, {{265, 2, 2}})));
+    append(out, save_chunk(Bytes(5, 0)));
+    append(out, id_dump({}, 10));
+    append(out, id_dump({}, 10));
+    append(out, le_bytes(0, 4));
+    return out;
+}
+
+// Room 1 on storey 1 holding the table and the lift item, with the set.
+Bytes rooms_section() {
+    Bytes out = save_chunk(le_bytes(1, 2));
+    append(out, save_chunk({0}));
+    append(out, save_chunk(block(
+                    22, {{0, 1, 2}, {2, 1, 2}, {4, 1, 2}, {6, 1, 2}, {8, 1, 2}, {16, 3, 2}, {20, 2, 2}})));
+    append(out, id_dump({1, 6}, 20, true));
+    append(out, id_dump({1}, 20, true));
+    append(out, le_bytes(0, 4));
+    return out;
+}
+
+// Set 1 holding the table; 2 empty (free).
+Bytes placed_rooms_section() {
+    Bytes out = save_chunk(le_bytes(2, 4));
+    append(out, save_chunk({0}));
+    append(out,
+           save_chunk(block(55, {{0, 1, 4}, {10, 1, 2}, {17, 1, 2}, {19, 1, 2}, {21, 1, 4}, {53, 1, 2}})));
+    append(out, save_chunk({1}));
+    append(out, le_bytes(1, 4));
+    append(out, save_chunk(fields({{2, 4}, {0, 4}})));
+    return out;
+}
+
+// Lift 1 of restaurant 5 with its one item.
+Bytes food_lifts_section() {
+    Bytes out = save_chunk(le_bytes(1, 2));
+    append(out, save_chunk({0}));
+    append(out, save_chunk(fields({{1, 2}, {5, 2}})));
+    append(out, id_dump({6}, 2, true));
+    append(out, le_bytes(0, 4));
+    return out;
+}
+
+// Upgrades 1 and 3 of building 5; 2 removed (free).
+Bytes firm_upgrades_section() {
+    Bytes out = save_chunk(le_bytes(3, 2));
+    append(out, save_chunk({0}));
+    append(out, save_chunk(fields({{1, 2}, {4, 2}, {5, 2}})));
+    append(out, save_chunk({1}));
+    append(out, save_chunk({0}));
+    append(out, save_chunk(fields({{3, 2}, {6, 2}, {5, 2}})));
+    append(out, le_bytes(1, 4));
+    append(out, save_chunk(fields({{2, 4}, {0, 4}})));
+    return out;
+}
+
 Bytes body() {
     const Bytes marker = save_chunk(le_bytes(0x2FACEBEEu, 4));
     Bytes clock;
@@ -480,9 +629,15 @@ Bytes body() {
                               inventory_section(),
                               menus_section(),
                               orders_section(),
+                              items_section(),
+                              floors_section(),
                               franchises_section(),
                               groups_section(),
+                              rooms_section(),
+                              placed_rooms_section(),
+                              food_lifts_section(),
                               messages_section(),
+                              firm_upgrades_section(),
                               game_section(),
                               awards_section(),
                               staff_section(),

@@ -326,9 +326,19 @@ int DynArray::write(File* file) const {
     return 1;
 }
 
+int DynArray::read_keeping_position(File* file) {
+    const int32_t at = file->tell();
+    uint8_t header[header_bytes];
+    if (!file->read_strict(header, header_bytes)) return 0;
+    file->seek(at, -1);
+    if (!read(file)) return 0;
+    go_to(le::get_i32(header + 8));
+    return 1;
+}
+
 int DynArray::read(File* file) {
     uint8_t header[header_bytes];
-    if (!file->read(header, header_bytes)) return 0;
+    if (!file->read_strict(header, header_bytes)) return 0;
     int32_t new_capacity = le::get_i32(header + 0);
     int32_t new_step = le::get_i32(header + 4);
     int32_t new_count = le::get_i32(header + 12);

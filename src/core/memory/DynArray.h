@@ -70,6 +70,9 @@ class DynArray {
     // Refuses (returns 0, array unchanged) a header that does not fit the
     // array or the bytes left in the file.
     int read(File* file);
+    // As read, but the stored current position is kept when it names a
+    // record, so the array writes the same bytes again.
+    int read_keeping_position(File* file);
     int write(File& file) const { return write(&file); }
     int read(File& file) { return read(&file); }
 

@@ -197,6 +197,23 @@ int File::read(void* buffer, uint32_t n) {
     }
 }
 
+int File::read_strict(void* buffer, uint32_t n) {
+    const int64_t at = position(), total = length();
+    const int64_t left = at >= 0 && total > at ? total - at : 0;
+    if (size_prefixes) {
+        if (left < 2) return 0;
+        // The length word is looked at first, so the chunk is checked before
+        // it is read.
+        const uint32_t stored = get_word();
+        const uint32_t body = stored ? stored : n;
+        move_to(at, SEEK_SET);
+        if (int64_t{body} > left - 2) return 0;
+    } else if (int64_t{n} > left) {
+        return 0;
+    }
+    return read(buffer, n);
+}
+
 int File::write_records(const void* buffer, uint32_t count, uint32_t record_size) {
     uint64_t bytes = uint64_t{count} * record_size;
     if (!size_prefixes) return bytes > UINT32_MAX ? 0 : write(buffer, static_cast<uint32_t>(bytes));

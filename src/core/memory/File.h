@@ -35,6 +35,9 @@ class File {
 
     int write(const void* buffer, uint32_t n);
     int read(void* buffer, uint32_t n);
+    // As read, but 0 (nothing read) when the chunk's length word or its
+    // stored bytes run past the end of the file instead of reading zeros.
+    int read_strict(void* buffer, uint32_t n);
     int write_records(const void* buffer, uint32_t count, uint32_t size);
     int read_records(void* buffer, uint32_t count, uint32_t size);
 

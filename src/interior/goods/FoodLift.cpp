@@ -22,13 +22,14 @@ int FoodLift::count_orders() const {
 }
 
 bool FoodLift::is_in_use() const {
-    for (int32_t item : item_ids)
-        if (const Item* i = item_array.get(item); i && i->is_marked_in_use()) return true;
+    for (int n = 1; n <= item_ids.size(); ++n)
+        if (const Item* i = item_array.get(item_ids.get(n)); i && i->is_marked_in_use()) return true;
     return false;
 }
 
 int32_t FoodLift::get_item_on_floor(int16_t floor_id) const {
-    for (int32_t item : item_ids)
-        if (const Item* i = item_array.get(item); i && i->floor_id == floor_id) return item;
+    for (int n = 1; n <= item_ids.size(); ++n)
+        if (const Item* i = item_array.get(item_ids.get(n)); i && i->floor_id == floor_id)
+            return item_ids.get(n);
     return 0;
 }

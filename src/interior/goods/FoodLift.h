@@ -4,7 +4,8 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+
+#include "interior/IdList.h"
 
 class FoodLift {
   public:
@@ -14,10 +15,13 @@ class FoodLift {
 
     // The restaurant's active orders at this lift not yet served.
     int count_orders() const;
-    int get_item_count() const { return int(item_ids.size()); }
+    int get_item_count() const { return item_ids.size(); }
     // Entry 1 to the count, 0 outside.
-    int32_t get_item_id(int n) const { return n >= 1 && n <= get_item_count() ? item_ids[size_t(n - 1)] : 0; }
-    void add_item_id(int32_t item) { item_ids.push_back(item); }
+    int32_t get_item_id(int n) const { return item_ids.get(n); }
+    void add_item_id(int32_t item) { item_ids.add(item); }
+    // The item list, for its array dump in saved games.
+    DynArray& get_item_list() { return item_ids.array(); }
+    const DynArray& get_item_list() const { return item_ids.array(); }
     // The lift's item on that floor; 0 none.
     int32_t get_item_on_floor(int16_t floor_id) const;
     // While any of its items is used or has a use point taken.
@@ -28,5 +32,5 @@ class FoodLift {
 
   private:
     static inline int32_t max_order = 0;
-    std::vector<int32_t> item_ids;
+    IdList<int32_t> item_ids{2};
 };

@@ -30,6 +30,15 @@ class FoodLiftArray {
             store.remove(id);
         }
     }
+    // A loaded lift at the next record number (the number).
+    int add_loaded(FoodLift* lift) {
+        store.add(&lift);
+        return store.get_cur_pos();
+    }
+    // The records by number, for the saved-game sections: an empty number
+    // holds a null pointer.
+    const DynArrayB& records() const { return store; }
+    DynArrayB& records() { return store; }
     void init_game() {}
     void delete_all() {
         for (int n = 1; n <= store.size(); ++n) delete get(n);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/memory/File.h"
 #include "core/values/Misc.h"
 #include "engine/mesh/Plane.h"
 #include "engine/model/Actor.h"
@@ -25,13 +26,6 @@ void set_alpha(uint32_t& colour, uint8_t alpha) {
 }  // namespace
 
 Item::Item() = default;
-
-const uint8_t* Item::take(const uint8_t* data, size_t size, size_t& at, size_t n) {
-    if (at > size || size - at < n) return nullptr;
-    const uint8_t* p = data + at;
-    at += n;
-    return p;
-}
 
 void Item::pack(uint8_t out[record_size]) const {
     le::put_u32(out, uint32_t(placed_room_id));
@@ -91,19 +85,19 @@ void Item::unpack(const uint8_t in[record_size]) {
     flags = in[79];
 }
 
-void Item::save_to(std::vector<uint8_t>& out) const {
-    const size_t at = out.size();
-    out.resize(at + record_size);
-    pack(out.data() + at);
+int Item::save_to(File& f) const {
+    uint8_t bytes[record_size];
+    pack(bytes);
+    return f.write(bytes, record_size);
 }
 
-bool Item::load_from(const uint8_t* data, size_t size, size_t& at) {
-    const uint8_t* p = take(data, size, at, record_size);
-    if (!p) return false;
-    unpack(p);
+int Item::load_from(File& f) {
+    uint8_t bytes[record_size];
+    if (!f.read_strict(bytes, record_size)) return 0;
+    unpack(bytes);
     // The actors of the run that saved it are gone.
     actor_id = actor2_id = effect_actor_id = 0;
-    return true;
+    return 1;
 }
 
 void Item::copy_base(const Item& other) {

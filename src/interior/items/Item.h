@@ -9,6 +9,7 @@
 #include "interior/items/ItemPlacement.h"
 
 class Actor;
+class File;
 class ItemClass15;
 class ItemClass18;
 class ItemDoor;
@@ -53,11 +54,12 @@ class Item {
     // The mesh's blend modes from the fade byte; `model` holds the modes the
     // materials have when fully shown (null or the mesh itself: kept).
     virtual void update_materials(Plane* mesh, const Plane* model);
-    // The base's 80 bytes, then each kind's own, appended; loading reads
-    // them back from `at` on (false when they run short) and clears the
-    // run-time actor links.
-    virtual void save_to(std::vector<uint8_t>& out) const;
-    virtual bool load_from(const uint8_t* data, size_t size, size_t& at);
+    // The base's chunk of 80 bytes, then each kind's own chunks after its
+    // base's (a kind that adds nothing still writes its chunk of no bytes);
+    // 1, or 0 at the first chunk that fails. Loading clears the run-time
+    // actor links.
+    virtual int save_to(File& f) const;
+    virtual int load_from(File& f);
 
     void pack(uint8_t out[record_size]) const;
     void unpack(const uint8_t in[record_size]);
@@ -116,8 +118,4 @@ class Item {
     uint8_t removal = 0;
     uint8_t use_point_taken[max_users] = {};
     uint8_t flags = 0;
-
-  protected:
-    // The next n bytes of a saved body, null when they run short.
-    static const uint8_t* take(const uint8_t* data, size_t size, size_t& at, size_t n);
 };

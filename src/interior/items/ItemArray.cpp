@@ -3,6 +3,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "core/memory/File.h"
 #include "interior/InteriorTables.h"
 #include "interior/items/ItemKinds.h"
 #include "interior/items/ItemTv.h"
@@ -70,15 +71,22 @@ int32_t ItemArray::add_item(const Item& item) {
     if (!copy) return 0;
     if (typeid(*copy) == typeid(item)) {
         // The same kind: its own fields come along through its saved form.
-        std::vector<uint8_t> bytes;
-        item.save_to(bytes);
-        size_t at = 0;
-        copy->load_from(bytes.data(), bytes.size(), at);
+        File saved;
+        saved.create_memory(1);
+        item.save_to(saved);
+        File back;
+        back.open_memory(saved.take_memory(), 1);
+        copy->load_from(back);
     }
     copy->copy_base(item);
     // A plain temporary knows nothing of a door's state.
     if (ItemDoor* door = copy->as_door()) door->refresh_closed_flag();
     return enter(copy);
+}
+
+int32_t ItemArray::add_loaded(Item* item) {
+    store.add(&item);
+    return store.get_cur_pos();
 }
 
 void ItemArray::delete_item(int32_t id) {

@@ -28,6 +28,12 @@ class ItemArray {
     // Takes an item made by create_item; its new id.
     int32_t enter(Item* item);
     void delete_item(int32_t id);
+    // A loaded item, its id as read, at the next record number (the number).
+    int32_t add_loaded(Item* item);
+    // The records by number, for the saved-game sections: an empty number
+    // holds a null pointer.
+    const DynArrayB& records() const { return store; }
+    DynArrayB& records() { return store; }
 
     // Null when empty, out of range or 0.
     Item* get(int32_t id) const { return static_cast<Item*>(store.get_ptr(id)); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/memory/File.h"
 #include "engine/mesh/Plane.h"
 #include "engine/model/Actor.h"
 #include "engine/model/AnimDef.h"
@@ -17,19 +18,17 @@
 #include "platform/system/ByteOrder.h"
 
 // Each kind's body follows its base's.
-#define ZM_ITEM_SAVE_LOAD(Kind, Base)                                    \
-    void Kind::save_to(std::vector<uint8_t>& out) const {                \
-        Base::save_to(out);                                              \
-        const size_t at = out.size();                                    \
-        out.resize(at + own_size);                                       \
-        pack_own(out.data() + at);                                       \
-    }                                                                    \
-    bool Kind::load_from(const uint8_t* data, size_t size, size_t& at) { \
-        if (!Base::load_from(data, size, at)) return false;              \
-        const uint8_t* p = take(data, size, at, own_size);               \
-        if (!p) return false;                                            \
-        unpack_own(p);                                                   \
-        return true;                                                     \
+#define ZM_ITEM_SAVE_LOAD(Kind, Base)                                       \
+    int Kind::save_to(File& f) const {                                      \
+        uint8_t own[own_size + 1];                                          \
+        pack_own(own);                                                      \
+        return Base::save_to(f) && f.write(own, own_size) ? 1 : 0;          \
+    }                                                                       \
+    int Kind::load_from(File& f) {                                          \
+        uint8_t own[own_size + 1] = {};                                     \
+        if (!Base::load_from(f) || !f.read_strict(own, own_size)) return 0; \
+        unpack_own(own);                                                    \
+        return 1;                                                           \
     }
 
 ZM_ITEM_SAVE_LOAD(ItemClass18, Item)
@@ -178,40 +177,34 @@ void ItemDoor::refresh_closed_flag() {
         flags &= uint8_t(~flag_closed);
 }
 
-void ItemDoor::save_to(std::vector<uint8_t>& out) const {
-    Item::save_to(out);
-    out.push_back(state);
-    le::append_u32(out, uint32_t(door_value));
-    le::append_u32(out, uint32_t(waiting.size()));
-    for (int32_t w : waiting) le::append_u32(out, uint32_t(w));
+int ItemDoor::save_to(File& f) const {
+    uint8_t own[own_size];
+    own[0] = state;
+    le::put_u32(own + 1, uint32_t(door_value));
+    return Item::save_to(f) && f.write(own, own_size) && waiting.array().write(f) ? 1 : 0;
 }
 
-bool ItemDoor::load_from(const uint8_t* data, size_t size, size_t& at) {
-    if (!Item::load_from(data, size, at)) return false;
-    const uint8_t* p = take(data, size, at, own_size + 4);
-    if (!p || p[0] > closing) return false;
-    const uint32_t count = le::get_u32(p + 5);
-    // The count is checked against the bytes left before anything grows.
-    const uint8_t* ids = count <= (size - at) / 4 ? take(data, size, at, size_t(count) * 4) : nullptr;
-    if (!ids) return false;
-    state = p[0];
-    door_value = le::get_i32(p + 1);
-    waiting.assign(count, 0);
-    for (uint32_t i = 0; i < count; ++i) waiting[i] = le::get_i32(ids + 4 * i);
-    return true;
+int ItemDoor::load_from(File& f) {
+    uint8_t own[own_size];
+    if (!Item::load_from(f) || !f.read_strict(own, own_size) || own[0] > closing) return 0;
+    // The dump's header is checked against the list and the bytes left.
+    if (!waiting.array().read_keeping_position(&f)) return 0;
+    state = own[0];
+    door_value = le::get_i32(own + 1);
+    return 1;
 }
 
 int32_t ItemDoor::get_waiting(int n) const {
-    return n >= 1 && n <= get_waiting_count() ? waiting[size_t(n - 1)] : 0;
+    return waiting.get(n);
 }
 
 void ItemDoor::add_waiting(int32_t walker) {
-    if (walker && std::find(waiting.begin(), waiting.end(), walker) == waiting.end())
-        waiting.push_back(walker);
+    if (walker && !waiting.find_last(walker)) waiting.add(walker);
 }
 
 void ItemDoor::remove_waiting(int32_t walker) {
-    std::erase(waiting, walker);
+    while (waiting.remove_id(walker)) {
+    }
 }
 
 void ItemDoor::set_state(State s, Actor* actor, uint32_t now) {
@@ -231,13 +224,13 @@ void ItemDoor::update_animation(Actor* actor, uint32_t now) {
     };
     switch (state) {
         case closed:
-            if (!waiting.empty()) set_state(opening, actor, now);
+            if (waiting.size() > 0) set_state(opening, actor, now);
             break;
         case opening:
             if (clip_done()) set_state(open, actor, now);
             break;
         case open:
-            if (waiting.empty()) set_state(closing, actor, now);
+            if (waiting.size() == 0) set_state(closing, actor, now);
             break;
         default:
             if (clip_done()) set_state(closed, actor, now);

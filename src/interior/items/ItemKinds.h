@@ -4,16 +4,17 @@
 #include <cstdint>
 #include <vector>
 
+#include "interior/IdList.h"
 #include "interior/items/Item.h"
 
 class Light;
 
 // Declares a kind's own bytes and its save and load through them.
-#define ZM_ITEM_OWN_BYTES(n)                                               \
-    static constexpr int own_size = n;                                     \
-    void save_to(std::vector<uint8_t>& out) const override;                \
-    bool load_from(const uint8_t* data, size_t size, size_t& at) override; \
-    void pack_own(uint8_t* out) const;                                     \
+#define ZM_ITEM_OWN_BYTES(n)             \
+    static constexpr int own_size = n;   \
+    int save_to(File& f) const override; \
+    int load_from(File& f) override;     \
+    void pack_own(uint8_t* out) const;   \
     void unpack_own(const uint8_t* in)
 
 // A piece attached to a table (class 18: settings, used pieces).
@@ -142,8 +143,9 @@ class ItemDoor : public Item {
 
     ItemDoor();
     ItemDoor* as_door() override { return this; }
-    void save_to(std::vector<uint8_t>& out) const override;
-    bool load_from(const uint8_t* data, size_t size, size_t& at) override;
+    // Its chunk of 5 bytes, then the waiting walkers as an array dump.
+    int save_to(File& f) const override;
+    int load_from(File& f) override;
 
     int get_waiting_count() const { return int(waiting.size()); }
     // Entry 1 to the count, 0 outside.
@@ -162,7 +164,7 @@ class ItemDoor : public Item {
 
   private:
     void set_state(State s, Actor* actor, uint32_t now);
-    std::vector<int32_t> waiting;
+    IdList<int32_t> waiting{10};
 };
 
 // The arrow marker (class 12, type 78).

@@ -36,6 +36,9 @@ class PlacedRoomArray {
     PlacedRoom* get(int32_t id) const;
     bool is_deleted(int32_t id) const { return get(id) == nullptr; }
     int size() const { return store.size(); }
+    // The records by number, for the saved-game sections.
+    const DynArrayB& records() const { return store; }
+    DynArrayB& records() { return store; }
     void init_game() {}
     void delete_all() { store.clear(); }
 

@@ -19,6 +19,10 @@ class RoomArray {
     Room* get(int id) const { return rooms.get(id); }
     bool is_deleted(int id) const { return rooms.is_deleted(id); }
     int size() const { return rooms.size(); }
+    // A new room for a load to fill (its id as read), at the next number.
+    Room* add_loaded() { return rooms.create(); }
+    const DynArrayB& records() const { return rooms.records(); }
+    DynArrayB& records() { return rooms.records(); }
     void init_game() {}
     void delete_all() { rooms.delete_all(); }
 

@@ -2,8 +2,10 @@
 
 #include "firm/FoodColumns.h"
 #include "game/EndCondRes.h"
+#include "writers/DataWriters.h"
 #include "writers/FoodTables.h"
 #include "writers/ModelWriters.h"
+#include "writers/NameTables.h"
 
 namespace writers {
 
@@ -274,6 +276,27 @@ DbfWriter room_table() {
         .field("VALUE2", 'N', 3)
         .field("VALUE3", 'N', 3);
     return w;
+}
+
+Bytes item_kind_set(const std::vector<std::pair<int, int>>& kinds) {
+    DbfWriter classes = item_class_table();
+    for (int c = 1; c <= 19; ++c) classes.row({"C" + std::to_string(c), "Class"});
+    DbfWriter types = item_type_table();
+    for (int t = 1; t <= 122; ++t)
+        types.row(item_type_row("C1", "T" + std::to_string(t), "", 'G', "NNNNNNN", {"ANY"}));
+    DbfWriter items = item_table();
+    for (auto [item_class, type] : kinds) {
+        ItemRow r;
+        r.code = r.name = "I" + std::to_string(item_class) + "_" + std::to_string(type);
+        r.item_class = "C" + std::to_string(item_class);
+        r.type = "T" + std::to_string(type);
+        items.row(item_row(r));
+    }
+    return make_data_set("STD", "standard",
+                         {{"ROOM", room_table().bytes()},
+                          {"ITEMCLAS", classes.bytes()},
+                          {"ITEMTYPE", types.bytes()},
+                          {"ITEM", items.bytes()}});
 }
 
 namespace {

@@ -75,6 +75,10 @@ struct ItemRow {
     std::string shadow, shadow_offset[2], sound, description;
 };
 Values item_row(const ItemRow& r);
+// A data set "STD": an empty ROOM table and item tables whose classes "C1"
+// to "C19" and types "T1" to "T122" have the numbers the item kinds go by,
+// with one ITEM record "I<class>_<type>" per (class, type) given, in order.
+Bytes item_kind_set(const std::vector<std::pair<int, int>>& kinds);
 DbfWriter room_table();  // CODE, NAME, PRICE, VALUE1..3
 
 // "ECOND": DEFAULT, SECOND, DESCR, NOTE (the unread characters 224 to 623),
