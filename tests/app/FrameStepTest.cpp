@@ -274,6 +274,9 @@ TEST_F(FrameStep, QuickLoadRefusals) {
         quick_load();
         EXPECT_EQ(sys.speed, r.allowed ? 4 : 9) << r.what;
         intro.reset();
+        // The introduction's place leaves its number free; a load wants an
+        // empty floor array, as a running game's clean-up leaves it.
+        floor_array.delete_all();
         TearDown();
     }
     SetUp();
