@@ -1,8 +1,9 @@
 // The city view of the running game on the kit data and the real GL
 // device: the running game's pop-up window drawn by the view at chosen
 // pixels, and a right-button drag of the mouse, put into SDL's queue and
-// delivered by the platform's window pump, turning the view's camera. PNG
-// copies of the pictures go to ZM_SHOT_DIR when it is set.
+// delivered by the platform's window pump, turning the view's camera; the
+// shown storey's floor lit by its own lights. PNG copies of the pictures go
+// to ZM_SHOT_DIR when it is set.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -12,6 +13,10 @@
 #include <vector>
 
 #include "KitGameGl.h"
+#include "city/City.h"
+#include "firm/Firm.h"
+#include "interior/ByteGrid.h"
+#include "interior/Floor.h"
 #include "shell/input/Mouse.h"
 #include "support/SdlEvents.h"
 #include "support/ShotCopy.h"
@@ -128,6 +133,58 @@ TEST_F(CityViewGl, ARightDragThroughTheWindowPumpTurnsTheCamera) {
     EXPECT_NEAR(end.target.x, start.target.x, 1.0f) << "turned about its target";
     EXPECT_NEAR(end.target.y, start.target.y, 1.0f);
     EXPECT_NE(before, after) << "the picture moved";
+}
+
+// The player's first restaurant entered and shown: the free cells of its
+// ground storey that lie on the screen are drawn lit by the storey's own
+// lights, not black.
+TEST_F(CityViewGl, TheShownStoreysFloorIsLit) {
+    std::vector<uint32_t> shot;
+    Floor* ground = nullptr;
+    int frame = 0, shown = 0, lit = 0;
+    uint32_t dark = 0;
+    // The free cells' pixels, read while the game still holds the storey.
+    const auto count_lit_cells = [&] {
+        for (int y = 0; y < ground->get_height(); ++y)
+            for (int x = 0; x < ground->get_width(); ++x) {
+                if (ground->get_kind(x, y) != cell::OPEN) continue;
+                const float fx = 16.0f * float(x) + 8, fy = 16.0f * float(y) + 8;
+                const float* m = ground->matrix;
+                const Vector3 p{fx * m[0] + fy * m[4] + m[12], fx * m[1] + fy * m[5] + m[13],
+                                fx * m[2] + fy * m[6] + m[14]};
+                int sx = 0, sy = 0;
+                if (!KitGame::screen_point(p, &sx, &sy)) continue;
+                ++shown;
+                const uint32_t c = pixel(shot, sx, sy);
+                if (int(c >> 16) + int(c >> 8 & 0xFF) + int(c & 0xFF) > 3 * 24)
+                    ++lit;
+                else
+                    dark = c;
+            }
+    };
+    KitGame game;
+    const bool ran = game.run(
+        [&] {
+            if (++frame == 1) {
+                City* city = city_view.get_city();
+                for (int n = 1; n <= city->get_firm_count() && !ground; ++n)
+                    if (Firm* f = city->get_firm(n); f && !f->is_ai_firm() && f->get_floor(1)) {
+                        ground = f->get_floor(1);
+                        city_view.enter_firm_floor(f->id, 1);
+                        city_view.camera_go_to_occupier(f->id, true, false);
+                    }
+                return ground != nullptr;
+            }
+            if (frame < 2 * settle_frames) return true;
+            shot = KitGame::back_buffer();
+            count_lit_cells();
+            return false;
+        },
+        100);
+    ASSERT_TRUE(ran) << "a restaurant of the player's shown";
+    test_support::save_shot_copy("kit-storey-floor", shot, display_mode.width, display_mode.height);
+    ASSERT_GE(shown, 20) << "free floor cells on the screen";
+    EXPECT_GE(lit, shown * 3 / 4) << "of the free floor cells drawn lit; a dark one: " << std::hex << dark;
 }
 
 }  // namespace
