@@ -49,6 +49,12 @@ TEST_F(CityViewGl, TheViewDrawsThePopUpWindowWhileItIsOpen) {
     const bool ran = game.run(
         [&] {
             ++frame;
+            // The mouse off the screen's edge, where it would scroll the view.
+            if (frame == 1)
+                for (int n = 0; n < 56; ++n) {
+                    SDL_Event e = sdl_events::motion(7, 5);
+                    if (SDL_PushEvent(&e) != 1) return false;
+                }
             if (frame == settle_frames) {
                 before = KitGame::back_buffer();
                 rt_popup_window.set_message("The kit city's restaurants open at nine.");
@@ -133,6 +139,41 @@ TEST_F(CityViewGl, ARightDragThroughTheWindowPumpTurnsTheCamera) {
     EXPECT_NEAR(end.target.x, start.target.x, 1.0f) << "turned about its target";
     EXPECT_NEAR(end.target.y, start.target.y, 1.0f);
     EXPECT_NE(before, after) << "the picture moved";
+}
+
+// A new game's first picture of the city looks at the player's first
+// restaurant: the camera's target is the middle of its footprint, which
+// shows near the middle of the screen.
+TEST_F(CityViewGl, ANewGameLooksAtThePlayersFirstRestaurant) {
+    std::vector<uint32_t> shot;
+    CameraSetting camera;
+    Vector3 middle{};
+    bool found = false, shown = false;
+    int sx = -1, sy = -1;
+    KitGame game;
+    const bool ran = game.run(
+        [&] {
+            const City* city = city_view.get_city();
+            for (int n = 1; n <= city->get_firm_count() && !found; ++n)
+                if (const Firm* f = city->get_firm(n); f && !f->is_ai_firm()) {
+                    found = true;
+                    middle = Vector3{128.0f * float(f->cell_x + f->get_x2() + 1),
+                                     128.0f * float(f->cell_y + f->get_y2() + 1), 0};
+                }
+            camera = city_view.get_camera_setting();
+            shot = KitGame::back_buffer();
+            shown = KitGame::screen_point(middle, &sx, &sy);
+            return false;
+        },
+        10);
+    ASSERT_TRUE(ran);
+    test_support::save_shot_copy("kit-new-game-city", shot, display_mode.width, display_mode.height);
+    ASSERT_TRUE(found) << "the kit's city has a restaurant of the player's";
+    EXPECT_NEAR(camera.target.x, middle.x, 1.0f);
+    EXPECT_NEAR(camera.target.y, middle.y, 1.0f);
+    ASSERT_TRUE(shown) << "its middle is on the screen";
+    EXPECT_NEAR(sx, display_mode.width / 2, display_mode.width / 6);
+    EXPECT_NEAR(sy, display_mode.height / 2, display_mode.height / 6);
 }
 
 // The player's first restaurant entered and shown: the free cells of its
