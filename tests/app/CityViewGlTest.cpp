@@ -32,6 +32,17 @@ uint32_t pixel(const std::vector<uint32_t>& px, int x, int y) {
     return px[size_t(y) * size_t(display_mode.width) + size_t(x)] & 0xFFFFFF;
 }
 
+// The mouse from the corner, over the screen's buttons, to the middle of
+// the view, in moves too small for the mouse's acceleration; false when SDL
+// refuses an event.
+bool mouse_to_the_middle() {
+    for (int n = 0; n < 56; ++n) {
+        SDL_Event e = sdl_events::motion(7, 5);
+        if (SDL_PushEvent(&e) != 1) return false;
+    }
+    return true;
+}
+
 class CityViewGl : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -50,11 +61,7 @@ TEST_F(CityViewGl, TheViewDrawsThePopUpWindowWhileItIsOpen) {
         [&] {
             ++frame;
             // The mouse off the screen's edge, where it would scroll the view.
-            if (frame == 1)
-                for (int n = 0; n < 56; ++n) {
-                    SDL_Event e = sdl_events::motion(7, 5);
-                    if (SDL_PushEvent(&e) != 1) return false;
-                }
+            if (frame == 1 && !mouse_to_the_middle()) return false;
             if (frame == settle_frames) {
                 before = KitGame::back_buffer();
                 rt_popup_window.set_message("The kit city's restaurants open at nine.");
@@ -107,12 +114,7 @@ TEST_F(CityViewGl, ARightDragThroughTheWindowPumpTurnsTheCamera) {
     const bool ran = game.run(
         [&] {
             ++frame;
-            // First the mouse goes from the corner, over the screen's
-            // buttons, to the middle of the view, in moves too small for
-            // the mouse's acceleration.
-            if (frame == 1)
-                for (int n = 0; n < 56; ++n)
-                    if (!push(sdl_events::motion(7, 5))) return false;
+            if (frame == 1 && !mouse_to_the_middle()) return false;
             if (frame < settle_frames) return true;
             if (frame == settle_frames) {
                 start = city_view.get_camera_setting();
