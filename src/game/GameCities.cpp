@@ -1,9 +1,11 @@
 // The cities of a new game.
 #include <cstdio>
 
+#include "city/City.h"
 #include "city/CityArray.h"
 #include "core/data/GamePlayRes.h"
 #include "core/values/Misc.h"
+#include "firm/Firm.h"
 #include "firm/FirmNRes.h"
 #include "firm/money/GroupArray.h"
 #include "game/Game.h"
@@ -39,4 +41,11 @@ void Game::create_cities() {
     // The restaurants' first ratings and upgrades follow here, for the shown
     // city only, once restaurants run.
     city_view.set_city(first);
+    // The camera starts on the player's first restaurant of the shown city.
+    if (City* city = city_array.get(first))
+        for (int n = 1; n <= city->get_firm_count(); ++n)
+            if (const Firm* f = city->get_firm(n); f && !f->is_ai_firm()) {
+                city_view.camera_go_to_occupier(f->id, true, false);
+                break;
+            }
 }

@@ -65,11 +65,16 @@ TEST(TestSceneGl, ShowsTheSkyBoxTheTableAndTheQuad) {
     ASSERT_GT(w, 0);
     auto at = [&](int x, int y) { return px[size_t(y) * size_t(w) + size_t(x)]; };
     // The camera looks along +y: the sky's face there is its third, a flat
-    // colour; the table stands in the middle, the quad to its right.
+    // colour; the table stands on the middle, its leg up from the origin,
+    // the quad to its right.
     const uint32_t sky = 0x4040C0;
     EXPECT_EQ(at(2, 2), sky);
     EXPECT_EQ(at(w - 3, h - 3), sky);
-    const uint32_t table = at(w / 2, h / 2);
+    int lx = 0, ly = 0;
+    ASSERT_TRUE(main_view.world_to_screen(Vector3{0, 0, 16}, &lx, &ly));
+    EXPECT_EQ(lx, w / 2);
+    EXPECT_LT(ly, h / 2) << "above the origin";
+    const uint32_t table = at(lx, ly);
     EXPECT_NE(table, sky);
     EXPECT_GT(table >> 16 & 0xFF, table & 0xFF) << std::hex << table << ": the table's wood is red-brown";
     const uint32_t quad = at(w * 4 / 5, h / 2);

@@ -449,10 +449,9 @@ TEST_F(ItemModelFiles, ZRangeOfTheMainMesh) {
     float low = -1, high = -1;
     t.get_z_range(&low, &high);
     ASSERT_TRUE(t.cache.is_loaded());
-    // The kit's table stands on y; its top reaches 20 to either side in z,
-    // the leg 3.
-    EXPECT_FLOAT_EQ(low, -20);
-    EXPECT_FLOAT_EQ(high, 20);
+    // The kit's table stands z up: its leg from the floor, its top 35 up.
+    EXPECT_FLOAT_EQ(low, 0);
+    EXPECT_FLOAT_EQ(high, 35);
     EXPECT_FALSE(dir.exists("ItemErrs.txt"));
 }
 

@@ -168,10 +168,10 @@ TEST(ActorSceneGlTest, TableCharacterAndSmokeThroughTheMainView) {
         main_view.world_to_screen(Vector3{0, 0, 0}, &x0, &y0);
         main_view.world_to_screen(Vector3{0, 0, 50}, &x1, &y1);
         ASSERT_LT(y1, y0);
-        // Models stand with their y axis up the screen and face the camera.
+        // Models stand z up, turned so that their x axis runs right.
         Matrix facing;
         matrix_identity(&facing);
-        const Vector3 rows[3] = {right, up, Vector3{-ahead.x, -ahead.y, -ahead.z}};
+        const Vector3 rows[3] = {right, ahead, up};
         for (int r = 0; r < 3; ++r) {
             facing.m[r][0] = rows[r].x;
             facing.m[r][1] = rows[r].y;
@@ -269,23 +269,37 @@ TEST(ActorSceneGlTest, TableCharacterAndSmokeThroughTheMainView) {
         anim.apply_clip(&reference, walker->get_clip(), 0, 300, true, &cook);
         cook.get_model()->get_skin()->deform(&reference);
         std::vector<uint8_t> mask = silhouette(main_view, reference);
-        int inside = 0, drawn_inside = 0, drawn_outside = 0;
-        int min_x = 800, max_x = 0;
+        // The boxes' edges run along the pixel rows and columns, where the
+        // device's fill rule and the mask's may differ by a pixel: pixels
+        // with all four neighbours in are in for sure, those with none of
+        // them nor themselves out for sure.
+        const auto in_at = [&mask](int x, int y) {
+            return x >= 0 && y >= 0 && x < 800 && y < 600 && mask[size_t(y) * 800 + size_t(x)] != 0;
+        };
+        int inside = 0, core = 0, drawn_core = 0, drawn_outside = 0;
+        int min_x = 800, max_x = 0, min_y = 600, max_y = 0;
         for (int y = 0; y < 600; ++y)
             for (int x = 520; x < 800; ++x) {  // right of the smoke
-                bool in = mask[size_t(y) * 800 + size_t(x)] != 0;
-                bool drawn = at(x, y) != 0;
+                const bool in = in_at(x, y);
+                const int near = in_at(x - 1, y) + in_at(x + 1, y) + in_at(x, y - 1) + in_at(x, y + 1);
+                const bool drawn = at(x, y) != 0;
                 if (in) {
                     ++inside;
                     min_x = std::min(min_x, x);
                     max_x = std::max(max_x, x);
+                    min_y = std::min(min_y, y);
+                    max_y = std::max(max_y, y);
                 }
-                if (in && drawn) ++drawn_inside;
-                if (!in && drawn) ++drawn_outside;
+                if (in && near == 4) {
+                    ++core;
+                    drawn_core += drawn;
+                }
+                if (!in && near == 0 && drawn) ++drawn_outside;
             }
         ASSERT_GT(inside, 500) << "the character stands right of the smoke";
-        EXPECT_GT(drawn_inside, inside * 95 / 100);
+        EXPECT_GT(drawn_core, core * 95 / 100);
         EXPECT_LT(drawn_outside, inside * 5 / 100);
+        EXPECT_GT(max_y - min_y, 2 * (max_x - min_x)) << "the character stands upright";
         EXPECT_GT(min_x, 520);
 
         // The smoke: drawn above the emitter, nothing below it.

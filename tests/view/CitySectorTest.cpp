@@ -7,6 +7,7 @@
 #include "city/BuildingFixture.h"
 #include "city/roads/Road.h"
 #include "engine/device/Light.h"
+#include "engine/mesh/Plane.h"
 #include "engine/model/Actor.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneSector.h"
@@ -193,6 +194,9 @@ TEST_F(CitySectorTest, TheShownFloorIsLitByItsOwnLightsAtTheRestaurantsLevel) {
         EXPECT_EQ(l.settings.colour.red, 165);
         EXPECT_EQ(l.settings.colour.alpha, 165);
         EXPECT_FLOAT_EQ(l.settings.intensity, 0.5f);
+        EXPECT_EQ(l.settings.enabled, 1) << i;
+        // The second reaches the storey's mesh only, through its colours.
+        EXPECT_EQ(l.is_baked(), i == 1) << i;
     }
     // The box is the floor's, 20 units beyond it, through its matrix.
     float low[3] = {-20, -20, -20};
@@ -203,12 +207,26 @@ TEST_F(CitySectorTest, TheShownFloorIsLitByItsOwnLightsAtTheRestaurantsLevel) {
     EXPECT_FLOAT_EQ(s->get_box().min.x, out_low[0]);
     EXPECT_FLOAT_EQ(s->get_box().max.y, out_high[1]);
 
-    // Built once; the light level follows the restaurant's.
+    // A mesh of the sector takes the baked light into its colours.
+    auto* mesh = new Plane(1, 0);
+    mesh->create(0, 0, 0, 1);
+    mesh->add_vertices(1);
+    s->set_plane(mesh);
+    s->bake_lights(mesh, 0xFF000000u);
+    const auto red = [mesh] {
+        int stride = 0;
+        const auto* v = static_cast<const uint8_t*>(mesh->get_vertices(&stride));
+        return int(v[24 + 2]);
+    };
+    EXPECT_EQ(red(), 82) << "165 at half the light";
+
+    // Built once; the light level follows the restaurant's, on the mesh too.
     city_view.build_floor_sectors(*firm, *floor);
     EXPECT_EQ(floor->sector, s);
     firm->set_light_level(0.8f);
     EXPECT_FLOAT_EQ(s->get_light(0)->settings.intensity, 0.8f);
     EXPECT_FLOAT_EQ(s->get_light(1)->settings.intensity, 0.8f);
+    EXPECT_EQ(red(), 132);
 
     // Its actors go with it.
     Actor* a = actor_at(600, 900);

@@ -10,6 +10,7 @@
 #include "city/roads/Road.h"
 #include "core/memory/Mem.h"
 #include "engine/device/Light.h"
+#include "engine/mesh/Plane.h"
 #include "engine/model/Actor.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneSector.h"
@@ -81,15 +82,18 @@ void free_sector_list(Scene* scene, void**& list, int16_t& count) {
     count = 0;
 }
 
+// Meshes' colours before the baked lights: black, opaque.
+constexpr uint32_t unlit = 0xFF000000u;
+
 void add_interior_lights(SceneSector* sector, uint8_t grey, float intensity) {
     for (int i = 0; i < 2; ++i) {
         Light* light = sector->add_light();
         light->create(Light::AMBIENT);
         light->settings.colour.set(grey, grey, grey, grey);
         light->settings.intensity = intensity;
-        // The second light is for the meshes that pick their own lights;
-        // the sector's general lighting leaves it out.
-        if (i == 1) light->settings.enabled = 0;
+        // The second light is for the meshes that pick their own lights:
+        // baked into their colours, never switched on with the sector's.
+        if (i == 1) light->settings.baked = 1;
         light->set_changed();
     }
 }
@@ -116,6 +120,8 @@ void set_sector_intensity(void* sector, float intensity) {
         light->settings.intensity = intensity;
         light->set_changed();
     }
+    // The storey's mesh carries the baked light in its colours.
+    if (Plane* mesh = s->get_plane()) s->bake_lights(mesh, unlit);
 }
 
 }  // namespace

@@ -166,6 +166,40 @@ TEST_F(AnimatedActorTest, BoundsAndLevelDistance) {
     }
 }
 
+// The world has z up: a table's top is its highest part and a person
+// stands taller than wide, at rest and walking.
+TEST_F(AnimatedActorTest, TheKitsTableAndCharacterStandZUp) {
+    const auto extent = [](const Plane* mesh, Vector3& lo, Vector3& hi) {
+        lo = hi = vertex(mesh, 0);
+        for (int i = 1; i < mesh->get_vertex_count(); ++i) {
+            const Vector3 v = vertex(mesh, i);
+            lo = Vector3{std::min(lo.x, v.x), std::min(lo.y, v.y), std::min(lo.z, v.z)};
+            hi = Vector3{std::max(hi.x, v.x), std::max(hi.y, v.y), std::max(hi.z, v.z)};
+        }
+    };
+    Vector3 lo, hi;
+    ActorDef table;
+    table.load("MODEL\\INTERIOR\\ITEM\\", "TABLE01", nullptr);
+    ASSERT_TRUE(table.is_loaded());
+    extent(table.get_main_mesh(), lo, hi);
+    EXPECT_NEAR(lo.z, 0, 1e-3) << "standing on the floor";
+    EXPECT_GT(hi.z, 30);
+    EXPECT_LT(hi.z - lo.z, std::min(hi.x - lo.x, hi.y - lo.y)) << "lower than wide";
+
+    ActorDef cook;
+    cook.load(unit_folder, "COOK", "COOK");
+    Plane posed(cook.get_main_mesh());
+    posed.copy(*cook.get_main_mesh());
+    for (float t : {0.0f, 300.0f}) {
+        SCOPED_TRACE(t);
+        anim.apply_clip(&posed, t == 0 ? anim.find_clip("idle") : walk, 0, t, false, &cook);
+        cook.get_model()->get_skin()->deform(&posed);
+        extent(&posed, lo, hi);
+        EXPECT_LE(lo.z, 0) << "reaching the floor";
+        EXPECT_GT(hi.z - lo.z, 2 * std::max(hi.x - lo.x, hi.y - lo.y)) << "taller than wide";
+    }
+}
+
 TEST_F(AnimatedActorTest, BonesFromTheSkeletonFileOrTheAnimation) {
     ActorDef cook;
     cook.load(unit_folder, "COOK", "COOK");

@@ -89,10 +89,11 @@ namespace {
 
 std::vector<std::vector<Am2Key>> character_tracks() {
     std::vector<std::vector<Am2Key>> tracks;
+    // The bones stand one over the other, z up.
     for (int bone = 0; bone < 5; ++bone) {
-        float y = bone == 0 ? 0.0f : 10.0f * float(bone);
-        tracks.push_back({am2_key(0, 0, 0, y, 0), am2_key(500, 0.2f, 0, y, 1), am2_key(1000, 0, 0, y, 0),
-                          am2_key(1400, 0.4f, 5, y, 0), am2_key(1800, 0, 10, y, 0)});
+        float z = 10.0f * float(bone);
+        tracks.push_back({am2_key(0, 0, 0, 0, z), am2_key(500, 0.2f, 0, 1, z), am2_key(1000, 0, 0, 0, z),
+                          am2_key(1400, 0.4f, 5, 0, z), am2_key(1800, 0, 10, 0, z)});
     }
     return tracks;
 }
@@ -412,15 +413,15 @@ void append(Box& to, const Box& from) {
 
 // Binds every vertex of a box to one bone, at its place from the bone's
 // origin; the stream keeps no position of its own.
-void bind_to_bone(std::vector<StreamVertex>& vertices, size_t from, int bone, float bone_y) {
+void bind_to_bone(std::vector<StreamVertex>& vertices, size_t from, int bone, float bone_z) {
     for (size_t i = from; i < vertices.size(); ++i) {
         StreamVertex& v = vertices[i];
         StreamInfluence in;
         in.bone = bone;
         in.weight = 1;
         in.offset[0] = v.position[0];
-        in.offset[1] = v.position[1] - bone_y;
-        in.offset[2] = v.position[2];
+        in.offset[1] = v.position[1];
+        in.offset[2] = v.position[2] - bone_z;
         for (int k = 0; k < 3; ++k) in.normal[k] = v.normal[k];
         v.influences = {in};
     }
@@ -454,7 +455,7 @@ ModelBytes two_box_smo(const float low[2][3], const float high[2][3], StreamColo
 }  // namespace
 
 ModelBytes table_smo() {
-    const float top[2][3] = {{0, 34, 0}, {30, 1, 20}}, leg[2][3] = {{0, 16.5f, 0}, {3, 16.5f, 3}};
+    const float top[2][3] = {{0, 0, 34}, {30, 20, 1}}, leg[2][3] = {{0, 0, 16.5f}, {3, 3, 16.5f}};
     std::vector<uint32_t> wood;
     for (int i = 0; i < 16; ++i) wood.push_back(i % 2 ? 0xFF8B5A2Bu : 0xFFA0522Du);
     return two_box_smo(leg, top, grey(0.3f), {1, 0.9f, 0.8f, 0.7f}, "TABLE-026.TGA", wood);
@@ -470,11 +471,11 @@ ModelBytes character_am1() {
     std::vector<Am3Bone> bones = character_bones();
     Box body;
     for (size_t bone = 0; bone < bones.size(); ++bone) {
-        float y = 10.0f * float(bone);
-        const float centre[3] = {0, y, 0}, half[3] = {3, 4, 2};
+        float z = 10.0f * float(bone);
+        const float centre[3] = {0, 0, z}, half[3] = {3, 2, 4};
         size_t from = body.vertices.size();
         append(body, make_box(centre, half));
-        bind_to_bone(body.vertices, from, int(bone), y);
+        bind_to_bone(body.vertices, from, int(bone), z);
     }
     StreamMaterial m;
     m.ambient = grey(0.2f);
@@ -485,7 +486,7 @@ ModelBytes character_am1() {
     s.version = 500;
     s.frames = int32_t(bones.size());
     s.materials = {m};
-    s.bounds[1] = 20;
+    s.bounds[2] = 20;
     s.bounds[3] = 60;
     return make_skinned_stream(s);
 }
@@ -494,15 +495,15 @@ ModelBytes character_am1_level2() {
     std::vector<Am3Bone> bones = character_bones();
     Box body;
     for (size_t bone = 0; bone < bones.size(); ++bone) {
-        float y = 10.0f * float(bone);
-        const float centre[3] = {0, y, 0}, half[3] = {2, 4, 3};
+        float z = 10.0f * float(bone);
+        const float centre[3] = {0, 0, z}, half[3] = {2, 3, 4};
         Box box = make_box(centre, half);
         // The front face alone.
         box.vertices.resize(4);
         box.triangles.resize(2);
         size_t from = body.vertices.size();
         append(body, box);
-        bind_to_bone(body.vertices, from, int(bone), y);
+        bind_to_bone(body.vertices, from, int(bone), z);
     }
     StreamMaterial m;
     m.diffuse = {1, 0.9f, 0.75f, 0.6f};
@@ -512,7 +513,7 @@ ModelBytes character_am1_level2() {
     s.version = 500;
     s.frames = 0;
     s.materials = {m};
-    s.bounds[1] = 20;
+    s.bounds[2] = 20;
     s.bounds[3] = 60;
     return make_skinned_stream(s);
 }

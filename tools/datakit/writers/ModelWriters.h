@@ -110,8 +110,8 @@ ModelBytes make_skinned_stream(const MeshStream& s);
 // triangles with equal corners.
 std::vector<uint16_t> strip_of_triangles(const std::vector<StreamTriangle>& triangles);
 
-// The kit's table (ITEM\TABLE-026.SMO): plain version 50, a box with an
-// embedded TGA.
+// The kit's table (ITEM\TABLE-026.SMO): plain version 50, a top 35 units
+// high on one leg standing on the origin, z up, with an embedded TGA.
 ModelBytes table_smo();
 // A street-light post (MODEL\EXTERIOR\SLIGHT\<type>.SMO): plain version 50,
 // a post 300 units high standing on the origin with a wider head on top,
@@ -119,8 +119,8 @@ ModelBytes table_smo();
 // named after the type.
 ModelBytes street_light_smo(const std::string& type, uint32_t colour);
 // The kit's character (MODEL\INTERIOR\UNIT\COOK.AM1): skinned version 500,
-// one box per bone of `character_bones`, and its level file COOK#2.AM1 (no
-// frames of its own, one quad per bone).
+// one box per bone of `character_bones`, stacked 10 units apart up z, and
+// its level file COOK#2.AM1 (no frames of its own, one quad per bone).
 ModelBytes character_am1();
 ModelBytes character_am1_level2();
 
