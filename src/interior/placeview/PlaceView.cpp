@@ -154,6 +154,11 @@ void PlaceView::enter() {
     // The city view's hooks come back when the place view is left.
     if (&interior_hooks::get() != &place_interior_hooks) hooks_before = &interior_hooks::get();
     interior_hooks::install(&place_interior_hooks);
+    // The views share the main view's camera: the city's comes back on leave.
+    if (!holds_camera_before) {
+        camera_before = get_camera_setting();
+        holds_camera_before = true;
+    }
     mode.set(0);
     Place* place = get_place();
     if (!place) {
@@ -192,6 +197,11 @@ void PlaceView::leave() {
     stored_eye = orbit.eye;
     stored_target = orbit.target;
     camera_stored = true;
+    if (holds_camera_before) {
+        camera.end_transition();
+        set_camera_setting(camera_before);
+        holds_camera_before = false;
+    }
     flying = false;
     followed_unit_id = 0;
     drop_actors();

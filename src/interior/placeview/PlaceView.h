@@ -174,6 +174,9 @@ class PlaceView : public BaseView {
     bool flying = false;
     CurveFlight flight;
     InteriorHooks* hooks_before = nullptr;  // those installed before enter
+    // The camera the view found when it was entered, given back when it is left.
+    CameraSetting camera_before;
+    bool holds_camera_before = false;
     bool camera_stored = false;
     Vector3 stored_target{0, 0, 0};
     Vector3 stored_eye{0, 0, 0};

@@ -218,7 +218,19 @@ uint32_t read_lock_keys() {
 
 void read_cursor_position(int32_t* x, int32_t* y) {
     int cx = 0, cy = 0;
-    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_GetMouseState(&cx, &cy);
+    if (SDL_WasInit(SDL_INIT_VIDEO)) {
+        if (SDL_GetMouseFocus() || !first_window()) {
+            SDL_GetMouseState(&cx, &cy);
+        } else {
+            // SDL knows the pointer only once it has moved over a window:
+            // until then the display tells where it is, seen from the window.
+            int gx = 0, gy = 0, wx = 0, wy = 0;
+            SDL_GetGlobalMouseState(&gx, &gy);
+            SDL_GetWindowPosition(first_window()->sdl_window(), &wx, &wy);
+            cx = gx - wx;
+            cy = gy - wy;
+        }
+    }
     *x = cx;
     *y = cy;
 }

@@ -97,6 +97,25 @@ TEST_F(PlaceViewTest, TheInteriorHooksAreThePlaceViewsWhileItIsShown) {
     interior_hooks::install(nullptr);
 }
 
+// Both views look through the main view's one camera: the camera the city
+// had when the place view was entered is the city's again after it.
+TEST_F(PlaceViewTest, LeavingGivesTheCityItsCameraBack) {
+    CameraSetting city = place_view.get_camera_setting();
+    city.target = {1234, 2345, 0};
+    city.distance = 1500;
+    place_view.set_camera_setting(city);
+    place_view.enter();
+    place_view.enter();  // entered again without leaving
+    EXPECT_FLOAT_EQ(place_view.get_camera_setting().target.x, 400) << "the place's own";
+    place_view.leave();
+    const CameraSetting back = place_view.get_camera_setting();
+    EXPECT_NEAR(back.target.x, 1234, 0.01);
+    EXPECT_NEAR(back.target.y, 2345, 0.01);
+    EXPECT_NEAR(back.distance, 1500, 0.01);
+    place_view.leave();  // a second leave changes nothing
+    EXPECT_NEAR(place_view.get_camera_setting().target.x, 1234, 0.01);
+}
+
 TEST_F(PlaceViewTest, LeavingKeepsTheCameraForTheNextVisit) {
     place_view.enter();
     CameraSetting first = place_view.get_camera_setting();

@@ -1,5 +1,7 @@
 #include "platform/window/Window.h"
 
+#include "platform/input/Input.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -198,3 +200,22 @@ TEST(Window, ActivationFollowsFocusAndMinimising) {
 }
 
 }  // namespace
+
+// Before the pointer has moved over the window, SDL's own idea of it is
+// empty: the cursor's position comes from the display, seen from the window.
+TEST(Window, TheCursorPositionIsTheDisplaysBeforeAnyMotion) {
+    if (std::string(SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "") != "x11")
+        GTEST_SKIP() << "needs an X display";
+    Log log;
+    plat::Window* w = make_window(log);
+    ASSERT_NE(w, nullptr);
+    int wx = 0, wy = 0;
+    SDL_GetWindowPosition(w->sdl_window(), &wx, &wy);
+    SDL_WarpMouseGlobal(wx + 123, wy + 45);
+    int32_t x = -1, y = -1;
+    plat::read_cursor_position(&x, &y);
+    EXPECT_EQ(x, 123);
+    EXPECT_EQ(y, 45);
+    w->destroy();
+    drain();
+}
