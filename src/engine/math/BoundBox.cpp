@@ -1,5 +1,7 @@
 #include "engine/math/BoundBox.h"
 
+#include <utility>
+
 #include "engine/math/Intersect.h"
 
 void BoundBox::set_point(const Vector3* v) {
@@ -43,25 +45,30 @@ bool BoundBox::intersects(const BoundBox* o) const {
 }
 
 bool BoundBox::intersects_segment(const Segment* s) const {
+    if (min.x > max.x || min.y > max.y || min.z > max.z) return false;
     if (contains_point(&s->start) || contains_point(&s->end)) return true;
     BoundBox around;
     around.set_point(&s->start);
     around.add_point(&s->end);
     if (!intersects(&around)) return false;
-    const float faces[6] = {min.x, max.x, min.y, max.y, min.z, max.z};
-    for (int f = 0; f < 6; ++f) {
-        int axis = f / 2;
-        float t = 0;
-        int r = axis == 0   ? segment_fraction_x(&t, s, faces[f])
-                : axis == 1 ? segment_fraction_y(&t, s, faces[f])
-                            : segment_fraction_z(&t, s, faces[f]);
-        if (r != 1) continue;
-        Vector3 p;
-        line_point_at(&p, s, t);
-        (&p.x)[axis] = faces[f];
-        if (t >= 0.0f && t <= 1.0f && contains_point(&p)) return true;
+    // The part of the segment (0 to 1) between each pair of faces, narrowed
+    // axis by axis: the segment meets the box when some part is left.
+    const float from[3] = {s->start.x, s->start.y, s->start.z};
+    const float step[3] = {s->end.x - s->start.x, s->end.y - s->start.y, s->end.z - s->start.z};
+    const float lo[3] = {min.x, min.y, min.z}, hi[3] = {max.x, max.y, max.z};
+    float enter = 0.0f, leave = 1.0f;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (step[axis] == 0.0f) {
+            if (from[axis] < lo[axis] || from[axis] > hi[axis]) return false;
+            continue;
+        }
+        float a = (lo[axis] - from[axis]) / step[axis], b = (hi[axis] - from[axis]) / step[axis];
+        if (a > b) std::swap(a, b);
+        if (a > enter) enter = a;
+        if (b < leave) leave = b;
+        if (enter > leave) return false;
     }
-    return false;
+    return true;
 }
 
 void BoundBox::plane_range(const PlaneEq* p, const BoundBox* box, float* nearest, float* farthest) {

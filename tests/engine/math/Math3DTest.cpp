@@ -207,6 +207,50 @@ TEST(BoundBoxTest, SegmentAgainstBox) {
     for (auto& c : cases) EXPECT_EQ(box.intersects_segment(&c.s), c.hit);
 }
 
+// The box's segment test against the plain definition: an end inside, or
+// a crossing of a face's plane at a point on that face.
+TEST(BoundBoxTest, SegmentTestAgreesWithTheFaceCrossings) {
+    const auto by_faces = [](const BoundBox& box, const Segment& s) {
+        if (box.contains_point(&s.start) || box.contains_point(&s.end)) return true;
+        const float faces[6] = {box.min.x, box.max.x, box.min.y, box.max.y, box.min.z, box.max.z};
+        for (int f = 0; f < 6; ++f) {
+            const int axis = f / 2;
+            float t = 0;
+            const int r = axis == 0   ? segment_fraction_x(&t, &s, faces[f])
+                          : axis == 1 ? segment_fraction_y(&t, &s, faces[f])
+                                      : segment_fraction_z(&t, &s, faces[f]);
+            if (r != 1 || t < 0 || t > 1) continue;
+            Vector3 p;
+            line_point_at(&p, &s, t);
+            (&p.x)[axis] = faces[f];
+            if (box.contains_point(&p)) return true;
+        }
+        return false;
+    };
+    uint32_t seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return float(seed >> 8) / float(1u << 24) * 40.0f - 20.0f;
+    };
+    BoundBox box;
+    box.min = {-3, -2, -1};
+    box.max = {4, 5, 2};
+    int hits = 0;
+    for (int i = 0; i < 20000; ++i) {
+        Segment s{{next(), next(), next()}, {next(), next(), next()}};
+        if (i % 7 == 0) s.end.z = s.start.z;  // some parallel to a pair of faces
+        const bool expected = by_faces(box, s);
+        hits += expected;
+        ASSERT_EQ(box.intersects_segment(&s), expected) << "segment " << i;
+    }
+    EXPECT_GT(hits, 1000);
+    BoundBox empty;
+    empty.min = {1, 1, 1};
+    empty.max = {0, 0, 0};
+    const Segment through{{-5, 0.5f, 0.5f}, {5, 0.5f, 0.5f}};
+    EXPECT_FALSE(empty.intersects_segment(&through)) << "an empty box meets nothing";
+}
+
 TEST(Intersect, SegmentFractionsAndPlanes) {
     Segment s{{0, 0, 0}, {0, 4, 8}};
     float t = 42;
