@@ -133,26 +133,11 @@ BENCHMARK(load_business)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    const fs::path folder = fs::temp_directory_path() / ("zm_business_bench_" + std::to_string(getpid()));
-    fs::create_directories(folder);
-    if (chdir(folder.c_str()) != 0) return 2;
-    fill_business();
-    benchmark::Initialize(&argc, argv);
-    RunTimesReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const struct {
-        const char* name;
-        const char* what;
-    } figures[] = {
-        {"save_business", "saving 60 menus of 40 dishes, 2,000 orders, two companies and ten franchises"},
-        {"load_business", "loading them into the emptied arrays"},
-    };
-    for (const auto& f : figures) {
-        const double ms = reporter.time(f.name);
-        std::printf("%s: %.2f ms beside the limit of %.0f ms = %.1f %% of the limit\n", f.what, ms, limit_ms,
-                    100.0 * ms / limit_ms);
-    }
-    empty_business();
-    fs::remove_all(folder);
-    return 0;
+    return run_section_benchmarks(
+        argc, argv, "zm_business_bench_", limit_ms,
+        {
+            {"save_business", "saving 60 menus of 40 dishes, 2,000 orders, two companies and ten franchises"},
+            {"load_business", "loading them into the emptied arrays"},
+        },
+        [] { fill_business(); }, [] { empty_business(); });
 }

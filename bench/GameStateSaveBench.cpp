@@ -94,27 +94,15 @@ BENCHMARK(load_state)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    const fs::path folder = fs::temp_directory_path() / ("zm_game_state_bench_" + std::to_string(getpid()));
-    fs::create_directories(folder);
-    if (chdir(folder.c_str()) != 0) return 2;
-    fill_state();
-    benchmark::Initialize(&argc, argv);
-    RunTimesReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const struct {
-        const char* name;
-        const char* what;
-    } figures[] = {
-        {"save_state", "saving 10,000 messages, 300 staff rows and 500 tips"},
-        {"load_state", "loading them into the emptied lists"},
-    };
-    for (const auto& f : figures) {
-        const double ms = reporter.time(f.name);
-        std::printf("%s: %.2f ms beside the limit of %.0f ms = %.1f %% of the limit\n", f.what, ms, limit_ms,
-                    100.0 * ms / limit_ms);
-    }
-    empty_state();
-    staff_res.deinit();
-    fs::remove_all(folder);
-    return 0;
+    return run_section_benchmarks(
+        argc, argv, "zm_game_state_bench_", limit_ms,
+        {
+            {"save_state", "saving 10,000 messages, 300 staff rows and 500 tips"},
+            {"load_state", "loading them into the emptied lists"},
+        },
+        [] { fill_state(); },
+        [] {
+            empty_state();
+            staff_res.deinit();
+        });
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "RunTimes.h"
+#include "SectionFiles.h"
 #include "core/data/GameSet.h"
 #include "core/memory/File.h"
 #include "interior/FloorArray.h"
@@ -146,30 +147,20 @@ BENCHMARK(load_interiors)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    const fs::path folder = fs::temp_directory_path() / ("zm_interior_bench_" + std::to_string(getpid()));
-    fs::create_directories(folder);
-    if (chdir(folder.c_str()) != 0) return 2;
-    open_tables();
-    fill_interiors();
-    benchmark::Initialize(&argc, argv);
-    RunTimesReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const struct {
-        const char* name;
-        const char* what;
-    } figures[] = {
-        {"save_interiors", "saving 8,000 items on 120 floors of 60 restaurants"},
-        {"load_interiors", "loading them into the emptied arrays"},
-    };
-    for (const auto& f : figures) {
-        const double ms = reporter.time(f.name);
-        std::printf("%s: %.2f ms beside the limit of %.0f ms = %.1f %% of the limit\n", f.what, ms, limit_ms,
-                    100.0 * ms / limit_ms);
-    }
-    empty_interiors();
-    item_res.deinit();
-    room_res.deinit();
-    game_set.deinit();
-    fs::remove_all(folder);
-    return 0;
+    return run_section_benchmarks(
+        argc, argv, "zm_interior_bench_", limit_ms,
+        {
+            {"save_interiors", "saving 8,000 items on 120 floors of 60 restaurants"},
+            {"load_interiors", "loading them into the emptied arrays"},
+        },
+        [] {
+            open_tables();
+            fill_interiors();
+        },
+        [] {
+            empty_interiors();
+            item_res.deinit();
+            room_res.deinit();
+            game_set.deinit();
+        });
 }

@@ -1,9 +1,18 @@
 // Sections of a saved game written and read as GameFile does: built in
 // memory and written at once; the file read at once and parsed in memory.
+// And the frame of the section benchmarks' programs.
 #pragma once
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
 #include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <initializer_list>
+#include <string>
 #include <vector>
 
+#include "RunTimes.h"
 #include "core/memory/File.h"
 #include "save/SaveSections.h"
 
@@ -24,4 +33,34 @@ inline int load_sections_from(const char* name, const save_sections::Section* se
     for (int i = 0; i < count; ++i)
         if (!sections[i].load(f)) return 0;
     return 1;
+}
+
+// What one benchmark of a section program measures, printed beside the limit.
+struct SectionFigure {
+    const char* name;  // the benchmark's
+    const char* what;
+};
+
+// Runs the program's benchmarks in a scratch folder of its own (named from
+// `stem` and the process), made ready by `fill` and cleaned by `empty`, and
+// prints each figure beside `limit_ms`. 2 when the folder cannot be used.
+template <class Fill, class Empty>
+int run_section_benchmarks(int argc, char** argv, const char* stem, double limit_ms,
+                           std::initializer_list<SectionFigure> figures, Fill fill, Empty empty) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / (std::string(stem) + std::to_string(getpid()));
+    fs::create_directories(folder);
+    if (chdir(folder.c_str()) != 0) return 2;
+    fill();
+    benchmark::Initialize(&argc, argv);
+    RunTimesReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (const SectionFigure& f : figures) {
+        const double ms = reporter.time(f.name);
+        std::printf("%s: %.2f ms beside the limit of %.0f ms = %.1f %% of the limit\n", f.what, ms, limit_ms,
+                    100.0 * ms / limit_ms);
+    }
+    empty();
+    fs::remove_all(folder);
+    return 0;
 }
