@@ -38,6 +38,9 @@ class RestaurantDay : public guest_test::GuestFixture {
         GuestFixture::SetUp();
         if (!ready) return;
         misc.set_seed(seed);
+        // The day's guests order no more drinks; one test below does.
+        kit_chance_drink = chance_drink;
+        chance_drink = 0;
         chain = franchise_array.get(franchise_array.create_franchise(firm->id, 1));
         company = group_array.get(1);
         for (const int16_t type : {Unit::type_chef, Unit::type_captain, Unit::type_server,
@@ -45,6 +48,7 @@ class RestaurantDay : public guest_test::GuestFixture {
             ASSERT_NE(hire(type), nullptr) << "type " << type;
     }
     void TearDown() override {
+        chance_drink = kit_chance_drink;
         if (ready) franchise_array.delete_all();
         GuestFixture::TearDown();
     }
@@ -126,6 +130,7 @@ class RestaurantDay : public guest_test::GuestFixture {
 
     // The random draws from the hiring on.
     uint32_t seed = 5;
+    int16_t kit_chance_drink = 0;
     Franchise* chain = nullptr;
     Group* company = nullptr;
     bool done = false;
@@ -220,6 +225,57 @@ TEST_F(RestaurantDay, TheSameSeedGivesTheSameDay) {
     frame = 0;
     SetUp();
     EXPECT_EQ(run_day(), day);
+}
+
+// Waiting for its food a guest orders one more drink (the draw made sure
+// of once): the drink is made, served, drunk and on the bill, its cost
+// booked once.
+TEST_F(RestaurantDay, AGuestWaitingForItsFoodOrdersOneMoreDrinkServedAndPaid) {
+    const int32_t v = add_visitor();
+    UnitCustomer* c = enter(v);
+    ASSERT_NE(c, nullptr);
+    const auto guest = [&] {
+        Unit* u = unit_array.get(visitor_array.get(v)->customer_unit);
+        return u ? u->as_customer() : nullptr;
+    };
+    int first = 0, extra = 0;
+    int16_t extra_order = 0;
+    float prices = 0, paid = 0;
+    const bool left = run(60000, [&] {
+        UnitCustomer* g = guest();
+        if (!g) return true;
+        for (int k = 1; k <= g->get_food_order_count(); ++k) note_order(g->get_food_order_id(k));
+        if (!first && g->task.task_step == UnitCustomer::step_wait_food) {
+            first = g->selected_count;
+            chance_drink = 10000;
+        }
+        if (first && !extra && g->selected_count > first) {
+            extra = g->selected_count;
+            extra_order = g->get_slot(extra)->food_order;
+            chance_drink = 0;
+        }
+        if (g->progress & UnitCustomer::progress_paid && !paid) {
+            paid = g->bill;
+            for (int k = 1; k <= g->selected_count; ++k) prices += g->get_slot(k)->price;
+        }
+        return false;
+    });
+    ASSERT_TRUE(left) << "minute " << game_clock.minute;
+    ASSERT_EQ(extra, first + 1) << "one drink more";
+    ASSERT_TRUE(traces.count(extra_order));
+    const OrderTrace& t = traces[extra_order];
+    EXPECT_FALSE(t.dish);
+    EXPECT_EQ(t.states.back(), FoodOrder::eaten) << "made, served and drunk";
+    EXPECT_GT(paid, 0.0f);
+    EXPECT_FLOAT_EQ(paid, prices) << "every slot on the bill";
+
+    float drink_cost = 0;
+    for (const auto& [id, o] : traces)
+        if (const FoodOrder* order = food_order_array.get(id); order && !o.dish)
+            drink_cost += get_drink_cost(order->get_drink()->beverage);
+    firm->process_new_day(1);
+    EXPECT_FLOAT_EQ(firm->money().get_month_sum(0), paid);
+    EXPECT_FLOAT_EQ(firm->money().get_month_sum(2), drink_cost);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // guest sits in the booth.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -85,12 +86,21 @@ TEST_F(UnitCustomerVisit, APartyIsGreetedSharesATableOrdersAloneGivesUpAndLeaves
         EXPECT_GE(o->get_order_minute() - float(wait_order_limit_2), 0.0f);
     }
 
-    // Nobody cooks: after the food waits the orders are dropped and all leave.
+    // Nobody cooks: after the food waits the orders (one more drink ordered
+    // meanwhile among them) are dropped and all leave.
     ASSERT_TRUE(run_noting(12000,
                            [&] {
-                               for (const int16_t id : ids)
-                                   if (!unit_array.is_deleted(id)) return false;
-                               return true;
+                               bool gone = true;
+                               for (const int16_t id : ids) {
+                                   Unit* u = unit_array.is_deleted(id) ? nullptr : unit_array.get(id);
+                                   const UnitCustomer* c = u ? u->as_customer() : nullptr;
+                                   for (int n = 1; c && n <= c->get_food_order_count(); ++n)
+                                       if (std::find(orders.begin(), orders.end(), c->get_food_order_id(n)) ==
+                                           orders.end())
+                                           orders.push_back(c->get_food_order_id(n));
+                                   gone = gone && !u;
+                               }
+                               return gone;
                            }))
         << "steps " << party[0]->task.task_step << " " << party[1]->task.task_step << " "
         << party[2]->task.task_step;
