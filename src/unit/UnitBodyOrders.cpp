@@ -383,15 +383,17 @@ void enter_door(Unit& u, ItemRoomDoor& door, bool clears_free_standing) {
 
 // The door's use point on the side the unit goes to, and its room: the
 // side of the order waiting behind the door when the door has a use point
-// in that room (the door's use points are the same whichever side the unit
-// comes from, so the walk there may have crossed the doorway already), else
-// the first use point in a room other than the unit's, else the last one.
+// in that room, else the first use point beyond the door's own room (the
+// way leads out of it, perhaps on through other rooms), else the last one.
+// The door's use points are the same whichever side the unit comes from,
+// so the walk there may have crossed the doorway already, and where the
+// unit stands does not tell the side; without an order waiting it does.
 void other_side(const Unit& u, const Floor& f, const Item& door, int16_t& gx, int16_t& gy, int16_t& room) {
     ItemPlacement p;
     item_array.get_placement(door.id, &p);
-    const int16_t here = f.find_room_at(u.get_loc_x(), u.get_loc_y());
-    const int16_t goal_room =
-        u.has_pending_destination() ? f.find_room_at(u.pending_destination.x, u.pending_destination.y) : -1;
+    const bool waiting = u.has_pending_destination();
+    const int16_t goal_room = waiting ? f.find_room_at(u.pending_destination.x, u.pending_destination.y) : -1;
+    const int16_t left = waiting ? door.room_id : f.find_room_at(u.get_loc_x(), u.get_loc_y());
     bool found = false;
     for (int n = 1; n <= ItemPlacement::max_use_points; ++n) {
         int16_t x = 0, y = 0;
@@ -404,7 +406,7 @@ void other_side(const Unit& u, const Floor& f, const Item& door, int16_t& gx, in
         }
         if (found) continue;
         gx = x, gy = y, room = r;
-        found = r != here;
+        found = r != left;
     }
 }
 

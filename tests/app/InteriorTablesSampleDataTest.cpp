@@ -21,12 +21,9 @@
 #include "game/world/ItemSetRes.h"
 #include "interior/FloorArray.h"
 #include "interior/InteriorTables.h"
-#include "interior/items/Item.h"
-#include "interior/items/ItemArray.h"
-#include "interior/items/ItemKinds.h"
-#include "interior/items/ItemTv.h"
 #include "interior/Place.h"
 #include "interior/goods/FoodLift.h"
+#include "interior/items/Item.h"
 #include "interior/items/ItemArray.h"
 #include "interior/items/ItemKinds.h"
 #include "interior/items/ItemTv.h"
@@ -82,8 +79,8 @@ TEST_F(InteriorTablesSampleDataTest, TheClassesAndTypesTheGameAsksForByNumber) {
         int type, item_class;
         const char* what;
     } types[] = {
-        {4, 2, "booth seat"},       {5, 2, "booth seat"},
-        {6, 2, "booth table"},      {7, 2, "chair"},
+        {3, 2, "booth table"},      {4, 2, "booth seat"},
+        {5, 2, "booth seat"},       {7, 2, "chair"},
         {8, 3, "wash spot"},        {14, 3, "pick-up counter"},
         {15, 3, "kitchen station"}, {16, 3, "wash spot"},
         {53, 5, "archway"},         {54, 5, "room door"},

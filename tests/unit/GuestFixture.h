@@ -161,6 +161,7 @@ class GuestFixture : public kit_test::KitRestaurantFixture {
         for (int i = 0; i < n; ++i) {
             firm->process_units();
             sys.now += sys.frame_ms;
+            sys.game_time += uint32_t(sys.frame_ms);
             if (++frame % 50 == 0) game_clock.minute += 1;
             if (done()) return true;
         }

@@ -1,10 +1,11 @@
 // A restaurant day on the kit's "SandBoxPARIS" with a chef, a captain, a
 // waiter, a kitchen porter and a receptionist, on a fake clock: guests come
-// in at the door from 12:00 (a party of three, then one alone), are
-// greeted, sit, order through the captain, the chef cooks, the waiter
-// serves, they eat, rate, pay the captain and leave by the door. The orders run states
-// 0 to 5 in order; the money is booked once on the restaurant, its
-// franchise and its company; the same seed gives the same day.
+// in at the door from 12:00 (a party of three, then one alone, and one more
+// after a table has been used once), are greeted, sit, order through the
+// captain, the chef cooks, the waiter serves, they eat, rate, pay the
+// captain and leave by the door. The orders run states 0 to 5 in order; the
+// money is booked once on the restaurant, its franchise and its company;
+// the same seed gives the same day.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -28,8 +29,8 @@ struct Arrival {
     float minute;
     int size;
 };
-constexpr Arrival arrivals[] = {{720, 3}, {735, 1}};
-constexpr int guest_count = 4;
+constexpr Arrival arrivals[] = {{720, 3}, {735, 1}, {830, 1}};
+constexpr int guest_count = 5;
 
 class RestaurantDay : public guest_test::GuestFixture {
   protected:
@@ -37,6 +38,9 @@ class RestaurantDay : public guest_test::GuestFixture {
         GuestFixture::SetUp();
         if (!ready) return;
         misc.set_seed(seed);
+        // The day's guests order no more drinks; one test below does.
+        kit_chance_drink = chance_drink;
+        chance_drink = 0;
         chain = franchise_array.get(franchise_array.create_franchise(firm->id, 1));
         company = group_array.get(1);
         for (const int16_t type : {Unit::type_chef, Unit::type_captain, Unit::type_server,
@@ -44,6 +48,7 @@ class RestaurantDay : public guest_test::GuestFixture {
             ASSERT_NE(hire(type), nullptr) << "type " << type;
     }
     void TearDown() override {
+        chance_drink = kit_chance_drink;
         if (ready) franchise_array.delete_all();
         GuestFixture::TearDown();
     }
@@ -68,7 +73,7 @@ class RestaurantDay : public guest_test::GuestFixture {
                 for (const int32_t v : party) {
                     UnitCustomer* c = enter(v);
                     if (!c) continue;
-                    guests[c->unit_number] = v;
+                    guests[v] = c->unit_number;
                     visitors.push_back(v);
                 }
                 ++next;
@@ -78,20 +83,21 @@ class RestaurantDay : public guest_test::GuestFixture {
                 if (!u) continue;
                 seen.insert(u->destination.order);
                 if (UnitCustomer* c = u->as_customer()) {
-                    if (c->progress & UnitCustomer::progress_greeted) greeted.insert(c->unit_number);
-                    if (c->table_item_id) tables[c->unit_number] = c->table_item_id;
-                    if (c->order_wait_stage == 2) alone.insert(c->unit_number);
+                    const int32_t v = c->visitor_id;
+                    if (c->progress & UnitCustomer::progress_greeted) greeted.insert(v);
+                    if (c->table_item_id) tables[v] = c->table_item_id;
+                    if (c->order_wait_stage == 2) alone.insert(v);
                     for (int k = 1; k <= c->get_food_order_count(); ++k) note_order(c->get_food_order_id(k));
-                    if (c->progress & UnitCustomer::progress_paid) bills[c->unit_number] = c->bill;
+                    if (c->progress & UnitCustomer::progress_paid) bills[v] = c->bill;
                     for (int k = 1; k <= c->selected_count; ++k)
                         if (c->get_slot(k)->is_dish() && c->get_slot(k)->state == CustomerFoodSlot::eaten)
-                            ratings[c->unit_number] = c->get_slot(k)->rating;
+                            ratings[v] = c->get_slot(k)->rating;
                 }
             }
             for (auto& [id, t] : traces) note_order(id);
             if (next < std::size(arrivals)) return false;
-            for (const auto& [unit, v] : guests)
-                if (!unit_array.is_deleted(int16_t(unit))) return false;
+            for (const auto& [v, unit] : guests)
+                if (visitor_array.get(v)->customer_unit) return false;
             return true;
         };
         done = run(n, watch);
@@ -102,8 +108,8 @@ class RestaurantDay : public guest_test::GuestFixture {
             for (const int32_t s : t.states) out << " " << s;
             out << " cooked " << t.cooking << " ready " << t.ready_minute;
         }
-        for (const auto& [unit, bill] : bills) out << "\nguest " << unit << " paid " << bill;
-        for (const auto& [unit, r] : ratings) out << "\nguest " << unit << " rated " << int(r);
+        for (const auto& [v, bill] : bills) out << "\nguest " << v << " paid " << bill;
+        for (const auto& [v, r] : ratings) out << "\nguest " << v << " rated " << int(r);
         return out.str();
     }
 
@@ -124,10 +130,12 @@ class RestaurantDay : public guest_test::GuestFixture {
 
     // The random draws from the hiring on.
     uint32_t seed = 5;
+    int16_t kit_chance_drink = 0;
     Franchise* chain = nullptr;
     Group* company = nullptr;
     bool done = false;
-    std::map<int32_t, int32_t> guests;  // unit -> visitor
+    // By visitor: the guests' unit numbers are used again after they leave.
+    std::map<int32_t, int32_t> guests;  // visitor -> unit
     std::vector<int32_t> visitors;
     std::set<int32_t> seen, greeted, alone;
     std::map<int32_t, int32_t> tables;
@@ -161,7 +169,12 @@ TEST_F(RestaurantDay, GuestsAreGreetedServedAndLeaveAndTheMoneyIsBookedOnce) {
     float dish_cost = 0, drink_cost = 0;
     std::map<int16_t, int> served_by_recipe;
     for (const auto& [id, t] : traces) {
-        EXPECT_EQ(t.states, (std::vector<int32_t>{0, 1, 2, 3, 4, 5})) << "order " << id;
+        // A chef whose cooking step failed gives the order back (1 to 0)
+        // for the next try.
+        std::vector<int32_t> states = t.states;
+        while (states.size() > 2 && states[0] == 0 && states[1] == 1 && states[2] == 0)
+            states.erase(states.begin(), states.begin() + 2);
+        EXPECT_EQ(states, (std::vector<int32_t>{0, 1, 2, 3, 4, 5})) << "order " << id;
         EXPECT_GE(t.cooking, 720.0f) << "order " << id;
         EXPECT_GE(t.ready_minute, t.cooking) << "order " << id;
         EXPECT_TRUE(t.stamp_kept) << "order " << id;
@@ -175,14 +188,14 @@ TEST_F(RestaurantDay, GuestsAreGreetedServedAndLeaveAndTheMoneyIsBookedOnce) {
     }
     // Each guest ate, rated and paid, and left by the door to a walker.
     float paid = 0;
-    for (const auto& [unit, v] : guests) {
-        EXPECT_TRUE(ratings.count(unit)) << "guest " << unit << " rated";
-        ASSERT_TRUE(bills.count(unit)) << "guest " << unit << " paid";
-        EXPECT_GT(bills[unit], 0.0f);
-        paid += bills[unit];
+    for (const auto& [v, unit] : guests) {
+        EXPECT_TRUE(ratings.count(v)) << "guest " << v << " rated";
+        ASSERT_TRUE(bills.count(v)) << "guest " << v << " paid";
+        EXPECT_GT(bills[v], 0.0f);
+        paid += bills[v];
         const Visitor* visitor = visitor_array.get(v);
         ASSERT_NE(visitor, nullptr);
-        EXPECT_NE(visitor->walker, 0) << "guest " << unit << " left by the door";
+        EXPECT_NE(visitor->walker, 0) << "guest " << v << " left by the door";
         EXPECT_EQ(visitor->customer_unit, 0);
     }
     EXPECT_EQ(firm->count_customers(), 0);
@@ -212,6 +225,57 @@ TEST_F(RestaurantDay, TheSameSeedGivesTheSameDay) {
     frame = 0;
     SetUp();
     EXPECT_EQ(run_day(), day);
+}
+
+// Waiting for its food a guest orders one more drink (the draw made sure
+// of once): the drink is made, served, drunk and on the bill, its cost
+// booked once.
+TEST_F(RestaurantDay, AGuestWaitingForItsFoodOrdersOneMoreDrinkServedAndPaid) {
+    const int32_t v = add_visitor();
+    UnitCustomer* c = enter(v);
+    ASSERT_NE(c, nullptr);
+    const auto guest = [&] {
+        Unit* u = unit_array.get(visitor_array.get(v)->customer_unit);
+        return u ? u->as_customer() : nullptr;
+    };
+    int first = 0, extra = 0;
+    int16_t extra_order = 0;
+    float prices = 0, paid = 0;
+    const bool left = run(60000, [&] {
+        UnitCustomer* g = guest();
+        if (!g) return true;
+        for (int k = 1; k <= g->get_food_order_count(); ++k) note_order(g->get_food_order_id(k));
+        if (!first && g->task.task_step == UnitCustomer::step_wait_food) {
+            first = g->selected_count;
+            chance_drink = 10000;
+        }
+        if (first && !extra && g->selected_count > first) {
+            extra = g->selected_count;
+            extra_order = g->get_slot(extra)->food_order;
+            chance_drink = 0;
+        }
+        if (g->progress & UnitCustomer::progress_paid && !paid) {
+            paid = g->bill;
+            for (int k = 1; k <= g->selected_count; ++k) prices += g->get_slot(k)->price;
+        }
+        return false;
+    });
+    ASSERT_TRUE(left) << "minute " << game_clock.minute;
+    ASSERT_EQ(extra, first + 1) << "one drink more";
+    ASSERT_TRUE(traces.count(extra_order));
+    const OrderTrace& t = traces[extra_order];
+    EXPECT_FALSE(t.dish);
+    EXPECT_EQ(t.states.back(), FoodOrder::eaten) << "made, served and drunk";
+    EXPECT_GT(paid, 0.0f);
+    EXPECT_FLOAT_EQ(paid, prices) << "every slot on the bill";
+
+    float drink_cost = 0;
+    for (const auto& [id, o] : traces)
+        if (const FoodOrder* order = food_order_array.get(id); order && !o.dish)
+            drink_cost += get_drink_cost(order->get_drink()->beverage);
+    firm->process_new_day(1);
+    EXPECT_FLOAT_EQ(firm->money().get_month_sum(0), paid);
+    EXPECT_FLOAT_EQ(firm->money().get_month_sum(2), drink_cost);
 }
 
 }  // namespace

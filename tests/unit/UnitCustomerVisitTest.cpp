@@ -1,10 +1,13 @@
 // Guests visiting the kit's restaurant without a kitchen at work: greeted at
 // the desk, a party at one table, ordering alone when the captain never
 // comes, giving up on food that never comes, leaving by the door to a
-// walker; a guest removed while seated frees its table and goes home.
+// walker; a guest removed while seated frees its table and goes home; a
+// guest sits in the booth.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <string>
 
 #include "unit/GuestFixture.h"
 #include "unit/UnitOrders.h"
@@ -83,12 +86,21 @@ TEST_F(UnitCustomerVisit, APartyIsGreetedSharesATableOrdersAloneGivesUpAndLeaves
         EXPECT_GE(o->get_order_minute() - float(wait_order_limit_2), 0.0f);
     }
 
-    // Nobody cooks: after the food waits the orders are dropped and all leave.
+    // Nobody cooks: after the food waits the orders (one more drink ordered
+    // meanwhile among them) are dropped and all leave.
     ASSERT_TRUE(run_noting(12000,
                            [&] {
-                               for (const int16_t id : ids)
-                                   if (!unit_array.is_deleted(id)) return false;
-                               return true;
+                               bool gone = true;
+                               for (const int16_t id : ids) {
+                                   Unit* u = unit_array.is_deleted(id) ? nullptr : unit_array.get(id);
+                                   const UnitCustomer* c = u ? u->as_customer() : nullptr;
+                                   for (int n = 1; c && n <= c->get_food_order_count(); ++n)
+                                       if (std::find(orders.begin(), orders.end(), c->get_food_order_id(n)) ==
+                                           orders.end())
+                                           orders.push_back(c->get_food_order_id(n));
+                                   gone = gone && !u;
+                               }
+                               return gone;
                            }))
         << "steps " << party[0]->task.task_step << " " << party[1]->task.task_step << " "
         << party[2]->task.task_step;
@@ -141,6 +153,37 @@ TEST_F(UnitCustomerVisit, AGuestRemovedWhileSeatedFreesItsTableAndGoesHome) {
     walker_emitter_array.delete_emitter(emitter);
     floor->remove_unit(floor->find_unit(int16_t(d->unit_number)));
     EXPECT_EQ(visitor_array.get(w), nullptr);
+}
+
+// With the chairs' tables out of use a guest sits in the booth, at the
+// booth's own table.
+TEST_F(UnitCustomerVisit, AGuestSitsInTheBoothAtItsTable) {
+    ItemTable* booth = nullptr;
+    for (int n = 1; n <= floor->get_item_count(); ++n) {
+        Item* i = item_array.get(floor->get_item(n));
+        ItemTable* t = i ? i->as_table_base() : nullptr;
+        if (!t || i->is_seat()) continue;
+        if (item_res.get_item(i->item_number)->code == std::string("BOOTHTAB"))
+            booth = t;
+        else
+            i->flags |= Item::flag_closed;
+    }
+    ASSERT_NE(booth, nullptr);
+    int booth_seats = 0;
+    for (int n = 1; n <= floor->get_item_count(); ++n)
+        if (Item* i = item_array.get(floor->get_item(n)); i && (i->item_type == 4 || i->item_type == 5))
+            booth_seats += i->get_table() == booth;
+    EXPECT_EQ(booth_seats, 2) << "both sides of the booth belong to its table";
+
+    UnitCustomer* c = enter(add_visitor());
+    ASSERT_NE(c, nullptr);
+    ASSERT_TRUE(run_noting(20000, [&] { return c->task.task_step >= UnitCustomer::step_wait_order; }));
+    EXPECT_EQ(c->get_table(), booth);
+    const Item* seat = item_array.get(c->seat_item_id);
+    ASSERT_NE(seat, nullptr);
+    EXPECT_TRUE(seat->item_type == 4 || seat->item_type == 5);
+    EXPECT_EQ(c->seat_kind, 3) << "seated in the booth";
+    EXPECT_TRUE(seen.count(ORDER_SIT_BOOTH));
 }
 
 }  // namespace

@@ -85,18 +85,19 @@ struct Walked {
     std::vector<std::pair<float, float>> positions;  // after each frame
     int16_t end_x = 0, end_y = 0;
     bool passed_door = false;  // the order of passing a door was current
+    int door_passes = 0;       // the times it became current
     bool done = false;
 };
 
-// Sends a guest from the kitchen to the chair and runs frames until the
-// order is over; with a sub-step, each frame's distance is walked in
+// Sends a guest from the kitchen to the destination and runs frames until
+// the order is over; with a sub-step, each frame's distance is walked in
 // passes of at most that many units, as a restaurant splits it.
-Walked walk_to_chair(Floor& ground, int32_t chair, float sub_step) {
+Walked walk(Floor& ground, const UnitDestination& to, float sub_step) {
     Walked w;
     const int16_t id = ground.add_unit(Unit::type_customer, 10, 25, {}, 0, 0);
     Unit& u = *unit_array.get(id);
-    const Item* c = item_array.get(chair);
-    EXPECT_EQ(u.move_to(UnitDestination(ORDER_SIT_FRONT, chair, c->x1, c->y1, 0)), 2);
+    EXPECT_EQ(u.move_to(to), 2);
+    bool was_passing = false;
     for (int frame = 0; frame < 3000 && !w.done; ++frame) {
         float left = u.get_walk_speed();
         unit_array.set_walk_sub_step(sub_step > 0 ? std::min(sub_step, left) : 0);
@@ -108,6 +109,8 @@ Walked walk_to_chair(Floor& ground, int32_t chair, float sub_step) {
         }
         sys.now += sys.frame_ms;
         w.passed_door = w.passed_door || u.destination.order == ORDER_PASS_DOOR;
+        w.door_passes += !was_passing && u.destination.order == ORDER_PASS_DOOR;
+        was_passing = u.destination.order == ORDER_PASS_DOOR;
         w.positions.emplace_back(u.pos_x, u.pos_y);
         // A guest with a task sits on in the timed pose.
         w.done = (!u.destination.holds_order() && !u.has_pending_destination()) || u.is_seated_action();
@@ -117,6 +120,11 @@ Walked walk_to_chair(Floor& ground, int32_t chair, float sub_step) {
     w.end_y = u.get_loc_y();
     ground.remove_unit(ground.find_unit(id));
     return w;
+}
+
+Walked walk_to_chair(Floor& ground, int32_t chair, float sub_step) {
+    const Item* c = item_array.get(chair);
+    return walk(ground, UnitDestination(ORDER_SIT_FRONT, chair, c->x1, c->y1, 0), sub_step);
 }
 
 // The kit's walking speeds are position units a second: a guest (WALKRMUL),
@@ -186,6 +194,26 @@ TEST_F(UnitWalkSampleData, AGuestWalksThroughTheKitchenDoorToAChairAndArrives) {
     EXPECT_EQ(fast.end_x, whole.end_x);
     EXPECT_EQ(fast.end_y, whole.end_y);
     EXPECT_LT(fast.positions.size() * 2, whole.positions.size()) << "walked at four times the pace";
+}
+
+// The toilets lie beyond the dining room: from the kitchen the way passes
+// the kitchen's door once, into the dining room, and goes on from there. A
+// door passed from the spot beyond its open doorway took the walker back
+// into the kitchen, for ever.
+TEST_F(UnitWalkSampleData, FromTheKitchenToTheToiletsTheKitchenDoorIsPassedOnce) {
+    const int16_t kitchen = ground->find_room_at(10, 25), dining = ground->find_room_at(10, 10);
+    const int16_t toilets = ground->find_room_at(36, 25);
+    ASSERT_TRUE(kitchen && dining && toilets);
+    ASSERT_TRUE(kitchen != dining && toilets != kitchen && toilets != dining);
+    int16_t gx = 0, gy = 0;
+    ASSERT_TRUE(ground->get_best_passable_floor_location(36, 25, gx, gy, toilets, 10, 0));
+
+    sys.speed = 1;
+    const Walked w = walk(*ground, UnitDestination(ORDER_MOVE, 0, gx, gy, 0), 0);
+    ASSERT_TRUE(w.done) << w.door_passes << " doors passed, at " << w.end_x << "," << w.end_y;
+    EXPECT_EQ(w.door_passes, 1);
+    EXPECT_EQ(w.end_x, gx);
+    EXPECT_EQ(w.end_y, gy);
 }
 
 }  // namespace

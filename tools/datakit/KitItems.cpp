@@ -63,9 +63,11 @@ struct TypeRow {
 const TypeRow type_rows[] = {
     {1, "FURNITURE", "Table", 'G', "YNYYNNY", {"ANY"}, "N"},
     {2, "FURNITURE", "Bar Table", 'G', "YNNYNNY", {"FLOOR", "GROUND"}, "N"},
+    // A booth's table is a table like any other; type 6 makes an item
+    // without a table's body, which no seat links to.
+    {3, "FURNITURE", "Booth Table", 'G', "YNYYNNY", {"ANY"}, "N"},
     {4, "FURNITURE", "Booth Seat Left", 'G', "YNNYNNY", {"ANY"}, "N"},
     {5, "FURNITURE", "Booth Seat Right", 'G', "YNNYNNY", {"ANY"}, "N"},
-    {6, "FURNITURE", "Booth Table", 'G', "YNYYNNY", {"ANY"}, "N"},
     {7, "FURNITURE", "Chair", 'G', "YNNYNNY", {"ANY"}, "N"},
     {8, "KITCHEN", "Wash Spot", 'G', "YNNYNNY", {"KITCHEN"}, "N"},
     {14, "KITCHEN", "Pick-up Counter", 'G', "YNNYNNY", {"KITCHEN"}, "N"},

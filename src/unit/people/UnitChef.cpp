@@ -224,13 +224,15 @@ FoodOrder* UnitChef::find_order_to_cook() const {
 }
 
 void UnitChef::take_order(FoodOrder& order) {
+    // An order given back keeps its kitchen room: its cost is booked.
+    const bool booked = order.get_kitchen_room() != 0;
     order.set_cook(int16_t(unit_number));
     order.set_state(FoodOrder::cooking);
     order.set_kitchen_room(get_work_room());
     order.set_cooking_minute(game_clock.minute);
     cooking_order = order.get_number();
     cooking_stamp = order.get_stamp();
-    if (Firm* firm = get_firm()) firm->add_order_cost(order.get_number());
+    if (Firm* firm = get_firm(); firm && !booked) firm->add_order_cost(order.get_number());
 }
 
 void UnitChef::release_order() {

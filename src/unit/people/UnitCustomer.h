@@ -12,6 +12,9 @@
 #include "unit/Unit.h"
 
 class DlgRes;
+class FoodMenu;
+class FoodMenuDish;
+class FoodMenuDrink;
 class FoodOrder;
 class ItemTable;
 class ScriptStatementCompile;
@@ -149,6 +152,9 @@ class UnitCustomer : public Unit {
 
     // Chooses the meal and places its orders; the slots filled.
     int choose_food();
+    // One more drink of the menu that the cash left pays for, in the next
+    // slot, ordered (a set menu's price grows by it); false when none.
+    bool order_another_drink();
     // The rating of the slot's dish for this customer, 0..100.
     int16_t rate_slot(int n) const;
     // The slot's eating order ended: eaten, rated, booked.
@@ -220,6 +226,9 @@ class UnitCustomer : public Unit {
 
   private:
     void free_script();
+    FoodMenuDrink* pick_drink(FoodMenu& menu, float left) const;
+    // The slot's order placed; the slot ordered, or not ordered when refused.
+    void place_slot_order(Firm& firm, int n, FoodMenuDish* dish, FoodMenuDrink* drink);
 
     ScriptStatementCompile* script = nullptr;
     DlgRes* script_texts = nullptr;

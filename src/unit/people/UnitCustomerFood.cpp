@@ -13,9 +13,9 @@
 #include "firm/food/RecipeArray.h"
 #include "game/calendar/GameClock.h"
 #include "game/tables/UnitConstants.h"
+#include "unit/UnitArray.h"
 #include "unit/opinions/OpinionArray.h"
 #include "unit/opinions/OpinionRes.h"
-#include "unit/UnitArray.h"
 #include "unit/people/UnitChef.h"
 #include "unit/people/UnitCustomer.h"
 
@@ -188,28 +188,52 @@ int UnitCustomer::choose_food() {
             left -= menu->get_sale_price(dish->price);
             add(dish, nullptr, menu->get_sale_price(dish->price));
         }
-        std::vector<FoodMenuDrink*> drinks;
-        for (int n = 1; n <= menu->get_drink_count(); ++n) {
-            FoodMenuDrink* d = menu->get_drink(n);
-            const float price = menu->get_sale_price(d->price);
-            if (price <= left && (price <= 0 || 50 / price >= min_quality_per_price_beverage))
-                drinks.push_back(d);
-        }
-        if (!drinks.empty()) {
-            FoodMenuDrink* d = drinks[size_t(misc.random(int(drinks.size())))];
-            add(nullptr, d, menu->get_sale_price(d->price));
-        }
+        if (FoodMenuDrink* d = pick_drink(*menu, left)) add(nullptr, d, menu->get_sale_price(d->price));
     }
 
-    for (int n = 1; n <= selected_count; ++n) {
-        CustomerFoodSlot& s = slots[n - 1];
-        s.food_order = food_order_array.create_order(
-            firm->id, int16_t(unit_number), table_item_id, chosen[size_t(n) - 1].first,
-            chosen[size_t(n) - 1].second, uint8_t(n), s.price, menu_set);
-        s.state = s.food_order ? CustomerFoodSlot::ordered : CustomerFoodSlot::not_ordered;
-        if (s.food_order) food_orders.add(&s.food_order);
-    }
+    for (int n = 1; n <= selected_count; ++n)
+        place_slot_order(*firm, n, chosen[size_t(n) - 1].first, chosen[size_t(n) - 1].second);
     return selected_count;
+}
+
+bool UnitCustomer::order_another_drink() {
+    Firm* firm = get_firm();
+    FoodMenu* menu = firm ? firm->get_food_menu() : nullptr;
+    if (!menu || selected_count >= max_slots) return false;
+    float spent = menu_set ? total_meal_cost : 0;
+    for (int n = 1; n <= selected_count && !menu_set; ++n)
+        if (slots[n - 1].state != CustomerFoodSlot::not_ordered) spent += slots[n - 1].price;
+    FoodMenuDrink* d = pick_drink(*menu, get_cash_on_hand() - spent);
+    if (!d) return false;
+    CustomerFoodSlot& s = slots[selected_count++];
+    s = CustomerFoodSlot{};
+    s.item = d->beverage;
+    s.kind = int8_t(FoodMenu::get_beverage_kind(d->beverage));
+    s.price = menu->get_sale_price(d->price);
+    if (menu_set) total_meal_cost += s.price;
+    place_slot_order(*firm, selected_count, nullptr, d);
+    return true;
+}
+
+// A drink of the menu the money pays for and worth its price, drawn at
+// random; null when none.
+FoodMenuDrink* UnitCustomer::pick_drink(FoodMenu& menu, float left) const {
+    std::vector<FoodMenuDrink*> drinks;
+    for (int n = 1; n <= menu.get_drink_count(); ++n) {
+        FoodMenuDrink* d = menu.get_drink(n);
+        const float price = menu.get_sale_price(d->price);
+        if (price <= left && (price <= 0 || 50 / price >= min_quality_per_price_beverage))
+            drinks.push_back(d);
+    }
+    return drinks.empty() ? nullptr : drinks[size_t(misc.random(int(drinks.size())))];
+}
+
+void UnitCustomer::place_slot_order(Firm& firm, int n, FoodMenuDish* dish, FoodMenuDrink* drink) {
+    CustomerFoodSlot& s = slots[n - 1];
+    s.food_order = food_order_array.create_order(firm.id, int16_t(unit_number), table_item_id, dish, drink,
+                                                 uint8_t(n), s.price, menu_set);
+    s.state = s.food_order ? CustomerFoodSlot::ordered : CustomerFoodSlot::not_ordered;
+    if (s.food_order) food_orders.add(&s.food_order);
 }
 
 // --- Eating, rating and paying ---

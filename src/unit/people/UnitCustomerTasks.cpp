@@ -258,7 +258,7 @@ void consider(C& c, bool waiting_food) {
         subtask(c, unit_task::customer_go_restroom, 0);
         return;
     }
-    (void)waiting_food;  // one more drink comes with a later slot of the meal
+    if (waiting_food && chance(chance_drink)) c.order_another_drink();
 }
 
 // The eating order of the slot's dish or drink.
