@@ -23,7 +23,24 @@ struct VisitorParty {
     uint8_t relation = 0;
 };
 
+// The visitor parameters of "GVISITOR" (percent chances), read once.
+struct VisitorParams {
+    int32_t will_go = 0;                              // "will/go": may enter any open restaurant it passes
+    int32_t single_adult = 50;                        // "single/a": a residential party's leader is an adult
+    int32_t friends_adult = 40, friends_senior = 30;  // "2fri/a", "2fri/s" elsewhere
+    bool loaded = false;
+};
+
+// The class index of a "LOCAL_..." or "TOURIST_..." name, case ignored; -1
+// for any other text.
+int get_visitor_class_id(const char* text);
+// 0 for "LOCAL", 1 for "TOURIST", case ignored; -1 otherwise.
+int get_visitor_origin_id(const char* text);
+
 struct Visitor {
+    static constexpr size_t max_name = 32, max_script = 260;
+    static constexpr uint8_t origin_local = 0, origin_tourist = 1;
+
     int32_t id = 0;             // position in visitor_array, 0 while the record is empty
     int16_t customer_unit = 0;  // its customer unit inside a restaurant, 0 on the street
     int32_t walker = 0;         // its walker while walking, 0 otherwise
@@ -31,6 +48,11 @@ struct Visitor {
     int16_t home_emitter = 0;     // walker emitter it belongs to
     int16_t current_emitter = 0;  // emitter whose waiting list holds it, 0 while out
     uint8_t gender = 1;           // 1 male, 2 female
+    int16_t age = 30;             // 0..99
+    uint8_t visitor_class = 0;    // index among the classes of its origin
+    uint8_t origin = origin_local;
+    uint8_t will_go = 0;         // may enter any open restaurant it passes
+    uint8_t script_visitor = 0;  // made by a script; never a special customer
     uint8_t scripted = 0;
     int16_t special_id = 0;        // the special customer it plays, 0 none
     int16_t restaurant = 0;        // occupier number of the target restaurant, 0 for none
@@ -45,6 +67,32 @@ struct Visitor {
     UnitLook look;       // its members' own look when it names a head or a body
 
     bool has_script() const { return !script.empty(); }
+    // Over 32 characters: unchanged.
+    void set_name(const std::string& text);
+    // Over 260 characters: unchanged; else stored and marked scripted (an
+    // empty text too).
+    void set_script(const std::string& text);
+    // The city, the will-go draw, no party, and an age and gender (a third
+    // children, a third adults).
+    void init(int16_t city_id);
+    // Gender as given (0: either with equal chance); the age by the child
+    // and adult percentages, the rest seniors.
+    void set_age_gender(int child_percent, int adult_percent, uint8_t fixed_gender = 0);
+    // 1 child (under 16), 2 adult (16 to 49), 3 senior.
+    int get_age_group() const;
+    // A class drawn by the weights of its city's record for its origin;
+    // unchanged when none is drawn.
+    void choose_class();
+    // For a visitor in a party, its first member that is no companion; null
+    // when alone.
+    Visitor* get_leader();
+    // Out of its emitter's waiting list; with form_party, a party of
+    // companions from the same list. Its walker id, 0 when no walker could
+    // start (everyone is back on the list then, the party undone).
+    int32_t send_out(bool form_party);
+    // Up to n companions from the end of the current emitter's list, each
+    // sent out alone.
+    void add_companions(int n);
     // A lone visitor or a companion keeps its special customer; else it
     // goes and the script name is emptied.
     void drop_special();
@@ -66,6 +114,15 @@ class VisitorArray {
         visitors.back().id = size();
         return size();
     }
+    // A new visitor of the city, initialised; its id.
+    int add_visitor(int16_t city_id) {
+        const int id = add_visitor();
+        get(id)->init(city_id);
+        return id;
+    }
+    // "GVISITOR" "will/go", "single/a", "2fri/a", "2fri/s" on first use;
+    // a missing key keeps its default.
+    const VisitorParams& get_params();
     // Empties the record (its number stays used).
     void remove_visitor(int n) {
         if (get(n)) visitors[size_t(n) - 1] = Visitor{};
@@ -78,7 +135,10 @@ class VisitorArray {
     }
     // The visitor parameters from the game parameter table.
     void load_params() {}
-    void clear() { visitors.clear(); }
+    void clear() {
+        visitors.clear();
+        params.loaded = false;
+    }
     // One step of the visitor generation; the generation comes with the
     // streets.
     void process() { process_step.mark(); }
@@ -86,6 +146,7 @@ class VisitorArray {
 
   private:
     std::vector<Visitor> visitors;
+    VisitorParams params;
 };
 
 extern VisitorArray visitor_array;
