@@ -252,7 +252,8 @@ class City {
     // The head (its saved form is the saved game's).
     int16_t id = 0;  // record number in city_array
     int16_t city_res_id = 0;
-    int32_t population = 0;  // people living in the city; 0 keeps its streets empty
+    int32_t population = 0;        // people living in the city; 0 keeps its streets empty
+    uint8_t walker_percent = 100;  // percent of the population out walking at the busiest hour
     int16_t* cells = nullptr;
     CityVertex* vertices = nullptr;
     int16_t width = 0;

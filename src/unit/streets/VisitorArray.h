@@ -5,6 +5,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,15 @@ struct VisitorParams {
     int32_t single_adult = 50;                        // "single/a": a residential party's leader is an adult
     int32_t friends_adult = 40, friends_senior = 30;  // "2fri/a", "2fri/s" elsewhere
     bool loaded = false;
+};
+
+// What the hours and the game parameters say of the street population.
+struct VisitorHours {
+    int8_t weights[24] = {};    // "GENERATE" "C0000" to "C2300"
+    int16_t day_total = 0;      // their sum, kept once not 0
+    float visit_interval = 60;  // "GVISITOR" "GVISINT", game minutes between visit runs
+    float visit_factor = 1;     // "GENERATE" "GVISMOD"
+    float pop_ratio = 1;        // "WALKER" "POPRATIO"
 };
 
 // The class index of a "LOCAL_..." or "TOURIST_..." name, case ignored; -1
@@ -133,20 +143,40 @@ class VisitorArray {
     void clear_restaurant_links() {
         for (Visitor& v : visitors) v.restaurant = 0;
     }
-    // The visitor parameters from the game parameter table.
-    void load_params() {}
+    // The hourly weights and the interval, factor and ratio; a missing key
+    // keeps its default.
+    void load_params();
+    // The sum of the hourly weights, computed while it is 0.
+    int16_t get_day_total();
+    // The leader of a new group for the restaurant (0: none): type 0 single,
+    // 1 couple, 2 to 4 that many; -1 any of them; 0 above 4.
+    int32_t create_group(int16_t city_id, int type, int16_t restaurant);
+    // Keeps each populated city's walkers near the hour's share of its
+    // people: sends parties out of the emitters or calls walkers back.
+    void control_population(int hour);
+    // New groups heading for the player's restaurants by their demand.
+    void generate_visits(int hour);
+    // The restaurant's visit accumulator.
+    float& visit_accumulator(int16_t firm_id) { return accumulators[firm_id]; }
     void clear() {
         visitors.clear();
         params.loaded = false;
+        accumulators.clear();
+        population_stamp = 0;
+        visit_stamp = -1;
     }
-    // One step of the visitor generation; the generation comes with the
-    // streets.
-    void process() { process_step.mark(); }
+    // Population control at most once in "GVISINTR" game minutes (read each
+    // time), then restaurant visits at most once in "GVISINT".
+    void process();
     TickStep process_step;
+    VisitorHours hours;
+    float population_stamp = 0;  // the clock's minute of the last run
+    float visit_stamp = -1;      // -1 until the first call
 
   private:
     std::vector<Visitor> visitors;
     VisitorParams params;
+    std::map<int16_t, float> accumulators;  // by restaurant occupier id
 };
 
 extern VisitorArray visitor_array;

@@ -144,3 +144,20 @@ void WalkerArray::release_walker(int32_t id) {
         if (Visitor* m = visitor_array.get(party.members[k]); m && m->party_member) send_home(*m);
     if (leader) send_home(*leader);
 }
+
+int32_t WalkerArray::send_group_to_restaurant(int16_t firm_id, int32_t visitor_id) {
+    Visitor* v = visitor_array.get(visitor_id);
+    Occupier* o = occupier_array.get(firm_id);
+    Firm* firm = o ? o->as_firm() : nullptr;
+    if (!v || !firm) return 0;
+    v->will_go = 1;
+    for (int k = 0; v->in_party && k < v->party.count && k < VisitorParty::max_members; ++k)
+        if (Visitor* m = visitor_array.get(v->party.members[k]); m && m != v) {
+            m->will_go = 1;
+            m->restaurant = v->restaurant;
+        }
+    Occupier* entrance = occupier_array.get(firm->get_entrance_road());
+    Road* road = entrance ? entrance->as_road() : nullptr;
+    if (!road) return 0;
+    return spawn_group(road->cell_x, road->cell_y, visitor_id);
+}

@@ -24,6 +24,9 @@ class WalkerArray {
     // A leader with a follower for each companion (one walker alone) on the
     // first road of the cells beside (x, y) and (x, y) itself; 0 refused.
     int32_t spawn_group(int16_t cell_x, int16_t cell_y, int32_t visitor_id);
+    // The group (every member may go in where it passes, each its leader's
+    // target) started on the restaurant's entrance road; 0 refused.
+    int32_t send_group_to_restaurant(int16_t firm_id, int32_t visitor_id);
     // Whether population control may call the walker back: no follower, no
     // party not wholly following it, none entering a restaurant or heading
     // for an open one.
