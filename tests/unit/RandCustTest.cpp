@@ -8,10 +8,13 @@
 
 #include <filesystem>
 
+#include "city/BuildingFixture.h"
+#include "core/data/GamePlayRes.h"
 #include "core/values/Misc.h"
 #include "support/SampleData.h"
 #include "support/ScratchFolder.h"
 #include "unit/streets/RandCust.h"
+#include "unit/streets/VisitorArray.h"
 
 namespace {
 
@@ -171,6 +174,78 @@ TEST_F(RandCustTest, TheKitsFileLoadsEveryTypeAndAMissingFileLeavesThePoolEmpty)
                                             (std::string(RandCust::get_type_name(t)) + "_1.TXT")));
     }
     EXPECT_EQ(rand_cust.get_pool_size(), 4) << "scenario 1's share 0.5 of seven, rounded";
+}
+
+// Visitors bound for a restaurant taking entries of the pool and giving
+// them back; the chance and the most seated come from "GVISITOR".
+class SpecialVisitorTest : public building_test::BuildingFixture {
+  protected:
+    void SetUp() override {
+        BuildingFixture::SetUp();
+        set_parameters(std::string(building_test::price_parameters) +
+                       "{GVISITOR}\r\n[script]100\r\n[script/f]5\r\n");
+        firm = add_firm(2, 2, 0, building_test::rest_3x2, 1, 1, 0);
+        rand_cust.reset();
+        const std::string text = "CHEF_JOIN = 3\n[CHEF_JOIN]\n[TELL_RECIPE]\nScript = 4\n";
+        ASSERT_TRUE(rand_cust.parse(text.data(), text.size()));
+        rand_cust.prepare(0);
+        misc.set_seed(2);
+    }
+    void TearDown() override {
+        rand_cust.reset();
+        visitor_array.clear();
+        BuildingFixture::TearDown();
+    }
+    Visitor* bound_visitor() {
+        Visitor* v = visitor_array.get(visitor_array.add_visitor(city_id));
+        v->restaurant = firm->id;
+        return v;
+    }
+    Firm* firm = nullptr;
+};
+
+TEST_F(SpecialVisitorTest, AVisitorTakesAnEntryWithItsScriptAndGivesItBack) {
+    Visitor* a = bound_visitor();
+    Visitor* b = bound_visitor();
+    a->choose_special();
+    b->choose_special();
+    ASSERT_NE(a->special_id, 0);
+    ASSERT_NE(b->special_id, 0);
+    EXPECT_EQ(rand_cust.get_pool_size(), 0);
+    Visitor* chef = a->special_id == 1 ? a : b;
+    Visitor* teller = a->special_id == 1 ? b : a;
+    EXPECT_TRUE(chef->script == "CHEF_JOIN_1.TXT" || chef->script == "CHEF_JOIN_2.TXT" ||
+                chef->script == "CHEF_JOIN_3.TXT")
+        << chef->script;
+    EXPECT_EQ(teller->script, "TELL_RECIPE_4.TXT") << "the entry's fixed script";
+
+    chef->drop_special(true);
+    EXPECT_EQ(chef->special_id, 1) << "a joining chef stays when asked";
+    chef->drop_special();
+    teller->drop_special();
+    EXPECT_EQ(chef->special_id, 0);
+    EXPECT_FALSE(teller->has_script());
+    EXPECT_EQ(rand_cust.get_pool_size(), 2);
+
+    Visitor* c = bound_visitor();
+    c->script_visitor = 1;
+    c->choose_special();
+    EXPECT_EQ(c->special_id, 0) << "a script's visitor never";
+    Visitor* d = visitor_array.get(visitor_array.add_visitor(city_id));
+    d->choose_special();
+    EXPECT_EQ(d->special_id, 0) << "no target restaurant";
+}
+
+TEST_F(SpecialVisitorTest, APartyGetsNoJoiningChef) {
+    rand_cust.reset();
+    const std::string text = "[CHEF_JOIN]\n";
+    ASSERT_TRUE(rand_cust.parse(text.data(), text.size()));
+    rand_cust.prepare(0);
+    Visitor* v = bound_visitor();
+    v->in_party = 1;
+    v->choose_special();
+    EXPECT_EQ(v->special_id, 0);
+    EXPECT_EQ(rand_cust.get_pool_size(), 1) << "back in the pool";
 }
 
 }  // namespace

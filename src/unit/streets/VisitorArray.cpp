@@ -8,9 +8,11 @@
 
 #include "city/City.h"
 #include "city/CityArray.h"
+#include "city/OccupierArray.h"
 #include "core/data/GamePlayRes.h"
 #include "core/values/Misc.h"
 #include "game/characters/CityRes.h"
+#include "unit/streets/RandCust.h"
 #include "unit/streets/WalkerArray.h"
 
 #include "unit/streets/WalkerEmitter.h"
@@ -18,10 +20,44 @@
 
 VisitorArray visitor_array;
 
-void Visitor::drop_special() {
+void Visitor::drop_special(bool keep_type6) {
     if (in_party || !special_id) return;
+    const RandCustEntry* e = rand_cust.get_entry(special_id);
+    if (keep_type6 && e && e->type == chef_join_type) return;
+    rand_cust.return_entry(special_id);
     special_id = 0;
     script.clear();
+}
+
+void Visitor::choose_special() {
+    Occupier* target = occupier_array.get(restaurant);
+    if (script_visitor || !target || !target->as_firm()) return;
+    int32_t chance = 0, most = 0;
+    if (const GamePlayEntry* e = game_play_res.find_key("GVISITOR", "script"))
+        chance = int32_t(std::strtol(e->value, nullptr, 10));
+    if (const GamePlayEntry* e = game_play_res.find_key("GVISITOR", "script/f"))
+        most = int32_t(std::strtol(e->value, nullptr, 10));
+    if (misc.random(100) > chance) return;
+    int seated = 0;
+    for (int n = 1; n <= visitor_array.size(); ++n)
+        if (const Visitor* v = visitor_array.get(n);
+            v && v->customer_unit && v->special_id && v->restaurant == restaurant)
+            ++seated;
+    if (seated >= most) return;
+    special_id = rand_cust.take_entry();
+    const RandCustEntry* e = rand_cust.get_entry(special_id);
+    if (!e) {
+        special_id = 0;
+        return;
+    }
+    if (e->type == chef_join_type && in_party) {
+        rand_cust.return_entry(special_id);
+        special_id = 0;
+        return;
+    }
+    const int32_t scripts = rand_cust.get_type_script_count(e->type);
+    const int number = e->script ? e->script : 1 + misc.random(std::max(1, int(scripts)));
+    set_script(std::string(RandCust::get_type_name(e->type)) + "_" + std::to_string(number) + ".TXT");
 }
 
 void Visitor::return_to_emitter(int16_t emitter_id) {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,7 @@ int get_visitor_origin_id(const char* text);
 struct Visitor {
     static constexpr size_t max_name = 32, max_script = 260;
     static constexpr uint8_t origin_local = 0, origin_tourist = 1;
+    static constexpr uint8_t chef_join_type = 6;  // a special customer who asks to join the staff
 
     int32_t id = 0;             // position in visitor_array, 0 while the record is empty
     int16_t customer_unit = 0;  // its customer unit inside a restaurant, 0 on the street
@@ -103,9 +105,14 @@ struct Visitor {
     // Up to n companions from the end of the current emitter's list, each
     // sent out alone.
     void add_companions(int n);
-    // A lone visitor or a companion keeps its special customer; else it
-    // goes and the script name is emptied.
-    void drop_special();
+    // Nothing in a party or without one; with keep_type6 a "CHEF_JOIN"
+    // entry stays; else the entry goes back to the pool and the script name
+    // is emptied.
+    void drop_special(bool keep_type6 = false);
+    // Bound for an open target, by the "GVISITOR" "script" chance and while
+    // its restaurant seats fewer than "script/f" special customers: a pool
+    // entry with its script "<TYPE>_<n>.TXT". A party gets no "CHEF_JOIN".
+    void choose_special();
     // Back on the emitter's waiting list; a leader unlinks its party; the
     // walker link goes.
     void return_to_emitter(int16_t emitter_id);
@@ -114,14 +121,12 @@ struct Visitor {
 class VisitorArray {
   public:
     // Null for an empty record or outside.
-    Visitor* get(int n) {
-        return n >= 1 && n <= size() && visitors[size_t(n) - 1].id ? &visitors[size_t(n) - 1] : nullptr;
-    }
+    Visitor* get(int n) { return n >= 1 && n <= size() ? visitors[size_t(n) - 1].get() : nullptr; }
     int size() const { return int(visitors.size()); }
     // The new visitor group's id.
     int add_visitor() {
-        visitors.emplace_back();
-        visitors.back().id = size();
+        visitors.push_back(std::make_unique<Visitor>());
+        visitors.back()->id = size();
         return size();
     }
     // A new visitor of the city, initialised; its id.
@@ -135,13 +140,14 @@ class VisitorArray {
     const VisitorParams& get_params();
     // Empties the record (its number stays used).
     void remove_visitor(int n) {
-        if (get(n)) visitors[size_t(n) - 1] = Visitor{};
+        if (get(n)) visitors[size_t(n) - 1].reset();
     }
     // A visitor without a walker goes home: its special customer dropped,
     // back at its home emitter, or removed when that emitter is gone.
     void send_home(int32_t visitor_id);
     void clear_restaurant_links() {
-        for (Visitor& v : visitors) v.restaurant = 0;
+        for (auto& v : visitors)
+            if (v) v->restaurant = 0;
     }
     // The hourly weights and the interval, factor and ratio; a missing key
     // keeps its default.
@@ -174,7 +180,7 @@ class VisitorArray {
     float visit_stamp = -1;      // -1 until the first call
 
   private:
-    std::vector<Visitor> visitors;
+    std::vector<std::unique_ptr<Visitor>> visitors;  // each where it stays while it lives
     VisitorParams params;
     std::map<int16_t, float> accumulators;  // by restaurant occupier id
 };

@@ -32,6 +32,7 @@ void WalkerArray::delete_walker(int32_t id) {
 int32_t WalkerArray::add_walker_for_visitor(int32_t visitor_id, int16_t firm_id, int16_t road, float x,
                                             float y, float heading, bool) {
     Visitor* v = visitor_array.get(visitor_id);
+    if (v) v->drop_special(true);
     if (!v || v->customer_unit || v->walker) return 0;
     const int32_t id = add_walker(v->city);
     Walker* w = get(id);
@@ -155,7 +156,9 @@ int32_t WalkerArray::send_group_to_restaurant(int16_t firm_id, int32_t visitor_i
         if (Visitor* m = visitor_array.get(v->party.members[k]); m && m != v) {
             m->will_go = 1;
             m->restaurant = v->restaurant;
+            m->choose_special();
         }
+    v->choose_special();
     Occupier* entrance = occupier_array.get(firm->get_entrance_road());
     Road* road = entrance ? entrance->as_road() : nullptr;
     if (!road) return 0;
