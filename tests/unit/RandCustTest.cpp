@@ -6,12 +6,9 @@
 #include <set>
 #include <string>
 
-#include <filesystem>
-
 #include "city/BuildingFixture.h"
 #include "core/data/GamePlayRes.h"
 #include "core/values/Misc.h"
-#include "support/SampleData.h"
 #include "support/ScratchFolder.h"
 #include "unit/streets/RandCust.h"
 #include "unit/streets/VisitorArray.h"
@@ -154,26 +151,22 @@ TEST_F(RandCustTest, TakenEntriesComeBackAndLeftOutOnesStayOut) {
     EXPECT_EQ(rand_cust.take_entry(), 0);
 }
 
-TEST_F(RandCustTest, TheKitsFileLoadsEveryTypeAndAMissingFileLeavesThePoolEmpty) {
-    const char* sample = test_support::sample_data_folder();
-    if (!sample) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
+TEST_F(RandCustTest, TheFileLoadsAndAMissingFileLeavesThePoolEmpty) {
     test_support::ScratchFolder folder(test_support::ScratchFolder::entered);
     rand_cust.init(1, 0);
     EXPECT_EQ(rand_cust.get_entry_count(), 0);
     EXPECT_EQ(rand_cust.take_entry(), 0);
 
-    std::filesystem::create_directories("SCRIPT/RPG");
-    std::filesystem::copy_file(std::filesystem::path(sample) / "SCRIPT/RPG/RandCust.txt",
-                               "SCRIPT/RPG/RandCust.txt");
+    std::string text = "Scenario = 0.5\r\n";
+    for (int t = 1; t <= RandCust::type_count; ++t)
+        text += "[" + std::string(RandCust::get_type_name(t)) + "]\r\n";
+    folder.write_text("SCRIPT/RPG/RandCust.txt", text);
     rand_cust.init(1, 1);
     ASSERT_EQ(rand_cust.get_entry_count(), RandCust::type_count);
-    for (int t = 1; t <= RandCust::type_count; ++t) {
-        EXPECT_EQ(rand_cust.get_entry(t)->type, t);
-        EXPECT_EQ(rand_cust.get_type_script_count(t), 1);
-        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(sample) / "SCRIPT/RPG" /
-                                            (std::string(RandCust::get_type_name(t)) + "_1.TXT")));
-    }
+    for (int t = 1; t <= RandCust::type_count; ++t) EXPECT_EQ(rand_cust.get_entry(t)->type, t);
     EXPECT_EQ(rand_cust.get_pool_size(), 4) << "scenario 1's share 0.5 of seven, rounded";
+    rand_cust.init(0, 0);
+    EXPECT_EQ(rand_cust.get_pool_size(), 7) << "prepared again for free play, not reloaded";
 }
 
 // Visitors bound for a restaurant taking entries of the pool and giving

@@ -1,5 +1,5 @@
-// The streets' special customers: SCRIPT\RPG\RandCust.txt with one entry of
-// every type, a dialogue script for each, and the seeds of its fuzz target.
+// The seeds of the special customers' file reader: a file of one entry of
+// every type, a damaged one and one of numbers and shares only.
 #include <string>
 
 #include "Kit.h"
@@ -23,13 +23,6 @@ std::string rand_cust_text() {
     return text;
 }
 
-void write_data(const std::string& out) {
-    kit::make_dirs(out + "/SCRIPT/RPG");
-    kit::write_bytes(out + "/SCRIPT/RPG/RandCust.txt", rand_cust_text());
-    for (const char* t : types)
-        kit::write_bytes(out + "/SCRIPT/RPG/" + t + "_1.TXT", "/ A special customer's words.\r\n");
-}
-
 void write_seeds(const std::string& dir) {
     kit::make_dirs(dir);
     kit::write_bytes(dir + "/kit.txt", rand_cust_text());
@@ -37,6 +30,6 @@ void write_seeds(const std::string& dir) {
     kit::write_bytes(dir + "/head-only.txt", "Scenario = 0.25\nTELL_RECIPE = 4\n");
 }
 
-kit::Registration streets("RandCustFuzz", 580, write_data, write_seeds);
+kit::Registration streets("RandCustFuzz", 580, nullptr, write_seeds);
 
 }  // namespace
