@@ -38,8 +38,10 @@ class PopulationControlTest : public ::testing::Test {
         visitor_array.hours = VisitorHours{};
         visitor_array.hours.weights[12] = 8;
         misc.set_seed(5);
+        saved_minute = game_clock.minute;
     }
     void TearDown() override {
+        game_clock.minute = saved_minute;
         walker_array.clear();
         visitor_array.clear();
         walker_emitter_array.clear();
@@ -57,6 +59,7 @@ class PopulationControlTest : public ::testing::Test {
     int16_t city_id = 0;
     City* city = nullptr;
     int16_t emitter = 0;
+    float saved_minute = 0;
 };
 
 TEST_F(PopulationControlTest, TheHoursShareGoesOutAndWeightZeroCallsEveryoneBack) {
@@ -72,6 +75,22 @@ TEST_F(PopulationControlTest, TheHoursShareGoesOutAndWeightZeroCallsEveryoneBack
     EXPECT_EQ(walking(), 0);
     EXPECT_EQ(city->get_walker_count(), 0);
     EXPECT_EQ(walker_emitter_array.get(emitter)->get_visitor_count(), 20);
+}
+
+TEST_F(PopulationControlTest, TheTimersRunOncePerInterval) {
+    game_clock.minute = 12 * 60;
+    visitor_array.population_stamp = 12 * 60 - 11;  // "GVISINTR" 10 by default
+    visitor_array.run_timers();
+    const int out = walking();
+    EXPECT_GT(out, 0);
+    EXPECT_FLOAT_EQ(visitor_array.population_stamp, 12 * 60);
+    visitor_array.hours.weights[12] = 0;
+    game_clock.minute += 5;
+    visitor_array.run_timers();
+    EXPECT_EQ(walking(), out) << "within the interval";
+    game_clock.minute += 6;
+    visitor_array.run_timers();
+    EXPECT_EQ(walking(), 0);
 }
 
 TEST_F(PopulationControlTest, WalkersThatMayNotBeReleasedStayOut) {

@@ -171,9 +171,12 @@ class VisitorArray {
         population_stamp = 0;
         visit_stamp = -1;
     }
+    // One frame's step; the runs below join it once walkers walk the lanes
+    // and into restaurants (until then parties would stand at the entrances).
+    void process() { process_step.mark(); }
     // Population control at most once in "GVISINTR" game minutes (read each
     // time), then restaurant visits at most once in "GVISINT".
-    void process();
+    void run_timers();
     TickStep process_step;
     VisitorHours hours;
     float population_stamp = 0;  // the clock's minute of the last run

@@ -184,8 +184,7 @@ void VisitorArray::generate_visits(int hour) {
     }
 }
 
-void VisitorArray::process() {
-    process_step.mark();
+void VisitorArray::run_timers() {
     float interval = 10;
     read_float("GVISITOR", "GVISINTR", &interval);
     const int hour = std::clamp(int(game_clock.get_hours()), 0, 23);
