@@ -252,6 +252,8 @@ class City {
     // The head (its saved form is the saved game's).
     int16_t id = 0;  // record number in city_array
     int16_t city_res_id = 0;
+    int32_t population = 0;        // people living in the city; 0 keeps its streets empty
+    uint8_t walker_percent = 100;  // percent of the population out walking at the busiest hour
     int16_t* cells = nullptr;
     CityVertex* vertices = nullptr;
     int16_t width = 0;
@@ -266,9 +268,10 @@ class City {
     float neighbour_factor = 0.0f;
     CityStatEntry stat_values[6];
 
-  private:
     // The city's record of the city table, null when it has none.
     const CityRecord* get_city_record() const;
+
+  private:
     // Entry n of a list of int16 or int32 record numbers; 0 outside the list.
     static int32_t id_at(const DynArray& list, int n) {
         const void* entry = list.get(n);

@@ -1,14 +1,63 @@
 #include "unit/streets/VisitorArray.h"
 
+#include <strings.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
+
+#include "city/City.h"
+#include "city/CityArray.h"
+#include "city/OccupierArray.h"
+#include "core/data/GamePlayRes.h"
+#include "core/values/Misc.h"
+#include "game/characters/CityRes.h"
+#include "unit/streets/RandCust.h"
+#include "unit/streets/WalkerArray.h"
+
 #include "unit/streets/WalkerEmitter.h"
 #include "unit/streets/WalkerEmitterArray.h"
 
 VisitorArray visitor_array;
 
-void Visitor::drop_special() {
+void Visitor::drop_special(bool keep_type6) {
     if (in_party || !special_id) return;
+    const RandCustEntry* e = rand_cust.get_entry(special_id);
+    if (keep_type6 && e && e->type == chef_join_type) return;
+    rand_cust.return_entry(special_id);
     special_id = 0;
     script.clear();
+}
+
+void Visitor::choose_special() {
+    Occupier* target = occupier_array.get(restaurant);
+    if (script_visitor || !target || !target->as_firm()) return;
+    int32_t chance = 0, most = 0;
+    if (const GamePlayEntry* e = game_play_res.find_key("GVISITOR", "script"))
+        chance = int32_t(std::strtol(e->value, nullptr, 10));
+    if (const GamePlayEntry* e = game_play_res.find_key("GVISITOR", "script/f"))
+        most = int32_t(std::strtol(e->value, nullptr, 10));
+    if (misc.random(100) > chance) return;
+    int seated = 0;
+    for (int n = 1; n <= visitor_array.size(); ++n)
+        if (const Visitor* v = visitor_array.get(n);
+            v && v->customer_unit && v->special_id && v->restaurant == restaurant)
+            ++seated;
+    if (seated >= most) return;
+    special_id = rand_cust.take_entry();
+    const RandCustEntry* e = rand_cust.get_entry(special_id);
+    if (!e) {
+        special_id = 0;
+        return;
+    }
+    if (e->type == chef_join_type && in_party) {
+        rand_cust.return_entry(special_id);
+        special_id = 0;
+        return;
+    }
+    const int32_t scripts = rand_cust.get_type_script_count(e->type);
+    const int number = e->script ? e->script : 1 + misc.random(std::max(1, int(scripts)));
+    set_script(std::string(RandCust::get_type_name(e->type)) + "_" + std::to_string(number) + ".TXT");
 }
 
 void Visitor::return_to_emitter(int16_t emitter_id) {
@@ -34,4 +83,188 @@ void VisitorArray::send_home(int32_t visitor_id) {
         v->return_to_emitter(v->home_emitter);
     else
         remove_visitor(visitor_id);
+}
+
+namespace {
+
+const char* const local_classes[] = {"LOCAL_PREMIUM",      "LOCAL_UPPER_PREMIUM", "LOCAL_UPPER",
+                                     "LOCAL_UPPER_MIDDLE", "LOCAL_MIDDLE",        "LOCAL_LOWER_MIDDLE",
+                                     "LOCAL_LOWER"};
+const char* const tourist_classes[] = {"TOURIST_PREMIUM", "TOURIST_UPPER", "TOURIST_MIDDLE", "TOURIST_LOWER"};
+
+void read_percent(const char* key, int32_t* out) {
+    if (const GamePlayEntry* e = game_play_res.find_key("GVISITOR", key))
+        *out = int32_t(std::strtol(e->value, nullptr, 10));
+}
+
+// Companions taken by a draw of 0 to 4.
+int companions_for(int draw) {
+    static constexpr int counts[5] = {3, 2, 1, 1, 0};
+    return counts[draw];
+}
+
+}  // namespace
+
+int get_visitor_class_id(const char* text) {
+    for (int n = 0; n < int(std::size(local_classes)); ++n)
+        if (strcasecmp(text, local_classes[n]) == 0) return n;
+    for (int n = 0; n < int(std::size(tourist_classes)); ++n)
+        if (strcasecmp(text, tourist_classes[n]) == 0) return n;
+    return -1;
+}
+
+int get_visitor_origin_id(const char* text) {
+    if (strcasecmp(text, "LOCAL") == 0) return Visitor::origin_local;
+    if (strcasecmp(text, "TOURIST") == 0) return Visitor::origin_tourist;
+    return -1;
+}
+
+const VisitorParams& VisitorArray::get_params() {
+    if (!params.loaded) {
+        read_percent("will/go", &params.will_go);
+        read_percent("single/a", &params.single_adult);
+        read_percent("2fri/a", &params.friends_adult);
+        read_percent("2fri/s", &params.friends_senior);
+        params.loaded = true;
+    }
+    return params;
+}
+
+void Visitor::set_name(const std::string& text) {
+    if (text.size() <= max_name) name = text;
+}
+
+void Visitor::set_script(const std::string& text) {
+    if (text.size() > max_script) return;
+    script = text;
+    scripted = 1;
+}
+
+void Visitor::init(int16_t city_id) {
+    city = city_id;
+    will_go = visitor_array.get_params().will_go >= misc.random(100) ? 1 : 0;
+    in_party = party_member = 0;
+    party = VisitorParty{};
+    set_age_gender(33, 33);
+}
+
+void Visitor::set_age_gender(int child_percent, int adult_percent, uint8_t fixed_gender) {
+    gender = fixed_gender ? fixed_gender : uint8_t(1 + misc.random(2));
+    const int roll = 1 + misc.random(100);
+    if (roll <= child_percent)
+        age = int16_t(misc.random(16));
+    else if (roll > child_percent + adult_percent)
+        age = int16_t(50 + misc.random(50));
+    else
+        age = int16_t(16 + misc.random(34));
+}
+
+int Visitor::get_age_group() const {
+    return age < 16 ? 1 : age < 50 ? 2 : 3;
+}
+
+void Visitor::choose_class() {
+    const City* c = city_array.get(city);
+    const CityRecord* rec = c ? c->get_city_record() : nullptr;
+    if (!rec) return;
+    const uint8_t* weights = origin == origin_tourist ? rec->values_i : rec->values_f;
+    const int count = origin == origin_tourist ? 4 : 7;
+    int roll = misc.random(100);
+    for (int n = 0; n < count; ++n) {
+        const int w = int8_t(weights[n]);
+        if (w > roll) {
+            visitor_class = uint8_t(n);
+            return;
+        }
+        roll -= w;
+    }
+}
+
+Visitor* Visitor::get_leader() {
+    if (!in_party) return nullptr;
+    for (int k = 0; k < party.count && k < VisitorParty::max_members; ++k)
+        if (Visitor* m = visitor_array.get(party.members[k]); m && !m->party_member) return m;
+    return nullptr;
+}
+
+void Visitor::add_companions(int n) {
+    WalkerEmitter* e = walker_emitter_array.get(current_emitter);
+    if (!e) return;
+    for (int i = e->get_visitor_count(); i >= 1 && n > 0 && party.count < VisitorParty::max_members; --i) {
+        Visitor* other = visitor_array.get(e->get_visitor(i));
+        if (!other || other == this) continue;
+        if (!in_party) {
+            party = VisitorParty{};
+            party.count = 1;
+            party.roles[0] = VisitorParty::role_leader;
+            party.members[0] = id;
+            in_party = 1;
+        }
+        party.roles[party.count] = VisitorParty::role_companion;
+        party.members[party.count] = other->id;
+        ++party.count;
+        party.relation = uint8_t(n + 1);
+        other->party_member = other->in_party = 1;
+        other->send_out(false);
+        --n;
+        // Each member holds its own copy of the party.
+        for (int k = 1; k < party.count; ++k)
+            if (Visitor* m = visitor_array.get(party.members[k])) m->party = party;
+    }
+}
+
+int32_t Visitor::send_out(bool form_party) {
+    const int16_t emitter_id = current_emitter;
+    WalkerEmitter* e = walker_emitter_array.get(emitter_id);
+    if (e)
+        for (int n = e->get_visitor_count(); n >= 1; --n)
+            if (e->get_visitor(n) == id) {
+                e->remove_visitor(n);
+                break;
+            }
+    if (!form_party) {
+        current_emitter = 0;
+        return walker;
+    }
+    const VisitorParams& p = visitor_array.get_params();
+    if (e && e->kind == WalkerEmitter::kind_residential) {
+        const bool adult = misc.random(100) <= p.single_adult;
+        set_age_gender(0, adult ? 100 : 0);
+        if (adult)
+            add_companions(companions_for(misc.random(5)));
+        else if (misc.random(2) == 0)
+            add_companions(1);
+    } else {
+        const int g = misc.random(5);
+        const int roll = misc.random(100);
+        if (roll <= p.friends_adult)
+            set_age_gender(0, 100);
+        else if (roll <= p.friends_adult + p.friends_senior)
+            set_age_gender(0, 0);
+        add_companions(companions_for(g));
+    }
+    for (int k = 0; k < (in_party ? party.count : 1) && k < VisitorParty::max_members; ++k)
+        if (Visitor* m = in_party ? visitor_array.get(party.members[k]) : this)
+            m->expectation1 = m->expectation2 = 0;
+    const int32_t w = walker_array.start_for_visitor(emitter_id, id);
+    if (w) {
+        walker = w;
+        current_emitter = 0;
+        return w;
+    }
+    // No walker: everyone back on the list, the party undone.
+    const VisitorParty members = party;
+    const bool had_party = in_party;
+    for (int k = 0; had_party && k < members.count && k < VisitorParty::max_members; ++k)
+        if (Visitor* m = visitor_array.get(members.members[k])) {
+            m->current_emitter = emitter_id;
+            m->in_party = m->party_member = 0;
+            m->party = VisitorParty{};
+            if (e) e->add_visitor(m->id);
+        }
+    if (!had_party) {
+        current_emitter = emitter_id;
+        if (e) e->add_visitor(id);
+    }
+    return 0;
 }

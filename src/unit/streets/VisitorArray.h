@@ -5,6 +5,8 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,7 +25,34 @@ struct VisitorParty {
     uint8_t relation = 0;
 };
 
+// The visitor parameters of "GVISITOR" (percent chances), read once.
+struct VisitorParams {
+    int32_t will_go = 0;                              // "will/go": may enter any open restaurant it passes
+    int32_t single_adult = 50;                        // "single/a": a residential party's leader is an adult
+    int32_t friends_adult = 40, friends_senior = 30;  // "2fri/a", "2fri/s" elsewhere
+    bool loaded = false;
+};
+
+// What the hours and the game parameters say of the street population.
+struct VisitorHours {
+    int8_t weights[24] = {};    // "GENERATE" "C0000" to "C2300"
+    int16_t day_total = 0;      // their sum, kept once not 0
+    float visit_interval = 60;  // "GVISITOR" "GVISINT", game minutes between visit runs
+    float visit_factor = 1;     // "GENERATE" "GVISMOD"
+    float pop_ratio = 1;        // "WALKER" "POPRATIO"
+};
+
+// The class index of a "LOCAL_..." or "TOURIST_..." name, case ignored; -1
+// for any other text.
+int get_visitor_class_id(const char* text);
+// 0 for "LOCAL", 1 for "TOURIST", case ignored; -1 otherwise.
+int get_visitor_origin_id(const char* text);
+
 struct Visitor {
+    static constexpr size_t max_name = 32, max_script = 260;
+    static constexpr uint8_t origin_local = 0, origin_tourist = 1;
+    static constexpr uint8_t chef_join_type = 6;  // a special customer who asks to join the staff
+
     int32_t id = 0;             // position in visitor_array, 0 while the record is empty
     int16_t customer_unit = 0;  // its customer unit inside a restaurant, 0 on the street
     int32_t walker = 0;         // its walker while walking, 0 otherwise
@@ -31,6 +60,11 @@ struct Visitor {
     int16_t home_emitter = 0;     // walker emitter it belongs to
     int16_t current_emitter = 0;  // emitter whose waiting list holds it, 0 while out
     uint8_t gender = 1;           // 1 male, 2 female
+    int16_t age = 30;             // 0..99
+    uint8_t visitor_class = 0;    // index among the classes of its origin
+    uint8_t origin = origin_local;
+    uint8_t will_go = 0;         // may enter any open restaurant it passes
+    uint8_t script_visitor = 0;  // made by a script; never a special customer
     uint8_t scripted = 0;
     int16_t special_id = 0;        // the special customer it plays, 0 none
     int16_t restaurant = 0;        // occupier number of the target restaurant, 0 for none
@@ -45,9 +79,40 @@ struct Visitor {
     UnitLook look;       // its members' own look when it names a head or a body
 
     bool has_script() const { return !script.empty(); }
-    // A lone visitor or a companion keeps its special customer; else it
-    // goes and the script name is emptied.
-    void drop_special();
+    // Over 32 characters: unchanged.
+    void set_name(const std::string& text);
+    // Over 260 characters: unchanged; else stored and marked scripted (an
+    // empty text too).
+    void set_script(const std::string& text);
+    // The city, the will-go draw, no party, and an age and gender (a third
+    // children, a third adults).
+    void init(int16_t city_id);
+    // Gender as given (0: either with equal chance); the age by the child
+    // and adult percentages, the rest seniors.
+    void set_age_gender(int child_percent, int adult_percent, uint8_t fixed_gender = 0);
+    // 1 child (under 16), 2 adult (16 to 49), 3 senior.
+    int get_age_group() const;
+    // A class drawn by the weights of its city's record for its origin;
+    // unchanged when none is drawn.
+    void choose_class();
+    // For a visitor in a party, its first member that is no companion; null
+    // when alone.
+    Visitor* get_leader();
+    // Out of its emitter's waiting list; with form_party, a party of
+    // companions from the same list. Its walker id, 0 when no walker could
+    // start (everyone is back on the list then, the party undone).
+    int32_t send_out(bool form_party);
+    // Up to n companions from the end of the current emitter's list, each
+    // sent out alone.
+    void add_companions(int n);
+    // Nothing in a party or without one; with keep_type6 a "CHEF_JOIN"
+    // entry stays; else the entry goes back to the pool and the script name
+    // is emptied.
+    void drop_special(bool keep_type6 = false);
+    // Bound for an open target, by the "GVISITOR" "script" chance and while
+    // its restaurant seats fewer than "script/f" special customers: a pool
+    // entry with its script "<TYPE>_<n>.TXT". A party gets no "CHEF_JOIN".
+    void choose_special();
     // Back on the emitter's waiting list; a leader unlinks its party; the
     // walker link goes.
     void return_to_emitter(int16_t emitter_id);
@@ -56,36 +121,71 @@ struct Visitor {
 class VisitorArray {
   public:
     // Null for an empty record or outside.
-    Visitor* get(int n) {
-        return n >= 1 && n <= size() && visitors[size_t(n) - 1].id ? &visitors[size_t(n) - 1] : nullptr;
-    }
+    Visitor* get(int n) { return n >= 1 && n <= size() ? visitors[size_t(n) - 1].get() : nullptr; }
     int size() const { return int(visitors.size()); }
     // The new visitor group's id.
     int add_visitor() {
-        visitors.emplace_back();
-        visitors.back().id = size();
+        visitors.push_back(std::make_unique<Visitor>());
+        visitors.back()->id = size();
         return size();
     }
+    // A new visitor of the city, initialised; its id.
+    int add_visitor(int16_t city_id) {
+        const int id = add_visitor();
+        get(id)->init(city_id);
+        return id;
+    }
+    // "GVISITOR" "will/go", "single/a", "2fri/a", "2fri/s" on first use;
+    // a missing key keeps its default.
+    const VisitorParams& get_params();
     // Empties the record (its number stays used).
     void remove_visitor(int n) {
-        if (get(n)) visitors[size_t(n) - 1] = Visitor{};
+        if (get(n)) visitors[size_t(n) - 1].reset();
     }
     // A visitor without a walker goes home: its special customer dropped,
     // back at its home emitter, or removed when that emitter is gone.
     void send_home(int32_t visitor_id);
     void clear_restaurant_links() {
-        for (Visitor& v : visitors) v.restaurant = 0;
+        for (auto& v : visitors)
+            if (v) v->restaurant = 0;
     }
-    // The visitor parameters from the game parameter table.
-    void load_params() {}
-    void clear() { visitors.clear(); }
-    // One step of the visitor generation; the generation comes with the
-    // streets.
+    // The hourly weights and the interval, factor and ratio; a missing key
+    // keeps its default.
+    void load_params();
+    // The sum of the hourly weights, computed while it is 0.
+    int16_t get_day_total();
+    // The leader of a new group for the restaurant (0: none): type 0 single,
+    // 1 couple, 2 to 4 that many; -1 any of them; 0 above 4.
+    int32_t create_group(int16_t city_id, int type, int16_t restaurant);
+    // Keeps each populated city's walkers near the hour's share of its
+    // people: sends parties out of the emitters or calls walkers back.
+    void control_population(int hour);
+    // New groups heading for the player's restaurants by their demand.
+    void generate_visits(int hour);
+    // The restaurant's visit accumulator.
+    float& visit_accumulator(int16_t firm_id) { return accumulators[firm_id]; }
+    void clear() {
+        visitors.clear();
+        params.loaded = false;
+        accumulators.clear();
+        population_stamp = 0;
+        visit_stamp = -1;
+    }
+    // One frame's step; the runs below join it once walkers walk the lanes
+    // and into restaurants (until then parties would stand at the entrances).
     void process() { process_step.mark(); }
+    // Population control at most once in "GVISINTR" game minutes (read each
+    // time), then restaurant visits at most once in "GVISINT".
+    void run_timers();
     TickStep process_step;
+    VisitorHours hours;
+    float population_stamp = 0;  // the clock's minute of the last run
+    float visit_stamp = -1;      // -1 until the first call
 
   private:
-    std::vector<Visitor> visitors;
+    std::vector<std::unique_ptr<Visitor>> visitors;  // each where it stays while it lives
+    VisitorParams params;
+    std::map<int16_t, float> accumulators;  // by restaurant occupier id
 };
 
 extern VisitorArray visitor_array;

@@ -8,6 +8,9 @@ class Walker {
   public:
     // Flags.
     static constexpr uint8_t flag_leaving = 0x02;
+    // Kinds.
+    static constexpr uint8_t kind_single = 1, kind_leader = 2, kind_follower = 3;
+    static constexpr int max_followers = 3;
 
     int32_t id = 0;  // record number in walker_array
     int16_t city_id = 0;
@@ -17,4 +20,10 @@ class Walker {
     float x = 0, y = 0;        // world units
     float heading = 0;         // degrees
     uint8_t flags = 0;
+    uint8_t kind = kind_single;
+    int16_t entering_firm = 0;  // occupier id of the restaurant it walks into
+    uint32_t interval = 650;    // ms between its updates; more far from a target
+    int32_t leader = 0;         // a follower's leader walker
+    int32_t follower_count = 0;
+    int32_t followers[max_followers] = {};
 };

@@ -17,6 +17,23 @@ class WalkerArray {
     // visitor, or one still a customer or already walking).
     int32_t add_walker_for_visitor(int32_t visitor_id, int16_t firm_id, int16_t road, float x, float y,
                                    float heading, bool through_door);
+    // The visitor's walkers (its party's too) on a road next to the
+    // emitter's cell; 0 refused (no road near, or a member already
+    // walking or seated).
+    int32_t start_for_visitor(int16_t emitter_id, int32_t visitor_id);
+    // A leader with a follower for each companion (one walker alone) on the
+    // first road of the cells beside (x, y) and (x, y) itself; 0 refused.
+    int32_t spawn_group(int16_t cell_x, int16_t cell_y, int32_t visitor_id);
+    // The group (every member may go in where it passes, each its leader's
+    // target) started on the restaurant's entrance road; 0 refused.
+    int32_t send_group_to_restaurant(int16_t firm_id, int32_t visitor_id);
+    // Whether population control may call the walker back: no follower, no
+    // party not wholly following it, none entering a restaurant or heading
+    // for an open one.
+    bool can_release(int32_t id);
+    // Every walker of the walker's party (a follower names its leader's)
+    // deleted, their visitors sent home.
+    void release_walker(int32_t id);
     // Takes the walker out of its city's list and deletes it.
     void delete_walker(int32_t id);
     // Null when the record is empty or out of range.

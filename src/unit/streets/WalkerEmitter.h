@@ -10,6 +10,9 @@ class WalkerEmitter {
     // Kinds: 1 commercial, 2 factory, 3 shopping, 4 residential, 5 tourist.
     static constexpr uint8_t kind_residential = 4;
 
+    // Its part of the city's population: population x weight / the sum of
+    // the weights of the city's emitters; 0 for weight 0.
+    int32_t get_share() const;
     int get_visitor_count() const { return waiting.size(); }
     int32_t get_visitor(int n) const;
     void add_visitor(int32_t visitor_id) { waiting.add(&visitor_id); }

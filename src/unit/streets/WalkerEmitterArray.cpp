@@ -13,6 +13,15 @@ int32_t WalkerEmitter::get_visitor(int n) const {
     return id;
 }
 
+int32_t WalkerEmitter::get_share() const {
+    const City* city = city_array.get(city_id);
+    if (weight == 0 || !city) return 0;
+    int64_t total = 0;
+    for (int n = 1; n <= city->get_walker_emitter_count(); ++n)
+        if (const WalkerEmitter* e = city->get_walker_emitter(n)) total += e->weight;
+    return total > 0 ? int32_t(int64_t(city->population) * weight / total) : 0;
+}
+
 int16_t WalkerEmitterArray::add_emitter(int16_t city_id, float x, float y) {
     int32_t id = 0;
     WalkerEmitter* e = store.create(&id);
