@@ -31,42 +31,27 @@ constexpr int member_growth = 10;
 static_assert(RecipeStat::block_size == recipe_stat_size);
 
 int save_recipe_stat(File& f, const RecipeStat& stat) {
-    uint8_t b[recipe_stat_size];
-    stat.pack(b);
-    return f.write(b, sizeof b);
+    return C::write_block<recipe_stat_size>(f, [&](uint8_t* b) { stat.pack(b); });
 }
 
 int load_recipe_stat(File& f, RecipeStat& stat) {
-    uint8_t b[recipe_stat_size];
-    if (!C::read_chunk(f, b, sizeof b)) return 0;
-    stat.unpack(b);
-    return 1;
+    return C::read_block<recipe_stat_size>(f, [&](const uint8_t* b) { stat.unpack(b); });
 }
 
 int save_recipe_experience(File& f, const RecipeExperience& experience) {
-    uint8_t b[RecipeExperience::block_size];
-    experience.save_to(b);
-    return f.write(b, sizeof b);
+    return C::write_block<RecipeExperience::block_size>(f, [&](uint8_t* b) { experience.save_to(b); });
 }
 
 int load_recipe_experience(File& f, RecipeExperience& experience) {
-    uint8_t b[RecipeExperience::block_size];
-    if (!C::read_chunk(f, b, sizeof b)) return 0;
-    experience.load_from(b);
-    return 1;
+    return C::read_block<RecipeExperience::block_size>(f, [&](const uint8_t* b) { experience.load_from(b); });
 }
 
 int save_supply_order(File& f, const SupplyOrder& order) {
-    uint8_t b[SupplyOrder::size];
-    order.pack(b);
-    return f.write(b, sizeof b);
+    return C::write_block<SupplyOrder::size>(f, [&](uint8_t* b) { order.pack(b); });
 }
 
 int load_supply_order(File& f, SupplyOrder& order) {
-    uint8_t b[SupplyOrder::size];
-    if (!C::read_chunk(f, b, sizeof b)) return 0;
-    order.unpack(b);
-    return 1;
+    return C::read_block<SupplyOrder::size>(f, [&](const uint8_t* b) { order.unpack(b); });
 }
 
 int save_franchise(File& f, const Franchise& franchise) {

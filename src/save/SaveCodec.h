@@ -25,6 +25,21 @@ class SaveCodec {
     // A chunk of n bytes read into a place of n bytes: a stored length L
     // reads min(L, n), skips L - n and zero-fills n - L (0 stands for n).
     static int read_chunk(File& f, void* place, uint32_t n);
+    // A record's fixed block of N bytes: `pack` fills it before it is
+    // written; `unpack` reads it once the chunk is in.
+    template <uint32_t N, class Pack>
+    static int write_block(File& f, Pack pack) {
+        uint8_t b[N];
+        pack(b);
+        return f.write(b, N);
+    }
+    template <uint32_t N, class Unpack>
+    static int read_block(File& f, Unpack unpack) {
+        uint8_t b[N];
+        if (!read_chunk(f, b, N)) return 0;
+        unpack(b);
+        return 1;
+    }
     template <class T>
     static int write_value(File& f, const T& v) {
         static_assert(std::is_arithmetic_v<T>);

@@ -62,16 +62,11 @@ int load_economy(File& f) {
 }
 
 int save_ingredient(File& f, const Ingredient& ingredient) {
-    uint8_t bytes[Ingredient::block_size];
-    ingredient.pack(bytes);
-    return f.write(bytes, sizeof bytes);
+    return SaveCodec::write_block<Ingredient::block_size>(f, [&](uint8_t* b) { ingredient.pack(b); });
 }
 
 int load_ingredient(File& f, Ingredient& ingredient) {
-    uint8_t bytes[Ingredient::block_size];
-    if (!SaveCodec::read_chunk(f, bytes, sizeof bytes)) return 0;
-    ingredient.unpack(bytes);
-    return 1;
+    return SaveCodec::read_block<Ingredient::block_size>(f, [&](const uint8_t* b) { ingredient.unpack(b); });
 }
 
 const Section part1[] = {
