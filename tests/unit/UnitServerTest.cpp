@@ -1,8 +1,9 @@
 // The waiter: its carried orders and the stamp check of a reused order
 // slot, the capacity formula, which ready orders it collects (kitchen
 // counter, lift and porter, capacity 0), the wait for more orders, the table
-// searches, clearing a table, three failed serves dropping an order, the
-// assigned storey reset and the stored block.
+// searches, clearing a table, three failed serves dropping an order, a dropped
+// order taken off the tray, a set menu's courses, the assigned storey reset
+// and the stored block.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -271,6 +272,47 @@ TEST_F(UnitServerTest, AServedOrderIsMarkedAndLeavesTheList) {
     EXPECT_EQ(o->get_served_flag(), 1);
     EXPECT_EQ(waiter->get_carried_count(), 0);
     EXPECT_EQ(waiter->task.task_step, 52) << "the next one, or back to 47 from there";
+}
+
+TEST_F(UnitServerTest, AnOrderTheGuestDroppedOnTheWayIsTakenOffTheTrayNotServed) {
+    waiter->set_order_capacity(3);
+    FoodOrder* o = ready_order(table_a);
+    o->set_state(FoodOrder::picked_up);
+    waiter->add_carried_order(o->get_number(), o->get_stamp());
+    waiter->get_carried_order(1, true)->state = CarriedOrder::serving;
+    o->set_state(FoodOrder::dropped);  // the guest gave up while it was carried
+    EXPECT_EQ(waiter->get_carried_order(1, true), nullptr);
+    at_step(52);
+    waiter->task.task_param = 7;
+    waiter->notify_task(1);
+    EXPECT_EQ(o->get_state(), FoodOrder::dropped);
+    EXPECT_EQ(o->get_served_flag(), 0);
+    EXPECT_EQ(waiter->get_carried_count(), 0);
+}
+
+TEST_F(UnitServerTest, ServingOneCourseOfASetMenuLeavesItsOtherCoursesToDeliver) {
+    waiter->set_order_capacity(1);
+    FoodMenuDrink* drink = firm->get_food_menu()->get_drink(1);
+    int16_t ids[2];
+    for (uint8_t course : {1, 2}) {
+        ids[course - 1] = food_order_array.create_order(firm->id, int16_t(guest->unit_number), table_a,
+                                                        nullptr, drink, course, 2.0f, 1);
+        FoodOrder* o = food_order_array.get(ids[course - 1]);
+        o->set_state(FoodOrder::ready);
+        o->set_kitchen_room(kitchen_id);
+        o->set_ready_minute(game_clock.minute);
+    }
+    FoodOrder* first = food_order_array.get(ids[0]);
+    FoodOrder* second = food_order_array.get(ids[1]);
+    ASSERT_EQ(first->get_stamp(), second->get_stamp()) << "placed together";
+    waiter->add_carried_order(first->get_number(), first->get_stamp());
+    waiter->get_carried_order(1, true)->state = CarriedOrder::serving;
+    at_step(52);
+    waiter->task.task_param = 7;
+    waiter->notify_task(1);
+    EXPECT_EQ(first->get_served_flag(), 1);
+    EXPECT_EQ(second->get_served_flag(), 0);
+    EXPECT_EQ(collected(), std::vector<int16_t>{second->get_number()});
 }
 
 TEST_F(UnitServerTest, AnAssignedStoreyAboveTheFloorsIsResetAtTheCycleStart) {

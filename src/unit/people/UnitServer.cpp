@@ -170,7 +170,8 @@ CarriedOrder* UnitServer::get_carried_order(int16_t n, bool check) {
     if (n < 1 || n > count) return nullptr;
     CarriedOrder& e = orders[size_t(n - 1)];
     const FoodOrder* o = entry_food_order(e);
-    if (!o || (check && o->check() != 0)) return nullptr;
+    // An order its guest dropped meanwhile is no longer to deliver.
+    if (!o || (check && (o->check() != 0 || o->get_state() == FoodOrder::dropped))) return nullptr;
     return &e;
 }
 

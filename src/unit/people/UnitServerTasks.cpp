@@ -251,16 +251,18 @@ void served(UnitServer& w, bool ok) {
             const int16_t customer = o->get_customer();
             const bool dish = o->has_dish();
             const float placed = o->get_stamp();
+            const uint8_t course = o->get_course();
             w.remove_carried_order(n);
             if (unit_array.get(customer)) {
                 evaluate_opinions(w, customer);
-                // The customer's orders of the kind placed with it; one
-                // placed later (one more drink) is still to serve.
+                // The customer's orders of the kind for this course, placed
+                // with it; one placed later (one more drink) or another
+                // course of a set menu is still to serve.
                 if (const Firm* firm = w.get_firm())
                     for (int m = 1; m <= firm->get_food_order_count(); ++m)
-                        if (FoodOrder* c = firm->get_food_order(m); c && c->get_customer() == customer &&
-                                                                    c->has_dish() == dish &&
-                                                                    c->get_stamp() == placed)
+                        if (FoodOrder* c = firm->get_food_order(m);
+                            c && c->get_customer() == customer && c->has_dish() == dish &&
+                            c->get_stamp() == placed && c->get_course() == course)
                             c->set_served_flag(1);
             }
         }
