@@ -209,6 +209,7 @@ void register_standard() {
     register_place_view();
     register_scene_units();
     register_clicks();
+    register_screens();
 }
 
 void execute(ScriptFunctionCall& call, uint8_t owner_kind, void* owner) {

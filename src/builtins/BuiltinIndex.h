@@ -37,6 +37,8 @@ void register_place_view();
 void register_scene_units();
 // The clicks on items, decorations and characters.
 void register_clicks();
+// The story's screens, the cinematic overlay, animations, music and sound.
+void register_screens();
 
 // The call's built-in, if any.
 void execute(ScriptFunctionCall& call, uint8_t owner_kind, void* owner);
