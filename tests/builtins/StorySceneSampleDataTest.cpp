@@ -16,6 +16,7 @@
 #include "city/decor/DecorArray.h"
 #include "core/data/GamePlayRes.h"
 #include "core/data/GameSet.h"
+#include "engine/model/AnimDef.h"
 #include "game/characters/AnimationRes.h"
 #include "game/characters/ModelHeadBodyRes.h"
 #include "game/characters/ModelRes.h"
@@ -28,6 +29,7 @@
 #include "interior/rooms/RoomRes.h"
 #include "script/DlgRes.h"
 #include "script/ScriptCalls.h"
+#include "script/ScriptStatementCompile.h"
 #include "shell/window/Settings.h"
 #include "support/FakeClock.h"
 #include "support/SampleData.h"
@@ -149,6 +151,29 @@ TEST_F(StoryScene, TheFirstFrameBuildsTheSquare) {
     EXPECT_TRUE(cinematics_panel.are_bars_shown());
     EXPECT_STREQ(cinematics_panel.get_dialog(), "Paris, in the spring.");
     EXPECT_EQ(picture, "INTROCAP");
+}
+
+// A definition kept as its header is loaded in full and freed back to its
+// header by name; a name no definition carries loads nothing.
+TEST_F(StoryScene, AnimationsLoadAndUnloadByName) {
+    AnimDef* walker = animation_res.find_animation("WALKER", nullptr, nullptr);
+    ASSERT_NE(walker, nullptr);
+    ASSERT_EQ(walker->get_state(), AnimDef::state_header);
+    struct Row {
+        const char* call;
+        uint8_t state;
+    } rows[] = {
+        {"FUNC(\"load_animation\", \"NO_SUCH_ANIMATION\")", AnimDef::state_header},
+        {"FUNC(\"load_animation\", \"walker\")", AnimDef::state_loaded},
+        {"FUNC(\"unload_animation\", \"NO_SUCH_ANIMATION\")", AnimDef::state_loaded},
+        {"FUNC(\"unload_animation\", \"WALKER\")", AnimDef::state_header},
+    };
+    for (const Row& r : rows) {
+        ScriptStatementCompile s;
+        ASSERT_TRUE(s.compile((std::string("\"t\" { ") + r.call + " }").c_str())) << r.call;
+        s.run(4, nullptr);
+        EXPECT_EQ(walker->get_state(), r.state) << r.call;
+    }
 }
 
 }  // namespace
