@@ -56,6 +56,13 @@ class KitGame : public GameHooks {
     void process() override {
         GameHooks::process();
         if (ended) return;
+        if (!leave_intro) {
+            if (--frames_left < 0 || !step()) {
+                ended = frames_left >= 0;
+                sys.quit = 1;
+            }
+            return;
+        }
         if (sys.view_mode != view_modes::city) {
             // Leaving the intro's story scene as its script does: its
             // letterbox goes with it.
@@ -72,6 +79,10 @@ class KitGame : public GameHooks {
             sys.quit = 1;
         }
     }
+
+    // Set before `run`: the intro plays as at start-up and the step runs on
+    // every frame from the first, whatever the view.
+    bool leave_intro = true;
 
     // The back buffer's pixels (0xAARRGGBB), rows from the top.
     static std::vector<uint32_t> back_buffer() {

@@ -133,8 +133,9 @@ TEST_F(StoryScene, TheFirstFrameBuildsTheSquare) {
     EXPECT_EQ(place->get_light_count(), 2);
     EXPECT_EQ(place->get_decor_count(), 2);
     EXPECT_EQ(place->get_curve_count(), 1) << "one of the two curves deleted";
-    // The table, two chairs, a plant and the set of a table and four chairs.
-    EXPECT_EQ(place->get_item_count(), 4 + 5);
+    // The table, two chairs, a plant, the set of a table and four chairs
+    // and the hedge of 44 plants.
+    EXPECT_EQ(place->get_item_count(), 4 + 5 + 44);
     ASSERT_EQ(place->get_sub_place_count(), 1);
     EXPECT_STREQ(place->get_sub_place(1)->get_script_name(), "PLACE\\IntroRoom.TXT");
     EXPECT_EQ(place_view.get_place(), place) << "back on the main place";

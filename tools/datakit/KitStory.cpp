@@ -1,6 +1,6 @@
 // The story scene the game opens on: the "Intro" place's script
 // (SCRIPT\RPG\PLACE\Intro.txt), which builds its square from a floor map
-// with every scene built-in, puts two story characters of unique models
+// with every scene built-in (a hedge of plants around it), puts two story characters of unique models
 // into it, asks for clicks each frame and after five seconds hands over to
 // the city view; the cinematic it includes (SCRIPT\RPG\Cinematic.txt: the
 // letterbox with its picture, fades and captions, music and a streamed
@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Kit.h"
@@ -17,7 +18,8 @@
 
 namespace {
 
-const char* const intro_script =
+// The scene's script in two parts; the hedge's lines go between them.
+const char* const intro_head =
     "\"Intro\" {\r\n"
     "INT start INT guide INT passer INT table INT kiosk INT bench INT lamp INT sub INT talked\r\n"
     "INT plant INT spare INT path INT arc INT in_square\r\n"
@@ -32,7 +34,8 @@ const char* const intro_script =
     "  table = FUNC(\"add_item\", \"TABLE01\", \"N\", 24, 24)\r\n"
     "  FUNC(\"add_item\", \"CHAIR01\", \"S\", 24, 23)\r\n"
     "  FUNC(\"add_item\", \"CHAIR01\", \"N\", 25, 26)\r\n"
-    "  FUNC(\"add_item\", \"PLANT01\", \"N\", 20, 20)\r\n"
+    "  FUNC(\"add_item\", \"PLANT01\", \"N\", 20, 20)\r\n";
+const char* const intro_tail =
     "  plant = FUNC(\"add_item\", \"PLANT01\", \"N\", 29, 20)\r\n"
     "  FUNC(\"del_item\", plant)\r\n"
     "  FUNC(\"add_set\", \"TABLE4B\", \"E\", 30, 30)\r\n"
@@ -79,6 +82,17 @@ const char* const intro_script =
     "  FUNC(\"exit_place_view\")\r\n"
     "}\r\n"
     "}\r\n";
+
+// The square's hedge: a plant every fourth cell along each side, inside
+// the wall.
+std::string hedge() {
+    std::string out;
+    for (int n = 4; n <= 44; n += 4)
+        for (const auto& [x, y] : {std::pair{n, 2}, std::pair{n, 47}, std::pair{2, n}, std::pair{47, n}})
+            out += "  FUNC(\"add_item\", \"PLANT01\", \"N\", " + std::to_string(x) + ", " +
+                   std::to_string(y) + ")\r\n";
+    return out;
+}
 
 // Its captions are entries of the extracted texts; the second has its
 // blanks squeezed when shown.
@@ -131,7 +145,7 @@ std::vector<uint8_t> voice_wav() {
 void write_data(const std::string& out) {
     const std::string dir = out + "/SCRIPT/RPG/PLACE";
     kit::make_dirs(dir);
-    kit::write_bytes(dir + "/Intro.txt", intro_script);
+    kit::write_bytes(dir + "/Intro.txt", intro_head + hedge() + intro_tail);
     kit::write_bytes(dir + "/IntroRoom.txt", room_script);
     const std::vector<uint8_t> map = kit::floor_map(50, square_cell);
     kit::write_bytes(dir + "/INTRO.FLM", map.data(), map.size());
