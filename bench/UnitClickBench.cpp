@@ -17,8 +17,8 @@
 
 #include "GameInLoop.h"
 #include "KitDataCopy.h"
+#include "PlaceViewInLoop.h"
 #include "RunTimes.h"
-#include "app/GameHooks.h"
 #include "engine/mesh/Plane.h"
 #include "engine/model/Actor.h"
 #include "engine/view/View3D.h"
@@ -77,7 +77,6 @@ BENCHMARK(twenty_asks)->Unit(benchmark::kMicrosecond);
 BENCHMARK(twenty_asks_clicked)->Unit(benchmark::kMicrosecond);
 
 RunTimesReporter reporter;
-bool ran = false;
 
 // 20 characters in two rows; every second one sits, every fourth can talk.
 // The script asks about each of them by number.
@@ -119,27 +118,16 @@ void report_click() {
     no_click();
 }
 
-class BenchHooks : public GameHooks {
-  public:
-    void process() override {
-        GameHooks::process();
-        Place* place = place_view.get_place();
-        if (sys.view_mode != view_modes::place || !place || measuring || ran) return;
-        if (frames == 0) stage(*place);
-        if (++frames < warm_up_frames) return;
-        measuring = true;
-        if (asks) benchmark::RunSpecifiedBenchmarks(&reporter);
-        if (asks) report_click();
-        ran = asks != nullptr;
-        sys.quit = 1;
-    }
-
-  private:
-    int frames = 0;
-    bool measuring = false;
-};
-
-BenchHooks bench_hooks;
+PlaceViewInLoop bench_hooks(
+    [](Place& place) {
+        stage(place);
+        return asks != nullptr;
+    },
+    [] {
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        report_click();
+    },
+    warm_up_frames);
 
 }  // namespace
 
@@ -148,7 +136,7 @@ int main(int argc, char** argv) {
     if (!kit.ready) return 2;
     benchmark::Initialize(&argc, argv);
     int status = run_game_with(bench_hooks);
-    if (ran) {
+    if (bench_hooks.ran) {
         std::printf("%d characters asked about each frame\n", units_placed);
         for (const char* name : {"twenty_asks", "twenty_asks_clicked"}) {
             const double ms = reporter.time(name) / 1000.0;
