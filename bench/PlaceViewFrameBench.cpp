@@ -19,8 +19,8 @@
 
 #include "GameInLoop.h"
 #include "KitDataCopy.h"
+#include "PlaceViewInLoop.h"
 #include "RunTimes.h"
-#include "app/GameHooks.h"
 #include "interior/Place.h"
 #include "interior/placeview/PlaceView.h"
 #include "system/Sys.h"
@@ -42,7 +42,6 @@ BENCHMARK(place_view_frame)->Unit(benchmark::kMillisecond);
 BENCHMARK(place_model)->Unit(benchmark::kMicrosecond);
 
 RunTimesReporter reporter;
-bool ran = false;
 int items_placed = 0, units_placed = 0;
 
 // 300 items in rows of 20 over the middle of the 50 x 50 place, 50 people
@@ -60,27 +59,12 @@ void furnish(Place& place) {
             ++units_placed;
 }
 
-class BenchHooks : public GameHooks {
-  public:
-    void process() override {
-        GameHooks::process();
-        Place* place = place_view.get_place();
-        // The frames the benchmarks run come through here too.
-        if (sys.view_mode != view_modes::place || !place || measuring || ran) return;
-        if (frames == 0) furnish(*place);
-        if (++frames < warm_up_frames) return;
-        measuring = true;
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-        ran = true;
-        sys.quit = 1;
-    }
-
-  private:
-    int frames = 0;
-    bool measuring = false;
-};
-
-BenchHooks bench_hooks;
+PlaceViewInLoop bench_hooks(
+    [](Place& place) {
+        furnish(place);
+        return true;
+    },
+    [] { benchmark::RunSpecifiedBenchmarks(&reporter); }, warm_up_frames);
 
 }  // namespace
 
@@ -89,7 +73,7 @@ int main(int argc, char** argv) {
     if (!kit.ready) return 2;
     benchmark::Initialize(&argc, argv);
     int status = run_game_with(bench_hooks);
-    if (ran) {
+    if (bench_hooks.ran) {
         const double frame = reporter.time("place_view_frame");
         const double model = reporter.time("place_model") / 1000.0;
         std::printf("the place holds %d items and %d people\n", items_placed, units_placed);

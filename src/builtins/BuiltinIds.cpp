@@ -36,17 +36,18 @@ bool owner_is_unit(uint8_t owner_kind, void* owner) {
 
 }  // namespace
 
-int32_t resolve_unit_number(int32_t id, uint8_t owner_kind, void* owner) {
-    if (id == 0) return owner_is_unit(owner_kind, owner) ? static_cast<Unit*>(owner)->unit_number : 0;
-    if (id == -1) {
+int32_t resolve_unit_number(int32_t id, uint8_t owner_kind, void* owner, uint8_t marks) {
+    if (id == 0 && (marks & marks_owner))
+        return owner_is_unit(owner_kind, owner) ? static_cast<Unit*>(owner)->unit_number : 0;
+    if (id == -1 && (marks & marks_player)) {
         const Place* place = place_view.get_place();
         return place ? place->player_unit : 0;
     }
     return id;
 }
 
-Unit* find_unit(int32_t id, uint8_t owner_kind, void* owner) {
-    return unit_array.get(resolve_unit_number(id, owner_kind, owner));
+Unit* find_unit(int32_t id, uint8_t owner_kind, void* owner, uint8_t marks) {
+    return unit_array.get(resolve_unit_number(id, owner_kind, owner, marks));
 }
 
 Unit* find_staff(const std::string& first_name, const std::string& last_name, bool chef) {

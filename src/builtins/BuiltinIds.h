@@ -15,11 +15,15 @@ struct Visitor;
 
 namespace builtin_ids {
 
+// Which of the two stand-in numbers a unit argument takes.
+enum UnitMarks : uint8_t { marks_owner = 1, marks_player = 2, marks_both = 3 };
+
 // The unit number a script means: 0 the owner's unit (owner kinds 1 and 2;
 // in a game or place script 0 names no unit), -1 the player unit of the
-// place on show; else the number itself.
-int32_t resolve_unit_number(int32_t id, uint8_t owner_kind, void* owner);
-Unit* find_unit(int32_t id, uint8_t owner_kind, void* owner);
+// place on show; else the number itself. A mark the argument does not take
+// is the number itself (no unit).
+int32_t resolve_unit_number(int32_t id, uint8_t owner_kind, void* owner, uint8_t marks = marks_both);
+Unit* find_unit(int32_t id, uint8_t owner_kind, void* owner, uint8_t marks = marks_both);
 
 // The staff member of a first and a last name (character-name keys, exact):
 // the staff record carrying both, then the first unit from the last of the

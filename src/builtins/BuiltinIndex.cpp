@@ -207,6 +207,9 @@ void register_standard() {
     for (Entry& e : entries) e = Entry{};
     register_completion_tests();
     register_place_view();
+    register_scene_units();
+    register_clicks();
+    register_screens();
 }
 
 void execute(ScriptFunctionCall& call, uint8_t owner_kind, void* owner) {

@@ -30,9 +30,15 @@ void register_standard();
 
 // The completion tests of the built-ins that hold a WAIT.
 void register_completion_tests();
-// The place view's furnishing and curve built-ins, "exit_place_view" and
-// "get_time".
+// The place view's furnishing, decoration and curve built-ins,
+// "exit_place_view" and "get_time".
 void register_place_view();
+// Story characters, their arrows, sub-places, areas and floor scripts.
+void register_scene_units();
+// The clicks on items, decorations and characters.
+void register_clicks();
+// The story's screens, the cinematic overlay, animations, music and sound.
+void register_screens();
 
 // The call's built-in, if any.
 void execute(ScriptFunctionCall& call, uint8_t owner_kind, void* owner);

@@ -1,11 +1,13 @@
 // The place view's built-ins that furnish the shown place and leave the
-// view, and the main loop's clock a scene times itself by. The scripts' other place built-ins come with their
-// theme.
+// view, and the main loop's clock a scene times itself by.
 #include <string>
 
 #include "builtins/BuiltinArgs.h"
 #include "builtins/BuiltinIndex.h"
+#include "city/decor/Decor.h"
+#include "city/decor/DecorArray.h"
 #include "core/values/Misc.h"
+#include "engine/model/Actor.h"
 #include "interior/placeview/PlaceView.h"
 
 namespace {
@@ -91,6 +93,25 @@ void add_decor(ScriptFunctionCall& call, uint8_t, void*) {
                                           read_point(call, 3), args::read_float(call, 4)));
 }
 
+// Argument 2 is an angle when it is a float, else an offset; relative
+// (argument 3, 1 when missing) adds it to the present value.
+void adjust_decor(ScriptFunctionCall& call, uint8_t, void*) {
+    Decor* decor = decor_array.get(args::read_int(call, 1));
+    if (!decor) return;
+    const bool relative = args::count(call) < 3 || args::read_int(call, 3) != 0;
+    if (args::type(call, 2) == 2) {
+        const float angle = args::read_float(call, 2);
+        decor->angle = relative ? decor->angle + angle : angle;
+    } else {
+        const Vector3 v = read_point(call, 2);
+        const float by[3] = {v.x, v.y, v.z};
+        for (int i = 0; i < 3; ++i) decor->position[i] = relative ? decor->position[i] + by[i] : by[i];
+    }
+    // The actor is made again from the new values.
+    if (const Actor* a = BaseView::actor_list.get(decor->actor_id); a && a->get_owner() == decor)
+        place_view.clear_actor_link(decor->actor_id);
+}
+
 }  // namespace
 
 namespace builtin_index {
@@ -110,6 +131,7 @@ void register_place_view() {
     register_body("add_curve_bezier", add_curve_bezier);
     register_body("del_curve", del_curve);
     register_body("add_decor", add_decor);
+    register_body("adjust_decor", adjust_decor);
 }
 
 }  // namespace builtin_index

@@ -1,6 +1,7 @@
 // The game itself on a copy of the kit's sample data, in its own window on
 // the real GL device (SDL_VIDEODRIVER=offscreen in the tests): the new game
-// starts, the city view is entered at once with the title menu hidden, and
+// starts, the city view is entered at once (the intro's place closed) with
+// the title menu hidden, and
 // from then on a test's step runs on each processing step of the main loop
 // (after the frame's drawing, before its present, so the back buffer holds
 // the frame just drawn) until it answers false.
@@ -16,6 +17,7 @@
 #include "engine/device/DeviceManager.h"
 #include "engine/view/View3D.h"
 #include "game/Game.h"
+#include "interior/placeview/PlaceView.h"
 #include "platform/gfx/Resource.h"
 #include "screens/frontend/FrontEnd.h"
 #include "shell/window/DisplayMode.h"
@@ -54,8 +56,20 @@ class KitGame : public GameHooks {
     void process() override {
         GameHooks::process();
         if (ended) return;
+        if (!leave_intro) {
+            if (--frames_left < 0 || !step()) {
+                ended = frames_left >= 0;
+                sys.quit = 1;
+            }
+            return;
+        }
         if (sys.view_mode != view_modes::city) {
-            sys.set_view_mode(view_modes::city, true);
+            // Leaving the intro's story scene as its script does: its
+            // letterbox goes with it.
+            if (sys.view_mode == view_modes::place)
+                place_view.close_place();
+            else
+                sys.set_view_mode(view_modes::city, true);
             main_menu.hide();
             return;
         }
@@ -65,6 +79,10 @@ class KitGame : public GameHooks {
             sys.quit = 1;
         }
     }
+
+    // Set before `run`: the intro plays as at start-up and the step runs on
+    // every frame from the first, whatever the view.
+    bool leave_intro = true;
 
     // The back buffer's pixels (0xAARRGGBB), rows from the top.
     static std::vector<uint32_t> back_buffer() {

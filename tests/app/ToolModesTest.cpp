@@ -166,17 +166,19 @@ TEST_F(ToolModes, KitScriptsGiveTheExpectedFiles) {
     EXPECT_EQ(run("SCRIPT"), 0);
     EXPECT_EQ(read("SCRIPT/EXTRACTED/extracted_script.res"), expected);
     const std::string extracted_log = read("Extracted Script.log");
-    EXPECT_EQ(extracted_log.rfind("3 txt file(s) in the directory.\r\n", 0), 0u) << extracted_log;
+    EXPECT_EQ(extracted_log.rfind("4 txt file(s) in the directory.\r\n", 0), 0u) << extracted_log;
     EXPECT_EQ(sorted_lines_after_first(extracted_log),
               (std::vector<std::string>{"Broken.txt\t\t: Complie Script Error\r\n",
+                                        "Cinematic.txt\t\t: Script Extracted Sucessfully.\r\n",
                                         "Quiet.txt\t\t: No dialog text was found in this script.\r\n",
                                         "Welcome.txt\t\t: Script Extracted Sucessfully.\r\n"}));
 
     EXPECT_EQ(run("CHECKLOCALIZE"), 0);
     const std::string check_log = read("localized script.log");
-    for (const char* part : {"Welcome.txt\r\n", "Quiet.txt\r\n", "Broken.txt\r\nBroken.txt\t\t: Complie Script Error\r\n"})
+    for (const char* part : {"Welcome.txt\r\n", "Quiet.txt\r\n", "Cinematic.txt\r\n",
+                             "Broken.txt\r\nBroken.txt\t\t: Complie Script Error\r\n"})
         EXPECT_NE(check_log.find(part), std::string::npos) << part << check_log;
-    EXPECT_EQ(check_log.size(), std::string("Welcome.txt\r\nQuiet.txt\r\nBroken.txt\r\n"
+    EXPECT_EQ(check_log.size(), std::string("Welcome.txt\r\nQuiet.txt\r\nCinematic.txt\r\nBroken.txt\r\n"
                                             "Broken.txt\t\t: Complie Script Error\r\n").size())
         << "every text is localised\n" << check_log;
 

@@ -114,7 +114,7 @@ class PlacementFixture : public building_test::BuildingFixture {
         using writers::item_type_row;
         writers::DbfWriter classes = writers::item_class_table();
         for (int c = 1; c <= 19; ++c) classes.row({"C" + std::to_string(c), "Class"});
-        const std::map<int, writers::Values> special = {
+        std::map<int, writers::Values> special = {
             {type_on_top, item_type_row("C1", "T30", "", 'O', "NNNNNNN", {"ANY"})},
             {type_with_tops, item_type_row("C3", "T31", "", 'G', "NNYNNNN", {"ANY"})},
             {type_wall, item_type_row("C3", "T32", "", 'W', "NNNNNNN", {"ANY"})},
@@ -124,6 +124,7 @@ class PlacementFixture : public building_test::BuildingFixture {
             {type_room_door, item_type_row("C5", "T54", "", 'W', "NNNNNNN", {"ANY"})},
             {type_ceiling, item_type_row("C9", "T64", "", 'C', "NNNNNNN", {"ANY"})},
         };
+        for (const auto& [number, type] : extra_types) special[number] = type;
         writers::DbfWriter types = writers::item_type_table();
         for (int t = 1; t <= 122; ++t) {
             const auto it = special.find(t);
@@ -147,6 +148,7 @@ class PlacementFixture : public building_test::BuildingFixture {
             row("STOVE", 3, type_kitchen, 2, 2, "300"),
             row("BENCH", 3, type_ground, 2, 1, "40"),
         };
+        rows.insert(rows.end(), extra_items.begin(), extra_items.end());
         // The sink's spots: in front (north at facing 0) and behind.
         rows[sink - 1].points = "3";
         rows[sink - 1].spots[0][0] = "0", rows[sink - 1].spots[0][1] = "-2";
@@ -205,6 +207,10 @@ class PlacementFixture : public building_test::BuildingFixture {
     Floor* ground = nullptr;
     Floor* upper = nullptr;
     interior_test::RecordingHooks hooks;
+    // Records and types a derived fixture adds (set in its constructor):
+    // items after the fixture's own, types in place of the plain ones.
+    std::vector<writers::ItemRow> extra_items;
+    std::map<int, writers::Values> extra_types;
 };
 
 }  // namespace placement_test

@@ -37,6 +37,9 @@ std::vector<TableEntry> tables_of_set(const std::string& set);
 
 // Helpers shared by the writers.
 void make_dirs(const std::string& path);
+// A floor map ("FlrM") of side x side cells: the cell letters column by
+// column, as runs of (letter, count).
+std::vector<uint8_t> floor_map(int side, char (*letter)(int x, int y));
 void write_bytes(const std::string& path, const void* data, size_t size);
 void write_bytes(const std::string& path, const std::string& data);
 

@@ -54,7 +54,9 @@ const char* const broken_script =
 std::string extracted_texts() {
     std::string extracted;
     int number = 1;
-    for (const char* text : {"Good evening, and welcome.", "Shall we start?", "Yes", "Not yet",
+    // The story's cinematic (KitStory.cpp) comes first in the folder's order.
+    for (const char* text : {"Paris, in the spring.", "A young chef   arrives in town.",
+                             "Good evening, and welcome.", "Shall we start?", "Yes", "Not yet",
                              "A fine evening.", "Table for two", "The evening begins."}) {
         char head[8];
         std::snprintf(head, sizeof head, "%03d", number++);

@@ -90,7 +90,7 @@ const TypeRow type_rows[] = {
     {69, "DECOR", "Story Prop", 'O', "NYNNNNN", {"ANY"}, "N"},
     {73, "CARRIED", "Tray", 'O', "NYNNNNN", {"ANY"}, "N"},
     {75, "CARRIED", "Held Drink", 'O', "NYNNNNN", {"ANY"}, "N"},
-    {78, "ARROW", "Arrow", 'X', "NNNNNNN", {}, "N"},
+    {78, "ARROW", "Arrow", 'X', "NYNNNNN", {}, "N"},
     {90, "CONTEST", "CCSTATION", 'G', "YNNNNNN", {"ANY"}, "N"},
     {91, "CONTEST", "CCPOINT2", 'G', "YNNNNNN", {"ANY"}, "N"},
     {92, "CONTEST", "CCPOINT3", 'G', "YNNNNNN", {"ANY"}, "N"},

@@ -1,11 +1,11 @@
 // The places' own files under SCRIPT\RPG\PLACE\: the event scripts of the
-// intro (which ends itself in the city view), the ending and the contest
-// hall (the hall's puts the contest's point items down), their extracted
-// texts in SCRIPT\EXTRACTED\, the hall's floor map and the contest
-// definition of two rounds and two rival teams. The folder keeps them out
-// of the script tools' SCRIPT\RPG\*.txt. Beside them an avatar's script
-// (SCRIPT\RPG\AVATAR\Guide.txt, walking around) with its texts, and the
-// picture a story scene's letterbox shows ("INTROCAP").
+// ending and the contest hall (the hall's puts the contest's point items
+// down), their extracted texts in SCRIPT\EXTRACTED\ (the intro's too), the
+// hall's floor map and the contest definition of two rounds and two rival
+// teams. The folder keeps them out of the script tools' SCRIPT\RPG\*.txt.
+// Beside them an avatar's script (SCRIPT\RPG\AVATAR\Guide.txt, walking
+// around) with its texts, and the picture a story scene's letterbox shows
+// ("INTROCAP"). The intro's story scene itself is KitStory.cpp's.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,28 +15,6 @@
 
 namespace {
 
-// The introduction furnishes a small square (a light, a table with its
-// chairs, plants, a kiosk and benches), greets the player and after five
-// seconds hands over to the city view.
-const char* const intro_script =
-    "\"Intro\" {\r\n"
-    "INT start\r\n"
-    "INIT {\r\n"
-    "  start = FUNC(\"get_time\")\r\n"
-    "  FUNC(\"add_light\", \"AMBIENT\", XYZ(0, 0, 0), 0.0, 0.0, 10000.0, 1.0, XYZ(230, 220, 200))\r\n"
-    "  FUNC(\"set_floor_loc\", 0, 0, 49, 49, \"OPEN\")\r\n"
-    "  FUNC(\"add_item\", \"TABLE01\", \"N\", 24, 24)\r\n"
-    "  FUNC(\"add_item\", \"CHAIR01\", \"S\", 24, 23)\r\n"
-    "  FUNC(\"add_item\", \"CHAIR01\", \"N\", 25, 26)\r\n"
-    "  FUNC(\"add_item\", \"PLANT01\", \"N\", 20, 20)\r\n"
-    "  FUNC(\"add_item\", \"PLANT01\", \"N\", 29, 20)\r\n"
-    "  FUNC(\"add_decor\", \"\", \"KIOSK\", XYZ(300, 500, 0), 0.0)\r\n"
-    "  FUNC(\"add_decor\", \"\", \"BENCH\", XYZ(480, 300, 0), 1.57)\r\n"
-    "  DIALOG(\"add_dialog\", 1, \"Welcome to Paris.\")\r\n"
-    "}\r\n"
-    "WAIT { FUNC(\"wait_time\", start, 5000) }\r\n"
-    "FUNC(\"exit_place_view\")\r\n"
-    "}\r\n";
 const char* const ending_script =
     "\"Ending\" {\r\n"
     "INIT {\r\n"
@@ -104,33 +82,16 @@ std::string extracted(const char* text) {
     return std::string("001\r\n") + text + "\r\n" + text + "\r\n~\r\n";
 }
 
-// The hall's 50 x 50 cells: a wall around an open floor, as runs of
-// (letter, count) column by column.
+// The hall's 50 x 50 cells: a wall around an open floor.
 std::vector<uint8_t> hall_floor_map() {
-    constexpr int side = 50;
-    std::vector<uint8_t> out = {'F', 'l', 'r', 'M', side, 0, side, 0};
-    char previous = 0;
-    int count = 0;
-    for (int x = 0; x < side; ++x)
-        for (int y = 0; y < side; ++y) {
-            const char letter = x == 0 || y == 0 || x == side - 1 || y == side - 1 ? 'S' : 'O';
-            if (letter == previous && count < 255) {
-                ++count;
-                continue;
-            }
-            if (count) out.insert(out.end(), {uint8_t(previous), uint8_t(count)});
-            previous = letter;
-            count = 1;
-        }
-    out.insert(out.end(), {uint8_t(previous), uint8_t(count)});
-    return out;
+    return kit::floor_map(50,
+                          [](int x, int y) { return x == 0 || y == 0 || x == 49 || y == 49 ? 'S' : 'O'; });
 }
 
 void write_data(const std::string& out) {
     const std::string dir = out + "/SCRIPT/RPG/PLACE";
     kit::make_dirs(dir);
     kit::make_dirs(out + "/SCRIPT/EXTRACTED");
-    kit::write_bytes(dir + "/Intro.txt", intro_script);
     kit::write_bytes(dir + "/Ending.txt", ending_script);
     kit::write_bytes(dir + "/ContestHall.txt", hall_script);
     kit::write_bytes(dir + "/CONTEST1.TXT", contest_definition);
@@ -168,3 +129,27 @@ kit::Registration places("FloorMapFuzz", 530, write_data, write_floor_map_seeds)
 kit::Registration definitions("CookContDefFuzz", 531, nullptr, write_definition_seeds);
 
 }  // namespace
+
+namespace kit {
+
+std::vector<uint8_t> floor_map(int side, char (*letter)(int x, int y)) {
+    std::vector<uint8_t> out = {
+        'F', 'l', 'r', 'M', uint8_t(side), uint8_t(side >> 8), uint8_t(side), uint8_t(side >> 8)};
+    char previous = 0;
+    int count = 0;
+    for (int x = 0; x < side; ++x)
+        for (int y = 0; y < side; ++y) {
+            const char c = letter(x, y);
+            if (c == previous && count < 255) {
+                ++count;
+                continue;
+            }
+            if (count) out.insert(out.end(), {uint8_t(previous), uint8_t(count)});
+            previous = c;
+            count = 1;
+        }
+    out.insert(out.end(), {uint8_t(previous), uint8_t(count)});
+    return out;
+}
+
+}  // namespace kit

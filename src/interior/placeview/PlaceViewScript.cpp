@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "city/decor/Decor.h"
@@ -11,6 +12,7 @@
 #include "core/values/Rect.h"
 #include "engine/device/Light.h"
 #include "engine/view/View3D.h"
+#include "firm/CookCont.h"
 #include "game/characters/ModelRes.h"
 #include "game/world/ItemSetRes.h"
 #include "interior/FloorArray.h"
@@ -19,6 +21,7 @@
 #include "interior/items/Item.h"
 #include "interior/items/ItemArray.h"
 #include "interior/placeview/PlaceView.h"
+#include "platform/system/Path.h"
 #include "unit/Unit.h"
 #include "unit/UnitArray.h"
 #include "unit/UnitRecords.h"
@@ -33,6 +36,7 @@ constexpr const char* cell_kind_names[] = {
     "UNIT_ON_FRAME",
 };
 constexpr const char* light_kind_names[] = {"AMBIENT", "DIRECTIONAL", "SPOT", "POINT"};
+constexpr const char* model_folder = "MODEL\\";
 
 // Removes the place's placed set of that id with its members, unbooked;
 // false when the place lists none (0 names none).
@@ -205,6 +209,11 @@ int32_t PlaceView::script_add_decor(const char* folder, const char* model_name, 
                                     float angle) {
     Place* place = get_place();
     if (!place || !model_name || !model_name[0]) return 0;
+    // A script's folder stays among the model folders.
+    if (folder && folder[0] &&
+        (strncasecmp(folder, model_folder, std::strlen(model_folder)) != 0 ||
+         !plat::is_confined_path(folder)))
+        return 0;
     DecorInfo* info = decor_info_array.look_up(model_name, folder ? folder : "");
     if (!info) return 0;
     const int32_t id = decor_array.add_decor(0, shown_floor_id, info);
@@ -237,6 +246,9 @@ void PlaceView::set_place_script_name(const char* name, int16_t floor) {
     Place* place = floor == -1 ? get_main_place() : floor == 0 ? get_place() : place_of(floor);
     if (!place) return;
     const std::string file = std::string(name ? name : "") + ".TXT";
+    // A name that would leave SCRIPT\RPG\ changes nothing.
+    char path[Place::script_name_size + 16];
+    if (!rpg_script_path(path, int(sizeof path), file.c_str())) return;
     place->set_script_name(file.c_str());
     place->free_script();
 }

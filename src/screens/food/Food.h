@@ -9,6 +9,13 @@ class RecipeIn : public Screen {
   public:
     using Screen::Screen;
     void show_for_current_firm() { show(); }
+    // Shown in its contest view on a recipe-table record.
+    void show_contest_view(int16_t recipe_record) {
+        contest_recipe = recipe_record;
+        contest_view = 1;
+        flag = 1;
+        show();
+    }
     // The dish (a recipe number) the book opens on.
     void select_recipe(int16_t recipe) { selected_recipe = recipe; }
     void reset() {}
@@ -17,9 +24,12 @@ class RecipeIn : public Screen {
     void hide() override {
         Screen::hide();
         flag = 0;
+        contest_view = 0;
     }
     uint8_t flag = 0;
     int16_t selected_recipe = 0;
+    uint8_t contest_view = 0;
+    int16_t contest_recipe = 0;
 };
 
 // The food menu screen; its flag tells it is shown.
@@ -45,6 +55,12 @@ class FdMenuIn : public Screen {
 class BIngreIn : public Screen {
   public:
     using Screen::Screen;
+    using Screen::show;
+    void show(int16_t buyer) {
+        set_buyer(buyer);
+        show();
+    }
+    void set_buyer(int16_t unit) { chef = unit; }
     void set_int(int32_t value) { chef = value; }
     int32_t chef = 0;
 };

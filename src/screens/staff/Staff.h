@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "screens/Screen.h"
+#include "ui/Button.h"
 
 // The chef and customer screens; the flag tells each is shown.
 class ChefIn : public Screen {
@@ -33,6 +34,21 @@ class ChefIn : public Screen {
 
 using CustomIn = ChefIn;
 
+// The customer dialogue screen of story scenes, with the chef the player
+// chose in it (a unit number) and the button that offers the choice.
+class Cust4Dlg : public Screen {
+  public:
+    using Screen::Screen;
+    int16_t get_chosen_chef() const { return chosen_chef; }
+    void set_chosen_chef(int16_t unit) { chosen_chef = unit; }
+    Button& get_chef_select_button() { return chef_select_button; }
+
+  private:
+    int16_t chosen_chef = 0;
+    Button chef_select_button;
+};
+
 extern ChefIn chef_panel;
 extern CustomIn customer_panel;
-extern Screen chef_assignment_panel, customer_dialog_panel, customer_dialog_select_chef_panel;
+extern Cust4Dlg customer_dialog_panel;
+extern Screen chef_assignment_panel, customer_dialog_select_chef_panel;

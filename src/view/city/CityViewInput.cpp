@@ -216,7 +216,8 @@ void CityView::detect() {
         dialog_system.detect(false);
         return;
     }
-    for (Screen* s : {&customer_dialog_select_chef_panel, &customer_dialog_panel})
+    for (Screen* s :
+         std::initializer_list<Screen*>{&customer_dialog_select_chef_panel, &customer_dialog_panel})
         if (s->is_shown()) {
             s->detect(0);
             return;
