@@ -177,9 +177,9 @@ CityView::ToolHandler CityView::tool_handlers[tool_mode_count] = {
     [](CityView& v) { v.detect_editor_idle(); },
     [](CityView& v) { v.detect_raise_terrain(); },
     [](CityView& v) { v.detect_level_terrain(); },
-    nullptr,
-    nullptr,
-    nullptr,
+    [](CityView& v) { v.detect_place_decor(); },
+    [](CityView& v) { v.detect_delete_decor(); },
+    [](CityView& v) { v.detect_select_decor(); },
     [](CityView& v) { v.detect_place_road(); },
     [](CityView& v) { v.detect_delete_road(); },
     [](CityView& v) { v.detect_select_road(); },
@@ -187,6 +187,9 @@ CityView::ToolHandler CityView::tool_handlers[tool_mode_count] = {
     [](CityView& v) { v.detect_draw_river(); },
     [](CityView& v) { v.detect_delete_river(); },
     [](CityView& v) { v.detect_paint_land(); },
+    nullptr,
+    [](CityView& v) { v.detect_place_street_light(); },
+    [](CityView& v) { v.detect_delete_street_light(); },
 };
 
 void CityView::detect_camera(bool text_focus) {
