@@ -190,6 +190,19 @@ CityView::ToolHandler CityView::tool_handlers[tool_mode_count] = {
     nullptr,
     [](CityView& v) { v.detect_place_street_light(); },
     [](CityView& v) { v.detect_delete_street_light(); },
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    [](CityView& v) { v.detect_place_dummy_building(); },
+    [](CityView& v) { v.detect_delete_dummy_building(); },
+    [](CityView& v) { v.detect_mark_dummy_building(); },
+    [](CityView& v) { v.detect_place_dummy_firm(); },
+    [](CityView& v) { v.detect_delete_dummy_firm(); },
+    [](CityView& v) { v.detect_mark_dummy_firm(); },
+    [](CityView& v) { v.detect_edit_empty_space(); },
+    [](CityView& v) { v.detect_mark_empty_space(); },
 };
 
 void CityView::detect_camera(bool text_focus) {

@@ -6,8 +6,10 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <new>
+#include <vector>
 
 #include "city/City.h"
 #include "city/CityArray.h"
@@ -180,6 +182,38 @@ class EditorToolFixture : public ::testing::Test {
         Plane* p = city->scene->get_temp_plane();
         if (!p || p->get_vertex_kind() != 4 || p->get_vertex_count() == 0) return 0;
         return static_cast<const Vertex24*>(p->get_vertices())[0].colour;
+    }
+
+    // The frame's overlay quads (each four vertices of the flat-quad form),
+    // in the order they were queued: bounds, height and device colour.
+    struct Quad {
+        float x1, y1, x2, y2, z;
+        uint32_t colour;
+    };
+    std::vector<Quad> quads() {
+        std::vector<Quad> out;
+        Plane* p = city->scene->get_temp_plane();
+        if (!p || p->get_vertex_kind() != 4) return out;
+        const auto* v = static_cast<const Vertex24*>(p->get_vertices());
+        for (int i = 0; i + 3 < p->get_vertex_count(); i += 4) {
+            Quad q{v[i].position.x, v[i].position.y, v[i].position.x,
+                   v[i].position.y, v[i].position.z, v[i].colour};
+            for (int k = 1; k < 4; ++k) {
+                q.x1 = std::min(q.x1, v[i + k].position.x), q.x2 = std::max(q.x2, v[i + k].position.x);
+                q.y1 = std::min(q.y1, v[i + k].position.y), q.y2 = std::max(q.y2, v[i + k].position.y);
+            }
+            out.push_back(q);
+        }
+        return out;
+    }
+    // The queued quads of a colour over the cell rectangle.
+    int quads_over(int x1, int y1, int x2, int y2, uint32_t colour) {
+        int n = 0;
+        for (const Quad& q : quads())
+            if (q.colour == colour && q.x1 == float(x1) * cell && q.y1 == float(y1) * cell &&
+                q.x2 == float(x2 + 1) * cell && q.y2 == float(y2 + 1) * cell)
+                ++n;
+        return n;
     }
 
     test_support::FakeClock clock{100000};
