@@ -203,6 +203,8 @@ CityView::ToolHandler CityView::tool_handlers[tool_mode_count] = {
     [](CityView& v) { v.detect_mark_dummy_firm(); },
     [](CityView& v) { v.detect_edit_empty_space(); },
     [](CityView& v) { v.detect_mark_empty_space(); },
+    [](CityView& v) { v.detect_edit_walker_emitter(); },
+    [](CityView& v) { v.detect_mark_walker_emitter(); },
 };
 
 void CityView::detect_camera(bool text_focus) {

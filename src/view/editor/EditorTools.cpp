@@ -68,11 +68,11 @@ int left_press_y() {
     return mouse.tracks[left].press_y;
 }
 
-int press_x(int button) {
+int press_x_of(int button) {
     return mouse.tracks[button].press_x;
 }
 
-int press_y(int button) {
+int press_y_of(int button) {
     return mouse.tracks[button].press_y;
 }
 

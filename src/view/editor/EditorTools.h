@@ -34,8 +34,8 @@ bool alt_held();
 // The left press point and the mouse point.
 int left_press_x();
 int left_press_y();
-int press_x(int button);
-int press_y(int button);
+int press_x_of(int button);
+int press_y_of(int button);
 // A press of any count of the button inside the view's rectangle; a
 // double click of it there; a quick click (a release within 200 ms of a
 // single press) inside the rectangle, or anywhere.

@@ -259,7 +259,7 @@ void CityView::detect_edit_empty_space() {
         }
     } else if (shift_held() && press_in_view(*this, right)) {
         Vector3 at;
-        if (!pick_point(*this, editor_tool::press_x(right), editor_tool::press_y(right), &at)) return;
+        if (!pick_point(*this, press_x_of(right), press_y_of(right), &at)) return;
         remove_plots_at(*city, OCCUPIER_EMPTY_SPACE, at);
     }
     draw_plots(*this, *city, OCCUPIER_EMPTY_SPACE, Look::sale_types, hit);
