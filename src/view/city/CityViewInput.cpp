@@ -205,6 +205,11 @@ CityView::ToolHandler CityView::tool_handlers[tool_mode_count] = {
     [](CityView& v) { v.detect_mark_empty_space(); },
     [](CityView& v) { v.detect_edit_walker_emitter(); },
     [](CityView& v) { v.detect_mark_walker_emitter(); },
+    [](CityView& v) { v.detect_place_place_building(); },
+    [](CityView& v) { v.detect_assign_place_script(); },
+    [](CityView& v) { v.detect_assign_place_name(); },
+    [](CityView& v) { v.detect_set_place_access(); },
+    [](CityView& v) { v.detect_convert_decor_to_place(); },
 };
 
 void CityView::detect_camera(bool text_focus) {

@@ -36,7 +36,7 @@ class EditorToolFixture : public ::testing::Test {
   protected:
     void SetUp() override {
         road_res.init();
-        view.city_id = city_array.add_city(city_side, city_side, 0);
+        view.city_id = city_array.add_city(int16_t(side), int16_t(side), 0);
         city = city_array.get(view.city_id);
         ASSERT_NE(city, nullptr);
         ASSERT_NE(city->scene, nullptr);
@@ -44,9 +44,9 @@ class EditorToolFixture : public ::testing::Test {
         camera.width = 640, camera.height = 480, camera.x2 = 639, camera.y2 = 479;
         camera.set_near_far(10, 30000, 30000);
         CameraSetting c;
-        c.target = Vector3{city_side * cell / 2, city_side * cell / 2, 0};
+        c.target = Vector3{float(side) * cell / 2, float(side) * cell / 2, 0};
         c.pitch = 1.5707964f;
-        c.distance = 9000;
+        c.distance = 9000.0f * float(side) / float(city_side);
         camera.set_camera(c);
         camera.update_matrices();
         view.view = &camera;
@@ -79,7 +79,7 @@ class EditorToolFixture : public ::testing::Test {
         mesh->add_materials(1);
         const int v = mesh->add_vertices(4);
         auto* p = static_cast<Vertex36*>(mesh->get_vertices());
-        const float s = city_side * cell;
+        const float s = float(side) * cell;
         const float corners[4][2] = {{0, 0}, {s, 0}, {0, s}, {s, s}};
         for (int i = 0; i < 4; ++i) {
             p[v + i] = Vertex36{};
@@ -216,6 +216,8 @@ class EditorToolFixture : public ::testing::Test {
         return n;
     }
 
+    // The city's side in cells; a test may set a larger one before SetUp.
+    int side = city_side;
     test_support::FakeClock clock{100000};
     View3D camera;
     CityView view;
