@@ -187,7 +187,7 @@ CityView::ToolHandler CityView::tool_handlers[tool_mode_count] = {
     [](CityView& v) { v.detect_draw_river(); },
     [](CityView& v) { v.detect_delete_river(); },
     [](CityView& v) { v.detect_paint_land(); },
-    nullptr,
+    [](CityView& v) { v.detect_build_mesh(); },
     [](CityView& v) { v.detect_place_street_light(); },
     [](CityView& v) { v.detect_delete_street_light(); },
     nullptr,

@@ -68,6 +68,10 @@ int drag_facing(int dx, int dy, int facing);
 // y..y+sy-1 for 0 and 4, the sides exchanged for 2 and 6.
 void footprint(int x, int y, int sx, int sy, int facing, int* x2, int* y2);
 
+// The side of a face-tool box that faces a camera looking along -(dx, dy)
+// (the direction toward the eye): 0, 2, 4 or 6 by the quarter, or with
+// diagonals the eighth 0..7.
+int mesh_side(float dx, float dy, bool diagonals);
 // The cell of a world point, by truncation toward zero.
 int cell_of(float world);
 bool in_map(const City& city, int x, int y);
