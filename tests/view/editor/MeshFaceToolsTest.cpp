@@ -152,4 +152,62 @@ TEST_F(MeshFaceToolsTest, TheSideTowardTheCameraByQuarterOrEighth) {
     EXPECT_EQ(view.edit_mesh->get_used_count(), 1);
 }
 
+TEST_F(MeshFaceToolsTest, CtrlTogglesTheClickedFaceAndAltSplitsOutItsTile) {
+    draw_box(2, 3, 4, 4, pixels_for(1));  // 4 ground faces of 3 and 2 tiles
+    run();                                // the preview
+    ASSERT_NE(editor_tool::preview_actor(view.edit_mesh_actor, 1), nullptr);
+    // A low camera from the side, so that the walls face it.
+    CameraSetting c;
+    c.target = Vector3{3.5f * cell, 4.0f * cell, 80};
+    c.pitch = 0.35f;
+    c.heading = 0.6f;
+    c.distance = 2500;
+    camera.set_camera(c);
+    camera.update_matrices();
+    // The face whose middle shows toward the camera: the first of them.
+    int16_t front = 0;
+    int sx = 0, sy = 0;
+    for (int16_t n = 1; n <= 4 && !front; ++n) {
+        const BuildingMeshFace* f = view.edit_mesh->get_face(n);
+        const Vector3 mid{(f->vertex[0].x + f->vertex[3].x) / 2, (f->vertex[0].y + f->vertex[3].y) / 2, 80};
+        screen_of(mid.x, mid.y, mid.z, &sx, &sy);
+        Segment ray;
+        ASSERT_TRUE(view.screen_ray(sx, sy, &ray));
+        Vector3 normal;
+        f->get_normal(&normal);
+        const float towards = normal.x * (ray.start.x - mid.x) + normal.y * (ray.start.y - mid.y);
+        if (towards > 0 && f->columns == 3) front = n;
+    }
+    ASSERT_NE(front, 0) << "a wall of 3 tiles faces the camera";
+    auto click = [&](uint16_t modifiers) {
+        mouse.x = sx, mouse.y = sy;
+        mouse.event_modifiers = modifiers;
+        event(InputEventType::LeftPress, 0, 1);
+        run();
+        event(InputEventType::LeftRelease, 0, 1);
+        run();
+        mouse.event_modifiers = 0;
+    };
+    click(Mouse::mod_left_ctrl);
+    EXPECT_EQ(view.edit_mesh->get_face(front)->selected, 1);
+    for (int16_t n = 1; n <= 4; ++n)
+        if (n != front) EXPECT_EQ(view.edit_mesh->get_face(n)->selected, 0) << n;
+    click(Mouse::mod_left_ctrl | Mouse::mod_left_shift);
+    EXPECT_EQ(view.edit_mesh->get_face(front)->selected, 1) << "Ctrl with Shift toggles nothing";
+    click(Mouse::mod_right_ctrl);
+    EXPECT_EQ(view.edit_mesh->get_face(front)->selected, 0);
+
+    // Alt cuts the middle tile out: 1 + 1 + 1 in place of 3.
+    click(Mouse::mod_left_alt);
+    EXPECT_EQ(view.edit_mesh->get_used_count(), 6);
+    EXPECT_TRUE(view.edit_mesh->get_face(front) == nullptr) << "the split face is gone";
+    ASSERT_NE(editor_tool::preview_actor(view.edit_mesh_actor, 1), nullptr) << "made again for the new faces";
+    // The middle tile is a face of one tile now: a second split does nothing
+    // and keeps the preview.
+    const int32_t preview = view.edit_mesh_actor;
+    click(Mouse::mod_left_alt);
+    EXPECT_EQ(view.edit_mesh->get_used_count(), 6);
+    EXPECT_EQ(view.edit_mesh_actor, preview);
+}
+
 }  // namespace
