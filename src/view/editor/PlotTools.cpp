@@ -116,6 +116,13 @@ void draw_info(CityView& view, Occupier* o) {
 void draw_plots(CityView& view, const City& city, uint8_t kind, Look look, const Vector3& point) {
     const int cx = cell_of(point.x), cy = cell_of(point.y);
     const Color edge = look == Look::sale_types ? rgba(0, 0, 0, 150) : rgba(255, 255, 255, 136);
+    // Room for every plot's two quads at once: a city holds thousands.
+    int count = 0;
+    for (int n = 1; n <= occupier_array.size(); ++n) {
+        const Occupier* o = occupier_array.get(n);
+        if (o && o->city_id == city.id && o->kind == kind) ++count;
+    }
+    if (Plane* marks = view.get_overlay_plane()) marks->reserve(8 * count, 4 * count);
     for (int n = 1; n <= occupier_array.size(); ++n) {
         Occupier* o = occupier_array.get(n);
         PlotOf p;
