@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "EditorPump.h"
 #include "city/City.h"
 #include "city/CityArray.h"
 #include "city/CityGlScene.h"
@@ -53,7 +54,7 @@ struct Rgb {
     int r, g, b;
 };
 
-class EditorObjectsKitGl : public ::testing::Test {
+class EditorObjectsKitGl : public ::testing::Test, public EditorPump {
   protected:
     void SetUp() override {
         const char* sample = test_support::sample_data_folder();
@@ -75,7 +76,8 @@ class EditorObjectsKitGl : public ::testing::Test {
         main_menu.hide();
         saved_width = settings.screen_width, saved_height = settings.screen_height;
         settings.screen_width = citygl::width, settings.screen_height = citygl::height;
-        city_view.view = nullptr;          // the main view, which draws
+        city_view.view = nullptr;  // the main view, which draws
+        pump_view = &main_view;
         city_view.activate();              // the city's scene, its day light and fog
         main_view.enable_render_order(1);  // as the game's start gives it: the actor passes run
         // The fake clock stands still: no processor clock to sample.
@@ -107,7 +109,7 @@ class EditorObjectsKitGl : public ::testing::Test {
 
     // One frame: the next event, the view's input step, then the drawing of
     // the scene with the frame's marks (kept in `pixels`).
-    void frame() {
+    void frame() override {
         mouse.poll();
         mouse.next_event();
         city_view.detect();
@@ -118,30 +120,6 @@ class EditorObjectsKitGl : public ::testing::Test {
         sys.present();
         if (Scene* s = city->scene) s->free_temp_plane();
         test_support::FakeClock::now += 20;
-    }
-    void screen_of(float x, float y, float z, int* sx, int* sy) {
-        int vx = 0, vy = 0;
-        ASSERT_TRUE(main_view.world_to_screen(Vector3{x, y, z}, &vx, &vy));
-        main_view.screen_from_viewport(vx, vy, sx, sy);
-    }
-    void go_world(float x, float y, float z = 0) {
-        int sx = 0, sy = 0;
-        screen_of(x, y, z, &sx, &sy);
-        mouse.set_position(sx, sy, mouse.z);
-        frame();
-    }
-    void go_cell(int x, int y) { go_world((float(x) + 0.5f) * 256, (float(y) + 0.5f) * 256); }
-    void left(bool down) {
-        plat::handle_input_event(sdl_events::button(SDL_BUTTON_LEFT, down));
-        frame();
-    }
-    void double_click_cell(int x, int y) {
-        test_support::FakeClock::now += 1000;
-        go_cell(x, y);
-        left(true);
-        left(false);
-        left(true);
-        left(false);
     }
     void quick_click_cell(int x, int y) {
         test_support::FakeClock::now += 1000;
