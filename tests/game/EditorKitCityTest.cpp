@@ -6,6 +6,7 @@
 // deleted.
 #include <gtest/gtest.h>
 
+#include "EditorPump.h"
 #include "city/City.h"
 #include "city/CityArray.h"
 #include "city/Occupier.h"
@@ -40,7 +41,7 @@ struct RecordingHost : EditorHost {
     void message(const char*) override { ++messages; }
 };
 
-class EditorKitCity : public test_support::ManagerTest {
+class EditorKitCity : public test_support::ManagerTest, public EditorPump {
   protected:
     static void SetUpTestSuite() {
         const char* sample = test_support::sample_data_folder();
@@ -82,6 +83,7 @@ class EditorKitCity : public test_support::ManagerTest {
         camera.set_camera(c);
         camera.update_matrices();
         city_view.view = &camera;
+        pump_view = &camera;
         city_view.prepare_scene();
         city_edit_menu.set_host(&host);
         mouse.init();
@@ -104,31 +106,11 @@ class EditorKitCity : public test_support::ManagerTest {
     }
 
     // One frame: the next event, then the view's input step.
-    void frame() {
+    void frame() override {
         mouse.poll();
         mouse.next_event();
         city_view.detect();
         test_support::FakeClock::now += 20;
-    }
-    void go_world(float x, float y, float z = 0) {
-        int vx = 0, vy = 0, sx = 0, sy = 0;
-        ASSERT_TRUE(camera.world_to_screen(Vector3{x, y, z}, &vx, &vy));
-        camera.screen_from_viewport(vx, vy, &sx, &sy);
-        mouse.set_position(sx, sy, mouse.z);
-        frame();
-    }
-    void go_cell(int x, int y) { go_world((float(x) + 0.5f) * 256, (float(y) + 0.5f) * 256); }
-    void left(bool down) {
-        plat::handle_input_event(sdl_events::button(SDL_BUTTON_LEFT, down));
-        frame();
-    }
-    void double_click_cell(int x, int y) {
-        test_support::FakeClock::now += 1000;
-        go_cell(x, y);
-        left(true);
-        left(false);
-        left(true);
-        left(false);
     }
     void drag_cells(int x1, int y1, int x2, int y2) {
         test_support::FakeClock::now += 1000;
