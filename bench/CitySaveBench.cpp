@@ -80,17 +80,6 @@ void fill_cities() {
             ->init(Vector3{float(n * 100), 50, 0}, 0, 1);
 }
 
-void empty_cities() {
-    occupier_array.deinit();
-    firm_array.clear();
-    city_array.deinit();
-    water_array.deinit();
-    street_light_array.deinit();
-    traffic_light_array.deinit();
-    decor_array.deinit();
-    city_box_array.deinit();
-}
-
 void save_cities(benchmark::State& state) {
     for (auto _ : state)
         if (!save_sections_to("CITY.BIN", sections, section_count)) state.SkipWithError("not saved");
@@ -101,7 +90,7 @@ void load_cities(benchmark::State& state) {
     if (!save_sections_to("CITY.BIN", sections, section_count)) std::abort();
     for (auto _ : state) {
         state.PauseTiming();
-        empty_cities();
+        ss::empty_city_arrays();
         state.ResumeTiming();
         if (!load_sections_from("CITY.BIN", sections, section_count)) state.SkipWithError("not loaded");
     }
@@ -121,9 +110,5 @@ int main(int argc, char** argv) {
              "saving four 100 x 100 cities, 60 restaurants, 2,000 roads, 500 decorations, 200 lamps"},
             {"load_cities", "loading them into the emptied arrays"},
         },
-        [] { fill_cities(); },
-        [] {
-            empty_cities();
-            decor_info_array.deinit();
-        });
+        [] { fill_cities(); }, [] { ss::empty_city_arrays(); });
 }

@@ -11,6 +11,7 @@
 #include "city/OccupierArray.h"
 #include "city/RecipeStat.h"
 #include "city/decor/DecorArray.h"
+#include "city/decor/DecorRes.h"
 #include "city/roads/TrafficLightArray.h"
 #include "city/scenery/StreetLightArray.h"
 #include "city/scenery/WaterArray.h"
@@ -369,6 +370,18 @@ int load_city_boxes(File& f) {
         box->id = le::get_i16(b + 27);
         return number == n && box->id == n ? 1 : 0;
     });
+}
+
+void empty_city_arrays() {
+    occupier_array.deinit();
+    firm_array.clear();
+    city_array.deinit();
+    water_array.deinit();
+    street_light_array.deinit();
+    traffic_light_array.deinit();
+    decor_array.deinit();
+    decor_info_array.deinit();
+    city_box_array.deinit();
 }
 
 }  // namespace save_sections

@@ -51,4 +51,8 @@ int load_city_view(File& f);
 int save_city_boxes(File& f);
 int load_city_boxes(File& f);
 
+// Empties every array the city sections read into (the decoration models
+// too), unlinking nothing, as a load expects them.
+void empty_city_arrays();
+
 }  // namespace save_sections

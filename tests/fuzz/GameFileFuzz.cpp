@@ -3,17 +3,8 @@
 // packed file.
 #include "ScratchFuzz.h"
 
-#include "city/CityArray.h"
-#include "city/CityBoxArray.h"
-#include "city/OccupierArray.h"
-#include "city/decor/DecorArray.h"
-#include "city/decor/DecorRes.h"
-#include "city/roads/TrafficLightArray.h"
-#include "city/scenery/StreetLightArray.h"
-#include "city/scenery/WaterArray.h"
 #include "core/data/GamePlayRes.h"
 #include "core/data/GameSet.h"
-#include "firm/FirmArray.h"
 #include "firm/FirmUpgradeArray.h"
 #include "firm/food/FoodMenuArray.h"
 #include "firm/food/FoodOrderArray.h"
@@ -32,6 +23,7 @@
 #include "interior/rooms/PlacedRoomArray.h"
 #include "interior/rooms/RoomArray.h"
 #include "interior/rooms/RoomRes.h"
+#include "save/CitySections.h"
 #include "save/GameFile.h"
 #include "save/GameFileArray.h"
 #include "writers/GameTables.h"
@@ -74,15 +66,7 @@ void empty_model() {
     group_array.delete_all();
     message_array.deinit();
     tips_array.deinit();
-    occupier_array.deinit();
-    firm_array.clear();
-    city_array.deinit();
-    water_array.deinit();
-    street_light_array.deinit();
-    traffic_light_array.deinit();
-    decor_array.deinit();
-    decor_info_array.deinit();
-    city_box_array.deinit();
+    save_sections::empty_city_arrays();
 }
 
 }  // namespace

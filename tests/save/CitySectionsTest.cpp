@@ -83,12 +83,7 @@ class CitySectionsTest : public BuildingFixture {
     }
     void TearDown() override {
         city_view = CityView();
-        water_array.deinit();
-        street_light_array.deinit();
-        traffic_light_array.deinit();
-        decor_array.deinit();
-        decor_info_array.deinit();
-        city_box_array.deinit();
+        ss::empty_city_arrays();
         room_array.delete_all();
         floor_array.delete_all();
         plat::forget_path_cache();
