@@ -126,6 +126,15 @@ void City::deinit() {
     recipe_stats.clear(true);
 }
 
+DynArray* City::get_list(int n) {
+    DynArray* const lists[list_count] = {
+        &road_ids,    &bridge_ids,         &place_building_ids, &building_ids, &firm_ids,
+        &decor_ids,   &street_light_ids,   &traffic_light_ids,  &car_ids,      &walker_ids,
+        &visitor_ids, &walker_emitter_ids, &water_ids,          &curve_ids,    &city_box_ids,
+        nullptr,      &empty_space_ids,    &boundary_planes};
+    return n >= 1 && n <= list_count ? lists[n - 1] : nullptr;
+}
+
 void City::mark_occupier_cells(int16_t occupier_id) {
     const Occupier* o = occupier_array.get(occupier_id);
     for (int16_t x = o->get_x2(); x >= o->cell_x; --x)

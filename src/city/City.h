@@ -212,6 +212,8 @@ class City {
     int32_t get_segment_demand(int8_t price_range, int8_t cuisine) const;
     // A zeroed record for the recipe unless it has one.
     void add_recipe_stat(int16_t recipe_id);
+    // A zeroed record appended, for the saved game to fill.
+    RecipeStat* append_recipe_stat();
     // Position of the recipe's record, 0 when none.
     int find_recipe_stat(int16_t recipe_id) const;
     void remove_recipe_stat(int n);
@@ -270,6 +272,12 @@ class City {
 
     // The city's record of the city table, null when it has none.
     const CityRecord* get_city_record() const;
+
+    // The saved game's numbering of the id lists: 1 roads to 18 the
+    // boundary planes; 16, the recipe statistics, is no id list (null).
+    static constexpr int list_count = 18, recipe_stat_list = 16, curve_list = 14;
+    DynArray* get_list(int n);
+    const DynArray* get_list(int n) const { return const_cast<City*>(this)->get_list(n); }
 
   private:
     // Entry n of a list of int16 or int32 record numbers; 0 outside the list.

@@ -6,9 +6,9 @@
 #include <cstring>
 #include <new>
 
+#include "city/OccupierArray.h"
 #include "city/mapfile/CityFile.h"
 #include "city/mapfile/CityFileArray.h"
-#include "city/OccupierArray.h"
 #include "core/memory/Mem.h"
 #include "game/characters/CityRes.h"
 
@@ -61,6 +61,12 @@ void CityArray::remove_city(int16_t city_id) {
         if (o && o->city_id == city_id) occupier_array.remove(id);
     }
     destroy(city_id);
+}
+
+City* CityArray::add_loaded() {
+    City* city = new (mem.add(sizeof(City), "CityA", __LINE__)) City();
+    store.add(&city);
+    return city;
 }
 
 void CityArray::destroy(int id) {

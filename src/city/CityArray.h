@@ -18,6 +18,11 @@ class CityArray {
     City* get(int id) const { return static_cast<City*>(store.get_ptr(id)); }
     bool is_deleted(int id) const { return get(id) == nullptr; }
     int size() const { return store.size(); }
+    // For the saved game: the records by id (null for an empty one), and a
+    // constructed city with nothing in it entered under the next id.
+    const DynArrayB& records() const { return store; }
+    DynArrayB& records() { return store; }
+    City* add_loaded();
     // A new city initialised to the size, loaded from the map file when one
     // is given; then mode 1 realises the map's placeholders and mode 2 adds
     // the initial population. Its id, or 0 when the map has no usable size

@@ -41,6 +41,11 @@ class CityBoxArray {
     CityBox* get(int id) const { return store.get(id); }
     bool is_deleted(int id) const { return get(id) == nullptr; }
     int size() const { return store.size(); }
+    // For the saved game: the records by number (null for an empty one)
+    // and a constructed record appended under the next number.
+    const DynArrayB& records() const { return store.records(); }
+    DynArrayB& records() { return store.records(); }
+    CityBox* add_loaded(int32_t* number) { return store.create(number); }
 
   private:
     OwnedStore<CityBox> store{"CityBoxA", 10};

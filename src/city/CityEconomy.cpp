@@ -166,6 +166,12 @@ void City::add_recipe_stat(int16_t recipe_id) {
     recipe_stats.add(&stat);
 }
 
+RecipeStat* City::append_recipe_stat() {
+    auto* stat = new (mem.add_zeroed(sizeof(RecipeStat), "City", __LINE__)) RecipeStat();
+    recipe_stats.add(&stat);
+    return stat;
+}
+
 int City::find_recipe_stat(int16_t recipe_id) const {
     for (int n = recipe_stats.size(); n >= 1; --n)
         if (get_recipe_stat(n)->recipe_id == recipe_id) return n;

@@ -139,14 +139,17 @@ class Unpacker {
     const uint8_t* at;
 };
 
+// The head and the kind's fields, each a chunk of its own.
 template <int N>
 int write_block(File& file, const uint8_t (&bytes)[N]) {
-    return file.write(bytes, N) ? 1 : 0;
+    constexpr int head = Occupier::saved_head_bytes;
+    return file.write(bytes, head) && file.write(bytes + head, N - head) ? 1 : 0;
 }
 
 template <int N>
 int read_block(File& file, uint8_t (&bytes)[N]) {
-    return file.read(bytes, N) ? 1 : 0;
+    constexpr int head = Occupier::saved_head_bytes;
+    return file.read_strict(bytes, head) && file.read_strict(bytes + head, N - head) ? 1 : 0;
 }
 
 }  // namespace
@@ -167,6 +170,38 @@ void Occupier::get_head(const uint8_t* in) {
     city_id = u.i16();
     cell_x = u.i16();
     cell_y = u.i16();
+}
+
+int Occupier::save_base(File& file) const {
+    uint8_t bytes[saved_head_bytes];
+    put_head(bytes);
+    return file.write(bytes, saved_head_bytes) ? 1 : 0;
+}
+
+int Occupier::load_base(File& file) {
+    uint8_t bytes[saved_head_bytes];
+    if (!file.read_strict(bytes, saved_head_bytes)) return 0;
+    get_head(bytes);
+    return 1;
+}
+
+int BuildingBase::save_base(File& file) const {
+    if (!Occupier::save_base(file)) return 0;
+    uint8_t bytes[saved_base_bytes];
+    Packer p(bytes);
+    p.u8(rotation);
+    for (const float m : matrix) p.f32(m);
+    return file.write(bytes, saved_base_bytes) ? 1 : 0;
+}
+
+int BuildingBase::load_base(File& file) {
+    if (!Occupier::load_base(file)) return 0;
+    uint8_t bytes[saved_base_bytes];
+    if (!file.read_strict(bytes, saved_base_bytes)) return 0;
+    Unpacker u(bytes);
+    rotation = u.u8();
+    for (float& m : matrix) m = u.f32();
+    return 1;
 }
 
 int EmptySpace::save_to(File& file) {

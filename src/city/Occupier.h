@@ -72,6 +72,10 @@ class Occupier {
     int16_t cell_x = 0;   // lowest cell column of the footprint
     int16_t cell_y = 0;   // lowest cell row
 
+    // The saved head (id to cell_y) as a chunk of its own.
+    int save_base(File& file) const;
+    int load_base(File& file);
+
   protected:
     // The saved head (id to cell_y, 9 bytes) and a kind's fields after it.
     void put_head(uint8_t* out) const;
@@ -101,6 +105,11 @@ class BuildingBase : public Occupier {
 
     // Rotation by r x 45 degrees about z, row-vector form.
     static const float rotation_matrices[8][16];
+
+    // The occupier head, then the facing and matrix (65 bytes).
+    static constexpr int saved_base_bytes = 65;
+    int save_base(File& file) const;
+    int load_base(File& file);
 
     uint8_t rotation = 0;
     float matrix[16] = {};

@@ -315,6 +315,50 @@ void OccupierArray::destroy(int id) {
     store.remove(id);
 }
 
+Occupier* OccupierArray::create_kind(uint8_t kind) {
+    Occupier* o = nullptr;
+    switch (kind) {
+        case OCCUPIER_PLACE_BUILDING:
+            o = create<PlaceBui>();
+            break;
+        case OCCUPIER_BUILDING:
+            o = create<Building>();
+            break;
+        case OCCUPIER_FIRM:
+            o = create<Firm>(Mem::type_firm);
+            break;
+        case OCCUPIER_ROAD:
+            o = create<Road>();
+            break;
+        case OCCUPIER_BRIDGE:
+            o = create<BridgePiece>();
+            break;
+        case OCCUPIER_DUMMY_BUILDING:
+            o = create<DummyBuilding>();
+            break;
+        case OCCUPIER_DUMMY_FIRM:
+            o = create<DummyFirm>();
+            break;
+        case OCCUPIER_EMPTY_SPACE:
+            o = create<EmptySpace>();
+            break;
+        default:
+            return nullptr;
+    }
+    o->kind = kind;
+    return o;
+}
+
+void OccupierArray::discard(Occupier* o) {
+    o->~Occupier();
+    mem.del(o, source_name, __LINE__);
+}
+
+int16_t OccupierArray::add_loaded(Occupier* o) {
+    store.add(&o);
+    return int16_t(store.get_cur_pos());
+}
+
 void OccupierArray::deinit() {
     for (int id = store.size(); id >= 1; --id)
         if (get(id)) destroy(id);

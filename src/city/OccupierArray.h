@@ -66,6 +66,16 @@ class OccupierArray {
     // Deletes every occupier; unlinks nothing.
     void deinit();
 
+    // For the saved game: the records by id (an empty id holds null), a
+    // new unlisted occupier of a kind (1 to 8; null for another), and such
+    // an occupier entered under the next id without registering it.
+    const DynArrayB& records() const { return store; }
+    DynArrayB& records() { return store; }
+    static Occupier* create_kind(uint8_t kind);
+    // Deletes an occupier create_kind made and no array holds.
+    static void discard(Occupier* o);
+    int16_t add_loaded(Occupier* o);
+
   private:
     // Enters a constructed occupier; its id.
     int16_t enter(Occupier* o, uint8_t kind);

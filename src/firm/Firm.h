@@ -40,6 +40,13 @@ class Firm : public Building {
               const char* name_text, int16_t franchise, int16_t firm_template, int16_t view);
     void deinit() override;
     Firm* as_firm() override { return this; }
+    // The saved record (FirmSave.cpp): the building's, the block, the eight
+    // lists and, with a script, its name; a load reads the script again
+    // without applying it.
+    static constexpr int list_count = 8;
+    static constexpr int list_growth[list_count] = {2, 31, 20, 40, 20, 32, 1, 20};
+    int save_to(File& file) override;
+    int load_from(File& file) override;
 
     FirmBlock& block() { return record; }
     const FirmBlock& block() const { return record; }
@@ -456,6 +463,9 @@ class Firm : public Building {
     float get_item_upkeep() const;
     void delete_ai_script();
     static void remove_from(std::vector<int16_t>& list, int16_t id);
+
+    // List n (0 to 7) in the saved order.
+    std::vector<int16_t>& saved_list(int n);
 
     FirmBlock record;
     MoneyBook money_book{firm_money_layout, record.data()};

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "game/TickStep.h"
@@ -21,6 +22,9 @@ class FirmArray {
         if (n >= 1 && n <= size()) firm_ids.erase(firm_ids.begin() + (n - 1));
     }
     void clear() { firm_ids.clear(); }
+    // The whole list, for the saved game.
+    const std::vector<int16_t>& get_ids() const { return firm_ids; }
+    void set_ids(std::vector<int16_t> ids) { firm_ids = std::move(ids); }
     void init_game() {}
     void delete_all() { clear(); }
 

@@ -66,16 +66,9 @@ int SaveCodec::read_dump(File& f, DynArray& array) {
 }
 
 int SaveCodec::write_id_dump(File& f, const std::vector<int16_t>& ids, int growth) {
-    DynArray list(int(sizeof(int16_t)), growth);
-    for (const int16_t id : ids) list.add(&id);
-    return list.write(f);
+    return DynArray::write_ids(f, ids, growth);
 }
 
 int SaveCodec::read_id_dump(File& f, std::vector<int16_t>& ids, int growth) {
-    DynArray list(int(sizeof(int16_t)), growth);
-    if (!read_dump(f, list)) return 0;
-    std::vector<int16_t> read(static_cast<size_t>(list.size()));
-    for (int n = 1; n <= list.size(); ++n) std::memcpy(&read[size_t(n) - 1], list.get(n), sizeof(int16_t));
-    ids = std::move(read);
-    return 1;
+    return DynArray::read_ids(f, ids, growth);
 }

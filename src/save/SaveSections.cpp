@@ -6,6 +6,7 @@
 #include "game/Economy.h"
 #include "game/calendar/GameClock.h"
 #include "save/BusinessSections.h"
+#include "save/CitySections.h"
 #include "save/InteriorSections.h"
 #include "save/SaveCodec.h"
 #include "system/Sys.h"
@@ -81,15 +82,24 @@ const Section part1[] = {
     {"food_menu_array", save_food_menus, load_food_menus},
     {"food_order_array", save_food_orders, load_food_orders},
     {"item_array", save_items, load_items},
+    {"city_array", save_cities, load_cities},
     {"floor_array", save_floors, load_floors},
+    {"water_array", save_water, load_water},
     {"franchise_array", save_franchises, load_franchises},
 };
 const int part1_count = int(sizeof part1 / sizeof part1[0]);
 // Part 2's other sections join with the rest of the game body.
 const Section part2[] = {
+    {"firm_array", save_firm_ids, load_firm_ids},
     {"group_array", save_groups, load_groups},
+    {"occupier_array", save_occupiers, load_occupiers},
     {"room_array", save_rooms, load_rooms},
     {"placed_room_array", save_placed_rooms, load_placed_rooms},
+    {"street_light_array", save_street_lights, load_street_lights},
+    {"traffic_light_array", save_traffic_lights, load_traffic_lights},
+    {"decor_array", save_decors, load_decors},
+    {"city_view", save_city_view, load_city_view},
+    {"city_box_array", save_city_boxes, load_city_boxes},
     {"food_lift_array", save_food_lifts, load_food_lifts},
     {"message_array", save_messages, load_messages},
     {"firm_upgrade_array", save_firm_upgrades, load_firm_upgrades},

@@ -25,22 +25,12 @@
 namespace {
 
 using kit_game::KitGame;
+using kit_game::mouse_to_the_middle;
 
 constexpr int settle_frames = 5;
 
 uint32_t pixel(const std::vector<uint32_t>& px, int x, int y) {
     return px[size_t(y) * size_t(display_mode.width) + size_t(x)] & 0xFFFFFF;
-}
-
-// The mouse from the corner, over the screen's buttons, to the middle of
-// the view, in moves too small for the mouse's acceleration; false when SDL
-// refuses an event.
-bool mouse_to_the_middle() {
-    for (int n = 0; n < 56; ++n) {
-        SDL_Event e = sdl_events::motion(7, 5);
-        if (SDL_PushEvent(&e) != 1) return false;
-    }
-    return true;
 }
 
 class CityViewGl : public ::testing::Test {

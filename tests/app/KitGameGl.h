@@ -24,10 +24,22 @@
 #include "shell/window/Settings.h"
 #include "support/SampleData.h"
 #include "support/ScratchFolder.h"
+#include "support/SdlEvents.h"
 #include "system/Sys.h"
 #include "view/city/CityView.h"
 
 namespace kit_game {
+
+// The mouse from the corner, over the screen's buttons, to the middle of
+// the view, in moves too small for the mouse's acceleration; false when SDL
+// refuses an event. Left at the corner, the mouse scrolls the view.
+inline bool mouse_to_the_middle() {
+    for (int n = 0; n < 56; ++n) {
+        SDL_Event e = sdl_events::motion(7, 5);
+        if (SDL_PushEvent(&e) != 1) return false;
+    }
+    return true;
+}
 
 class KitGame : public GameHooks {
   public:

@@ -7,6 +7,7 @@
 #include "city/buildings/PlaceBui.h"
 #include "city/decor/DecorArray.h"
 #include "city/decor/DecorRes.h"
+#include "core/memory/File.h"
 #include "interior/FloorArray.h"
 #include "interior/InteriorTables.h"
 #include "interior/Place.h"
@@ -119,8 +120,13 @@ TEST_F(PlaceBuildingTest, TheSavedBytes) {
     const uint8_t expected[PlaceBui::block_size] = {
         uint8_t(place_type), 0, uint8_t(floor), 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0xFF, 0xFF};
     EXPECT_EQ(std::vector<uint8_t>(bytes, bytes + 15), std::vector<uint8_t>(expected, expected + 15));
+    File out;
+    out.create_memory(1);
+    ASSERT_EQ(b->save_to(out), 1);
+    File in;
+    in.open_memory(out.take_memory(), 1);
     PlaceBui copy;
-    copy.unpack(bytes);
+    ASSERT_EQ(copy.load_from(in), 1);
     EXPECT_EQ(copy.place_type, place_type);
     EXPECT_EQ(copy.get_place(), b->get_place());
     EXPECT_EQ(copy.access_type, 2);

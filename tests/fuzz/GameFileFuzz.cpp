@@ -23,6 +23,7 @@
 #include "interior/rooms/PlacedRoomArray.h"
 #include "interior/rooms/RoomArray.h"
 #include "interior/rooms/RoomRes.h"
+#include "save/CitySections.h"
 #include "save/GameFile.h"
 #include "save/GameFileArray.h"
 #include "writers/GameTables.h"
@@ -65,6 +66,7 @@ void empty_model() {
     group_array.delete_all();
     message_array.deinit();
     tips_array.deinit();
+    save_sections::empty_city_arrays();
 }
 
 }  // namespace

@@ -68,7 +68,12 @@ TEST_F(GameFileTest, SaveWritesPackedFileHeaderCopyAndBody) {
     // The empty interiors: items and placed sets (marker, int32 count, free
     // list), floors, rooms, lifts and upgrades (marker, int16 count, free list).
     const size_t interiors = (6 + 6 + 4) * 2 + (6 + 4 + 4) * 4;
-    const size_t body = 6 + 71 + 6 + (4 * 3 + 6 * 2 + 3 + 6 * 3) + 6 + 6 + state + business + interiors + 6;
+    // The empty city: cities, water, occupiers, lamps, traffic lights,
+    // decorations and boxes (count and free list after the marker), the
+    // restaurants' empty dump, and the city view (camera, four ids, walls).
+    const size_t cities = (6 + 4 + 4) * 2 + (6 + 6 + 4) * 5 + (6 + 31) + (6 + 42 + 4 * 4 + 3);
+    const size_t body =
+        6 + 71 + 6 + (4 * 3 + 6 * 2 + 3 + 6 * 3) + 6 + 6 + state + business + interiors + cities + 6;
     EXPECT_EQ(plain.size(), GameFileHeader::file_size + body);
     game.scenario = 0;
 }

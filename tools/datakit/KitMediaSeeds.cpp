@@ -299,8 +299,8 @@ Bytes tips_section() {
 // The array dump of int16 ids (or int32 with `wide`): the 29-byte header
 // (capacity, growth, position, count, record size, no sort key) and the
 // records.
-Bytes id_dump(std::initializer_list<uint32_t> ids, uint32_t growth, bool wide = false) {
-    const uint32_t size = wide ? 4 : 2, count = uint32_t(ids.size());
+Bytes id_dump(std::initializer_list<uint32_t> ids, uint32_t growth, bool wide = false, uint32_t record = 0) {
+    const uint32_t size = record ? record : wide ? 4 : 2, count = uint32_t(ids.size());
     const uint32_t capacity = (count + growth - 1) / growth * growth;
     Bytes out = save_chunk(fields({{capacity, 4},
                                    {growth, 4},
@@ -600,6 +600,146 @@ Bytes firm_upgrades_section() {
     return out;
 }
 
+// City 1 of 2 x 2 cells: road 1 on its first cell, its grid at height 0
+// (textures 1, 1, 0), every list empty but the roads, restaurants and
+// lamps, and one recipe's statistics.
+Bytes cities_section() {
+    Bytes out = save_chunk(le_bytes(1, 2));
+    append(out, save_chunk({0}));
+    append(out, save_chunk(block(77, {{0, 1, 2}, {2, 1, 2}, {4, 1, 4}, {8, 1, 4}, {12, 2, 2}, {14, 2, 2}})));
+    append(out, save_chunk(fields({{1, 2}, {0, 2}, {0, 2}, {0, 2}})));
+    Bytes grid;
+    for (int i = 0; i < 9; ++i) append(grid, fields({{0, 4}, {1, 1}, {1, 1}, {0, 1}}));
+    append(out, save_chunk(grid));
+    // Record size and growth of lists 1 to 15, 17 and 18.
+    const std::pair<uint32_t, uint32_t> lists[] = {{2, 20}, {2, 10}, {2, 10}, {2, 10}, {2, 5},  {4, 100},
+                                                   {4, 10}, {4, 10}, {4, 20}, {4, 20}, {4, 20}, {2, 10},
+                                                   {4, 10}, {2, 10}, {2, 10}, {2, 10}, {16, 5}};
+    for (size_t i = 0; i < std::size(lists); ++i) {
+        const auto [size, growth] = lists[i];
+        append(out, i == 0   ? id_dump({1}, growth)
+                    : i == 4 ? id_dump({3}, growth)
+                    : i == 6 ? id_dump({1}, growth, true)
+                             : id_dump({}, growth, false, size));
+    }
+    append(out, save_chunk(le_bytes(1, 2)));
+    append(out, save_chunk(block(17, {{0, 1, 2}, {2, 7, 1}})));
+    append(out, le_bytes(0, 4));
+    return out;
+}
+
+// Water 1 of city 1.
+Bytes water_section() {
+    Bytes out = save_chunk(le_bytes(1, 4));
+    append(out, save_chunk({0}));
+    append(out, save_chunk(
+                    block(459, {{16, 512, 4}, {20, 512, 4}, {28, 2, 4}, {32, 2, 4}, {453, 1, 2}, {455, 1, 4}},
+                          {{40, "RiverWater"}})));
+    append(out, le_bytes(0, 4));
+    return out;
+}
+
+// The occupier head of id n, kind k at (x, y) of city 1.
+Bytes occupier_head(uint32_t n, uint32_t kind, uint32_t x, uint32_t y) {
+    return save_chunk(fields({{n, 2}, {kind, 1}, {1, 2}, {x, 2}, {y, 2}}));
+}
+
+// A facing-0 building base at cell (x, y): the identity turned by nothing,
+// moved to the cell.
+Bytes building_base(uint32_t x, uint32_t y) {
+    Bytes b = {0};
+    const float m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, float(x * 256), float(y * 256), 0, 1};
+    for (float v : m) {
+        uint32_t bits;
+        std::memcpy(&bits, &v, 4);
+        append(b, le_bytes(bits, 4));
+    }
+    return save_chunk(b);
+}
+
+// Road 1 with car 5; building 2 with its window lights; restaurant 3 (a
+// building with its block and lists); 4 empty (free); plot 5.
+Bytes occupiers_section() {
+    Bytes out = save_chunk(le_bytes(5, 4));
+    append(out, live(4, 1));
+    append(out, occupier_head(1, 4, 0, 0));
+    append(out, save_chunk(block(23, {{0, 0x11, 4}, {11, 1, 4}, {15, 1, 4}, {19, 1, 4}})));
+    append(out, save_chunk(le_bytes(5, 4)));
+    for (uint32_t n : {2u, 3u}) {
+        append(out, live(n, 1));
+        append(out, occupier_head(n, n, 1, 0));
+        append(out, building_base(1, 0));
+        append(out,
+               save_chunk(block(30, {{0, 1, 2}, {2, 1, 2}, {6, 1, 2}, {8, 50, 2}, {14, 1, 4}, {18, 2, 2}})));
+        append(out, id_dump({}, 30));
+        append(out, save_chunk(fields({{3, 2}, {3, 2}})));
+    }
+    append(out, save_chunk(block(13870, {{1, 1, 2}, {5, 1, 2}}, {{19, "Blue Fish"}})));
+    for (uint32_t growth : {2u, 31u, 20u, 40u, 20u, 32u, 1u, 20u}) append(out, id_dump({}, growth));
+    append(out, save_chunk({1}));
+    append(out, live(8, 1));
+    append(out, occupier_head(5, 8, 1, 1));
+    append(out, save_chunk(block(11, {{0, 1, 1}, {1, 1, 1}, {2, 1, 1}, {3, 50, 2}, {5, 0x3F800000u, 4}})));
+    append(out, le_bytes(1, 4));
+    append(out, save_chunk(fields({{4, 4}, {0, 4}})));
+    return out;
+}
+
+// Lamp 1 of city 1, white, lit.
+Bytes street_lights_section() {
+    Bytes out = save_chunk(le_bytes(1, 4));
+    append(out, save_chunk({0}));
+    append(out, save_chunk(block(451,
+                                 {{0, 1, 4},
+                                  {4, 1, 2},
+                                  {18, 1, 2},
+                                  {25, 1, 1},
+                                  {431, 0xFFFFFFFFu, 4},
+                                  {435, 0x42C80000u, 4},
+                                  {439, 0x42C80000u, 4},
+                                  {443, 0x41F00000u, 4}},
+                                 {{30, "LampLe"}})));
+    append(out, le_bytes(0, 4));
+    return out;
+}
+
+// Light 1 runs a junction of road 1 with no others.
+Bytes traffic_lights_section() {
+    Bytes out = save_chunk(le_bytes(1, 4));
+    append(out, save_chunk({0}));
+    append(out, save_chunk(block(39, {{0, 1, 1}, {1, 1, 1}, {2, 1, 4}, {6, 1, 2}, {8, 1, 2}, {27, 3, 1}})));
+    append(out, le_bytes(0, 4));
+    return out;
+}
+
+// No decorations: a count of 0 and no free numbers.
+Bytes decors_section() {
+    Bytes out = save_chunk(le_bytes(0, 4));
+    append(out, le_bytes(0, 4));
+    return out;
+}
+
+// The camera over city 1 looking at restaurant 3 from outside; walls 2.
+Bytes city_view_section() {
+    Bytes out = save_chunk(
+        block(40, {{4, 0x43800000u, 4}, {28, 0x44480000u, 4}, {32, 0x3F800000u, 4}, {36, 0x3F800000u, 4}}));
+    for (uint32_t id : {1u, 3u, 0u, 0u}) append(out, save_chunk(le_bytes(id, 2)));
+    append(out, save_chunk({2}));
+    return out;
+}
+
+// Box 1 of city 1.
+Bytes city_boxes_section() {
+    Bytes out = save_chunk(le_bytes(1, 2));
+    append(out, save_chunk({0}));
+    append(
+        out,
+        save_chunk(block(
+            29, {{12, 0x44000000u, 4}, {16, 0x44000000u, 4}, {20, 0x44000000u, 4}, {25, 1, 2}, {27, 1, 2}})));
+    append(out, le_bytes(0, 4));
+    return out;
+}
+
 Bytes body() {
     const Bytes marker = save_chunk(le_bytes(0x2FACEBEEu, 4));
     Bytes clock;
@@ -630,11 +770,20 @@ Bytes body() {
                               menus_section(),
                               orders_section(),
                               items_section(),
+                              cities_section(),
                               floors_section(),
+                              water_section(),
                               franchises_section(),
+                              id_dump({3}, 5),
                               groups_section(),
+                              occupiers_section(),
                               rooms_section(),
                               placed_rooms_section(),
+                              street_lights_section(),
+                              traffic_lights_section(),
+                              decors_section(),
+                              city_view_section(),
+                              city_boxes_section(),
                               food_lifts_section(),
                               messages_section(),
                               firm_upgrades_section(),

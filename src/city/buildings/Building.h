@@ -5,8 +5,8 @@
 #pragma once
 #include <cstdint>
 
-#include "city/buildings/BuildingTextureName.h"
 #include "city/Occupier.h"
+#include "city/buildings/BuildingTextureName.h"
 #include "core/memory/DynArray.h"
 
 class FirmUpgrade;
@@ -37,6 +37,12 @@ class Building : public BuildingBase {
     int8_t get_size_x() const override { return building_size_x(building_type, rotation); }
     int8_t get_size_y() const override { return building_size_y(building_type, rotation); }
     Building* as_building() override { return this; }
+    // The saved record: base, the 30-byte block, the upgrade list and the
+    // window lights. A load makes empty actor links, one per upgrade.
+    static constexpr int block_size = 30;
+    static constexpr int actors_slot_at = 10, lights_slot_at = 14, light_count_at = 18;
+    int save_to(File& file) override;
+    int load_from(File& file) override;
 
     int get_upgrade_count() const { return upgrades.size(); }
     // The id of upgrade n (1-based), 0 outside.

@@ -1,6 +1,8 @@
 #include "city/buildings/PlaceBui.h"
 
+#include "city/SavedValues.h"
 #include "city/buildings/BuildingTextureName.h"
+#include "core/memory/File.h"
 #include "core/memory/Mem.h"
 #include "core/values/Misc.h"
 #include "engine/mesh/Plane.h"
@@ -121,14 +123,29 @@ void PlaceBui::pack(uint8_t* out) const {
     le::put_u16(out + delay_count_at, uint16_t(delay_count));
 }
 
-void PlaceBui::unpack(const uint8_t* in) {
+int PlaceBui::save_to(File& file) {
+    uint8_t b[block_size];
+    pack(b);
+    if (!save_base(file) || !file.write(b, block_size)) return 0;
+    return window_delays ? saved_values::write_shorts(file, window_delays, delay_count) : 1;
+}
+
+int PlaceBui::load_from(File& file) {
+    uint8_t b[block_size];
+    if (!load_base(file) || !file.read_strict(b, block_size)) return 0;
+    int16_t* delays = nullptr;
+    const int16_t count = le::get_i16(b + delay_count_at);
+    if (le::get_u32(b + delays_slot_at) && !(delays = saved_values::read_shorts(file, count, "PlaceBui")))
+        return 0;
     free_delays();
-    place_type = le::get_i16(in + type_at);
-    place_id = le::get_i16(in + place_at);
+    place_type = le::get_i16(b + type_at);
+    place_id = le::get_i16(b + place_at);
     owns_place = place_id != 0;
     actor_id = 0;
-    access_type = in[access_at];
-    // The delays are counted again from the model; a model without windows
-    // stays known as such.
-    delay_count = le::get_i16(in + delay_count_at) == -1 ? -1 : 0;
+    access_type = b[access_at];
+    window_delays = delays;
+    // Without stored delays they are counted again from the model, unless
+    // it was known to have no lit windows.
+    delay_count = delays ? count : count == -1 ? int16_t(-1) : int16_t(0);
+    return 1;
 }

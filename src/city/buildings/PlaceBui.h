@@ -48,10 +48,12 @@ class PlaceBui : public BuildingBase {
     int16_t count_windows();
     int16_t get_window_delay(int n) const;
 
-    // The 15 bytes; the actor and the delay slot are written 0.
+    // The 15 bytes; the actor is written 0.
     void pack(uint8_t* out) const;
-    // Reads the bytes; the actor and the delays start empty.
-    void unpack(const uint8_t* in);
+    // The saved record: base, block and, when counted, the window delays.
+    // A load clears the actor.
+    int save_to(File& file) override;
+    int load_from(File& file) override;
 
     int16_t place_type = 0;   // record of place_res
     uint8_t access_type = 0;  // 0 scenario only, 1 sandbox game only, 2 both

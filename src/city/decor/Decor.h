@@ -5,6 +5,7 @@
 #include <cstdint>
 
 struct DecorInfo;
+class File;
 
 struct DecorTextureEntry {
     static constexpr int name_size = 33;
@@ -40,6 +41,15 @@ class Decor {
     }
     bool is_special() const;
 
+    // The saved record: the 49-byte block, its model's folder and name, the
+    // texture replacements and the light delays. A load finds the model again
+    // (its folder, its sub-folders, then the default folder) and fails
+    // without one or on a name that leaves the data folders; it takes no
+    // reference and clears the actor.
+    static constexpr int block_size = 49;
+    int save_to(File& file) const;
+    int load_from(File& file);
+
     int32_t id = 0;
     DecorInfo* info = nullptr;
     int16_t city_id = 0;
@@ -51,6 +61,8 @@ class Decor {
     uint8_t selected = 0;
 
   private:
+    void append_texture(const DecorTextureEntry& entry);
+
     DecorTextureEntry** textures = nullptr;
     int16_t texture_count = 0;
     int16_t* light_delays = nullptr;

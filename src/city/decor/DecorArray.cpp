@@ -40,6 +40,21 @@ int32_t DecorArray::add_decor(int16_t city_id, int16_t floor_id, DecorInfo* info
     return d->id;
 }
 
+Decor* DecorArray::create_unlisted() {
+    return new (mem.add_zeroed(sizeof(Decor), "DecorA", __LINE__)) Decor();
+}
+
+void DecorArray::discard(Decor* decor) {
+    decor->~Decor();
+    mem.del(decor, "DecorA", __LINE__);
+}
+
+int32_t DecorArray::add_loaded(Decor* decor) {
+    store.add(&decor);
+    if (decor->info) decor_info_array.add_ref(decor->info);
+    return store.get_cur_pos();
+}
+
 void DecorArray::remove_decor(int32_t id) {
     Decor* d = get(id);
     if (!d) return;

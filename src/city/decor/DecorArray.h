@@ -24,6 +24,13 @@ class DecorArray {
     Decor* get(int32_t id) const { return static_cast<Decor*>(store.get_ptr(id)); }
     bool is_deleted(int32_t id) const { return get(id) == nullptr; }
     int size() const { return store.size(); }
+    // For the saved game: the records by id (null for an empty one), and a
+    // decoration its load filled, entered under the next id.
+    const DynArrayB& records() const { return store; }
+    DynArrayB& records() { return store; }
+    int32_t add_loaded(Decor* decor);
+    static Decor* create_unlisted();
+    static void discard(Decor* decor);
 
   private:
     DynArrayB store{int(sizeof(Decor*)), 10, 0};

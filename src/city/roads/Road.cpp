@@ -5,9 +5,12 @@
 #include "city/City.h"
 #include "city/CityArray.h"
 #include "city/OccupierArray.h"
+#include "city/SavedValues.h"
 #include "city/roads/RoadRes.h"
+#include "core/memory/File.h"
 #include "core/memory/Mem.h"
 #include "core/values/Misc.h"
+#include "platform/system/ByteOrder.h"
 #include "unit/streets/CarArray.h"
 
 void Road::init(int16_t city, int16_t x, int16_t y, int32_t piece_code) {
@@ -20,6 +23,57 @@ void Road::deinit() {
     if (cars) mem_del(cars);
     cars = nullptr;
     car_count = car_capacity = 0;
+}
+
+int Road::save_to(File& file) {
+    uint8_t b[block_size];
+    le::put_u32(b + 0, uint32_t(code));
+    le::put_u16(b + 4, uint16_t(road_name_id));
+    le::put_u32(b + 6, uint32_t(traffic_light_id));
+    b[10] = uint8_t(editor_mark);
+    le::put_u32(b + cars_slot_at, cars ? 1 : 0);
+    le::put_u32(b + car_count_at, uint32_t(car_count));
+    le::put_u32(b + car_capacity_at, uint32_t(car_capacity));
+    if (!save_base(file) || !file.write(b, block_size)) return 0;
+    return cars && car_count >= 1 ? saved_values::write_longs(file, cars, car_count) : 1;
+}
+
+int Road::load_from(File& file) {
+    uint8_t b[block_size];
+    if (!load_base(file) || !file.read_strict(b, block_size)) return 0;
+    const int32_t count = le::get_i32(b + car_count_at), capacity = le::get_i32(b + car_capacity_at);
+    int32_t* list = nullptr;
+    if (le::get_u32(b + cars_slot_at)) {
+        // An empty list was written without its chunk.
+        if (count > 0) {
+            list = saved_values::read_longs(file, count, capacity, "Road");
+        } else if (count == 0 && capacity >= 0 && capacity <= 65536) {
+            list = static_cast<int32_t*>(mem_add_zeroed(uint32_t(capacity) * 4 + 4));
+        }
+        if (!list) return 0;
+    }
+    Road::deinit();
+    code = le::get_i32(b + 0);
+    road_name_id = le::get_i16(b + 4);
+    traffic_light_id = le::get_i32(b + 6);
+    editor_mark = int8_t(b[10]);
+    cars = list;
+    car_count = list ? count : 0;
+    car_capacity = list ? capacity : 0;
+    return 1;
+}
+
+int BridgePiece::save_to(File& file) {
+    uint8_t b[block_size];
+    for (int i = 0; i < 4; ++i) le::put_f32(b + 4 * i, heights[i]);
+    return Road::save_to(file) && file.write(b, block_size) ? 1 : 0;
+}
+
+int BridgePiece::load_from(File& file) {
+    uint8_t b[block_size];
+    if (!Road::load_from(file) || !file.read_strict(b, block_size)) return 0;
+    for (int i = 0; i < 4; ++i) heights[i] = le::get_f32(b + 4 * i);
+    return 1;
 }
 
 int8_t Road::get_size_x() const {

@@ -19,6 +19,12 @@ class Road : public Occupier {
     int8_t get_size_x() const override;
     int8_t get_size_y() const override { return get_size_x(); }
     Road* as_road() override { return this; }
+    // The saved record: head, the 23-byte block, the car ids when there are
+    // any. A load makes the car list of the stored capacity.
+    static constexpr int block_size = 23;
+    static constexpr int cars_slot_at = 11, car_count_at = 15, car_capacity_at = 19;
+    int save_to(File& file) override;
+    int load_from(File& file) override;
     // Height in world units at vertex (x, y): the terrain's.
     virtual float get_height_at(int16_t x, int16_t y) const;
 
@@ -61,6 +67,10 @@ class BridgePiece : public Road {
   public:
     ~BridgePiece() override { Road::deinit(); }
     BridgePiece* as_bridge() override { return this; }
+    // The road's record, then the four heights.
+    static constexpr int block_size = 16;
+    int save_to(File& file) override;
+    int load_from(File& file) override;
     // Bilinear between the corner heights.
     float get_height_at(int16_t x, int16_t y) const override;
     void set_corner_heights(float north_west, float south_west, float north_east, float south_east);

@@ -9,6 +9,7 @@
 #include "city/roads/RoadRes.h"
 #include "city/roads/TrafficLightArray.h"
 #include "engine/model/Actor.h"
+#include "platform/system/ByteOrder.h"
 #include "system/Sys.h"
 #include "unit/streets/CarArray.h"
 #include "view/city/CityView.h"
@@ -102,4 +103,38 @@ void TrafficLight::process() {
 Actor* TrafficLight::get_own_actor() const {
     Actor* a = city_view.actor_list.get(actor_number);
     return a && a->get_owner_kind() == actor_kind && a->get_owner() == this ? a : nullptr;
+}
+
+void TrafficLight::pack(uint8_t* out) const {
+    out[0] = uint8_t(state);
+    out[1] = uint8_t(role);
+    le::put_u32(out + 2, uint32_t(record_number));
+    le::put_u16(out + 6, uint16_t(type));
+    le::put_u16(out + 8, uint16_t(road_id));
+    le::put_f32(out + 10, x);
+    le::put_f32(out + 14, y);
+    le::put_f32(out + 18, z);
+    out[22] = uint8_t(direction);
+    le::put_u32(out + 23, uint32_t(next_switch_time));
+    out[27] = uint8_t(phase);
+    for (int i = 0; i < max_others; ++i) le::put_u16(out + 28 + 2 * i, uint16_t(other_lights[i]));
+    out[34] = uint8_t(other_count);
+    le::put_u32(out + 35, actor_number ? 1 : 0);
+}
+
+void TrafficLight::unpack(const uint8_t* in) {
+    state = int8_t(in[0]);
+    role = int8_t(in[1]);
+    record_number = le::get_i32(in + 2);
+    type = le::get_i16(in + 6);
+    road_id = le::get_i16(in + 8);
+    x = le::get_f32(in + 10);
+    y = le::get_f32(in + 14);
+    z = le::get_f32(in + 18);
+    direction = int8_t(in[22]);
+    next_switch_time = le::get_i32(in + 23);
+    phase = int8_t(in[27]);
+    for (int i = 0; i < max_others; ++i) other_lights[i] = le::get_i16(in + 28 + 2 * i);
+    other_count = int8_t(in[34]);
+    actor_number = 0;
 }

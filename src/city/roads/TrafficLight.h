@@ -52,6 +52,11 @@ class TrafficLight {
     // junction lane.
     bool is_junction_occupied() const;
 
+    // The saved record; the actor is read as none.
+    static constexpr int block_size = 39;
+    void pack(uint8_t* out) const;
+    void unpack(const uint8_t* in);
+
     int8_t state;
     int8_t role;
     int32_t record_number;

@@ -38,6 +38,11 @@ class TrafficLightArray {
     TrafficLight* get(int32_t n) const { return store.get(n); }
     bool is_deleted(int32_t n) const { return get(n) == nullptr; }
     int size() const { return store.size(); }
+    // For the saved game: the records by number (null for an empty one)
+    // and a constructed record appended under the next number.
+    const DynArrayB& records() const { return store.records(); }
+    DynArrayB& records() { return store.records(); }
+    TrafficLight* add_loaded(int32_t* number) { return store.create(number); }
 
     // A car with that heading (degrees) may enter the road's junction lanes:
     // no light there, no light facing it, or the light facing it shows 3.

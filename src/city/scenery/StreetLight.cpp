@@ -1,6 +1,7 @@
 #include "city/scenery/StreetLight.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "city/scenery/StreetLightRes.h"
 #include "core/values/Misc.h"
@@ -12,6 +13,7 @@
 #include "engine/particle/Billboard.h"
 #include "engine/scene/SceneSector.h"
 #include "game/calendar/GameClock.h"
+#include "platform/system/ByteOrder.h"
 #include "view/city/CityView.h"
 
 namespace {
@@ -120,4 +122,44 @@ Vector3 StreetLight::get_glow_position() const {
     return Vector3{position.x + c * info->glow_offset_x - s * info->glow_offset_y,
                    position.y + s * info->glow_offset_x + c * info->glow_offset_y,
                    position.z + info->glow_offset_z};
+}
+
+void StreetLight::pack(uint8_t* out) const {
+    std::memset(out, 0, block_size);
+    le::put_u32(out + 0, uint32_t(id));
+    le::put_u16(out + 4, uint16_t(city_id));
+    le::put_f32(out + 6, position.x);
+    le::put_f32(out + 10, position.y);
+    le::put_f32(out + 14, position.z);
+    le::put_u16(out + 18, uint16_t(type));
+    le::put_u32(out + 20, model_actor ? 1 : 0);
+    out[24] = changed;
+    out[25] = lit;
+    le::put_u32(out + 26, glow_actor ? 1 : 0);
+    std::strncpy(reinterpret_cast<char*>(out + texture_at), glow_texture, String::max_length);
+    le::put_u32(out + 431, glow_colour.get_value());
+    le::put_f32(out + 435, glow_width);
+    le::put_f32(out + 439, glow_height);
+    le::put_f32(out + 443, glow_camera_offset);
+    le::put_f32(out + 447, heading);
+}
+
+void StreetLight::unpack(const uint8_t* in) {
+    id = le::get_i32(in + 0);
+    city_id = le::get_i16(in + 4);
+    position = Vector3{le::get_f32(in + 6), le::get_f32(in + 10), le::get_f32(in + 14)};
+    type = le::get_i16(in + 18);
+    model_actor = 0;
+    changed = in[24];
+    lit = in[25];
+    glow_actor = 0;
+    char name[String::max_length + 1];
+    std::memcpy(name, in + texture_at, String::max_length);
+    name[String::max_length] = 0;
+    glow_texture = name;
+    glow_colour.set(in[431], in[432], in[433], in[434]);
+    glow_width = le::get_f32(in + 435);
+    glow_height = le::get_f32(in + 439);
+    glow_camera_offset = le::get_f32(in + 443);
+    heading = le::get_f32(in + 447);
 }

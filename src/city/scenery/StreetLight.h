@@ -56,6 +56,12 @@ class StreetLight {
     float get_glow_height() const { return glow_height; }
     float get_glow_camera_offset() const { return glow_camera_offset; }
 
+    // The saved record; the two actors are written as flags and read as none.
+    static constexpr int block_size = 451;
+    static constexpr int texture_at = 30;
+    void pack(uint8_t* out) const;
+    void unpack(const uint8_t* in);
+
     int32_t id = 0;
     int16_t city_id = 0;
     Vector3 position{0, 0, 0};

@@ -28,6 +28,11 @@ class StreetLightArray {
     StreetLight* get(int32_t id) const { return store.get(id); }
     bool is_deleted(int32_t id) const { return get(id) == nullptr; }
     int size() const { return store.size(); }
+    // For the saved game: the records by number (null for an empty one)
+    // and a constructed record appended under the next number.
+    const DynArrayB& records() const { return store.records(); }
+    DynArrayB& records() { return store.records(); }
+    StreetLight* add_loaded(int32_t* number) { return store.create(number); }
 
   private:
     OwnedStore<StreetLight> store{"SLightA", 20};

@@ -30,6 +30,13 @@ struct WaterDesc {
 };
 
 struct Water {
+    // The saved record (WaterArray.cpp); the sector is written as a flag and
+    // read as none.
+    static constexpr int block_size = 459;
+    static constexpr int texture_at = 40, id_at = 455;
+    void pack(uint8_t* out) const;
+    void unpack(const uint8_t* in);
+
     SceneSector* sector = nullptr;  // holds the mesh in the city's scene; null without one
     WaterBox box{};
     int32_t columns = 0;

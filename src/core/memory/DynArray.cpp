@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "core/memory/Err.h"
 #include "core/memory/File.h"
@@ -323,6 +324,21 @@ int DynArray::write(File* file) const {
     if (!file->write(header, header_bytes)) return 0;
     if (count > 0 && !file->write(data, static_cast<uint32_t>(count) * static_cast<uint32_t>(record_size)))
         return 0;
+    return 1;
+}
+
+int DynArray::write_ids(File& file, const std::vector<int16_t>& ids, int step) {
+    DynArray list(int(sizeof(int16_t)), step);
+    for (const int16_t id : ids) list.add(&id);
+    return list.write(file);
+}
+
+int DynArray::read_ids(File& file, std::vector<int16_t>& ids, int step) {
+    DynArray list(int(sizeof(int16_t)), step);
+    if (!list.read_keeping_position(&file)) return 0;
+    std::vector<int16_t> read(static_cast<size_t>(list.size()));
+    for (int n = 1; n <= list.size(); ++n) std::memcpy(&read[size_t(n) - 1], list.get(n), sizeof(int16_t));
+    ids = std::move(read);
     return 1;
 }
 

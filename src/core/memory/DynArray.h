@@ -3,6 +3,7 @@
 // use. Its buffer is one Mem block of type 201.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 class File;
 
@@ -75,6 +76,10 @@ class DynArray {
     int read_keeping_position(File* file);
     int write(File& file) const { return write(&file); }
     int read(File& file) { return read(&file); }
+    // A list of int16 ids held in a vector, in the file form of the array
+    // of that growth step it stands for; read back whole or not at all.
+    static int write_ids(File& file, const std::vector<int16_t>& ids, int step);
+    static int read_ids(File& file, std::vector<int16_t>& ids, int step);
 
   protected:
     uint8_t* slot(int n) const { return data + static_cast<int64_t>(n - 1) * record_size; }
