@@ -62,6 +62,14 @@ class Game {
     void stop_animation(int kind, AnimDef* def, bool free_data);
     int get_animation_count() const { return keep_alive.size(); }
 
+    // The game's event script: SCRIPT\RPG\ + the script name, loaded on the
+    // first processed frame after a name was set, one step a frame in the
+    // city view. A name above 260 characters is refused.
+    static constexpr uint8_t script_owner_kind = 4;
+    static constexpr int max_script_name = 260;
+    void set_script_name(const char* name);
+    void load_script();
+    void free_script();
     void process_script();
     void free_scene_actors();
     void load_test_scene();
@@ -135,6 +143,9 @@ class Game {
     // The keep-alive list: pointers to animation definitions.
     DynArray keep_alive;
     uint8_t own_game_play_res = 0;
+    // The script name was refused or its file is missing: not tried again
+    // until the script is freed.
+    uint8_t script_refused = 0;
     // Set when a load begins: a fatal report in its middle ends the program
     // through free_resources, which must then free what was loaded so far
     // while the engine is still up (not leave it to the static destructors).
