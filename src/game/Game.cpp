@@ -6,6 +6,8 @@
 #include "city/RecipeStat.h"
 #include "core/data/GamePlayRes.h"
 #include "core/memory/Err.h"
+#include "core/values/Date.h"
+#include "core/values/Misc.h"
 #include "engine/device/DeviceManager.h"
 #include "engine/display/VgaBuf.h"
 #include "engine/model/AnimDef.h"
@@ -21,6 +23,7 @@
 #include "game/tables/StaffConstants.h"
 #include "game/tables/UnitConstants.h"
 #include "platform/system/Path.h"
+#include "screens/frontend/Progress.h"
 #include "script/DlgRes.h"
 #include "script/ScriptFile.h"
 #include "script/ScriptStatementCompile.h"
@@ -93,12 +96,21 @@ void Game::new_game() {
     init_ingame_data();
     game_over = 0;
     game_clock.init(2002, 1, 1);
+    duration = misc.random_range(min_duration, max_duration);
+    deadline = Date::add_months(game_clock.today, duration);
+    add_end_condition(1, 0, new_game_score_goal, 0, 0, 0);
     create_groups();
     // Under the loading screen: each map section steps it.
+    progress.step("Creating cities");
     create_cities();
+    progress.step("");
     // The player's restaurants of the map open for business.
     for (int n = 1; n <= firm_array.size(); ++n)
         if (Firm* f = firm_array.get(n); f && !f->is_ai_firm()) f->set_open_state(1);
+    load_recipe_models();
+    create_initial_visitors();
+    create_initial_cars();
+    post_new_game();
 }
 
 void Game::begin_busy() {

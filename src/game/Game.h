@@ -41,13 +41,32 @@ class Game {
     void load_game_play();
     void free_game_play();
 
+    // A new game's length in months (both ends included) and its goal: the
+    // total goal score, scaled by the difficulty.
+    static constexpr int min_duration = 12, max_duration = 60;
+    static constexpr float new_game_score_goal = 1997;
+    // The in-game data, the clock on 2002-01-01, the deadline and the goal,
+    // the two companies, the cities under the loading screen, the player's
+    // recipes, the first visitors and cars.
     void new_game();
     // The cities of a new game: "MAINMENU" "numCity" cities of the map that
     // "MAINMENU" "mapName1" to "mapName5" names (one picked at random), with
-    // their placeholders realised; the first is shown in the city view.
+    // their placeholders realised; the first is shown in the city view, its
+    // restaurants rated 100 with every exterior upgrade that fits them.
     void create_cities();
-    // The player's company (record 1, type 1) and the rival AI company (type 3).
+    // The player's company (record 1, type 1) and the rival AI company (type
+    // 3), named by the "GROUP_P" and "GROUP_AI" texts.
     void create_groups();
+    // The player's recipes: every recipe-table record available at the
+    // start or with a dish model of the high level.
+    void load_recipe_models();
+    // For each residential emitter, its share of the city's people as
+    // visitors waiting there.
+    void create_initial_visitors();
+    // Each city's "CAR" "PreCount" cars, at most 5000 tries a city.
+    void create_initial_cars();
+    // Called last by every start; nothing yet.
+    void post_new_game() {}
     void init_ingame_data();
     void deinit_ingame_data();
 

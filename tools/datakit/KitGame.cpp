@@ -10,7 +10,8 @@
 namespace {
 
 // The welcome script holds every kind of dialogue text, one text twice and
-// an include; extracted_script.res is what the SCRIPT tool makes of them.
+// an include; extracted_script.res is what the SCRIPT tool makes of them
+// (the scene's text first, its file is listed before).
 const char* const welcome_script =
     "\"Welcome\" {\r\n"
     "INIT {\r\n"
@@ -71,8 +72,8 @@ const char* const scene_texts = "001\r\nWelcome to the city.\r\nWelcome to the c
 std::string extracted_texts() {
     std::string extracted;
     int number = 1;
-    for (const char* text : {"Good evening, and welcome.", "Shall we start?", "Yes", "Not yet",
-                             "A fine evening.", "Table for two", "The evening begins."}) {
+    for (const char* text : {"Welcome to the city.", "Good evening, and welcome.", "Shall we start?", "Yes",
+                             "Not yet", "A fine evening.", "Table for two", "The evening begins."}) {
         char head[8];
         std::snprintf(head, sizeof head, "%03d", number++);
         extracted += std::string(head) + "\r\n" + text + "\r\n" + text + "\r\n~\r\n";
