@@ -13,6 +13,7 @@ class AnimDef;
 class DlgRes;
 class EndCond;
 class ScriptStatement;
+struct Scenario;
 class View2D;
 class View3D;
 
@@ -65,6 +66,12 @@ class Game {
     void create_initial_visitors();
     // Each city's "CAR" "PreCount" cars, at most 5000 tries a city.
     void create_initial_cars();
+    // Scenario `scenario` of the scenario table made ready: clock, deadline,
+    // script, cities, places, restaurants, recipes, views, goals, special
+    // customers, the company's rate, speed 1 and the staff candidates.
+    void setup_scenario();
+    // The same from that record.
+    void setup_scenario(const Scenario& record);
     // Called last by every start; nothing yet.
     void post_new_game() {}
     void init_ingame_data();

@@ -27,6 +27,8 @@
 #include "firm/FirmTables.h"
 #include "firm/FirmUpgradeArray.h"
 #include "firm/ScriptedMonth.h"
+#include "firm/food/Ingredient.h"
+#include "firm/food/Recipe.h"
 #include "firm/food/RecipeArray.h"
 #include "firm/money/FranchiseArray.h"
 #include "firm/money/GroupArray.h"
@@ -41,6 +43,8 @@
 #include "game/characters/RestaurantNameRes.h"
 #include "game/world/AiResScr.h"
 #include "interior/Floor.h"
+#include "interior/PNameRes.h"
+#include "interior/Place.h"
 #include "interior/goods/FoodLift.h"
 #include "interior/goods/FoodLiftArray.h"
 #include "interior/items/Item.h"
@@ -629,6 +633,79 @@ TEST_F(GameStartupTest, NewGameBuildsTheKitsWorld) {
     const int cars = city->get_car_count();
     EXPECT_GT(cars, 0);
     EXPECT_LE(cars, game_play_res.get_int("CAR", "PreCount"));
+}
+
+}  // namespace
+
+namespace {
+
+// The kit's first scenario set up on the campaign's operations: its city
+// shown, its places with their scripts, a template that matches no file, its
+// recipe with the ingredients of its list.
+TEST_F(GameStartupTest, ScenarioOneSetsUpTheKitsCity) {
+    game.load_resources();
+    game.init_ingame_data();
+    game.create_groups();
+    game.scenario = 1;
+    ASSERT_NE(scenario_res.get_scenario(1), nullptr);
+    Scenario s = *scenario_res.get_scenario(1);
+    // The map's contest hall names a contest; a place script alone clears it.
+    s.places = {{"Intro", " INTRO.TXT , CONTEST.TXT ", true}, {"ContestHall", "HALL.TXT", true}};
+    s.restaurants = {{"La Cosa Nostra", "NOPE.FRM", true}};
+    game.setup_scenario(s);
+    game.scenario = 0;
+
+    ASSERT_EQ(city_array.size(), 1);
+    const City* city = city_array.get(1);
+    EXPECT_EQ(city->city_res_id, s.cities[0].city);
+    EXPECT_EQ(city_view.get_city(), city) << "the view entry shows it";
+    EXPECT_EQ(sys.view_mode, view_modes::city);
+    for (int id = 1; id <= occupier_array.size(); ++id)
+        if (const Occupier* o = occupier_array.get(id)) EXPECT_NE(o->kind, OCCUPIER_DUMMY_FIRM);
+
+    const struct {
+        const char *place, *script, *contest;
+    } places[] = {
+        {"Intro", "SCRIPT\\RPG\\INTRO.TXT", "SCRIPT\\RPG\\CONTEST.TXT"},  // the contest adds the folder
+        {"ContestHall", "SCRIPT\\RPG\\HALL.TXT", ""}};
+    for (const auto& p : places) {
+        const Place* place = Place::find_by_name_record(int16_t(place_name_res.find_name(p.place)));
+        ASSERT_NE(place, nullptr) << p.place;
+        EXPECT_STREQ(place->get_script_name(), p.script);
+        EXPECT_STREQ(place->cook_cont.get_script_name(), p.contest);
+        EXPECT_EQ(place->open_flag, 1);
+    }
+
+    // Both La Cosa Nostra restaurants keep NOSTRA.FRM's furniture.
+    std::vector<int> items;
+    const int record = restaurant_name_res.find_name("La Cosa Nostra");
+    for (int n = 1; n <= firm_array.size(); ++n)
+        if (const Firm* f = firm_array.get(n); f && f->get_name_record() == record)
+            items.push_back(f->get_floor(1)->get_item_count());
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0], items[1]);
+
+    const ScenarioItem& dish = s.recipes[0];
+    const int dish_record = recipe_res.find_recipe(dish.name.c_str());
+    ASSERT_NE(dish_record, 0);
+    const Recipe* recipe = recipe_array.get(recipe_array.find_recipe(int16_t(dish_record)));
+    ASSERT_NE(recipe, nullptr);
+    const struct {
+        const char* code;
+        int quality;
+    } wanted[] = {{"TOMATO", 40}, {"BEEF", 20}};  // "TOMATO,2,BEEF,1"
+    for (const auto& w : wanted) {
+        const int ingredient = ingred_res.find_ingredient(w.code);
+        const int choice = recipe->find_ingredient(ingredient);
+        if (!recipe_res.find_recipe_ingredient(dish_record, ingredient)) {
+            EXPECT_EQ(choice, 0) << w.code << " is not in the recipe's list";
+            continue;
+        }
+        ASSERT_NE(choice, 0) << w.code;
+        EXPECT_EQ(recipe->get_ingredient(choice)->quality, w.quality) << w.code;
+    }
+    EXPECT_EQ(game.goal_count, int8_t(s.goals.size()));
+    EXPECT_EQ(game.goal_count2, int8_t(s.goals2.size()));
 }
 
 }  // namespace
