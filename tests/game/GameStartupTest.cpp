@@ -706,6 +706,14 @@ TEST_F(GameStartupTest, ScenarioOneSetsUpTheKitsCity) {
     }
     EXPECT_EQ(game.goal_count, int8_t(s.goals.size()));
     EXPECT_EQ(game.goal_count2, int8_t(s.goals2.size()));
+
+    // Its game script comes with the next frame, with its texts.
+    testing::internal::CaptureStderr();
+    game.process_script();
+    const std::string said = testing::internal::GetCapturedStderr();
+    ASSERT_NE(game.script, nullptr);
+    EXPECT_NE(game.dialog_texts, nullptr) << "SCRIPT\\EXTRACTED\\SCENE1_extracted.res";
+    EXPECT_EQ(said, "") << "the kit's script compiles";
 }
 
 }  // namespace
