@@ -29,6 +29,7 @@
 #include "script/ScriptStatementCompile.h"
 #include "shell/input/MouseCursor.h"
 #include "shell/window/Settings.h"
+#include "system/CpuUsage.h"
 #include "system/Sys.h"
 #include "ui/View2D.h"
 
@@ -226,6 +227,8 @@ void Game::free_script() {
 }
 
 void Game::process_script() {
+    static const int counter = CpuUsage::find_counter("process Game::process_script()");
+    CpuUsageScope scope(counter);
     script_step.mark();
     if (reload_script) {
         free_script();
