@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -162,11 +163,14 @@ void Tutorial::next_step() {
 void Tutorial::place_window() const {
     const TutorialStep* step = get_step();
     if (!step) return;
+    // A file's numbers may be as large as any: held to the screen's range.
+    auto coordinate = [](int64_t v) { return int16_t(std::clamp<int64_t>(v, INT16_MIN, INT16_MAX)); };
     int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    scale_rect_from_mode(int16_t(step->x), int16_t(step->y), int16_t(step->x + step->width - 1),
-                         int16_t(step->y + step->height - 1), 1, &x1, &y1, &x2, &y2);
+    scale_rect_from_mode(coordinate(step->x), coordinate(step->y),
+                         coordinate(int64_t(step->x) + step->width - 1),
+                         coordinate(int64_t(step->y) + step->height - 1), 1, &x1, &y1, &x2, &y2);
     tutorial_panel.restore();
-    tutorial_panel.move_to(x1, y1, int16_t(step->width), int16_t(step->height), 1);
+    tutorial_panel.move_to(x1, y1, coordinate(step->width), coordinate(step->height), 1);
 }
 
 void Tutorial::make_file_name(char* out, int size, int lesson_no) {

@@ -185,6 +185,14 @@ TEST_F(TutorialTest, LongTextsAreCutAndStepsBeyond127Refused) {
     EXPECT_EQ(step().x, 5);
 }
 
+TEST_F(TutorialTest, HugeNumbersPlaceTheWindowWithinTheScreensRange) {
+    start("[MESSAGE]ONE\r\n[DIMENSION]99999999999,1\r\n[POSITION]480,2147483647\r\n");
+    EXPECT_EQ(step().width, INT32_MAX) << "a number stops at the largest";
+    EXPECT_EQ(step().y, INT32_MAX);
+    EXPECT_EQ(tutorial_panel.width, INT16_MAX);
+    EXPECT_EQ(tutorial_panel.x1, 384);
+}
+
 TEST_F(TutorialTest, AMissingLessonFileEndsTheProgramNamingIt) {
     err.set_exit_hook([](const char* text) { throw FatalReport{text}; });
     try {
