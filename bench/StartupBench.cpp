@@ -1,7 +1,9 @@
 // Start-up of the game program to its first main loop iteration on the
 // sample data (ZM_SAMPLE_DATA, or the folder given as the first argument),
 // headless; the limit is 500 ms. The game object's resource start-up (every
-// table, screen and image set of its lists) is timed on its own beside it.
+// table, screen and image set of its lists) is timed on its own beside it,
+// and so is a new game (`Game::new_game`) made again and again on the loaded
+// resources, each after the last one is left, aimed at under 500 ms too.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -23,15 +25,31 @@ namespace {
 constexpr double limit_ms = 500.0;
 double last_ms = 0;
 double resources_ms = 0;
+double new_game_ms = 0;
+
+double ms_since(std::chrono::steady_clock::time_point t0) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+bool start_system() {
+    if (!display_options.read(option_file_name)) display_options.set_defaults();
+    if (!settings.read(config_file_name)) settings.set_defaults();
+    sys.set_hooks(&game_hooks);
+    sys.quit = 0;
+    return sys.init(nullptr);
+}
+
+void stop_game() {
+    game.deinit_ingame_data();
+    game.free_resources();
+    game.deinit();
+    sys.deinit();
+}
 
 void startup_to_first_iteration(benchmark::State& state) {
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
-        if (!display_options.read(option_file_name)) display_options.set_defaults();
-        if (!settings.read(config_file_name)) settings.set_defaults();
-        sys.set_hooks(&game_hooks);
-        sys.quit = 0;
-        if (!sys.init(nullptr)) {
+        if (!start_system()) {
             state.SkipWithError("the system object did not start");
             break;
         }
@@ -39,8 +57,7 @@ void startup_to_first_iteration(benchmark::State& state) {
         game.init();
         const auto r0 = std::chrono::steady_clock::now();
         game.load_resources();
-        resources_ms =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - r0).count();
+        resources_ms = ms_since(r0);
         game.new_game();
         game.end_busy();
         place_view.open_place_by_name("Intro");
@@ -55,10 +72,7 @@ void startup_to_first_iteration(benchmark::State& state) {
         state.SetIterationTime(seconds);
         last_ms = seconds * 1000.0;
 
-        game.deinit_ingame_data();
-        game.free_resources();
-        game.deinit();
-        sys.deinit();
+        stop_game();
     }
     state.counters["startup_ms"] = last_ms;
     state.counters["load_resources_ms"] = resources_ms;
@@ -67,6 +81,30 @@ void startup_to_first_iteration(benchmark::State& state) {
 }
 
 BENCHMARK(startup_to_first_iteration)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void new_game_on_loaded_resources(benchmark::State& state) {
+    if (!start_system()) {
+        state.SkipWithError("the system object did not start");
+        return;
+    }
+    game.init();
+    game.load_resources();
+    double total_ms = 0;
+    for (auto _ : state) {
+        game.deinit_ingame_data();
+        const auto t0 = std::chrono::steady_clock::now();
+        game.new_game();
+        const double ms = ms_since(t0);
+        state.SetIterationTime(ms / 1000.0);
+        total_ms += ms;
+    }
+    new_game_ms = total_ms / double(state.iterations());
+    stop_game();
+    state.counters["new_game_ms"] = new_game_ms;
+    state.counters["ratio_to_limit"] = new_game_ms / limit_ms;
+}
+
+BENCHMARK(new_game_on_loaded_resources)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -85,6 +123,10 @@ int main(int argc, char** argv) {
                 limit_ms, 100.0 * last_ms / limit_ms);
     std::printf("of which Game::load_resources: %.1f ms (%.0f%% of the limit)\n", resources_ms,
                 100.0 * resources_ms / limit_ms);
+    std::printf(
+        "Game::new_game on the loaded resources: %.1f ms a game (target under %.0f ms, %.0f%% of "
+        "it), beside the start-up's %.1f ms\n",
+        new_game_ms, limit_ms, 100.0 * new_game_ms / limit_ms, last_ms);
     benchmark::Shutdown();
     return 0;
 }

@@ -48,10 +48,12 @@ int16_t CityArray::find_city_map(int16_t city_res_id, int8_t mode) {
 }
 
 int16_t CityArray::add_city_by_map(const char* map_name, int8_t mode) {
+    return add_city_by_map(map_name, mode, int16_t(city_res.find_city_prefix(map_name)));
+}
+
+int16_t CityArray::add_city_by_map(const char* map_name, int8_t mode, int16_t city_res_id) {
     CityFile* entry = find_listed_map(map_name);
-    if (!entry) return 0;
-    const int16_t city_res_id = int16_t(city_res.find_city_prefix(map_name));
-    return add_city(entry->width, entry->height, city_res_id, entry, mode);
+    return entry ? add_city(entry->width, entry->height, city_res_id, entry, mode) : 0;
 }
 
 void CityArray::remove_city(int16_t city_id) {

@@ -37,6 +37,8 @@ class CityArray {
     int16_t find_city_map(int16_t city_res_id, int8_t mode);
     // The city of the listed map of that file name; 0 when it is not listed.
     int16_t add_city_by_map(const char* map_name, int8_t mode);
+    // The same as the city of CITY record `city_res_id`.
+    int16_t add_city_by_map(const char* map_name, int8_t mode, int16_t city_res_id);
     // Removes the city's occupiers, then the city.
     void remove_city(int16_t city_id);
     void init() {}

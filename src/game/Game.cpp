@@ -1,9 +1,13 @@
 #include "game/Game.h"
 
 #include <cstring>
+#include <string>
 
 #include "city/RecipeStat.h"
 #include "core/data/GamePlayRes.h"
+#include "core/memory/Err.h"
+#include "core/values/Date.h"
+#include "core/values/Misc.h"
 #include "engine/device/DeviceManager.h"
 #include "engine/display/VgaBuf.h"
 #include "engine/model/AnimDef.h"
@@ -12,15 +16,20 @@
 #include "firm/FirmArray.h"
 #include "firm/money/Group.h"
 #include "game/EndCond.h"
+#include "game/ScenarioRes.h"
 #include "game/calendar/GameClock.h"
 #include "game/characters/AnimationRes.h"
 #include "game/tables/CameraConstants.h"
 #include "game/tables/StaffConstants.h"
 #include "game/tables/UnitConstants.h"
+#include "platform/system/Path.h"
+#include "screens/frontend/Progress.h"
 #include "script/DlgRes.h"
-#include "script/ScriptStatement.h"
+#include "script/ScriptFile.h"
+#include "script/ScriptStatementCompile.h"
 #include "shell/input/MouseCursor.h"
 #include "shell/window/Settings.h"
+#include "system/CpuUsage.h"
 #include "system/Sys.h"
 #include "ui/View2D.h"
 
@@ -62,10 +71,7 @@ void Game::deinit() {
 
 void Game::free_goals_and_script() {
     free_lists();
-    delete script;
-    script = nullptr;
-    delete dialog_texts;
-    dialog_texts = nullptr;
+    free_script();
 }
 
 // A table loaded before the game (a tool mode, a test) is kept and left to
@@ -91,12 +97,21 @@ void Game::new_game() {
     init_ingame_data();
     game_over = 0;
     game_clock.init(2002, 1, 1);
+    duration = misc.random_range(min_duration, max_duration);
+    deadline = Date::add_months(game_clock.today, duration);
+    add_end_condition(1, 0, new_game_score_goal, 0, 0, 0);
     create_groups();
     // Under the loading screen: each map section steps it.
+    progress.step("Creating cities");
     create_cities();
+    progress.step("");
     // The player's restaurants of the map open for business.
     for (int n = 1; n <= firm_array.size(); ++n)
         if (Firm* f = firm_array.get(n); f && !f->is_ai_firm()) f->set_open_state(1);
+    load_recipe_models();
+    create_initial_visitors();
+    create_initial_cars();
+    post_new_game();
 }
 
 void Game::begin_busy() {
@@ -172,8 +187,55 @@ void Game::stop_animation(int kind, AnimDef* def, bool free_data) {
     keep_alive.clear();
 }
 
+void Game::set_script_name(const char* name) {
+    if (!name || std::strlen(name) > size_t(max_script_name)) return;
+    std::memcpy(script_name, name, std::strlen(name) + 1);
+    reload_script = 1;
+}
+
+void Game::load_script() {
+    if (!script_name[0] || script_refused) return;
+    // The name comes from a scenario or a saved game: it stays in the folder.
+    if (!plat::is_confined_path(script_name)) {
+        err.msg("The game script \"%.60s\" is no file of %s; it is not used.", script_name,
+                ScenarioRes::script_folder);
+        script_refused = 1;
+        return;
+    }
+    const std::string path = std::string(ScenarioRes::script_folder) + script_name;
+    std::string text;
+    if (!read_script_file(path, text)) {
+        err.msg("The game script %s is missing.", path.c_str());
+        script_refused = 1;
+        return;
+    }
+    // A script that does not compile shows its report here and stays, empty,
+    // so that it is not compiled again each frame.
+    auto* compiled = new ScriptStatementCompile;
+    compiled->set_name(path.c_str());
+    compiled->compile(text.c_str());
+    script = compiled;
+    dialog_texts = load_extracted_texts(path.c_str());
+}
+
+void Game::free_script() {
+    delete script;
+    script = nullptr;
+    delete dialog_texts;
+    dialog_texts = nullptr;
+    script_refused = 0;
+}
+
 void Game::process_script() {
+    static const int counter = CpuUsage::find_counter("process Game::process_script()");
+    CpuUsageScope scope(counter);
     script_step.mark();
+    if (reload_script) {
+        free_script();
+        reload_script = 0;
+    }
+    if (!script) load_script();
+    if (script && sys.view_mode == view_modes::city) script->run(script_owner_kind, this);
 }
 
 void Game::count_win() {

@@ -13,6 +13,7 @@ class AnimDef;
 class DlgRes;
 class EndCond;
 class ScriptStatement;
+struct Scenario;
 class View2D;
 class View3D;
 
@@ -41,13 +42,38 @@ class Game {
     void load_game_play();
     void free_game_play();
 
+    // A new game's length in months (both ends included) and its goal: the
+    // total goal score, scaled by the difficulty.
+    static constexpr int min_duration = 12, max_duration = 60;
+    static constexpr float new_game_score_goal = 1997;
+    // The in-game data, the clock on 2002-01-01, the deadline and the goal,
+    // the two companies, the cities under the loading screen, the player's
+    // recipes, the first visitors and cars.
     void new_game();
     // The cities of a new game: "MAINMENU" "numCity" cities of the map that
     // "MAINMENU" "mapName1" to "mapName5" names (one picked at random), with
-    // their placeholders realised; the first is shown in the city view.
+    // their placeholders realised; the first is shown in the city view, its
+    // restaurants rated 100 with every exterior upgrade that fits them.
     void create_cities();
-    // The player's company (record 1, type 1) and the rival AI company (type 3).
+    // The player's company (record 1, type 1) and the rival AI company (type
+    // 3), named by the "GROUP_P" and "GROUP_AI" texts.
     void create_groups();
+    // The player's recipes: every recipe-table record available at the
+    // start or with a dish model of the high level.
+    void load_recipe_models();
+    // For each residential emitter, its share of the city's people as
+    // visitors waiting there.
+    void create_initial_visitors();
+    // Each city's "CAR" "PreCount" cars, at most 5000 tries a city.
+    void create_initial_cars();
+    // Scenario `scenario` of the scenario table made ready: clock, deadline,
+    // script, cities, places, restaurants, recipes, views, goals, special
+    // customers, the company's rate, speed 1 and the staff candidates.
+    void setup_scenario();
+    // The same from that record.
+    void setup_scenario(const Scenario& record);
+    // Called last by every start; nothing yet.
+    void post_new_game() {}
     void init_ingame_data();
     void deinit_ingame_data();
 
@@ -62,6 +88,14 @@ class Game {
     void stop_animation(int kind, AnimDef* def, bool free_data);
     int get_animation_count() const { return keep_alive.size(); }
 
+    // The game's event script: SCRIPT\RPG\ + the script name, loaded on the
+    // first processed frame after a name was set, one step a frame in the
+    // city view. A name above 260 characters is refused.
+    static constexpr uint8_t script_owner_kind = 4;
+    static constexpr int max_script_name = 260;
+    void set_script_name(const char* name);
+    void load_script();
+    void free_script();
     void process_script();
     void free_scene_actors();
     void load_test_scene();
@@ -135,6 +169,9 @@ class Game {
     // The keep-alive list: pointers to animation definitions.
     DynArray keep_alive;
     uint8_t own_game_play_res = 0;
+    // The script name was refused or its file is missing: not tried again
+    // until the script is freed.
+    uint8_t script_refused = 0;
     // Set when a load begins: a fatal report in its middle ends the program
     // through free_resources, which must then free what was loaded so far
     // while the engine is still up (not leave it to the static destructors).

@@ -55,7 +55,7 @@ using Call = void (*)();
 const Call init_steps[] = {
     [] { rand_cust.init(); },
     [] { pop_rank.init(); },
-    [] { tutorial.init(); },
+    [] { tutorial.clear(); },
     [] { economy.init(); },
     [] { message_array.init_game(); },
     [] { ingredient_array.init_game(); },

@@ -55,7 +55,7 @@ class AppFixture : public ::testing::Test {
 
         for (Screen* s : {&main_menu, &sand_box_panel, &credits_screen, &demo_screen,
                           static_cast<Screen*>(&end_of_month_report), static_cast<Screen*>(&win_lose_screen),
-                          &tutorial_panel, static_cast<Screen*>(&game_option_menu)})
+                          static_cast<Screen*>(&tutorial_panel), static_cast<Screen*>(&game_option_menu)})
             s->Panel::hide();
         game_option_menu.saving_allowed = 1;
         // 1 January 2002, 8:00, as a new game starts.
@@ -68,7 +68,7 @@ class AppFixture : public ::testing::Test {
         game.game_over = 0;
         game.loaded = 0;
         game.busy = 0;
-        tutorial.active = 0;
+        tutorial.lesson = 0;
         focused_text_box = nullptr;
         rt_popup_window.close();
         dialog_system.clear();

@@ -122,7 +122,7 @@ TEST_F(FrameStep, OpenPopUpTakesAllInput) {
 }
 
 TEST_F(FrameStep, ScreenDumpWorksEvenWhereOtherKeysDoNot) {
-    tutorial.active = 1;
+    tutorial.lesson = 1;
     press(SDL_SCANCODE_S, {SDL_SCANCODE_LALT});
     press(SDL_SCANCODE_S, {SDL_SCANCODE_LALT, SDL_SCANCODE_LSHIFT});
     EXPECT_EQ(sys.screen_dump_requests, 2);
@@ -130,7 +130,7 @@ TEST_F(FrameStep, ScreenDumpWorksEvenWhereOtherKeysDoNot) {
     press(SDL_SCANCODE_S, {SDL_SCANCODE_LCTRL});
     EXPECT_EQ(dev_keys, 0);
     EXPECT_FALSE(quick_save_exists());
-    tutorial.active = 0;
+    tutorial.lesson = 0;
     TextBox box;
     focused_text_box = &box;
     press(SDL_SCANCODE_F11);
@@ -215,7 +215,7 @@ TEST_F(FrameStep, QuickSaveRefusals) {
     const Row rows[] = {
         {"saving not allowed", [] { game_option_menu.saving_allowed = 0; }},
         {"main menu", [] { main_menu.show(); }},
-        {"tutorial", [] { tutorial.active = 1; }},
+        {"tutorial", [] { tutorial.lesson = 1; }},
         {"sandbox set-up", [] { sand_box_panel.show(); }},
         {"credits", [] { credits_screen.show(); }},
         {"demo", [] { demo_screen.show(); }},
@@ -261,7 +261,7 @@ TEST_F(FrameStep, QuickLoadRefusals) {
          false},
         {"place view", [] { sys.view_mode = view_modes::place; }, true},
         {"main menu", [] { main_menu.show(); }, true},
-        {"tutorial", [] { tutorial.active = 1; }, true},
+        {"tutorial", [] { tutorial.lesson = 1; }, true},
     };
     TearDown();
     for (const Row& r : rows) {

@@ -256,11 +256,11 @@ TEST_F(GameTick, APlaceVisitGivesTheCityItsCalendarBack) {
 
 TEST_F(GameTick, TutorialHalvesTheMusicUntilItEnds) {
     settings.music_volume = 75;
-    tutorial.active = 1;
+    tutorial.lesson = 1;
     tick();
     EXPECT_EQ(audio.music_volume, 37);
     EXPECT_EQ(audio.effects_volume, 60);
-    tutorial.active = 0;
+    tutorial.lesson = 0;
     tick();
     EXPECT_EQ(audio.music_volume, 75);
 }

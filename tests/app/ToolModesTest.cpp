@@ -45,7 +45,8 @@ std::vector<std::string> sorted_lines_after_first(const std::string& text) {
     size_t at = text.find("\r\n");
     while (at != std::string::npos && at + 2 < text.size()) {
         const size_t end = text.find("\r\n", at + 2);
-        lines.push_back(text.substr(at + 2, end == std::string::npos ? std::string::npos : end + 2 - (at + 2)));
+        lines.push_back(
+            text.substr(at + 2, end == std::string::npos ? std::string::npos : end + 2 - (at + 2)));
         at = end;
     }
     std::sort(lines.begin(), lines.end());
@@ -166,21 +167,24 @@ TEST_F(ToolModes, KitScriptsGiveTheExpectedFiles) {
     EXPECT_EQ(run("SCRIPT"), 0);
     EXPECT_EQ(read("SCRIPT/EXTRACTED/extracted_script.res"), expected);
     const std::string extracted_log = read("Extracted Script.log");
-    EXPECT_EQ(extracted_log.rfind("4 txt file(s) in the directory.\r\n", 0), 0u) << extracted_log;
+    EXPECT_EQ(extracted_log.rfind("5 txt file(s) in the directory.\r\n", 0), 0u) << extracted_log;
     EXPECT_EQ(sorted_lines_after_first(extracted_log),
               (std::vector<std::string>{"Broken.txt\t\t: Complie Script Error\r\n",
                                         "Cinematic.txt\t\t: Script Extracted Sucessfully.\r\n",
                                         "Quiet.txt\t\t: No dialog text was found in this script.\r\n",
+                                        "SCENE1.TXT\t\t: Script Extracted Sucessfully.\r\n",
                                         "Welcome.txt\t\t: Script Extracted Sucessfully.\r\n"}));
 
     EXPECT_EQ(run("CHECKLOCALIZE"), 0);
     const std::string check_log = read("localized script.log");
-    for (const char* part : {"Welcome.txt\r\n", "Quiet.txt\r\n", "Cinematic.txt\r\n",
+    for (const char* part : {"SCENE1.TXT\r\n", "Welcome.txt\r\n", "Quiet.txt\r\n", "Cinematic.txt\r\n",
                              "Broken.txt\r\nBroken.txt\t\t: Complie Script Error\r\n"})
         EXPECT_NE(check_log.find(part), std::string::npos) << part << check_log;
-    EXPECT_EQ(check_log.size(), std::string("Welcome.txt\r\nQuiet.txt\r\nCinematic.txt\r\nBroken.txt\r\n"
-                                            "Broken.txt\t\t: Complie Script Error\r\n").size())
-        << "every text is localised\n" << check_log;
+    EXPECT_EQ(check_log.size(), std::string("SCENE1.TXT\r\nWelcome.txt\r\nQuiet.txt\r\nCinematic.txt\r\nBroken.txt\r\n"
+                                            "Broken.txt\t\t: Complie Script Error\r\n")
+                                    .size())
+        << "every text is localised\n"
+        << check_log;
 
     EXPECT_EQ(run("TESTSCRIPT"), 0);
     const std::string boxes = ::testing::internal::GetCapturedStderr();

@@ -22,6 +22,7 @@
 #include "city/scenery/WaterArray.h"
 #include "core/data/GamePlayRes.h"
 #include "core/data/GameSet.h"
+#include "core/text/TxtRes.h"
 #include "core/values/Misc.h"
 #include "engine/texture/TextureFixture.h"
 #include "engine/view/View3D.h"
@@ -39,6 +40,8 @@
 #include "platform/system/Path.h"
 #include "support/SampleData.h"
 #include "support/ScratchFolder.h"
+#include "unit/streets/VisitorArray.h"
+#include "unit/streets/WalkerEmitter.h"
 #include "unit/streets/WalkerEmitterArray.h"
 #include "view/city/CityView.h"
 
@@ -186,12 +189,20 @@ class KitCitiesTest : public TextureFixture {
 };
 
 TEST_F(KitCitiesTest, TheNewGamesCompaniesTakeTheMapsRestaurants) {
+    txt_kq.load_kq();
     game.create_groups();
+    txt_kq.deinit();
     ASSERT_EQ(group_array.size(), 2);
-    EXPECT_TRUE(group_array.get(1)->as_player_group());
-    EXPECT_EQ(group_array.get(2)->get_type(), 3);
-    EXPECT_STREQ(group_array.get(1)->get_name(), "Zelmora Dining") << "FIRMNAME GROUP1";
-    EXPECT_STREQ(group_array.get(2)->get_name(), "Vantor Restaurants") << "FIRMNAME GROUP2";
+    Group& player = *group_array.get(1);
+    const Group& rival = *group_array.get(2);
+    EXPECT_TRUE(player.as_player_group());
+    EXPECT_EQ(rival.get_type(), 3);
+    EXPECT_STREQ(player.get_name(), "Your Company") << "GROUP_P 1";
+    EXPECT_STREQ(player.get_short_name(), "You") << "GROUP_P 2";
+    EXPECT_STREQ(rival.get_name(), "Rival Company") << "GROUP_AI 1";
+    EXPECT_STREQ(rival.get_short_name(), "Rival") << "GROUP_AI 2";
+    EXPECT_EQ(uint32_t(player.get_colour()), 0xFFFF8000u) << "0, 128, 255 and alpha 255, red lowest";
+    EXPECT_EQ(uint32_t(rival.get_colour()), 0xFF0000FFu);
 
     game.create_cities();
     const City* city = city_view.get_city();
@@ -206,6 +217,45 @@ TEST_F(KitCitiesTest, TheNewGamesCompaniesTakeTheMapsRestaurants) {
     }
     EXPECT_EQ(ai, 3) << "the rival's restaurants";
     EXPECT_EQ(firm_array.size(), 4);
+}
+
+}  // namespace
+
+namespace {
+
+// The first visitors: each residential emitter's share of the city's people
+// wait there, from and for that emitter; other kinds get none.
+TEST(InitialVisitorsTest, ResidentialEmittersTakeTheirSharesOfThePeople) {
+    const int16_t city_id = city_array.add_city(4, 4, 1);
+    City* city = city_array.get(city_id);
+    city->population = 90;
+    const int16_t home = walker_emitter_array.add_emitter(city_id, 0, 0);
+    const int16_t shop = walker_emitter_array.add_emitter(city_id, 256, 0);
+    const int16_t flats = walker_emitter_array.add_emitter(city_id, 512, 0);
+    walker_emitter_array.get(shop)->kind = 3;
+    walker_emitter_array.get(flats)->weight = 200;  // weights 100, 100, 200: shares 22, 22, 45
+    game.create_initial_visitors();
+    const struct {
+        int16_t emitter;
+        int want;
+    } cases[] = {{home, 22}, {shop, 0}, {flats, 45}};
+    for (const auto& c : cases) {
+        const WalkerEmitter* e = walker_emitter_array.get(c.emitter);
+        ASSERT_EQ(e->get_visitor_count(), c.want) << "emitter " << c.emitter;
+        for (int n = 1; n <= e->get_visitor_count(); ++n) {
+            const Visitor* v = visitor_array.get(e->get_visitor(n));
+            ASSERT_NE(v, nullptr);
+            EXPECT_EQ(v->home_emitter, c.emitter);
+            EXPECT_EQ(v->current_emitter, c.emitter);
+            EXPECT_EQ(v->city, city_id);
+        }
+    }
+    EXPECT_EQ(visitor_array.size(), 67);
+    EXPECT_NE(city->get_visitor(67), nullptr) << "listed in the city";
+    EXPECT_EQ(city->get_visitor(68), nullptr);
+    visitor_array.clear();
+    walker_emitter_array.clear();
+    city_array.deinit();
 }
 
 }  // namespace

@@ -15,6 +15,9 @@
 #include "city/roads/TrafficLightRes.h"
 #include "core/data/GamePlayRes.h"
 #include "core/data/GameSet.h"
+#include "core/text/TxtRes.h"
+#include "core/values/Date.h"
+#include "core/values/Misc.h"
 #include "engine/model/ActorDef.h"
 #include "engine/model/BoneTree.h"
 #include "engine/texture/TextureArray.h"
@@ -24,6 +27,9 @@
 #include "firm/FirmTables.h"
 #include "firm/FirmUpgradeArray.h"
 #include "firm/ScriptedMonth.h"
+#include "firm/food/Ingredient.h"
+#include "firm/food/Recipe.h"
+#include "firm/food/RecipeArray.h"
 #include "firm/money/FranchiseArray.h"
 #include "firm/money/GroupArray.h"
 #include "game/Economy.h"
@@ -37,6 +43,8 @@
 #include "game/characters/RestaurantNameRes.h"
 #include "game/world/AiResScr.h"
 #include "interior/Floor.h"
+#include "interior/PNameRes.h"
+#include "interior/Place.h"
 #include "interior/goods/FoodLift.h"
 #include "interior/goods/FoodLiftArray.h"
 #include "interior/items/Item.h"
@@ -61,6 +69,8 @@
 #include "ui/LensFlare.h"
 #include "ui/PopUpWin.h"
 #include "unit/UnitArray.h"
+#include "unit/streets/VisitorArray.h"
+#include "unit/streets/WalkerEmitter.h"
 #include "view/LetterboxOverlay.h"
 #include "view/city/CityView.h"
 
@@ -548,6 +558,168 @@ TEST_F(GameStartupTest, NewGameLoadsTheKitCitySectionBySection) {
 
 namespace {
 
+// A new game on the kit: the calendar, the goal, the companies, the shown
+// city's restaurants rated and upgraded, the recipes, the first visitors and
+// cars.
+TEST_F(GameStartupTest, NewGameBuildsTheKitsWorld) {
+    game.load_resources();
+    settings.draw_distance = 300;
+    const int16_t difficulty = game.difficulty;
+    game.difficulty = 0;
+    game.new_game();
+    game.difficulty = difficulty;
+    EXPECT_EQ(game_clock.today, Date::julian_date(2002, 1, 1));
+    EXPECT_GE(game.duration, 12);
+    EXPECT_LE(game.duration, 60);
+    EXPECT_EQ(game.deadline, Date::add_months(game_clock.today, game.duration));
+    ASSERT_EQ(game.goal_count, 1);
+    EXPECT_EQ(game.goal_list[0].get_type(), 1);
+    EXPECT_FLOAT_EQ(game.goal_list[0].get_threshold(), 2000) << "1997 to two digits at difficulty 0";
+    EXPECT_EQ(game.goal_count2, 0);
+    ASSERT_EQ(group_array.size(), 2);
+    EXPECT_STREQ(group_array.get(1)->get_name(), txt_kq.find_raw("GROUP_P", 1));
+    EXPECT_STREQ(group_array.get(2)->get_short_name(), txt_kq.find_raw("GROUP_AI", 2));
+    EXPECT_EQ(settings.draw_distance, 1000);
+
+    const City* city = city_view.get_city();
+    ASSERT_NE(city, nullptr);
+    int upgraded = 0;
+    for (int n = 1; n <= city->get_firm_count(); ++n) {
+        const Firm* f = city->get_firm(n);
+        EXPECT_EQ(f->get_rating(), 100) << f->get_name();
+        // Every priced upgrade of its kind and footprint, once, but those
+        // that a later one of them replaces.
+        const int16_t w = f->get_size_x(), d = f->get_size_y();
+        auto fits = [&](const FirmUpgradeRecord* rec) {
+            return rec->price != 0 && rec->kind == f->get_play_kind() &&
+                   ((rec->size_x == w && rec->size_y == d) || (rec->size_x == d && rec->size_y == w));
+        };
+        for (int32_t r = 1; r <= firm_upgrade_item_res.count(); ++r) {
+            const FirmUpgradeRecord* rec = firm_upgrade_item_res.get(r);
+            if (!fits(rec)) continue;
+            int has = 0;
+            for (int u = 1; u <= f->get_upgrade_count(); ++u)
+                has += f->get_upgrade(u) && f->get_upgrade(u)->record == r;
+            bool replaced = false;
+            for (int32_t o = r + 1; o <= firm_upgrade_item_res.count(); ++o)
+                replaced |= fits(firm_upgrade_item_res.get(o)) && firm_upgrade_item_res.get(o)->replaces == r;
+            EXPECT_EQ(has, replaced ? 0 : 1) << f->get_name() << " " << rec->code;
+            upgraded += has;
+        }
+    }
+    EXPECT_GT(upgraded, 0);
+
+    int recipes = 0;
+    for (int r = 1; r <= recipe_array.size(); ++r) recipes += !recipe_array.is_deleted(r);
+    int wanted = 0;
+    for (int32_t r = 1; r <= recipe_res.get_recipe_count(); ++r) {
+        const RecipeRecord* rec = recipe_res.get_recipe(r);
+        const std::string model = std::string("MODEL\\INTERIOR\\RECIPE\\") + rec->model_name + "-H.smo";
+        wanted += rec->availability == 1 || Misc::file_exists(model.c_str());
+    }
+    EXPECT_GT(wanted, 0);
+    EXPECT_EQ(recipes, wanted);
+
+    int people = 0, waiting = 0;
+    for (int e = 1; e <= city->get_walker_emitter_count(); ++e)
+        if (const WalkerEmitter* emitter = city->get_walker_emitter(e);
+            emitter && emitter->kind == WalkerEmitter::kind_residential) {
+            people += emitter->get_share();
+            waiting += emitter->get_visitor_count();
+        }
+    // The kit's city has no population yet, so none wait.
+    EXPECT_EQ(waiting, people) << "each residential emitter's share waits there";
+    EXPECT_EQ(visitor_array.size(), people);
+    const int cars = city->get_car_count();
+    EXPECT_GT(cars, 0);
+    EXPECT_LE(cars, game_play_res.get_int("CAR", "PreCount"));
+}
+
+}  // namespace
+
+namespace {
+
+// The kit's first scenario set up on the campaign's operations: its city
+// shown, its places with their scripts, a template that matches no file, its
+// recipe with the ingredients of its list.
+TEST_F(GameStartupTest, ScenarioOneSetsUpTheKitsCity) {
+    game.load_resources();
+    game.init_ingame_data();
+    game.create_groups();
+    game.scenario = 1;
+    ASSERT_NE(scenario_res.get_scenario(1), nullptr);
+    Scenario s = *scenario_res.get_scenario(1);
+    // The map's contest hall names a contest; a place script alone clears it.
+    s.places = {{"Intro", " INTRO.TXT , CONTEST.TXT ", true}, {"ContestHall", "HALL.TXT", true}};
+    s.restaurants = {{"La Cosa Nostra", "NOPE.FRM", true}};
+    game.setup_scenario(s);
+    game.scenario = 0;
+
+    ASSERT_EQ(city_array.size(), 1);
+    const City* city = city_array.get(1);
+    EXPECT_EQ(city->city_res_id, s.cities[0].city);
+    EXPECT_EQ(city_view.get_city(), city) << "the view entry shows it";
+    EXPECT_EQ(sys.view_mode, view_modes::city);
+    for (int id = 1; id <= occupier_array.size(); ++id)
+        if (const Occupier* o = occupier_array.get(id)) EXPECT_NE(o->kind, OCCUPIER_DUMMY_FIRM);
+
+    const struct {
+        const char *place, *script, *contest;
+    } places[] = {
+        {"Intro", "SCRIPT\\RPG\\INTRO.TXT", "SCRIPT\\RPG\\CONTEST.TXT"},  // the contest adds the folder
+        {"ContestHall", "SCRIPT\\RPG\\HALL.TXT", ""}};
+    for (const auto& p : places) {
+        const Place* place = Place::find_by_name_record(int16_t(place_name_res.find_name(p.place)));
+        ASSERT_NE(place, nullptr) << p.place;
+        EXPECT_STREQ(place->get_script_name(), p.script);
+        EXPECT_STREQ(place->cook_cont.get_script_name(), p.contest);
+        EXPECT_EQ(place->open_flag, 1);
+    }
+
+    // Both La Cosa Nostra restaurants keep NOSTRA.FRM's furniture.
+    std::vector<int> items;
+    const int record = restaurant_name_res.find_name("La Cosa Nostra");
+    for (int n = 1; n <= firm_array.size(); ++n)
+        if (const Firm* f = firm_array.get(n); f && f->get_name_record() == record)
+            items.push_back(f->get_floor(1)->get_item_count());
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0], items[1]);
+
+    const ScenarioItem& dish = s.recipes[0];
+    const int dish_record = recipe_res.find_recipe(dish.name.c_str());
+    ASSERT_NE(dish_record, 0);
+    const Recipe* recipe = recipe_array.get(recipe_array.find_recipe(int16_t(dish_record)));
+    ASSERT_NE(recipe, nullptr);
+    const struct {
+        const char* code;
+        int quality;
+    } wanted[] = {{"TOMATO", 40}, {"BEEF", 20}};  // "TOMATO,2,BEEF,1"
+    for (const auto& w : wanted) {
+        const int ingredient = ingred_res.find_ingredient(w.code);
+        const int choice = recipe->find_ingredient(ingredient);
+        if (!recipe_res.find_recipe_ingredient(dish_record, ingredient)) {
+            EXPECT_EQ(choice, 0) << w.code << " is not in the recipe's list";
+            continue;
+        }
+        ASSERT_NE(choice, 0) << w.code;
+        EXPECT_EQ(recipe->get_ingredient(choice)->quality, w.quality) << w.code;
+    }
+    EXPECT_EQ(game.goal_count, int8_t(s.goals.size()));
+    EXPECT_EQ(game.goal_count2, int8_t(s.goals2.size()));
+
+    // Its game script comes with the next frame, with its texts.
+    testing::internal::CaptureStderr();
+    game.process_script();
+    const std::string said = testing::internal::GetCapturedStderr();
+    ASSERT_NE(game.script, nullptr);
+    EXPECT_NE(game.dialog_texts, nullptr) << "SCRIPT\\EXTRACTED\\SCENE1_extracted.res";
+    EXPECT_EQ(said, "") << "the kit's script compiles";
+}
+
+}  // namespace
+
+namespace {
+
 // A new game on the kit run for a few game days at speed 3, a day at a time:
 // the city view steps the restaurants whether watched or not, so the
 // player's restaurant opens in its hours and closes at night (after which
@@ -759,7 +931,7 @@ TEST_F(GameStartupTest, NewGameAiRestaurantsCarryTheirScripts) {
         {"1 occupancy (80)", one.get_occupancy(), 0.8f},
         {"1 revenue", one.money().get_month_sum(0), 18500},
         {"1 expense", one.money().get_month_sum(8), 14250.5f},
-        {"2 rating", float(two.get_rating()), 45},
+        {"2 rating (45, then a new game's 100)", float(two.get_rating()), 100},
         {"2 service (130)", two.get_service_rating(), 100},
         {"2 complaint level (240)", two.get_complaint_level(), 100},
         {"2 opening", two.get_opening_time(), 660},

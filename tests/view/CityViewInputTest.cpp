@@ -96,7 +96,7 @@ class CityViewInputTest : public BuildingFixture {
         top_menu_bar.dropdown_shown = 0;
         end_of_month_report.final_page = 0;
         tutorial.lesson = 0;
-        tutorial.stage = 0;
+        tutorial.current_step = 0;
         game.stage = 0;
         game.scenario = 0;
         present_hold = 0;
@@ -243,7 +243,7 @@ TEST_F(CityViewInputTest, TheLessonLetsEachToolRunAtItsStages) {
     };
     for (const Case& c : cases) {
         tutorial.lesson = int16_t(c.lesson);
-        tutorial.stage = uint8_t(c.stage);
+        tutorial.current_step = int8_t(c.stage);
         in_mode(c.mode);
         reset_input();
         if (c.taken) click_screen();

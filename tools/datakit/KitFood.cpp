@@ -23,7 +23,7 @@ void write_data(const std::string& out) {
     const std::string dir = out + "/MODEL/INTERIOR/INGRED";
     kit::make_dirs(dir);
     const auto model = writers::table_smo();
-    for (const char* name : {"TOMATO", "SUGAR", "BEEF", "MILK", "HERBS"})
+    for (const char* name : {"TOMATO", "SUGAR", "BEEF", "MILK", "HERBS", "CAPER"})
         kit::write_bytes(dir + "/" + name + ".SMO", model.data(), model.size());
 }
 

@@ -1,6 +1,7 @@
-// The game program's own files: three event scripts for the developer tool
-// modes (one with dialogue texts, one without, one that does not compile),
-// the texts extracted from them and the folder of the saved games.
+// The game program's own files: the first scenario's game script with its
+// texts, three event scripts for the developer tool modes (one with dialogue
+// texts, one without, one that does not compile), the texts extracted from
+// them and the folder of the saved games.
 #include <cstdio>
 #include <string>
 
@@ -9,7 +10,8 @@
 namespace {
 
 // The welcome script holds every kind of dialogue text, one text twice and
-// an include; extracted_script.res is what the SCRIPT tool makes of them.
+// an include; extracted_script.res is what the SCRIPT tool makes of them
+// (the scene's text first, its file is listed before).
 const char* const welcome_script =
     "\"Welcome\" {\r\n"
     "INIT {\r\n"
@@ -51,13 +53,29 @@ const char* const broken_script =
     "}\r\n"
     "}\r\n";
 
+// The first scenario's game script: it greets the player once in the city
+// view and then ends.
+const char* const scene_script =
+    "\"Scene1\" {\r\n"
+    "INIT {\r\n"
+    "  INT shown\r\n"
+    "  shown = 0\r\n"
+    "}\r\n"
+    "ID 1 {\r\n"
+    "  DIALOG(\"add_dialog\", 1, \"Welcome to the city.\")\r\n"
+    "  shown = 1\r\n"
+    "  EXIT\r\n"
+    "}\r\n"
+    "}\r\n";
+const char* const scene_texts = "001\r\nWelcome to the city.\r\nWelcome to the city.\r\n~\r\n";
+
 std::string extracted_texts() {
     std::string extracted;
     int number = 1;
-    // The story's cinematic (KitStory.cpp) comes first in the folder's order.
-    for (const char* text : {"Paris, in the spring.", "A young chef   arrives in town.",
-                             "Good evening, and welcome.", "Shall we start?", "Yes", "Not yet",
-                             "A fine evening.", "Table for two", "The evening begins."}) {
+    // In the extraction's order: the script folder's files by name, last first.
+    for (const char* text : {"Good evening, and welcome.", "Shall we start?", "Yes", "Not yet", "A fine evening.",
+                             "Table for two", "The evening begins.", "Welcome to the city.", "Paris, in the spring.",
+                             "A young chef   arrives in town."}) {
         char head[8];
         std::snprintf(head, sizeof head, "%03d", number++);
         extracted += std::string(head) + "\r\n" + text + "\r\n" + text + "\r\n~\r\n";
@@ -74,6 +92,8 @@ void write_data(const std::string& out) {
     kit::write_bytes(out + "/SCRIPT/RPG/Quiet.txt", quiet_script);
     kit::write_bytes(out + "/SCRIPT/RPG/Broken.txt", broken_script);
     kit::write_bytes(out + "/SCRIPT/EXTRACTED/extracted_script.res", extracted_texts());
+    kit::write_bytes(out + "/SCRIPT/RPG/SCENE1.TXT", scene_script);
+    kit::write_bytes(out + "/SCRIPT/EXTRACTED/SCENE1_extracted.res", scene_texts);
 }
 
 void write_seeds(const std::string& out) {
@@ -82,10 +102,11 @@ void write_seeds(const std::string& out) {
                      "\"S\" {\nINIT {\n DIALOG(\"add_choice_dialog\", 2, \"Q\", \"a\", 1, \"b\", 2)\n"
                      " DIALOG(\"localize_dialog\", \"L\")\n FUNC(\"set_cinematics_dialog\", \"C\")\n}\n}\n");
     kit::write_bytes(out + "/broken", "DIALOG(\"add_dialog\", 1, \"open\n)}");
-    kit::write_bytes(out + "/script_real",
-                     "\"R\" {\nINT x\nID 1 { x = ( x + 1 * 2 ^ 2 ) WAIT { DIALOG(\"slow_1\") x = FUNC(\"value\", 3) }\n"
-                     "IF( x > 2 && \"a\" < \"b\" ) { GOTO: 2 } }\nID 2 { VECTOR v v = XYZ(1, 2.5, -3) "
-                     "DIALOG(\"add_chef_choice_dialog\", 1, \"Q\", ( \"A\" + \"B\" ), 1) EXIT }\n}\n");
+    kit::write_bytes(
+        out + "/script_real",
+        "\"R\" {\nINT x\nID 1 { x = ( x + 1 * 2 ^ 2 ) WAIT { DIALOG(\"slow_1\") x = FUNC(\"value\", 3) }\n"
+        "IF( x > 2 && \"a\" < \"b\" ) { GOTO: 2 } }\nID 2 { VECTOR v v = XYZ(1, 2.5, -3) "
+        "DIALOG(\"add_chef_choice_dialog\", 1, \"Q\", ( \"A\" + \"B\" ), 1) EXIT }\n}\n");
     kit::write_bytes(out + "/empty", "");
 }
 

@@ -153,6 +153,8 @@ Bytes ingredients() {
         .row({"BEEF", "Beef", "8.00", "F", "Y", "Y", "G", "1000", "KG", "1", "500", "BEEF", "BEEF"})
         .row({"MILK", "Milk", "0.90", "F", "Y", "N", "ML", "1000", "L", "1", "1000", "MILK", "MILK"})
         .row({"HERBS", "Secret herbs", "1.50", "T", "N", "N", "PCS", "1", "G", "20", "10", "HERBS", "HERBS"})
+        // The chef of the sixth lesson carries capers.
+        .row({"CAPER", "Capers", "3.00", "F", "N", "N", "G", "1000", "KG", "1", "100", "CAPER", "CAPER"})
         .bytes();
 }
 

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <time.h>
 
+#include <algorithm>
 #include <mutex>
 #include <unordered_map>
 
@@ -185,6 +186,10 @@ std::vector<std::string> list_matching(std::string_view pattern, bool with_dirs)
         if (is_dir && !with_dirs) continue;
         out.push_back(n);
     }
+    std::sort(out.begin(), out.end(), [](const std::string& a, const std::string& b) {
+        const int d = strcasecmp(a.c_str(), b.c_str());
+        return d != 0 ? d < 0 : a < b;
+    });
     return out;
 }
 

@@ -20,7 +20,8 @@ bool wildcard_match(std::string_view pattern, std::string_view name);
 
 // Names in the folder of `pattern` (a game path whose last component may hold
 // wildcards) that match it, in on-disk spelling, without "." and "..".
-// `with_dirs` adds sub-folders. Order is unspecified.
+// `with_dirs` adds sub-folders. Sorted by name without regard to case (then
+// byte by byte), so a listing comes out the same on every file system.
 std::vector<std::string> list_matching(std::string_view pattern, bool with_dirs = false);
 
 // A file name from outside input is confined to the data folders: relative,

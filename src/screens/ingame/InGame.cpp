@@ -16,7 +16,7 @@ EndMonth end_of_month_report("end_of_month_report");
 Screen close_firm_panel("close_firm_panel");
 Screen tips_panel("tips_panel");
 Screen message_panel("message_panel");
-Screen tutorial_panel("tutorial_panel");
+TutorIn tutorial_panel("tutorial_panel");
 BotBar bot_menu_bar("bot_menu_bar");
 
 void EndMonth::show() {
@@ -28,6 +28,29 @@ void EndMonth::hide() {
     const bool was_shown = is_shown();
     Screen::hide();
     if (was_shown) game_clock.start();
+}
+
+void TutorIn::show() {
+    minimise();
+    restore();
+    Screen::show();
+}
+
+void TutorIn::restore() {
+    minimised = 0;
+}
+
+void TutorIn::minimise() {
+    minimised = 1;
+}
+
+void TutorIn::move_to(int16_t x, int16_t y, int16_t w, int16_t h, int) {
+    x1 = x;
+    y1 = y;
+    width = w;
+    height = h;
+    x2 = int16_t(x + w - 1);
+    y2 = int16_t(y + h - 1);
 }
 
 namespace {

@@ -60,7 +60,30 @@ class RestPane : public Screen {
     int firm_index = 0;  // 1-based in the city's restaurant list
 };
 
-extern Screen close_firm_panel, tips_panel, message_panel, tutorial_panel;
+// The tutorial window: the step's text at the step's place. Minimised it
+// shrinks to a title tab; the voice flag, while clear, lets its next draw
+// play the step's voice clip.
+class TutorIn : public Screen {
+  public:
+    using Screen::Screen;
+    // Shows the window expanded.
+    void show() override;
+    // Expanded again at its rectangle; nothing when expanded.
+    void restore();
+    // Shrunk to its title tab; nothing when minimised.
+    void minimise();
+    // Places the window (the flag is the window's own: where it keeps it).
+    void move_to(int16_t x, int16_t y, int16_t w, int16_t h, int flag);
+    bool is_minimised() const { return minimised != 0; }
+
+    uint8_t voice_played = 0;
+
+  private:
+    uint8_t minimised = 0;
+};
+
+extern Screen close_firm_panel, tips_panel, message_panel;
+extern TutorIn tutorial_panel;
 extern MiniMap mini_map;
 extern RestPane restaurant_panel;
 extern AdventurePanel adventure_panel;

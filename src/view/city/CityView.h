@@ -597,6 +597,8 @@ class CityView : public BaseView {
     uint8_t camera_control = 0;
     // 1: the view takes mouse camera control and world input.
     uint8_t input_enabled = 1;
+    // The bottom bar's page: 0 or 2.
+    uint8_t bottom_bar_page = 0;
     CameraFlight flight;
     CameraSetting default_camera;
     Firm* firm_under_selection = nullptr;
