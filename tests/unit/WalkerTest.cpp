@@ -251,6 +251,21 @@ TEST_F(WalkerTest, APartyWaitsUntilItsLastMemberHasStoodThreeSeconds) {
     EXPECT_NEAR(std::hypot(l->x - f->x, l->y - f->y), 32, 0.5f) << "in formation";
 }
 
+TEST_F(WalkerTest, AGuestComingOutMayNotGoInAgain) {
+    const int32_t v = add_visitor();
+    Visitor* visitor = visitor_array.get(v);
+    visitor->will_go = 1;
+    visitor->restaurant = int16_t(firm->id);
+    float x = 0, y = 0;
+    ASSERT_TRUE(firm->get_door_position(x, y));
+    const int32_t id =
+        walker_array.add_walker_for_visitor(v, firm->id, firm->get_entrance_road(), x, y, 0, true);
+    ASSERT_NE(id, 0);
+    EXPECT_EQ(visitor->will_go, 0);
+    EXPECT_EQ(visitor->restaurant, 0) << "else it turns in at the door it passes";
+    EXPECT_EQ(walker_array.get(id)->leaving_firm, firm->id);
+}
+
 TEST_F(WalkerTest, ASpawnForTheRestaurantRetracesItsWayToTheEntrance) {
     // Junctions either side so that stepping back may end on crossings.
     for (int x : {0, 4}) {

@@ -130,7 +130,9 @@ int32_t WalkerArray::add_walker_for_visitor(int32_t visitor_id, int16_t firm_id,
     }
     w->sign_x = int8_t(w->target_x < w->x ? -1 : 1);
     w->sign_y = int8_t(w->target_y < w->y ? -1 : 1);
+    // Done with the restaurant: it would turn in again at the door.
     v->will_go = 0;
+    v->restaurant = 0;
     w->return_road = road;
     w->flags |= Walker::flag_leaving;
     if (!through_door) {
