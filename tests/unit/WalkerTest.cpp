@@ -302,6 +302,40 @@ TEST_F(WalkerTest, ASpawnForTheRestaurantRetracesItsWayToTheEntrance) {
     EXPECT_GE(kinds, 2) << "how far back is drawn";
 }
 
+TEST_F(WalkerTest, AScriptVisitorIsSentForTheLookTypesThatNameAModel) {
+    const struct {
+        int16_t look_type;
+        bool sent;
+        int16_t body_type, unique_model, head, body;
+    } cases[] = {
+        {1, true, 1, 11, 0, 0},
+        {2, true, 2, 0, 11, 12},
+        {9, true, 9, 0, 11, 12},
+        {3, false, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const int32_t id =
+            visitor_array.add_script_visitor(city_id, Visitor::origin_tourist, 2, 40, 2, "Guest", "GUEST.TXT",
+                                             int16_t(firm->id), c.look_type, 11, 12, 13);
+        const Visitor* v = visitor_array.get(id);
+        ASSERT_NE(v, nullptr) << c.look_type;
+        EXPECT_EQ(v->script_visitor, 1);
+        EXPECT_EQ(v->name, "Guest");
+        EXPECT_EQ(v->script, "GUEST.TXT");
+        EXPECT_EQ(v->age, 40);
+        EXPECT_EQ(v->gender, 2);
+        EXPECT_EQ(v->origin, Visitor::origin_tourist);
+        EXPECT_EQ(v->restaurant, firm->id);
+        EXPECT_EQ(v->walker != 0, c.sent) << c.look_type;
+        EXPECT_EQ(v->look.body_type, c.body_type) << c.look_type;
+        EXPECT_EQ(v->look.unique_model, c.unique_model) << c.look_type;
+        EXPECT_EQ(v->look.head, c.head) << c.look_type;
+        EXPECT_EQ(v->look.body, c.body) << c.look_type;
+        EXPECT_EQ(v->look.extra_texture, c.sent ? 13 : 0) << c.look_type;
+        if (v->walker) walker_array.release_walker(v->walker);
+    }
+}
+
 TEST_F(WalkerTest, NothingMovesNorEndsAtGameSpeedZero) {
     Walker* w = put(add_visitor(), road_at(4), 1, 10);
     const int32_t other = put(add_visitor(), road_at(6), 1, 10)->id;
