@@ -66,6 +66,27 @@ class WalkerTest : public guest_test::GuestFixture {
             if (Walker* w = walker_array.get(n)) w->interval = 0;
         walker_array.process();
     }
+    // A lone walker for the visitor put just before the entrance lane of the
+    // restaurant's entrance road and walked until it has left that road or
+    // its walker has ended; its id, 0 when there is no lane before.
+    int32_t walk_entrance_lane(int32_t visitor, int8_t lane) {
+        Road* entrance = Walker::road_of(firm->get_entrance_road());
+        Road* previous = nullptr;
+        const int8_t before = lane_before(*entrance, lane, &previous);
+        if (!before) return 0;
+        Walker* w = put(visitor, previous, before, Walker::lane_of(*previous, before)->length - 1);
+        w->push_route_lane(uint8_t(lane), true);
+        const int32_t id = w->id;
+        bool reached = false;
+        for (int k = 0; k < 200 && walker_array.get(id); ++k) {
+            if (w->road == entrance->id)
+                reached = true;
+            else if (reached)
+                break;
+            step(100);
+        }
+        return id;
+    }
     // A lane of the piece whose end leads on to lane `to` of the same or
     // the previous piece (found backward from the start of `to`).
     static int8_t lane_before(const Road& piece, int8_t to, Road** previous) {
@@ -169,24 +190,12 @@ TEST_F(WalkerTest, TheDoorIsEnteredOnlyByThoseWhoMayGoIn) {
             visitor->restaurant = c.target_here    ? int16_t(firm->id)
                                   : c.other_target ? entrance->id
                                                    : int16_t(0);
-            Road* previous = nullptr;
-            const int8_t before = lane_before(*entrance, lane, &previous);
-            ASSERT_NE(before, 0);
-            Walker* w = put(v, previous, before, Walker::lane_of(*previous, before)->length - 1);
-            w->push_route_lane(uint8_t(lane), true);
             const int16_t arrived = firm->get_arriving_parties();
-            const int32_t id = w->id;
-            // Along the whole entrance lane.
-            bool reached = false;
-            for (int k = 0; k < 200 && walker_array.get(id); ++k) {
-                if (w->road == entrance->id)
-                    reached = true;
-                else if (reached)
-                    break;
-                step(100);
-            }
+            const int32_t id = walk_entrance_lane(v, lane);
+            ASSERT_NE(id, 0);
+            Walker* w = walker_array.get(id);
             if (c.enters) {
-                EXPECT_EQ(walker_array.get(id), nullptr) << "its walker ends inside";
+                EXPECT_EQ(w, nullptr) << "its walker ends inside";
                 EXPECT_NE(visitor->customer_unit, 0);
                 EXPECT_EQ(visitor->walker, 0);
                 EXPECT_EQ(firm->get_arriving_parties(), arrived + 1);
@@ -195,7 +204,7 @@ TEST_F(WalkerTest, TheDoorIsEnteredOnlyByThoseWhoMayGoIn) {
                 EXPECT_EQ(u->as_customer()->return_road, entrance->id) << "the road it turned off";
                 floor->remove_unit(floor->find_unit(visitor->customer_unit));
             } else {
-                ASSERT_NE(walker_array.get(id), nullptr);
+                ASSERT_NE(w, nullptr);
                 EXPECT_EQ(w->entering_firm, 0);
                 EXPECT_NE(w->road, entrance->id) << "walked on";
                 EXPECT_EQ(visitor->customer_unit, 0);
@@ -205,6 +214,19 @@ TEST_F(WalkerTest, TheDoorIsEnteredOnlyByThoseWhoMayGoIn) {
             visitor->walker = 0;
         }
     }
+}
+
+TEST_F(WalkerTest, AGuestWithoutAFreeCellInsideGetsNoUnitButItsWalkerEnds) {
+    floor->set_cell_kind(0, 0, 255, 255, 2);  // every cell taken
+    const int32_t v = add_visitor();
+    visitor_array.get(v)->will_go = 1;
+    const int32_t id = walk_entrance_lane(v, int8_t(firm->get_entrance_lane(1) + 1));
+    ASSERT_NE(id, 0);
+    EXPECT_EQ(firm->get_arriving_parties(), 1) << "it turned in";
+    EXPECT_EQ(walker_array.get(id), nullptr);
+    EXPECT_EQ(visitor_array.get(v)->customer_unit, 0);
+    EXPECT_EQ(visitor_array.get(v)->walker, 0);
+    EXPECT_EQ(firm->count_customers(), 0);
 }
 
 TEST_F(WalkerTest, APartyWaitsUntilItsLastMemberHasStoodThreeSeconds) {
