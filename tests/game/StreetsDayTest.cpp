@@ -18,6 +18,7 @@
 #include "firm/food/FoodMenu.h"
 #include "firm/food/RecipeArray.h"
 #include "game/Game.h"
+#include "game/KitGameSuite.h"
 #include "game/calendar/GameClock.h"
 #include "interior/Floor.h"
 #include "interior/FloorArray.h"
@@ -35,33 +36,11 @@
 
 namespace {
 
-class StreetsDayTest : public test_support::ManagerTest {
+class StreetsDayTest : public game_test::KitGameSuite {
   protected:
-    static void SetUpTestSuite() {
-        const char* sample = test_support::sample_data_folder();
-        if (!sample) return;
-        folder = new test_support::ScratchFolder(test_support::ScratchFolder::entered);
-        folder->copy_from(sample);
-        plat::forget_path_cache();
-        game_set.init();
-        game_set.open_set(game_set.find_set("STD"));
-    }
-    static void TearDownTestSuite() {
-        game_set.deinit();
-        delete folder;
-        folder = nullptr;
-        plat::forget_path_cache();
-    }
     void SetUp() override {
         if (!folder) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
-        ManagerTest::SetUp();
-        start();
-        texture_array.init();
-        game.init();
-        game.load_resources();
-        testing::internal::CaptureStderr();
-        game.new_game();
-        testing::internal::GetCapturedStderr();
+        start_new_game();
         main_menu.Panel::hide();
         sys.view_mode = view_modes::city;
         sys.speed = 1;
@@ -73,10 +52,7 @@ class StreetsDayTest : public test_support::ManagerTest {
     }
     void TearDown() override {
         if (!folder) return;
-        game.deinit_ingame_data();
-        game.free_resources();
-        game.deinit();
-        texture_array.deinit();
+        end_game();
         ManagerTest::TearDown();
     }
     // Every recipe of the restaurant's cuisine and two drinks.
@@ -128,7 +104,6 @@ class StreetsDayTest : public test_support::ManagerTest {
         city_view.process();
     }
 
-    static inline test_support::ScratchFolder* folder = nullptr;
     City* city = nullptr;
     Firm* mine = nullptr;
 };

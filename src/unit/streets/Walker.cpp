@@ -48,6 +48,14 @@ constexpr Code formation[4][4][3] = {
      {{-1, -1}, {-1, -1}, {-1, -1}}},
 };
 
+// v moved by sign x step; true, v snapped to the target, once it gets there.
+bool reach(float& v, int8_t sign, float step, float target) {
+    v += float(sign) * step;
+    if (sign < 0 ? v > target : v < target) return false;
+    v = target;
+    return true;
+}
+
 // Whether v lies between a and b, both included.
 bool between(float v, float a, float b) {
     return v >= std::min(a, b) && v <= std::max(a, b);
@@ -403,22 +411,19 @@ void Walker::enter_restaurant() {
     mark_for_deletion();
 }
 
+bool Walker::step_to_target(float step) {
+    if (heading == 90 || heading == 270) {
+        if (reach(x, sign_x, step, target_x)) heading = sign_y < 0 ? 0.0f : 180.0f;
+        return false;
+    }
+    if (!reach(y, sign_y, step, target_y)) return false;
+    heading = sign_x < 0 ? 270.0f : 90.0f;
+    return true;
+}
+
 void Walker::process_move_from_restaurant_to_waiting_area(float step) {
     if (walking) {
-        if (heading != 90 && heading != 270) {
-            y += float(sign_y) * step;
-            if ((sign_y < 0 && y <= target_y) || (sign_y >= 0 && y >= target_y)) {
-                y = target_y;
-                heading = sign_x < 0 ? 270.0f : 90.0f;
-                unregister_at_door();
-            }
-        } else {
-            x += float(sign_x) * step;
-            if ((sign_x < 0 && x <= target_x) || (sign_x >= 0 && x >= target_x)) {
-                x = target_x;
-                heading = sign_y < 0 ? 0.0f : 180.0f;
-            }
-        }
+        if (step_to_target(step)) unregister_at_door();
         if (x == target_x && y == target_y) {
             stop_time = sys.game_time;
             const Firm* f = firm_of(leaving_firm);
@@ -521,19 +526,7 @@ void Walker::leave_waiting_area() {
 
 void Walker::process_move_from_waiting_area_to_road(float step) {
     if (kind == kind_follower) return;
-    if (heading == 90 || heading == 270) {
-        x += float(sign_x) * step;
-        if ((sign_x < 0 && x <= target_x) || (sign_x >= 0 && x >= target_x)) {
-            x = target_x;
-            heading = sign_y < 0 ? 0.0f : 180.0f;
-        }
-    } else {
-        y += float(sign_y) * step;
-        if ((sign_y < 0 && y <= target_y) || (sign_y >= 0 && y >= target_y)) {
-            y = target_y;
-            heading = sign_x < 0 ? 270.0f : 90.0f;
-        }
-    }
+    step_to_target(step);
     if (x == target_x && y == target_y) {
         heading = resume_heading;
         flags &= uint8_t(~flag_to_road);

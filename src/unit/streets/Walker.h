@@ -133,6 +133,10 @@ class Walker {
     // visitor may go in there.
     bool test_entering(float old_x, float old_y);
     Visitor* get_visitor() const;
+    // One step toward the target along the heading's axis; at the target
+    // coordinate it snaps and turns onto the other axis. True when it
+    // turned off the y axis.
+    bool step_to_target(float step);
 
     DynArray followers;  // int32 walker ids
 };
