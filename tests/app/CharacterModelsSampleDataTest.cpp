@@ -70,7 +70,10 @@ TEST_F(CharacterModelsSampleDataTest, EveryKitModelLoadsWithItsClassesSet) {
         ActorDef* def = body.get_model();
         ASSERT_TRUE(def && def->is_loaded());
         EXPECT_NE(def->get_main_mesh(), nullptr);
-        EXPECT_EQ(def->get_anim_set(), model_res.get_class(body.model_class)->animation_set);
+        // The kit's player-made body plays its class's second set.
+        const ModelClass& c = *model_res.get_class(body.model_class);
+        EXPECT_EQ(def->get_anim_set(),
+                  body.source == source_player_made ? c.second_animation_set : c.animation_set);
         EXPECT_NE(def->get_anim_def(), nullptr);
     }
     for (int n = 1; n <= model_res.head_count(); ++n) {
