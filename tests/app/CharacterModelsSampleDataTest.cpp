@@ -1,10 +1,12 @@
 // The kit's character tables loaded as the game loads them, with the game's
 // actor hooks and model loader on the recording device: every body, head
 // and unique character of the kit becomes a model animated by its class's
-// set, and the actors' use stamps reach the animation table.
+// set, the customers' bodies walk from their street copies, and the actors'
+// use stamps reach the animation table.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "app/GameActorHooks.h"
 #include "core/data/GameSet.h"
@@ -20,6 +22,7 @@
 #include "support/ScratchFolder.h"
 #include "system/Sys.h"
 #include "unit/UnitRes.h"
+#include "unit/streets/WalkerRes.h"
 #include "view/city/CityView.h"
 
 namespace {
@@ -85,6 +88,37 @@ TEST_F(CharacterModelsSampleDataTest, EveryKitModelLoadsWithItsClassesSet) {
         ActorDef* def = model_res.get_unique_model(n)->get_model();
         ASSERT_TRUE(def && def->is_loaded());
     }
+}
+
+// The kit's walking bodies: two of the data set (one with a "#2" street
+// model), one of the player's body table and a player-made one, each
+// loaded from its copy with its street set.
+TEST_F(CharacterModelsSampleDataTest, TheKitsCustomersWalkFromTheirStreetCopies) {
+    walker_res.init();
+    struct Case {
+        const char *body, *copy, *set;
+    };
+    const Case cases[] = {
+        {"BODY_MAN", "MODEL/INTERIOR/UNIT/WKBODY_MAN", "WALKER"},
+        {"BODY_WOMAN", "MODEL/INTERIOR/UNIT/WKBODY_WOMAN", "WALKER"},
+        {"BODY_GUEST", "MODEL/INTERIOR/UNIT/WKBODY_GUEST", "WALKER"},
+        {"GUESTBODY", "USERDATA/HEADBODY/WKGUESTBODY", "WALKER2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        const int n = model_res.find_body(c.body, 0);
+        ASSERT_GT(n, 0);
+        EXPECT_TRUE(dir->exists(std::string(c.copy) + ".AM1"));
+        EXPECT_TRUE(dir->exists(std::string(c.copy) + ".AM3"));
+        ActorDef* def = walker_res.get(n)->get_model();
+        ASSERT_TRUE(def && def->is_loaded());
+        EXPECT_EQ(def->get_anim_set(), animation_res.find_set(c.set));
+    }
+    EXPECT_EQ(dir->read("MODEL/INTERIOR/UNIT/WKBODY_WOMAN.AM1"),
+              dir->read("MODEL/INTERIOR/UNIT/BODY_WOMAN#2.AM1"));
+    EXPECT_EQ(walker_res.get(model_res.find_body("BODY_CHEF", 0))->get_model(), nullptr)
+        << "staff do not walk";
+    walker_res.free();
 }
 
 TEST_F(CharacterModelsSampleDataTest, TheActorHooksAnswerFromTheAnimationTable) {
