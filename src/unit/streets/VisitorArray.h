@@ -175,6 +175,15 @@ class VisitorArray {
     // The leader of a new group for the restaurant (0: none): type 0 single,
     // 1 couple, 2 to 4 that many; -1 any of them; 0 above 4.
     int32_t create_group(int16_t city_id, int type, int16_t restaurant);
+    // A lone visitor made by an event script for the restaurant: origin,
+    // class, age, gender, name and script (their limits hold), marked a
+    // script visitor. Look type 1 takes unique model a; 2, 5, 6 and 9 are
+    // the body type with head a and body b. Those five also take c as the
+    // look's last field and send the visitor on its way; any other look
+    // type leaves the look and the visitor at home. Its id.
+    int32_t add_script_visitor(int16_t city_id, uint8_t origin, uint8_t visitor_class, int16_t age,
+                               uint8_t gender, const std::string& name, const std::string& script,
+                               int16_t restaurant, int16_t look_type, int16_t a, int16_t b, int16_t c);
     // Keeps each populated city's walkers near the hour's share of its
     // people: sends parties out of the emitters or calls walkers back.
     void control_population(int hour);
@@ -189,9 +198,11 @@ class VisitorArray {
         population_stamp = 0;
         visit_stamp = -1;
     }
-    // One frame's step; the runs below join it once walkers walk the lanes
-    // and into restaurants (until then parties would stand at the entrances).
-    void process() { process_step.mark(); }
+    // One frame's step: the timers below.
+    void process() {
+        process_step.mark();
+        run_timers();
+    }
     // Population control at most once in "GVISINTR" game minutes (read each
     // time), then restaurant visits at most once in "GVISINT".
     void run_timers();
