@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/GameActorHooks.h"
+#include "app/GameSoundHooks.h"
 #include "city/City.h"
 #include "city/CityArray.h"
 #include "core/data/GameSet.h"
@@ -176,6 +177,7 @@ TEST_F(CharacterModelsSampleDataTest, AWalkerShowsItsLookInTheCityScene) {
         EXPECT_EQ(game_actor_hooks.get_model_def(body), c.model);
         EXPECT_NE(body->get_sector(), nullptr) << "in the city's scene";
         EXPECT_EQ(body->is_shared(), i == 0) << "the street set's bodies share";
+        EXPECT_EQ(game_sound_hooks.body_gender(body), 2) << "body type 6";
         Actor* head = BaseView::actor_list.get(w->head_actor);
         if (c.unique_model) {
             EXPECT_EQ(head, nullptr);
