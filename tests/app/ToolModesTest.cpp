@@ -45,7 +45,8 @@ std::vector<std::string> sorted_lines_after_first(const std::string& text) {
     size_t at = text.find("\r\n");
     while (at != std::string::npos && at + 2 < text.size()) {
         const size_t end = text.find("\r\n", at + 2);
-        lines.push_back(text.substr(at + 2, end == std::string::npos ? std::string::npos : end + 2 - (at + 2)));
+        lines.push_back(
+            text.substr(at + 2, end == std::string::npos ? std::string::npos : end + 2 - (at + 2)));
         at = end;
     }
     std::sort(lines.begin(), lines.end());
@@ -153,7 +154,10 @@ TEST_F(ToolModes, ScriptsWithZeroBytesAreNamedAsDamaged) {
               "001\r\nkept\r\nkept\r\n~\r\n002\r\nouter\r\nouter\r\n~\r\n");
 }
 
-// The kit's scripts: the extraction reproduces the kit's extracted texts.
+// The kit's scripts: the extraction reproduces the kit's extracted texts,
+// whatever order the folder lists them in. Beside the three tool scripts
+// the folder holds the special customers' file, which is no script, and
+// their dialogue scripts.
 TEST_F(ToolModes, KitScriptsGiveTheExpectedFiles) {
     const char* sample = test_support::sample_data_folder();
     if (!sample || !fs::exists(fs::path(sample) / "SCRIPT"))
@@ -161,24 +165,38 @@ TEST_F(ToolModes, KitScriptsGiveTheExpectedFiles) {
     fs::copy(fs::path(sample) / "SCRIPT", "SCRIPT", fs::copy_options::recursive);
     const std::string expected = read("SCRIPT/EXTRACTED/extracted_script.res");
     fs::remove("SCRIPT/EXTRACTED/extracted_script.res");
+    const std::string broken = "\t\t: Complie Script Error\r\n";
+    std::vector<std::string> files = {"Broken.txt", "Quiet.txt", "Welcome.txt", "RandCust.txt"};
+    std::vector<std::string> extraction = {
+        "Broken.txt" + broken, "Quiet.txt\t\t: No dialog text was found in this script.\r\n",
+        "Welcome.txt\t\t: Script Extracted Sucessfully.\r\n", "RandCust.txt" + broken};
+    for (const char* type : {"TELL_RECIPE", "TELL_INGRED", "SELL_INGRED", "TELL_SUPPLIER", "BUY_RECIPE",
+                             "CHEF_JOIN", "INCREASE_SKILL"}) {
+        files.push_back(std::string(type) + "_1.TXT");
+        extraction.push_back(files.back() + "\t\t: Script Extracted Sucessfully.\r\n");
+    }
+    std::sort(extraction.begin(), extraction.end());
 
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(run("SCRIPT"), 0);
     EXPECT_EQ(read("SCRIPT/EXTRACTED/extracted_script.res"), expected);
     const std::string extracted_log = read("Extracted Script.log");
-    EXPECT_EQ(extracted_log.rfind("3 txt file(s) in the directory.\r\n", 0), 0u) << extracted_log;
-    EXPECT_EQ(sorted_lines_after_first(extracted_log),
-              (std::vector<std::string>{"Broken.txt\t\t: Complie Script Error\r\n",
-                                        "Quiet.txt\t\t: No dialog text was found in this script.\r\n",
-                                        "Welcome.txt\t\t: Script Extracted Sucessfully.\r\n"}));
+    EXPECT_EQ(extracted_log.rfind(std::to_string(files.size()) + " txt file(s) in the directory.\r\n", 0), 0u)
+        << extracted_log;
+    EXPECT_EQ(sorted_lines_after_first(extracted_log), extraction);
 
     EXPECT_EQ(run("CHECKLOCALIZE"), 0);
     const std::string check_log = read("localized script.log");
-    for (const char* part : {"Welcome.txt\r\n", "Quiet.txt\r\n", "Broken.txt\r\nBroken.txt\t\t: Complie Script Error\r\n"})
-        EXPECT_NE(check_log.find(part), std::string::npos) << part << check_log;
-    EXPECT_EQ(check_log.size(), std::string("Welcome.txt\r\nQuiet.txt\r\nBroken.txt\r\n"
-                                            "Broken.txt\t\t: Complie Script Error\r\n").size())
-        << "every text is localised\n" << check_log;
+    size_t listed = 0;
+    for (const std::string& f : files) {
+        EXPECT_NE(check_log.find(f + "\r\n"), std::string::npos) << f << check_log;
+        listed += f.size() + 2;
+    }
+    for (const char* f : {"Broken.txt", "RandCust.txt"})
+        EXPECT_NE(check_log.find(f + broken), std::string::npos) << f << check_log;
+    EXPECT_EQ(check_log.size(), listed + ("Broken.txt" + broken + "RandCust.txt" + broken).size())
+        << "every text is localised\n"
+        << check_log;
 
     EXPECT_EQ(run("TESTSCRIPT"), 0);
     const std::string boxes = ::testing::internal::GetCapturedStderr();
@@ -187,7 +205,9 @@ TEST_F(ToolModes, KitScriptsGiveTheExpectedFiles) {
               std::string::npos)
         << boxes;
     EXPECT_NE(boxes.find("File Name:\tBroken.txt\n"), std::string::npos) << boxes;
+    EXPECT_NE(boxes.find("File Name:\tRandCust.txt\n"), std::string::npos) << boxes;
     EXPECT_EQ(boxes.find("File Name:\tWelcome.txt"), std::string::npos);
+    EXPECT_EQ(boxes.find("_1.TXT"), std::string::npos) << "the dialogue scripts compile\n" << boxes;
     EXPECT_NE(boxes.find("Extraction Completed~!"), std::string::npos);
     EXPECT_NE(boxes.find("Checking Completed~!"), std::string::npos);
 }

@@ -10,11 +10,14 @@ namespace {
 
 // The welcome script holds every kind of dialogue text, one text twice and
 // an include; extracted_script.res is what the SCRIPT tool makes of them.
+// The special customers' scripts (KitStreets.cpp) say its first text only:
+// the tool reads the folder in no fixed order, and a text seen first in one
+// of them keeps the number it has here.
 const char* const welcome_script =
     "\"Welcome\" {\r\n"
     "INIT {\r\n"
     "  SPEAKER: \"chef\"\r\n"
-    "  DIALOG(\"add_dialog\", 1, \"Good evening, and welcome.\")\r\n"
+    "  DIALOG(\"add_dialog\", 1, \"Good evening.\")\r\n"
     "  DIALOG(\"add_choice_dialog\", 2, \"Shall we start?\", \"Yes\", 1, \"Not yet\", 2)\r\n"
     "  SCRIPT(\"Greeting.inc\")\r\n"
     "  DIALOG(\"localize_dialog\", \"Table for two\")\r\n"
@@ -26,7 +29,7 @@ const char* const welcome_script =
     "    FUNC(\"set_cinematics_dialog\", \"The evening begins.\")\r\n"
     "    GOTO: 2\r\n"
     "  }\r\n"
-    "  DIALOG(\"add_dialog\", 1, \"Good evening, and welcome.\")  // asked again\r\n"
+    "  DIALOG(\"add_dialog\", 1, \"Good evening.\")  // asked again\r\n"
     "}\r\n"
     "ID 2 {\r\n"
     "  EXIT\r\n"
@@ -54,8 +57,8 @@ const char* const broken_script =
 std::string extracted_texts() {
     std::string extracted;
     int number = 1;
-    for (const char* text : {"Good evening, and welcome.", "Shall we start?", "Yes", "Not yet",
-                             "A fine evening.", "Table for two", "The evening begins."}) {
+    for (const char* text : {"Good evening.", "Shall we start?", "Yes", "Not yet", "A fine evening.",
+                             "Table for two", "The evening begins."}) {
         char head[8];
         std::snprintf(head, sizeof head, "%03d", number++);
         extracted += std::string(head) + "\r\n" + text + "\r\n" + text + "\r\n~\r\n";
@@ -80,10 +83,11 @@ void write_seeds(const std::string& out) {
                      "\"S\" {\nINIT {\n DIALOG(\"add_choice_dialog\", 2, \"Q\", \"a\", 1, \"b\", 2)\n"
                      " DIALOG(\"localize_dialog\", \"L\")\n FUNC(\"set_cinematics_dialog\", \"C\")\n}\n}\n");
     kit::write_bytes(out + "/broken", "DIALOG(\"add_dialog\", 1, \"open\n)}");
-    kit::write_bytes(out + "/script_real",
-                     "\"R\" {\nINT x\nID 1 { x = ( x + 1 * 2 ^ 2 ) WAIT { DIALOG(\"slow_1\") x = FUNC(\"value\", 3) }\n"
-                     "IF( x > 2 && \"a\" < \"b\" ) { GOTO: 2 } }\nID 2 { VECTOR v v = XYZ(1, 2.5, -3) "
-                     "DIALOG(\"add_chef_choice_dialog\", 1, \"Q\", ( \"A\" + \"B\" ), 1) EXIT }\n}\n");
+    kit::write_bytes(
+        out + "/script_real",
+        "\"R\" {\nINT x\nID 1 { x = ( x + 1 * 2 ^ 2 ) WAIT { DIALOG(\"slow_1\") x = FUNC(\"value\", 3) }\n"
+        "IF( x > 2 && \"a\" < \"b\" ) { GOTO: 2 } }\nID 2 { VECTOR v v = XYZ(1, 2.5, -3) "
+        "DIALOG(\"add_chef_choice_dialog\", 1, \"Q\", ( \"A\" + \"B\" ), 1) EXIT }\n}\n");
     kit::write_bytes(out + "/empty", "");
 }
 

@@ -62,7 +62,11 @@ int32_t VisitorArray::create_group(int16_t city_id, int type, int16_t restaurant
     Visitor* lead = make();
     lead->origin = Visitor::origin_local;
     lead->choose_class();
-    if (type == 0) return lead->id;
+    if (type == 0) {
+        lead->set_expectations(restaurant);
+        lead->choose_look(true);
+        return lead->id;
+    }
     VisitorParty party;
     party.count = 1;
     party.roles[0] = VisitorParty::role_leader;
@@ -86,7 +90,11 @@ int32_t VisitorArray::create_group(int16_t city_id, int type, int16_t restaurant
     }
     lead->in_party = 1;
     for (int k = 0; k < party.count; ++k) get(party.members[k])->party = party;
-    (void)restaurant;  // expectations from the restaurant come with its ratings
+    for (int k = 0; k < party.count; ++k) {
+        Visitor* m = get(party.members[k]);
+        m->set_expectations(restaurant);
+        m->choose_look(true);
+    }
     return lead->id;
 }
 
