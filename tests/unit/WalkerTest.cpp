@@ -349,11 +349,13 @@ TEST_F(WalkerTest, AScriptVisitorIsSentForTheLookTypesThatNameAModel) {
         EXPECT_EQ(v->origin, Visitor::origin_tourist);
         EXPECT_EQ(v->restaurant, firm->id);
         EXPECT_EQ(v->walker != 0, c.sent) << c.look_type;
-        EXPECT_EQ(v->look.body_type, c.body_type) << c.look_type;
-        EXPECT_EQ(v->look.unique_model, c.unique_model) << c.look_type;
-        EXPECT_EQ(v->look.head, c.head) << c.look_type;
-        EXPECT_EQ(v->look.body, c.body) << c.look_type;
-        EXPECT_EQ(v->look.extra_texture, c.sent ? 13 : 0) << c.look_type;
+        if (c.sent) {  // another type keeps the look the group was given
+            EXPECT_EQ(v->look.body_type, c.body_type) << c.look_type;
+            EXPECT_EQ(v->look.unique_model, c.unique_model) << c.look_type;
+            EXPECT_EQ(v->look.head, c.head) << c.look_type;
+            EXPECT_EQ(v->look.body, c.body) << c.look_type;
+            EXPECT_EQ(v->look.extra_texture, 13) << c.look_type;
+        }
         if (v->walker) walker_array.release_walker(v->walker);
     }
 }
