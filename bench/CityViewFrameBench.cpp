@@ -18,8 +18,8 @@
 // printed as its share of the frame (target under 5 %), and
 // `city_model_frame` the game's whole processing step for 100 ms of game
 // time with nothing drawn, printed as times real time (target 20). The data folder is copied first; the
-// game writes into it. ZM_BENCH_SHOW_MS keeps the game running that long afterwards (SDL_VIDEODRIVER=x11
-// under xvfb-run shows it in a window).
+// game writes into it. ZM_BENCH_SHOW_MS keeps the game running that long afterwards, the camera above a
+// walker (SDL_VIDEODRIVER=x11 under xvfb-run shows it in a window).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -106,7 +106,7 @@ void add_cars(City& city) {
     car_array.process(1);
 }
 
-// `street_visitors` people at the city's emitters in turn, `street_walkers`
+// `street_visitors` people with their looks at the city's emitters in turn, `street_walkers`
 // of them sent out walking; the population is set so that the hour's share
 // keeps about that many out. The player's restaurants get the demand the
 // month step works out.
@@ -117,6 +117,7 @@ void add_people(City& city) {
         WalkerEmitter* e = city.get_walker_emitter(k % emitters + 1);
         Visitor* v = visitor_array.get(visitor_array.add_visitor(city.id));
         v->set_age_gender(0, 100);
+        v->choose_look(true);
         v->home_emitter = v->current_emitter = e->id;
         e->add_visitor(v->id);
         city.add_visitor(v->id);
@@ -167,6 +168,9 @@ void busy_city_frame(benchmark::State& state) {
     int drawn = 0;
     for (int n = 1; n <= city->get_car_count(); ++n) drawn += city->get_car(n)->actor_id != 0;
     state.counters["car_actors"] = drawn;
+    int walkers_drawn = 0;
+    for (int n = 1; n <= city->get_walker_count(); ++n) walkers_drawn += city->get_walker(n)->body_actor != 0;
+    state.counters["walker_actors"] = walkers_drawn;
     state.counters["width"] = display_mode.width;
     state.counters["height"] = display_mode.height;
 }
@@ -236,8 +240,15 @@ class BenchHooks : public GameHooks {
                     stage = Stage::measuring;
                     benchmark::RunSpecifiedBenchmarks(&reporter);
                     ran = true;
-                    // What is shown afterwards starts from the default camera.
-                    city_view.set_camera_setting(city_view.default_camera);
+                    // What is shown afterwards starts from the default
+                    // camera, close above the first walker when there is one.
+                    CameraSetting c = city_view.default_camera;
+                    const City* city = city_view.get_city();
+                    if (const Walker* w = city && city->get_walker_count() ? city->get_walker(1) : nullptr) {
+                        c.target = Vector3{w->x, w->y, 0};
+                        c.distance = 900;
+                    }
+                    city_view.set_camera_setting(c);
                     shown_since = sys.now;
                     stage = Stage::showing;
                 }
