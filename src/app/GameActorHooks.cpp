@@ -19,6 +19,7 @@
 #include "system/Sys.h"
 #include "unit/Unit.h"
 #include "unit/streets/Car.h"
+#include "unit/streets/Walker.h"
 #include "view/city/CityView.h"
 
 namespace {
@@ -113,6 +114,14 @@ bool update_held_item(Actor* actor) {
     return true;
 }
 
+// The walker of a walker's body or head actor (kinds 26, 27).
+const Walker* walker_of(const Actor* actor) {
+    const int kind = actor->get_owner_kind();
+    if ((kind != BaseView::kind_walker_body && kind != BaseView::kind_walker_head) || !actor->get_owner())
+        return nullptr;
+    return static_cast<const Walker*>(actor->get_owner());
+}
+
 PlaceRecord* place_record_of(const Actor* actor) {
     return actor->get_owner_kind() == PlaceRecord::actor_kind ? static_cast<PlaceRecord*>(actor->get_owner())
                                                               : nullptr;
@@ -177,6 +186,9 @@ void update_city_actor(Actor* actor) {
         case Decor::actor_kind:
             city_view.update_window_lights(actor, static_cast<Decor*>(owner), nullptr, 0, nullptr);
             break;
+        case BaseView::kind_walker_body:
+            city_view.update_walker_actor(actor, static_cast<Walker*>(owner));
+            break;
         default:
             break;
     }
@@ -224,6 +236,9 @@ ActorDef* GameActorHooks::get_model_def(Actor* actor) {
         const auto* unit = static_cast<const Unit*>(actor->get_owner());
         return kind == BaseView::kind_unit_body ? unit->get_body_model() : unit->get_head_model();
     }
+    if (const Walker* w = walker_of(actor))
+        return actor->get_owner_kind() == BaseView::kind_walker_body ? CityView::walker_body_model(w->look)
+                                                                     : CityView::walker_head_model(w->look);
     if (PlaceRecord* place = place_record_of(actor)) return place->get_model();
     if (ActorDef* model = city_model(actor)) return model;
     Decor* decor = decor_of(actor);
@@ -248,12 +263,32 @@ bool GameActorHooks::update_owner(Actor* actor, View3D* view) {
 }
 
 Actor* GameActorHooks::get_body_actor(const Actor* actor) {
+    if (actor->get_owner_kind() == BaseView::kind_walker_head && actor->get_owner()) {
+        const auto* w = static_cast<const Walker*>(actor->get_owner());
+        Actor* body = BaseView::actor_list.get(w->body_actor);
+        return body && body->get_owner() == w ? body : nullptr;
+    }
     const int kind = actor->get_owner_kind();
     if (kind < BaseView::kind_unit_head || kind > BaseView::kind_held_item2 || !actor->get_owner())
         return nullptr;
     const auto* unit = static_cast<const Unit*>(actor->get_owner());
     Actor* body = BaseView::actor_list.get(unit->actor_id);
     return body && body->get_owner() == unit ? body : nullptr;
+}
+
+uint32_t GameActorHooks::next_walker_pose(Actor* actor) {
+    if (actor->get_owner_kind() != BaseView::kind_walker_body || !actor->get_owner()) return 0;
+    // The walker's reserved field counts its poses; a saved game clears it.
+    auto* w = static_cast<Walker*>(actor->get_owner());
+    return uint32_t(w->reserved++);
+}
+
+Actor* GameActorHooks::walker_head(View3D* view, Actor* body) {
+    (void)view;
+    if (!body || body->get_owner_kind() != BaseView::kind_walker_body || !body->get_owner()) return nullptr;
+    const auto* w = static_cast<const Walker*>(body->get_owner());
+    Actor* head = BaseView::actor_list.get(w->head_actor);
+    return head && head->get_owner() == w ? head : nullptr;
 }
 
 void GameActorHooks::turn_head(Actor* actor) {

@@ -8,7 +8,8 @@
 // follow the unit's body actor; a held item shows its item's record, found
 // through the carried slot whose item names the actor, a body plays the
 // unit's morphs and a posed body turns its head. People's own models come
-// with the people's bodies.
+// with the people's bodies. A walker's body and head (26, 27) show its
+// look, the body kept on the terrain, the head on the body.
 #pragma once
 #include "engine/model/ActorHooks.h"
 
@@ -28,6 +29,10 @@ class GameActorHooks : public ActorHooks {
     bool hidden_by_view(const Actor* actor) override;
     // A posed unit body turns its head bone.
     void turn_head(Actor* actor) override;
+    // A walker's body counts its poses.
+    uint32_t next_walker_pose(Actor* actor) override;
+    // The head actor of a walker's body, for the scene sectors' hook.
+    static Actor* walker_head(View3D* view, Actor* body);
 };
 
 extern GameActorHooks game_actor_hooks;

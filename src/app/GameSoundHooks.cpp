@@ -7,6 +7,8 @@
 #include "screens/frontend/FrontEnd.h"
 #include "system/Sys.h"
 #include "unit/Unit.h"
+#include "unit/streets/Walker.h"
+#include "view/BaseView.h"
 
 GameSoundHooks game_sound_hooks;
 
@@ -74,6 +76,11 @@ int GameSoundHooks::unit_gender(const Actor* actor) {
     constexpr int unit_body = 6;
     if (!actor || actor->get_owner_kind() != unit_body || !actor->get_owner()) return 0;
     return static_cast<const Unit*>(actor->get_owner())->get_gender();
+}
+
+int GameSoundHooks::body_gender(const Actor* actor) {
+    if (!actor || actor->get_owner_kind() != BaseView::kind_walker_body || !actor->get_owner()) return 0;
+    return body_type_to_gender(static_cast<const Walker*>(actor->get_owner())->look.body_type);
 }
 
 const char* GameSoundHooks::owner_item_sound(const Actor* actor) {

@@ -20,6 +20,8 @@ class GameSoundHooks : public SoundManHooks {
     void bounding_centre(const Actor* actor, float out[3]) override;
     // Owner kind 6: the owning unit's gender.
     int unit_gender(const Actor* actor) override;
+    // A walker's body: the gender of its look's body type.
+    int body_gender(const Actor* actor) override;
     // The sound name of an effect's item record (kind 3).
     const char* owner_item_sound(const Actor* actor) override;
 };

@@ -17,6 +17,7 @@
 #include "engine/device/DeviceManager.h"
 #include "engine/display/VgaBuf.h"
 #include "engine/model/AnimDef.h"
+#include "engine/scene/SceneSector.h"
 #include "game/Game.h"
 #include "game/Tutorial.h"
 #include "pixels/FlcDecoder.h"
@@ -106,6 +107,7 @@ void install_program_hooks() {
     sys.set_hooks(&game_hooks);
     sound_man.set_hooks(&game_sound_hooks);
     set_actor_hooks(&game_actor_hooks);
+    SceneSector::walker_head_hook = GameActorHooks::walker_head;
     Building::front_end_shown = [] {
         return main_menu.is_shown() || sand_box_panel.is_shown() || credits_screen.is_shown() ||
                demo_screen.is_shown();

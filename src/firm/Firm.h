@@ -376,6 +376,11 @@ class Firm : public Building {
     // centre, heading out of the restaurant) on the return road, else the
     // entrance road (FirmGuests.cpp); its id, 0 refused or without a door.
     int32_t release_party(int32_t visitor_id, int16_t return_road);
+    // The world position of the entrance door's centre; false without a door.
+    bool get_door_position(float& x, float& y) const;
+    // A party turned in at the door: counted while the restaurant has a door.
+    void add_arriving_party();
+    int16_t get_arriving_parties() const { return record.get<int16_t>(FirmBlock::arriving_parties); }
     float get_accumulator(int n) const {
         return n >= 0 && n < int(FirmBlock::accumulator_count)
                    ? record.get<float>(FirmBlock::accumulators + 4 * size_t(n))

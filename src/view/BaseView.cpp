@@ -44,6 +44,7 @@
 #include "unit/Unit.h"
 #include "unit/UnitPose.h"
 #include "unit/streets/Car.h"
+#include "unit/streets/Walker.h"
 #include "vecmath/VecMath.h"
 
 ActorList BaseView::actor_list;
@@ -514,6 +515,18 @@ void BaseView::clear_actor_link(int actor_number) {
                 break;
             case Car::body_actor_kind:
                 static_cast<Car*>(owner)->actor_id = 0;
+                break;
+            case kind_walker_body: {
+                // The head lets go of the body's bone first.
+                auto* w = static_cast<Walker*>(owner);
+                w->body_actor = 0;
+                if (Actor* head = actor_list.get(w->head_actor); head && head->get_owner() == w)
+                    if (TransformNode* node = head->get_node()) node->detach();
+                break;
+            }
+            case kind_walker_head:
+                static_cast<Walker*>(owner)->head_actor = 0;
+                if (TransformNode* node = a->get_node()) node->detach();
                 break;
             default:
                 if (kind >= Car::first_signal_actor_kind && kind <= Car::last_signal_actor_kind)

@@ -42,6 +42,8 @@ class BaseView {
         kind_held_item2 = 9,
         kind_building_upgrade = 13,
         kind_place_building = 14,
+        kind_walker_body = 26,
+        kind_walker_head = 27,
     };
     // The parts of a person `add_unit_actor` makes.
     enum UnitPart { part_body = 0, part_head = 1, part_held1 = 2, part_held2 = 3 };

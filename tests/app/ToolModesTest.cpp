@@ -155,6 +155,8 @@ TEST_F(ToolModes, ScriptsWithZeroBytesAreNamedAsDamaged) {
 }
 
 // The kit's scripts: the extraction reproduces the kit's extracted texts.
+// Beside the tool, story and game scripts the folder holds the special
+// customers' file, which is no script, and their dialogue scripts.
 TEST_F(ToolModes, KitScriptsGiveTheExpectedFiles) {
     const char* sample = test_support::sample_data_folder();
     if (!sample || !fs::exists(fs::path(sample) / "SCRIPT"))
@@ -162,27 +164,37 @@ TEST_F(ToolModes, KitScriptsGiveTheExpectedFiles) {
     fs::copy(fs::path(sample) / "SCRIPT", "SCRIPT", fs::copy_options::recursive);
     const std::string expected = read("SCRIPT/EXTRACTED/extracted_script.res");
     fs::remove("SCRIPT/EXTRACTED/extracted_script.res");
+    const std::string broken = "\t\t: Complie Script Error\r\n";
+    std::vector<std::string> files = {"Broken.txt", "Quiet.txt", "RandCust.txt"};
+    std::vector<std::string> extraction = {"Broken.txt" + broken,
+                                           "Quiet.txt\t\t: No dialog text was found in this script.\r\n",
+                                           "RandCust.txt" + broken};
+    for (const char* script : {"Welcome.txt", "Cinematic.txt", "SCENE1.TXT", "TELL_RECIPE_1.TXT",
+                               "TELL_INGRED_1.TXT", "SELL_INGRED_1.TXT", "TELL_SUPPLIER_1.TXT",
+                               "BUY_RECIPE_1.TXT", "CHEF_JOIN_1.TXT", "INCREASE_SKILL_1.TXT"}) {
+        files.push_back(script);
+        extraction.push_back(files.back() + "\t\t: Script Extracted Sucessfully.\r\n");
+    }
+    std::sort(extraction.begin(), extraction.end());
 
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(run("SCRIPT"), 0);
     EXPECT_EQ(read("SCRIPT/EXTRACTED/extracted_script.res"), expected);
     const std::string extracted_log = read("Extracted Script.log");
-    EXPECT_EQ(extracted_log.rfind("5 txt file(s) in the directory.\r\n", 0), 0u) << extracted_log;
-    EXPECT_EQ(sorted_lines_after_first(extracted_log),
-              (std::vector<std::string>{"Broken.txt\t\t: Complie Script Error\r\n",
-                                        "Cinematic.txt\t\t: Script Extracted Sucessfully.\r\n",
-                                        "Quiet.txt\t\t: No dialog text was found in this script.\r\n",
-                                        "SCENE1.TXT\t\t: Script Extracted Sucessfully.\r\n",
-                                        "Welcome.txt\t\t: Script Extracted Sucessfully.\r\n"}));
+    EXPECT_EQ(extracted_log.rfind(std::to_string(files.size()) + " txt file(s) in the directory.\r\n", 0), 0u)
+        << extracted_log;
+    EXPECT_EQ(sorted_lines_after_first(extracted_log), extraction);
 
     EXPECT_EQ(run("CHECKLOCALIZE"), 0);
     const std::string check_log = read("localized script.log");
-    for (const char* part : {"SCENE1.TXT\r\n", "Welcome.txt\r\n", "Quiet.txt\r\n", "Cinematic.txt\r\n",
-                             "Broken.txt\r\nBroken.txt\t\t: Complie Script Error\r\n"})
-        EXPECT_NE(check_log.find(part), std::string::npos) << part << check_log;
-    EXPECT_EQ(check_log.size(), std::string("SCENE1.TXT\r\nWelcome.txt\r\nQuiet.txt\r\nCinematic.txt\r\nBroken.txt\r\n"
-                                            "Broken.txt\t\t: Complie Script Error\r\n")
-                                    .size())
+    size_t listed = 0;
+    for (const std::string& f : files) {
+        EXPECT_NE(check_log.find(f + "\r\n"), std::string::npos) << f << check_log;
+        listed += f.size() + 2;
+    }
+    for (const char* f : {"Broken.txt", "RandCust.txt"})
+        EXPECT_NE(check_log.find(f + broken), std::string::npos) << f << check_log;
+    EXPECT_EQ(check_log.size(), listed + ("Broken.txt" + broken + "RandCust.txt" + broken).size())
         << "every text is localised\n"
         << check_log;
 
@@ -193,7 +205,9 @@ TEST_F(ToolModes, KitScriptsGiveTheExpectedFiles) {
               std::string::npos)
         << boxes;
     EXPECT_NE(boxes.find("File Name:\tBroken.txt\n"), std::string::npos) << boxes;
+    EXPECT_NE(boxes.find("File Name:\tRandCust.txt\n"), std::string::npos) << boxes;
     EXPECT_EQ(boxes.find("File Name:\tWelcome.txt"), std::string::npos);
+    EXPECT_EQ(boxes.find("_1.TXT"), std::string::npos) << "the dialogue scripts compile\n" << boxes;
     EXPECT_NE(boxes.find("Extraction Completed~!"), std::string::npos);
     EXPECT_NE(boxes.find("Checking Completed~!"), std::string::npos);
 }

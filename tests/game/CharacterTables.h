@@ -1,7 +1,7 @@
 // A scratch data folder for the character tables: the data set's tables,
 // the animation files of ANIM\, the model files of MODEL\INTERIOR\UNIT\ and
 // the player's HEADBODY.RES, with the tables and the clock put back after
-// each test.
+// each test; and a model loader that records what it was asked for.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "core/data/GameSet.h"
+#include "engine/mesh/Material.h"
+#include "engine/mesh/Plane.h"
+#include "engine/model/ActorDef.h"
 #include "game/characters/AnimationRes.h"
 #include "game/characters/ModelHeadBodyRes.h"
 #include "game/characters/ModelRes.h"
@@ -51,6 +54,45 @@ inline writers::Bytes unit_kinds(const std::vector<std::string>& codes) {
 inline const std::vector<std::string> kit_unit_codes = {"CUSTOMER", "CHEF",   "HELPER", "CLEANER", "CAPTAIN",
                                                         "BARMAN",   "WAITER", "DJ",     "PORTER",  "GUARD",
                                                         "RECEPT",   "PLAYER", "STORY"};
+
+// Makes empty models, each mesh with one material textured by `texture`
+// when set, and records what it was asked for.
+class RecordingLoader : public ModelLoader {
+  public:
+    struct Load {
+        std::string path;
+        int anim_set;  // -1 for a static model
+    };
+    ActorDef* load_animated(const char* folder, const char* name, int anim_set) override {
+        loads.push_back({std::string(folder) + name, anim_set});
+        return make();
+    }
+    ActorDef* load_static(const char* folder, const char* name) override {
+        loads.push_back({std::string(folder) + name, -1});
+        return make();
+    }
+    void free_model(ActorDef* model) override {
+        ++freed;
+        delete model;
+    }
+
+    std::vector<Load> loads;
+    int freed = 0;
+    Texture* texture = nullptr;
+
+  private:
+    ActorDef* make() {
+        auto* def = new ActorDef;
+        if (texture) {
+            auto* mesh = new Plane(1, 0);
+            mesh->add_materials(1);
+            mesh->get_material(0)->set_texture(0, texture);
+            const float bounds[4] = {0, 0, 0, 1};
+            def->create_from_plane(mesh, bounds);
+        }
+        return def;
+    }
+};
 
 class CharacterTables : public ::testing::Test {
   protected:

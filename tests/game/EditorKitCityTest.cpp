@@ -20,6 +20,7 @@
 #include "engine/texture/TextureArray.h"
 #include "engine/view/View3D.h"
 #include "game/Game.h"
+#include "game/KitGameSuite.h"
 #include "platform/input/Input.h"
 #include "platform/system/Path.h"
 #include "screens/frontend/FrontEnd.h"
@@ -41,33 +42,11 @@ struct RecordingHost : EditorHost {
     void message(const char*) override { ++messages; }
 };
 
-class EditorKitCity : public test_support::ManagerTest, public EditorPump {
+class EditorKitCity : public game_test::KitGameSuite, public EditorPump {
   protected:
-    static void SetUpTestSuite() {
-        const char* sample = test_support::sample_data_folder();
-        if (!sample) return;
-        folder = new test_support::ScratchFolder(test_support::ScratchFolder::entered);
-        folder->copy_from(sample);
-        plat::forget_path_cache();
-        game_set.init();
-        game_set.open_set(game_set.find_set("STD"));
-    }
-    static void TearDownTestSuite() {
-        game_set.deinit();
-        delete folder;
-        folder = nullptr;
-        plat::forget_path_cache();
-    }
     void SetUp() override {
         if (!folder) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
-        ManagerTest::SetUp();
-        start();
-        texture_array.init();
-        game.init();
-        game.load_resources();
-        testing::internal::CaptureStderr();
-        game.new_game();
-        testing::internal::GetCapturedStderr();
+        start_new_game();
         city = city_view.get_city();
         ASSERT_NE(city, nullptr);
         main_menu.hide();
@@ -98,10 +77,7 @@ class EditorKitCity : public test_support::ManagerTest, public EditorPump {
         city_view.view = nullptr;
         camera.deinit();
         settings.screen_width = saved_width, settings.screen_height = saved_height;
-        game.deinit_ingame_data();
-        game.free_resources();
-        game.deinit();
-        texture_array.deinit();
+        end_game();
         ManagerTest::TearDown();
     }
 
@@ -133,7 +109,6 @@ class EditorKitCity : public test_support::ManagerTest, public EditorPump {
         return n;
     }
 
-    static inline test_support::ScratchFolder* folder = nullptr;
     test_support::FakeClock clock{200000};
     RecordingHost host;
     View3D camera;

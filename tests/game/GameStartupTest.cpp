@@ -37,6 +37,7 @@
 #include "game/EndCondRes.h"
 #include "game/Game.h"
 #include "game/GameInterface.h"
+#include "game/KitGameSuite.h"
 #include "game/ScenarioRes.h"
 #include "game/calendar/GameClock.h"
 #include "game/characters/CityRes.h"
@@ -277,27 +278,10 @@ size_t count_of(const std::vector<std::string>& texts, const std::string& text) 
     return n;
 }
 
-// One copy of the sample data for the suite (the start-up makes the SAVE
-// folder), with the standard data set open as the system object leaves it,
-// and the texture cache on the recording device for the pop-up windows'
-// texture (no render target: the loading screen draws nothing).
-class GameStartupTest : public test_support::ManagerTest {
+// The start-up texts recorded (no render target: the loading screen draws
+// nothing).
+class GameStartupTest : public game_test::KitGameSuite {
   protected:
-    static void SetUpTestSuite() {
-        const char* sample = test_support::sample_data_folder();
-        if (!sample) return;
-        folder = new test_support::ScratchFolder(test_support::ScratchFolder::entered);
-        folder->copy_from(sample);
-        plat::forget_path_cache();
-        game_set.init();
-        game_set.open_set(game_set.find_set("STD"));
-    }
-    static void TearDownTestSuite() {
-        game_set.deinit();
-        delete folder;
-        folder = nullptr;
-        plat::forget_path_cache();
-    }
     void SetUp() override {
         if (!folder) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
         ManagerTest::SetUp();
@@ -310,14 +294,9 @@ class GameStartupTest : public test_support::ManagerTest {
     void TearDown() override {
         if (!folder) return;
         Progress::set_watcher(nullptr);
-        game.deinit_ingame_data();
-        game.free_resources();
-        game.deinit();
-        texture_array.deinit();
+        end_game();
         ManagerTest::TearDown();
     }
-
-    static inline test_support::ScratchFolder* folder = nullptr;
 };
 
 TEST_F(GameStartupTest, ShowsEveryStartUpTextInOrderAndKeepsTheOpenDataSet) {

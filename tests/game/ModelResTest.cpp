@@ -19,44 +19,7 @@ namespace {
 using game_test::Row;
 using game_test::text_table;
 
-// Makes empty models, each mesh with one material textured by `texture`
-// when set, and records what it was asked for.
-class RecordingLoader : public ModelLoader {
-  public:
-    struct Load {
-        std::string path;
-        int anim_set;  // -1 for a static model
-    };
-    ActorDef* load_animated(const char* folder, const char* name, int anim_set) override {
-        loads.push_back({std::string(folder) + name, anim_set});
-        return make();
-    }
-    ActorDef* load_static(const char* folder, const char* name) override {
-        loads.push_back({std::string(folder) + name, -1});
-        return make();
-    }
-    void free_model(ActorDef* model) override {
-        ++freed;
-        delete model;
-    }
-
-    std::vector<Load> loads;
-    int freed = 0;
-    Texture* texture = nullptr;
-
-  private:
-    ActorDef* make() {
-        auto* def = new ActorDef;
-        if (texture) {
-            auto* mesh = new Plane(1, 0);
-            mesh->add_materials(1);
-            mesh->get_material(0)->set_texture(0, texture);
-            const float bounds[4] = {0, 0, 0, 1};
-            def->create_from_plane(mesh, bounds);
-        }
-        return def;
-    }
-};
+using game_test::RecordingLoader;
 
 const std::vector<int> class_widths = {20, 1, 1, 1, 20, 20};
 const std::vector<int> texture_widths = {20, 8, 20, 3};

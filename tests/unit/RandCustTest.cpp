@@ -1,6 +1,8 @@
 // The special customers' file and pool: the numbers, shares and entries
 // read, a bad line keeping what came before, the pool's size by the
-// scenario's share, and entries taken, returned and left out.
+// scenario's share, and entries taken, returned and left out; visitors
+// playing them: none in a tutorial lesson, a scenario's own chance, and
+// the name and look of the staff record an entry names.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -8,8 +10,16 @@
 
 #include "city/BuildingFixture.h"
 #include "core/data/GamePlayRes.h"
+#include "core/data/GameSet.h"
 #include "core/values/Misc.h"
+#include "game/CharacterTables.h"
+#include "game/Game.h"
+#include "game/ScenarioRes.h"
+#include "game/Tutorial.h"
+#include "game/characters/StaffRes.h"
+#include "game/characters/UnitNameRes.h"
 #include "support/ScratchFolder.h"
+#include "writers/StaffTables.h"
 #include "unit/streets/RandCust.h"
 #include "unit/streets/VisitorArray.h"
 
@@ -239,6 +249,98 @@ TEST_F(SpecialVisitorTest, APartyGetsNoJoiningChef) {
     v->choose_special();
     EXPECT_EQ(v->special_id, 0);
     EXPECT_EQ(rand_cust.get_pool_size(), 1) << "back in the pool";
+}
+
+TEST_F(SpecialVisitorTest, NoneInATutorialLessonAndAScenarioBringsItsOwnChance) {
+    tutorial.lesson = 2;
+    Visitor* v = bound_visitor();
+    v->choose_special();
+    EXPECT_EQ(v->special_id, 0) << "a lesson is running";
+    tutorial.lesson = 0;
+
+    set_parameters(std::string(building_test::price_parameters) + "{GVISITOR}\r\n[script]0\r\n[script/f]5\r\n");
+    v->choose_special();
+    EXPECT_EQ(v->special_id, 0) << "a chance of 0";
+    const std::string entry = "Name: S\r\nStart: 2002,1,1,8,0\r\nDuration: 1\r\nScript:\r\nVisitors: 100\r\n";
+    folder->write("RESOURCE/SCENARIO.RES", writers::make_reslx({{"SCENARIO1", {entry.begin(), entry.end()}}}));
+    scenario_res.init();
+    ASSERT_EQ(scenario_res.get_count(), 1);
+    game.scenario = 1;
+    v->choose_special();
+    game.scenario = 0;
+    scenario_res.deinit();
+    EXPECT_NE(v->special_id, 0) << "the scenario's 100 %";
+}
+
+// Entries naming people of the staff table: one with a head and a body, one
+// drawn as a unique model, and a name the table lacks.
+TEST_F(SpecialVisitorTest, AnEntryNamingAStaffRecordGivesItsNameAndLook) {
+    using game_test::text_table;
+    writers::StaffRow mario{"CHEF", "HEAD_A", "BODY_A", "Mario", "Rossi"};
+    writers::StaffRow luigi{"CHEF", "", "UNIQ_A", "Luigi", "Verdi"};
+    folder->write("RESOURCE/STD.SET",
+                  writers::make_data_set(
+                      "STD", "Test data",
+                      {{"UNIT", game_test::unit_kinds(game_test::kit_unit_codes)},
+                       {"ANIMATE", game_test::animate_table({})},
+                       {"M_CLASS", text_table({20, 1, 1, 1, 20, 20}, {{"CHEF", "M", "", "", "", ""}})},
+                       {"M_TEX", text_table({20, 8, 20, 3}, {})},
+                       {"M_UNIQ", text_table({20, 8, 20, 1, 1, 20, 20, 4, 20}, {{"CHEF", "CHEF", "UNIQ_A", "A"}})},
+                       {"M_BODY", text_table({20, 8, 20, 8, 1, 20, 20, 20}, {{"CHEF", "CHEF", "BODY_A", "HIGH", "N"}})},
+                       {"M_HEAD", text_table({20, 8, 20, 20, 1, 20}, {{"CHEF", "CHEF", "HEAD_A", "HIGH", "N"}})},
+                       {"NAME", text_table({15, 15, 1, 7, 1, 1, 1}, {{"Mario", "Mario", "Y", "", "M", "S", "N"},
+                                                                    {"Rossi", "Rossi", "N", "", "M", "S", "N"},
+                                                                    {"Luigi", "Luigi", "Y", "", "M", "S", "N"},
+                                                                    {"Verdi", "Verdi", "N", "", "M", "S", "N"}})},
+                       {"STAFF", writers::staff_table({mario, luigi}).bytes()}}));
+    for (const char* f : {"BODY_A.AM1", "UNIQ_A.AM1", "HEAD_A.SMO"}) folder->write_text(std::string("MODEL/INTERIOR/UNIT/") + f, f);
+    game_set.init();
+    game_set.open_set(game_set.find_set("STD"));
+    unit_res.init();
+    animation_res.init();
+    model_head_body_res.init();
+    model_res.init();
+    unit_name_res.init();
+    staff_res.init();
+    ASSERT_EQ(staff_res.get_record_count(), 2);
+
+    rand_cust.reset();
+    const std::string text =
+        "[TELL_RECIPE]\nChefName = Mario, Rossi\n[TELL_INGRED]\nChefName = Luigi, Verdi\n"
+        "[BUY_RECIPE]\nChefName = Nobody, Rossi\n";
+    ASSERT_TRUE(rand_cust.parse(text.data(), text.size()));
+    rand_cust.prepare(0);
+    struct Expect {
+        const char* name;
+        int16_t body_type, unique_model, head, body;
+    };
+    const Expect expected[] = {
+        {"Mario Rossi", 1, 0, int16_t(model_res.find_head("HEAD_A", 0)), int16_t(model_res.find_body("BODY_A", 0))},
+        {"Luigi Verdi", 1, int16_t(model_res.find_unique_model("UNIQ_A", 0)), 0, 0},
+        {"", 6, 0, 4, 5},
+    };
+    for (int n = 0; n < 3; ++n) {
+        Visitor* v = bound_visitor();
+        v->look.body_type = 6;
+        v->look.head = 4;
+        v->look.body = 5;
+        v->choose_special();
+        ASSERT_GE(v->special_id, 1);
+        const Expect& e = expected[v->special_id - 1];
+        SCOPED_TRACE(v->special_id);
+        EXPECT_EQ(v->name, e.name);
+        EXPECT_EQ(v->look.body_type, e.body_type);
+        EXPECT_EQ(v->look.unique_model, e.unique_model);
+        EXPECT_EQ(v->look.head, e.head);
+        EXPECT_EQ(v->look.body, e.body);
+    }
+    staff_res.deinit();
+    unit_name_res.deinit();
+    model_res.deinit();
+    model_head_body_res.deinit();
+    animation_res.deinit();
+    unit_res.deinit();
+    game_set.deinit();
 }
 
 }  // namespace

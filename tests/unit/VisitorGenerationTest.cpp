@@ -49,6 +49,11 @@ class PopulationControlTest : public ::testing::Test {
         city_array.deinit();
         road_res.deinit();
     }
+    // Every walker's update interval settled where walkers far from any
+    // restaurant end (fresh ones may not be called back).
+    void settle() const {
+        for (int n = 1; n <= city->get_walker_count(); ++n) city->get_walker(n)->interval = 650;
+    }
     // People out walking, followers included.
     int walking() const {
         int n = 0;
@@ -71,6 +76,7 @@ TEST_F(PopulationControlTest, TheHoursShareGoesOutAndWeightZeroCallsEveryoneBack
     EXPECT_LE(out, 8 + 3);
     EXPECT_EQ(walker_emitter_array.get(emitter)->get_visitor_count(), 20 - out);
 
+    settle();
     visitor_array.control_population(13);  // weight 0
     EXPECT_EQ(walking(), 0);
     EXPECT_EQ(city->get_walker_count(), 0);
@@ -85,6 +91,7 @@ TEST_F(PopulationControlTest, TheTimersRunOncePerInterval) {
     EXPECT_GT(out, 0);
     EXPECT_FLOAT_EQ(visitor_array.population_stamp, 12 * 60);
     visitor_array.hours.weights[12] = 0;
+    settle();
     game_clock.minute += 5;
     visitor_array.run_timers();
     EXPECT_EQ(walking(), out) << "within the interval";

@@ -168,14 +168,15 @@ TEST_F(VisitorPartyTest, APartyHasAtMostFourMembersEachWithItsWalker) {
         ASSERT_LE(size, 4);
         EXPECT_EQ(walker_emitter_array.get(e)->get_visitor_count(), 10 - size);
         const Walker* lead = walker_array.get(w);
-        ASSERT_EQ(lead->follower_count, size - 1);
+        ASSERT_EQ(lead->get_follower_count(), size - 1);
         EXPECT_EQ(lead->kind, size > 1 ? Walker::kind_leader : Walker::kind_single);
         for (int k = 1; k < size; ++k) {
             Visitor* m = visitor_array.get(v->party.members[k]);
             EXPECT_EQ(m->party_member, 1);
             EXPECT_EQ(m->get_leader(), v);
             EXPECT_EQ(m->current_emitter, 0);
-            EXPECT_EQ(walker_array.get(m->walker)->leader, w);
+            EXPECT_EQ(lead->get_follower_id(k), m->walker);
+            EXPECT_EQ(walker_array.get(m->walker)->kind, Walker::kind_follower);
         }
         if (size > 1) {
             EXPECT_EQ(v->party.relation, 2) << "three, two or one still to add leaves kind 2";
@@ -200,7 +201,7 @@ TEST_F(VisitorPartyTest, AFollowerReleasesItsWholeParty) {
         lead = v->send_out(true);
     }
     const VisitorParty party = v->party;
-    walker_array.release_walker(walker_array.get(lead)->followers[0]);
+    walker_array.release_walker(walker_array.get(lead)->get_follower_id(1));
     for (int n = 1; n <= walker_array.size(); ++n) EXPECT_EQ(walker_array.get(n), nullptr) << n;
     EXPECT_EQ(city_array.get(city_id)->get_walker_count(), 0);
     EXPECT_EQ(walker_emitter_array.get(e)->get_visitor_count(), 8);
@@ -246,8 +247,9 @@ TEST_F(VisitorPartyTest, APartyWithAMemberSeatedIsNotCalledBack) {
     visitor_array.get(3)->customer_unit = 0;
     const int32_t w = walker_array.start_for_visitor(e, 1);
     ASSERT_NE(w, 0);
+    walker_array.get(w)->interval = 650;  // settled far from any restaurant
     EXPECT_TRUE(walker_array.can_release(w));
-    EXPECT_FALSE(walker_array.can_release(walker_array.get(w)->followers[0])) << "a follower never";
+    EXPECT_FALSE(walker_array.can_release(walker_array.get(w)->get_follower_id(1))) << "a follower never";
 
     // The third goes in ahead: its walker ends and it sits.
     Walker* leader = walker_array.get(w);
@@ -255,7 +257,7 @@ TEST_F(VisitorPartyTest, APartyWithAMemberSeatedIsNotCalledBack) {
     walker_array.delete_walker(third->walker);
     third->walker = 0;
     third->customer_unit = 9;
-    leader->follower_count = 1;
+    leader->remove_follower(leader->get_follower_count());
     EXPECT_FALSE(walker_array.can_release(w));
     EXPECT_EQ(lead->walker, w);
 }

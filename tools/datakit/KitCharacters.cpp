@@ -3,8 +3,10 @@
 // ("M_CLASS", "M_TEX", "M_UNIQ", "M_BODY", "M_HEAD") with their models in
 // MODEL\INTERIOR\UNIT\ and textures in TEXTURE\, and the name, city and date
 // tables ("COUNTRY", "NAME", "CITY", "CCNAME", "CCCOMNAM", "AD", "SDATE",
-// RESOURCE\BUILDNAM.DBF, RESOURCE\RESTNAME.DBF). No HEADBODY.RES: the
-// player makes that one.
+// RESOURCE\BUILDNAM.DBF, RESOURCE\RESTNAME.DBF). The customers' bodies walk
+// the streets: one of each kind, the data set's (BODY_WOMAN with its "#2"
+// street model), the player's body table's (TEXTURE\M_BODYx.DBF, with its
+// "x" texture) and a player-made one (USERDATA\HEADBODY\HEADBODY.RES).
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "Kit.h"
 #include "shell/sound/ActionNames.h"
 #include "writers/DataWriters.h"
+#include "writers/HeadBodyWriter.h"
 #include "writers/ImageWriters.h"
 #include "writers/ModelWriters.h"
 
@@ -44,6 +47,8 @@ const AnimRow anim_rows[] = {
     {"GENERAL", "INTRO", "N", "Y", "", {}},
     // The interior tools' facing arrow (MODEL\INTERIOR\ITEM\arrow2.AM1).
     {"GENERAL", "ARROW2", "N", "N", "", {}},
+    // Player-made people on the streets.
+    {"GENERAL", "WALKER2", "N", "N", "", {}},
 };
 
 Bytes make_animate() {
@@ -80,6 +85,8 @@ Bytes make_classes() {
 }
 
 const char* const character_textures[] = {"SKIN01", "SHIRT01", "TROUS01", "FACE01"};
+// The player's body shows its texture's "x" version.
+constexpr const char* guest_texture = "SHIRT01";
 
 Bytes make_textures() {
     writers::DbfWriter w;
@@ -103,11 +110,16 @@ Bytes make_uniques() {
     return w.bytes();
 }
 
-// One body per staff kind and for customers, each in both genders' classes.
-Bytes make_bodies() {
+writers::DbfWriter body_columns() {
     writers::DbfWriter w;
     w.field("CLASS", 'C', 20).field("UNIT", 'C', 8).field("MODEL", 'C', 20).field("DETAIL", 'C', 8);
     w.field("HASTEX", 'C', 1).field("TEX1", 'C', 20).field("TEX2", 'C', 20).field("TEX3", 'C', 20);
+    return w;
+}
+
+// One body per staff kind and for customers, each in both genders' classes.
+Bytes make_bodies() {
+    writers::DbfWriter w = body_columns();
     const Row rows[] = {
         {"CHEF", "CHEF", "BODY_CHEF", "HIGH", "Y", "SKIN_LIGHT", "SHIRT", "TROUSERS"},
         {"STAFF_F", "CHEF", "BODY_CHEF_F", "MEDIUM", "N", "", "", ""},
@@ -257,6 +269,20 @@ void write_data(const std::string& out) {
         writers::save(unit + "/" + body + ".AM1", am1);
         writers::save(unit + "/" + body + ".AM3", am3);
     }
+    writers::save(unit + "/BODY_WOMAN#2.AM1", am1);
+    writers::save(unit + "/BODY_WOMAN#2.AM3", am3);
+    writers::DbfWriter player_bodies = body_columns();
+    player_bodies.row({"MAN", "CUSTOMER", "BODY_GUEST", "MEDIUM", "N", "", "", ""});
+    kit::make_dirs(out + "/TEXTURE");
+    writers::save(out + "/TEXTURE/M_BODYx.DBF", player_bodies.bytes());
+    writers::save(unit + "/BODY_GUEST.AM1", writers::character_am1(guest_texture));
+    writers::save(unit + "/BODY_GUEST.AM3", am3);
+    const std::string made = out + "/USERDATA/HEADBODY";
+    kit::make_dirs(made);
+    writers::save(made + "/HEADBODY.RES",
+                  writers::make_head_body_file({{"GUESTBODY", "GUESTHEAD", "CUSTOMER", 'F', "Guest"}}));
+    writers::save(made + "/GUESTBODY.AM1", am1);
+    writers::save(made + "/GUESTBODY.AM3", am3);
     const std::string item = out + "/MODEL/INTERIOR/ITEM";
     kit::make_dirs(item);
     writers::save(item + "/arrow2.AM1", am1);
@@ -265,11 +291,13 @@ void write_data(const std::string& out) {
     const auto head = writers::table_smo();
     for (const char* name : {"HEAD_CHEF", "HEAD_CHEF_F", "HEAD_M", "HEAD_F"})
         writers::save(unit + "/" + name + ".SMO", head);
-    kit::make_dirs(out + "/TEXTURE");
+    writers::save(out + "/USERDATA/HEADBODY/GUESTHEAD.SMO", head);
     const uint32_t colours[] = {0xFFE0B090u, 0xFF3050C0u, 0xFF303030u, 0xFFD0A080u};
     for (int i = 0; i < 4; ++i)
         writers::save(out + "/TEXTURE/" + character_textures[i] + ".TGA",
                       plat::make_tga(16, 16, std::vector<uint32_t>(256, colours[i]), false));
+    writers::save(out + "/TEXTURE/" + std::string(guest_texture) + "x.TGA",
+                  plat::make_tga(16, 16, std::vector<uint32_t>(256, 0xFFC03030u), false));
 
     writers::DbfWriter buildings;
     buildings.field("CODE", 'C', 8).field("NAME", 'C', 48);

@@ -10,13 +10,13 @@
 namespace {
 
 // The welcome script holds every kind of dialogue text, one text twice and
-// an include; extracted_script.res is what the SCRIPT tool makes of them
-// (the scene's text first, its file is listed before).
+// an include; extracted_script.res is what the SCRIPT tool makes of them.
+// The special customers' scripts (KitStreets.cpp) say its first text only.
 const char* const welcome_script =
     "\"Welcome\" {\r\n"
     "INIT {\r\n"
     "  SPEAKER: \"chef\"\r\n"
-    "  DIALOG(\"add_dialog\", 1, \"Good evening, and welcome.\")\r\n"
+    "  DIALOG(\"add_dialog\", 1, \"Good evening.\")\r\n"
     "  DIALOG(\"add_choice_dialog\", 2, \"Shall we start?\", \"Yes\", 1, \"Not yet\", 2)\r\n"
     "  SCRIPT(\"Greeting.inc\")\r\n"
     "  DIALOG(\"localize_dialog\", \"Table for two\")\r\n"
@@ -28,7 +28,7 @@ const char* const welcome_script =
     "    FUNC(\"set_cinematics_dialog\", \"The evening begins.\")\r\n"
     "    GOTO: 2\r\n"
     "  }\r\n"
-    "  DIALOG(\"add_dialog\", 1, \"Good evening, and welcome.\")  // asked again\r\n"
+    "  DIALOG(\"add_dialog\", 1, \"Good evening.\")  // asked again\r\n"
     "}\r\n"
     "ID 2 {\r\n"
     "  EXIT\r\n"
@@ -73,9 +73,9 @@ std::string extracted_texts() {
     std::string extracted;
     int number = 1;
     // In the extraction's order: the script folder's files by name, last first.
-    for (const char* text : {"Good evening, and welcome.", "Shall we start?", "Yes", "Not yet", "A fine evening.",
-                             "Table for two", "The evening begins.", "Welcome to the city.", "Paris, in the spring.",
-                             "A young chef   arrives in town."}) {
+    for (const char* text : {"Good evening.", "Shall we start?", "Yes", "Not yet", "A fine evening.",
+                             "Table for two", "The evening begins.", "Welcome to the city.",
+                             "Paris, in the spring.", "A young chef   arrives in town."}) {
         char head[8];
         std::snprintf(head, sizeof head, "%03d", number++);
         extracted += std::string(head) + "\r\n" + text + "\r\n" + text + "\r\n~\r\n";

@@ -93,7 +93,27 @@ const Entries parameter_texts = {
      "[C2000]5\r\n"
      "[C2100]4\r\n"
      "[C2200]3\r\n"
-     "[C2300]2\r\n"},
+     "[C2300]2\r\n"
+     "/ restaurant visits: the factor on a restaurant's demand\r\n"
+     "[GVISMOD]1\r\n"},
+    {"STREETS",
+     "/ pedestrians: percent chances (will go into any open restaurant passed, a lone\r\n"
+     "/ adult at a home, two friends adult or senior elsewhere, a special customer and\r\n"
+     "/ the most of them seated in one restaurant), then the game minutes between\r\n"
+     "/ restaurant-visit runs and between population-control runs\r\n"
+     "{GVISITOR}\r\n"
+     "[will/go]30\r\n"
+     "[single/a]50\r\n"
+     "[2fri/a]40\r\n"
+     "[2fri/s]30\r\n"
+     "[script]10\r\n"
+     "[script/f]2\r\n"
+     "[GVISINT]30\r\n"
+     "[GVISINTR]10\r\n"
+     "/ the share of a city's people on its streets and the walking speeds (least-greatest)\r\n"
+     "{WALKER}\r\n"
+     "[POPRATIO]1\r\n"
+     "[speed]40-60\r\n"},
     {"CAMERA",
      "/ the city view's default camera (radians), looking at the kit city's centre\r\n"
      "{DEF_CAM}\r\n"

@@ -1,5 +1,7 @@
-// The seeds of the special customers' file reader: a file of one entry of
-// every type, a damaged one and one of numbers and shares only.
+// The special customers: SCRIPT\RPG\RandCust.txt with one entry of every
+// type and a dialogue script for each ("<TYPE>_1.TXT"), and the seeds of the
+// file reader's fuzz target (that file, a damaged one and one of numbers and
+// shares only).
 #include <string>
 
 #include "Kit.h"
@@ -13,14 +15,33 @@ std::string rand_cust_text() {
     std::string text = "/ The special customers of the kit: one script of each type.\r\n";
     for (const char* t : types) text += std::string(t) + " = 1\r\n";
     text += "Scenario = 0.5\r\nScenario = 1.0\r\n";
-    text += "[TELL_RECIPE]\r\nScript = 1\r\nSignificanceValue = 3\r\n";
+    text += "[TELL_RECIPE]\r\nScript = 1\r\nRecipeCode = F4_1\r\nSignificanceValue = 3\r\n";
     text += "[TELL_INGRED]\r\nIngred = TOMATO\r\n";
     text += "[SELL_INGRED]\r\nIngredRecord = TOMATO, 60, 10, 1.5\r\nPrice = 15\r\n";
-    text += "[TELL_SUPPLIER]\r\nSupplier = S01\r\n";
-    text += "[BUY_RECIPE]\r\nPrice = 120\r\n";
-    text += "[CHEF_JOIN]\r\nSalary = 1800\r\nSkill = 40\r\n";
-    text += "[INCREASE_SKILL]\r\nIngredCount = 2\r\n";
+    text += "[TELL_SUPPLIER]\r\nSupplier = FARM\r\n";
+    text += "[BUY_RECIPE]\r\nRecipeCode = I4_1\r\nPrice = 120\r\n";
+    text += "[CHEF_JOIN]\r\nChefName = Mario, Corleone\r\nSalary = 1800\r\nSkill = 40\r\n";
+    text += "[INCREASE_SKILL]\r\nIngredCount = 2\r\nSkill = 10\r\n";
     return text;
+}
+
+// The customer greets; the kit's welcome script holds the same text first.
+std::string dialogue_script(const std::string& name) {
+    return "\"" + name +
+           "\" {\r\n"
+           "INIT {\r\n"
+           "  DIALOG(\"add_customer_dialog\", 1, \"Good evening.\")\r\n"
+           "}\r\n"
+           "}\r\n";
+}
+
+void write_data(const std::string& out) {
+    kit::make_dirs(out + "/SCRIPT/RPG");
+    kit::write_bytes(out + "/SCRIPT/RPG/RandCust.txt", rand_cust_text());
+    for (const char* t : types) {
+        const std::string name = std::string(t) + "_1";
+        kit::write_bytes(out + "/SCRIPT/RPG/" + name + ".TXT", dialogue_script(name));
+    }
 }
 
 void write_seeds(const std::string& dir) {
@@ -30,6 +51,6 @@ void write_seeds(const std::string& dir) {
     kit::write_bytes(dir + "/head-only.txt", "Scenario = 0.25\nTELL_RECIPE = 4\n");
 }
 
-kit::Registration streets("RandCustFuzz", 580, nullptr, write_seeds);
+kit::Registration streets("RandCustFuzz", 580, write_data, write_seeds);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "core/memory/Err.h"
 #include "core/memory/File.h"
 #include "core/memory/Mem.h"
+#include "core/values/CLocale.h"
 
 GamePlayRes game_play_res;
 
@@ -97,6 +98,20 @@ float GamePlayRes::get_float(const char* category, const char* key) const {
 
 int32_t GamePlayRes::get_int(const char* category, const char* key) const {
     return int32_t(std::atoi(get_value(category, key)));
+}
+
+bool GamePlayRes::find_range(const char* category, const char* key, float* low, float* high) const {
+    const GamePlayEntry* e = find_key(category, key);
+    if (!e) return false;
+    char* end = nullptr;
+    const float a = float(strtod_l(e->value, &end, c_locale()));
+    if (end == e->value || *end != '-') return false;
+    const char* second = end + 1;
+    const float b = float(strtod_l(second, &end, c_locale()));
+    if (end == second) return false;
+    *low = a;
+    *high = b;
+    return true;
 }
 
 GamePlayCategory* GamePlayRes::add_category(const char* name) {

@@ -49,6 +49,9 @@ class GamePlayRes {
     const char* get_value(const char* category, const char* key) const;
     float get_float(const char* category, const char* key) const;
     int32_t get_int(const char* category, const char* key) const;
+    // A "low-high" pair of numbers (read as "%f-%f"); false, both outputs
+    // untouched, when the key is missing or its value is no such pair.
+    bool find_range(const char* category, const char* key, float* low, float* high) const;
 
     GamePlayCategory** categories = nullptr;
     uint16_t category_count = 0;

@@ -1,10 +1,13 @@
 #include "core/values/Misc.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <fstream>
 #include <string>
 
 #include "platform/system/Clock.h"
@@ -134,6 +137,38 @@ bool Misc::dir_exists(const char* name) {
     if (path.empty()) return false;
     struct stat st;
     return ::stat(plat::resolve_path(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool Misc::copy_file(const char* from, const char* to, bool keep_existing) {
+    if (!from || !*from || !to || !*to) return false;
+    const std::string target = plat::resolve_path(to);
+    struct stat st;
+    if (keep_existing && ::stat(target.c_str(), &st) == 0) return false;
+    std::ifstream in(plat::resolve_path(from), std::ios::binary);
+    if (!in) return false;
+    // A temporary of this process only: two games copying at once each rename a whole file.
+    const std::string temp = target + "." + std::to_string(::getpid()) + ".copy";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        char buffer[65536];
+        while (out) {
+            in.read(buffer, sizeof buffer);
+            if (in.gcount() > 0) out.write(buffer, in.gcount());
+            if (!in) break;
+        }
+        out.flush();
+        if (!out || in.bad()) {
+            out.close();
+            std::remove(temp.c_str());
+            return false;
+        }
+    }
+    if (std::rename(temp.c_str(), target.c_str()) != 0) {
+        std::remove(temp.c_str());
+        return false;
+    }
+    plat::forget_path_cache();
+    return true;
 }
 
 char* Misc::file_name_part(char* destination, const char* path) {

@@ -58,6 +58,10 @@ class Misc {
     // Files and time. Names are game paths (backslashes, any case).
     static bool file_exists(const char* name);
     static bool dir_exists(const char* name);
+    // Copies a file whole through a temporary file beside the target; with
+    // `keep_existing` an existing target stays as it is (false then). False
+    // when the source cannot be read or the target written.
+    static bool copy_file(const char* from, const char* to, bool keep_existing);
     static char* file_name_part(char* destination, const char* path);
     static uint32_t get_time();
 

@@ -68,9 +68,13 @@ int animation_set_of(int model_class, bool second) {
     return second && c.second_animation_set ? c.second_animation_set : c.animation_set;
 }
 
-// The player's texture tables name textures of their own: each stage-0
-// texture "NAME" of the model becomes "NAMEx" where the cache has one.
-void use_player_textures(ActorDef* def) {
+void free_cached(CachedModel<ActorDef>& cache) {
+    cache.release([](ActorDef* def) { model_res.get_loader().free_model(def); });
+}
+
+}  // namespace
+
+void ModelRes::use_player_textures(ActorDef* def) {
     Plane* mesh = def ? def->get_main_mesh() : nullptr;
     if (!mesh) return;
     for (int i = 0; i < mesh->get_material_count(); ++i) {
@@ -84,12 +88,6 @@ void use_player_textures(ActorDef* def) {
         }
     }
 }
-
-void free_cached(CachedModel<ActorDef>& cache) {
-    cache.release([](ActorDef* def) { model_res.get_loader().free_model(def); });
-}
-
-}  // namespace
 
 // The model loader
 
@@ -139,7 +137,7 @@ ActorDef* BodyModel::get_model() {
     return cache.get(sys.now, [this] {
         ActorDef* def = model_res.get_loader().load_animated(
             folder, model_name, animation_set_of(model_class, source == source_player_made));
-        if (source == source_player_table) use_player_textures(def);
+        if (source == source_player_table) ModelRes::use_player_textures(def);
         return def;
     });
 }
@@ -151,7 +149,7 @@ void BodyModel::touch() {
 ActorDef* HeadModel::get_model() {
     return cache.get(sys.now, [this] {
         ActorDef* def = model_res.get_loader().load_static(folder, model_name);
-        if (source == source_player_table) use_player_textures(def);
+        if (source == source_player_table) ModelRes::use_player_textures(def);
         return def;
     });
 }

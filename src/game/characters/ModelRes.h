@@ -7,9 +7,9 @@
 #pragma once
 #include <cstdint>
 
+#include "game/TickStep.h"
 #include "game/tables/CachedModel.h"
 #include "game/tables/ResTable.h"
-#include "game/TickStep.h"
 
 class ActorDef;
 class Texture;
@@ -139,6 +139,10 @@ class ModelRes : public ResTable, public TickStep {
 
     // The release step: 5 uniques unused for 30 s, then 10 bodies unused for 15 s.
     void process();
+
+    // The player's tables name textures of their own: each stage-0 texture
+    // "NAME" of the model becomes "NAMEx" where the cache has one.
+    static void use_player_textures(ActorDef* def);
 
     // Null restores the game's own loader.
     void set_loader(ModelLoader* l);

@@ -51,15 +51,7 @@ void CarArray::load_params() {
     params = CarParams{};
     if (const GamePlayEntry* e = game_play_res.find_key("CAR", "PreCount"))
         params.pre_count = int32_t(std::strtol(e->value, nullptr, 10));
-    if (const GamePlayEntry* e = game_play_res.find_key("CAR", "speed")) {
-        char* end = nullptr;
-        const float low = float(strtod_l(e->value, &end, c_locale()));
-        if (end != e->value && *end == '-') {
-            const char* second = end + 1;
-            const float high = float(strtod_l(second, &end, c_locale()));
-            if (end != second) params.min_speed = low, params.max_speed = high;
-        }
-    }
+    game_play_res.find_range("CAR", "speed", &params.min_speed, &params.max_speed);
     for (int h = 0; h < 24; ++h) {
         char key[8];
         std::snprintf(key, sizeof key, "C%02d00", h);

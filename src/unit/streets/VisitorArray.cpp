@@ -5,13 +5,24 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
+#include <vector>
 
 #include "city/City.h"
 #include "city/CityArray.h"
 #include "city/OccupierArray.h"
 #include "core/data/GamePlayRes.h"
 #include "core/values/Misc.h"
+#include "firm/Firm.h"
+#include "game/Game.h"
+#include "game/ScenarioRes.h"
+#include "game/Tutorial.h"
 #include "game/characters/CityRes.h"
+#include "game/characters/ModelHeadBodyRes.h"
+#include "game/characters/ModelRes.h"
+#include "game/characters/StaffRes.h"
+#include "game/characters/UnitNameRes.h"
+#include "game/tables/UnitConstants.h"
+#include "unit/Unit.h"
 #include "unit/streets/RandCust.h"
 #include "unit/streets/WalkerArray.h"
 
@@ -29,12 +40,36 @@ void Visitor::drop_special(bool keep_type6) {
     script.clear();
 }
 
+// The special customer's name and look when its entry names a person of
+// the staff table.
+void Visitor::take_special_person(const RandCustEntry& e) {
+    const int names = int(unit_name_res.count());
+    if (e.first_name < 1 || e.first_name > names || e.last_name < 1 || e.last_name > names) return;
+    set_name(std::string(unit_name_res.get_record(e.first_name)->display_name) + " " +
+             unit_name_res.get_record(e.last_name)->display_name);
+    const int n = staff_res.find_by_names(e.first_name, e.last_name);
+    if (n < 1 || n > staff_res.get_record_count()) return;
+    const StaffRecord& staff = *staff_res.get_staff_info(n);
+    look.body_type = 1;
+    if (staff.head) {
+        look.head = staff.head;
+        look.body = staff.model;
+        look.unique_model = 0;
+    } else {
+        look.unique_model = staff.model;
+        look.head = look.body = 0;
+    }
+}
+
 void Visitor::choose_special() {
     Occupier* target = occupier_array.get(restaurant);
-    if (script_visitor || !target || !target->as_firm()) return;
+    if (script_visitor || !target || !target->as_firm() || tutorial.get_lesson() != 0) return;
     int32_t chance = 0, most = 0;
     if (const GamePlayEntry* e = game_play_res.find_key("GVISITOR", "script"))
         chance = int32_t(std::strtol(e->value, nullptr, 10));
+    if (const Scenario* s = game.scenario ? scenario_res.get_scenario(game.scenario) : nullptr;
+        s && s->visitor_script_chance != 0)
+        chance = s->visitor_script_chance;
     if (const GamePlayEntry* e = game_play_res.find_key("GVISITOR", "script/f"))
         most = int32_t(std::strtol(e->value, nullptr, 10));
     if (misc.random(100) > chance) return;
@@ -58,6 +93,7 @@ void Visitor::choose_special() {
     const int32_t scripts = rand_cust.get_type_script_count(e->type);
     const int number = e->script ? e->script : 1 + misc.random(std::max(1, int(scripts)));
     set_script(std::string(RandCust::get_type_name(e->type)) + "_" + std::to_string(number) + ".TXT");
+    take_special_person(*e);
 }
 
 void Visitor::return_to_emitter(int16_t emitter_id) {
@@ -187,6 +223,83 @@ Visitor* Visitor::get_leader() {
     return nullptr;
 }
 
+void Visitor::choose_look(bool reset) {
+    if (reset) look.clear();
+    look.body_type = gender == 1 ? 2 : 6;
+    if (is_player_made_look()) return;
+    const int combinations = model_head_body_res.count();
+    const int draw =
+        1 + misc.random(combinations + (model_res.head_count() + model_res.body_count()) / 4 + 1);
+    if (draw <= combinations) {
+        std::vector<const HeadBodyRecord*> list;
+        for (int n = 1; n <= combinations; ++n) {
+            const HeadBodyRecord* r = model_head_body_res.get_record(n);
+            const bool allowed = game.scenario != 0 ? r->scenario_use != 0 : r->free_play_use != 0;
+            if (r->unit_type == Unit::type_customer && (r->gender == 'M') == (gender == 1) && allowed)
+                list.push_back(r);
+        }
+        look.head = look.body = 0;
+        if (!list.empty()) {
+            const HeadBodyRecord* r = list[size_t(misc.random(int(list.size())))];
+            look.head = r->head_number;
+            look.body = r->body_number;
+            return;
+        }
+    }
+    const int16_t level = int16_t(std::clamp(expectation1 / 20, 1, 5));
+    int16_t heads[VisitorParty::max_members] = {}, bodies[VisitorParty::max_members] = {};
+    int16_t others = 0;
+    for (int k = 0; in_party && k < party.count && k < VisitorParty::max_members; ++k)
+        if (const Visitor* m = visitor_array.get(party.members[k]); m && m != this) {
+            heads[others] = m->look.head;
+            bodies[others++] = m->look.body;
+        }
+    auto taken = [others](const int16_t* list, int16_t n) {
+        return std::find(list, list + others, n) != list + others;
+    };
+    if (reset || !look.head || taken(heads, look.head)) {
+        look.head = look.head_texture = 0;
+        look.choose_head(Unit::type_customer, heads, others, level, false);
+    }
+    if (reset || !look.body || taken(bodies, look.body)) {
+        look.body = look.body_texture = look.body_texture2 = look.extra_texture = 0;
+        look.choose_body(Unit::type_customer, bodies, others, level, false);
+    }
+}
+
+bool Visitor::is_player_made_look() const {
+    const HeadModel* h =
+        look.head >= 1 && look.head <= model_res.head_count() ? model_res.get_head(look.head) : nullptr;
+    const BodyModel* b =
+        look.body >= 1 && look.body <= model_res.body_count() ? model_res.get_body(look.body) : nullptr;
+    return h && b && h->source == source_player_made && b->source == source_player_made;
+}
+
+void Visitor::set_expectations(int16_t firm_id) {
+    expectation1 = expectation2 = expectation3 = 0;
+    Occupier* o = firm_id ? occupier_array.get(firm_id) : nullptr;
+    Firm* firm = o ? o->as_firm() : nullptr;
+    if (!firm) return;
+    firm->update_menu_rating();
+    const int m = firm->get_price_rating() / 2, f = firm->get_rating();
+    auto wander = [](int value) {
+        return std::clamp(value + misc.random(quality_rand_range) - quality_rand_offset, 0, 100);
+    };
+    switch (misc.random(3)) {
+        case 0:
+            expectation1 = int16_t(m);
+            expectation2 = uint8_t(wander(m));
+            break;
+        case 1:
+            expectation2 = uint8_t(f);
+            expectation1 = int16_t(wander(f));
+            break;
+        default:
+            expectation1 = int16_t(std::clamp((m + f) / 2, 0, 100));
+            expectation2 = uint8_t(expectation1);
+    }
+}
+
 void Visitor::add_companions(int n) {
     WalkerEmitter* e = walker_emitter_array.get(current_emitter);
     if (!e) return;
@@ -244,8 +357,10 @@ int32_t Visitor::send_out(bool form_party) {
         add_companions(companions_for(g));
     }
     for (int k = 0; k < (in_party ? party.count : 1) && k < VisitorParty::max_members; ++k)
-        if (Visitor* m = in_party ? visitor_array.get(party.members[k]) : this)
-            m->expectation1 = m->expectation2 = 0;
+        if (Visitor* m = in_party ? visitor_array.get(party.members[k]) : this) {
+            m->set_expectations(0);
+            m->choose_look(false);
+        }
     const int32_t w = walker_array.start_for_visitor(emitter_id, id);
     if (w) {
         walker = w;

@@ -13,6 +13,8 @@
 #include "game/TickStep.h"
 #include "unit/UnitRecords.h"
 
+struct RandCustEntry;
+
 // The leader (slot 0) and up to three companions who go out together.
 struct VisitorParty {
     static constexpr int max_members = 4;
@@ -66,10 +68,11 @@ struct Visitor {
     uint8_t will_go = 0;         // may enter any open restaurant it passes
     uint8_t script_visitor = 0;  // made by a script; never a special customer
     uint8_t scripted = 0;
-    int16_t special_id = 0;        // the special customer it plays, 0 none
-    int16_t restaurant = 0;        // occupier number of the target restaurant, 0 for none
-    uint8_t expectation2 = 0;      // 0..100
-    int16_t expectation1 = 0;      // 0..100
+    int16_t special_id = 0;  // the special customer it plays, 0 none
+    int16_t restaurant = 0;  // occupier number of the target restaurant, 0 for none
+    uint8_t expectation3 = 0;
+    uint8_t expectation2 = 0;      // 0..100: the quality it expects
+    int16_t expectation1 = 0;      // 0..100: its budget, and the level of its look
     int16_t favourite_recipe = 0;  // RECIPE record, 0 none
     uint8_t party_member = 0;      // 1 for a companion
     uint8_t in_party = 0;
@@ -95,6 +98,15 @@ struct Visitor {
     // A class drawn by the weights of its city's record for its origin;
     // unchanged when none is drawn.
     void choose_class();
+    // Body type 2 or 6 by gender; a head and body of player-made people
+    // when both are, else now and then a player-made combination of a
+    // customer of its gender allowed in this game, else a head and a body
+    // of the tables at the level of its budget, none the same as another
+    // member's. With reset, the old look goes first.
+    void choose_look(bool reset);
+    // From the restaurant's menu rating and rating by one of three rules;
+    // all 0 without a restaurant.
+    void set_expectations(int16_t firm_id);
     // For a visitor in a party, its first member that is no companion; null
     // when alone.
     Visitor* get_leader();
@@ -109,13 +121,19 @@ struct Visitor {
     // entry stays; else the entry goes back to the pool and the script name
     // is emptied.
     void drop_special(bool keep_type6 = false);
-    // Bound for an open target, by the "GVISITOR" "script" chance and while
-    // its restaurant seats fewer than "script/f" special customers: a pool
-    // entry with its script "<TYPE>_<n>.TXT". A party gets no "CHEF_JOIN".
+    // Bound for an open target outside a tutorial lesson, by the "GVISITOR"
+    // "script" chance (the scenario's own when it has one) and while its
+    // restaurant seats fewer than "script/f" special customers: a pool entry
+    // with its script "<TYPE>_<n>.TXT", and the name and look of the staff
+    // record the entry names. A party gets no "CHEF_JOIN".
     void choose_special();
     // Back on the emitter's waiting list; a leader unlinks its party; the
     // walker link goes.
     void return_to_emitter(int16_t emitter_id);
+
+  private:
+    bool is_player_made_look() const;
+    void take_special_person(const RandCustEntry& e);
 };
 
 class VisitorArray {
@@ -157,6 +175,15 @@ class VisitorArray {
     // The leader of a new group for the restaurant (0: none): type 0 single,
     // 1 couple, 2 to 4 that many; -1 any of them; 0 above 4.
     int32_t create_group(int16_t city_id, int type, int16_t restaurant);
+    // A lone visitor made by an event script for the restaurant: origin,
+    // class, age, gender, name and script (their limits hold), marked a
+    // script visitor. Look type 1 takes unique model a; 2, 5, 6 and 9 are
+    // the body type with head a and body b. Those five also take c as the
+    // look's last field and send the visitor on its way; any other look
+    // type leaves the look and the visitor at home. Its id.
+    int32_t add_script_visitor(int16_t city_id, uint8_t origin, uint8_t visitor_class, int16_t age,
+                               uint8_t gender, const std::string& name, const std::string& script,
+                               int16_t restaurant, int16_t look_type, int16_t a, int16_t b, int16_t c);
     // Keeps each populated city's walkers near the hour's share of its
     // people: sends parties out of the emitters or calls walkers back.
     void control_population(int hour);
@@ -171,9 +198,11 @@ class VisitorArray {
         population_stamp = 0;
         visit_stamp = -1;
     }
-    // One frame's step; the runs below join it once walkers walk the lanes
-    // and into restaurants (until then parties would stand at the entrances).
-    void process() { process_step.mark(); }
+    // One frame's step: the timers below.
+    void process() {
+        process_step.mark();
+        run_timers();
+    }
     // Population control at most once in "GVISINTR" game minutes (read each
     // time), then restaurant visits at most once in "GVISINT".
     void run_timers();

@@ -62,7 +62,11 @@ int32_t VisitorArray::create_group(int16_t city_id, int type, int16_t restaurant
     Visitor* lead = make();
     lead->origin = Visitor::origin_local;
     lead->choose_class();
-    if (type == 0) return lead->id;
+    if (type == 0) {
+        lead->set_expectations(restaurant);
+        lead->choose_look(true);
+        return lead->id;
+    }
     VisitorParty party;
     party.count = 1;
     party.roles[0] = VisitorParty::role_leader;
@@ -86,8 +90,44 @@ int32_t VisitorArray::create_group(int16_t city_id, int type, int16_t restaurant
     }
     lead->in_party = 1;
     for (int k = 0; k < party.count; ++k) get(party.members[k])->party = party;
-    (void)restaurant;  // expectations from the restaurant come with its ratings
+    for (int k = 0; k < party.count; ++k) {
+        Visitor* m = get(party.members[k]);
+        m->set_expectations(restaurant);
+        m->choose_look(true);
+    }
     return lead->id;
+}
+
+int32_t VisitorArray::add_script_visitor(int16_t city_id, uint8_t origin, uint8_t visitor_class, int16_t age,
+                                         uint8_t gender, const std::string& name, const std::string& script,
+                                         int16_t restaurant, int16_t look_type, int16_t a, int16_t b,
+                                         int16_t c) {
+    const int32_t id = create_group(city_id, 0, restaurant);
+    Visitor* v = get(id);
+    if (!v) return 0;
+    v->origin = origin;
+    v->visitor_class = visitor_class;
+    v->age = age;
+    v->gender = gender;
+    v->set_name(name);
+    v->set_script(script);
+    v->restaurant = restaurant;
+    v->script_visitor = 1;
+    if (look_type == 1) {
+        v->look.body_type = 1;
+        v->look.unique_model = a;
+        v->look.head = v->look.body = 0;
+    } else if (look_type == 2 || look_type == 5 || look_type == 6 || look_type == 9) {
+        v->look.body_type = look_type;
+        v->look.head = a;
+        v->look.body = b;
+        v->look.unique_model = 0;
+    } else {
+        return id;
+    }
+    v->look.extra_texture = c;
+    walker_array.send_group_to_restaurant(restaurant, id);
+    return id;
 }
 
 void VisitorArray::control_population(int hour) {

@@ -1,5 +1,7 @@
 // The walkers of every city by id (record number, from 1; emptied numbers
-// are taken again); it owns them and keeps each city's list.
+// are taken again); it owns them and keeps each city's list. It makes them
+// for visitors leaving an emitter, for parties heading to a restaurant and
+// for guests coming out of one, moves them each frame and calls them back.
 #pragma once
 #include <cstdint>
 
@@ -7,9 +9,17 @@
 #include "game/TickStep.h"
 #include "unit/streets/Walker.h"
 
+class Firm;
+
 class WalkerArray {
   public:
-    void load_params() {}
+    static constexpr int growth = 50;
+    // How far back of the entrance lane a party for a restaurant starts.
+    static constexpr int max_lanes_back = 5;
+
+    // "WALKER" "speed" ("%f-%f"); a missing or unreadable value keeps the
+    // range.
+    void load_params();
     // A walker of the city, listed there; its id.
     int32_t add_walker(int16_t city_id);
     // A walker for the visitor coming out of the restaurant at (x, y),
@@ -21,11 +31,14 @@ class WalkerArray {
     // emitter's cell; 0 refused (no road near, or a member already
     // walking or seated).
     int32_t start_for_visitor(int16_t emitter_id, int32_t visitor_id);
-    // A leader with a follower for each companion (one walker alone) on the
-    // first road of the cells beside (x, y) and (x, y) itself; 0 refused.
-    int32_t spawn_group(int16_t cell_x, int16_t cell_y, int32_t visitor_id);
+    // A leader with a follower for each companion (one walker alone).
+    // Without a restaurant on the first road of the cells beside (x, y) and
+    // (x, y) itself; with one 1 to 5 lanes before an entrance lane of its
+    // entrance road, never on a crossing unless back at that lane, the way
+    // there on the leader's route. 0 refused.
+    int32_t spawn_group(int16_t cell_x, int16_t cell_y, int32_t visitor_id, Firm* restaurant = nullptr);
     // The group (every member may go in where it passes, each its leader's
-    // target) started on the restaurant's entrance road; 0 refused.
+    // target) started toward the restaurant's entrance; 0 refused.
     int32_t send_group_to_restaurant(int16_t firm_id, int32_t visitor_id);
     // Whether population control may call the walker back: no follower, no
     // party not wholly following it, none entering a restaurant or heading
@@ -34,7 +47,7 @@ class WalkerArray {
     // Every walker of the walker's party (a follower names its leader's)
     // deleted, their visitors sent home.
     void release_walker(int32_t id);
-    // Takes the walker out of its city's list and deletes it.
+    // Its actors released, out of its city's list and its door's, deleted.
     void delete_walker(int32_t id);
     // Null when the record is empty or out of range.
     Walker* get(int32_t id) const { return store.get(id); }
@@ -42,12 +55,15 @@ class WalkerArray {
     int size() const { return store.size(); }
     // Deletes every walker without touching the cities.
     void clear() { store.clear(); }
-    // One step of the walkers; their movement comes with the streets.
-    void process() { process_step.mark(); }
+    // One frame: every walker not marked for deletion updates (the last
+    // first), then the marked ones are deleted; nothing at game speed 0.
+    void process();
     TickStep process_step;
 
+    float speed_min = 40, speed_max = 60;  // units a second
+
   private:
-    OwnedStore<Walker> store{"WalkerA", 20};
+    OwnedStore<Walker> store{"WalkerA", growth};
 };
 
 extern WalkerArray walker_array;

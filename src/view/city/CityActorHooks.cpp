@@ -1,5 +1,5 @@
 // The city view's per-actor hooks: windows lit by the hour, cars on the
-// terrain with their signal lights.
+// terrain with their signal lights, walkers on the terrain.
 #include <algorithm>
 
 #include "city/City.h"
@@ -20,6 +20,7 @@
 #include "game/calendar/GameClock.h"
 #include "game/world/CarRes.h"
 #include "unit/streets/Car.h"
+#include "unit/streets/Walker.h"
 #include "view/city/CityView.h"
 
 namespace {
@@ -119,6 +120,17 @@ bool CityView::get_car_part(Car& car, int part, CarPart* out) {
     out->width = light->width;
     out->height = light->height;
     return true;
+}
+
+void CityView::update_walker_actor(Actor* actor, Walker* walker) {
+    if (!actor || !walker) return;
+    if (const City* city = city_array.get(walker->city_id)) {
+        const float x = std::clamp(walker->x, 0.0f, float(city->width) * 256.0f - 0.01f);
+        const float y = std::clamp(walker->y, 0.0f, float(city->height) * 256.0f - 0.01f);
+        city->get_plane_height(x, y, &walker->z, true);
+    }
+    actor->set_position(Vector3{walker->x, walker->y, walker->z});
+    actor->set_rotation(walker->heading * deg_to_rad, 0, 0);
 }
 
 void CityView::update_car_actor(Actor* actor, Car* car) {

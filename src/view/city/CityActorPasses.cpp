@@ -16,20 +16,29 @@
 #include "engine/mesh/Plane.h"
 #include "engine/model/Actor.h"
 #include "engine/model/ActorDef.h"
+#include "engine/model/AnimDef.h"
+#include "engine/model/BoneTree.h"
+#include "engine/model/NameCompare.h"
 #include "engine/particle/Billboard.h"
 #include "engine/scene/SceneSector.h"
+#include "engine/scene/TransformNode.h"
 #include "firm/Firm.h"
 #include "firm/FirmTables.h"
 #include "firm/FirmUpgradeArray.h"
+#include "game/characters/ModelRes.h"
+#include "game/tables/UnitConstants.h"
 #include "game/world/CarRes.h"
 #include "interior/Floor.h"
 #include "interior/InteriorTables.h"
 #include "interior/items/Item.h"
 #include "interior/items/ItemArray.h"
 #include "interior/items/ItemKinds.h"
+#include "shell/sound/SoundMan.h"
 #include "system/Sys.h"
 #include "unit/Unit.h"
 #include "unit/streets/Car.h"
+#include "unit/streets/Walker.h"
+#include "unit/streets/WalkerRes.h"
 #include "view/city/CityView.h"
 
 namespace {
@@ -386,7 +395,103 @@ void CityView::update_car_actors() {
     }
 }
 
+ActorDef* CityView::walker_body_model(const UnitLook& look) {
+    if (look.unique_model > 0)
+        return look.unique_model <= model_res.unique_count()
+                   ? model_res.get_unique_model(look.unique_model)->get_model()
+                   : nullptr;
+    if (look.body < 1 || look.body > model_res.body_count()) return nullptr;
+    // A walking body whose name kept it from its street copies shows its own model.
+    WalkerType* type = walker_res.get(look.body);
+    if (ActorDef* street = type ? type->get_model() : nullptr) return street;
+    return model_res.get_body(look.body)->get_model();
+}
+
+ActorDef* CityView::walker_head_model(const UnitLook& look) {
+    if (look.unique_model > 0 || look.head < 1 || look.head > model_res.head_count()) return nullptr;
+    return model_res.get_head(look.head)->get_model();
+}
+
+Actor* CityView::create_walker_actor(ActorDef* model, Walker* walker, int part) {
+    City* city = city_array.get(walker->city_id);
+    if (!model || !city || !city->scene) return nullptr;
+    int number = 0;
+    if (part == 0) {
+        // Bodies playing the street set share their mesh.
+        const AnimDef* first = model->get_anim_def();
+        const bool shared = first && compare_names_no_case(first->get_name(), "WALKER") == 0;
+        Actor* a = new_actor(model, shared, kind_walker_body, walker, &number);
+        walker->body_actor = number;
+        build_city_sector_grid(*city);
+        if (city->terrain_sector_count > 0) static_cast<SceneSector*>(city->terrain_sectors[0])->add_actor(a);
+        return a;
+    }
+    Actor* a = new_actor(model, true, kind_walker_head, walker, &number);
+    walker->head_actor = number;
+    const Actor* body = actor_list.get(walker->body_actor);
+    if (SceneSector* sector = body && body->get_owner() == walker ? body->get_sector() : nullptr)
+        sector->add_actor(a);
+    return a;
+}
+
+namespace {
+
+// The head rides on the body's head bone (the "UNITMDL" "CUHB" bone when the
+// model has none); a head of kind 2 sits one unit forward on it.
+void hang_walker_head(Actor& head, const Actor& body, int16_t head_record) {
+    const ActorDef* def = body.get_def();
+    const ModelData* model = def ? def->get_model() : nullptr;
+    const BoneTree* bones = model ? model->get_bones() : nullptr;
+    int bone = bones ? bones->find_bone(1) : -1;
+    if (bone < 0) bone = cust_head_body;
+    Plane* mesh = body.get_mesh();
+    TransformNode* frame =
+        mesh && bone >= 0 && bone < mesh->get_frame_count() ? mesh->get_frame(bone) : nullptr;
+    TransformNode* node = head.get_node();
+    if (!frame || !node) return;
+    node->set_parent(frame);
+    if (model_res.get_head(head_record)->unit_kind == 2) {
+        node->local._41 = 1;
+        node->local._42 = 0;
+        node->local._43 = 0;
+    }
+    node->set_changed();
+}
+
+}  // namespace
+
 void CityView::update_walker_actors() {
-    // Walkers have no looks nor models until the streets come; their list
-    // stays empty.
+    City* city = get_city();
+    if (!city) return;
+    const int count = city->get_walker_count();
+    for (int n = 1; n <= count; ++n) {
+        Walker* w = city->get_walker(n);
+        if (!w) continue;
+        Actor* body = actor_list.get(w->body_actor);
+        if (!body || body->get_owner() != w) {
+            body = create_walker_actor(walker_body_model(w->look), w, 0);
+            if (!body) continue;
+        } else if (!stagger_due(n - 1, count, uint32_t(sys.frame_count), body->is_visible())) {
+            continue;
+        }
+        Actor* head = actor_list.get(w->head_actor);
+        if (head && head->get_owner() != w) head = nullptr;
+        const Vector3 p{w->x, w->y, w->z};
+        body->set_position(p);
+        if (body->get_anim()) body->set_action(w->action, w->anim_start);
+        if (!head)
+            if (ActorDef* model = walker_head_model(w->look)) {
+                head = create_walker_actor(model, w, 1);
+                if (head) hang_walker_head(*head, *body, w->look.head);
+            }
+        if (TransformNode* node = head ? head->get_node() : nullptr) node->set_changed();
+        if (SceneSector* sector = get_grid_sector(*city, p.x, p.y); sector && sector != body->get_sector()) {
+            for (Actor* a : {body, head})
+                if (a) {
+                    if (SceneSector* old = a->get_sector()) old->remove_actor(a);
+                    sector->add_actor(a);
+                }
+        }
+        sound_man.play_unit_sound(body);
+    }
 }

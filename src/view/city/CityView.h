@@ -15,6 +15,8 @@ class ActorDef;
 class Panel;
 class Building;
 class Car;
+class Walker;
+struct UnitLook;
 class Item;
 struct LandTextureCache;
 class PlaceBui;
@@ -190,7 +192,14 @@ class CityView : public BaseView {
     Actor* create_traffic_light_actor(ActorDef* model, TrafficLight* light);
     Actor* create_building_upgrade_actor(ActorDef* model, Building* building, int storey);
     Actor* create_place_building_actor(ActorDef* model, PlaceBui* place);
+    // A walker's body (part 0) or head (part 1), in the body's sector.
+    Actor* create_walker_actor(ActorDef* model, Walker* walker, int part);
     static constexpr int kind_car_body = 16;
+    // What a walker's look shows: a unique model; else the street model of
+    // a walking body, or the body's own; its head's model (none for a
+    // unique model). Null when the look names nothing in the tables.
+    static ActorDef* walker_body_model(const UnitLook& look);
+    static ActorDef* walker_head_model(const UnitLook& look);
     // Whether a car or walker (index from 0 of count) is updated this
     // frame: every frame when seen in the last one, else one frame in
     // count / 20, staggered by index.
@@ -225,6 +234,8 @@ class CityView : public BaseView {
     // A car's actor: part 0 its body of that model (kind 16), parts 1 to 9
     // its signal-light billboards (kinds 17 to 25) in the body's sector.
     Actor* create_car_actor(ActorDef* model, Car* car, int part);
+    // A walker's body on the terrain under it, turned by its heading.
+    void update_walker_actor(Actor* actor, Walker* walker);
     // The night and day render flags of a window material.
     static constexpr int32_t window_night = 10;
     static constexpr int32_t window_day = 0x20010;

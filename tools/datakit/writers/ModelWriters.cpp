@@ -468,6 +468,10 @@ ModelBytes street_light_smo(const std::string& type, uint32_t colour) {
 }
 
 ModelBytes character_am1() {
+    return character_am1(nullptr);
+}
+
+ModelBytes character_am1(const char* texture) {
     std::vector<Am3Bone> bones = character_bones();
     Box body;
     for (size_t bone = 0; bone < bones.size(); ++bone) {
@@ -484,8 +488,12 @@ ModelBytes character_am1() {
     m.vertices = body.vertices;
     MeshStream s;
     s.version = 500;
-    s.frames = int32_t(bones.size());
     s.materials = {m};
+    s.frames = int32_t(bones.size());
+    if (texture) {
+        s.materials[0].texture = 0;
+        s.textures = {{texture, {}}};
+    }
     s.bounds[2] = 20;
     s.bounds[3] = 60;
     return make_skinned_stream(s);

@@ -122,6 +122,8 @@ ModelBytes street_light_smo(const std::string& type, uint32_t colour);
 // one box per bone of `character_bones`, stacked 10 units apart up z, and
 // its level file COOK#2.AM1 (no frames of its own, one quad per bone).
 ModelBytes character_am1();
+// The same body whose one material shows the texture of that name.
+ModelBytes character_am1(const char* texture);
 ModelBytes character_am1_level2();
 
 }  // namespace writers
