@@ -1,7 +1,8 @@
 // The kit city in the running game on the real GL device, saved and loaded
 // again as the quick save and quick load do it: outside and inside a
 // restaurant, the frame drawn from the loaded game has the pixels of the
-// frame before the save, and the city's sections write the same bytes.
+// frame before the save, and the city's sections write the same bytes. The
+// streets' cars and walkers are taken away first.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -21,6 +22,8 @@
 #include "save/GameFileArray.h"
 #include "support/ShotCopy.h"
 #include "system/Sys.h"
+#include "unit/streets/CarArray.h"
+#include "unit/streets/WalkerArray.h"
 #include "view/city/CityView.h"
 
 namespace {
@@ -67,6 +70,12 @@ bool run_save_and_load(SaveRun& r, bool inside) {
             if (frame == 1) {
                 if (!kit_game::mouse_to_the_middle()) return false;
                 sys.set_speed(0, false);
+                // Cars and walkers are no part of the city's sections: the
+                // frames compare the city without them.
+                for (int n = car_array.size(); n >= 1; --n)
+                    if (car_array.get(n)) car_array.delete_car(n);
+                for (int n = walker_array.size(); n >= 1; --n)
+                    if (walker_array.get(n)) walker_array.delete_walker(n);
                 if (inside && firm_array.get(1)) city_view.enter_firm_floor(firm_array.get_id(1), 1);
             } else if (!loaded_at && frame >= settle_frames && !city_view.camera.is_moving()) {
                 r.before = KitGame::back_buffer();
