@@ -7,6 +7,8 @@
 #include <cstdlib>
 
 #include "core/memory/Err.h"
+#include "engine/texture/Texture.h"
+#include "engine/texture/TextureArray.h"
 #include "platform/system/CursorCount.h"
 #include "platform/system/Path.h"
 #include "platform/window/FileChooser.h"
@@ -139,6 +141,18 @@ void CityEditMenu::draw_menu(uint8_t layers) {
 
 int CityEditMenu::detect_menu() {
     return root ? root->detect() : 0;
+}
+
+void CityEditMenu::set_palette(const char* texture_name, PaletteHandler handler, float scale) {
+    palette_name = texture_name ? texture_name : "";
+    palette_width = palette_height = 0;
+    if (texture_name)
+        if (Texture* t = texture_array.get_texture(texture_name, Texture::kind_2d)) {
+            palette_width = t->width;
+            palette_height = t->height;
+            texture_array.release_texture(t);
+        }
+    host->set_palette(texture_name, handler, scale);
 }
 
 // ---- File dialogs ----

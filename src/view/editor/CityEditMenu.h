@@ -14,8 +14,8 @@ class EditMenuItem;
 
 // A command started from a menu item.
 using EditCommand = void (*)(EditMenuItem* item);
-// A tool palette's click handler.
-using PaletteHandler = void (*)();
+// A tool palette's click handler: 1 when it took the frame's input.
+using PaletteHandler = int (*)();
 
 // The services the commands use; every answer of this base is "nothing".
 class EditorHost {
@@ -39,6 +39,11 @@ class EditorHost {
     // the game answers).
     virtual int choose_entry(const char* title, const char* const* list) {
         (void)title, (void)list;
+        return 0;
+    }
+    // 1 for Yes to the question.
+    virtual int ask_yes_no(const char* question) {
+        (void)question;
         return 0;
     }
     // Nonzero when a colour was chosen into *colour (which holds the present one).
@@ -123,10 +128,15 @@ class CityEditMenu {
     }
     int choose_name(const char* title, const char* const* list) { return host->choose_name(title, list); }
     int choose_entry(const char* title, const char* const* list) { return host->choose_entry(title, list); }
+    int ask_yes_no(const char* question) { return host->ask_yes_no(question); }
     int pick_colour(uint32_t* colour) { return host->pick_colour(colour); }
-    void set_palette(const char* texture_name, PaletteHandler handler, float scale) {
-        host->set_palette(texture_name, handler, scale);
-    }
+    // The palette shown is remembered with its texture's size (0 x 0 when
+    // the texture cannot be loaded) for the click handlers.
+    void set_palette(const char* texture_name, PaletteHandler handler, float scale);
+    void remove_palette() { set_palette(nullptr, nullptr, 1.0f); }
+    const char* get_palette_name() const { return palette_name.c_str(); }
+    int get_palette_width() const { return palette_width; }
+    int get_palette_height() const { return palette_height; }
     // Null puts the inert host back.
     void set_host(EditorHost* h) { host = h ? h : &inert_host; }
 
@@ -136,6 +146,8 @@ class CityEditMenu {
     static EditorHost inert_host;
     EditMenuItem* root = nullptr;
     EditorHost* host = &inert_host;
+    std::string palette_name;
+    int palette_width = 0, palette_height = 0;
 };
 
 extern CityEditMenu city_edit_menu;

@@ -32,6 +32,9 @@ constexpr float cell = 256.0f;
 
 class EditorToolFixture : public ::testing::Test {
   protected:
+    EditorToolFixture() : view(own_view) {}
+    // The commands' tests run on the game's city view.
+    explicit EditorToolFixture(CityView& shown) : view(shown) {}
     void SetUp() override {
         road_res.init();
         view.city_id = city_array.add_city(city_side, city_side, 0);
@@ -184,7 +187,8 @@ class EditorToolFixture : public ::testing::Test {
 
     test_support::FakeClock clock{100000};
     View3D camera;
-    CityView view;
+    CityView own_view;
+    CityView& view;
     City* city = nullptr;
     SceneSector* ground = nullptr;
 };
