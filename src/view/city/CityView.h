@@ -12,6 +12,8 @@
 
 class Actor;
 class ActorDef;
+class Curve;
+struct CurvePoint;
 class Panel;
 class Building;
 class Car;
@@ -416,6 +418,22 @@ class CityView : public BaseView {
     int16_t edit_curve_count = 0;
     uint8_t edit_curve_show = 0;
     uint8_t edit_cbox_stage = 0;
+    // The curve tools: the points clicked, the kind drawn (0 straight, 1
+    // Bezier), the last picked point's number, the point grabbed and its
+    // curve, the drop's snap (1 surface, 2 another curve's end) and the
+    // drag plane (0 facing the camera, 1 horizontal, 2 x fixed, 3 y fixed).
+    Vector3 edit_curve_points[4] = {};
+    int8_t edit_curve_kind = 0;
+    int8_t edit_curve_which = 0;
+    CurvePoint* edit_curve_grab = nullptr;
+    Curve* edit_curve_grab_curve = nullptr;
+    int8_t edit_curve_snap = 0;
+    int8_t edit_curve_axis = 1;
+    // The city box tool's corners.
+    Vector3 edit_cbox_from = {};
+    float edit_cbox_to_x = 0, edit_cbox_to_y = 0, edit_cbox_to_z = 0;
+    // The length of the normals drawn by mode 47.
+    float edit_normal_length = 1.0f;
     int32_t place_building_preview = 0;
     int16_t edit_place_kind = 0;
     // Editor settings the commands set and the tools read.

@@ -21,3 +21,44 @@ void name_selected_roads(EditMenuItem* item);
 int32_t road_palette_code(int size, int px, int py);
 // Where the next road check starts (kept for the whole run).
 int16_t& road_check_start();
+
+// ---- Curves (CurveCommands.cpp): one set for the city view, one for the
+// place view; each acts on the curves of the shown city or place, visited
+// from the last to the first. ----
+void select_all_curve_points(EditMenuItem* item);
+void unselect_all_curve_points(EditMenuItem* item);
+void toggle_curve_points(EditMenuItem* item);
+void reverse_all_curves(EditMenuItem* item);
+void delete_selected_curves(EditMenuItem* item);
+void delete_all_curves(EditMenuItem* item);
+// Each selected joint of two Bezier curves moves onto the line between its
+// neighbouring control points.
+void join_bezier_curves(EditMenuItem* item);
+void start_curve_drawing(EditMenuItem* item);
+void start_curve_editing(EditMenuItem* item);
+void set_curve_drag_plane(EditMenuItem* item);
+void set_curve_snap(EditMenuItem* item);
+void discard_curve_points(EditMenuItem* item);
+void place_select_all_curve_points(EditMenuItem* item);
+void place_unselect_all_curve_points(EditMenuItem* item);
+void place_toggle_curve_points(EditMenuItem* item);
+void place_reverse_all_curves(EditMenuItem* item);
+void place_delete_selected_curves(EditMenuItem* item);
+void place_delete_all_curves(EditMenuItem* item);
+void place_join_bezier_curves(EditMenuItem* item);
+void place_start_curve_drawing(EditMenuItem* item);
+void place_start_curve_editing(EditMenuItem* item);
+void place_set_curve_drag_plane(EditMenuItem* item);
+void place_set_curve_snap(EditMenuItem* item);
+void place_discard_curve_points(EditMenuItem* item);
+
+// ---- City boxes, boundary planes, actor kinds (BoxCommands.cpp) ----
+void delete_selected_city_boxes(EditMenuItem* item);
+void delete_all_city_boxes(EditMenuItem* item);
+// A plane through the ground point under the screen's centre, facing the
+// view direction; it becomes the selected one.
+void add_boundary_plane(EditMenuItem* item);
+void delete_boundary_plane(EditMenuItem* item);
+// Selector 2, 6, 13, 14, 16, 26, 28, 30 or 32: that group of actor kinds
+// hidden or shown by the state of its first kind.
+void toggle_actor_kinds(EditMenuItem* item);
