@@ -62,3 +62,23 @@ void delete_boundary_plane(EditMenuItem* item);
 // Selector 2, 6, 13, 14, 16, 26, 28, 30 or 32: that group of actor kinds
 // hidden or shown by the state of its first kind.
 void toggle_actor_kinds(EditMenuItem* item);
+
+// ---- Terrain, land textures, city files (TerrainCommands.cpp) ----
+// Selector 0: into the shown city; else into a new city of the picture's
+// size less one. A bad bitmap is refused with a message and changes nothing.
+void load_terrain_from_bitmap(EditMenuItem* item);
+void new_city(EditMenuItem* item);
+void remove_all_water(EditMenuItem* item);
+void toggle_water(EditMenuItem* item);
+void open_land_texture_palette(EditMenuItem* item);
+void fill_land_texture_by_height(EditMenuItem* item);
+// Selector -1: into a new city of the map's size; else the map's parts the
+// selector's load flags name into the shown city. Only a listed map loads.
+void load_city_file(EditMenuItem* item);
+void save_city_file(EditMenuItem* item);
+void view_whole_city(EditMenuItem* item);
+void reapply_camera(EditMenuItem* item);
+// The listed map whose file name ends the chosen path (case ignored, at a
+// folder boundary), the last listed first; null when none.
+class CityFile;
+CityFile* find_listed_city_file(const char* chosen);

@@ -159,10 +159,21 @@ void CityEditMenu::set_palette(const char* texture_name, PaletteHandler handler,
 
 namespace {
 
+plat::SaveFormInput* save_input = nullptr;
+
 int choose_with_platform(const EditorFileDialog& dialog, std::string& chosen) {
-    // The platform has an open form only: a save dialog answers cancelled.
-    if (dialog.flags & EditorFileDialog::create_prompt) return 0;
     const plat::FileFilter filter = {dialog.filter_label, dialog.filter_pattern};
+    if (dialog.flags & EditorFileDialog::create_prompt) {
+        plat::SaveFileRequest request;
+        request.title = dialog.title;
+        request.folder = plat::resolve_path(dialog.folder);
+        request.filters = &filter;
+        request.filter_count = 1;
+        request.default_extension = dialog.default_extension;
+        request.overwrite_prompt = (dialog.flags & EditorFileDialog::overwrite_prompt) != 0;
+        if (save_input) return plat::run_save_form(request, *save_input, chosen) == 1 ? 1 : 0;
+        return plat::choose_save_file(sys.window, request, chosen) == 1 ? 1 : 0;
+    }
     plat::OpenFileRequest request;
     request.title = dialog.title;
     request.folder = plat::resolve_path(dialog.folder);
@@ -186,6 +197,10 @@ void EditorFileDialog::set_chooser(Chooser c) {
     chooser = c ? c : choose_with_platform;
 }
 
+void EditorFileDialog::set_save_input(plat::SaveFormInput* input) {
+    save_input = input;
+}
+
 void EditorFileDialog::set_display_hooks(void (*suspend)(), void (*resume)()) {
     suspend_hook = suspend;
     resume_hook = resume;
@@ -203,10 +218,13 @@ int run_file_dialog(const EditorFileDialog& dialog, std::string& chosen) {
     plat::show_cursor(false);
     if (resume_hook) resume_hook();
     if (!picked || path.empty()) return 0;
-    // Only a path below the current folder loses its prefix.
+    // Only a path below the current folder is taken, without its prefix.
     if (!saved.empty() && path.size() > saved.size() && path.compare(0, saved.size(), saved) == 0 &&
         path[saved.size()] == '/')
         path.erase(0, saved.size() + 1);
+    if (path[0] == '/' || path == ".." || path.compare(0, 3, "../") == 0 ||
+        path.find("/../") != std::string::npos)
+        return 0;
     if (path.size() >= size_t(EditorHost::text_size)) return 0;
     chosen = path;
     return 1;

@@ -11,6 +11,9 @@
 #include "ui/Button.h"
 
 class EditMenuItem;
+namespace plat {
+class SaveFormInput;
+}
 
 // A command started from a menu item.
 using EditCommand = void (*)(EditMenuItem* item);
@@ -137,6 +140,11 @@ class CityEditMenu {
     const char* get_palette_name() const { return palette_name.c_str(); }
     int get_palette_width() const { return palette_width; }
     int get_palette_height() const { return palette_height; }
+    // A host that shows the palette by other means tells its size.
+    void set_palette_size(int width, int height) {
+        palette_width = width;
+        palette_height = height;
+    }
     // Null puts the inert host back.
     void set_host(EditorHost* h) { host = h ? h : &inert_host; }
 
@@ -155,7 +163,8 @@ extern CityEditMenu place_edit_menu;
 
 // The editor's file dialogs: the display suspended, the system cursor
 // shown and the current folder kept around the chooser. Open dialogs ask
-// for an existing file; the flags of the save form are passed on.
+// for an existing file; save dialogs (create_prompt set) run the chooser's
+// save form with the prompts the flags ask for.
 struct EditorFileDialog {
     enum Flags : uint32_t {
         must_exist = 0x1000,
@@ -172,14 +181,19 @@ struct EditorFileDialog {
     const char* folder = "";  // relative to the program's folder
     const char* filter_label = "";
     const char* filter_pattern = "*.*";
+    const char* default_extension = "";
     uint32_t flags = open_flags;
 
     // The chooser, replaceable by tests: 1 with the host path in `chosen`.
     using Chooser = int (*)(const EditorFileDialog& dialog, std::string& chosen);
     static void set_chooser(Chooser chooser);
+    // The platform chooser's save form asks this input instead of its
+    // window (tests); null puts the window back.
+    static void set_save_input(plat::SaveFormInput* input);
     static void set_display_hooks(void (*suspend)(), void (*resume)());
 };
 
-// 1 with the chosen path, less the current folder and its slash when it
-// starts with them, in `chosen` (at most 260 characters); 0 when cancelled.
+// 1 with the chosen path, less the current folder and its slash, in
+// `chosen` (at most 260 characters); 0 when cancelled or when the path
+// does not lie below the current folder.
 int run_file_dialog(const EditorFileDialog& dialog, std::string& chosen);
