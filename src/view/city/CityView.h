@@ -38,6 +38,7 @@ class Occupier;
 class PlaceBui;
 class Room;
 class WalkerEmitter;
+class BuildingMesh;
 
 // The camera flight into a place building.
 struct CameraFlight {
@@ -341,6 +342,34 @@ class CityView : public BaseView {
     void detect_place_bridge();
     void detect_draw_river();
     void detect_delete_river();
+    // The editor's object tools (src/view/editor): decorations and street
+    // lights (13 to 15, 24, 25), building-mesh faces (23), plots (31 to
+    // 38), walker emitters (39, 40) and place buildings (41 to 45).
+    void detect_place_decor();
+    void detect_delete_decor();
+    void detect_select_decor();
+    void detect_place_street_light();
+    void detect_delete_street_light();
+    void detect_build_mesh();
+    void detect_place_dummy_building();
+    void detect_delete_dummy_building();
+    void detect_mark_dummy_building();
+    void detect_place_dummy_firm();
+    void detect_delete_dummy_firm();
+    void detect_mark_dummy_firm();
+    void detect_edit_empty_space();
+    void detect_mark_empty_space();
+    void detect_edit_walker_emitter();
+    void detect_mark_walker_emitter();
+    void detect_place_place_building();
+    void detect_assign_place_script();
+    void detect_assign_place_name();
+    void detect_set_place_access();
+    void detect_convert_decor_to_place();
+    // The building-mesh tool's preview actor and model dropped (rebuilt on
+    // the next frame); leaving mode 23 also frees the face list.
+    void drop_mesh_preview();
+    void free_edit_mesh();
     // The road tool's preview of a piece of `code` with its corner cell at
     // (cx, cy): the "RoadBigO" tile on a quad at the highest corner height,
     // the scene's temporary mesh; false when the footprint leaves the map.
@@ -371,6 +400,9 @@ class CityView : public BaseView {
     void setup_decor_actor(Decor* decor);
     // Every decoration of the city.
     void setup_decor_actors(const City& city);
+    // A marked or highlighted actor's mesh shows red, half see-through:
+    // every vertex and material colour, the triangles sorted again.
+    static void highlight_mesh(Plane* mesh);
 
     // The selected restaurant; its occupier kept in last_occupier_id.
     Firm* get_firm() const;
@@ -448,6 +480,29 @@ class CityView : public BaseView {
     float edit_face_width = 256.0f, edit_face_height = 160.0f;
     float edit_light_angle = 0;
     int16_t edit_plane = 0;
+    // The object tools' values: the street light placed and its preview;
+    // the face list being built, its preview and the box being dragged; the
+    // plots placed (types, storeys, facings, costs, sale types, restaurant
+    // values, plot size); the place building's facing, script choice and
+    // access type.
+    int16_t edit_light_type = 1;
+    int32_t edit_light_actor = 0;
+    BuildingMesh* edit_mesh = nullptr;
+    ActorDef* edit_mesh_model = nullptr;
+    int32_t edit_mesh_actor = 0;
+    uint8_t edit_mesh_stage = 0, edit_mesh_tool = 0, edit_mesh_show_back = 0, edit_mesh_45 = 0;
+    float edit_mesh_from[3] = {}, edit_mesh_to[3] = {};
+    int16_t edit_dummy_building = 0;
+    int8_t edit_dummy_a = 2, edit_dummy_facing = 0;
+    float edit_dummy_b = 0;
+    int16_t edit_dummy_c = 3;
+    int16_t edit_firm_building = 0;
+    int8_t edit_firm_e = 2, edit_firm_facing = 0, edit_firm_ai = 1;
+    int16_t edit_firm_pct = 0;
+    int8_t edit_firm_f = 1, edit_firm_g = 2, edit_firm_h = 1, edit_firm_i = 2;
+    int8_t edit_plot_w = 3, edit_plot_h = 3, edit_plot_facing = 0;
+    int8_t edit_place_facing = 0;
+    uint8_t edit_place_a = 0, edit_place_b = 0;
     // The tools' own state: the level height taken, the bridge and river drags.
     float edit_level_z = 0;
     uint8_t edit_level_set = 0;

@@ -33,9 +33,9 @@ void apply_replacement(Plane* mesh, const DecorTextureEntry& entry) {
     }
 }
 
-// A marked decoration shows red, half see-through: every vertex and
-// material colour.
-void mark(Plane* mesh) {
+}  // namespace
+
+void CityView::highlight_mesh(Plane* mesh) {
     constexpr uint32_t marked = 0x88FF0000u;  // device colour: alpha 136, red
     const VertexKindInfo* info = vertex_kind_info(mesh->get_vertex_kind());
     int stride = 0;
@@ -50,9 +50,8 @@ void mark(Plane* mesh) {
         mesh->get_material(i)->ambient = marked;
     }
     mesh->set_changed(Plane::all_changed);
+    mesh->sort_triangles_by_material(true);
 }
-
-}  // namespace
 
 void CityView::setup_decor_actor(Decor* decor) {
     if (!decor || !decor->info) return;
@@ -72,7 +71,7 @@ void CityView::setup_decor_actor(Decor* decor) {
     actor->set_owner(Decor::actor_kind, decor);
     pose_decor_actor(actor, *decor);
     if (Plane* mesh = actor->get_mesh(); mesh && !actor->is_shared()) {
-        if (decor->selected) mark(mesh);
+        if (decor->selected) highlight_mesh(mesh);
         for (int16_t n = 1; n <= decor->get_texture_count(); ++n)
             apply_replacement(mesh, *decor->get_texture_entry(n));
     }

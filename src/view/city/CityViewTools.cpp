@@ -71,6 +71,12 @@ void CityView::leave_tool_mode(int mode) {
         case 19:
             edit_bridge_drag = 0;
             break;
+        case 23:
+            free_edit_mesh();
+            break;
+        case 24:
+            drop_editor_preview(*this, edit_light_actor);
+            break;
         case 20:
             edit_water_drag = 0;
             break;

@@ -218,14 +218,27 @@ int run_file_dialog(const EditorFileDialog& dialog, std::string& chosen) {
     plat::show_cursor(false);
     if (resume_hook) resume_hook();
     if (!picked || path.empty()) return 0;
-    // Only a path below the current folder is taken, without its prefix.
+    // Only a path below the current folder is taken, without its prefix
+    // and the slash after it (unless the folder, a root, ends with one).
+    const bool ends_in_slash = !saved.empty() && saved.back() == '/';
     if (!saved.empty() && path.size() > saved.size() && path.compare(0, saved.size(), saved) == 0 &&
-        path[saved.size()] == '/')
-        path.erase(0, saved.size() + 1);
+        (ends_in_slash || path[saved.size()] == '/'))
+        path.erase(0, saved.size() + (ends_in_slash ? 0 : 1));
     if (path[0] == '/' || path == ".." || path.compare(0, 3, "../") == 0 ||
         path.find("/../") != std::string::npos)
         return 0;
     if (path.size() >= size_t(EditorHost::text_size)) return 0;
     chosen = path;
+    return 1;
+}
+
+int choose_game_file(const EditorFileDialog& dialog, std::string& name) {
+    std::string path;
+    if (!run_file_dialog(dialog, path)) return 0;
+    // Still absolute: outside the game's folder. No step may climb out.
+    if (path.empty() || path[0] == '/' || ("/" + path + "/").find("/../") != std::string::npos) return 0;
+    for (char& c : path)
+        if (c == '/') c = '\\';
+    name = path;
     return 1;
 }

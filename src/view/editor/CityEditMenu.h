@@ -197,3 +197,7 @@ struct EditorFileDialog {
 // `chosen` (at most 260 characters); 0 when cancelled or when the path
 // does not lie below the current folder.
 int run_file_dialog(const EditorFileDialog& dialog, std::string& chosen);
+// 1 with the chosen file's name relative to the game's folder (the current
+// one), in the game's backslash form; 0 when cancelled or when the file
+// lies outside that folder.
+int choose_game_file(const EditorFileDialog& dialog, std::string& name);

@@ -5,10 +5,14 @@
 
 #include "city/Occupier.h"
 #include "city/OccupierArray.h"
+#include "city/buildings/PlaceBui.h"
 #include "core/values/Misc.h"
 #include "game/characters/BuildingNameRes.h"
 #include "game/characters/RestaurantNameRes.h"
 #include "game/world/BuildingRes.h"
+#include "interior/InteriorTables.h"
+#include "interior/PNameRes.h"
+#include "interior/Place.h"
 #include "shell/input/Mouse.h"
 #include "shell/window/Settings.h"
 #include "ui/Font.h"
@@ -116,15 +120,69 @@ std::string walker_emitter_text(int weight, int emitter_type) {
            word(emitter_type, {"Commercial", "Factory", "Shopping", "Residential", "Tourist"}, 1);
 }
 
+namespace {
+
+// The place's name record's key; empty for none.
+std::string place_name(const Place* place) {
+    const int n = place ? place->name_record : 0;
+    return n >= 1 && n <= place_name_res.count() ? place_name_res.get(n)->key : "";
+}
+
+}  // namespace
+
+std::string place_building_text(const PlaceBui& b) {
+    const PlaceRecord* r =
+        b.place_type >= 1 && b.place_type <= place_res.count() ? place_res.get(b.place_type) : nullptr;
+    std::string t = std::string("Place Building: ") + (r ? r->name : "") + "\n";
+    t += std::string("Loc X: ") + Misc::format_number(b.cell_x, 1) + "\t";
+    t += std::string("Loc Y: ") + Misc::format_number(b.cell_y, 1) + "\n";
+    t += std::string("Direction: ") + Misc::format_number(b.rotation, 1) + "\n";
+    const Place* place = b.get_place();
+    if (place) {
+        const std::string name = place_name(place);
+        t += "Place Name: " + (name.empty() ? std::string("No name assigned") : name) + "\nScript: ";
+        t.append(place->get_script_name()).append("\n");
+    } else {
+        t += "Place Name: No name assigned\nScript: No script assigned\n";
+    }
+    if (Place::is_contest_active(place))
+        t.append("Cooking Contest Script: ").append(place->cook_cont.get_script_name()).append("\n");
+    else
+        t += "Cooking Contest Script: No script assigned\n";
+    return t;
+}
+
+std::string place_name_text(const PlaceBui& b) {
+    const std::string name = place_name(b.get_place());
+    return name.empty() ? "Place Building Name: No name assigned\n" : "Place Building Name: " + name;
+}
+
+std::string place_access_text(int access_type) {
+    switch (access_type) {
+        case 0:
+            return "Place Building Access Type: Scenario Only";
+        case 1:
+            return "Place Building Access Type: SandBox Game Only";
+        case 2:
+            return "Place Building Access Type: Scenario & SandBox Game";
+        default:
+            return "";
+    }
+}
+
+void draw_hover_text(const std::string& text) {
+    Color c;
+    c.set(255, 255, 34, 255);
+    font_verdana.draw_text_wrapped(mouse.x + 20, mouse.y, settings.screen_width - 1,
+                                   settings.screen_height - 1, text.c_str(), c);
+}
+
 }  // namespace editor_info
 
 namespace {
 
 void draw_info(const std::string& text) {
-    Color c;
-    c.set(255, 255, 34, 255);
-    font_verdana.draw_text_wrapped(mouse.x + 20, mouse.y, settings.screen_width - 1,
-                                   settings.screen_height - 1, text.c_str(), c);
+    editor_info::draw_hover_text(text);
 }
 
 }  // namespace

@@ -110,6 +110,14 @@ void CityView::reset_editor_settings() {
     edit_face_width = 256.0f;
     edit_face_height = 160.0f;
     edit_light_angle = 0;
+    edit_light_type = 1;
+    edit_light_actor = 0;
+    edit_mesh_stage = edit_mesh_tool = edit_mesh_show_back = edit_mesh_45 = 0;
+    edit_dummy_building = 0, edit_dummy_a = 2, edit_dummy_facing = 0, edit_dummy_b = 0, edit_dummy_c = 3;
+    edit_firm_building = 0, edit_firm_e = 2, edit_firm_facing = 0, edit_firm_ai = 1, edit_firm_pct = 0;
+    edit_firm_f = 1, edit_firm_g = 2, edit_firm_h = 1, edit_firm_i = 2;
+    edit_plot_w = edit_plot_h = 3, edit_plot_facing = 0;
+    edit_place_facing = 0, edit_place_a = edit_place_b = 0;
     edit_plane = 0;
     edit_level_z = 0;
     edit_level_set = 0;

@@ -5,6 +5,8 @@
 #include "city/City.h"
 #include "city/Occupier.h"
 #include "city/OccupierArray.h"
+#include "engine/mesh/Plane.h"
+#include "engine/model/Actor.h"
 #include "engine/view/View3D.h"
 #include "shell/input/Mouse.h"
 #include "view/city/CityView.h"
@@ -64,6 +66,56 @@ int left_press_x() {
 
 int left_press_y() {
     return mouse.tracks[left].press_y;
+}
+
+int press_x_of(int button) {
+    return mouse.tracks[button].press_x;
+}
+
+int press_y_of(int button) {
+    return mouse.tracks[button].press_y;
+}
+
+bool press_in_view(const CityView& view, int button) {
+    const View3D* v = view.get_view();
+    return v && mouse.press_in_area(v->x1, v->y1, v->x2, v->y2, button) != 0;
+}
+
+bool double_click_of(const CityView& view, int button) {
+    const View3D* v = view.get_view();
+    return v && mouse.double_click(v->x1, v->y1, v->x2, v->y2, button);
+}
+
+bool quick_click(const CityView& view) {
+    const View3D* v = view.get_view();
+    return v && mouse.click_in_area(v->x1, v->y1, v->x2, v->y2, left);
+}
+
+bool any_quick_click() {
+    return mouse.any_click(left) != 0;
+}
+
+bool shift_only() {
+    return shift_held() && !ctrl_held() && !alt_held();
+}
+
+bool ctrl_only() {
+    return ctrl_held() && !shift_held() && !alt_held();
+}
+
+bool alt_only() {
+    return alt_held() && !shift_held() && !ctrl_held();
+}
+
+bool no_modifier() {
+    return !shift_held() && !ctrl_held() && !alt_held();
+}
+
+Actor* pick_tagged(CityView& view, int sx, int sy, int kind, Vector3* out) {
+    const Plane* mesh = view.pick_actor(sx, sy, out, ~0u, ~uint64_t(0));
+    if (!mesh || mesh->render_category != Plane::actor_mesh) return nullptr;
+    Actor* a = mesh->get_actor();
+    return a && (kind < 0 || a->get_owner_kind() == kind) ? a : nullptr;
 }
 
 bool brush_covers(bool round, float r, float cx, float cy, float px, float py) {

@@ -6,8 +6,10 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <new>
+#include <vector>
 
 #include "city/City.h"
 #include "city/CityArray.h"
@@ -37,7 +39,7 @@ class EditorToolFixture : public ::testing::Test {
     explicit EditorToolFixture(CityView& shown) : view(shown) {}
     void SetUp() override {
         road_res.init();
-        view.city_id = city_array.add_city(city_side, city_side, 0);
+        view.city_id = city_array.add_city(int16_t(side), int16_t(side), 0);
         city = city_array.get(view.city_id);
         ASSERT_NE(city, nullptr);
         ASSERT_NE(city->scene, nullptr);
@@ -45,9 +47,9 @@ class EditorToolFixture : public ::testing::Test {
         camera.width = 640, camera.height = 480, camera.x2 = 639, camera.y2 = 479;
         camera.set_near_far(10, 30000, 30000);
         CameraSetting c;
-        c.target = Vector3{city_side * cell / 2, city_side * cell / 2, 0};
+        c.target = Vector3{float(side) * cell / 2, float(side) * cell / 2, 0};
         c.pitch = 1.5707964f;
-        c.distance = 9000;
+        c.distance = 9000.0f * float(side) / float(city_side);
         camera.set_camera(c);
         camera.update_matrices();
         view.view = &camera;
@@ -80,7 +82,7 @@ class EditorToolFixture : public ::testing::Test {
         mesh->add_materials(1);
         const int v = mesh->add_vertices(4);
         auto* p = static_cast<Vertex36*>(mesh->get_vertices());
-        const float s = city_side * cell;
+        const float s = float(side) * cell;
         const float corners[4][2] = {{0, 0}, {s, 0}, {0, s}, {s, s}};
         for (int i = 0; i < 4; ++i) {
             p[v + i] = Vertex36{};
@@ -185,6 +187,40 @@ class EditorToolFixture : public ::testing::Test {
         return static_cast<const Vertex24*>(p->get_vertices())[0].colour;
     }
 
+    // The frame's overlay quads (each four vertices of the flat-quad form),
+    // in the order they were queued: bounds, height and device colour.
+    struct Quad {
+        float x1, y1, x2, y2, z;
+        uint32_t colour;
+    };
+    std::vector<Quad> quads() {
+        std::vector<Quad> out;
+        Plane* p = city->scene->get_temp_plane();
+        if (!p || p->get_vertex_kind() != 4) return out;
+        const auto* v = static_cast<const Vertex24*>(p->get_vertices());
+        for (int i = 0; i + 3 < p->get_vertex_count(); i += 4) {
+            Quad q{v[i].position.x, v[i].position.y, v[i].position.x,
+                   v[i].position.y, v[i].position.z, v[i].colour};
+            for (int k = 1; k < 4; ++k) {
+                q.x1 = std::min(q.x1, v[i + k].position.x), q.x2 = std::max(q.x2, v[i + k].position.x);
+                q.y1 = std::min(q.y1, v[i + k].position.y), q.y2 = std::max(q.y2, v[i + k].position.y);
+            }
+            out.push_back(q);
+        }
+        return out;
+    }
+    // The queued quads of a colour over the cell rectangle.
+    int quads_over(int x1, int y1, int x2, int y2, uint32_t colour) {
+        int n = 0;
+        for (const Quad& q : quads())
+            if (q.colour == colour && q.x1 == float(x1) * cell && q.y1 == float(y1) * cell &&
+                q.x2 == float(x2 + 1) * cell && q.y2 == float(y2 + 1) * cell)
+                ++n;
+        return n;
+    }
+
+    // The city's side in cells; a test may set a larger one before SetUp.
+    int side = city_side;
     test_support::FakeClock clock{100000};
     View3D camera;
     CityView own_view;
