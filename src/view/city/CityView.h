@@ -503,6 +503,11 @@ class CityView : public BaseView {
     int8_t edit_plot_w = 3, edit_plot_h = 3, edit_plot_facing = 0;
     int8_t edit_place_facing = 0;
     uint8_t edit_place_a = 0, edit_place_b = 0;
+    // The property commands' values: dummy buildings' view rating, empty
+    // plots' sale type and view rating, walker emitters' weight and kind.
+    int16_t edit_dummy_d = 0;
+    uint8_t edit_plot_sale_type = 0, edit_plot_view_rating = 0;
+    int16_t edit_emitter_value = 100, edit_emitter_kind = 4;
     // The tools' own state: the level height taken, the bridge and river drags.
     float edit_level_z = 0;
     uint8_t edit_level_set = 0;

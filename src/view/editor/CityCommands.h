@@ -82,3 +82,37 @@ void reapply_camera(EditMenuItem* item);
 // folder boundary), the last listed first; null when none.
 class CityFile;
 CityFile* find_listed_city_file(const char* chosen);
+
+// ---- City object properties (PropertyCommands.cpp) ----
+// Each stores its value in the city view's member and, where it says so,
+// gives it to every selected object of its kind in the shown city (the
+// occupiers from the last to the first). A question cancelled keeps the
+// member, which the selected objects still receive.
+void choose_dummy_building(EditMenuItem* item);
+void set_dummy_storeys(EditMenuItem* item);
+void set_dummy_cost(EditMenuItem* item);
+void set_dummy_view_rating(EditMenuItem* item);
+void set_dummy_sale_type(EditMenuItem* item);
+void name_dummy_buildings(EditMenuItem* item);
+void choose_dummy_firm_building(EditMenuItem* item);
+void set_firm_storeys(EditMenuItem* item);
+void name_dummy_firm(EditMenuItem* item);
+void set_firm_restaurant_type(EditMenuItem* item);
+void set_firm_theme(EditMenuItem* item);
+void set_firm_cuisine(EditMenuItem* item);
+void set_firm_price_range(EditMenuItem* item);
+void set_firm_build_type(EditMenuItem* item);
+void set_firm_view_rating(EditMenuItem* item);
+void open_firm_layout(EditMenuItem* item);
+void choose_firm_script(EditMenuItem* item);
+void clear_firm_script(EditMenuItem* item);
+void set_lot_sale_type(EditMenuItem* item);
+// Selector 1, 2 or 3: plots of 3 x 3, 3 x 4 or 4 x 4; the size shown.
+void set_plot_size(EditMenuItem* item);
+void set_lot_view_rating(EditMenuItem* item);
+void set_emitter_kind(EditMenuItem* item);
+void set_emitter_value(EditMenuItem* item);
+void choose_place_building(EditMenuItem* item);
+void set_place_script_kind(EditMenuItem* item);
+void set_place_access_type(EditMenuItem* item);
+void set_street_light_angle(EditMenuItem* item);
