@@ -366,6 +366,18 @@ class CityView : public BaseView {
     void detect_assign_place_name();
     void detect_set_place_access();
     void detect_convert_decor_to_place();
+    // The editor's inspection, curve, city box and boundary plane tools
+    // (26 to 30, 46, 47).
+    void detect_inspect_emitter();
+    void detect_draw_curve();
+    void detect_edit_curve();
+    void detect_draw_city_box();
+    void detect_select_city_box();
+    void detect_select_boundary_plane();
+    void detect_show_normals();
+    // Every curve of the city with its points shown (edit_curve_show) and
+    // its selected points marked.
+    void draw_city_curves(const City& city);
     // The building-mesh tool's preview actor and model dropped (rebuilt on
     // the next frame); leaving mode 23 also frees the face list.
     void drop_mesh_preview();
