@@ -6,9 +6,9 @@
 #include <cstring>
 #include <new>
 
+#include "city/OccupierArray.h"
 #include "city/mapfile/CityFile.h"
 #include "city/mapfile/CityFileArray.h"
-#include "city/OccupierArray.h"
 #include "core/memory/Mem.h"
 #include "game/characters/CityRes.h"
 

@@ -2,43 +2,32 @@
 
 #include <algorithm>
 
+#include "city/BitmapHeader.h"
 #include "city/City.h"
-#include "platform/system/ByteOrder.h"
-
-namespace {
-
-constexpr size_t file_header_bytes = 14, info_header_bytes = 40;
-
-}  // namespace
 
 TerrainBitmap::Status TerrainBitmap::parse(const uint8_t* data, size_t size) {
     *this = TerrainBitmap();
-    if (!data || size < file_header_bytes + info_header_bytes || data[0] != 'B' || data[1] != 'M')
-        return not_a_bitmap;
-    const uint32_t pixel_offset = le::get_u32(data + 10);
-    const uint8_t* info = data + file_header_bytes;
-    const uint32_t info_size = le::get_u32(info);
-    const int32_t w = le::get_i32(info + 4), h = le::get_i32(info + 8);
-    const uint16_t bits = le::get_u16(info + 14);
-    const uint32_t compression = le::get_u32(info + 16);
-    if (info_size < info_header_bytes || w < 1 || h < 1 || w > max_side || h > max_side) return bad_header;
-    if (bits < 8 || compression != 0) return bad_depth;
-    const uint64_t row = (uint64_t(w) * (bits / 8) + 3) & ~uint64_t(3);
-    if (pixel_offset > size || row * uint64_t(h) > size - pixel_offset) return pixels_missing;
-    if (bits == 8) {
+    BitmapHeader head;
+    if (!head.read(data, size)) return not_a_bitmap;
+    const int32_t w = head.width, h = head.height;
+    if (head.info_size < BitmapHeader::info_header_bytes || w < 1 || h < 1 || w > max_side || h > max_side)
+        return bad_header;
+    if (head.bits < 8 || head.compression != 0) return bad_depth;
+    const uint64_t row = head.rows_fit(size);
+    if (!row) return pixels_missing;
+    if (head.bits == 8) {
         // The palette follows the info header: its stated count, else 256,
         // as many entries as the file holds.
-        const uint64_t at = file_header_bytes + uint64_t(info_size);
-        const uint32_t used = le::get_u32(info + 32);
-        const uint64_t wanted = used == 0 || used > 256 ? 256 : used;
+        const uint64_t at = BitmapHeader::file_header_bytes + uint64_t(head.info_size);
+        const uint64_t wanted = head.colours_used == 0 || head.colours_used > 256 ? 256 : head.colours_used;
         const uint64_t room = at < size ? (size - at) / 4 : 0;
         palette_count = int(std::min(wanted, room));
         if (palette_count > 0) palette = data + at;
     }
-    pixels = data + pixel_offset;
+    pixels = data + head.pixel_offset;
     width = w;
     height = h;
-    pixel_bytes = bits / 8;
+    pixel_bytes = head.bits / 8;
     row_bytes = size_t(row);
     return ok;
 }

@@ -242,3 +242,10 @@ int choose_game_file(const EditorFileDialog& dialog, std::string& name) {
     name = path;
     return 1;
 }
+
+std::string file_base_name(const std::string& path) {
+    const size_t slash = path.find_last_of("/\\");
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (const size_t dot = name.find_last_of('.'); dot != std::string::npos) name.erase(dot);
+    return name;
+}

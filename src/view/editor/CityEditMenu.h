@@ -197,6 +197,8 @@ struct EditorFileDialog {
 // `chosen` (at most 260 characters); 0 when cancelled or when the path
 // does not lie below the current folder.
 int run_file_dialog(const EditorFileDialog& dialog, std::string& chosen);
+// A chosen file's name without its folders and extension.
+std::string file_base_name(const std::string& path);
 // 1 with the chosen file's name relative to the game's folder (the current
 // one), in the game's backslash form; 0 when cancelled or when the file
 // lies outside that folder.

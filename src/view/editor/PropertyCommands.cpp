@@ -102,13 +102,6 @@ int16_t capped_rating(const char* answer, int present) {
     return int16_t(std::min(value, 100));
 }
 
-std::string base_name(const std::string& path) {
-    const size_t slash = path.find_last_of("/\\");
-    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    if (const size_t dot = name.find_last_of('.'); dot != std::string::npos) name.erase(dot);
-    return name;
-}
-
 }  // namespace
 
 void choose_dummy_building(EditMenuItem*) {
@@ -275,10 +268,10 @@ void open_firm_layout(EditMenuItem*) {
     dialog.filter_pattern = "*.frm";
     std::string chosen;
     if (!run_file_dialog(dialog, chosen)) return;
-    const std::string name = base_name(chosen);
+    const std::string name = file_base_name(chosen);
     for (int n = firm_file_array.size(); n >= 1; --n) {
         const FirmFileEntry* entry = firm_file_array.get(n);
-        if (base_name(entry->path) != name) continue;
+        if (file_base_name(entry->path) != name) continue;
         each_selected_firm(
             [entry](DummyFirm& f) { std::snprintf(f.layout_file, sizeof f.layout_file, "%s", entry->path); });
         return;
@@ -295,7 +288,7 @@ void choose_firm_script(EditMenuItem*) {
     dialog.default_extension = "TXT";
     std::string chosen;
     if (!run_file_dialog(dialog, chosen)) return;
-    const std::string name = base_name(chosen);
+    const std::string name = file_base_name(chosen);
     each_selected_firm([&name](DummyFirm& f) {
         f.group_id = 2;
         f.set_name(name.c_str());

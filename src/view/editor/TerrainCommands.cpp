@@ -45,14 +45,6 @@ std::string game_path(const std::string& chosen) {
     return path;
 }
 
-// The file name without its folders and extension.
-std::string base_name(const std::string& path) {
-    const size_t slash = path.find_last_of("/\\");
-    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    if (const size_t dot = name.find_last_of('.'); dot != std::string::npos) name.erase(dot);
-    return name;
-}
-
 bool equal_no_case(char a, char b) {
     const auto fold = [](char c) { return c == '/' ? '\\' : Misc::upper_char(c); };
     return fold(a) == fold(b);
@@ -72,7 +64,7 @@ bool show_land_palette(PaletteHandler handler) {
     dialog.filter_pattern = patterns.c_str();
     std::string chosen;
     if (!run_file_dialog(dialog, chosen)) return false;
-    city_edit_menu.set_palette(base_name(chosen).c_str(), handler, 1.0f);
+    city_edit_menu.set_palette(file_base_name(chosen).c_str(), handler, 1.0f);
     return true;
 }
 

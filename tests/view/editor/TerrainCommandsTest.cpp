@@ -320,6 +320,12 @@ TEST_F(TerrainCommandsTest, AMapSavedThroughTheSaveFormLoadsBackWithItsEdits) {
     ASSERT_EQ(loaded->get_road_count(), 1);
     EXPECT_EQ(loaded->get_road(1)->cell_x, 5);
 
+    // The game's own way in: the city of that map name.
+    const int16_t game_city = city_array.add_city_by_map("EDITED.MAP", 0);
+    ASSERT_NE(game_city, 0);
+    EXPECT_FLOAT_EQ(city_array.get(game_city)->get_vertex(2, 3)->height, 88);
+    EXPECT_EQ(city_array.get(game_city)->get_road_count(), 1);
+
     // A map the list does not hold, one that only ends alike, and one
     // outside the game's folder: nothing loads.
     folder->write("ELSE/EDITED.MAPX", {});
