@@ -375,6 +375,10 @@ class CityView : public BaseView {
     void detect_select_city_box();
     void detect_select_boundary_plane();
     void detect_show_normals();
+    // The inspector's answer to a click on that actor (null: nothing): the
+    // object selected unless it is a particle effect, its item's particle
+    // script reported, the earlier selection dropped.
+    void inspect_actor(Actor* picked);
     // Every curve of the city with its points shown (edit_curve_show) and
     // its selected points marked.
     void draw_city_curves(const City& city);

@@ -55,29 +55,32 @@ bool is_identity(const Matrix& m) {
 
 }  // namespace
 
-void CityView::detect_inspect_emitter() {
-    if (quick_click(*this)) {
-        const int32_t before = edit_selected_actor;
-        edit_selected_actor = edit_particle_actor = 0;
-        if (Actor* a = pick_tagged(*this, mouse.x, mouse.y, -1, nullptr)) {
-            if (a->get_attachment_kind() != Actor::attach_emitter) edit_selected_actor = a->get_list_number();
-            Item* item = item_of(*a);
-            const ItemInfo* record = item && item->item_number >= 1 && item->item_number <= item_res.count()
-                                         ? item_res.get_item(item->item_number)
-                                         : nullptr;
-            if (record && record->particle_script[0]) {
-                edit_particle_actor = item->effect_actor_id;
-                const std::string text =
-                    std::string(record->name) + " uses script \"" + record->particle_script + "\"";
-                city_edit_menu.message(text.c_str());
-            }
+void CityView::inspect_actor(Actor* picked) {
+    const int32_t before = edit_selected_actor;
+    edit_selected_actor = edit_particle_actor = 0;
+    if (picked) {
+        if (picked->get_attachment_kind() != Actor::attach_emitter)
+            edit_selected_actor = picked->get_list_number();
+        Item* item = item_of(*picked);
+        const ItemInfo* record = item && item->item_number >= 1 && item->item_number <= item_res.count()
+                                     ? item_res.get_item(item->item_number)
+                                     : nullptr;
+        if (record && record->particle_script[0]) {
+            edit_particle_actor = item->effect_actor_id;
+            const std::string text =
+                std::string(record->name) + " uses script \"" + record->particle_script + "\"";
+            city_edit_menu.message(text.c_str());
         }
-        if (before && before != edit_selected_actor && actor_list.get(before)) clear_actor_link(before);
-        if (!edit_selected_actor || !actor_list.get(edit_selected_actor))
-            city_edit_menu.message("No object selected.");
-        else if (!edit_particle_actor || !actor_list.get(edit_particle_actor))
-            city_edit_menu.message("The selected object does not have a particle emitter.");
     }
+    if (before && before != edit_selected_actor && actor_list.get(before)) clear_actor_link(before);
+    if (!edit_selected_actor || !actor_list.get(edit_selected_actor))
+        city_edit_menu.message("No object selected.");
+    else if (!edit_particle_actor || !actor_list.get(edit_particle_actor))
+        city_edit_menu.message("The selected object does not have a particle emitter.");
+}
+
+void CityView::detect_inspect_emitter() {
+    if (quick_click(*this)) inspect_actor(pick_tagged(*this, mouse.x, mouse.y, -1, nullptr));
     if (Actor* a = edit_selected_actor ? actor_list.get(edit_selected_actor) : nullptr)
         if (a->get_mesh() && !a->is_shared()) highlight_mesh(a->get_mesh());
 }
