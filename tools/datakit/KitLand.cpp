@@ -1,6 +1,7 @@
 // The city ground's textures: the blend masks "LANDBLEND01" (four quadrant
 // masks in the alpha), the images of the LAND_T records (GRASS and ROAD)
-// and the road atlas under "RoadBig" and "RoadBigO"; the floor grid's tile.
+// and the road atlas under "RoadBig" and "RoadBigO"; the floor grid's tile
+// and the city editor's road palettes.
 #include <algorithm>
 #include <cmath>
 
@@ -78,6 +79,21 @@ std::vector<uint32_t> grid_texels() {
     return texels;
 }
 
+// A road palette: cells of `step` pixels less a two-pixel border between
+// them (the last and first pixel of each step), each cell a shade of its
+// place in the grid.
+std::vector<uint32_t> road_palette_texels(uint32_t w, uint32_t h, uint32_t step) {
+    std::vector<uint32_t> texels(size_t(w) * h);
+    for (uint32_t y = 0; y < h; ++y)
+        for (uint32_t x = 0; x < w; ++x) {
+            const bool border =
+                x % step == 0 || x % step == step - 1 || y % step == 0 || y % step == step - 1;
+            const uint32_t r = 60 + 20 * (x / step % 8), b = 60 + 20 * (y / step % 8);
+            texels[size_t(y) * w + x] = border ? 0xFF303030u : 0xFF000000u | r << 16 | 0x70u << 8 | b;
+        }
+    return texels;
+}
+
 void write_data(const std::string& out) {
     kit::make_dirs(out + "/TEXTUREL");
     writers::save(out + "/TEXTUREL/GRID_EXT.TGA", plat::make_tga(16, 16, grid_texels(), false));
@@ -89,6 +105,13 @@ void write_data(const std::string& out) {
     const auto atlas = plat::make_tga_rle(1024, 512, road_atlas_texels());
     for (const char* name : {"ROADBIG", "ROADBIGO"})
         kit::write_bytes(out + "/TEXTUREL/" + name + ".TGA", atlas.data(), atlas.size());
+    // The city editor's road palettes.
+    writers::save(out + "/TEXTUREL/_ROAD1X1.TGA",
+                  plat::make_tga_rle(192, 192, road_palette_texels(192, 192, 48)));
+    writers::save(out + "/TEXTUREL/_ROAD2X2.TGA",
+                  plat::make_tga_rle(864, 432, road_palette_texels(864, 432, 96)));
+    writers::save(out + "/TEXTUREL/_ROAD4X4.TGA",
+                  plat::make_tga_rle(720, 576, road_palette_texels(720, 576, 144)));
 }
 
 kit::Registration reg("land", 155, write_data, nullptr);

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "city/BitmapHeader.h"
 #include "city/City.h"
 #include "city/CityArray.h"
 #include "city/Occupier.h"
@@ -9,11 +10,8 @@
 #include "core/memory/File.h"
 #include "core/values/Misc.h"
 #include "game/characters/CityRes.h"
-#include "platform/system/ByteOrder.h"
 
 namespace {
-
-constexpr size_t file_header_bytes = 14, info_header_bytes = 40;
 
 // Bitmaps already warned about this run.
 std::set<std::string>& warned_files() {
@@ -25,20 +23,19 @@ std::set<std::string>& warned_files() {
 
 LandLevelMap::Status LandLevelMap::parse(const uint8_t* data, size_t size, int city_width, int city_height) {
     *this = LandLevelMap();
-    if (!data || size < file_header_bytes + info_header_bytes || data[0] != 'B' || data[1] != 'M')
-        return not_a_bitmap;
-    const uint32_t pixel_offset = le::get_u32(data + 10);
-    const uint8_t* info = data + file_header_bytes;
-    const int32_t w = le::get_i32(info + 4), h = le::get_i32(info + 8);
-    const uint16_t bits = le::get_u16(info + 14);
-    const uint32_t compression = le::get_u32(info + 16);
+    BitmapHeader head;
+    if (!head.read(data, size)) return not_a_bitmap;
+    const int32_t w = head.width, h = head.height;
+    const uint16_t bits = head.bits;
+    const uint32_t compression = head.compression;
     // 32-bit files of some writers carry bit masks (compression 3); their
     // bytes are still blue, green, red and alpha.
     if ((bits != 24 && bits != 32) || (compression != 0 && !(compression == 3 && bits == 32)))
         return bad_depth;
     if (w != city_width || h != city_height || w <= 0 || h <= 0) return wrong_size;
-    const uint64_t row = (uint64_t(w) * (bits / 8) + 3) & ~uint64_t(3);
-    if (pixel_offset > size || row * uint64_t(h) > size - pixel_offset) return pixels_missing;
+    const uint64_t row = head.rows_fit(size);
+    if (!row) return pixels_missing;
+    const uint32_t pixel_offset = head.pixel_offset;
     pixels = data + pixel_offset;
     width = w;
     height = h;

@@ -104,7 +104,9 @@ struct Chooser {
     void draw() {
         SDL_SetRenderDrawColor(renderer, 212, 208, 200, 255);
         SDL_RenderClear(renderer);
-        draw_text(renderer, pad, layout.text_y, text, 0);
+        std::string line = text;
+        if (const std::string* edit = client->get_edit_text()) line += *edit + "_";
+        draw_text(renderer, pad, layout.text_y, line, 0);
         for (int i = 0; i < 2; ++i) {
             draw_text(renderer, pad, layout.label_y[i], labels[i], 0);
             const SDL_Rect& box = layout.list[i];
@@ -154,6 +156,14 @@ struct Chooser {
             case SDLK_TAB:
                 focus ^= 1;
                 break;
+            case SDLK_BACKSPACE:
+                if (std::string* edit = client->get_edit_text()) {
+                    // One character, whatever its UTF-8 length.
+                    while (!edit->empty() && (static_cast<unsigned char>(edit->back()) & 0xC0) == 0x80)
+                        edit->pop_back();
+                    if (!edit->empty()) edit->pop_back();
+                }
+                break;
             case SDLK_UP:
                 select(focus, selection[focus] - 1);
                 break;
@@ -177,6 +187,10 @@ struct Chooser {
                 return 0;
             case SDL_KEYDOWN:
                 return mine(e.key.windowID) ? on_key(e.key.keysym.sym) : -1;
+            case SDL_TEXTINPUT:
+                if (std::string* edit = client->get_edit_text(); edit && mine(e.text.windowID))
+                    *edit += e.text.text;
+                return -1;
             case SDL_MOUSEBUTTONDOWN:
                 if (!mine(e.button.windowID) || e.button.button != SDL_BUTTON_LEFT) return -1;
                 return on_mouse(e.button.x, e.button.y, e.button.clicks >= 2);
@@ -213,6 +227,9 @@ int run_chooser(Window* owner, const char* caption, const char* text, const char
     if (owner) SDL_SetWindowModalFor(c.window, owner->sdl_window());
     SDL_RaiseWindow(c.window);
     c.refresh();
+    // Typed text arrives only while text input is on; it is put back as it was.
+    const bool start_typing = client.get_edit_text() != nullptr && !SDL_IsTextInputActive();
+    if (start_typing) SDL_StartTextInput();
 
     int result = -1;
     bool quit_seen = false;
@@ -222,6 +239,7 @@ int run_chooser(Window* owner, const char* caption, const char* text, const char
         if (!SDL_WaitEventTimeout(&e, 100)) continue;
         result = c.on_event(e, quit_seen);
     }
+    if (start_typing) SDL_StopTextInput();
     SDL_DestroyRenderer(c.renderer);
     SDL_DestroyWindow(c.window);
     if (quit_seen) {

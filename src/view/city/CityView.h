@@ -12,6 +12,8 @@
 
 class Actor;
 class ActorDef;
+class Curve;
+struct CurvePoint;
 class Panel;
 class Building;
 class Car;
@@ -375,6 +377,22 @@ class CityView : public BaseView {
     void detect_assign_place_name();
     void detect_set_place_access();
     void detect_convert_decor_to_place();
+    // The editor's inspection, curve, city box and boundary plane tools
+    // (26 to 30, 46, 47).
+    void detect_inspect_emitter();
+    void detect_draw_curve();
+    void detect_edit_curve();
+    void detect_draw_city_box();
+    void detect_select_city_box();
+    void detect_select_boundary_plane();
+    void detect_show_normals();
+    // The inspector's answer to a click on that actor (null: nothing): the
+    // object selected unless it is a particle effect, its item's particle
+    // script reported, the earlier selection dropped.
+    void inspect_actor(Actor* picked);
+    // Every curve of the city with its points shown (edit_curve_show) and
+    // its selected points marked.
+    void draw_city_curves(const City& city);
     // The building-mesh tool's preview actor and model dropped (rebuilt on
     // the next frame); leaving mode 23 also frees the face list.
     void drop_mesh_preview();
@@ -459,6 +477,22 @@ class CityView : public BaseView {
     int16_t edit_curve_count = 0;
     uint8_t edit_curve_show = 0;
     uint8_t edit_cbox_stage = 0;
+    // The curve tools: the points clicked, the kind drawn (0 straight, 1
+    // Bezier), the last picked point's number, the point grabbed and its
+    // curve, the drop's snap (1 surface, 2 another curve's end) and the
+    // drag plane (0 facing the camera, 1 horizontal, 2 x fixed, 3 y fixed).
+    Vector3 edit_curve_points[4] = {};
+    int8_t edit_curve_kind = 0;
+    int8_t edit_curve_which = 0;
+    CurvePoint* edit_curve_grab = nullptr;
+    Curve* edit_curve_grab_curve = nullptr;
+    int8_t edit_curve_snap = 0;
+    int8_t edit_curve_axis = 1;
+    // The city box tool's corners.
+    Vector3 edit_cbox_from = {};
+    float edit_cbox_to_x = 0, edit_cbox_to_y = 0, edit_cbox_to_z = 0;
+    // The length of the normals drawn by mode 47.
+    float edit_normal_length = 1.0f;
     int32_t place_building_preview = 0;
     int16_t edit_place_kind = 0;
     // Editor settings the commands set and the tools read.
@@ -496,6 +530,11 @@ class CityView : public BaseView {
     int8_t edit_plot_w = 3, edit_plot_h = 3, edit_plot_facing = 0;
     int8_t edit_place_facing = 0;
     uint8_t edit_place_a = 0, edit_place_b = 0;
+    // The property commands' values: dummy buildings' view rating, empty
+    // plots' sale type and view rating, walker emitters' weight and kind.
+    int16_t edit_dummy_d = 0;
+    uint8_t edit_plot_sale_type = 0, edit_plot_view_rating = 0;
+    int16_t edit_emitter_value = 100, edit_emitter_kind = 4;
     // The tools' own state: the level height taken, the bridge and river drags.
     float edit_level_z = 0;
     uint8_t edit_level_set = 0;

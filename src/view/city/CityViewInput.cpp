@@ -173,7 +173,7 @@ CityView::ToolHandler CityView::tool_handlers[tool_mode_count] = {
     [](CityView& v) { v.detect_add_room(); },
     [](CityView& v) { v.detect_delete_room(); },
     [](CityView& v) { v.detect_edit_room(); },
-    // The editor's modes from 10; the tools not built yet have none.
+    // The editor's modes from 10.
     [](CityView& v) { v.detect_editor_idle(); },
     [](CityView& v) { v.detect_raise_terrain(); },
     [](CityView& v) { v.detect_level_terrain(); },
@@ -190,11 +190,11 @@ CityView::ToolHandler CityView::tool_handlers[tool_mode_count] = {
     [](CityView& v) { v.detect_build_mesh(); },
     [](CityView& v) { v.detect_place_street_light(); },
     [](CityView& v) { v.detect_delete_street_light(); },
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
+    [](CityView& v) { v.detect_inspect_emitter(); },
+    [](CityView& v) { v.detect_draw_curve(); },
+    [](CityView& v) { v.detect_edit_curve(); },
+    [](CityView& v) { v.detect_draw_city_box(); },
+    [](CityView& v) { v.detect_select_city_box(); },
     [](CityView& v) { v.detect_place_dummy_building(); },
     [](CityView& v) { v.detect_delete_dummy_building(); },
     [](CityView& v) { v.detect_mark_dummy_building(); },
@@ -210,6 +210,8 @@ CityView::ToolHandler CityView::tool_handlers[tool_mode_count] = {
     [](CityView& v) { v.detect_assign_place_name(); },
     [](CityView& v) { v.detect_set_place_access(); },
     [](CityView& v) { v.detect_convert_decor_to_place(); },
+    [](CityView& v) { v.detect_select_boundary_plane(); },
+    [](CityView& v) { v.detect_show_normals(); },
 };
 
 void CityView::detect_camera(bool text_focus) {

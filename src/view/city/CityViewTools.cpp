@@ -89,6 +89,10 @@ void CityView::leave_tool_mode(int mode) {
         case 27:
             edit_curve_count = 0;
             break;
+        case 28:
+            edit_curve_grab = nullptr;
+            edit_curve_grab_curve = nullptr;
+            break;
         case 29:
             edit_cbox_stage = 0;
             break;

@@ -7,6 +7,8 @@
 #include <cstdlib>
 
 #include "core/memory/Err.h"
+#include "engine/texture/Texture.h"
+#include "engine/texture/TextureArray.h"
 #include "platform/system/CursorCount.h"
 #include "platform/system/Path.h"
 #include "platform/window/FileChooser.h"
@@ -141,14 +143,37 @@ int CityEditMenu::detect_menu() {
     return root ? root->detect() : 0;
 }
 
+void CityEditMenu::set_palette(const char* texture_name, PaletteHandler handler, float scale) {
+    palette_name = texture_name ? texture_name : "";
+    palette_width = palette_height = 0;
+    if (texture_name)
+        if (Texture* t = texture_array.get_texture(texture_name, Texture::kind_2d)) {
+            palette_width = t->width;
+            palette_height = t->height;
+            texture_array.release_texture(t);
+        }
+    host->set_palette(texture_name, handler, scale);
+}
+
 // ---- File dialogs ----
 
 namespace {
 
+plat::SaveFormInput* save_input = nullptr;
+
 int choose_with_platform(const EditorFileDialog& dialog, std::string& chosen) {
-    // The platform has an open form only: a save dialog answers cancelled.
-    if (dialog.flags & EditorFileDialog::create_prompt) return 0;
     const plat::FileFilter filter = {dialog.filter_label, dialog.filter_pattern};
+    if (dialog.flags & EditorFileDialog::create_prompt) {
+        plat::SaveFileRequest request;
+        request.title = dialog.title;
+        request.folder = plat::resolve_path(dialog.folder);
+        request.filters = &filter;
+        request.filter_count = 1;
+        request.default_extension = dialog.default_extension;
+        request.overwrite_prompt = (dialog.flags & EditorFileDialog::overwrite_prompt) != 0;
+        if (save_input) return plat::run_save_form(request, *save_input, chosen) == 1 ? 1 : 0;
+        return plat::choose_save_file(sys.window, request, chosen) == 1 ? 1 : 0;
+    }
     plat::OpenFileRequest request;
     request.title = dialog.title;
     request.folder = plat::resolve_path(dialog.folder);
@@ -172,6 +197,10 @@ void EditorFileDialog::set_chooser(Chooser c) {
     chooser = c ? c : choose_with_platform;
 }
 
+void EditorFileDialog::set_save_input(plat::SaveFormInput* input) {
+    save_input = input;
+}
+
 void EditorFileDialog::set_display_hooks(void (*suspend)(), void (*resume)()) {
     suspend_hook = suspend;
     resume_hook = resume;
@@ -189,12 +218,15 @@ int run_file_dialog(const EditorFileDialog& dialog, std::string& chosen) {
     plat::show_cursor(false);
     if (resume_hook) resume_hook();
     if (!picked || path.empty()) return 0;
-    // Only a path below the current folder loses its prefix, and the slash
-    // after it unless the folder (a root) ends with one.
+    // Only a path below the current folder is taken, without its prefix
+    // and the slash after it (unless the folder, a root, ends with one).
     const bool ends_in_slash = !saved.empty() && saved.back() == '/';
     if (!saved.empty() && path.size() > saved.size() && path.compare(0, saved.size(), saved) == 0 &&
         (ends_in_slash || path[saved.size()] == '/'))
         path.erase(0, saved.size() + (ends_in_slash ? 0 : 1));
+    if (path[0] == '/' || path == ".." || path.compare(0, 3, "../") == 0 ||
+        path.find("/../") != std::string::npos)
+        return 0;
     if (path.size() >= size_t(EditorHost::text_size)) return 0;
     chosen = path;
     return 1;
@@ -209,4 +241,11 @@ int choose_game_file(const EditorFileDialog& dialog, std::string& name) {
         if (c == '/') c = '\\';
     name = path;
     return 1;
+}
+
+std::string file_base_name(const std::string& path) {
+    const size_t slash = path.find_last_of("/\\");
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (const size_t dot = name.find_last_of('.'); dot != std::string::npos) name.erase(dot);
+    return name;
 }

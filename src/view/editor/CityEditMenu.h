@@ -11,11 +11,14 @@
 #include "ui/Button.h"
 
 class EditMenuItem;
+namespace plat {
+class SaveFormInput;
+}
 
 // A command started from a menu item.
 using EditCommand = void (*)(EditMenuItem* item);
-// A tool palette's click handler.
-using PaletteHandler = void (*)();
+// A tool palette's click handler: 1 when it took the frame's input.
+using PaletteHandler = int (*)();
 
 // The services the commands use; every answer of this base is "nothing".
 class EditorHost {
@@ -39,6 +42,11 @@ class EditorHost {
     // the game answers).
     virtual int choose_entry(const char* title, const char* const* list) {
         (void)title, (void)list;
+        return 0;
+    }
+    // 1 for Yes to the question.
+    virtual int ask_yes_no(const char* question) {
+        (void)question;
         return 0;
     }
     // Nonzero when a colour was chosen into *colour (which holds the present one).
@@ -123,9 +131,19 @@ class CityEditMenu {
     }
     int choose_name(const char* title, const char* const* list) { return host->choose_name(title, list); }
     int choose_entry(const char* title, const char* const* list) { return host->choose_entry(title, list); }
+    int ask_yes_no(const char* question) { return host->ask_yes_no(question); }
     int pick_colour(uint32_t* colour) { return host->pick_colour(colour); }
-    void set_palette(const char* texture_name, PaletteHandler handler, float scale) {
-        host->set_palette(texture_name, handler, scale);
+    // The palette shown is remembered with its texture's size (0 x 0 when
+    // the texture cannot be loaded) for the click handlers.
+    void set_palette(const char* texture_name, PaletteHandler handler, float scale);
+    void remove_palette() { set_palette(nullptr, nullptr, 1.0f); }
+    const char* get_palette_name() const { return palette_name.c_str(); }
+    int get_palette_width() const { return palette_width; }
+    int get_palette_height() const { return palette_height; }
+    // A host that shows the palette by other means tells its size.
+    void set_palette_size(int width, int height) {
+        palette_width = width;
+        palette_height = height;
     }
     // Null puts the inert host back.
     void set_host(EditorHost* h) { host = h ? h : &inert_host; }
@@ -136,6 +154,8 @@ class CityEditMenu {
     static EditorHost inert_host;
     EditMenuItem* root = nullptr;
     EditorHost* host = &inert_host;
+    std::string palette_name;
+    int palette_width = 0, palette_height = 0;
 };
 
 extern CityEditMenu city_edit_menu;
@@ -143,7 +163,8 @@ extern CityEditMenu place_edit_menu;
 
 // The editor's file dialogs: the display suspended, the system cursor
 // shown and the current folder kept around the chooser. Open dialogs ask
-// for an existing file; the flags of the save form are passed on.
+// for an existing file; save dialogs (create_prompt set) run the chooser's
+// save form with the prompts the flags ask for.
 struct EditorFileDialog {
     enum Flags : uint32_t {
         must_exist = 0x1000,
@@ -160,17 +181,24 @@ struct EditorFileDialog {
     const char* folder = "";  // relative to the program's folder
     const char* filter_label = "";
     const char* filter_pattern = "*.*";
+    const char* default_extension = "";
     uint32_t flags = open_flags;
 
     // The chooser, replaceable by tests: 1 with the host path in `chosen`.
     using Chooser = int (*)(const EditorFileDialog& dialog, std::string& chosen);
     static void set_chooser(Chooser chooser);
+    // The platform chooser's save form asks this input instead of its
+    // window (tests); null puts the window back.
+    static void set_save_input(plat::SaveFormInput* input);
     static void set_display_hooks(void (*suspend)(), void (*resume)());
 };
 
-// 1 with the chosen path, less the current folder and its slash when it
-// starts with them, in `chosen` (at most 260 characters); 0 when cancelled.
+// 1 with the chosen path, less the current folder and its slash, in
+// `chosen` (at most 260 characters); 0 when cancelled or when the path
+// does not lie below the current folder.
 int run_file_dialog(const EditorFileDialog& dialog, std::string& chosen);
+// A chosen file's name without its folders and extension.
+std::string file_base_name(const std::string& path);
 // 1 with the chosen file's name relative to the game's folder (the current
 // one), in the game's backslash form; 0 when cancelled or when the file
 // lies outside that folder.

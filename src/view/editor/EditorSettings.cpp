@@ -118,6 +118,8 @@ void CityView::reset_editor_settings() {
     edit_firm_f = 1, edit_firm_g = 2, edit_firm_h = 1, edit_firm_i = 2;
     edit_plot_w = edit_plot_h = 3, edit_plot_facing = 0;
     edit_place_facing = 0, edit_place_a = edit_place_b = 0;
+    edit_dummy_d = 0, edit_plot_sale_type = edit_plot_view_rating = 0;
+    edit_emitter_value = 100, edit_emitter_kind = 4;
     edit_plane = 0;
     edit_level_z = 0;
     edit_level_set = 0;

@@ -19,6 +19,9 @@ struct PlaceEditMembers {
     int32_t edit_value = 0;
     int32_t edit_light = -1;
     uint8_t edit_curve_show = 0;
+    // The curve tools' points clicked, kind, drag plane and snap.
+    int16_t edit_curve_count = 0;
+    uint8_t edit_curve_kind = 0, edit_curve_axis = 1, edit_curve_snap = 0;
     float edit_decor_step = 0, edit_decor_z = 0, edit_decor_angle = 0;
     Actor* edit_decor_selected = nullptr;
     float camera_pair[6] = {};  // target x, y, z, then eye x, y, z

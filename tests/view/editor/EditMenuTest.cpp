@@ -171,7 +171,7 @@ int scripted_chooser(const EditorFileDialog& d, std::string& chosen) {
     return answer.empty() ? 0 : 1;
 }
 
-TEST(EditorFileDialogTest, TheFolderAndCursorComeBackAndThePathLosesTheCurrentFolder) {
+TEST(EditorFileDialogTest, TheFolderAndCursorComeBackAndOnlyAPathBelowTheCurrentFolderIsTaken) {
     char here[PATH_MAX];
     ASSERT_NE(getcwd(here, sizeof here), nullptr);
     const std::string cwd = here;
@@ -185,8 +185,10 @@ TEST(EditorFileDialogTest, TheFolderAndCursorComeBackAndThePathLosesTheCurrentFo
         std::string chosen;
     } cases[] = {
         {cwd + "/MODEL/A.SMO", 1, "MODEL/A.SMO"},
-        {cwd + "x/B.SMO", 1, cwd + "x/B.SMO"},  // a sibling folder that only starts alike
-        {"/elsewhere/C.SMO", 1, "/elsewhere/C.SMO"},
+        // Outside the current folder: refused like a cancel.
+        {cwd + "x/B.SMO", 0, "unchanged"},  // a sibling folder that only starts alike
+        {"/elsewhere/C.SMO", 0, "unchanged"},
+        {cwd + "/MODEL/../../C.SMO", 0, "unchanged"},
         {"", 0, "unchanged"},
         {"/" + std::string(300, 'd'), 0, "unchanged"},  // longer than the 261-byte buffer
     };

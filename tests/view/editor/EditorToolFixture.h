@@ -34,6 +34,9 @@ constexpr float cell = 256.0f;
 
 class EditorToolFixture : public ::testing::Test {
   protected:
+    EditorToolFixture() : view(own_view) {}
+    // The commands' tests run on the game's city view.
+    explicit EditorToolFixture(CityView& shown) : view(shown) {}
     void SetUp() override {
         road_res.init();
         view.city_id = city_array.add_city(int16_t(side), int16_t(side), 0);
@@ -220,7 +223,8 @@ class EditorToolFixture : public ::testing::Test {
     int side = city_side;
     test_support::FakeClock clock{100000};
     View3D camera;
-    CityView view;
+    CityView own_view;
+    CityView& view;
     City* city = nullptr;
     SceneSector* ground = nullptr;
 };

@@ -39,6 +39,32 @@ std::vector<uint8_t> make_bmp24(uint32_t width, uint32_t height, const std::vect
     return make_bmp(width, height, argb, 3);
 }
 
+std::vector<uint8_t> make_bmp8_grey(uint32_t width, uint32_t height, const std::vector<uint8_t>& values) {
+    const uint32_t row = (width + 3) & ~3u, image = row * height, offset = 54 + 256 * 4;
+    std::vector<uint8_t> v;
+    le::append_u16(v, 0x4D42);
+    le::append_u32(v, offset + image);
+    le::append_u32(v, 0);
+    le::append_u32(v, offset);
+    le::append_u32(v, 40);
+    le::append_u32(v, width);
+    le::append_u32(v, height);
+    le::append_u16(v, 1);
+    le::append_u16(v, 8);
+    le::append_u32(v, 0);
+    le::append_u32(v, image);
+    le::append_u32(v, 0);
+    le::append_u32(v, 0);
+    le::append_u32(v, 256);
+    le::append_u32(v, 0);
+    for (uint32_t i = 0; i < 256; ++i) le::append_u32(v, i * 0x010101u);
+    for (uint32_t y = height; y-- > 0;) {
+        for (uint32_t x = 0; x < width; ++x) v.push_back(values[size_t(y) * width + x]);
+        for (uint32_t pad = width; pad < row; ++pad) v.push_back(0);
+    }
+    return v;
+}
+
 std::vector<uint8_t> make_bmp32(uint32_t width, uint32_t height, const std::vector<uint32_t>& argb) {
     return make_bmp(width, height, argb, 4);
 }

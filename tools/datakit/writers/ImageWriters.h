@@ -1,5 +1,5 @@
 // Small picture file writers for the sample data kit, the fuzz seeds and
-// tests: 24-bit BMP, TGA (plain and run-length) and DDS with any pixel-format block.
+// tests: 8-bit grey, 24- and 32-bit BMP, TGA (plain and run-length) and DDS with any pixel-format block.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -10,6 +10,9 @@ namespace plat {
 
 // Pixels are A8R8G8B8 values, rows top to bottom.
 std::vector<uint8_t> make_bmp24(uint32_t width, uint32_t height, const std::vector<uint32_t>& argb);
+// 8 bits a pixel with a grey ramp palette (index i is grey i); values are
+// rows top to bottom.
+std::vector<uint8_t> make_bmp8_grey(uint32_t width, uint32_t height, const std::vector<uint8_t>& values);
 // The same with four bytes a pixel (blue, green, red, alpha), uncompressed.
 std::vector<uint8_t> make_bmp32(uint32_t width, uint32_t height, const std::vector<uint32_t>& argb);
 // 32 bits with alpha (rows stored top-down) or 24 bits (stored bottom-up).
