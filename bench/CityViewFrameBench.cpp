@@ -39,6 +39,7 @@
 #include "game/Game.h"
 #include "game/calendar/GameClock.h"
 #include "game/world/BuildingRes.h"
+#include "interior/placeview/PlaceView.h"
 #include "screens/frontend/FrontEnd.h"
 #include "shell/window/DisplayMode.h"
 #include "shell/window/Settings.h"
@@ -227,7 +228,12 @@ class BenchHooks : public GameHooks {
     void process() override {
         GameHooks::process();
         if (sys.view_mode != view_modes::city) {
-            sys.set_view_mode(view_modes::city, true);
+            // Leaving the intro's story scene as its script does, so that
+            // its letterbox goes with it.
+            if (sys.view_mode == view_modes::place)
+                place_view.close_place();
+            else
+                sys.set_view_mode(view_modes::city, true);
             // As the title menu's new-game button would: the mouse camera
             // is still under the front-end screens.
             main_menu.hide();
