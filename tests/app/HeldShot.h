@@ -9,12 +9,16 @@
 #include <vector>
 
 #include "KitGameGl.h"
+#include "city/City.h"
 #include "engine/model/Actor.h"
+#include "firm/Firm.h"
+#include "game/characters/StaffRes.h"
 #include "interior/Floor.h"
 #include "interior/items/Item.h"
 #include "interior/items/ItemArray.h"
 #include "shell/window/DisplayMode.h"
 #include "unit/Unit.h"
+#include "view/city/CityView.h"
 
 namespace held_shot {
 
@@ -28,6 +32,29 @@ inline Item* first_item(const Floor& f, int16_t type) {
     for (int n = 1; n <= f.get_item_count(); ++n)
         if (Item* i = item_array.get(f.get_item(n)); i && i->item_type == type) return i;
     return nullptr;
+}
+
+// The shown city's first restaurant of the player's with a pick-up counter
+// on its first storey; null none.
+inline Firm* players_restaurant_with_counter() {
+    City* city = city_view.get_city();
+    for (int n = 1; city && n <= city->get_firm_count(); ++n) {
+        Firm* f = city->get_firm(n);
+        if (f && !f->is_ai_firm() && f->get_floor(1) && first_item(*f->get_floor(1), type_counter)) return f;
+    }
+    return nullptr;
+}
+
+// The STAFF table's first person of the kind and that person's looks;
+// record 0 when there is none.
+inline int32_t staff_record_of_kind(int kind, UnitLook* look) {
+    for (int32_t n = 1; n <= staff_res.get_table_count(); ++n)
+        if (const StaffRecord* info = staff_res.get_staff_info(n); info->kind == kind) {
+            look->head = info->head;
+            look->body = info->model;
+            return n;
+        }
+    return 0;
 }
 
 // The right hand's actor of an item of the type; null none.

@@ -78,13 +78,9 @@ TEST_F(RestaurantMidDayGl, SeatedGuestsAndAWaiterCarryingADishInTheGuestsOwnDay)
     // The restaurant open all day at noon, its menu with every dish of its
     // cuisine and two drinks, its staff hired and the guests at the door.
     const auto set_up = [&] {
-        City* city = city_view.get_city();
-        for (int n = 1; n <= city->get_firm_count() && !firm; ++n) {
-            Firm* f = city->get_firm(n);
-            if (f && !f->is_ai_firm() && f->get_floor(1) && first_item(*f->get_floor(1), type_counter))
-                firm = f;
-        }
+        firm = players_restaurant_with_counter();
         if (!firm) return stop("no restaurant of the player's with a counter");
+        City* city = city_view.get_city();
         ground = firm->get_floor(1);
         game_clock.minute = 720;
         // People walk about four times the kit's speeds, as in the headless
@@ -110,15 +106,11 @@ TEST_F(RestaurantMidDayGl, SeatedGuestsAndAWaiterCarryingADishInTheGuestsOwnDay)
                                                  {Unit::type_kitchen_porter, StaffRes::porter},
                                                  {Unit::type_receptionist, StaffRes::receptionist}};
         for (const auto& [type, kind] : hires) {
-            int32_t record = 0;
-            for (int32_t n = 1; n <= staff_res.get_table_count() && !record; ++n)
-                if (staff_res.get_staff_info(n)->kind == kind) record = n;
+            UnitLook look;
+            const int32_t record = staff_record_of_kind(kind, &look);
             int16_t x = 0, y = 0, f = 0, room = 0;
             if (!record || !firm->find_unit_location(type, x, y, f, room))
                 return stop("no such person or no place for them");
-            UnitLook look;
-            look.head = staff_res.get_staff_info(record)->head;
-            look.body = staff_res.get_staff_info(record)->model;
             Unit* u = unit_array.get(floor_array.get(f)->add_unit(type, x, y, look, record, 0));
             if (!u || !u->get_body_model()) return stop("staff not hired with a body");
             if (type == Unit::type_server) waiter = static_cast<UnitServer*>(u);

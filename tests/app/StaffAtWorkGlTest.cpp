@@ -75,12 +75,7 @@ TEST_F(StaffAtWorkGl, AGuestSitsHoldingADrinkAndAWaiterCarriesItsOrderOnATray) {
     // The player's first restaurant with a pick-up counter, shown; a guest
     // on the way to a dining chair.
     const auto set_up = [&] {
-        City* city = city_view.get_city();
-        for (int n = 1; n <= city->get_firm_count() && !firm; ++n) {
-            Firm* f = city->get_firm(n);
-            if (f && !f->is_ai_firm() && f->get_floor(1) && first_item(*f->get_floor(1), type_counter))
-                firm = f;
-        }
+        firm = players_restaurant_with_counter();
         if (!firm) return stop("no restaurant of the player's with a counter");
         ground = firm->get_floor(1);
         kitchen = first_item(*ground, type_counter)->room_id;
@@ -117,13 +112,9 @@ TEST_F(StaffAtWorkGl, AGuestSitsHoldingADrinkAndAWaiterCarriesItsOrderOnATray) {
         order->set_kitchen_room(kitchen);
         order->set_ready_minute(game_clock.minute - 60);
         // Hired as the kit's waiter of the STAFF table, with that person's looks.
-        int32_t record = 0;
-        for (int32_t n = 1; n <= staff_res.get_table_count() && !record; ++n)
-            if (staff_res.get_staff_info(n)->kind == StaffRes::waiter) record = n;
-        if (!record) return stop("no waiter in the STAFF table");
         UnitLook look;
-        look.head = staff_res.get_staff_info(record)->head;
-        look.body = staff_res.get_staff_info(record)->model;
+        const int32_t record = staff_record_of_kind(StaffRes::waiter, &look);
+        if (!record) return stop("no waiter in the STAFF table");
         int16_t x = 0, y = 0;
         if (!ground->find_random_free_spot(x, y, kitchen)) return stop("no room in the kitchen");
         waiter = static_cast<UnitServer*>(
