@@ -211,6 +211,7 @@ void register_standard() {
     register_clicks();
     register_screens();
     register_game_state();
+    register_places();
 }
 
 void execute(ScriptFunctionCall& call, uint8_t owner_kind, void* owner) {
