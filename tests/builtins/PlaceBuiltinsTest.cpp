@@ -14,10 +14,13 @@
 #include "city/CityArray.h"
 #include "city/OccupierArray.h"
 #include "city/buildings/PlaceBui.h"
+#include "core/data/GamePlayRes.h"
 #include "core/data/GameSet.h"
 #include "firm/CookCont.h"
 #include "firm/food/Recipe.h"
 #include "firm/food/RecipeArray.h"
+#include "game/EndCond.h"
+#include "game/EndCondRes.h"
 #include "game/Game.h"
 #include "game/characters/CityRes.h"
 #include "game/characters/CountryRes.h"
@@ -27,9 +30,11 @@
 #include "interior/Place.h"
 #include "interior/placeview/PlaceView.h"
 #include "screens/contest/Contest.h"
+#include "screens/ingame/InGame.h"
 #include "script/ScriptCalls.h"
 #include "script/ScriptSimple.h"
 #include "script/ScriptStatementCompile.h"
+#include "support/FakeClock.h"
 #include "support/SampleData.h"
 #include "system/Sys.h"
 #include "view/city/CityView.h"
@@ -72,7 +77,9 @@ class PlaceBuiltins : public test_support::SampleDataTest {
         }
         SampleDataTest::TearDown();
     }
-    static std::vector<ResTable*> tables() { return {&country_res, &city_res, &place_res, &place_name_res}; }
+    static std::vector<ResTable*> tables() {
+        return {&country_res, &city_res, &place_res, &place_name_res, &end_cond_res};
+    }
     static Place* add_place(int16_t city, const char* name) {
         const int16_t id = occupier_array.add_place_building(city, 0, 0, 0, 1);
         PlaceBui* building = occupier_array.get(id)->as_place_building();
@@ -257,6 +264,52 @@ TEST_F(PlaceBuiltins, CameraControlTakesTheLowByte) {
     EXPECT_EQ(sys.view_mode, view_modes::city);
     run("FUNC(\"set_city_view_camera_control\", 256)");
     EXPECT_EQ(city_view.camera_control, 0);
+}
+
+// The kit's game script in the city: a goal of the second list with its
+// threshold set, the intro hall given its visit script and the contest hall
+// its contest, the speed raised and, after the wait, restored and the intro
+// hall visited; the visit's own script returns to the city.
+TEST_F(PlaceBuiltins, KitGameScriptVisitsTheIntroHallAndComesBack) {
+    test_support::FakeClock clock{10000};
+    game_play_res.load("RESOURCE\\GAMEPLAY.RES", 0);
+    Game::load_goal_constants();
+    Place* hall = add_place(1, "ContestHall");
+    sys.set_speed(1, false);
+    game.set_script_name("SCENE1.TXT");
+    auto frame = [&] {
+        game.process_script();
+        if (sys.view_mode == view_modes::place && place_view.get_place())
+            place_view.get_place()->process_script();
+    };
+    frame();
+    ASSERT_NE(game.script, nullptr);
+    frame();
+    EXPECT_EQ(sys.speed, 2);
+    ASSERT_EQ(game.goal_count2, 1);
+    EXPECT_EQ(game.goal_list2[0].get_type(), end_cond_res.find_type("Customers"));
+    EXPECT_FLOAT_EQ(game.goal_list2[0].get_threshold(), 1200.0f);
+    EXPECT_STREQ(intro->get_script_name(), "SCRIPT\\RPG\\PLACE\\Visit.txt");
+    EXPECT_STREQ(hall->cook_cont.get_script_name(), "SCRIPT\\RPG\\PLACE\\CONTEST1");
+
+    clock.now += 2000;
+    for (int n = 0; n < 3; ++n) frame();
+    EXPECT_EQ(sys.view_mode, view_modes::city) << "still waiting";
+    clock.now += 1000;
+    frame();
+    EXPECT_EQ(sys.speed, 1) << "restored";
+    EXPECT_EQ(sys.view_mode, view_modes::place);
+    EXPECT_EQ(place_view.get_place(), intro);
+
+    for (int n = 0; n < 3; ++n) frame();
+    ASSERT_TRUE(intro->has_script());
+    EXPECT_EQ(sys.view_mode, view_modes::place);
+    clock.now += 3000;
+    for (int n = 0; n < 3; ++n) frame();
+    EXPECT_EQ(sys.view_mode, view_modes::city);
+    game.free_goals_and_script();
+    game.script_name[0] = 0;
+    game_play_res.deinit();
 }
 
 }  // namespace
