@@ -39,8 +39,9 @@ void set_view_mode(ScriptFunctionCall& call, uint8_t, void*) {
         sys.set_view_mode(view_modes::city, true);
         if (named) city_view.set_city_by_name(args::read_text(call, 2).c_str());
     } else if (strcasecmp(mode.c_str(), "PLACE_VIEW") == 0) {
-        sys.set_view_mode(view_modes::place, true);
+        // The place first: entering the place view sets up the shown place.
         if (named) place_view.open_place_by_name(args::read_text(call, 2).c_str());
+        sys.set_view_mode(view_modes::place, true);
     }
 }
 

@@ -82,12 +82,17 @@ const char* const scene_script =
     "  EXIT\r\n"
     "}\r\n"
     "}\r\n";
-// The intro hall's visit: three seconds, then back to the city.
+// The intro hall's visit: its square, a table and a plant for three
+// seconds, then back to the city.
 const char* const visit_script =
     "\"Visit\" {\r\n"
     "INT start\r\n"
     "INIT {\r\n"
     "  start = FUNC(\"get_time\")\r\n"
+    "  FUNC(\"load_floor_map\", \"PLACE\\INTRO.FLM\")\r\n"
+    "  FUNC(\"add_light\", \"AMBIENT\", XYZ(0, 0, 0), 0.0, 0.0, 10000.0, 1.0, XYZ(230, 220, 200))\r\n"
+    "  FUNC(\"add_item\", \"TABLE01\", \"N\", 24, 24)\r\n"
+    "  FUNC(\"add_item\", \"PLANT01\", \"N\", 20, 20)\r\n"
     "}\r\n"
     "ID 1 {\r\n"
     "  WAIT { FUNC(\"wait_time\", start, 3000) }\r\n"
