@@ -210,6 +210,8 @@ void register_standard() {
     register_scene_units();
     register_clicks();
     register_screens();
+    register_game_state();
+    register_places();
 }
 
 void execute(ScriptFunctionCall& call, uint8_t owner_kind, void* owner) {

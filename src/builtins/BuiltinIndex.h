@@ -39,6 +39,11 @@ void register_scene_units();
 void register_clicks();
 // The story's screens, the cinematic overlay, animations, music and sound.
 void register_screens();
+// The message box, number texts, random numbers, the calendar, the story
+// value, awards, game speed, goals, tutorials and the screen size.
+void register_game_state();
+// View switches, places by name and the shown place's contest.
+void register_places();
 
 // The call's built-in, if any.
 void execute(ScriptFunctionCall& call, uint8_t owner_kind, void* owner);

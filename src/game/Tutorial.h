@@ -58,6 +58,8 @@ class Tutorial {
     // The step shown; null while no steps are loaded.
     const TutorialStep* get_step() const { return steps.empty() ? nullptr : &steps[size_t(current_step)]; }
     bool is_on_hold() const { return on_hold != 0; }
+    // While on hold no lesson is started; the reset clears it.
+    void hold() { on_hold = 1; }
     bool is_finished() const { return finished != 0; }
     void set_finished() { finished = 1; }
 

@@ -54,16 +54,49 @@ const char* const broken_script =
     "}\r\n";
 
 // The first scenario's game script: it greets the player once in the city
-// view and then ends.
+// view, adds a goal of the second list and sets its threshold, gives the
+// intro hall a visit script and the contest hall its contest, runs the game
+// faster for a while, then restores the speed and visits the intro hall,
+// whose visit script (PLACE\Visit.txt) returns to the city.
 const char* const scene_script =
     "\"Scene1\" {\r\n"
+    "INT shown INT start\r\n"
     "INIT {\r\n"
-    "  INT shown\r\n"
     "  shown = 0\r\n"
+    "  FUNC(\"add_end_condition\", \"Customers\", 1, 1000.0, 0, 0, \"\")\r\n"
+    "  FUNC(\"set_end_condition_para\", \"Customers\", 1200.0)\r\n"
+    "  FUNC(\"set_place_script\", \"Intro\", \"PLACE\\Visit.txt\", \"\")\r\n"
+    "  FUNC(\"set_place_script\", \"ContestHall\", \"PLACE\\ContestHall.txt\", \"PLACE\\CONTEST1\")\r\n"
     "}\r\n"
     "ID 1 {\r\n"
     "  DIALOG(\"add_dialog\", 1, \"Welcome to the city.\")\r\n"
     "  shown = 1\r\n"
+    "  start = FUNC(\"get_time\")\r\n"
+    "  FUNC(\"set_game_speed\", 2)\r\n"
+    "  GOTO: 2\r\n"
+    "}\r\n"
+    "ID 2 {\r\n"
+    "  WAIT { FUNC(\"wait_time\", start, 3000) }\r\n"
+    "  FUNC(\"restore_game_speed\")\r\n"
+    "  FUNC(\"set_view_mode\", \"PLACE_VIEW\", \"Intro\")\r\n"
+    "  EXIT\r\n"
+    "}\r\n"
+    "}\r\n";
+// The intro hall's visit: its square, a table and a plant for three
+// seconds, then back to the city.
+const char* const visit_script =
+    "\"Visit\" {\r\n"
+    "INT start\r\n"
+    "INIT {\r\n"
+    "  start = FUNC(\"get_time\")\r\n"
+    "  FUNC(\"load_floor_map\", \"PLACE\\INTRO.FLM\")\r\n"
+    "  FUNC(\"add_light\", \"AMBIENT\", XYZ(0, 0, 0), 0.0, 0.0, 10000.0, 1.0, XYZ(230, 220, 200))\r\n"
+    "  FUNC(\"add_item\", \"TABLE01\", \"N\", 24, 24)\r\n"
+    "  FUNC(\"add_item\", \"PLANT01\", \"N\", 20, 20)\r\n"
+    "}\r\n"
+    "ID 1 {\r\n"
+    "  WAIT { FUNC(\"wait_time\", start, 3000) }\r\n"
+    "  FUNC(\"set_view_mode\", \"CITY_VIEW\")\r\n"
     "  EXIT\r\n"
     "}\r\n"
     "}\r\n";
@@ -94,6 +127,8 @@ void write_data(const std::string& out) {
     kit::write_bytes(out + "/SCRIPT/EXTRACTED/extracted_script.res", extracted_texts());
     kit::write_bytes(out + "/SCRIPT/RPG/SCENE1.TXT", scene_script);
     kit::write_bytes(out + "/SCRIPT/EXTRACTED/SCENE1_extracted.res", scene_texts);
+    kit::make_dirs(out + "/SCRIPT/RPG/PLACE");
+    kit::write_bytes(out + "/SCRIPT/RPG/PLACE/Visit.txt", visit_script);
 }
 
 void write_seeds(const std::string& out) {
