@@ -210,6 +210,7 @@ void register_standard() {
     register_scene_units();
     register_clicks();
     register_screens();
+    register_staff();
 }
 
 void execute(ScriptFunctionCall& call, uint8_t owner_kind, void* owner) {

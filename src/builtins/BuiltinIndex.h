@@ -39,6 +39,8 @@ void register_scene_units();
 void register_clicks();
 // The story's screens, the cinematic overlay, animations, music and sound.
 void register_screens();
+// Staff members and chefs.
+void register_staff();
 
 // The call's built-in, if any.
 void execute(ScriptFunctionCall& call, uint8_t owner_kind, void* owner);
