@@ -211,6 +211,7 @@ void register_standard() {
     register_clicks();
     register_screens();
     register_staff();
+    register_company();
 }
 
 void execute(ScriptFunctionCall& call, uint8_t owner_kind, void* owner) {

@@ -41,6 +41,8 @@ void register_clicks();
 void register_screens();
 // Staff members and chefs.
 void register_staff();
+// The company, its restaurants, recipes and suppliers.
+void register_company();
 
 // The call's built-in, if any.
 void execute(ScriptFunctionCall& call, uint8_t owner_kind, void* owner);

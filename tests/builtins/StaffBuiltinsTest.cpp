@@ -1,7 +1,8 @@
 // The staff built-ins run from scripts in the kit's restaurant
 // "SandBoxPARIS", named "La Cosa Nostra", with the kit's staff, recipe and
 // name tables: hiring with looks, start spots and the speciality recipes,
-// hiding, chefs' experience, staff values and the unit look-ups.
+// hiding, chefs' experience, staff values and the unit look-ups; and the
+// restaurant built-in `add_firm`.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -313,6 +314,29 @@ TEST_F(StaffBuiltins, UnitsOfStaffNamesAndDeletion) {
     run("FUNC(\"del_staff\", \"Pierre\", \"Dupont\") FUNC(\"del_staff\", \"Jack\", \"Smith\")");
     EXPECT_TRUE(unit_array.is_deleted(pierre_id));
     EXPECT_FALSE(unit_array.is_deleted(mario->unit_number));
+}
+
+TEST_F(StaffBuiltins, AddFirmPlacesARestaurantUnlessTheCompanyIsTwo) {
+    if (!ready) return;
+    city->city_res_id = int16_t(city_res.find_city("PARIS"));
+    const int firms = firm_array.size();
+    run("INT a a = 9 a = FUNC(\"add_firm\", \"PARIS\", 8, 2, 0, \"REST32\", 2, 1, 2, \"FRENCH_HIGH_PRICE\", "
+        "\"FRENCH\", \"Chez Armand\", 0, \"SandBoxPARIS.FRM\", 0)");
+    EXPECT_EQ(integer("a"), 9) << "company 2: no value";
+    EXPECT_EQ(firm_array.size(), firms);
+    run("INT a a = FUNC(\"add_firm\", \"PARIS\", 8, 2, 0, \"REST32\", 2, 1, 1, \"FRENCH_HIGH_PRICE\", "
+        "\"FRENCH\", \"Chez Armand\", 0, \"SandBoxPARIS.FRM\", 0)");
+    ASSERT_EQ(firm_array.size(), firms + 1);
+    Occupier* o = occupier_array.get(int16_t(integer("a")));
+    ASSERT_NE(o, nullptr);
+    Firm* added = o->as_firm();
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->get_name_record(), restaurant_name_res.find_name("Chez Armand"));
+    uint8_t cuisine = 0, price = 0;
+    Firm::get_price_class_from_name("FRENCH_HIGH_PRICE", cuisine, price);
+    EXPECT_EQ(added->get_cuisine(), cuisine);
+    EXPECT_EQ(added->get_restaurant_kind(), Firm::get_kind_from_name("FRENCH"));
+    EXPECT_GT(added->get_floor_count(), 0);
 }
 
 }  // namespace
