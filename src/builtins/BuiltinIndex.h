@@ -41,6 +41,8 @@ void register_clicks();
 void register_screens();
 // Staff members and chefs.
 void register_staff();
+// Customers, visitor groups and carried goods.
+void register_customers();
 // The company, its restaurants, recipes and suppliers.
 void register_company();
 
