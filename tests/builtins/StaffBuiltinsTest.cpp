@@ -1,8 +1,8 @@
 // The staff built-ins run from scripts in the kit's restaurant
 // "SandBoxPARIS", named "La Cosa Nostra", with the kit's staff, recipe and
 // name tables: hiring with looks, start spots and the speciality recipes,
-// hiding, chefs' experience, staff values and the unit look-ups; and the
-// restaurant built-in `add_firm`.
+// hiding, chefs' experience, staff values and the unit look-ups; the
+// restaurant built-in `add_firm`; and the kit's staff and company script.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,10 +13,13 @@
 #include "builtins/BuiltinIndex.h"
 #include "builtins/GameScriptHooks.h"
 #include "firm/FirmArray.h"
+#include "firm/FirmNRes.h"
 #include "firm/food/FoodMenu.h"
 #include "firm/food/Ingredient.h"
 #include "firm/food/IngredientArray.h"
 #include "firm/food/RecipeArray.h"
+#include "firm/money/Group.h"
+#include "firm/money/GroupArray.h"
 #include "game/characters/AnimationRes.h"
 #include "game/characters/CityRes.h"
 #include "game/characters/CountryRes.h"
@@ -25,6 +28,9 @@
 #include "game/characters/RestaurantNameRes.h"
 #include "game/characters/StaffRes.h"
 #include "game/characters/UnitNameRes.h"
+#include "interior/goods/InventoryItem.h"
+#include "script/DlgRes.h"
+#include "script/ScriptFile.h"
 #include "script/ScriptSimple.h"
 #include "script/ScriptStatementCompile.h"
 #include "support/SampleData.h"
@@ -34,6 +40,7 @@
 #include "unit/people/UnitChef.h"
 #include "unit/people/UnitPlayer.h"
 #include "unit/people/UnitStaff.h"
+#include "unit/streets/VisitorArray.h"
 
 namespace {
 
@@ -47,7 +54,7 @@ class StaffBuiltins : public kit_test::KitRestaurantFixture {
         // The restaurant names, and the people's models and animations.
         const fs::path sample = test_support::sample_data_folder();
         fs::copy(sample / "RESOURCE" / "RESTNAME.DBF", "RESOURCE/RESTNAME.DBF");
-        for (const char* folder_name : {"MODEL", "ANIM", "TEXTURE"})
+        for (const char* folder_name : {"MODEL", "ANIM", "TEXTURE", "SCRIPT"})
             fs::copy(sample / folder_name, folder_name, fs::copy_options::recursive);
         for (ResTable* t : tables()) t->init();
         firm = furnished("SandBoxPARIS", 1);
@@ -70,8 +77,9 @@ class StaffBuiltins : public kit_test::KitRestaurantFixture {
     }
     // In loading order: the staff table reads the character tables.
     static std::vector<ResTable*> tables() {
-        return {&unit_res,  &country_res,   &ingred_res, &recipe_res, &model_head_body_res,
-                &model_res, &unit_name_res, &staff_res,  &city_res,   &restaurant_name_res};
+        return {&unit_res,     &country_res,   &ingred_res, &recipe_res, &model_head_body_res,
+                &model_res,    &unit_name_res, &staff_res,  &city_res,   &restaurant_name_res,
+                &firm_name_res};
     }
     // Runs the statements once in a game script, or in the owner unit's.
     ScriptStatementCompile& run(const std::string& body, Unit* owner = nullptr, uint8_t owner_kind = 2) {
@@ -337,6 +345,51 @@ TEST_F(StaffBuiltins, AddFirmPlacesARestaurantUnlessTheCompanyIsTwo) {
     EXPECT_EQ(added->get_cuisine(), cuisine);
     EXPECT_EQ(added->get_restaurant_kind(), Firm::get_kind_from_name("FRENCH"));
     EXPECT_GT(added->get_floor_count(), 0);
+}
+
+// The kit's game script sets the company up, hires the predefined chefs by
+// name into La Cosa Nostra and sends a special customer there, whose own
+// script compiles with its texts.
+TEST_F(StaffBuiltins, TheKitsStaffScriptHiresTheChefsAndSetsUpTheCompany) {
+    if (!ready) return;
+    city->city_res_id = int16_t(city_res.find_city("PARIS"));
+    DlgRes* texts = nullptr;
+    std::unique_ptr<ScriptStatementCompile> hire(
+        compile_script_file("SCRIPT\\RPG\\STAFF\\HireChefs.txt", texts));
+    ASSERT_NE(hire, nullptr);
+    delete texts;
+    hire->run(4, nullptr);
+
+    const Group& company = *group_array.get(1);
+    EXPECT_FLOAT_EQ(company.get_cash(), 50000);
+    EXPECT_STREQ(company.get_name(), "Zelmora Dining");
+    EXPECT_EQ(company.get_supplier_count(), 1);
+    const Recipe* made = recipe_array.get(hire->find_variable("recipe")->get_value().integer);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->record, recipe("F2_1"));
+    EXPECT_EQ(made->get_ingredient(made->find_ingredient(ingredient("TOMATO")))->quality, 80);
+
+    Unit* armand = unit_array.get(hire->find_variable("armand")->get_value().integer);
+    Unit* mario = unit_array.get(hire->find_variable("mario")->get_value().integer);
+    ASSERT_NE(armand, nullptr);
+    ASSERT_NE(mario, nullptr);
+    EXPECT_EQ(armand->get_firm(), firm);
+    EXPECT_EQ(mario->get_firm(), firm);
+    EXPECT_EQ(armand->as_chef()->get_main_character(), 1);
+    EXPECT_FLOAT_EQ(experience(*mario->as_chef(), recipe("I4_1")), 90);
+    ASSERT_EQ(armand->get_inventory_count(), 1);
+    EXPECT_FLOAT_EQ(armand->get_inventory_item(1)->quantity, 4);
+
+    const Visitor& guest = *visitor_array.get(visitor_array.size());
+    EXPECT_EQ(guest.name, "Madame Gourmet");
+    EXPECT_EQ(guest.restaurant, firm->id);
+    EXPECT_EQ(guest.script, "STAFF\\Gourmet.txt");
+    EXPECT_NE(guest.look.head, 0);
+    std::unique_ptr<ScriptStatementCompile> own(
+        compile_script_file("SCRIPT\\RPG\\STAFF\\Gourmet.txt", texts));
+    EXPECT_NE(own, nullptr);
+    ASSERT_NE(texts, nullptr) << "its extracted texts";
+    delete texts;
 }
 
 }  // namespace
