@@ -10,6 +10,7 @@
 
 #include "builtins/BuiltinIndex.h"
 #include "builtins/GameScriptHooks.h"
+#include "builtins/ScriptRun.h"
 #include "city/CityArray.h"
 #include "city/OccupierArray.h"
 #include "core/text/TxtRes.h"
@@ -33,7 +34,7 @@ namespace {
 
 constexpr const char* long_name = "Gourmet Foods and Fine Dining Incorporated";
 
-class CompanyBuiltins : public firm_test::FoodFixture {
+class CompanyBuiltins : public firm_test::FoodFixture, public builtins_test::ScriptRun {
   protected:
     void SetUp() override {
         FoodFixture::SetUp();
@@ -48,11 +49,10 @@ class CompanyBuiltins : public firm_test::FoodFixture {
         group_array.add_group(1, "Player");
         soup = int16_t(recipe_res.find_recipe("SOUP"));
         steak = int16_t(recipe_res.find_recipe("STEAK"));
-        builtin_index::register_standard();
-        set_script_hooks(&game_script_hooks);
+        install_builtins();
     }
     void TearDown() override {
-        set_script_hooks(nullptr);
+        remove_builtins();
         music_player.deinit();
         unit_array.clear();
         occupier_array.deinit();
@@ -63,19 +63,6 @@ class CompanyBuiltins : public firm_test::FoodFixture {
         txt_basic.deinit();
         FoodFixture::TearDown();
     }
-    // Runs the statements once in a game script, or in a customer's.
-    ScriptStatementCompile& run(const std::string& body, Unit* customer = nullptr) {
-        script = std::make_unique<ScriptStatementCompile>();
-        EXPECT_TRUE(script->compile(("\"t\" {\n" + body + "\n}").c_str())) << script->get_result_message();
-        if (customer)
-            script->run(2, customer);
-        else
-            script->run(4, nullptr);
-        return *script;
-    }
-    int32_t integer(const char* name) { return script->find_variable(name)->get_value().integer; }
-    float real(const char* name) { return script->find_variable(name)->get_value().real; }
-    std::string text(const char* name) { return script->find_variable(name)->get_value().text; }
 
     int16_t ingredient(const char* code) const { return int16_t(ingred_res.find_ingredient(code)); }
     // The quality of the recipe's choice of the ingredient, -1 without one.
@@ -85,7 +72,6 @@ class CompanyBuiltins : public firm_test::FoodFixture {
     }
     Group& company() { return *group_array.get(1); }
 
-    std::unique_ptr<ScriptStatementCompile> script;
     int16_t soup = 0, steak = 0;
 };
 

@@ -9,6 +9,8 @@
 
 #include "builtins/BuiltinIndex.h"
 #include "builtins/GameScriptHooks.h"
+#include "builtins/KitPeople.h"
+#include "builtins/ScriptRun.h"
 #include "game/characters/ModelRes.h"
 #include "game/characters/RestaurantNameRes.h"
 #include "interior/goods/InventoryArray.h"
@@ -21,25 +23,21 @@
 
 namespace {
 
-class CustomerBuiltins : public guest_test::GuestFixture {
+class CustomerBuiltins : public guest_test::GuestFixture, public builtins_test::ScriptRun {
   protected:
+    // Scripts, not the fixture's frames.
+    using builtins_test::ScriptRun::run;
     void SetUp() override {
         GuestFixture::SetUp();
         if (!ready) return;
-        // The restaurant names, and the people's models and animations.
-        namespace fs = std::filesystem;
-        const fs::path sample = test_support::sample_data_folder();
-        fs::copy(sample / "RESOURCE" / "RESTNAME.DBF", "RESOURCE/RESTNAME.DBF");
-        for (const char* folder_name : {"MODEL", "ANIM", "TEXTURE"})
-            fs::copy(sample / folder_name, folder_name, fs::copy_options::recursive);
+        builtins_test::copy_kit_people();
         restaurant_name_res.init();
         model_res.init();
-        builtin_index::register_standard();
-        set_script_hooks(&game_script_hooks);
+        install_builtins();
     }
     void TearDown() override {
         if (ready) {
-            set_script_hooks(nullptr);
+            remove_builtins();
             unit_array.clear();
             inventory_array.delete_all();
             model_res.deinit();
@@ -47,23 +45,6 @@ class CustomerBuiltins : public guest_test::GuestFixture {
         }
         GuestFixture::TearDown();
     }
-    // Runs the statements once in a game script, or in the owner's.
-    ScriptStatementCompile& run(const std::string& body, Unit* owner = nullptr, uint8_t owner_kind = 2) {
-        script = std::make_unique<ScriptStatementCompile>();
-        EXPECT_TRUE(script->compile(("\"t\" {\n" + body + "\n}").c_str())) << script->get_result_message();
-        if (owner)
-            script->run(owner_kind, owner);
-        else
-            script->run(4, nullptr);
-        return *script;
-    }
-    ScriptData value(const char* name) {
-        ScriptVariable* v = script->find_variable(name);
-        EXPECT_NE(v, nullptr) << name;
-        return v ? v->get_value() : ScriptData{};
-    }
-    int32_t integer(const char* name) { return value(name).integer; }
-    float real(const char* name) { return value(name).real; }
 
     // A customer of a named visitor group, inside the door.
     UnitCustomer* named_customer(const char* name) {
@@ -79,8 +60,6 @@ class CustomerBuiltins : public guest_test::GuestFixture {
         s.state = eaten ? CustomerFoodSlot::eaten : CustomerFoodSlot::ordered;
         s.rating = rating;
     }
-
-    std::unique_ptr<ScriptStatementCompile> script;
 };
 
 TEST_F(CustomerBuiltins, CustomersAndGroupsByName) {

@@ -12,6 +12,8 @@
 
 #include "builtins/BuiltinIndex.h"
 #include "builtins/GameScriptHooks.h"
+#include "builtins/KitPeople.h"
+#include "builtins/ScriptRun.h"
 #include "firm/FirmArray.h"
 #include "firm/FirmNRes.h"
 #include "firm/food/FoodMenu.h"
@@ -44,29 +46,22 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class StaffBuiltins : public kit_test::KitRestaurantFixture {
+class StaffBuiltins : public kit_test::KitRestaurantFixture, public builtins_test::ScriptRun {
   protected:
     void SetUp() override {
         KitRestaurantFixture::SetUp();
         if (!ready) return;
-        // The restaurant names, and the people's models and animations.
-        const fs::path sample = test_support::sample_data_folder();
-        fs::copy(sample / "RESOURCE" / "RESTNAME.DBF", "RESOURCE/RESTNAME.DBF");
-        for (const char* folder_name : {"MODEL", "ANIM", "TEXTURE", "SCRIPT"})
-            fs::copy(sample / folder_name, folder_name, fs::copy_options::recursive);
+        builtins_test::copy_kit_people({"SCRIPT"});
         for (ResTable* t : tables()) t->init();
         firm = furnished("SandBoxPARIS", 1);
         ASSERT_NE(firm, nullptr);
         firm->set_name_record(int16_t(restaurant_name_res.find_name("La Cosa Nostra")));
         firm->set_open_state(1);
-        builtin_index::register_standard();
-        set_script_hooks(&game_script_hooks);
+        install_builtins();
     }
     void TearDown() override {
         if (ready) {
-            set_script_hooks(nullptr);
+            remove_builtins();
             unit_array.clear();
             recipe_array.delete_all();
             ingredient_array.delete_all();
@@ -81,18 +76,6 @@ class StaffBuiltins : public kit_test::KitRestaurantFixture {
                 &model_res,    &unit_name_res, &staff_res,  &city_res,   &restaurant_name_res,
                 &firm_name_res};
     }
-    // Runs the statements once in a game script, or in the owner unit's.
-    ScriptStatementCompile& run(const std::string& body, Unit* owner = nullptr, uint8_t owner_kind = 2) {
-        script = std::make_unique<ScriptStatementCompile>();
-        EXPECT_TRUE(script->compile(("\"t\" {\n" + body + "\n}").c_str())) << script->get_result_message();
-        if (owner)
-            script->run(owner_kind, owner);
-        else
-            script->run(4, nullptr);
-        return *script;
-    }
-    int32_t integer(const char* name) { return script->find_variable(name)->get_value().integer; }
-    std::string text(const char* name) { return script->find_variable(name)->get_value().text; }
 
     static int staff_record(const char* first, const char* last) {
         return staff_res.find_by_names(unit_name_res.find_name(first), unit_name_res.find_name(last));
@@ -111,7 +94,6 @@ class StaffBuiltins : public kit_test::KitRestaurantFixture {
     }
 
     Firm* firm = nullptr;
-    std::unique_ptr<ScriptStatementCompile> script;
 };
 
 // Armand's specialities: F4_1, F3_1, F5_1, F4_2. The game has F4_1 already.
