@@ -24,6 +24,7 @@
 #include "interior/placeview/PlaceView.h"
 #include "unit/Unit.h"
 #include "unit/UnitArray.h"
+#include "unit/people/UnitCustomer.h"
 #include "unit/streets/VisitorArray.h"
 
 namespace builtin_ids {
@@ -66,14 +67,17 @@ Unit* find_staff(const std::string& first_name, const std::string& last_name, bo
 Unit* find_customer_by_name(const std::string& name) {
     for (int n = unit_array.size(); n >= 1; --n) {
         Unit* u = unit_array.get(n);
-        if (u && strcasecmp(u->name.c_str(), name.c_str()) == 0) return u;
+        if (!u) continue;
+        const UnitCustomer* customer = u->as_customer();
+        if (strcasecmp(customer ? customer->get_name() : u->name.c_str(), name.c_str()) == 0) return u;
     }
     return nullptr;
 }
 
 int32_t find_visitor_by_name(const std::string& name) {
-    for (int n = 1; n <= visitor_array.size(); ++n)
-        if (const Visitor* v = visitor_array.get(n); v && strcasecmp(v->name.c_str(), name.c_str()) == 0)
+    for (int n = visitor_array.size(); n >= 1; --n)
+        if (const Visitor* v = visitor_array.get(n);
+            v && !v->name.empty() && strcasecmp(v->name.c_str(), name.c_str()) == 0)
             return n;
     return 0;
 }

@@ -31,9 +31,11 @@ Unit* find_unit(int32_t id, uint8_t owner_kind, void* owner, uint8_t marks = mar
 // a name, the record or the unit is missing.
 Unit* find_staff(const std::string& first_name, const std::string& last_name, bool chef = false);
 
-// A customer by display name (any case), from the last unit to the first.
+// A customer by display name (any case), from the last unit to the first;
+// a unit of another class by its own name.
 Unit* find_customer_by_name(const std::string& name);
-// A visitor group by name (any case); its number, 0 when none.
+// A visitor group with that name (any case, not empty), from the last; its
+// number, 0 when none.
 int32_t find_visitor_by_name(const std::string& name);
 
 // The restaurant a script names: the restaurant-name record of the name

@@ -212,6 +212,9 @@ void register_standard() {
     register_screens();
     register_game_state();
     register_places();
+    register_staff();
+    register_company();
+    register_customers();
 }
 
 void execute(ScriptFunctionCall& call, uint8_t owner_kind, void* owner) {

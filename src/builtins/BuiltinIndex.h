@@ -44,6 +44,12 @@ void register_screens();
 void register_game_state();
 // View switches, places by name and the shown place's contest.
 void register_places();
+// Staff members and chefs.
+void register_staff();
+// Customers, visitor groups and carried goods.
+void register_customers();
+// The company, its restaurants, recipes and suppliers.
+void register_company();
 
 // The call's built-in, if any.
 void execute(ScriptFunctionCall& call, uint8_t owner_kind, void* owner);

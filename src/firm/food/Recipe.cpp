@@ -51,6 +51,11 @@ int Recipe::find_ingredient(int ingredient) const {
     return 0;
 }
 
+bool Recipe::has_chosen(int ingredient) const {
+    const int n = find_ingredient(ingredient);
+    return n && get_ingredient(n)->chosen;
+}
+
 void Recipe::add_ingredients(int16_t ingredient, int32_t quality, float amount, uint8_t chosen,
                              int16_t supplier) {
     if (const int n = find_ingredient(ingredient)) {
@@ -159,8 +164,7 @@ int16_t Recipe::find_missing_optional_ingredient() const {
     for (int i = rec.ingredient_count - 1; i >= 0; --i) {
         const RecipeIngredient& entry = rec.ingredients[i];
         if (!entry.optional) continue;
-        const int n = find_ingredient(entry.ingredient);
-        if (!n || !get_ingredient(n)->chosen) return entry.ingredient;
+        if (!has_chosen(entry.ingredient)) return entry.ingredient;
     }
     return 0;
 }
@@ -174,8 +178,7 @@ int16_t Recipe::get_missing_optional_ingredient_names(char* text, int16_t at_mos
         for (int i = rec.ingredient_count - 1; i >= 0 && count < at_most; --i) {
             const RecipeIngredient& entry = rec.ingredients[i];
             if (!entry.optional) continue;
-            const int n = find_ingredient(entry.ingredient);
-            if (n && get_ingredient(n)->chosen) continue;
+            if (has_chosen(entry.ingredient)) continue;
             if (count) {
                 last_comma = names.size();
                 names += ", ";

@@ -43,6 +43,8 @@ class Recipe {
     Ingredient* get_ingredient(int n) const;
     // The 1-based index of the ingredient's choice, 0 when none.
     int find_ingredient(int ingredient) const;
+    // Whether the recipe has the ingredient as a choice that is chosen.
+    bool has_chosen(int ingredient) const;
     // Deletes every choice from `ingredient_array` and empties the list.
     void delete_ingredients();
 

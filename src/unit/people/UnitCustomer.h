@@ -141,6 +141,13 @@ class UnitCustomer : public Unit {
     int16_t get_wanted_recipe() const { return wanted_recipe; }
     int16_t get_average_rating(uint8_t unused = 0) const;
     int16_t get_wanted_recipe_rating() const;
+    // Of the eaten dishes from the last: the first whose recipe is of no
+    // "MIXEDCAS" class and lacks an optional ingredient; its recipe_array
+    // id, 0 when none.
+    int16_t find_recipe_missing_optional() const;
+    // The eaten dish rated highest above 0 (the last of equal ratings in
+    // slot order); its recipe_array id, 0 when none.
+    int16_t find_best_rated_recipe() const;
     int get_food_order_count() const { return food_orders.size(); }
     int16_t get_food_order_id(int n) const;
 

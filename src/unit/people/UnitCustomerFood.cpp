@@ -95,6 +95,38 @@ int16_t UnitCustomer::get_wanted_recipe_rating() const {
     return 0;
 }
 
+int16_t UnitCustomer::find_recipe_missing_optional() const {
+    const int mixed = recipe_res.find_recipe_class("MIXEDCAS");
+    for (int n = selected_count; n >= 1; --n) {
+        const CustomerFoodSlot& s = slots[n - 1];
+        const Recipe* recipe =
+            s.is_dish() && s.state == CustomerFoodSlot::eaten ? recipe_array.get(s.item) : nullptr;
+        const RecipeRecord* rec =
+            recipe && recipe->record >= 1 && recipe->record <= recipe_res.get_recipe_count()
+                ? recipe_res.get_recipe(recipe->record)
+                : nullptr;
+        if (!rec) continue;
+        const int16_t* classes = rec->classes;
+        if (mixed && std::find(classes, classes + RecipeRecord::class_slots, mixed) !=
+                         classes + RecipeRecord::class_slots)
+            continue;
+        if (recipe->find_missing_optional_ingredient()) return s.item;
+    }
+    return 0;
+}
+
+int16_t UnitCustomer::find_best_rated_recipe() const {
+    int16_t best = 0, best_rating = 0;
+    for (int n = selected_count; n >= 1; --n) {
+        const CustomerFoodSlot& s = slots[n - 1];
+        if (s.is_dish() && s.state == CustomerFoodSlot::eaten && s.rating > best_rating) {
+            best = s.item;
+            best_rating = s.rating;
+        }
+    }
+    return best;
+}
+
 int16_t UnitCustomer::get_food_order_id(int n) const {
     return n >= 1 && n <= food_orders.size() ? *static_cast<const int16_t*>(food_orders.get(n)) : 0;
 }

@@ -1,0 +1,63 @@
+// The staff and company scripts (SCRIPT\RPG\STAFF\): a game script that
+// sets the player's company up with money, its name, a recipe and a
+// supplier, hires the predefined chefs by name into the kit restaurant "La
+// Cosa Nostra", hands the head chef carried tomatoes and uses some, and
+// sends a special customer there; the customer's own script, with its
+// extracted texts, asks how many chefs are in and what it ate.
+#include <string>
+
+#include "Kit.h"
+
+namespace {
+
+const char* const hire_script =
+    "\"HireChefs\" {\r\n"
+    "INT armand INT mario INT recipe INT tomatoes\r\n"
+    "INIT {\r\n"
+    "  FUNC(\"set_cash\", 50000.0)\r\n"
+    "  FUNC(\"set_company_name\", \"GROUP1\")\r\n"
+    "  recipe = FUNC(\"add_recipe\", \"F2_1\", \"TOMATO\", 4, \"HERBS\", 3)\r\n"
+    "  FUNC(\"add_supplier\", 1)\r\n"
+    "  armand = FUNC(\"add_staff\", \"La Cosa Nostra\", \"Armand\", \"LeBoeuf\", 1)\r\n"
+    "  mario = FUNC(\"add_staff\", \"La Cosa Nostra\", \"Mario\", \"Corleone\", 0)\r\n"
+    "  FUNC(\"set_chef_recipe_course_skill\", \"Mario\", \"Corleone\", \"I4_1\", 90)\r\n"
+    "  tomatoes = FUNC(\"add_inventory\", armand, 1, \"TOMATO\", 6, 80, 0.5)\r\n"
+    "  FUNC(\"use_inventory\", armand, 1, \"TOMATO\", 2)\r\n"
+    "  FUNC(\"add_special_customer\", \"PARIS\", \"TOURIST\", \"TOURIST_UPPER\", 52, 2, \"Madame "
+    "Gourmet\",\r\n"
+    "       \"STAFF\\Gourmet.txt\", \"La Cosa Nostra\", \"WOMAN\", \"HEAD_F\", \"BODY_WOMAN\", "
+    "\"SHIRT01\")\r\n"
+    "}\r\n"
+    "}\r\n";
+
+const char* const gourmet_script =
+    "\"Gourmet\" {\r\n"
+    "INT chefs INT best\r\n"
+    "INIT {\r\n"
+    "  chefs = FUNC(\"get_firm_chef_count\", 0)\r\n"
+    "  DIALOG(\"add_customer_dialog\", 1, \"Is the chef in tonight?\")\r\n"
+    "}\r\n"
+    "ID 1 {\r\n"
+    "  IF( FUNC(\"has_eaten_food\", 0) == 1 ) {\r\n"
+    "    best = FUNC(\"get_recipe_with_highest_rating\", 0)\r\n"
+    "    DIALOG(\"add_customer_dialog\", 2, \"My compliments to the chef.\")\r\n"
+    "    EXIT\r\n"
+    "  }\r\n"
+    "}\r\n"
+    "}\r\n";
+
+const char* const gourmet_texts =
+    "001\r\nIs the chef in tonight?\r\nIs the chef in tonight?\r\n~\r\n"
+    "002\r\nMy compliments to the chef.\r\nMy compliments to the chef.\r\n~\r\n";
+
+void write_data(const std::string& out) {
+    kit::make_dirs(out + "/SCRIPT/RPG/STAFF");
+    kit::make_dirs(out + "/SCRIPT/EXTRACTED");
+    kit::write_bytes(out + "/SCRIPT/RPG/STAFF/HireChefs.txt", hire_script);
+    kit::write_bytes(out + "/SCRIPT/RPG/STAFF/Gourmet.txt", gourmet_script);
+    kit::write_bytes(out + "/SCRIPT/EXTRACTED/Gourmet_extracted.res", gourmet_texts);
+}
+
+kit::Registration staff_scripts("staff_scripts", 533, write_data, nullptr);
+
+}  // namespace
