@@ -20,6 +20,7 @@
 #include "save/SaveCodec.h"
 #include "save/SaveFixture.h"
 #include "save/SaveSections.h"
+#include "unit/streets/WalkerArray.h"
 
 namespace savetest {
 namespace {
@@ -253,6 +254,25 @@ TEST_F(GameFileTest, SystemStateComesBack) {
         EXPECT_EQ(misc.random(1000), next);
         EXPECT_EQ(misc2.random(1000), next2);
     }
+}
+
+TEST_F(GameFileTest, RandomStreamsGoOnAfterAWalkerRestartsItsPose) {
+    int32_t n = 0;
+    Walker& w = *walker_array.add_loaded(&n);
+    w.id = n;
+    w.action = 0;  // neither walking nor standing: restarted on load
+    sys.game_time = 50000;
+    misc.set_seed(11);
+    save_as("SAVE\\ZM0001.SAV");
+    const int32_t next = misc.random(1000);
+    // The game in play is freed before a load.
+    walker_array.clear();
+    GameFile g("SAVE\\ZM0001.SAV");
+    ASSERT_EQ(g.load(0), 1);
+    ASSERT_EQ(walker_array.size(), 1);
+    EXPECT_LE(walker_array.get(1)->anim_start, 50000u) << "its pose started again";
+    EXPECT_EQ(misc.random(1000), next);
+    walker_array.clear();
 }
 
 TEST_F(GameFileTest, FailedOverwriteKeepsTheOldFiles) {
