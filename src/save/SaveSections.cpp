@@ -7,6 +7,7 @@
 #include "game/calendar/GameClock.h"
 #include "save/BusinessSections.h"
 #include "save/CitySections.h"
+#include "save/GuestSections.h"
 #include "save/InteriorSections.h"
 #include "save/SaveCodec.h"
 #include "save/StreetSections.h"
@@ -104,6 +105,7 @@ const Section part2[] = {
     {"decor_array", save_decors, load_decors},
     {"city_view", save_city_view, load_city_view},
     {"city_box_array", save_city_boxes, load_city_boxes},
+    {"opinion_array", save_opinions, load_opinions},
     {"walker_emitter_array", save_walker_emitters, load_walker_emitters},
     {"food_lift_array", save_food_lifts, load_food_lifts},
     {"message_array", save_messages, load_messages},
@@ -112,6 +114,7 @@ const Section part2[] = {
     {"award_array", save_awards, load_awards},
     {"staff_res", save_staff, load_staff},
     {"pop_rank", save_pop_rank, load_pop_rank},
+    {"rand_cust", save_rand_cust, load_rand_cust},
     {"tips_array", save_tips, load_tips},
 };
 const int part2_count = int(sizeof part2 / sizeof part2[0]);

@@ -1,9 +1,11 @@
-// The stored forms of visitors, their parties, cars and walker emitters.
+// The stored forms of visitors, their parties, cars, walker emitters and
+// special customers.
 #include <algorithm>
 #include <cstring>
 
 #include "platform/system/ByteOrder.h"
 #include "unit/streets/Car.h"
+#include "unit/streets/RandCust.h"
 #include "unit/streets/VisitorArray.h"
 #include "unit/streets/WalkerEmitter.h"
 
@@ -186,4 +188,50 @@ void WalkerEmitter::unpack(const uint8_t in[block_size]) {
     kind = in[12];
     weight = le::get_i32(in + 13);
     selected = in[17];
+}
+
+void RandCustOffer::pack(uint8_t out[block_size]) const {
+    le::put_u16(out + 0, uint16_t(ingredient));
+    le::put_u16(out + 2, uint16_t(quality));
+    le::put_u16(out + 4, uint16_t(amount));
+    le::put_f32(out + 6, price);
+}
+
+void RandCustOffer::unpack(const uint8_t in[block_size]) {
+    ingredient = le::get_i16(in + 0);
+    quality = le::get_i16(in + 2);
+    amount = le::get_i16(in + 4);
+    price = le::get_f32(in + 6);
+}
+
+void RandCustEntry::pack(uint8_t out[block_size]) const {
+    le::put_u16(out + 0, uint16_t(number));
+    out[2] = type;
+    le::put_u16(out + 3, uint16_t(script));
+    out[5] = significance;
+    le::put_u16(out + 6, uint16_t(recipe));
+    le::put_f32(out + 8, price);
+    le::put_u16(out + 12, uint16_t(supplier));
+    le::put_u16(out + 14, uint16_t(first_name));
+    le::put_u16(out + 16, uint16_t(last_name));
+    le::put_u32(out + 18, uint32_t(salary));
+    le::put_u16(out + 22, uint16_t(ingred_count));
+    le::put_u16(out + 24, uint16_t(skill));
+    out[26] = state;
+}
+
+void RandCustEntry::unpack(const uint8_t in[block_size]) {
+    number = le::get_i16(in + 0);
+    type = in[2];
+    script = le::get_i16(in + 3);
+    significance = in[5];
+    recipe = le::get_i16(in + 6);
+    price = le::get_f32(in + 8);
+    supplier = le::get_i16(in + 12);
+    first_name = le::get_i16(in + 14);
+    last_name = le::get_i16(in + 16);
+    salary = le::get_i32(in + 18);
+    ingred_count = le::get_i16(in + 22);
+    skill = le::get_i16(in + 24);
+    state = in[26];
 }
