@@ -73,8 +73,12 @@ TEST_F(GameFileTest, SaveWritesPackedFileHeaderCopyAndBody) {
     // decorations and boxes (count and free list after the marker), the
     // restaurants' empty dump, and the city view (camera, four ids, walls).
     const size_t cities = (6 + 4 + 4) * 2 + (6 + 6 + 4) * 5 + (6 + 31) + (6 + 42 + 4 * 4 + 3);
-    const size_t body =
-        6 + 71 + 6 + (4 * 3 + 6 * 2 + 3 + 6 * 3) + 6 + 6 + state + business + interiors + cities + 6;
+    // The empty streets: visitors, walkers and cars (int32 count), opinions
+    // and walker emitters (int16), each with an empty free list; the special
+    // customers' script counts, shares and pool (empty dumps), no entries.
+    const size_t streets = (6 + 6 + 4) * 3 + (6 + 4 + 4) * 2 + (6 + 30 + 2 * 31 + 4);
+    const size_t body = 6 + 71 + 6 + (4 * 3 + 6 * 2 + 3 + 6 * 3) + 6 + 6 + state + business + interiors +
+                        cities + streets + 6;
     EXPECT_EQ(plain.size(), GameFileHeader::file_size + body);
     game.scenario = 0;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "SectionBytes.h"
 #include "SectionReader.h"
 #include "core/memory/File.h"
 #include "platform/system/ByteOrder.h"
@@ -19,19 +20,8 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 namespace ss = save_sections;
 
-Bytes write(const std::function<int(File&)>& save) {
-    File f;
-    f.create_memory(1);
-    EXPECT_EQ(save(f), 1);
-    return f.take_memory();
-}
-
-int read(const std::function<int(File&)>& load, Bytes bytes) {
-    const size_t size = bytes.size();
-    File f;
-    f.open_memory(std::move(bytes), 1);
-    return load(f) && size_t(f.tell()) == size ? 1 : 0;
-}
+using savetest::read;
+using savetest::write;
 
 class GuestSectionsTest : public ::testing::Test {
   protected:

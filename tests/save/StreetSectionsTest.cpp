@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "SectionBytes.h"
 #include "SectionReader.h"
 #include "core/memory/File.h"
 #include "game/CharacterTables.h"
@@ -30,20 +31,8 @@ using game_test::text_table;
 using Bytes = std::vector<uint8_t>;
 namespace ss = save_sections;
 
-Bytes write(const std::function<int(File&)>& save) {
-    File f;
-    f.create_memory(1);
-    EXPECT_EQ(save(f), 1);
-    return f.take_memory();
-}
-
-// 1 when the section reads and takes all of its bytes.
-int read(const std::function<int(File&)>& load, Bytes bytes) {
-    const size_t size = bytes.size();
-    File f;
-    f.open_memory(std::move(bytes), 1);
-    return load(f) && size_t(f.tell()) == size ? 1 : 0;
-}
+using savetest::read;
+using savetest::write;
 
 template <class T, int N>
 Bytes packed(const T& record) {
