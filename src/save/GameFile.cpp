@@ -35,6 +35,14 @@ char autosave_name[GameFile::name_size];
 
 namespace {
 
+// The random seeds as section 1.2 read them.
+uint32_t loaded_seeds[2] = {};
+
+void keep_seeds() {
+    loaded_seeds[0] = misc.get_seed();
+    loaded_seeds[1] = misc2.get_seed();
+}
+
 // An expansion larger than this is refused as damaged.
 constexpr int64_t max_expanded_bytes = int64_t{1} << 30;
 // 100-ns intervals between 1601-01-01 and 1970-01-01.
@@ -317,9 +325,11 @@ int GameFile::write_body_part2(File& f) {
 }
 
 int GameFile::read_body_part1(File& f) {
+    keep_seeds();
     for (int i = 0; i < save_sections::part1_count; ++i) {
         progress.step("Load Game");
         if (!SaveCodec::read_marker(f) || !save_sections::part1[i].load(f)) return 0;
+        if (save_sections::part1[i].load == save_sections::load_sys) keep_seeds();
     }
     return 1;
 }
@@ -338,7 +348,12 @@ int GameFile::write_body(File& f) {
 }
 
 int GameFile::read_body(File& f) {
-    return read_body_part1(f) && read_body_part2(f) ? 1 : 0;
+    if (!read_body_part1(f) || !read_body_part2(f)) return 0;
+    // Later sections draw random numbers (walkers restarting their pose);
+    // the streams go on as they were saved.
+    misc.set_seed(loaded_seeds[0]);
+    misc2.set_seed(loaded_seeds[1]);
+    return 1;
 }
 
 int GameFile::load(int easier_goals) {
@@ -477,7 +492,8 @@ int GameFile::save_screenshot(View3D* view) {
 
     // The picture, then the back buffer as it was.
     const bool copied =
-        !gfx::failed(device->copy_rects(target_buf.get_surface(), &rect, 1, picture.get_surface(), &corner)) &&
+        !gfx::failed(
+            device->copy_rects(target_buf.get_surface(), &rect, 1, picture.get_surface(), &corner)) &&
         !gfx::failed(device->copy_rects(keep.get_surface(), &rect, 1, target_buf.get_surface(), &corner));
     if (!copied) return 0;
     picture.lock();

@@ -7,8 +7,10 @@
 #include "game/calendar/GameClock.h"
 #include "save/BusinessSections.h"
 #include "save/CitySections.h"
+#include "save/GuestSections.h"
 #include "save/InteriorSections.h"
 #include "save/SaveCodec.h"
+#include "save/StreetSections.h"
 #include "system/Sys.h"
 
 namespace save_sections {
@@ -79,10 +81,13 @@ const Section part1[] = {
     {"ingredient_array", save_ingredients, load_ingredients},
     {"recipe_array", save_recipes, load_recipes},
     {"inventory_array", save_inventory, load_inventory},
+    {"visitor_array", save_visitors, load_visitors},
     {"food_menu_array", save_food_menus, load_food_menus},
     {"food_order_array", save_food_orders, load_food_orders},
     {"item_array", save_items, load_items},
     {"city_array", save_cities, load_cities},
+    {"walker_array", save_walkers, load_walkers},
+    {"car_array", save_cars, load_cars},
     {"floor_array", save_floors, load_floors},
     {"water_array", save_water, load_water},
     {"franchise_array", save_franchises, load_franchises},
@@ -100,6 +105,8 @@ const Section part2[] = {
     {"decor_array", save_decors, load_decors},
     {"city_view", save_city_view, load_city_view},
     {"city_box_array", save_city_boxes, load_city_boxes},
+    {"opinion_array", save_opinions, load_opinions},
+    {"walker_emitter_array", save_walker_emitters, load_walker_emitters},
     {"food_lift_array", save_food_lifts, load_food_lifts},
     {"message_array", save_messages, load_messages},
     {"firm_upgrade_array", save_firm_upgrades, load_firm_upgrades},
@@ -107,6 +114,7 @@ const Section part2[] = {
     {"award_array", save_awards, load_awards},
     {"staff_res", save_staff, load_staff},
     {"pop_rank", save_pop_rank, load_pop_rank},
+    {"rand_cust", save_rand_cust, load_rand_cust},
     {"tips_array", save_tips, load_tips},
 };
 const int part2_count = int(sizeof part2 / sizeof part2[0]);

@@ -29,6 +29,7 @@
 #include "platform/system/ByteOrder.h"
 #include "platform/system/Path.h"
 #include "save/CitySections.h"
+#include "save/SectionBytes.h"
 #include "save/SectionReader.h"
 #include "system/Sys.h"
 #include "view/city/CityView.h"
@@ -45,20 +46,8 @@ namespace fs = std::filesystem;
 constexpr size_t word = 2;
 constexpr size_t empty_dump = word + DynArray::header_bytes;
 
-Bytes write(const std::function<int(File&)>& save) {
-    File f;
-    f.create_memory(1);
-    EXPECT_EQ(save(f), 1);
-    return f.take_memory();
-}
-
-// 1 when the section reads and takes all of its bytes.
-int read(const std::function<int(File&)>& load, Bytes bytes) {
-    const size_t size = bytes.size();
-    File f;
-    f.open_memory(std::move(bytes), 1);
-    return load(f) && size_t(f.tell()) == size ? 1 : 0;
-}
+using savetest::read;
+using savetest::write;
 
 // The lengths of consecutive chunks.
 std::vector<size_t> chunk_lengths(const Bytes& b) {

@@ -20,6 +20,7 @@
 #include "save/SaveCodec.h"
 #include "save/SaveFixture.h"
 #include "save/SaveSections.h"
+#include "unit/streets/WalkerArray.h"
 
 namespace savetest {
 namespace {
@@ -72,8 +73,12 @@ TEST_F(GameFileTest, SaveWritesPackedFileHeaderCopyAndBody) {
     // decorations and boxes (count and free list after the marker), the
     // restaurants' empty dump, and the city view (camera, four ids, walls).
     const size_t cities = (6 + 4 + 4) * 2 + (6 + 6 + 4) * 5 + (6 + 31) + (6 + 42 + 4 * 4 + 3);
-    const size_t body =
-        6 + 71 + 6 + (4 * 3 + 6 * 2 + 3 + 6 * 3) + 6 + 6 + state + business + interiors + cities + 6;
+    // The empty streets: visitors, walkers and cars (int32 count), opinions
+    // and walker emitters (int16), each with an empty free list; the special
+    // customers' script counts, shares and pool (empty dumps), no entries.
+    const size_t streets = (6 + 6 + 4) * 3 + (6 + 4 + 4) * 2 + (6 + 30 + 2 * 31 + 4);
+    const size_t body = 6 + 71 + 6 + (4 * 3 + 6 * 2 + 3 + 6 * 3) + 6 + 6 + state + business + interiors +
+                        cities + streets + 6;
     EXPECT_EQ(plain.size(), GameFileHeader::file_size + body);
     game.scenario = 0;
 }
@@ -253,6 +258,25 @@ TEST_F(GameFileTest, SystemStateComesBack) {
         EXPECT_EQ(misc.random(1000), next);
         EXPECT_EQ(misc2.random(1000), next2);
     }
+}
+
+TEST_F(GameFileTest, RandomStreamsGoOnAfterAWalkerRestartsItsPose) {
+    int32_t n = 0;
+    Walker& w = *walker_array.add_loaded(&n);
+    w.id = n;
+    w.action = 0;  // neither walking nor standing: restarted on load
+    sys.game_time = 50000;
+    misc.set_seed(11);
+    save_as("SAVE\\ZM0001.SAV");
+    const int32_t next = misc.random(1000);
+    // The game in play is freed before a load.
+    walker_array.clear();
+    GameFile g("SAVE\\ZM0001.SAV");
+    ASSERT_EQ(g.load(0), 1);
+    ASSERT_EQ(walker_array.size(), 1);
+    EXPECT_LE(walker_array.get(1)->anim_start, 50000u) << "its pose started again";
+    EXPECT_EQ(misc.random(1000), next);
+    walker_array.clear();
 }
 
 TEST_F(GameFileTest, FailedOverwriteKeepsTheOldFiles) {

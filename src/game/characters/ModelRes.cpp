@@ -62,17 +62,17 @@ void check_model_file(const char* folder, const char* name, const char* extensio
     if (!Misc::file_exists(path.c_str())) err.run("Cannot find Item : %s", name);
 }
 
-int animation_set_of(int model_class, bool second) {
-    if (model_class < 1 || model_class > model_res.class_count()) return 0;
-    const ModelClass& c = *model_res.get_class(model_class);
-    return second && c.second_animation_set ? c.second_animation_set : c.animation_set;
-}
-
 void free_cached(CachedModel<ActorDef>& cache) {
     cache.release([](ActorDef* def) { model_res.get_loader().free_model(def); });
 }
 
 }  // namespace
+
+int ModelRes::get_animation_set(int model_class, bool second) {
+    if (model_class < 1 || model_class > model_res.class_count()) return 0;
+    const ModelClass& c = *model_res.get_class(model_class);
+    return second && c.second_animation_set ? c.second_animation_set : c.animation_set;
+}
 
 void ModelRes::use_player_textures(ActorDef* def) {
     Plane* mesh = def ? def->get_main_mesh() : nullptr;
@@ -125,7 +125,7 @@ void ModelTexture::release() {
 ActorDef* UniqueModel::get_model() {
     return cache.get(sys.now, [this] {
         return model_res.get_loader().load_animated(ModelRes::unit_folder, model_name,
-                                                    animation_set_of(model_class, false));
+                                                    ModelRes::get_animation_set(model_class, false));
     });
 }
 
@@ -136,7 +136,7 @@ void UniqueModel::touch() {
 ActorDef* BodyModel::get_model() {
     return cache.get(sys.now, [this] {
         ActorDef* def = model_res.get_loader().load_animated(
-            folder, model_name, animation_set_of(model_class, source == source_player_made));
+            folder, model_name, ModelRes::get_animation_set(model_class, source == source_player_made));
         if (source == source_player_table) ModelRes::use_player_textures(def);
         return def;
     });

@@ -137,6 +137,10 @@ class ModelRes : public ResTable, public TickStep {
     // "LOW" 1, "MEDIUM" 2, "HIGH" 3 (case ignored), else 0.
     static int find_detail(const char* text);
 
+    // The class's animation set, its second one for a player-made body when
+    // it has one; 0 for a class outside the table.
+    static int get_animation_set(int model_class, bool second);
+
     // The release step: 5 uniques unused for 30 s, then 10 bodies unused for 15 s.
     void process();
 

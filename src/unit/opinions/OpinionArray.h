@@ -50,6 +50,11 @@ class OpinionArray {
     // Null when the record is empty or out of range.
     Opinion* get(int id) const { return store.get(id); }
     bool is_deleted(int id) const { return store.is_deleted(id); }
+    // The records by number for the saved-game sections; a loaded opinion
+    // is appended unlisted (its lists come with its restaurant and customer).
+    const DynArrayB& records() const { return store.records(); }
+    DynArrayB& records() { return store.records(); }
+    Opinion* add_loaded(int32_t* number) { return store.create(number); }
     int get_live_count() const { return store.get_used_count(); }
     // The staff member the next evaluation names.
     void set_current_staff(int16_t unit_id) { current_staff = unit_id; }

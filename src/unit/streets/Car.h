@@ -30,6 +30,9 @@ class Car {
     }
     // Stamps last_seen with the system object's frame time.
     void touch();
+    // The stored 250 bytes; a load keeps no actor of the city view.
+    void pack(uint8_t out[saved_bytes]) const;
+    void unpack(const uint8_t in[saved_bytes]);
 
     int32_t id = 0;  // record number in car_array
     int16_t type = 0;

@@ -61,6 +61,11 @@ class CarArray {
     // Null for a number out of range or empty.
     Car* get(int32_t n) const { return store.get(n); }
     bool is_deleted(int32_t n) const { return get(n) == nullptr; }
+    // The records by number for the saved-game sections; a loaded record is
+    // appended unlisted (its city's lists come with the city).
+    const DynArrayB& records() const { return store.records(); }
+    DynArrayB& records() { return store.records(); }
+    Car* add_loaded(int32_t* number) { return store.create(number); }
     int size() const { return store.size(); }
 
     CarParams params;

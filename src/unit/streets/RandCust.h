@@ -3,19 +3,28 @@
 // customer's script reads), the per-type dialogue script counts, the
 // scenario shares, and the pool that visitors take their entries from.
 #pragma once
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct RandCustOffer {
+    static constexpr int block_size = 10;
+
     int16_t ingredient = 0, quality = 0, amount = 0;
     float price = 0;
+
+    void pack(uint8_t out[block_size]) const;
+    void unpack(const uint8_t in[block_size]);
 };
 
 struct RandCustEntry {
     // States.
     static constexpr uint8_t available = 0, taken = 1, left_out = 2;
+    // The stored fixed part; the ingredients and offers follow it.
+    static constexpr int block_size = 27;
 
     int16_t number = 0;  // its request number, from 1
     uint8_t type = 0;    // 1 to 7, its section
@@ -31,6 +40,9 @@ struct RandCustEntry {
     uint8_t state = available;
     std::vector<int16_t> ingredients;  // optional ingredients
     std::vector<RandCustOffer> offers;
+
+    void pack(uint8_t out[block_size]) const;
+    void unpack(const uint8_t in[block_size]);
 };
 
 class RandCust {
@@ -69,6 +81,16 @@ class RandCust {
     int32_t get_type_script_count(int type) const;
     int get_pool_size() const { return int(pool.size()); }
     const std::vector<float>& get_shares() const { return shares; }
+    const std::vector<int16_t>& get_pool() const { return pool; }
+    const std::vector<RandCustEntry>& get_entries() const { return entries; }
+    // The state of a saved game, as it was saved.
+    void restore(const int32_t counts[type_count], std::vector<float> new_shares,
+                 std::vector<int16_t> new_pool, std::vector<RandCustEntry> new_entries) {
+        std::copy(counts, counts + type_count, script_counts);
+        shares = std::move(new_shares);
+        pool = std::move(new_pool);
+        entries = std::move(new_entries);
+    }
 
     int bad_line = 0;
 

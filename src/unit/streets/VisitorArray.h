@@ -18,6 +18,8 @@ struct RandCustEntry;
 // The leader (slot 0) and up to three companions who go out together.
 struct VisitorParty {
     static constexpr int max_members = 4;
+    // The stored party: the count, then each member's role byte and id.
+    static constexpr int block_size = 27;
     // Roles.
     static constexpr uint8_t role_leader = 1, role_partner = 2, role_companion = 7;
 
@@ -25,6 +27,10 @@ struct VisitorParty {
     uint8_t roles[max_members] = {};
     int32_t members[max_members] = {};  // visitor ids
     uint8_t relation = 0;
+
+    void pack(uint8_t out[block_size]) const;
+    // False for a count outside 0 to 4.
+    bool unpack(const uint8_t in[block_size]);
 };
 
 // The visitor parameters of "GVISITOR" (percent chances), read once.
@@ -52,6 +58,9 @@ int get_visitor_origin_id(const char* text);
 
 struct Visitor {
     static constexpr size_t max_name = 32, max_script = 260;
+    // The stored record, without the party that follows it in a party.
+    static constexpr int block_size = 355;
+    static constexpr int party_slot_at = 324;
     static constexpr uint8_t origin_local = 0, origin_tourist = 1;
     static constexpr uint8_t chef_join_type = 6;  // a special customer who asks to join the staff
 
@@ -82,6 +91,9 @@ struct Visitor {
     UnitLook look;       // its members' own look when it names a head or a body
 
     bool has_script() const { return !script.empty(); }
+    // The stored record's 355 bytes; a party member marks its party there.
+    void pack(uint8_t out[block_size]) const;
+    void unpack(const uint8_t in[block_size]);
     // Over 32 characters: unchanged.
     void set_name(const std::string& text);
     // Over 260 characters: unchanged; else stored and marked scripted (an
@@ -141,6 +153,9 @@ class VisitorArray {
     // Null for an empty record or outside.
     Visitor* get(int n) { return n >= 1 && n <= size() ? visitors[size_t(n) - 1].get() : nullptr; }
     int size() const { return int(visitors.size()); }
+    bool is_deleted(int n) const { return n < 1 || n > size() || !visitors[size_t(n) - 1]; }
+    // Appends a loaded record as the next number; null for an empty one.
+    void add_loaded(std::unique_ptr<Visitor> v) { visitors.push_back(std::move(v)); }
     // The new visitor group's id.
     int add_visitor() {
         visitors.push_back(std::make_unique<Visitor>());

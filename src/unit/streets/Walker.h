@@ -71,6 +71,9 @@ class Walker {
     // The follower walker id at position n (1-based), 0 outside.
     int32_t get_follower_id(int n) const;
     Walker* get_follower(int n) const;
+    // The follower ids as stored.
+    const DynArray& follower_list() const { return followers; }
+    DynArray& follower_list() { return followers; }
 
     int16_t get_cell_x() const { return int16_t(x / 256); }
     int16_t get_cell_y() const { return int16_t(y / 256); }

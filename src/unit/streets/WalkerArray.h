@@ -52,6 +52,11 @@ class WalkerArray {
     // Null when the record is empty or out of range.
     Walker* get(int32_t id) const { return store.get(id); }
     bool is_deleted(int32_t id) const { return store.is_deleted(id); }
+    // The records by number for the saved-game sections; a loaded record is
+    // appended unlisted (its city's lists come with the city).
+    const DynArrayB& records() const { return store.records(); }
+    DynArrayB& records() { return store.records(); }
+    Walker* add_loaded(int32_t* number) { return store.create(number); }
     int size() const { return store.size(); }
     // Deletes every walker without touching the cities.
     void clear() { store.clear(); }

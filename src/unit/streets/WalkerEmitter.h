@@ -7,6 +7,8 @@
 
 class WalkerEmitter {
   public:
+    // The stored fixed part; the visitor list follows it.
+    static constexpr int block_size = 18;
     // Kinds: 1 commercial, 2 factory, 3 shopping, 4 residential, 5 tourist.
     static constexpr uint8_t kind_residential = 4;
 
@@ -18,6 +20,10 @@ class WalkerEmitter {
     void add_visitor(int32_t visitor_id) { waiting.add(&visitor_id); }
     void remove_visitor(int n) { waiting.remove(n); }
     void clear_visitors() { waiting.clear(true); }
+    void pack(uint8_t out[block_size]) const;
+    void unpack(const uint8_t in[block_size]);
+    const DynArray& visitor_list() const { return waiting; }
+    DynArray& visitor_list() { return waiting; }
 
     int16_t id = 0;  // record number in walker_emitter_array
     int16_t city_id = 0;

@@ -15,6 +15,11 @@ class WalkerEmitterArray {
     // Null when the record is empty or out of range.
     WalkerEmitter* get(int id) const { return store.get(id); }
     bool is_deleted(int id) const { return store.is_deleted(id); }
+    // The records by number for the saved-game sections; a loaded record is
+    // appended unlisted (its city's lists come with the city).
+    const DynArrayB& records() const { return store.records(); }
+    DynArrayB& records() { return store.records(); }
+    WalkerEmitter* add_loaded(int32_t* number) { return store.create(number); }
     int size() const { return store.size(); }
     // Deletes every emitter without touching the cities.
     void clear() { store.clear(); }

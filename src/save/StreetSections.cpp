@@ -1,0 +1,183 @@
+#include "save/StreetSections.h"
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "core/memory/DynArrayB.h"
+#include "core/memory/File.h"
+#include "game/characters/ModelRes.h"
+#include "game/world/CarRes.h"
+#include "platform/system/ByteOrder.h"
+#include "platform/system/Path.h"
+#include "save/SaveCodec.h"
+#include "unit/streets/CarArray.h"
+#include "unit/streets/VisitorArray.h"
+#include "unit/streets/WalkerArray.h"
+#include "unit/streets/WalkerEmitterArray.h"
+
+namespace save_sections {
+
+namespace {
+
+using C = SaveCodec;
+
+// The first record of the table whose class is the look's; 1 when none is.
+template <class Get>
+int16_t first_of_class(int32_t count, int16_t model_class, Get get) {
+    for (int32_t n = 1; n <= count; ++n)
+        if (get(n)->model_class == model_class) return int16_t(n);
+    return 1;
+}
+
+}  // namespace
+
+void repair_look(UnitLook& look) {
+    const int32_t bodies = model_res.body_count(), heads = model_res.head_count();
+    if (look.body < 0 || look.body > bodies)
+        look.body = first_of_class(bodies, look.body_type, [](int32_t n) { return model_res.get_body(n); });
+    if (look.head < 0 || look.head > heads)
+        look.head = first_of_class(heads, look.body_type, [](int32_t n) { return model_res.get_head(n); });
+}
+
+// --- 1.9 visitors ---
+
+int save_visitors(File& f) {
+    // Visitor numbers are never given out again: there is no free list.
+    DynArrayB numbers(1, 50, 0);
+    numbers.add_zeroed(visitor_array.size());
+    return C::write_records<int32_t>(
+        f, numbers, [](int n) { return visitor_array.is_deleted(n); },
+        [&](int n) {
+            const Visitor& v = *visitor_array.get(n);
+            if (!C::write_block<Visitor::block_size>(f, [&](uint8_t* b) { v.pack(b); })) return 0;
+            if (!v.in_party) return 1;
+            return C::write_block<VisitorParty::block_size>(f, [&](uint8_t* b) { v.party.pack(b); });
+        });
+}
+
+int load_visitors(File& f) {
+    if (visitor_array.size() != 0) return 0;
+    DynArrayB numbers(1, 50, 0);
+    std::vector<std::unique_ptr<Visitor>> loaded;
+    const int ok = C::read_records<int32_t>(f, numbers, [&](int n) {
+        uint8_t b[Visitor::block_size];
+        if (!C::read_chunk(f, b, sizeof b)) return 0;
+        auto v = std::make_unique<Visitor>();
+        v->unpack(b);
+        if (le::get_u32(b + Visitor::party_slot_at)) {
+            uint8_t p[VisitorParty::block_size];
+            if (!C::read_chunk(f, p, sizeof p) || !v->party.unpack(p)) return 0;
+        } else {
+            v->in_party = v->party_member = 0;
+        }
+        repair_look(v->look);
+        // The script name is a file of the script folder.
+        if (v->has_script() && !plat::is_confined_path(v->script)) return 0;
+        if (v->id != n) return 0;
+        loaded.resize(size_t(n));
+        loaded.back() = std::move(v);
+        numbers.add_zeroed(1);
+        return 1;
+    });
+    if (!ok) return 0;
+    loaded.resize(size_t(numbers.size()));
+    for (auto& v : loaded) visitor_array.add_loaded(std::move(v));
+    // Each follower's party is its leader's; names of empty records are
+    // passed over.
+    for (int n = visitor_array.size(); n >= 1; --n) {
+        Visitor* v = visitor_array.get(n);
+        if (!v || !v->in_party || !v->party_member) continue;
+        const Visitor* leader = v->get_leader();
+        uint8_t own[VisitorParty::block_size], lead[VisitorParty::block_size];
+        v->party.pack(own);
+        if (leader) leader->party.pack(lead);
+        if (!leader || std::memcmp(own, lead, sizeof own) != 0) {
+            visitor_array.clear();
+            return 0;
+        }
+    }
+    return 1;
+}
+
+// --- 1.14 walkers ---
+
+int save_walkers(File& f) {
+    return C::write_records<int32_t>(
+        f, walker_array.records(), [](int n) { return walker_array.is_deleted(n); },
+        [&](int n) {
+            const Walker& w = *walker_array.get(n);
+            return C::write_block<Walker::record_bytes>(f, [&](uint8_t* b) { w.pack(b); }) &&
+                           w.follower_list().write(f)
+                       ? 1
+                       : 0;
+        });
+}
+
+int load_walkers(File& f) {
+    return C::read_records<int32_t>(f, walker_array.records(), [&](int n) {
+        uint8_t b[Walker::record_bytes];
+        if (!C::read_chunk(f, b, sizeof b)) return 0;
+        int32_t number = 0;
+        Walker* w = walker_array.add_loaded(&number);
+        w->unpack(b);
+        if (!C::read_dump(f, w->follower_list())) return 0;
+        repair_look(w->look);
+        const BodyModel* body = w->look.body >= 1 ? model_res.get_body(w->look.body) : nullptr;
+        w->anim_set = ModelRes::get_animation_set(w->look.body_type,
+                                                  body && body->source == ModelSource::source_player_made);
+        return number == n && w->id == n ? 1 : 0;
+    });
+}
+
+// --- 1.15 cars ---
+
+int save_cars(File& f) {
+    return C::write_records<int32_t>(
+        f, car_array.records(), [](int n) { return car_array.is_deleted(n); },
+        [&](int n) {
+            return C::write_block<Car::saved_bytes>(f, [&](uint8_t* b) { car_array.get(n)->pack(b); });
+        });
+}
+
+int load_cars(File& f) {
+    return C::read_records<int32_t>(f, car_array.records(), [&](int n) {
+        uint8_t b[Car::saved_bytes];
+        if (!C::read_chunk(f, b, sizeof b)) return 0;
+        // The type wraps into the car table, which must have a type.
+        const int32_t types = car_res.count();
+        if (types < 1) return 0;
+        int32_t number = 0;
+        Car* car = car_array.add_loaded(&number);
+        car->unpack(b);
+        car->type = int16_t(((int32_t{car->type} - 1) % types + types) % types + 1);
+        return number == n && car->id == n ? 1 : 0;
+    });
+}
+
+// --- 2.13 walker emitters ---
+
+int save_walker_emitters(File& f) {
+    return C::write_records<int16_t>(
+        f, walker_emitter_array.records(), [](int n) { return walker_emitter_array.is_deleted(n); },
+        [&](int n) {
+            const WalkerEmitter& e = *walker_emitter_array.get(n);
+            return C::write_block<WalkerEmitter::block_size>(f, [&](uint8_t* b) { e.pack(b); }) &&
+                           e.visitor_list().write(f)
+                       ? 1
+                       : 0;
+        });
+}
+
+int load_walker_emitters(File& f) {
+    return C::read_records<int16_t>(f, walker_emitter_array.records(), [&](int n) {
+        uint8_t b[WalkerEmitter::block_size];
+        if (!C::read_chunk(f, b, sizeof b)) return 0;
+        int32_t number = 0;
+        WalkerEmitter* e = walker_emitter_array.add_loaded(&number);
+        e->unpack(b);
+        return C::read_dump(f, e->visitor_list()) && number == n && e->id == n ? 1 : 0;
+    });
+}
+
+}  // namespace save_sections
