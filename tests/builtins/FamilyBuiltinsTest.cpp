@@ -1,7 +1,8 @@
-// The DIALOG built-ins run from a place script: texts looked up and
-// squeezed into the box or a side of the customer dialogue screen, answers
-// with their visible flags, the speaker's talk action and its set-back, and
-// time-outs on the program's clock.
+// The DIALOG, CAMERA, ACTION and PARA built-ins run from a place script.
+// DIALOG: texts looked up and squeezed into the box or a side of the
+// customer dialogue screen, answers with their visible flags, the speaker's
+// talk action and its set-back, and time-outs on the program's clock.
+// CAMERA: moves of the named view held until its camera stops.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,12 +18,13 @@
 #include "support/FakeClock.h"
 #include "unit/Unit.h"
 #include "unit/UnitArray.h"
+#include "view/city/CityView.h"
 
 namespace {
 
 using test_support::FakeClock;
 
-class DialogBuiltins : public placeview_test::PlaceViewTest {
+class FamilyBuiltins : public placeview_test::PlaceViewTest {
   protected:
     void SetUp() override {
         PlaceViewTest::SetUp();
@@ -32,6 +34,11 @@ class DialogBuiltins : public placeview_test::PlaceViewTest {
         speaker = unit_array.get(speaker_id);
         ASSERT_NE(speaker, nullptr);
         speaker->name = "Mia";
+        // Both cameras at rest on the view clock.
+        sys.now = 10000;
+        sys.frame_ms = 0;
+        city_view.camera_go_to({0, 0, 0}, 0, 0.8f, 300, 0, 0, 0);
+        place_view.camera_go_to({0, 0, 0}, 0, 0.8f, 300, 0, 0, 0);
     }
     void TearDown() override {
         set_script_hooks(nullptr);
@@ -39,6 +46,8 @@ class DialogBuiltins : public placeview_test::PlaceViewTest {
         dialog_system.set_debug_mode(false);
         customer_dialog_panel.clear_dialog(0);
         customer_dialog_panel.clear_dialog(1);
+        city_view.camera_control = 0;
+        city_view.saved_camera_control.clear();
         PlaceViewTest::TearDown();
     }
     void compile(const std::string& body) {
@@ -72,7 +81,7 @@ class DialogBuiltins : public placeview_test::PlaceViewTest {
 // Argument 3 is the talk action of a short call, argument 7 of one with a
 // rectangle; a text of only full stops and blanks starts none, a seated
 // speaker talks seated.
-TEST_F(DialogBuiltins, TheSpeakerTalksByTheArgumentOfItsForm) {
+TEST_F(FamilyBuiltins, DialogSpeakerTalksByTheArgumentOfItsForm) {
     struct Row {
         const char* args;
         bool seated;
@@ -106,7 +115,7 @@ TEST_F(DialogBuiltins, TheSpeakerTalksByTheArgumentOfItsForm) {
     }
 }
 
-TEST_F(DialogBuiltins, TextsAreLookedUpAndSqueezedAnswersOnlyLookedUp) {
+TEST_F(FamilyBuiltins, DialogTextsLookedUpAndSqueezedAnswersOnlyLookedUp) {
     load_texts();
     compile("STRING t t = DIALOG(\"localize_dialog\", \"HELLO\")");
     frame();
@@ -130,7 +139,7 @@ TEST_F(DialogBuiltins, TextsAreLookedUpAndSqueezedAnswersOnlyLookedUp) {
 
 // Answers run up to the first integer in an answer's place; a last answer
 // without its flag is hidden outside the debug mode.
-TEST_F(DialogBuiltins, ChoiceAnswersAndTheirVisibleFlags) {
+TEST_F(FamilyBuiltins, DialogChoiceAnswersAndTheirVisibleFlags) {
     struct Row {
         const char* args;
         std::vector<std::pair<std::string, int>> answers;
@@ -157,7 +166,7 @@ TEST_F(DialogBuiltins, ChoiceAnswersAndTheirVisibleFlags) {
 
 // A start of 0 never times out; start = now with 3000 finishes 3000 ms
 // later with nothing pressed, the speaker set back as it finishes.
-TEST_F(DialogBuiltins, TimeOutsOnTheClock) {
+TEST_F(FamilyBuiltins, DialogTimeOutsOnTheClock) {
     struct Row {
         const char* call;
         int32_t start;
@@ -193,7 +202,7 @@ TEST_F(DialogBuiltins, TimeOutsOnTheClock) {
 
 // The customer dialogue screen: each side emptied by its own calls, the
 // answer clicked read back, and a line done once the player goes on.
-TEST_F(DialogBuiltins, TheCustomerDialogueScreensSides) {
+TEST_F(FamilyBuiltins, DialogOnTheCustomerDialogueScreensSides) {
     compile("INT c INT f c = DIALOG(\"add_customer_dialog\", " + std::to_string(speaker_id) +
             ", \"Table for two\")\n"
             "f = DIALOG(\"add_chef_choice_dialog\", 0, \"Which?\", \"Soup\", 1, \"Fish\", 1)");
@@ -226,7 +235,7 @@ TEST_F(DialogBuiltins, TheCustomerDialogueScreensSides) {
 
 // Calls the family does not take: too few or too many arguments, a name it
 // does not have; each is finished at once.
-TEST_F(DialogBuiltins, CallsOutsideTheFormsDoNothing) {
+TEST_F(FamilyBuiltins, DialogCallsOutsideTheFormsDoNothing) {
     struct Row {
         const char* call;
         int dialogues;
@@ -243,6 +252,62 @@ TEST_F(DialogBuiltins, CallsOutsideTheFormsDoNothing) {
         compile(std::string("WAIT { ") + r.call + " }");
         EXPECT_EQ(frame(), std::string(r.call).find("ADD_DIALOG") == std::string::npos ? 1 : 0) << r.call;
         EXPECT_EQ(dialog_system.get_dialog_count(), r.dialogues) << r.call;
+    }
+}
+
+// Eight arguments move the named view's camera, six fly between two
+// points; any other count moves nothing yet waits for the camera; another
+// view name does nothing and is done at once.
+TEST_F(FamilyBuiltins, CameraMovesOfTheNamedView) {
+    struct Row {
+        const char* args;
+        const char* view;
+        bool moves;
+    } rows[] = {
+        {"\"CITY_VIEW\", XYZ(100, 200, 0), 0.5, 0.8, 300.0, 1000, 0.2, 0.2", "city", true},
+        {"\"PLACE_VIEW\", XYZ(100, 200, 0), 0.5, 0.8, 300.0, 1000, 0.2, 0.2", "place", true},
+        {"\"CITY_VIEW\", XYZ(100, 200, 0), XYZ(400, 200, 300), 1000, 0.2, 0.2", "city", true},
+        {"\"CITY_VIEW\", XYZ(100, 200, 0), 0.5, 0.8, 300.0, 1000, 0.2", "city", false},
+        {"\"MAP_VIEW\", XYZ(100, 200, 0), 0.5, 0.8, 300.0, 1000, 0.2, 0.2", "", false},
+    };
+    for (const Row& r : rows) {
+        BaseView* view = std::string(r.view) == "city" ? static_cast<BaseView*>(&city_view)
+                         : *r.view                     ? &place_view
+                                                       : nullptr;
+        sys.now = 10000;
+        compile(std::string("INT m m = 7 WAIT { CAMERA(\"cam_goto\", ") + r.args + ") }\n" +
+                "m = CAMERA(\"cam_is_moving\", \"" + (view == &place_view ? "PLACE_VIEW" : "CITY_VIEW") +
+                "\")");
+        EXPECT_EQ(frame(), r.moves ? 0 : 1) << r.args;
+        if (!r.moves) continue;
+        sys.now = 11000;
+        view->update_camera();
+        EXPECT_EQ(frame(), 1) << r.args;
+        EXPECT_EQ(integer("m"), 0) << r.args;
+    }
+
+    // A count the call does not take still waits for a moving camera.
+    city_view.camera_go_to({0, 0, 0}, 0, 0.8f, 300, 1000, 0, 0);
+    compile("WAIT { CAMERA(\"cam_goto\", \"CITY_VIEW\", XYZ(1, 2, 3), 0.5, 0.8, 300.0, 1000, 0.2) }");
+    EXPECT_EQ(frame(), 0);
+    sys.now = 12000;
+    city_view.update_camera();
+    EXPECT_EQ(frame(), 1);
+
+    compile("INT m m = 7 m = CAMERA(\"cam_is_moving\", \"MAP_VIEW\")");
+    EXPECT_EQ(frame(), 1);
+    EXPECT_EQ(integer("m"), 7);
+}
+
+// A flight to the owner's restaurant (an empty name) gives the city view
+// back its saved camera-control mode as it finishes; a named one does not.
+TEST_F(FamilyBuiltins, CameraFlightToARestaurantRestoresTheSavedMode) {
+    for (const char* name : {"", "Nowhere"}) {
+        city_view.camera_control = 0;
+        city_view.saved_camera_control = {5};
+        compile(std::string("WAIT { CAMERA(\"cam_fly_to_firm\", \"") + name + "\") }");
+        EXPECT_EQ(frame(), 1) << name;
+        EXPECT_EQ(city_view.camera_control, *name ? 0 : 5) << name;
     }
 }
 
