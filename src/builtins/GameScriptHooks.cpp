@@ -23,6 +23,9 @@ void GameScriptHooks::execute(ScriptFunctionCall& call, uint8_t owner_kind, void
         case ScriptStatement::kind_camera_call:
             builtin_families::execute_camera(call, owner_kind, owner);
             break;
+        case ScriptStatement::kind_para_call:
+            builtin_families::execute_para(call, owner_kind, owner);
+            break;
         default:
             break;
     }
