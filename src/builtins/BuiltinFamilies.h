@@ -38,6 +38,8 @@ void execute_dialog(ScriptFunctionCall& call, uint8_t owner_kind, void* owner);
 bool dialog_is_done(ScriptFunctionCall& call, void* owner);
 void execute_camera(ScriptFunctionCall& call, uint8_t owner_kind, void* owner);
 bool camera_is_done(ScriptFunctionCall& call, void* owner);
+void execute_action(ScriptFunctionCall& call, uint8_t owner_kind, void* owner);
+bool action_is_done(ScriptFunctionCall& call, void* owner);
 // PARA calls are all done at once.
 void execute_para(ScriptFunctionCall& call, uint8_t owner_kind, void* owner);
 

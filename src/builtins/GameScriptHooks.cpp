@@ -23,6 +23,9 @@ void GameScriptHooks::execute(ScriptFunctionCall& call, uint8_t owner_kind, void
         case ScriptStatement::kind_camera_call:
             builtin_families::execute_camera(call, owner_kind, owner);
             break;
+        case ScriptStatement::kind_action_call:
+            builtin_families::execute_action(call, owner_kind, owner);
+            break;
         case ScriptStatement::kind_para_call:
             builtin_families::execute_para(call, owner_kind, owner);
             break;
@@ -39,6 +42,8 @@ bool GameScriptHooks::is_done(ScriptFunctionCall& call, void* owner) {
             return builtin_families::dialog_is_done(call, owner);
         case ScriptStatement::kind_camera_call:
             return builtin_families::camera_is_done(call, owner);
+        case ScriptStatement::kind_action_call:
+            return builtin_families::action_is_done(call, owner);
         default:
             return true;
     }

@@ -2,7 +2,8 @@
 // DIALOG: texts looked up and squeezed into the box or a side of the
 // customer dialogue screen, answers with their visible flags, the speaker's
 // talk action and its set-back, and time-outs on the program's clock.
-// CAMERA: moves of the named view held until its camera stops.
+// CAMERA: moves of the named view held until its camera stops. ACTION:
+// orders by name, item orders at the item's cell, the chef actions.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -61,6 +62,9 @@ class FamilyBuiltins : public placeview_test::PlaceViewTest {
     int32_t given_order() const {
         return speaker->has_pending_destination() ? speaker->pending_destination.order
                                                   : speaker->destination.order;
+    }
+    const UnitDestination& given() const {
+        return speaker->has_pending_destination() ? speaker->pending_destination : speaker->destination;
     }
     int16_t given_extra() const {
         return speaker->has_pending_destination() ? speaker->pending_destination.extra
@@ -309,6 +313,71 @@ TEST_F(FamilyBuiltins, CameraFlightToARestaurantRestoresTheSavedMode) {
         EXPECT_EQ(frame(), 1) << name;
         EXPECT_EQ(city_view.camera_control, *name ? 0 : 5) << name;
     }
+}
+
+// The four chef actions go to the idle or the talk action; other names,
+// known or not, leave both.
+TEST_F(FamilyBuiltins, ActionSetActionTakesTheFourChefActions) {
+    struct Row {
+        const char* action;
+        int16_t idle, talk;
+    } rows[] = {
+        {"ACTION_STOP_CHEF_003_EXCITED", 304, -1},
+        {"action_talk_chef_003_excited", -1, 305},
+        {"ACTION_STOP_CHEF_004_EXCITED", 306, -1},
+        {"ACTION_TALK_CHEF_004_EXCITED", -1, 307},
+        {"ACTION_NO_SUCH", -1, -1},
+    };
+    const std::string id = std::to_string(speaker_id);
+    for (const Row& r : rows) {
+        compile("ACTION(\"unset_idle_action\", " + id + ") ACTION(\"unset_talk_action\", " + id + ")\n" +
+                "ACTION(\"set_action\", " + id + ", \"" + r.action + "\")");
+        EXPECT_EQ(frame(), 1) << r.action;
+        EXPECT_EQ(speaker->idle_action_override, r.idle) << r.action;
+        EXPECT_EQ(speaker->spare_action_id, -1) << r.action;
+        EXPECT_EQ(speaker->talk_action_override, r.talk) << r.action;
+    }
+}
+
+// An order by name: an item order walks to the item's cell, another keeps
+// its parameters; a name not in the table gives -1 and does nothing.
+TEST_F(FamilyBuiltins, ActionOrdersByName) {
+    const int32_t chair = place->add_item(placement_test::chair, 0, 12, 14, 0);
+    ASSERT_NE(chair, 0);
+    const std::string id = std::to_string(speaker_id), item = std::to_string(chair);
+    struct Row {
+        std::string args;
+        int32_t order;
+        int16_t x, y, extra;
+    } rows[] = {
+        {"\"ORDER_SIT_FRONT\", " + item + ", 1, 1, 65537", 4, 12, 14, 1},
+        {"\"order_move\", 0, 20, 21", 3, 20, 21, 0},
+        {"\"ORDER_NOT_THERE\", 0, 20, 21", -1, 0, 0, 0},
+    };
+    for (const Row& r : rows) {
+        speaker->destination.set(99, 0, 0, 0, 0);
+        speaker->pending_destination.clear();
+        compile("INT m m = 5 m = ACTION(\"give_order\", " + id + ", " + r.args + ")");
+        frame();
+        if (r.order < 0) {
+            EXPECT_EQ(integer("m"), -1) << r.args;
+            EXPECT_EQ(speaker->destination.order, 99) << r.args;
+            continue;
+        }
+        EXPECT_GT(integer("m"), 0) << r.args;
+        EXPECT_EQ(given().order, r.order) << r.args;
+        EXPECT_EQ(given().x, r.x) << r.args;
+        EXPECT_EQ(given().y, r.y) << r.args;
+        EXPECT_EQ(given().extra, r.extra) << r.args;
+    }
+
+    // A WAIT on an order holds until neither destination holds one.
+    speaker->destination.set(3, 0, 20, 21, 0);
+    compile("WAIT { ACTION(\"order_is_finished\", " + id + ") }");
+    EXPECT_EQ(frame(), 0);
+    speaker->destination.clear();
+    speaker->pending_destination.clear();
+    EXPECT_EQ(frame(), 1);
 }
 
 }  // namespace
