@@ -59,13 +59,18 @@ bool has_rectangle(const ScriptFunctionCall& call) {
     return args::count(call) >= 6;
 }
 
-// Start and time-out of a line: arguments 4 and 5, or 8 and 9 after a
-// rectangle.
-bool line_timed_out(const ScriptFunctionCall& call) {
-    const int k = has_rectangle(call) ? 8 : 4;
+// Argument k is the start, the one after it the time-out (by default
+// 60000 ms); a start of 0 or less never times out.
+bool timed_out(const ScriptFunctionCall& call, int k) {
     const int32_t start = args::read_int(call, k);
     const int32_t time_out = args::count(call) > k ? args::read_int(call, k + 1) : default_time_out;
     return start > 0 && int64_t(Misc::get_time()) - start >= time_out;
+}
+
+// Start and time-out of a line: arguments 4 and 5, or 8 and 9 after a
+// rectangle.
+bool line_timed_out(const ScriptFunctionCall& call) {
+    return timed_out(call, has_rectangle(call) ? 8 : 4);
 }
 
 void add_line(ScriptFunctionCall& call, uint8_t owner_kind, void* owner, int target) {
@@ -116,14 +121,9 @@ bool line_called_well(const ScriptFunctionCall& call) {
     return args::count(call) >= 2 && args::count(call) <= 9;
 }
 
-void add_dialog(ScriptFunctionCall& call, uint8_t owner_kind, void* owner) {
-    add_line(call, owner_kind, owner, box);
-}
-void add_customer_dialog(ScriptFunctionCall& call, uint8_t owner_kind, void* owner) {
-    add_line(call, owner_kind, owner, customer_side);
-}
-void add_chef_dialog(ScriptFunctionCall& call, uint8_t owner_kind, void* owner) {
-    add_line(call, owner_kind, owner, chef_side);
+template <int target>
+void add_line_to(ScriptFunctionCall& call, uint8_t owner_kind, void* owner) {
+    add_line(call, owner_kind, owner, target);
 }
 
 bool add_dialog_done(ScriptFunctionCall& call, void* owner) {
@@ -168,10 +168,7 @@ int first_integer_after_answers(const ScriptFunctionCall& call) {
 
 bool choice_timed_out(const ScriptFunctionCall& call) {
     const int k = first_integer_after_answers(call);
-    if (!k) return false;
-    const int32_t start = args::read_int(call, k);
-    const int32_t time_out = args::count(call) > k ? args::read_int(call, k + 1) : default_time_out;
-    return start > 0 && int64_t(Misc::get_time()) - start >= time_out;
+    return k && timed_out(call, k);
 }
 
 void add_choices(ScriptFunctionCall& call, uint8_t owner_kind, void* owner, int target) {
@@ -193,27 +190,19 @@ void add_choices(ScriptFunctionCall& call, uint8_t owner_kind, void* owner, int 
     }
 }
 
-void add_choice_dialog(ScriptFunctionCall& call, uint8_t owner_kind, void* owner) {
-    add_choices(call, owner_kind, owner, box);
-}
-void add_customer_choice_dialog(ScriptFunctionCall& call, uint8_t owner_kind, void* owner) {
-    add_choices(call, owner_kind, owner, customer_side);
-}
-void add_chef_choice_dialog(ScriptFunctionCall& call, uint8_t owner_kind, void* owner) {
-    add_choices(call, owner_kind, owner, chef_side);
+template <int target>
+void add_choices_to(ScriptFunctionCall& call, uint8_t owner_kind, void* owner) {
+    add_choices(call, owner_kind, owner, target);
 }
 
 bool add_choice_dialog_done(ScriptFunctionCall& call, void*) {
     if (args::count(call) < 2) return true;
     return dialog_system.detect_choice(call.get_value().integer) || choice_timed_out(call);
 }
-bool add_customer_choice_dialog_done(ScriptFunctionCall& call, void*) {
+template <int side>
+bool add_side_choice_dialog_done(ScriptFunctionCall& call, void*) {
     if (args::count(call) < 2) return true;
-    return customer_dialog_panel.detect_choice(customer_side) || choice_timed_out(call);
-}
-bool add_chef_choice_dialog_done(ScriptFunctionCall& call, void*) {
-    if (args::count(call) < 2) return true;
-    return customer_dialog_panel.detect_choice(chef_side) || choice_timed_out(call);
+    return customer_dialog_panel.detect_choice(side) || choice_timed_out(call);
 }
 
 void get_choice(ScriptFunctionCall& call, uint8_t, void*) {
@@ -227,17 +216,17 @@ void get_chef_choice(ScriptFunctionCall& call, uint8_t, void*) {
 }
 
 const Entry dialog_table[] = {
-    {"add_dialog", add_dialog, add_dialog_done},
-    {"add_customer_dialog", add_customer_dialog, add_side_dialog_done},
-    {"add_chef_dialog", add_chef_dialog, add_side_dialog_done},
+    {"add_dialog", add_line_to<box>, add_dialog_done},
+    {"add_customer_dialog", add_line_to<customer_side>, add_side_dialog_done},
+    {"add_chef_dialog", add_line_to<chef_side>, add_side_dialog_done},
     {"localize_dialog", localize_dialog, nullptr},
     {"del_dialog", del_dialog, nullptr},
     {"del_customer_dialog", del_customer_dialog, nullptr},
     {"del_chef_dialog", del_chef_dialog, nullptr},
     {"del_all_dialog", del_all_dialog, nullptr},
-    {"add_choice_dialog", add_choice_dialog, add_choice_dialog_done},
-    {"add_customer_choice_dialog", add_customer_choice_dialog, add_customer_choice_dialog_done},
-    {"add_chef_choice_dialog", add_chef_choice_dialog, add_chef_choice_dialog_done},
+    {"add_choice_dialog", add_choices_to<box>, add_choice_dialog_done},
+    {"add_customer_choice_dialog", add_choices_to<customer_side>, add_side_choice_dialog_done<customer_side>},
+    {"add_chef_choice_dialog", add_choices_to<chef_side>, add_side_choice_dialog_done<chef_side>},
     {"get_choice", get_choice, nullptr},
     {"get_customer_choice", get_customer_choice, nullptr},
     {"get_chef_choice", get_chef_choice, nullptr},
