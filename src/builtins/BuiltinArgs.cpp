@@ -69,6 +69,12 @@ void read_vector(const ScriptFunctionCall& call, int k, float out[3]) {
     for (int i = 0; i < 3; ++i) out[i] = v && v->type == 27 ? v->vector[i] : 0.0f;
 }
 
+Vector3 read_point(const ScriptFunctionCall& call, int k) {
+    float v[3];
+    read_vector(call, k, v);
+    return {v[0], v[1], v[2]};
+}
+
 void set_int(ScriptFunctionCall& call, int32_t value) {
     call.get_value().set_int(value);
 }

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/math/Math3D.h"
+
 class ScriptFunctionCall;
 
 namespace builtin_args {
@@ -20,6 +22,7 @@ uint8_t read_byte(const ScriptFunctionCall& call, int k);
 float read_float(const ScriptFunctionCall& call, int k);
 std::string read_text(const ScriptFunctionCall& call, int k);
 void read_vector(const ScriptFunctionCall& call, int k, float out[3]);
+Vector3 read_point(const ScriptFunctionCall& call, int k);
 
 // Declares the result type and writes the value; the buffer is made on the
 // first run and overwritten by later ones.

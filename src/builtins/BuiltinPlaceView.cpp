@@ -14,12 +14,6 @@ namespace {
 
 namespace args = builtin_args;
 
-Vector3 read_point(const ScriptFunctionCall& call, int k) {
-    float v[3];
-    args::read_vector(call, k, v);
-    return {v[0], v[1], v[2]};
-}
-
 void get_time(ScriptFunctionCall& call, uint8_t, void*) {
     args::set_int(call, int32_t(Misc::get_time()));
 }
@@ -64,10 +58,10 @@ void del_set(ScriptFunctionCall& call, uint8_t, void*) {
 }
 
 void add_light(ScriptFunctionCall& call, uint8_t, void*) {
-    args::set_int(call, place_view.script_add_light(args::read_text(call, 1).c_str(), read_point(call, 2),
-                                                    args::read_float(call, 3), args::read_float(call, 4),
-                                                    args::read_float(call, 5), args::read_float(call, 6),
-                                                    read_point(call, 7)));
+    args::set_int(call, place_view.script_add_light(args::read_text(call, 1).c_str(),
+                                                    args::read_point(call, 2), args::read_float(call, 3),
+                                                    args::read_float(call, 4), args::read_float(call, 5),
+                                                    args::read_float(call, 6), args::read_point(call, 7)));
 }
 
 void del_light(ScriptFunctionCall& call, uint8_t, void*) {
@@ -75,12 +69,13 @@ void del_light(ScriptFunctionCall& call, uint8_t, void*) {
 }
 
 void add_curve_straight(ScriptFunctionCall& call, uint8_t, void*) {
-    args::set_int(call, place_view.script_add_curve(read_point(call, 1), read_point(call, 2)));
+    args::set_int(call, place_view.script_add_curve(args::read_point(call, 1), args::read_point(call, 2)));
 }
 
 void add_curve_bezier(ScriptFunctionCall& call, uint8_t, void*) {
-    args::set_int(call, place_view.script_add_curve_points(read_point(call, 1), read_point(call, 2),
-                                                           read_point(call, 3), read_point(call, 4)));
+    args::set_int(call,
+                  place_view.script_add_curve_points(args::read_point(call, 1), args::read_point(call, 2),
+                                                     args::read_point(call, 3), args::read_point(call, 4)));
 }
 
 void del_curve(ScriptFunctionCall& call, uint8_t, void*) {
@@ -90,7 +85,7 @@ void del_curve(ScriptFunctionCall& call, uint8_t, void*) {
 void add_decor(ScriptFunctionCall& call, uint8_t, void*) {
     args::set_int(
         call, place_view.script_add_decor(args::read_text(call, 1).c_str(), args::read_text(call, 2).c_str(),
-                                          read_point(call, 3), args::read_float(call, 4)));
+                                          args::read_point(call, 3), args::read_float(call, 4)));
 }
 
 // Argument 2 is an angle when it is a float, else an offset; relative
@@ -103,7 +98,7 @@ void adjust_decor(ScriptFunctionCall& call, uint8_t, void*) {
         const float angle = args::read_float(call, 2);
         decor->angle = relative ? decor->angle + angle : angle;
     } else {
-        const Vector3 v = read_point(call, 2);
+        const Vector3 v = args::read_point(call, 2);
         const float by[3] = {v.x, v.y, v.z};
         for (int i = 0; i < 3; ++i) decor->position[i] = relative ? decor->position[i] + by[i] : by[i];
     }

@@ -1,5 +1,6 @@
 #include "builtins/GameScriptHooks.h"
 
+#include "builtins/BuiltinFamilies.h"
 #include "builtins/BuiltinIds.h"
 #include "builtins/BuiltinIndex.h"
 #include "script/ScriptCalls.h"
@@ -12,13 +13,40 @@
 GameScriptHooks game_script_hooks;
 
 void GameScriptHooks::execute(ScriptFunctionCall& call, uint8_t owner_kind, void* owner) {
-    if (call.get_kind() == ScriptStatement::kind_function_call)
-        builtin_index::execute(call, owner_kind, owner);
+    switch (call.get_kind()) {
+        case ScriptStatement::kind_function_call:
+            builtin_index::execute(call, owner_kind, owner);
+            break;
+        case ScriptStatement::kind_dialog_call:
+            builtin_families::execute_dialog(call, owner_kind, owner);
+            break;
+        case ScriptStatement::kind_camera_call:
+            builtin_families::execute_camera(call, owner_kind, owner);
+            break;
+        case ScriptStatement::kind_action_call:
+            builtin_families::execute_action(call, owner_kind, owner);
+            break;
+        case ScriptStatement::kind_para_call:
+            builtin_families::execute_para(call, owner_kind, owner);
+            break;
+        default:
+            break;
+    }
 }
 
 bool GameScriptHooks::is_done(ScriptFunctionCall& call, void* owner) {
-    if (call.get_kind() == ScriptStatement::kind_function_call) return builtin_index::is_done(call, owner);
-    return true;
+    switch (call.get_kind()) {
+        case ScriptStatement::kind_function_call:
+            return builtin_index::is_done(call, owner);
+        case ScriptStatement::kind_dialog_call:
+            return builtin_families::dialog_is_done(call, owner);
+        case ScriptStatement::kind_camera_call:
+            return builtin_families::camera_is_done(call, owner);
+        case ScriptStatement::kind_action_call:
+            return builtin_families::action_is_done(call, owner);
+        default:
+            return true;
+    }
 }
 
 int32_t GameScriptHooks::find_unit_kind(const char* code) {

@@ -1,8 +1,8 @@
 // What the script language asks of the game: the FUNC family's built-ins
-// through the index, the unit-kind and item look-ups, the dialogue box's
-// speaker names and the city view. The DIALOG, CAMERA, ACTION and PARA
-// families join with their built-ins; until then their calls do nothing and
-// are done at once.
+// through the index, the other families through their tables, the
+// unit-kind and item look-ups, the dialogue box's speaker names and the
+// city view. A family without its table yet does nothing and is done at
+// once.
 #pragma once
 #include "script/ScriptHooks.h"
 

@@ -246,6 +246,10 @@ class Unit {
     void call_order_start(int32_t order, ItemPlacement& placement);
     int call_order_run(int32_t order);
     bool is_waiting_order() const { return action.id == 30; }
+    // Neither a running nor a pending destination holds an order.
+    bool has_finished_order() const {
+        return !destination.holds_order() && !pending_destination.holds_order();
+    }
     bool is_seated_timed() const { return action.id == 28; }
     bool is_seated_action() const { return action.id == 30 || action.id == 28; }
     bool is_order_in_place_now() const;

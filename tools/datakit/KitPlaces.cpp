@@ -33,11 +33,11 @@ const char* const hall_script =
     "}\r\n"
     "}\r\n";
 
-// An avatar that greets the player and walks about the place.
+// An avatar that greets the player in the dialogue box when clicked.
 const char* const guide_script =
     "\"Guide\" {\r\n"
-    "INIT {\r\n"
-    "  DIALOG(\"add_dialog\", 1, \"Follow me, chef.\")\r\n"
+    "IF( FUNC(\"unit_is_clicked\", 0) ) {\r\n"
+    "  DIALOG(\"add_dialog\", 0, \"Follow me, chef.\")\r\n"
     "}\r\n"
     "}\r\n";
 

@@ -63,6 +63,7 @@ const char* const intro_tail =
     "  FUNC(\"del_area\", 1, 28, 28, 30, 30)\r\n"
     "  FUNC(\"load_animation\", \"WALKER\")\r\n"
     "  DIALOG(\"add_dialog\", 1, \"Welcome to Paris.\")\r\n"
+    "  DIALOG(\"del_all_dialog\")  // the cinematic takes the screen\r\n"
     "  SCRIPT(\"Cinematic.txt\")\r\n"
     "}\r\n"
     "in_square = FUNC(\"unit_is_in_area\", -1, 1)\r\n"

@@ -25,14 +25,23 @@ std::string rand_cust_text() {
     return text;
 }
 
-// The customer greets; the kit's welcome script holds the same text first.
+// The customer greets; the kit's welcome script holds the same texts first.
+// The recipe teller then asks in the dialogue box, talking as it speaks;
+// the seller hands over the goods of its request.
 std::string dialogue_script(const std::string& name) {
-    return "\"" + name +
-           "\" {\r\n"
-           "INIT {\r\n"
-           "  DIALOG(\"add_customer_dialog\", 1, \"Good evening.\")\r\n"
-           "}\r\n"
-           "}\r\n";
+    std::string body = "  DIALOG(\"add_customer_dialog\", 1, \"Good evening.\")\r\n";
+    if (name == "TELL_RECIPE_1")
+        body =
+            "  WAIT { DIALOG(\"add_dialog\", 0, \"Good evening.\", 12) }\r\n"
+            "  INT answer\r\n"
+            "  WAIT { DIALOG(\"add_choice_dialog\", 0, \"Shall we start?\", \"Yes\", 1, \"Not yet\", 1) }\r\n"
+            "  answer = DIALOG(\"get_choice\", 1)\r\n"
+            "  WAIT { CAMERA(\"cam_fly_to_unit\", 0) }\r\n";
+    else if (name == "SELL_INGRED_1")
+        body +=
+            "  PARA(\"add_inventory_from_para\", 0)\r\n"
+            "  PARA(\"mark_script_used\", 0)\r\n";
+    return "\"" + name + "\" {\r\nINIT {\r\n" + body + "}\r\n}\r\n";
 }
 
 void write_data(const std::string& out) {

@@ -32,9 +32,9 @@
 #include "script/DlgRes.h"
 #include "script/ScriptFile.h"
 #include "script/ScriptStatementCompile.h"
-#include "unit/opinions/OpinionArray.h"
 #include "unit/UnitArray.h"
 #include "unit/UnitOrders.h"
+#include "unit/opinions/OpinionArray.h"
 #include "unit/people/UnitServer.h"
 #include "unit/streets/VisitorArray.h"
 
@@ -199,8 +199,12 @@ Visitor* UnitCustomer::get_visitor() const {
 }
 
 bool UnitCustomer::is_special_customer() const {
+    return get_request() != 0;
+}
+
+int16_t UnitCustomer::get_request() const {
     const Visitor* v = get_visitor();
-    return v && v->special_id != 0;
+    return v ? v->special_id : 0;
 }
 
 const char* UnitCustomer::get_name() const {

@@ -105,6 +105,8 @@ class UnitCustomer : public Unit {
     // --- Identity and links ---
     Visitor* get_visitor() const;
     bool is_special_customer() const;
+    // The request number its visitor came with, 0 none.
+    int16_t get_request() const;
     // The visitor's name, else "first last" of the name records; empty
     // when it has neither. A per-call buffer of 64 characters.
     const char* get_name() const;

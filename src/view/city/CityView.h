@@ -645,6 +645,11 @@ class CityView : public BaseView {
     int16_t press_x = 0, press_y = 0;
 
     uint8_t camera_control = 0;
+    // Saves a camera-control mode; pop makes the last one saved the mode
+    // (nothing when none is).
+    void push_camera_control(uint8_t mode);
+    void pop_camera_control();
+    std::vector<uint8_t> saved_camera_control;
     // 1: the view takes mouse camera control and world input.
     uint8_t input_enabled = 1;
     // The bottom bar's page: 0 or 2.

@@ -209,3 +209,13 @@ void CityView::limit_camera_setting(CameraSetting& s) {
     else if (const Floor* floor = get_floor())
         s.target.z = floor->get_base_height();
 }
+
+void CityView::push_camera_control(uint8_t mode) {
+    saved_camera_control.push_back(mode);
+}
+
+void CityView::pop_camera_control() {
+    if (saved_camera_control.empty()) return;
+    camera_control = saved_camera_control.back();
+    saved_camera_control.pop_back();
+}
