@@ -5,7 +5,7 @@
 #include "game/Game.h"
 #include "game/calendar/GameClock.h"
 
-Screen main_menu("main_menu");
+MainMenu main_menu("main_menu");
 WinLosIn win_lose_screen("win_lose_screen");
 OpMenu option_menu("option_menu");
 Screen sand_box_panel("sand_box_panel");

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "screens/Screen.h"
+#include "screens/frontend/MainMenu.h"
 #include "screens/frontend/Progress.h"
 
 class GameOptionMenu : public Screen {
@@ -52,6 +53,6 @@ class WinLosIn : public Screen {
 };
 
 extern WinLosIn win_lose_screen;
-extern Screen main_menu, sand_box_panel, credits_screen, demo_screen;
+extern Screen sand_box_panel, credits_screen, demo_screen;
 extern OpMenu option_menu;
 extern GameOptionMenu game_option_menu;
