@@ -2,6 +2,8 @@
 // and runs it in a fresh current folder.
 #pragma once
 #include <gtest/gtest.h>
+
+#include <initializer_list>
 #include <unistd.h>
 
 #include <filesystem>
@@ -53,7 +55,7 @@ class AppFixture : public ::testing::Test {
         present_hold = 0;
         dev_keys = 0;
 
-        for (Screen* s : {&main_menu, &sand_box_panel, &credits_screen, &demo_screen,
+        for (Screen* s : std::initializer_list<Screen*>{&main_menu, &sand_box_panel, &credits_screen, &demo_screen,
                           static_cast<Screen*>(&end_of_month_report), static_cast<Screen*>(&win_lose_screen),
                           static_cast<Screen*>(&tutorial_panel), static_cast<Screen*>(&game_option_menu)})
             s->Panel::hide();
