@@ -366,8 +366,13 @@ TEST_F(GameClockTest, SixtyNineBytesRoundTripWithTheRealTimePlayed) {
     EXPECT_EQ(today, Date::julian_date(2003, 5, 17));
 
     fake_seconds = 5000;
+    // As in a program that loads a game before it has begun one.
+    const float speed = GameClock::speed;
+    ASSERT_GT(speed, 0.0f);
+    GameClock::speed = 0;
     GameClock loaded;
     ASSERT_TRUE(loaded.read(bytes));
+    EXPECT_EQ(GameClock::speed, speed) << "the clock runs after a load";
     EXPECT_EQ(loaded.today, game_clock.today);
     EXPECT_FLOAT_EQ(loaded.minute, 754.25f);
     EXPECT_EQ(loaded.month_index30, 29);

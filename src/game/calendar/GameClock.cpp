@@ -270,6 +270,9 @@ bool GameClock::read(const uint8_t in[record_size]) {
                        c.day <= 30;
     if (!valid) return false;
     *this = c;
+    // A game loaded into a program that has begun none has not read the
+    // clock's parameters yet; without them time would stand still.
+    read_constants();
     real_start = real_seconds();
     start();
     return true;

@@ -1,0 +1,111 @@
+// zmsim, the game played without a window, run as a whole program on
+// copies of the sample data: its digest repeats, a damaged saved game is
+// refused with the loader's text, bad options get the usage line.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "support/SampleData.h"
+#include "support/ScratchFolder.h"
+
+namespace {
+
+struct ProgramRun {
+    int status = -1;
+    std::string out, err;
+};
+
+std::string read_text(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class ZmSimTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        sample = test_support::sample_data_folder();
+        if (!sample) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
+    }
+    // A fresh copy of the sample data for each run: nothing one run leaves
+    // there (walker model copies, settings) reaches the next.
+    std::string data_copy(const std::string& name) const {
+        const std::string dir = scratch.path(name);
+        std::filesystem::create_directories(dir);
+        std::filesystem::copy(sample, dir, std::filesystem::copy_options::recursive);
+        return dir;
+    }
+    ProgramRun zmsim(const std::string& args) const {
+        const std::string out = scratch.path("out.txt"), err = scratch.path("err.txt");
+        const std::string command = std::string(ZMSIM_PROGRAM) + " " + args + " >" + out + " 2>" + err;
+        const int raw = std::system(command.c_str());
+        ProgramRun r;
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        r.out = read_text(out);
+        r.err = read_text(err);
+        return r;
+    }
+
+    const char* sample = nullptr;
+    test_support::ScratchFolder scratch;
+};
+
+TEST_F(ZmSimTest, TwoRunsOfTheSameDaysGiveTheSameDigest) {
+    const ProgramRun a = zmsim("--data " + data_copy("a") + " --days 2 --seed 7 --digest --every-day");
+    ASSERT_EQ(a.status, 0) << a.err;
+    const ProgramRun b = zmsim("--data " + data_copy("b") + " --days 2 --seed 7 --digest --every-day");
+    ASSERT_EQ(b.status, 0) << b.err;
+    // A line a day: the date and the hash.
+    EXPECT_EQ(std::count(a.out.begin(), a.out.end(), '\n'), 2) << a.out;
+    EXPECT_EQ(a.out, b.out);
+    EXPECT_NE(a.err.find("times real time"), std::string::npos) << a.err;
+}
+
+TEST_F(ZmSimTest, ADamagedSavedGameIsRefusedAndLeftAsItWas) {
+    const std::string save = scratch.path("day1.SAV");
+    const ProgramRun first = zmsim("--data " + data_copy("a") + " --days 1 --save " + save);
+    ASSERT_EQ(first.status, 0) << first.err;
+    const test_support::Bytes whole = test_support::read_file(save);
+    ASSERT_GT(whole.size(), 1000u);
+
+    struct Case {
+        const char* name;
+        test_support::Bytes bytes;
+    };
+    test_support::Bytes truncated(whole.begin(), whole.begin() + long(whole.size() / 2));
+    test_support::Bytes flipped = whole;
+    flipped[flipped.size() * 2 / 3] ^= 0x5a;
+    test_support::Bytes empty;
+    const Case cases[] = {{"truncated", truncated}, {"one byte flipped", flipped}, {"empty", empty}};
+    for (const Case& c : cases) {
+        const std::string path = scratch.path("bad.SAV");
+        test_support::write_file(path, c.bytes);
+        const ProgramRun r = zmsim("--data " + data_copy(std::string("b_") + std::to_string(&c - cases)) +
+                            " --days 1 --load " + path);
+        EXPECT_EQ(r.status, 254) << c.name << ": " << r.err;
+        EXPECT_NE(r.err.find("bad.SAV"), std::string::npos) << c.name << ": " << r.err;
+        EXPECT_EQ(test_support::read_file(path), c.bytes) << c.name << ": the file was changed";
+    }
+}
+
+TEST_F(ZmSimTest, ImpossibleOptionsGetTheUsageLine) {
+    for (const char* args : {"--days", "--days -1", "--speed 5", "--speed 0", "--seed x", "--frobnicate",
+                             "--diff onlyone", "--load"}) {
+        const ProgramRun r = zmsim(args);
+        EXPECT_EQ(r.status, 2) << args;
+        EXPECT_NE(r.err.find("usage: zmsim"), std::string::npos) << args << ": " << r.err;
+    }
+}
+
+TEST_F(ZmSimTest, AMissingDataFolderEndsWith254) {
+    const ProgramRun r = zmsim("--data " + scratch.path("none") + " --days 1");
+    EXPECT_EQ(r.status, 254);
+    EXPECT_NE(r.err.find("none"), std::string::npos) << r.err;
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+#include "SimOptions.h"
+
+#include <cstdlib>
+#include <cstring>
+
+const char* const sim_usage =
+    "usage: zmsim [--data DIR] [--days N] [--speed 1-4] [--seed S] [--load FILE] [--save FILE]\n"
+    "             [--digest] [--every-day]\n"
+    "       zmsim --diff FILE1 FILE2\n";
+
+namespace {
+
+bool to_number(const char* text, long low, long high, long& out) {
+    if (!text || !*text) return false;
+    char* end = nullptr;
+    const long v = std::strtol(text, &end, 10);
+    if (*end || v < low || v > high) return false;
+    out = v;
+    return true;
+}
+
+}  // namespace
+
+bool parse_sim_options(int argc, char** argv, SimOptions& out, std::string& error) {
+    for (int i = 0; i < argc; ++i) {
+        const char* a = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        long n = 0;
+        auto need = [&](const char* what) {
+            error = std::string(a) + " needs " + what;
+            return false;
+        };
+        if (!std::strcmp(a, "--digest")) {
+            out.digest = true;
+        } else if (!std::strcmp(a, "--every-day")) {
+            out.every_day = true;
+        } else if (!std::strcmp(a, "--data")) {
+            if (!value || !*value) return need("a folder");
+            out.data = value;
+            ++i;
+        } else if (!std::strcmp(a, "--load") || !std::strcmp(a, "--save")) {
+            if (!value || !*value) return need("a file");
+            (a[2] == 'l' ? out.load : out.save) = value;
+            ++i;
+        } else if (!std::strcmp(a, "--days")) {
+            if (!to_number(value, 0, 100000, n)) return need("a number of days from 0 to 100000");
+            out.days = int(n);
+            ++i;
+        } else if (!std::strcmp(a, "--speed")) {
+            if (!to_number(value, 1, 4, n)) return need("a speed from 1 to 4");
+            out.speed = int(n);
+            ++i;
+        } else if (!std::strcmp(a, "--seed")) {
+            if (!to_number(value, 0, 4294967295L, n)) return need("a number from 0 to 4294967295");
+            out.seed = uint32_t(n);
+            ++i;
+        } else if (!std::strcmp(a, "--diff")) {
+            if (i + 2 >= argc) return need("two saved games");
+            out.diff[0] = argv[i + 1];
+            out.diff[1] = argv[i + 2];
+            i += 2;
+        } else {
+            error = std::string("unknown option ") + a;
+            return false;
+        }
+    }
+    if (!out.diff[0].empty() && (!out.load.empty() || !out.save.empty() || out.digest)) {
+        error = "--diff takes no other option";
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,386 @@
+#include "SimRun.h"
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+
+#include "app/GameTick.h"
+#include "app/ProgramEntry.h"
+#include "core/data/Lzw.h"
+#include "core/memory/Err.h"
+#include "core/memory/File.h"
+#include "core/values/Date.h"
+#include "core/values/Misc.h"
+#include "engine/device/DeviceManager.h"
+#include "engine/texture/TextureArray.h"
+#include "game/Game.h"
+#include "game/calendar/GameClock.h"
+#include "platform/gfx/RecordingDevice.h"
+#include "platform/system/Clock.h"
+#include "platform/system/Path.h"
+#include "save/GameFile.h"
+#include "save/GameFileArray.h"
+#include "save/SaveCodec.h"
+#include "save/SaveSections.h"
+#include "screens/frontend/FrontEnd.h"
+#include "screens/ingame/InGame.h"
+#include "shell/window/Settings.h"
+#include "system/Sys.h"
+
+namespace {
+
+// The main loop's rate: 50 iterations a real second.
+constexpr uint32_t frame_ms = 20;
+// A game day that has not ended after this many frames never will.
+constexpr long max_frames_per_day = 50L * 60 * 60 * 24;
+
+// Where a loaded or saved game lies while the game reads or writes it: the
+// game's own saved-game folder, so the files given on the command line are
+// only read or replaced whole.
+constexpr const char* load_copy = "SAVE\\ZMSIM_IN.SAV";
+constexpr const char* save_copy = "SAVE\\ZMSIM_OUT.SAV";
+
+gfx::RecordingDirect3D* recording = nullptr;
+
+// The program's millisecond clock follows the loop's frames, so what the
+// game times in real milliseconds (tips, waits) runs as it would at 50
+// frames a second, and alike in every run.
+uint32_t loop_clock = 1000;
+uint32_t read_loop_clock() {
+    return loop_clock;
+}
+
+gfx::Direct3D* make_recording_direct3d() {
+    recording = new gfx::RecordingDirect3D();
+    return recording;
+}
+
+void quiet_device_log() {
+    if (recording && recording->last_device) recording->last_device->clear_log();
+    if (recording) recording->log.clear();
+}
+
+bool copy_file(const std::string& from, const std::string& to) {
+    std::ifstream in(from, std::ios::binary);
+    if (!in) return false;
+    const std::string temp = to + ".NEW";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        out << in.rdbuf();
+        if (!out.flush()) {
+            std::remove(temp.c_str());
+            return false;
+        }
+    }
+    if (std::rename(temp.c_str(), to.c_str()) != 0) {
+        std::remove(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+std::string date_text(int32_t day, float minute) {
+    char text[48];
+    const int m = int(minute);
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", int(Date::get_year(day)), int(Date::get_month(day)),
+                  int(Date::get_day(day)), m / 60, m % 60);
+    return text;
+}
+
+void print_digest() {
+    std::printf("%s %016llx\n", date_text(game_clock.today, game_clock.minute).c_str(),
+                static_cast<unsigned long long>(body_digest(write_body_sections())));
+    std::fflush(stdout);
+}
+
+// One iteration of the main loop without drawing: the frame time, then the
+// game's processing tick.
+void run_frame() {
+    sys.frame_ms = frame_ms;
+    sys.frame_rate = 1000.0f / float(frame_ms);
+    sys.time_scale = std::min(float(frame_ms) / 1000.0f * 30.0f, 5.0f);
+    sys.game_step = int32_t(sys.speed) * int32_t(frame_ms);
+    sys.game_time += uint32_t(sys.game_step);
+    sys.now += frame_ms;
+    loop_clock = sys.now;
+    sys.process();
+    quiet_device_log();
+}
+
+class ProgressBar {
+  public:
+    explicit ProgressBar(int days) : days(days), shown(isatty(2) != 0), start(clock::now()) {}
+    void update(int day, bool force = false) {
+        if (!shown) return;
+        const auto now = clock::now();
+        if (!force && now - last < std::chrono::milliseconds(200)) return;
+        last = now;
+        const double seconds = std::chrono::duration<double>(now - start).count();
+        const int width = 30;
+        const int filled = days > 0 ? day * width / days : width;
+        std::fprintf(stderr, "\r[%.*s%*s] day %d of %d, %.1f days/s ", filled, "##############################",
+                     width - filled, "", day, days, seconds > 0 ? day / seconds : 0.0);
+        std::fflush(stderr);
+    }
+    void finish() {
+        if (shown) std::fputc('\n', stderr);
+    }
+
+  private:
+    using clock = std::chrono::steady_clock;
+    int days;
+    bool shown;
+    clock::time_point start, last;
+};
+
+// The device, texture cache and the system's resources, as the game's start
+// sets them up, on a device that draws nothing.
+void start_engine() {
+    plat::set_clock_source(read_loop_clock);
+    install_program_hooks();
+    device_manager.set_direct3d_factory(make_recording_direct3d);
+    device_manager.set_mode_dialog(nullptr);
+    device_manager.set_display_mode_setter(nullptr);
+    if (!device_manager.init()) err.run("The device could not be started.");
+    texture_array.init();
+    sys.load_resources();
+    sys.speed = 1;
+    sys.saved_speed = 1;
+    sys.running = 1;
+    sys.time_scale = 1.0f;
+    sys.game_time = 1000;
+    sys.now = 1000;
+}
+
+void stop_engine() {
+    game.deinit_ingame_data();
+    game.free_resources();
+    game.deinit();
+    sys.free_resources();
+    texture_array.deinit();
+    device_manager.deinit();
+}
+
+bool load_game(const std::string& path) {
+    std::remove(plat::resolve_path(load_copy).c_str());
+    std::remove(plat::resolve_path(GameFile(load_copy).get_sah_name().c_str()).c_str());
+    if (!copy_file(path, plat::resolve_path(load_copy))) {
+        std::fprintf(stderr, "zmsim: cannot read %s\n", path.c_str());
+        return false;
+    }
+    GameFile file(load_copy);
+    game_file_array.set_error("");
+    bool ok = file.check_header() != 0;
+    if (ok) {
+        sys.set_view_mode(view_modes::none, false);
+        game.deinit_ingame_data();
+        game.init_ingame_data();
+        ok = file.load(0) != 0;
+    }
+    if (!ok) std::fprintf(stderr, "zmsim: %s: %s\n", path.c_str(), game_file_array.get_error());
+    std::remove(plat::resolve_path(load_copy).c_str());
+    std::remove(plat::resolve_path(file.get_sah_name().c_str()).c_str());
+    game.loaded = 1;
+    return ok;
+}
+
+bool save_game(const std::string& path) {
+    GameFile file(save_copy);
+    const bool ok = file.save("zmsim") && copy_file(plat::resolve_path(save_copy), path);
+    if (!ok) std::fprintf(stderr, "zmsim: cannot save %s: %s\n", path.c_str(), game_file_array.get_error());
+    std::remove(plat::resolve_path(save_copy).c_str());
+    std::remove(plat::resolve_path(file.get_sah_name().c_str()).c_str());
+    return ok;
+}
+
+}  // namespace
+
+std::vector<BodySection> write_body_sections() {
+    std::vector<BodySection> out;
+    auto add = [&out](const save_sections::Section& s) {
+        File f;
+        f.create_memory(1, s.name);
+        s.save(f);
+        out.push_back({s.name, f.take_memory()});
+    };
+    for (int i = 0; i < save_sections::part1_count; ++i) add(save_sections::part1[i]);
+    for (int i = 0; i < save_sections::part2_count; ++i) add(save_sections::part2[i]);
+    return out;
+}
+
+void leave_out_real_time(std::vector<BodySection>& sections) {
+    // The clock's record (after its length word) holds at 52 and 56 the real
+    // time the playing period began and the real seconds played before it.
+    for (BodySection& s : sections)
+        if (s.name == save_sections::part1[0].name && s.bytes.size() >= 2 + 60)
+            std::fill(s.bytes.begin() + 2 + 52, s.bytes.begin() + 2 + 60, uint8_t(0));
+}
+
+uint64_t body_digest(std::vector<BodySection> sections) {
+    leave_out_real_time(sections);
+    uint64_t h = 14695981039346656037ull;
+    for (const BodySection& s : sections)
+        for (uint8_t b : s.bytes) {
+            h ^= b;
+            h *= 1099511628211ull;
+        }
+    return h;
+}
+
+int run_sim(const SimOptions& options) {
+    // Nothing is heard: the sound runs on OpenAL's null device.
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    if (!options.data.empty() && chdir(options.data.c_str()) != 0) {
+        std::fprintf(stderr, "zmsim: no data folder %s\n", options.data.c_str());
+        return 254;
+    }
+    plat::forget_path_cache();
+    if (!settings.read(config_file_name)) settings.set_defaults();
+    start_engine();
+    misc.set_seed(options.seed);
+    misc2.set_seed(options.seed ^ 0x5bd1e995u);
+
+    game.init();
+    game.load_resources();
+    if (!options.load.empty()) {
+        if (!load_game(options.load)) {
+            stop_engine();
+            return 254;
+        }
+    } else {
+        game.new_game();
+    }
+    // The game runs in the city view with no screen over it.
+    main_menu.Panel::hide();
+    if (sys.view_mode != view_modes::city) sys.set_view_mode(view_modes::city, false);
+    sys.running = 1;
+    bot_menu_bar.set_game_speed(options.speed, 0);
+
+    ProgressBar bar(options.days);
+    const auto started = std::chrono::steady_clock::now();
+    long frames = 0;
+    for (int day = 0; day < options.days; ++day) {
+        const int32_t today = game_clock.today;
+        for (long n = 0; game_clock.today == today; ++n) {
+            if (n > max_frames_per_day) {
+                std::fprintf(stderr, "zmsim: the game day %s does not end\n",
+                             date_text(game_clock.today, game_clock.minute).c_str());
+                stop_engine();
+                return 254;
+            }
+            run_frame();
+            ++frames;
+            if ((frames & 255) == 0) bar.update(day);
+        }
+        if (options.every_day && options.digest) print_digest();
+    }
+    bar.update(options.days, true);
+    bar.finish();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    if (options.days > 0) {
+        // The game's own pace: the same frames at 50 a real second.
+        const double paced = double(frames) * frame_ms / 1000.0;
+        std::fprintf(stderr,
+                     "zmsim: %d game days (%ld frames) in %.2f s: %.2f game days a second; "
+                     "the game at 50 frames a second takes %.0f s, so this ran %.1f times real time\n",
+                     options.days, frames, seconds, options.days / std::max(seconds, 1e-9), paced,
+                     paced / std::max(seconds, 1e-9));
+    }
+    if (options.digest && !options.every_day) print_digest();
+    int status = 0;
+    if (!options.save.empty() && !save_game(options.save)) status = 254;
+    stop_engine();
+    return status;
+}
+
+bool read_saved_sections(const std::string& path, std::vector<BodySection>& out, std::string& error) {
+    std::vector<uint8_t> bytes = File::read_whole(path.c_str());
+    if (bytes.size() < 6) {
+        error = "not a saved game";
+        return false;
+    }
+    // An unpacked file starts with the chunk of the magic word.
+    if (std::memcmp(bytes.data() + 2, GameFile::magic, 4) != 0) {
+        const int32_t length = int32_t(bytes.size());
+        bytes.resize(bytes.size() + 5);
+        Lzw lzw;
+        const int32_t size = lzw.expand(bytes.data(), length);
+        if (size <= GameFileHeader::file_size || size > (1 << 30)) {
+            error = "cannot be expanded";
+            return false;
+        }
+        std::vector<uint8_t> expanded(static_cast<size_t>(size));
+        if (lzw.expand(bytes.data(), length, expanded.data(), size) != size) {
+            error = "cannot be expanded";
+            return false;
+        }
+        bytes.swap(expanded);
+    }
+    if (bytes.size() < size_t(GameFileHeader::file_size) || std::memcmp(bytes.data() + 2, GameFile::magic, 4) != 0) {
+        error = "not a saved game";
+        return false;
+    }
+    // The body: a marker chunk before every section and one after the last.
+    uint8_t marker[6] = {4, 0};
+    const int32_t m = SaveCodec::marker;
+    std::memcpy(marker + 2, &m, 4);
+    std::vector<const char*> names;
+    for (int i = 0; i < save_sections::part1_count; ++i) names.push_back(save_sections::part1[i].name);
+    for (int i = 0; i < save_sections::part2_count; ++i) names.push_back(save_sections::part2[i].name);
+    size_t at = GameFileHeader::file_size;
+    if (bytes.size() - at < 6 || std::memcmp(bytes.data() + at, marker, 6) != 0) {
+        error = "the body does not start with a marker";
+        return false;
+    }
+    out.clear();
+    at += 6;
+    // A section's bytes could hold the marker by chance; then the split is
+    // off, but both files being compared split alike up to their first
+    // difference.
+    while (at < bytes.size()) {
+        size_t next = at;
+        while (next + 6 <= bytes.size() && std::memcmp(bytes.data() + next, marker, 6) != 0) ++next;
+        if (next + 6 > bytes.size()) next = bytes.size();
+        const size_t n = out.size();
+        out.push_back({n < names.size() ? names[n] : "after the last section",
+                       std::vector<uint8_t>(bytes.begin() + long(at), bytes.begin() + long(next))});
+        at = next + 6;
+    }
+    return true;
+}
+
+int diff_saved_games(const std::string& a, const std::string& b) {
+    std::vector<BodySection> sa, sb;
+    std::string error;
+    if (!read_saved_sections(a, sa, error)) {
+        std::fprintf(stderr, "zmsim: %s: %s\n", a.c_str(), error.c_str());
+        return 254;
+    }
+    if (!read_saved_sections(b, sb, error)) {
+        std::fprintf(stderr, "zmsim: %s: %s\n", b.c_str(), error.c_str());
+        return 254;
+    }
+    leave_out_real_time(sa);
+    leave_out_real_time(sb);
+    for (size_t i = 0; i < std::max(sa.size(), sb.size()); ++i) {
+        if (i >= sa.size() || i >= sb.size()) {
+            std::printf("section %zu: only in %s\n", i + 1, (i >= sa.size() ? b : a).c_str());
+            return 1;
+        }
+        if (sa[i].bytes == sb[i].bytes) continue;
+        size_t at = 0;
+        while (at < sa[i].bytes.size() && at < sb[i].bytes.size() && sa[i].bytes[at] == sb[i].bytes[at]) ++at;
+        std::printf("section %zu (%s) differs at byte %zu of %zu and %zu\n", i + 1, sa[i].name.c_str(), at,
+                    sa[i].bytes.size(), sb[i].bytes.size());
+        return 1;
+    }
+    std::printf("the game bodies are the same\n");
+    return 0;
+}

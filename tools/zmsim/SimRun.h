@@ -1,0 +1,33 @@
+// A game played without a window: the kit's new game (or a saved one) run
+// for a number of game days as the 50 Hz loop would run it, with a digest
+// of the game body.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "SimOptions.h"
+
+// The game body's sections as the saver writes them now: name and bytes.
+struct BodySection {
+    std::string name;
+    std::vector<uint8_t> bytes;
+};
+std::vector<BodySection> write_body_sections();
+
+// The clock's real-time fields (the start of the playing period and the
+// seconds played) zeroed: they follow the wall clock, not the game.
+void leave_out_real_time(std::vector<BodySection>& sections);
+// FNV-1a over every section's bytes in order, real time left out.
+uint64_t body_digest(std::vector<BodySection> sections);
+
+// 0 done; 254 when the data or the saved game could not be read.
+int run_sim(const SimOptions& options);
+
+// Splits a saved game (packed or not) into its body sections; false with a
+// reason when the file is not a saved game.
+bool read_saved_sections(const std::string& path, std::vector<BodySection>& out, std::string& error);
+
+// 0 when both bodies are the same, 1 when they differ (the first differing
+// section is named on stdout), 254 when one cannot be read.
+int diff_saved_games(const std::string& a, const std::string& b);

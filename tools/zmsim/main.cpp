@@ -1,0 +1,21 @@
+// zmsim: plays the game without a window at full speed for a number of game
+// days, for tests, benchmarks and tuning.
+#include <cstdio>
+#include <string>
+
+#include "SimOptions.h"
+#include "SimRun.h"
+#include "core/memory/Err.h"
+
+int main(int argc, char** argv) {
+    SimOptions options;
+    std::string error;
+    if (!parse_sim_options(argc - 1, argv + 1, options, error)) {
+        std::fprintf(stderr, "zmsim: %s\n%s", error.c_str(), sim_usage);
+        return 2;
+    }
+    if (!options.diff[0].empty()) return diff_saved_games(options.diff[0], options.diff[1]);
+    // A fatal report (a missing or damaged data file) ends the run with 254.
+    err.set_exit_hook([](const char*) { std::fflush(nullptr); });
+    return run_sim(options);
+}
