@@ -39,6 +39,8 @@ namespace {
 constexpr uint32_t frame_ms = 20;
 // A game day that has not ended after this many frames never will.
 constexpr long max_frames_per_day = 50L * 60 * 60 * 24;
+// The speed figure after the first week leaves out the opening days.
+constexpr int first_week = 7;
 
 // Where a loaded or saved game lies while the game reads or writes it: the
 // game's own saved-game folder, so the files given on the command line are
@@ -265,8 +267,13 @@ int run_sim(const SimOptions& options) {
 
     ProgressBar bar(options.days);
     const auto started = std::chrono::steady_clock::now();
-    long frames = 0;
+    auto week_started = started;
+    long frames = 0, week_frames = 0;
     for (int day = 0; day < options.days; ++day) {
+        if (day == first_week) {
+            week_started = std::chrono::steady_clock::now();
+            week_frames = frames;
+        }
         const int32_t today = game_clock.today;
         for (long n = 0; game_clock.today == today; ++n) {
             if (n > max_frames_per_day) {
@@ -292,6 +299,13 @@ int run_sim(const SimOptions& options) {
                      "the game at 50 frames a second takes %.0f s, so this ran %.1f times real time\n",
                      options.days, frames, seconds, options.days / std::max(seconds, 1e-9), paced,
                      paced / std::max(seconds, 1e-9));
+    }
+    if (options.days > first_week) {
+        // Once the restaurants have opened and the streets have filled.
+        const double later = std::chrono::duration<double>(std::chrono::steady_clock::now() - week_started).count();
+        const double paced = double(frames - week_frames) * frame_ms / 1000.0;
+        std::fprintf(stderr, "zmsim: after the first week: %d game days in %.2f s, %.1f times real time\n",
+                     options.days - first_week, later, paced / std::max(later, 1e-9));
     }
     if (options.digest && !options.every_day) print_digest();
     int status = 0;
