@@ -42,8 +42,10 @@ TEST(KitGameScriptGl, TheGameScriptVisitsAPlaceAndComesBack) {
                 game.set_script_name("SCENE1.TXT");
                 return true;
             }
-            if (hall.empty()) {
-                if (sys.view_mode != view_modes::place || ++hall_frames < 60) return true;
+            // The visit lasts three seconds of the clock, however few frames
+            // a slow machine draws in them: the hall's last frame is kept.
+            if (sys.view_mode == view_modes::place) {
+                if (++hall_frames < 3) return true;
                 hall = KitGame::back_buffer();
                 if (const Place* p = place_view.get_place()) {
                     visited_name = p->name_record;
@@ -52,7 +54,7 @@ TEST(KitGameScriptGl, TheGameScriptVisitsAPlaceAndComesBack) {
                 city_frames = 0;
                 return true;
             }
-            if (sys.view_mode != view_modes::city || ++city_frames < 10) return true;
+            if (hall.empty() || sys.view_mode != view_modes::city || ++city_frames < 10) return true;
             city_after = KitGame::back_buffer();
             return false;
         },
