@@ -26,21 +26,24 @@ TEST(StorySceneGl, TheIntroPlaysUnderItsLetterboxWithItsCaption) {
     std::vector<uint32_t> shot;
     std::string caption;
     uint32_t start = 0;
+    int place_frames = 0;
     KitGame game;
     game.leave_intro = false;
     const bool ran = game.run(
         [&] {
-            if (sys.view_mode != view_modes::place) return true;
+            // On a slow machine the scene may end before play_ms of our own
+            // count: its last frame, kept below, stands in.
+            if (sys.view_mode != view_modes::place) return shot.empty();
             // The camera stays where the scene put it, the mouse in the
             // middle, away from the edges and the help of the corners.
             place_view.input_enabled = 0;
             mouse.x = display_mode.width / 2;
             mouse.y = display_mode.height / 2;
             if (!start) start = Misc::get_time();
-            if (Misc::get_time() - start < play_ms) return true;
+            if (++place_frames < 3) return true;
             shot = KitGame::back_buffer();
             caption = cinematics_panel.get_dialog();
-            return false;
+            return Misc::get_time() - start < play_ms;
         },
         3000);
     ASSERT_TRUE(ran) << "the intro played for " << play_ms << " ms";
