@@ -122,18 +122,19 @@ int16_t PlaceView::script_add_unit(const char* class_name, const char* head_or_m
     const int model_class = model_res.find_class(class_name ? class_name : "");
     UnitLook look;
     int16_t type = 12;
-    int16_t kind = 0;
+    // The body type is the model's class, as a saved scene names it again.
+    int16_t body_type = 0;
     if (body_name && body_name[0]) {
         look.head = int16_t(model_res.find_head(head_or_model ? head_or_model : "", model_class));
         look.body = int16_t(model_res.find_body(body_name, model_class));
-        if (look.body) kind = model_res.get_body(look.body)->unit_kind;
+        if (look.body) body_type = model_res.get_body(look.body)->model_class;
     } else {
         type = 13;
         look.unique_model =
             int16_t(model_res.find_unique_model(head_or_model ? head_or_model : "", model_class));
-        if (look.unique_model) kind = model_res.get_unique_model(look.unique_model)->unit_kind;
+        if (look.unique_model) body_type = model_res.get_unique_model(look.unique_model)->model_class;
     }
-    look.body_type = kind >= 1 && kind <= 10 ? kind : 1;
+    look.body_type = body_type >= 1 ? body_type : 1;
     const int16_t id = place->add_unit(type, int16_t(x), int16_t(y), look, 0, 0);
     Unit* unit = unit_array.get(id);
     if (!unit) return 0;

@@ -116,3 +116,41 @@ void choose_place_building(EditMenuItem* item);
 void set_place_script_kind(EditMenuItem* item);
 void set_place_access_type(EditMenuItem* item);
 void set_street_light_angle(EditMenuItem* item);
+
+// ---- The scene editor (SceneCommands.cpp) and its files (SceneFiles.cpp):
+// they act on the place the place view shows and report through
+// `place_edit_menu`. ----
+// What the place view's placing modes put down: a pick of the item, item
+// set, unique model, or head and body lists (each name listed once; the
+// model lists filtered by the place view's mode).
+void choose_item(EditMenuItem* item);
+void choose_item_set(EditMenuItem* item);
+void choose_unique_model(EditMenuItem* item);
+void choose_head_and_body(EditMenuItem* item);
+// The floor's size asked (a width of 0 or less stops at once); new_floor
+// also empties the place and the dialogues; clear_floor_map opens every
+// cell inside a border of walls.
+void resize_floor(EditMenuItem* item);
+void new_floor(EditMenuItem* item);
+void clear_floor_map(EditMenuItem* item);
+// The scene's lights: the selected one (`edit_light`) or all deleted;
+// selector 1-7 of edit_light_value: pos_x, pos_y, pos_z, h_dir, v_dir,
+// radius, brightness.
+void delete_selected_light(EditMenuItem* item);
+void delete_all_lights(EditMenuItem* item);
+void edit_light_value(EditMenuItem* item);
+void colour_light(EditMenuItem* item);
+// The place's script, a character's (`edit_unit`) script and name; a
+// cancelled dialog or question changes nothing.
+void load_place_script(EditMenuItem* item);
+void assign_unit_script(EditMenuItem* item);
+void name_unit(EditMenuItem* item);
+// The camera turned in one second to look back over its eye.
+void turn_camera_round(EditMenuItem* item);
+// The scene as a script's init block, the floor map (.flm) and one camera
+// line, each written to a temporary file renamed over the chosen one when
+// complete. Selector of save_camera_line: 0 or less the present camera,
+// above 0 the stored camera pair.
+void save_scene_script(EditMenuItem* item);
+void save_floor_map(EditMenuItem* item);
+void save_camera_line(EditMenuItem* item);
