@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 
 #include "GameDoubles.h"
@@ -53,9 +54,10 @@ class AppFixture : public ::testing::Test {
         present_hold = 0;
         dev_keys = 0;
 
-        for (Screen* s : {&main_menu, &sand_box_panel, &credits_screen, &demo_screen,
-                          static_cast<Screen*>(&end_of_month_report), static_cast<Screen*>(&win_lose_screen),
-                          static_cast<Screen*>(&tutorial_panel), static_cast<Screen*>(&game_option_menu)})
+        for (Screen* s : std::initializer_list<Screen*>{
+                 &main_menu, &sand_box_panel, &credits_screen, &demo_screen,
+                 static_cast<Screen*>(&end_of_month_report), static_cast<Screen*>(&win_lose_screen),
+                 static_cast<Screen*>(&tutorial_panel), static_cast<Screen*>(&game_option_menu)})
             s->Panel::hide();
         game_option_menu.saving_allowed = 1;
         // 1 January 2002, 8:00, as a new game starts.

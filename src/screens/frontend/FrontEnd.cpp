@@ -8,10 +8,24 @@
 MainMenu main_menu("main_menu");
 WinLosIn win_lose_screen("win_lose_screen");
 OpMenu option_menu("option_menu");
-Screen sand_box_panel("sand_box_panel");
+SandBoxP sand_box_panel("sand_box_panel");
 Screen credits_screen("credits_screen");
 Screen demo_screen("demo_screen");
 GameOptionMenu game_option_menu("game_option_menu");
+
+void GameOptionMenu::process() {
+    Screen::process();
+    if (is_shown() && main_menu.is_shown()) hide();
+}
+
+void SandBoxP::process() {
+    Screen::process();
+    if (!is_shown()) return;
+    hide();
+    main_menu.prepare();
+    main_menu.show();
+}
+
 void WinLosIn::show(int r, int f) {
     result = r;
     form = f;

@@ -16,6 +16,8 @@ class GameOptionMenu : public Screen {
     // Puts back the options as they were when the menu opened (the page
     // keeps no options yet).
     void restore_options() {}
+    // Until the screen is built, it gives way at once to the title under it.
+    void process() override;
 
     uint8_t saving_allowed = 1;
     int selected_entry = 0;
@@ -52,7 +54,15 @@ class WinLosIn : public Screen {
     int form = 0;
 };
 
+// The sandbox set-up; until it is built, it gives way at once to the title.
+class SandBoxP : public Screen {
+  public:
+    using Screen::Screen;
+    void process() override;
+};
+
 extern WinLosIn win_lose_screen;
-extern Screen sand_box_panel, credits_screen, demo_screen;
+extern SandBoxP sand_box_panel;
+extern Screen credits_screen, demo_screen;
 extern OpMenu option_menu;
 extern GameOptionMenu game_option_menu;
