@@ -346,6 +346,7 @@ TEST_F(MainMenuTest, TheHoveredLabelIsYellowInTheHighlightFont) {
 // heading wraps below -3.14259 to +3.14259.
 TEST_F(MainMenuTest, TheTitleCityTurns) {
     open_in_mode(1);
+    sys.view_mode = view_modes::city;
     struct Case {
         float heading;
         uint32_t frame_ms;
@@ -366,6 +367,15 @@ TEST_F(MainMenuTest, TheTitleCityTurns) {
         EXPECT_EQ(s.target.y, 4000.0f);
         EXPECT_FLOAT_EQ(s.pitch, 0.78f);
     }
+    // The intro's place comes before the title city; its camera is its own.
+    sys.view_mode = view_modes::place;
+    CameraSetting before;
+    city_view.get_view()->get_camera(&before);
+    menu.process();
+    CameraSetting after;
+    city_view.get_view()->get_camera(&after);
+    EXPECT_EQ(after.heading, before.heading);
+    sys.view_mode = view_modes::none;
 }
 
 TEST_F(MainMenuTest, TexturesGoTenSecondsAfterAHideAndComeBackWithPrepare) {

@@ -182,7 +182,9 @@ void MainMenu::process() {
         }
         return;
     }
-    if (View3D* view = city_view.get_view()) {
+    // The place view (the intro's scene before the title) has the camera to itself.
+    View3D* view = sys.view_mode == view_modes::city ? city_view.get_view() : nullptr;
+    if (view) {
         CameraSetting s;
         view->get_camera(&s);
         s.target.x = title_x;
