@@ -13,6 +13,7 @@
 #include "firm/food/RecipeArray.h"
 #include "firm/money/GroupArray.h"
 #include "game/Game.h"
+#include "screens/frontend/MainMenu.h"
 #include "shell/window/Settings.h"
 #include "unit/streets/CarArray.h"
 #include "unit/streets/VisitorArray.h"
@@ -46,6 +47,8 @@ void Game::create_cities() {
         const int16_t id = city_array.add_city_by_map(map_name, 1);
         if (!first) first = id;
     }
+    // The title city shows at full detail; the title menu puts the player's back.
+    main_menu.saved_view_detail = settings.draw_distance;
     settings.draw_distance = new_game_draw_distance;
     settings.adapt_draw_distance = 0;
     city_view.set_city(first);

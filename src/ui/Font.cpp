@@ -21,6 +21,8 @@
 
 Font font_verdana, font_zapf, font_square, font_bodoni, font_impact, font_glass, font_blacklight, font_baker;
 Font* default_font = &font_verdana;
+Font* label_font = &font_verdana;
+Font* label_highlight_font = &font_verdana;
 
 namespace {
 

@@ -186,3 +186,6 @@ extern Font font_verdana, font_zapf, font_square, font_bodoni, font_impact, font
     font_baker;
 // The font of titles and captions unless a screen picks another.
 extern Font* default_font;
+// The fonts of the screens' button labels, plain and under the mouse.
+extern Font* label_font;
+extern Font* label_highlight_font;

@@ -258,10 +258,12 @@ const Entries parameter_texts = {
      "[DEMBON1]1\r\n[DEMBON2]2\r\n[DEMBON3]3\r\n[DEMBON4]4\r\n[DEMBON5]5\r\n"
      "[DEMBON6]6\r\n[DEMBON7]7\r\n[DEMBON8]8\r\n[DEMBON9]9\r\n[DEMBON10]10\r\n"},
     {"GROUP",
-     "/ companies: starting cash of an AI company and of the player's, the value kept at creation,\r\n"
+     "/ companies: starting cash of an AI company and of the player's (campaign, sandbox),\r\n"
+     "/ the value kept at creation,\r\n"
      "/ credit limit as a multiple of the net assets\r\n"
      "{GROUP}\r\n"
      "[CASHAI]500000\r\n"
+     "[CASHRPG]200000\r\n"
      "[CASHSAND]100000\r\n"
      "[DEFTC]1\r\n"
      "[CLMULT]2\r\n"},

@@ -80,6 +80,7 @@ const char* const intro_tail =
     "  FUNC(\"unload_animation\", \"WALKER\")\r\n"
     "  FUNC(\"stop_sound\")\r\n"
     "  FUNC(\"close_cinematics\")\r\n"
+    "  FUNC(\"set_city_view_camera_control\", 1)  // the player takes the city's camera\r\n"
     "  FUNC(\"exit_place_view\")\r\n"
     "}\r\n"
     "}\r\n";

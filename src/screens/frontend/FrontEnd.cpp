@@ -5,13 +5,25 @@
 #include "game/Game.h"
 #include "game/calendar/GameClock.h"
 
-MainMenu main_menu("main_menu");
-WinLosIn win_lose_screen("win_lose_screen");
-OpMenu option_menu("option_menu");
-Screen sand_box_panel("sand_box_panel");
-Screen credits_screen("credits_screen");
-Screen demo_screen("demo_screen");
-GameOptionMenu game_option_menu("game_option_menu");
+void GameOptionMenu::process() {
+    Screen::process();
+    if (is_shown() && main_menu.is_shown()) hide();
+}
+
+int Demo_S::deinit() {
+    for (Button& b : buttons) b.deinit();
+    picture = 0;
+    return 1;
+}
+
+void SandBoxP::process() {
+    Screen::process();
+    if (!is_shown()) return;
+    hide();
+    main_menu.prepare();
+    main_menu.show();
+}
+
 void WinLosIn::show(int r, int f) {
     result = r;
     form = f;

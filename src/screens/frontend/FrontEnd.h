@@ -5,6 +5,7 @@
 #include "screens/Screen.h"
 #include "screens/frontend/MainMenu.h"
 #include "screens/frontend/Progress.h"
+#include "ui/Button.h"
 
 class GameOptionMenu : public Screen {
   public:
@@ -16,6 +17,8 @@ class GameOptionMenu : public Screen {
     // Puts back the options as they were when the menu opened (the page
     // keeps no options yet).
     void restore_options() {}
+    // Until the screen is built, it gives way at once to the title under it.
+    void process() override;
 
     uint8_t saving_allowed = 1;
     int selected_entry = 0;
@@ -52,7 +55,30 @@ class WinLosIn : public Screen {
     int form = 0;
 };
 
+// The sandbox set-up; until it is built, it gives way at once to the title.
+class SandBoxP : public Screen {
+  public:
+    using Screen::Screen;
+    void process() override;
+};
+
+// The demo screen: opened at load, offered input, drawing and the frame's
+// processing like the other screens, but nothing shows it, so it takes no
+// input and draws nothing.
+class Demo_S : public Screen {
+  public:
+    static constexpr int button_count = 5;
+    using Screen::Screen;
+    ~Demo_S() override { deinit(); }
+    int deinit() override;
+
+    Button buttons[button_count];
+    int16_t picture = 0;  // the picture shown, 0 none
+};
+
 extern WinLosIn win_lose_screen;
-extern Screen sand_box_panel, credits_screen, demo_screen;
+extern SandBoxP sand_box_panel;
+extern Screen credits_screen;
+extern Demo_S demo_screen;
 extern OpMenu option_menu;
 extern GameOptionMenu game_option_menu;

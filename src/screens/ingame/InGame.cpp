@@ -9,16 +9,6 @@
 #include "system/Sys.h"
 #include "view/city/CityView.h"
 
-MiniMap mini_map("mini_map");
-RestPane restaurant_panel("restaurant_panel");
-AdventurePanel adventure_panel("adventure_panel");
-EndMonth end_of_month_report("end_of_month_report");
-Screen close_firm_panel("close_firm_panel");
-Screen tips_panel("tips_panel");
-Screen message_panel("message_panel");
-TutorIn tutorial_panel("tutorial_panel");
-BotBar bot_menu_bar("bot_menu_bar");
-
 void EndMonth::show() {
     Screen::show();
     game_clock.stop();

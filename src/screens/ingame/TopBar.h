@@ -21,4 +21,4 @@ class TopBar : public Screen {
     void select_restaurant(int step);
 };
 
-inline TopBar top_menu_bar("top_menu_bar");
+extern TopBar top_menu_bar;
