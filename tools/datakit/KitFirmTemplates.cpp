@@ -29,7 +29,7 @@ struct Template {
 
 // The kit's cities (the CITY table) and the footprints of its building
 // table (width x depth), as KitCharacters.cpp and KitTables.cpp write them.
-const char* const cities[] = {"PARIS", "ROMA"};
+const char* const cities[] = {"PARIS", "ROMA", "Rome", "Los Angeles"};
 const std::pair<int, int> footprints[] = {{3, 2}, {1, 1}, {2, 2}, {2, 3}, {1, 2},
                                           {2, 1}, {3, 3}, {3, 4}, {4, 4}};
 

@@ -5,6 +5,7 @@
 #include "screens/Screen.h"
 #include "screens/frontend/MainMenu.h"
 #include "screens/frontend/Progress.h"
+#include "screens/frontend/SandBoxP.h"
 
 class GameOptionMenu : public Screen {
   public:
@@ -53,6 +54,7 @@ class WinLosIn : public Screen {
 };
 
 extern WinLosIn win_lose_screen;
-extern Screen sand_box_panel, credits_screen, demo_screen;
+extern SandBoxP sand_box_panel;
+extern Screen credits_screen, demo_screen;
 extern OpMenu option_menu;
 extern GameOptionMenu game_option_menu;
