@@ -10,6 +10,7 @@
 #include "core/data/GamePlayRes.h"
 #include "core/text/TxtRes.h"
 #include "core/values/Misc.h"
+#include "engine/display/VgaBuf.h"
 #include "engine/model/ActorList.h"
 #include "engine/texture/Texture.h"
 #include "engine/texture/TextureArray.h"
@@ -199,7 +200,7 @@ int SandBoxP::init() {
     preview_view->set_clear(0, 1, Color());
     preview_actors = new ActorList;
     character_actor = nullptr;
-    preview_view->set_viewport(nullptr, nullptr, preview_x1, preview_y1, w - 1, h - 1);
+    preview_view->set_viewport(&target_buf, &depth_buf, preview_x1, preview_y1, w - 1, h - 1);
     preview_view->set_near_far(preview_near, preview_far, preview_far);
     preview_view->set_scene(&preview_scene);
     CameraSetting start{};
