@@ -1,7 +1,7 @@
 // The sandbox on the sample data (ZM_SAMPLE_DATA, or the folder given as
 // the first argument), headless, in one process on the loaded resources:
 // the free game's start (`SandBoxP::start_game` with two cities, Paris and
-// Rome, after the in-game data were freed and made anew) beside a new game
+// Rome, the home city, after the in-game data were freed and made anew) beside a new game
 // (`Game::new_game` after the in-game data were freed), both timed the same
 // way; and a frame of the main loop while the set-up screen is shown (its
 // pages, owner-drawn entries and 3D preview) beside a 20 ms frame.
@@ -48,11 +48,11 @@ void stop_game_object() {
     sys.deinit();
 }
 
-// The set-up's choices: French, Paris and Rome, a company name.
+// The set-up's choices: Italian, Paris and Rome (the home city), a company name.
 void prepare_sandbox() {
     SandBoxP& s = sand_box_panel;
     s.show();
-    s.choose_cuisine(SandBoxP::french);
+    s.choose_cuisine(SandBoxP::italian);
     for (int n = 1; n <= s.get_city_entry_count(); ++n) {
         const char* name = city_res.get(s.get_city_entry_record(n))->name;
         const bool wanted = std::strcmp(name, "Paris") == 0 || std::strcmp(name, "Rome") == 0;
