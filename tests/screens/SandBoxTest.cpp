@@ -18,6 +18,8 @@
 #include "core/values/Color.h"
 #include "core/values/Date.h"
 #include "engine/model/Actor.h"
+#include "engine/texture/Texture.h"
+#include "engine/texture/TextureArray.h"
 #include "engine/view/View3D.h"
 #include "firm/Firm.h"
 #include "firm/FirmArray.h"
@@ -33,6 +35,7 @@
 #include "screens/frontend/FrontEnd.h"
 #include "shell/input/Mouse.h"
 #include "shell/window/Settings.h"
+#include "system/Sys.h"
 #include "unit/Unit.h"
 #include "unit/UnitArray.h"
 #include "unit/people/UnitChef.h"
@@ -347,6 +350,29 @@ TEST_F(SandBoxTest, NamesComeByKindAndArrowsShowOnlyForMoreThanOneEntry) {
     EXPECT_STREQ(s.get_company_name(), "Bistro Lumiere");
     s.step_name(-1);
     EXPECT_STREQ(s.get_company_name(), "Chez Zelmora");
+}
+
+TEST_F(SandBoxTest, TexturesGoTenSecondsAfterTheHide) {
+    sys.now = 1000;
+    s.show();
+    s.on_draw(7);
+    Texture* sheet = texture_array.find_texture("SandBoxP");
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_NE(texture_array.find_texture("gradient"), nullptr);
+    // A reference of the test's own keeps the sheet countable.
+    texture_array.add_ref(sheet);
+    const int held = sheet->ref_count;
+    s.hide();
+    sys.now = 1000 + 10000;
+    s.process();
+    EXPECT_EQ(sheet->ref_count, held) << "not before 10000 ms";
+    sys.now = 1000 + 10001;
+    s.process();
+    EXPECT_EQ(sheet->ref_count, held - 1);
+    s.on_draw(7);
+    EXPECT_EQ(sheet->ref_count, held) << "taken again at the next draw";
+    texture_array.release_texture(sheet);
+    sys.now = 0;
 }
 
 // --- Preview ---
