@@ -5,6 +5,10 @@
 // the pictures go to ZM_SHOT_DIR when it is set.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "KitGameGl.h"
@@ -12,6 +16,8 @@
 #include "firm/Firm.h"
 #include "firm/FirmArray.h"
 #include "firm/money/GroupArray.h"
+#include "shell/input/Mouse.h"
+#include "support/SdlEvents.h"
 #include "support/ShotCopy.h"
 
 namespace {
@@ -99,6 +105,69 @@ TEST_F(SandBoxGl, ThePreviewDrawsOnlyInsideItsViewportOverTheBackground) {
     // Start: the free game runs in the city view with the player's
     // restaurant in the home city.
     EXPECT_EQ(shown_after_start, 0);
+    EXPECT_EQ(view_mode, view_modes::city);
+    EXPECT_EQ(player_firms, 1) << "French: the player's restaurant in Paris";
+}
+
+// Moves of at most 7 pixels a step (below the mouse's acceleration) from
+// where the cursor is to (x, y); false when SDL refuses an event.
+bool move_mouse_to(int x, int y) {
+    int cx = mouse.x, cy = mouse.y;
+    while (cx != x || cy != y) {
+        const int dx = std::clamp(x - cx, -7, 7), dy = std::clamp(y - cy, -7, 7);
+        SDL_Event e = sdl_events::motion(dx, dy);
+        if (SDL_PushEvent(&e) != 1) return false;
+        cx += dx;
+        cy += dy;
+    }
+    return true;
+}
+
+bool push(SDL_Event e) {
+    return SDL_PushEvent(&e) == 1;
+}
+
+// The player's clicks through the window pump: Next on the chef page, then
+// Start on the restaurant page (the same place at the bottom left).
+TEST_F(SandBoxGl, NextThenStartClickedBeginTheFreeGame) {
+    int frame = 0, at = 0, page_after_next = 0, player_firms = -1;
+    bool shown_after_start = true;
+    uint8_t view_mode = 0;
+    KitGame game;
+    const int button_x = 200, button_y = 600 - 50;
+    const bool ran = game.run(
+        [&] {
+            ++frame;
+            if (frame == 1) {
+                sand_box_panel.show();
+                return true;
+            }
+            if (!at) {
+                // The window scales relative moves: steer a frame at a time.
+                if (std::abs(mouse.x - button_x) <= 4 && std::abs(mouse.y - button_y) <= 4) {
+                    at = frame;
+                    return true;
+                }
+                return move_mouse_to(button_x, button_y);
+            }
+            const int t = frame - at;
+            if (t == 3 || t == 23) return push(sdl_events::button(SDL_BUTTON_LEFT, true));
+            if (t == 5 || t == 25) return push(sdl_events::button(SDL_BUTTON_LEFT, false));
+            if (t == 15) page_after_next = sand_box_panel.get_page();
+            if (t == 45) {
+                shown_after_start = sand_box_panel.is_shown();
+                view_mode = uint8_t(sys.view_mode);
+                player_firms = 0;
+                for (int n = 1; n <= firm_array.size(); ++n)
+                    if (const Firm* f = firm_array.get(n); f && !f->is_ai_firm()) ++player_firms;
+                return false;
+            }
+            return true;
+        },
+        300);
+    ASSERT_TRUE(ran) << "frame " << frame << ", the cursor at " << at;
+    EXPECT_EQ(page_after_next, 2);
+    EXPECT_FALSE(shown_after_start);
     EXPECT_EQ(view_mode, view_modes::city);
     EXPECT_EQ(player_firms, 1) << "French: the player's restaurant in Paris";
 }
