@@ -106,7 +106,10 @@ Bytes make_uniques() {
     w.row({"CHEF", "STORY", "ARMAND", "P", "N", "Chef_Idle_N_A", "", "0", ""})
         .row({"STAFF_F", "STORY", "DELIA", "P", "N", "", "", "0", "Delia_Walk"})
         .row({"MAN", "STORY", "GUIDO", "P", "Y", "idle", "Guido_Eat_fk1", "8", ""})
-        .row({"CHEF", "CHEF", "CHEF_003", "A", "N", "chef_003_Idle", "", "0", "Chef_Walk2"});
+        .row({"CHEF", "CHEF", "CHEF_003", "A", "N", "chef_003_Idle", "", "0", "Chef_Walk2"})
+        // The sandbox's second chef and the player character offered after a win.
+        .row({"CHEF", "CHEF", "BODY_CHEF", "A", "N", "", "", "0", ""})
+        .row({"CHEF", "PLAYER", "BODY_SUIT", "A", "N", "", "", "0", ""});
     return w.bytes();
 }
 
@@ -206,6 +209,12 @@ Bytes make_cities() {
     w.row({"ROMA", "Rome", "", "IT", triples(a), "  150000", "   30", "  2", "  0.90", triples({50, 50}),
            triples(e), triples({10, 20, 20, 20, 10, 10, 10}), triples(g), triples(h),
            triples({25, 25, 25, 25}), triples(j), triples(k)});
+    // The sandbox's home cities, found by these table names.
+    for (const auto& [name, country] :
+         {std::pair{"Paris", "FR"}, std::pair{"Rome", "IT"}, std::pair{"Los Angeles", "US"}})
+        w.row({name, name, "", country, triples(a), "  180000", "   35", "  3", "  1.10", triples({55, 45}),
+               triples(e), triples({15, 20, 15, 15, 15, 10, 10}), triples(g), triples(h),
+               triples({30, 30, 20, 20}), triples(j), triples(k)});
     return w.bytes();
 }
 

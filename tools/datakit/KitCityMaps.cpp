@@ -128,8 +128,9 @@ std::vector<uint8_t> version(int v, int kind) {
 // box, dummy buildings, dummy firms of companies 1 and 2 facing roads, with
 // their templates (the three of the second with their AI scripts, one of
 // them of one storey), empty spaces, an emitter of every kind, three place
-// buildings and four planes.
-std::vector<uint8_t> kit_map() {
+// buildings and four planes. With `second_player_site`, "Treize \xE0
+// table" is a second site of the player instead of an AI restaurant.
+std::vector<uint8_t> kit_map(bool second_player_site = false) {
     constexpr int n = 32;
     Bytes m;
     m.i16(1).i16(33).i16(n).i16(n);
@@ -208,8 +209,9 @@ std::vector<uint8_t> kit_map() {
     m.text("Chez Armand", 33).text("FIRM\\ARMAND.FRM", 261).text("", 17);
     m.i16(22).i16(17).u8(2).text("REST01", 33).i16(2).i16(2).i16(3).u8(4).u8(3).u8(0).u8(2);
     m.text("La Cosa Nostra", 33).text("FIRM\\NOSTRA.FRM", 261).text("AiFirm01", 17);
-    m.i16(11).i16(22).u8(4).text("REST01", 33).i16(1).i16(2).i16(1).u8(1).u8(2).u8(2).u8(2);
-    m.text("Treize \xE0 table", 33).text("FIRM\\ARMAND.FRM", 261).text("AiFirm02", 17);
+    m.i16(11).i16(22).u8(4).text("REST01", 33).i16(1).i16(second_player_site ? 1 : 2).i16(1).u8(1).u8(2);
+    m.u8(2).u8(2);
+    m.text("Treize \xE0 table", 33).text("FIRM\\ARMAND.FRM", 261).text(second_player_site ? "" : "AiFirm02", 17);
     m.i16(17).i16(22).u8(4).text("REST01", 33).i16(2).i16(2).i16(2).u8(4).u8(3).u8(1).u8(2);
     m.text("La Cosa Nostra", 33).text("FIRM\\NOSTRA.FRM", 261).text("AiFirm03", 17);
     m.i32(2).i16(7).i16(11).u8(2).u8(2).u8(2).u8(0).i16(4).i16(19).i16(11).u8(3).u8(1).u8(1).u8(6).i16(2);
@@ -236,6 +238,11 @@ std::vector<uint8_t> kit_map() {
 void write_data(const std::string& out) {
     const std::vector<uint8_t> bytes = kit_map();
     kit::write_bytes(out + "/CITY/PARIS.MAP", bytes.data(), bytes.size());
+    // The sandbox's other home cities ("Paris" finds PARIS.MAP) on the same
+    // plan; Los Angeles has two sites of the player.
+    kit::write_bytes(out + "/CITY/Rome.MAP", bytes.data(), bytes.size());
+    const std::vector<uint8_t> two_sites = kit_map(true);
+    kit::write_bytes(out + "/CITY/Los Angeles.MAP", two_sites.data(), two_sites.size());
 }
 
 void write_seeds(const std::string& dir) {

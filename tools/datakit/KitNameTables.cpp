@@ -21,6 +21,15 @@ Bytes firm_names() {
         .row({"F", "Le Second Zelmora"})
         .row({"GROUP1", "Zelmora Dining"})
         .row({"GROUP2", "Vantor Restaurants"})
+        // The sandbox's company names: the kind's letters from the third
+        // character (two French, one Italian, the American kinds).
+        .row({"01F", "Bistro Lumiere"})
+        .row({"02F", "Chez Zelmora"})
+        .row({"01I", "Osteria del Ponte"})
+        .row({"01AM", "Rock Diner"})
+        .row({"01AS", "Harbour Fish House"})
+        .row({"01AH", "Prime Steak House"})
+        .row({"02AH", "Ranch Grill"})
         .bytes();
 }
 

@@ -62,7 +62,11 @@ const Entries parameter_texts = {
      "[mapName3]PARIS.MAP\r\n"
      "[mapName4]PARIS.MAP\r\n"
      "[mapName5]PARIS.MAP\r\n"
-     "[numCity]1\r\n"},
+     "[numCity]1\r\n"
+     "/ the sandbox's starting capital: the least and the most\r\n"
+     "{SANDBOX}\r\n"
+     "[MINMONEY]100000\r\n"
+     "[MAXMONEY]2000000\r\n"},
     {"TRAFFIC",
      "/ street traffic: cars at the busiest hour, cruise speeds (least-greatest),\r\n"
      "/ and the hourly weights that scale the count\r\n"

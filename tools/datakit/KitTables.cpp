@@ -28,6 +28,12 @@ Bytes buildings() {
         .row({"OFFICE01", "2", "0", "0", "3", "4"})
         .row({"OFFICE02", "2", "0", "0", "4", "4"})
         .row({"TOWER01", "2", "0", "0", "2", "2"})
+        // The sandbox's restaurants by kind code, on the map's 2 x 2 sites.
+        .row({"STEA01", "1", "16", "16", "2", "2"})
+        .row({"HCRT01", "1", "16", "16", "2", "2"})
+        .row({"MUS01", "1", "16", "16", "2", "2"})
+        .row({"SEA01", "1", "16", "16", "2", "2"})
+        .row({"ITAL01", "1", "16", "16", "2", "2"})
         .bytes();
 }
 

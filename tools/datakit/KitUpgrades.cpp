@@ -34,6 +34,16 @@ const Upgrade upgrades[] = {
     {"AI1_AWN22", "UPG_AWN01", "Awning", "AI1", "gf", "1", "900.00", "2", "2", "", "", ""},
     {"AI2_AWN22", "UPG_AWN02", "Awning", "AI2", "gf", "1", "1100.00", "2", "2", "", "", ""},
     {"AI2_LAMP22", "UPG_AWN03", "Lamps", "AI2", "gf", "2", "1500.00", "2", "2", "", "", ""},
+    // The sandbox preview's fronts (4 x 4) of each kind; the French one is a
+    // chain whose second replaces the first.
+    {"ST_FRONT44", "UPG_DOOR01", "Steak house front", "STEAK_HOUSE", "gf", "0", "0", "4", "4", "", "", ""},
+    {"FR_FRONT44", "UPG_BALC01", "Bistro front", "FRENCH", "gf", "0", "0", "4", "4", "", "", ""},
+    {"FR_FRONTB44", "UPG_FLOW01", "Bistro front with flowers", "FRENCH", "gf", "0", "0", "4", "4", "FR_FRONT44",
+     "FR_FRONT44", ""},
+    {"FR_ROOF44", "UPG_SIGN02", "Bistro roof sign", "FRENCH", "rf", "0", "0", "4", "4", "", "", ""},
+    {"MU_FRONT44", "UPG_SIGN01", "Music bar front", "MUSIC", "gf", "0", "0", "4", "4", "", "", ""},
+    {"SF_FRONT44", "UPG_AWN02", "Seafood front", "SEAFOOD", "gf", "0", "0", "4", "4", "", "", ""},
+    {"IT_FRONT44", "UPG_AWN03", "Trattoria front", "ITALIAN", "ff", "0", "0", "4", "4", "", "", ""},
 };
 
 writers::Bytes make_upgrades() {

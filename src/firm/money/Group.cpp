@@ -89,6 +89,10 @@ int32_t Group::get_date_founded() const {
     return le::get_i32(block.data() + founded_at);
 }
 
+void Group::set_colour(int32_t colour) {
+    le::put_u32(block.data() + colour_at, uint32_t(colour));
+}
+
 int32_t Group::get_colour() const {
     return le::get_i32(block.data() + colour_at);
 }

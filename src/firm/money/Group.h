@@ -84,6 +84,7 @@ class Group : public MoneyBook {
     const char* get_title() const { return text(title_at); }
     int32_t get_date_founded() const;
     int32_t get_colour() const;
+    void set_colour(int32_t colour);
     const char* get_default_name() const { return text(default_name_at); }
     void set_default_name(const char* name);
     const uint8_t* get_block() const { return block.data(); }

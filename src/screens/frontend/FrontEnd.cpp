@@ -16,14 +16,6 @@ int Demo_S::deinit() {
     return 1;
 }
 
-void SandBoxP::process() {
-    Screen::process();
-    if (!is_shown()) return;
-    hide();
-    main_menu.prepare();
-    main_menu.show();
-}
-
 void WinLosIn::show(int r, int f) {
     result = r;
     form = f;

@@ -5,6 +5,7 @@
 #include "screens/Screen.h"
 #include "screens/frontend/MainMenu.h"
 #include "screens/frontend/Progress.h"
+#include "screens/frontend/SandBoxP.h"
 #include "ui/Button.h"
 
 class GameOptionMenu : public Screen {
@@ -53,13 +54,6 @@ class WinLosIn : public Screen {
     void hide() override;
     int result = 0;
     int form = 0;
-};
-
-// The sandbox set-up; until it is built, it gives way at once to the title.
-class SandBoxP : public Screen {
-  public:
-    using Screen::Screen;
-    void process() override;
 };
 
 // The demo screen: opened at load, offered input, drawing and the frame's

@@ -62,6 +62,7 @@ class UnitStaff : public Unit {
     void set_reputation(int v);
     uint8_t get_reputation() const { return reputation; }
     float get_skill() const { return skill; }
+    void set_skill(float v) { skill = v; }
     float get_morale_factor() const { return morale_factor; }
     float get_accrued_wage() const { return accrued_wage; }
     int32_t get_record_date() const { return record_date; }

@@ -135,6 +135,8 @@ void render_screen_views() {
 // Pass B: the screens that lie over the first pass (their pop-ups and top
 // layers come with the screens).
 void draw_pass_b(uint8_t layer) {
+    sand_box_panel.draw_arrows(layer);
+    sand_box_panel.draw_selection(layer);
     for (Panel* p : std::initializer_list<Panel*>{&beverage_panel, &chef_assignment_panel,
                                                   &customer_dialog_select_chef_panel, &game_option_menu})
         p->draw(layer);
@@ -142,6 +144,7 @@ void draw_pass_b(uint8_t layer) {
 
 // Pass C: the game's pop-up window and the dialogue box.
 void draw_pass_c(uint8_t layer) {
+    sand_box_panel.draw_dropdown(layer);
     rt_popup_window.draw(layer);
     dialog_system.draw(layer);
 }
