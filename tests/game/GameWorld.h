@@ -65,7 +65,7 @@ class GameWorld : public ::testing::Test {
         game.result = 0;
         game.scenario = 0;
         tutorial.lesson = 0;
-        for (Screen* s : {static_cast<Screen*>(&end_of_month_report), static_cast<Screen*>(&win_lose_screen),
+        for (Screen* s : std::initializer_list<Screen*>{&end_of_month_report, &win_lose_screen,
                           &main_menu, &sand_box_panel, &credits_screen, &demo_screen})
             s->Panel::hide();
         player = group_array.add_group(Group::type_player, "You");

@@ -49,6 +49,9 @@ const AnimRow anim_rows[] = {
     {"GENERAL", "ARROW2", "N", "N", "", {}},
     // Player-made people on the streets.
     {"GENERAL", "WALKER2", "N", "N", "", {}},
+    // Kept playing while the credits run.
+    {"GENERAL", "SandBox2", "N", "N", "", {}},
+    {"GENERAL", "MAESTRO", "N", "N", "", {}},
 };
 
 Bytes make_animate() {
@@ -106,7 +109,10 @@ Bytes make_uniques() {
     w.row({"CHEF", "STORY", "ARMAND", "P", "N", "Chef_Idle_N_A", "", "0", ""})
         .row({"STAFF_F", "STORY", "DELIA", "P", "N", "", "", "0", "Delia_Walk"})
         .row({"MAN", "STORY", "GUIDO", "P", "Y", "idle", "Guido_Eat_fk1", "8", ""})
-        .row({"CHEF", "CHEF", "CHEF_003", "A", "N", "chef_003_Idle", "", "0", "Chef_Walk2"});
+        .row({"CHEF", "CHEF", "CHEF_003", "A", "N", "chef_003_Idle", "", "0", "Chef_Walk2"})
+        // Two more people of the credits.
+        .row({"STAFF_M", "STORY", "MAESTRO", "P", "N", "", "", "0", ""})
+        .row({"WOMAN", "STORY", "MIRABEL", "P", "N", "", "", "0", ""});
     return w.bytes();
 }
 

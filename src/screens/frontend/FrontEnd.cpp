@@ -9,7 +9,7 @@ MainMenu main_menu("main_menu");
 WinLosIn win_lose_screen("win_lose_screen");
 OpMenu option_menu("option_menu");
 Screen sand_box_panel("sand_box_panel");
-Screen credits_screen("credits_screen");
+Credits credits_screen("credits_screen");
 Screen demo_screen("demo_screen");
 GameOptionMenu game_option_menu("game_option_menu");
 void WinLosIn::show(int r, int f) {

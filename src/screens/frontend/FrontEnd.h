@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "screens/Screen.h"
+#include "screens/frontend/Credits.h"
 #include "screens/frontend/MainMenu.h"
 #include "screens/frontend/Progress.h"
 
@@ -53,6 +54,7 @@ class WinLosIn : public Screen {
 };
 
 extern WinLosIn win_lose_screen;
-extern Screen sand_box_panel, credits_screen, demo_screen;
+extern Screen sand_box_panel, demo_screen;
+extern Credits credits_screen;
 extern OpMenu option_menu;
 extern GameOptionMenu game_option_menu;

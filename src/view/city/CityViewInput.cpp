@@ -259,7 +259,7 @@ void CityView::detect() {
     offer(game_option_menu);
     offer(main_menu);
     if (main_menu.is_shown()) return;
-    for (Screen* s : {&sand_box_panel, &credits_screen}) {
+    for (Screen* s : std::initializer_list<Screen*>{&sand_box_panel, &credits_screen}) {
         offer(*s);
         if (s->is_shown()) return;
     }
