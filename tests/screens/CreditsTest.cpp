@@ -122,7 +122,7 @@ class CreditsTest : public ::testing::Test {
         if (IsSkipped()) return;
         if (credits_screen.is_shown()) credits_screen.hide();
         use_mode(1);
-        mouse.key_code = 0;
+        mouse.key_char = 0;
     }
 
     // One frame of the screen as the shell and the city view run it.
@@ -151,9 +151,9 @@ class CreditsTest : public ::testing::Test {
         FAIL() << "never reached record " << record << " phase " << phase;
     }
     static void press_esc() {
-        mouse.key_code = 27;
+        mouse.key_char = 27;
         credits_screen.detect(0);
-        mouse.key_code = 0;
+        mouse.key_char = 0;
     }
     // The layer's quads of this frame so far, in screen pixels.
     static std::vector<Quad> quads() {
@@ -391,7 +391,7 @@ TEST_F(CreditsTest, EscInEveryRecordAndTheClosingLogoRestoresEverything) {
 TEST_F(CreditsTest, OtherKeysAndClicksDoNothingButAreTakenOnlyAsClicks) {
     credits_screen.show();
     frame();
-    mouse.key_code = 'a';
+    mouse.key_char = 'a';
     EXPECT_EQ(credits_screen.detect(0), 0);
     EXPECT_TRUE(credits_screen.is_shown());
 }

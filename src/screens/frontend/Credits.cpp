@@ -360,7 +360,7 @@ void Credits::process() {
 
 int Credits::on_detect(uint8_t) {
     start_if_needed();
-    if (mouse.key_code == 27) {
+    if (mouse.key_char == 27) {
         hide();
         return 1;
     }
