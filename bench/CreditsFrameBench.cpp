@@ -1,10 +1,12 @@
 // A frame of the credits on the kit's data (ZM_SAMPLE_DATA, or the folder
 // given as the first argument) in a hidden GL window: the screen's step, its
 // first 2D pass, the character window and the later pass, each flushed, on a
-// clock that moves 20 ms a frame through all six records and the falling
-// logo (starting again when they end). Printed beside the 20 ms frame of the
-// main loop as the share of a frame it takes (target: under 1 ms of screen
-// work, 5 %).
+// clock that moves 20 ms a frame. "submitted" runs through all six records
+// and the falling logo and times the screen's own work up to the device's
+// queue; "drawn" also waits for the pixels (Mesa's software rasteriser on
+// this machine) over the first records. Both are printed beside the 20 ms
+// frame of the main loop as the share of a frame they take (target: under
+// 1 ms of screen work, 5 %).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -26,7 +28,7 @@ uint32_t fake_clock() {
     return fake_now;
 }
 
-void credits_frame(benchmark::State& state) {
+void credits_frame(benchmark::State& state, bool wait) {
     plat::set_clock_source(fake_clock);
     credits_screen.show();
     for (auto _ : state) {
@@ -40,13 +42,14 @@ void credits_frame(benchmark::State& state) {
         credits_screen.render_view();
         for (uint8_t layer : {1, 2, 4}) credits_screen.draw_top(layer);
         view_2d.render();
-        bench2d::finish();
+        if (wait) bench2d::finish();
     }
     if (credits_screen.is_shown()) credits_screen.hide();
     plat::set_clock_source(nullptr);
 }
 
-BENCHMARK(credits_frame)->Unit(benchmark::kMicrosecond)->Iterations(4700);
+BENCHMARK_CAPTURE(credits_frame, submitted, false)->Unit(benchmark::kMicrosecond)->Iterations(4700);
+BENCHMARK_CAPTURE(credits_frame, drawn, true)->Unit(benchmark::kMicrosecond)->Iterations(1000);
 
 }  // namespace
 
@@ -66,11 +69,15 @@ int main(int argc, char** argv) {
     RunTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    const double ms = reporter.time("credits_frame/iterations:4700") / 1000.0;
+    const double submitted = reporter.time("credits_frame/submitted/iterations:4700") / 1000.0;
+    const double drawn = reporter.time("credits_frame/drawn/iterations:1000") / 1000.0;
     std::printf(
-        "credits frame (all records and the falling logo, 20 ms steps): %.4f ms beside the %.0f ms frame = "
-        "%.2f %% of a frame; target under %.0f ms (%.0f %%)\n",
-        ms, frame_ms, 100.0 * ms / frame_ms, target_ms, 100.0 * target_ms / frame_ms);
+        "credits frame, screen work submitted: %.4f ms beside the %.0f ms frame = %.2f %% of a frame; "
+        "target under %.0f ms (%.0f %%)\n",
+        submitted, frame_ms, 100.0 * submitted / frame_ms, target_ms, 100.0 * target_ms / frame_ms);
+    std::printf(
+        "credits frame, drawn to the last pixel: %.4f ms beside the %.0f ms frame = %.2f %% of a frame\n",
+        drawn, frame_ms, 100.0 * drawn / frame_ms);
     game.free_resources();
     game.deinit();
     game_set.deinit();
