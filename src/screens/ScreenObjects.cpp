@@ -36,7 +36,7 @@ Screen close_firm_panel("close_firm_panel");
 Screen tips_panel("tips_panel");
 Screen interior_panel("interior_panel");
 WinLosIn win_lose_screen("win_lose_screen");
-Screen credits_screen("credits_screen");
+Credits credits_screen("credits_screen");
 Demo_S demo_screen("demo_screen");
 BIngreIn buy_ingredients_panel("buy_ingredients_panel");
 Screen building_resturant_building_detail_panel("building_resturant_building_detail_panel");

@@ -49,6 +49,9 @@ const AnimRow anim_rows[] = {
     {"GENERAL", "ARROW2", "N", "N", "", {}},
     // Player-made people on the streets.
     {"GENERAL", "WALKER2", "N", "N", "", {}},
+    // Kept playing while the credits run.
+    {"GENERAL", "SandBox2", "N", "N", "", {}},
+    {"GENERAL", "MAESTRO", "N", "N", "", {}},
 };
 
 Bytes make_animate() {
@@ -109,7 +112,10 @@ Bytes make_uniques() {
         .row({"CHEF", "CHEF", "CHEF_003", "A", "N", "chef_003_Idle", "", "0", "Chef_Walk2"})
         // The sandbox's second chef and the player character offered after a win.
         .row({"CHEF", "CHEF", "BODY_CHEF", "A", "N", "", "", "0", ""})
-        .row({"CHEF", "PLAYER", "BODY_SUIT", "A", "N", "", "", "0", ""});
+        .row({"CHEF", "PLAYER", "BODY_SUIT", "A", "N", "", "", "0", ""})
+        // Two more people of the credits.
+        .row({"STAFF_M", "STORY", "MAESTRO", "P", "N", "", "", "0", ""})
+        .row({"WOMAN", "STORY", "MIRABEL", "P", "N", "", "", "0", ""});
     return w.bytes();
 }
 

@@ -304,6 +304,12 @@ std::vector<writers::ItemRow> item_rows() {
     // The drinks as a waiter carries them on a tray: the beverage's own code.
     for (const char* drink : {"COLA", "BEER", "TEA"})
         rows.push_back(item(drink, "Drink", "ATTACH", "Glass", "0"));
+    // The credits' held item, smoking at its tip.
+    writers::ItemRow wand = item("WAND01", "Magic wand", "EFFECT", "Story Prop", "0");
+    wand.particle = "SMOKE";
+    wand.particle_alpha = "200";
+    wand.anchor[2] = "8.0";
+    rows.push_back(wand);
     return rows;
 }
 

@@ -38,6 +38,8 @@ class ParticleEmitter {
     bool is_active() const { return active != 0; }
     bool is_created() const { return created != 0; }
     const Vector3& get_position() const { return position; }
+    // Where new particles start (the owner moves it with what carries it).
+    void set_position(const Vector3& p) { position = p; }
     const VectorRange& get_position_range() const { return position_range; }
     Plane* get_plane() const { return plane; }
     void set_plane(Plane* p) { plane = p; }

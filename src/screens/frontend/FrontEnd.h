@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "screens/Screen.h"
+#include "screens/frontend/Credits.h"
 #include "screens/frontend/MainMenu.h"
 #include "screens/frontend/Progress.h"
 #include "screens/frontend/SandBoxP.h"
@@ -72,7 +73,7 @@ class Demo_S : public Screen {
 
 extern WinLosIn win_lose_screen;
 extern SandBoxP sand_box_panel;
-extern Screen credits_screen;
+extern Credits credits_screen;
 extern Demo_S demo_screen;
 extern OpMenu option_menu;
 extern GameOptionMenu game_option_menu;

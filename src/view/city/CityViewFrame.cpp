@@ -140,6 +140,7 @@ void draw_pass_b(uint8_t layer) {
     for (Panel* p : std::initializer_list<Panel*>{&beverage_panel, &chef_assignment_panel,
                                                   &customer_dialog_select_chef_panel, &game_option_menu})
         p->draw(layer);
+    credits_screen.draw_top(layer);
 }
 
 // Pass C: the game's pop-up window and the dialogue box.
