@@ -13,6 +13,7 @@
 #include "SectionBytes.h"
 #include "SectionReader.h"
 #include "core/memory/File.h"
+#include "engine/model/AnimDef.h"
 #include "game/CharacterTables.h"
 #include "platform/system/ByteOrder.h"
 #include "unit/UnitArray.h"
@@ -58,7 +59,9 @@ class UnitSectionsTest : public game_test::CharacterTables {
                                                                          {"WOMAN", "CUSTOMER", "BODY_W"},
                                                                          {"MAN", "CUSTOMER", "BODY_M"}})},
                    {"M_HEAD", text_table({20, 8, 20, 20, 1, 20},
-                                         {{"MAN", "CUSTOMER", "HEAD_M"}, {"WOMAN", "CUSTOMER", "HEAD_F"}})}});
+                                         {{"MAN", "CUSTOMER", "HEAD_M"}, {"WOMAN", "CUSTOMER", "HEAD_F"}})},
+                   {"ANIMATE", game_test::animate_table({{"UNIT", "PEOPLE", "N", "Y", ""}})}});
+        write_animation("PEOPLE");
         unit_res.init();
         model_res.init();
         ASSERT_EQ(model_res.body_count(), 3);
@@ -346,6 +349,38 @@ TEST_F(UnitSectionsTest, TheAnimationSetFollowsTheBodysSource) {
         unit_array.clear();
         ASSERT_EQ(read(ss::load_units, b), 1);
         EXPECT_EQ(unit_array.get(1)->anim_set, c.want);
+    }
+}
+
+TEST_F(UnitSectionsTest, TheCurrentActionIsLookedUpInTheNewSet) {
+    animation_res.init();
+    ASSERT_EQ(animation_res.count(), 1);
+    const AnimDef* people = animation_res.get_set(1)->definition;
+    ASSERT_NE(people, nullptr);
+    ASSERT_GT(people->find_clip("idle"), 0);
+    model_res.get_class(2)->animation_set = 1;
+    const struct {
+        const char* what;
+        int16_t action;
+        int16_t want_first;
+        uint8_t want_count;
+    } cases[] = {
+        {"an action the set has", 0, int16_t(people->find_clip("idle")), 0},
+        {"an action the set lacks keeps its clips", 1, 77, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        unit_array.clear();
+        Unit& u = add<Unit>(Unit::type_server);
+        u.anim_action_id = c.action;
+        u.anim_first = 77;
+        u.anim_count = 3;
+        const Bytes b = write(ss::save_units);
+        unit_array.clear();
+        ASSERT_EQ(read(ss::load_units, b), 1);
+        EXPECT_EQ(unit_array.get(1)->anim_set, 1);
+        EXPECT_EQ(unit_array.get(1)->anim_first, c.want_first);
+        EXPECT_EQ(unit_array.get(1)->anim_count, c.want_count);
     }
 }
 
