@@ -302,8 +302,8 @@ bool Unit::write_file(File& file) const {
     pack_block(block);
     // The morph slot is 1 when the entries follow.
     const int morphs = std::min<int>(std::max<int16_t>(morph_count, 0), int(morph_entries.size()));
-    le::put_u32(block + 431 - block_first, morphs ? 1 : 0);
-    le::put_u16(block + 435 - block_first, uint16_t(morphs));
+    le::put_u32(block + (431 - block_first), morphs ? 1 : 0);
+    le::put_u16(block + (435 - block_first), uint16_t(morphs));
     if (!file.write(block, block_size)) return false;
     if (path_capacity > 0) {
         std::vector<uint8_t> path(size_t(path_capacity) * 4);
@@ -328,9 +328,9 @@ bool Unit::read_file(File& file) {
     uint8_t block[block_size];
     if (!file.read_strict(block, block_size)) return false;
     // The path's capacity sizes a buffer: it must fit the bytes left.
-    const int16_t capacity = le::get_i16(block + 591 - block_first);
+    const int16_t capacity = le::get_i16(block + (591 - block_first));
     if (capacity < 0 || int64_t{capacity} * 4 > bytes_left(file)) return false;
-    const bool has_morphs = le::get_u32(block + 431 - block_first) != 0;
+    const bool has_morphs = le::get_u32(block + (431 - block_first)) != 0;
     unpack_block(block);
     if (capacity > 0) {
         std::vector<uint8_t> path(size_t(capacity) * 4);
@@ -349,7 +349,8 @@ bool Unit::read_file(File& file) {
             n / UnitMorphEntry::block_size > INT16_MAX)
             return false;
         std::vector<uint8_t> entries(static_cast<size_t>(n));
-        if (n > 0 && !file.read_strict(entries.data(), uint32_t(n))) return false;
+        uint8_t none = 0;
+        if (!file.read_strict(n > 0 ? entries.data() : &none, uint32_t(n))) return false;
         for (int64_t at = 0; at < n; at += UnitMorphEntry::block_size)
             morph_entries.emplace_back().unpack(&entries[size_t(at)]);
         morph_count = int16_t(morph_entries.size());

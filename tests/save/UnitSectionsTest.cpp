@@ -273,6 +273,16 @@ TEST_F(UnitSectionsTest, AWaiterWritesItsQueueEntries) {
     const UnitServer& back = *unit_array.get(1)->as_server();
     EXPECT_EQ(back.get_carried_count(), 2);
     EXPECT_EQ(back.get_order_capacity(), 5);
+
+    // A queue with room but no entries writes and reads an empty chunk.
+    unit_array.clear();
+    add<UnitServer>(Unit::type_server).set_order_capacity(4);
+    const Bytes empty = write(ss::save_units);
+    EXPECT_EQ(Bytes(empty.end() - 4 - 2, empty.end() - 4), (Bytes{0, 0}));
+    unit_array.clear();
+    ASSERT_EQ(read(ss::load_units, empty), 1);
+    EXPECT_EQ(unit_array.get(1)->as_server()->get_order_capacity(), 4);
+    EXPECT_EQ(unit_array.get(1)->as_server()->get_carried_count(), 0);
 }
 
 // --- Repairs on load ---

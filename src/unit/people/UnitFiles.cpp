@@ -101,7 +101,7 @@ bool UnitChef::read_file(File& file) {
     if (!UnitStaff::read_file(file)) return false;
     uint8_t b[block_size];
     if (!file.read_strict(b, block_size)) return false;
-    const int16_t title_count = le::get_i16(b + title_count_at - block_at);
+    const int16_t title_count = le::get_i16(b + (title_count_at - block_at));
     if (title_count < 0 || title_count > max_titles) return false;
     unpack_chef(b);
     uint8_t count[2];
@@ -168,7 +168,8 @@ bool UnitServer::read_file(File& file) {
         const int16_t n = le::get_i16(&bytes[4]), cap = le::get_i16(&bytes[6]);
         if (n < 0 || cap < 0 || n > cap) return false;
         bytes.resize(size_t(block_size) + size_t(n) * CarriedOrder::block_size);
-        if (n > 0 && !file.read_strict(&bytes[block_size], uint32_t(n) * CarriedOrder::block_size)) return false;
+        // The entries' chunk follows even when it is empty.
+        if (!file.read_strict(bytes.data() + block_size, uint32_t(n) * CarriedOrder::block_size)) return false;
     }
     size_t at = 0;
     return unpack_server(bytes.data(), bytes.size(), at) && at == bytes.size();
