@@ -11,6 +11,7 @@
 #include "save/InteriorSections.h"
 #include "save/SaveCodec.h"
 #include "save/StreetSections.h"
+#include "save/UnitSections.h"
 #include "system/Sys.h"
 
 namespace save_sections {
@@ -93,11 +94,11 @@ const Section part1[] = {
     {"franchise_array", save_franchises, load_franchises},
 };
 const int part1_count = int(sizeof part1 / sizeof part1[0]);
-// Part 2's other sections join with the rest of the game body.
 const Section part2[] = {
     {"firm_array", save_firm_ids, load_firm_ids},
     {"group_array", save_groups, load_groups},
     {"occupier_array", save_occupiers, load_occupiers},
+    {"unit_array", save_units, load_units},
     {"room_array", save_rooms, load_rooms},
     {"placed_room_array", save_placed_rooms, load_placed_rooms},
     {"street_light_array", save_street_lights, load_street_lights},

@@ -22,22 +22,10 @@ namespace {
 
 using C = SaveCodec;
 
-// The first record of the table whose class is the look's; 1 when none is.
-template <class Get>
-int16_t first_of_class(int32_t count, int16_t model_class, Get get) {
-    for (int32_t n = 1; n <= count; ++n)
-        if (get(n)->model_class == model_class) return int16_t(n);
-    return 1;
-}
-
 }  // namespace
 
 void repair_look(UnitLook& look) {
-    const int32_t bodies = model_res.body_count(), heads = model_res.head_count();
-    if (look.body < 0 || look.body > bodies)
-        look.body = first_of_class(bodies, look.body_type, [](int32_t n) { return model_res.get_body(n); });
-    if (look.head < 0 || look.head > heads)
-        look.head = first_of_class(heads, look.body_type, [](int32_t n) { return model_res.get_head(n); });
+    look.repair_models();
 }
 
 // --- 1.9 visitors ---

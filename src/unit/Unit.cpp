@@ -7,6 +7,8 @@
 
 #include "city/OccupierArray.h"
 #include "core/memory/Err.h"
+#include "engine/model/AnimDef.h"
+#include "game/characters/AnimationRes.h"
 #include "core/memory/File.h"
 #include "core/memory/Mem.h"
 #include "firm/Firm.h"
@@ -19,6 +21,7 @@
 #include "interior/items/ItemArray.h"
 #include "interior/items/ItemPlacement.h"
 #include "platform/system/ByteOrder.h"
+#include "shell/sound/ActionNames.h"
 #include "system/Sys.h"
 #include "unit/StoryCharacters.h"
 #include "unit/UnitArray.h"
@@ -285,17 +288,103 @@ void Unit::resize_path_buffer(int16_t n) {
     path_capacity = n;
 }
 
+namespace {
+
+int64_t bytes_left(File& f) {
+    const int64_t size = f.size(), at = f.tell();
+    return size > at && at >= 0 ? size - at : 0;
+}
+
+}  // namespace
+
 bool Unit::write_file(File& file) const {
     uint8_t block[block_size];
     pack_block(block);
-    return file.write(block, block_size) != 0;
+    // The morph slot is 1 when the entries follow.
+    const int morphs = std::min<int>(std::max<int16_t>(morph_count, 0), int(morph_entries.size()));
+    le::put_u32(block + (431 - block_first), morphs ? 1 : 0);
+    le::put_u16(block + (435 - block_first), uint16_t(morphs));
+    if (!file.write(block, block_size)) return false;
+    if (path_capacity > 0) {
+        std::vector<uint8_t> path(size_t(path_capacity) * 4);
+        for (int i = 0; i < path_capacity; ++i) {
+            le::put_u16(&path[size_t(i) * 4], uint16_t(path_nodes[i].x));
+            le::put_u16(&path[size_t(i) * 4 + 2], uint16_t(path_nodes[i].y));
+        }
+        if (!file.write(path.data(), uint32_t(path.size()))) return false;
+    }
+    if (morphs) {
+        uint8_t size[4];
+        le::put_u32(size, uint32_t(morphs * UnitMorphEntry::block_size));
+        std::vector<uint8_t> entries(size_t(morphs) * UnitMorphEntry::block_size);
+        for (int n = 0; n < morphs; ++n)
+            morph_entries[size_t(n)].pack(&entries[size_t(n) * UnitMorphEntry::block_size]);
+        if (!file.write(size, 4) || !file.write(entries.data(), uint32_t(entries.size()))) return false;
+    }
+    return inventory.write(file) != 0;
 }
 
 bool Unit::read_file(File& file) {
     uint8_t block[block_size];
-    if (!file.read(block, block_size)) return false;
+    if (!file.read_strict(block, block_size)) return false;
+    // The path's capacity sizes a buffer: it must fit the bytes left.
+    const int16_t capacity = le::get_i16(block + (591 - block_first));
+    if (capacity < 0 || int64_t{capacity} * 4 > bytes_left(file)) return false;
+    const bool has_morphs = le::get_u32(block + (431 - block_first)) != 0;
     unpack_block(block);
+    if (capacity > 0) {
+        std::vector<uint8_t> path(size_t(capacity) * 4);
+        if (!file.read_strict(path.data(), uint32_t(path.size()))) return false;
+        for (int i = 0; i < capacity; ++i)
+            path_nodes[i] = {le::get_i16(&path[size_t(i) * 4]), le::get_i16(&path[size_t(i) * 4 + 2])};
+    }
+    morph_entries.clear();
+    morph_count = 0;
+    if (has_morphs) {
+        uint8_t size[4];
+        if (!file.read_strict(size, 4)) return false;
+        const int64_t n = le::get_i32(size);
+        // Whole entries, no more than the file holds and the count can name.
+        if (n < 0 || n % UnitMorphEntry::block_size != 0 || n > bytes_left(file) ||
+            n / UnitMorphEntry::block_size > INT16_MAX)
+            return false;
+        std::vector<uint8_t> entries(static_cast<size_t>(n));
+        uint8_t none = 0;
+        if (!file.read_strict(n > 0 ? entries.data() : &none, uint32_t(n))) return false;
+        for (int64_t at = 0; at < n; at += UnitMorphEntry::block_size)
+            morph_entries.emplace_back().unpack(&entries[size_t(at)]);
+        morph_count = int16_t(morph_entries.size());
+    }
+    if (!inventory.read_keeping_position(&file)) return false;
+    repair_after_load();
     return true;
+}
+
+void Unit::repair_after_load() {
+    look.repair_models();
+    const BodyModel* body = look.body >= 1 && look.body <= model_res.body_count() ? model_res.get_body(look.body)
+                                                                                  : nullptr;
+    anim_set = int16_t(
+        ModelRes::get_animation_set(look.body_type, body && body->source == ModelSource::source_player_made));
+    if (get_story_character_id() == 0) find_current_action();
+    actor_id = actor2_id = 0;
+}
+
+void Unit::find_current_action() {
+    const AnimationSet* set =
+        anim_set >= 1 && anim_set <= animation_res.count() ? animation_res.get_set(anim_set) : nullptr;
+    AnimDef* def = set ? set->definition : nullptr;
+    const char* clip_name = action_names::name(action_names::unit, anim_action_id);
+    if (!def || !clip_name) return;
+    // The look-up ends the program for an action the set lacks: ask first.
+    bool found = def->find_clip(clip_name) != 0;
+    for (int n = 1; !found && n <= def->get_linked_count(); ++n)
+        if (const AnimDef* linked = def->get_linked_def(n)) found = linked->find_clip(clip_name) != 0;
+    if (!found) return;
+    int first = 0, count = 0;
+    def->find_action(&first, &count, anim_action_id, 6, nullptr);
+    anim_first = int16_t(first);
+    anim_count = uint8_t(count);
 }
 
 // --- Place ---

@@ -81,7 +81,11 @@ class Unit {
     virtual UnitReceptionist* as_receptionist() { return nullptr; }
     // The player's character or a story character, else null.
     virtual UnitPlayer* as_player() { return nullptr; }
-    // The stored block; false when the file refuses it.
+    // The unit's saved record: the block, the walk path, the morph entries
+    // and the carried goods; each class adds its own after its base's.
+    // Read fails on a short or inconsistent record. After reading, the
+    // look is repaired against the model tables, the animation set chosen
+    // again, the current action looked up in it and the scene links cleared.
     virtual bool write_file(File& file) const;
     virtual bool read_file(File& file);
     virtual int get_task_count() const { return 0; }
@@ -495,6 +499,9 @@ class Unit {
 
     // Not stored in the block.
     int8_t kind = kind_none;
+    // The animation set of the unit's class (its second for a player-made
+    // body), chosen when the unit is loaded; 0 none.
+    int16_t anim_set = 0;
     int16_t firm_occupier = 0;  // occupier number of its restaurant, 0 for none
     int16_t staff_record = 0;   // a staff member's record of `staff_res`, 0 for anyone else
     // The player's character's name, a customer's display name or a staff
@@ -527,6 +534,10 @@ class Unit {
 
     // Sets the node buffer to n entries (tag "pfind"), or frees it for 0.
     void resize_path_buffer(int16_t n);
+    // What a loaded unit takes again from the game's tables.
+    void repair_after_load();
+    // The stored action's clips in the animation set, when the set names it.
+    void find_current_action();
 
     // Morphs: the script's timed keys and one weight per target of a morph.
     void start_intro_morphs();

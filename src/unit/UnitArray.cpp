@@ -48,6 +48,22 @@ Unit* UnitArray::create_unit_by_type(int16_t unit_type) {
     }
 }
 
+bool UnitArray::is_class_type(int16_t unit_type) {
+    switch (unit_type) {
+        case Unit::type_customer:
+        case Unit::type_chef:
+        case Unit::type_captain:
+        case Unit::type_server:
+        case Unit::type_kitchen_porter:
+        case Unit::type_receptionist:
+        case Unit::type_avatar:
+        case Unit::type_unique_avatar:
+            return true;
+        default:
+            return false;
+    }
+}
+
 int16_t UnitArray::add_unit(int16_t unit_type) {
     if (get_live_count() >= max_live) return 0;
     Unit* u = create_unit_by_type(unit_type);

@@ -22,6 +22,8 @@ class UnitArray : public DynArrayB {
     // A new, not set-up object of the type's class (1, 2, 5, 7, 9, 11, 12,
     // 13), in no array; null for any other type.
     static Unit* create_unit_by_type(int16_t unit_type);
+    // True for the types the factory makes.
+    static bool is_class_type(int16_t unit_type);
     // The new unit's id; 0 when 32767 units are live or the type has no class.
     int16_t add_unit(int16_t unit_type);
     // Destroys the unit, then frees its number; an empty record only stays empty.

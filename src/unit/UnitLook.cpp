@@ -48,6 +48,16 @@ bool passes_weight(int16_t style, int16_t visitor_class) {
     return misc.random(100) < model_chance[style - 1][visitor_class - 1];
 }
 
+// The first record of the table whose class is the look's; 1 when none
+// is, 0 for an empty table.
+template <class Get>
+int16_t first_of_class(int32_t count, int16_t model_class, Get get) {
+    if (count < 1) return 0;
+    for (int32_t n = 1; n <= count; ++n)
+        if (get(n)->model_class == model_class) return int16_t(n);
+    return 1;
+}
+
 int16_t scratch_id(int n) {
     int16_t id = 0;
     std::memcpy(&id, unit_array.scratch_ids.get(n), sizeof id);
@@ -169,4 +179,13 @@ void Unit::complete_look() {
     if (look.unique_model) return;
     look.choose_head(type, nullptr, 0, 0, true);
     look.choose_body(type, nullptr, 0, 0, true);
+}
+
+void UnitLook::repair_models() {
+    if (unique_model < 0 || unique_model > model_res.unique_count()) unique_model = 0;
+    const int32_t bodies = model_res.body_count(), heads = model_res.head_count();
+    if (body < 0 || body > bodies)
+        body = first_of_class(bodies, body_type, [](int32_t n) { return model_res.get_body(n); });
+    if (head < 0 || head > heads)
+        head = first_of_class(heads, body_type, [](int32_t n) { return model_res.get_head(n); });
 }

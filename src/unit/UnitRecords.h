@@ -36,6 +36,12 @@ struct UnitLook {
                     bool allow_special);
     void choose_head_texture();
     void choose_body_textures();
+
+    // A saved look against the model tables of this game: a unique model
+    // outside the table becomes none; a head or body outside its table
+    // (negative or above the count) the first record of the look's class,
+    // or 1 when none has it. 0 (none) stays.
+    void repair_models();
 };
 
 // 2 for body types 6 to 9, 1 for any other value.

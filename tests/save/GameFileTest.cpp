@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/memory/File.h"
 #include "core/values/Misc.h"
@@ -20,6 +21,7 @@
 #include "save/SaveCodec.h"
 #include "save/SaveFixture.h"
 #include "save/SaveSections.h"
+#include "screens/frontend/Progress.h"
 #include "unit/streets/WalkerArray.h"
 
 namespace savetest {
@@ -77,8 +79,10 @@ TEST_F(GameFileTest, SaveWritesPackedFileHeaderCopyAndBody) {
     // and walker emitters (int16), each with an empty free list; the special
     // customers' script counts, shares and pool (empty dumps), no entries.
     const size_t streets = (6 + 6 + 4) * 3 + (6 + 4 + 4) * 2 + (6 + 30 + 2 * 31 + 4);
+    // No units: marker, int16 count, empty free list.
+    const size_t units = 6 + 4 + 4;
     const size_t body = 6 + 71 + 6 + (4 * 3 + 6 * 2 + 3 + 6 * 3) + 6 + 6 + state + business + interiors +
-                        cities + streets + 6;
+                        cities + streets + units + 6;
     EXPECT_EQ(plain.size(), GameFileHeader::file_size + body);
     game.scenario = 0;
 }
@@ -169,6 +173,82 @@ TEST_F(GameFileTest, BadMarkerAfterTheEconomyStopsTheBody) {
     plain.resize(plain.size() - 20);
     put("SAVE/ZM0001.SAV", plain);
     EXPECT_EQ(g.load(0), 0);
+}
+
+// --- The body drivers ---
+
+std::vector<std::string> step_texts;
+void record_step(const char* text) {
+    step_texts.emplace_back(text);
+}
+
+// Where each marker chunk (its length word 4, then 0x2FACEBEE) starts.
+std::vector<size_t> marker_positions(const Bytes& body) {
+    const Bytes marker = {4, 0, 0xEE, 0xEB, 0xAC, 0x2F};
+    std::vector<size_t> at;
+    for (size_t i = 0; i + marker.size() <= body.size(); ++i)
+        if (std::equal(marker.begin(), marker.end(), body.begin() + long(i))) at.push_back(i);
+    return at;
+}
+
+TEST(GameBody, SectionsStandInTheirFixedOrder) {
+    const std::vector<std::string> part1 = {
+        "game_clock",     "sys",         "economy",   "message_sys",  "game_event_sys",  "ingredient_array",
+        "recipe_array",   "inventory_array", "visitor_array", "food_menu_array", "food_order_array",
+        "item_array",     "city_array",  "walker_array", "car_array", "floor_array",     "water_array",
+        "franchise_array"};
+    const std::vector<std::string> part2 = {
+        "firm_array",       "group_array",         "occupier_array", "unit_array",         "room_array",
+        "placed_room_array", "street_light_array", "traffic_light_array", "decor_array",   "city_view",
+        "city_box_array",   "opinion_array",       "walker_emitter_array", "food_lift_array", "message_array",
+        "firm_upgrade_array", "game",             "award_array",    "staff_res",          "pop_rank",
+        "rand_cust",        "tips_array"};
+    ASSERT_EQ(save_sections::part1_count, 18);
+    ASSERT_EQ(save_sections::part2_count, 22);
+    for (int i = 0; i < 18; ++i) EXPECT_EQ(save_sections::part1[i].name, part1[size_t(i)]) << "1." << i + 1;
+    for (int i = 0; i < 22; ++i) EXPECT_EQ(save_sections::part2[i].name, part2[size_t(i)]) << "2." << i + 1;
+}
+
+TEST_F(GameFileTest, ABodyHoldsFortyOneMarkersAndItsLoadMakesFortyOneSteps) {
+    step_texts.clear();
+    Progress::set_watcher(record_step);
+    File out;
+    out.create_memory(1);
+    ASSERT_EQ(GameFile::write_body(out), 1);
+    EXPECT_TRUE(step_texts.empty()) << "a save makes no step";
+    const Bytes body = out.take_memory();
+    const std::vector<size_t> markers = marker_positions(body);
+    ASSERT_EQ(markers.size(), 41u);
+    EXPECT_EQ(markers.front(), 0u);
+    EXPECT_EQ(markers.back(), body.size() - 6) << "the closing marker ends the body";
+
+    File in;
+    in.open_memory(body, 1);
+    EXPECT_EQ(GameFile::read_body(in), 1);
+    EXPECT_EQ(in.tell(), int32_t(body.size()));
+    EXPECT_EQ(step_texts, std::vector<std::string>(41, "Load Game"));
+    Progress::set_watcher(nullptr);
+}
+
+TEST_F(GameFileTest, ADamagedMarkerAfterTheFifthSectionStopsBeforeTheSixth) {
+    economy.interest_rate = 4.5f;
+    File out;
+    out.create_memory(1);
+    ASSERT_EQ(GameFile::write_body(out), 1);
+    Bytes body = out.take_memory();
+    const std::vector<size_t> markers = marker_positions(body);
+    ASSERT_EQ(markers.size(), 41u);
+    body[markers[5] + 2] ^= 0x10;
+    economy.interest_rate = 0;
+    step_texts.clear();
+    Progress::set_watcher(record_step);
+    File in;
+    in.open_memory(body, 1);
+    EXPECT_EQ(GameFile::read_body(in), 0);
+    Progress::set_watcher(nullptr);
+    EXPECT_EQ(step_texts.size(), 6u) << "five sections and the failed sixth marker";
+    EXPECT_EQ(economy.interest_rate, 4.5f) << "sections 1.1 to 1.5 were read";
+    EXPECT_EQ(in.tell(), int32_t(markers[5] + 6)) << "nothing of section 1.6 was read";
 }
 
 TEST_F(GameFileTest, PlayedSecondsNeverCountTheGapBetweenSaveAndLoad) {

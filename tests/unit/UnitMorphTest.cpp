@@ -231,22 +231,19 @@ TEST_F(UnitMorphs, EntriesFollowTheBlockInASavedGame) {
     u.restart_morphs(true);
     {
         File f;
-        f.create("UNIT.BIN", 1, 0);
+        f.create("UNIT.BIN", 1, 1);
         ASSERT_TRUE(u.write_file(f));
-        ASSERT_TRUE(u.write_morphs(f));
     }
     Unit back;
     File f;
-    f.open("UNIT.BIN", 1, 0);
+    f.open("UNIT.BIN", 1, 1);
     ASSERT_TRUE(back.read_file(f));
     EXPECT_EQ(back.morph_count, 3);
-    ASSERT_TRUE(back.read_morphs(f));
     ASSERT_EQ(back.get_morph_entry_count(), 3);
     EXPECT_EQ(back.get_morph_entry(3)->offset_ms, 3000u);
     EXPECT_EQ(back.get_morph_entry(2)->started_at, u.get_morph_entry(2)->started_at);
     // A count the file cannot hold is refused before reading.
     f.seek(0, -1);
-    ASSERT_TRUE(back.read_file(f));
     back.morph_count = 30000;
     EXPECT_FALSE(back.read_morphs(f));
     EXPECT_EQ(back.get_morph_entry_count(), 0);

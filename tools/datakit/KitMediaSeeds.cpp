@@ -740,6 +740,45 @@ Bytes city_boxes_section() {
     return out;
 }
 
+// An array of the record form with no records: its count (int16 or int32)
+// and an empty free list.
+Bytes no_records(int count_width) {
+    Bytes out = save_chunk(le_bytes(0, count_width));
+    append(out, le_bytes(0, 4));
+    return out;
+}
+
+// Unit 1 a customer, unit 2 a chef with one recipe's experience and one
+// title, both without walk path or morphs.
+Bytes units_section() {
+    Bytes out = save_chunk(le_bytes(2, 2));
+    append(out, live(1, 2));
+    append(out, save_chunk(block(614, {{0, 1, 2}, {2, 1, 2}, {4, 0xFFFF, 2}})));
+    append(out, id_dump({}, 10));
+    append(out, save_chunk(block(325, {{8, 1, 2}, {10, 2, 2}})));
+    append(out, id_dump({}, 20));
+    append(out, live(2, 2));
+    append(out, save_chunk(block(614, {{0, 2, 2}, {2, 2, 2}, {4, 0xFFFF, 2}})));
+    append(out, id_dump({}, 10));
+    append(out, save_chunk(block(39, {{7, 50, 4}, {34, 60, 1}})));
+    append(out, save_chunk(block(133, {{10, 1, 1}, {11, 1, 2}, {13, 1, 4}})));
+    append(out, save_chunk(le_bytes(1, 2)));
+    append(out, save_chunk(fields({{3, 2}, {0x42200000u, 4}})));
+    append(out, le_bytes(4, 4));
+    append(out, save_chunk({'C', 'u', 'p', 0}));
+    append(out, le_bytes(0, 4));
+    return out;
+}
+
+// The special customers of an empty game: no scripts, shares, pool or entries.
+Bytes rand_cust_section() {
+    Bytes out = save_chunk(Bytes(28, 0));
+    append(out, id_dump({}, 10, false, 4));
+    append(out, id_dump({}, 5));
+    append(out, save_chunk(le_bytes(0, 2)));
+    return out;
+}
+
 Bytes body() {
     const Bytes marker = save_chunk(le_bytes(0x2FACEBEEu, 4));
     Bytes clock;
@@ -767,16 +806,20 @@ Bytes body() {
                               ingredients_section(),
                               recipes_section(),
                               inventory_section(),
+                              no_records(4),  // visitors
                               menus_section(),
                               orders_section(),
                               items_section(),
                               cities_section(),
+                              no_records(4),  // walkers
+                              no_records(4),  // cars
                               floors_section(),
                               water_section(),
                               franchises_section(),
                               id_dump({3}, 5),
                               groups_section(),
                               occupiers_section(),
+                              units_section(),
                               rooms_section(),
                               placed_rooms_section(),
                               street_lights_section(),
@@ -784,6 +827,8 @@ Bytes body() {
                               decors_section(),
                               city_view_section(),
                               city_boxes_section(),
+                              no_records(2),  // opinions
+                              no_records(2),  // walker emitters
                               food_lifts_section(),
                               messages_section(),
                               firm_upgrades_section(),
@@ -791,6 +836,7 @@ Bytes body() {
                               awards_section(),
                               staff_section(),
                               rankings_section(),
+                              rand_cust_section(),
                               tips_section()};
     for (const Bytes& section : sections) {
         append(out, marker);

@@ -16,6 +16,9 @@ class UnitCaptain : public UnitStaff {
     ~UnitCaptain() override;
 
     UnitCaptain* as_captain() override { return this; }
+    // The class's record after its base's (Unit.h).
+    bool write_file(File& file) const override;
+    bool read_file(File& file) override;
     int can_work() const override { return 1; }
     void select_default_task() override;
 

@@ -38,6 +38,9 @@ class UnitChef : public UnitStaff {
     ~UnitChef() override;
 
     UnitChef* as_chef() override { return this; }
+    // The class's record after its base's (Unit.h).
+    bool write_file(File& file) const override;
+    bool read_file(File& file) override;
     int can_work() const override { return 1; }
     int get_task_count() const override { return 2; }
     void select_default_task() override;

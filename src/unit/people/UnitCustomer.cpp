@@ -156,22 +156,6 @@ void UnitCustomer::unpack(const uint8_t in[block_size]) {
     visitor_id = le::get_i32(in + at(visitor_id_at));
 }
 
-bool UnitCustomer::write_file(File& file) const {
-    if (!Unit::write_file(file)) return false;
-    uint8_t b[block_size];
-    pack(b);
-    return file.write(b, block_size) != 0 && food_orders.write(file) != 0;
-}
-
-bool UnitCustomer::read_file(File& file) {
-    free_script();
-    if (!Unit::read_file(file)) return false;
-    uint8_t b[block_size];
-    if (!file.read(b, block_size)) return false;
-    unpack(b);
-    return food_orders.read(file) != 0;
-}
-
 // --- Set-up, identity and links ---
 
 void UnitCustomer::setup_from_record(int32_t record, int32_t) {

@@ -19,6 +19,9 @@ class UnitKitchenPorter : public UnitStaff {
     static constexpr uint8_t mode_any = 0, mode_wash = 1, mode_deliver = 2;
 
     UnitKitchenPorter* as_kitchen_porter() override { return this; }
+    // The class's record after its base's (Unit.h).
+    bool write_file(File& file) const override;
+    bool read_file(File& file) override;
     int can_work() const override { return 1; }
     void select_default_task() override;
 

@@ -33,6 +33,9 @@ class UnitPlayer : public Unit {
     ~UnitPlayer() override;
 
     UnitPlayer* as_player() override { return this; }
+    // The class's record after its base's (Unit.h).
+    bool write_file(File& file) const override;
+    bool read_file(File& file) override;
     // Runs the avatar's script with the avatar as its subject.
     void select_default_task() override;
     // The walking variant of story character 2 is not shown in the

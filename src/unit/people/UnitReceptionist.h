@@ -11,6 +11,9 @@ class UnitReceptionist : public UnitStaff {
     static constexpr int customer_slot = 1, receptionist_slot = 2;
 
     UnitReceptionist* as_receptionist() override { return this; }
+    // The class's record after its base's (Unit.h).
+    bool write_file(File& file) const override;
+    bool read_file(File& file) override;
     int can_work() const override { return 1; }
     void select_default_task() override;
 

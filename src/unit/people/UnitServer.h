@@ -31,6 +31,9 @@ class UnitServer : public UnitStaff {
     ~UnitServer() override;
 
     UnitServer* as_server() override { return this; }
+    // The class's record after its base's (Unit.h).
+    bool write_file(File& file) const override;
+    bool read_file(File& file) override;
     int get_task_count() const override { return 2; }
     int can_work() const override { return 1; }
     void select_default_task() override;

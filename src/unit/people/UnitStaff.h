@@ -31,6 +31,9 @@ class UnitStaff : public Unit {
     UnitStaff& operator=(const UnitStaff&) = delete;
 
     UnitStaff* as_staff() override { return this; }
+    // The class's record after its base's (Unit.h).
+    bool write_file(File& file) const override;
+    bool read_file(File& file) override;
     // 1 for a member of staff who can be given work: each concrete staff
     // class, never the base.
     virtual int can_work() const { return 0; }

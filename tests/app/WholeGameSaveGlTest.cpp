@@ -1,0 +1,233 @@
+// The whole game on the kit saved in the middle of a meal and loaded into a
+// freshly emptied model, in the running game: sections 1.6 to 2.16 written
+// again give the same bytes but for what a load changes on purpose (scene
+// links, the units' parties and clip look-ups, places' curves, walkers whose
+// pose restarts, messages read again), a second load and save gives exactly
+// the same sections, and the guests' meals go on after the load.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "HeldShot.h"
+#include "KitGameGl.h"
+#include "city/City.h"
+#include "core/memory/File.h"
+#include "firm/Firm.h"
+#include "firm/FirmTables.h"
+#include "firm/food/FoodMenu.h"
+#include "firm/food/FoodOrder.h"
+#include "firm/food/FoodOrderArray.h"
+#include "firm/food/RecipeArray.h"
+#include "game/Game.h"
+#include "game/calendar/GameClock.h"
+#include "game/characters/StaffRes.h"
+#include "game/tables/UnitConstants.h"
+#include "interior/FloorArray.h"
+#include "save/GameFile.h"
+#include "save/SaveSections.h"
+#include "unit/UnitArray.h"
+#include "unit/people/UnitServer.h"
+#include "unit/streets/VisitorArray.h"
+#include "unit/streets/WalkerEmitterArray.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+using kit_game::KitGame;
+using namespace held_shot;
+
+constexpr int guest_count = 3;
+constexpr int body_sections = 40;
+
+class WholeGameSaveGl : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!test_support::sample_data_folder()) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
+    }
+};
+
+Bytes write_body() {
+    File f;
+    f.create_memory(1);
+    EXPECT_EQ(GameFile::write_body(f), 1);
+    return f.take_memory();
+}
+
+// The body's sections, each from its marker to the next.
+std::vector<Bytes> sections_of(const Bytes& body) {
+    const Bytes marker = {4, 0, 0xEE, 0xEB, 0xAC, 0x2F};
+    std::vector<size_t> at;
+    for (size_t i = 0; i + marker.size() <= body.size(); ++i)
+        if (std::equal(marker.begin(), marker.end(), body.begin() + long(i))) at.push_back(i);
+    std::vector<Bytes> out;
+    for (size_t k = 0; k + 1 < at.size(); ++k) out.emplace_back(body.begin() + long(at[k]), body.begin() + long(at[k + 1]));
+    return out;
+}
+
+const char* section_name(int k) {
+    return k < save_sections::part1_count ? save_sections::part1[k].name
+                                          : save_sections::part2[k - save_sections::part1_count].name;
+}
+
+// Names of the sections 1.6 to 2.16 that differ.
+std::set<std::string> differing(const std::vector<Bytes>& a, const std::vector<Bytes>& b) {
+    std::set<std::string> out;
+    const int first = 5, last = save_sections::part1_count + 15;
+    for (int k = first; k <= last; ++k)
+        if (a[size_t(k)] != b[size_t(k)]) out.insert(section_name(k));
+    return out;
+}
+
+// The orders of the restaurant's guests by their state.
+int orders_at_least(int32_t state) {
+    int n = 0;
+    for (int i = 1; i <= food_order_array.size(); ++i)
+        if (!food_order_array.is_deleted(i) && food_order_array.get(i)->get_state() >= state) ++n;
+    return n;
+}
+
+const FoodOrder* carried_dish(UnitServer& w) {
+    for (int16_t n = 1; n <= w.get_carried_count(); ++n)
+        if (CarriedOrder* e = w.get_carried_order(n, true);
+            e && (e->state == CarriedOrder::carried || e->state == CarriedOrder::serving))
+            if (const FoodOrder* o = UnitServer::entry_food_order(*e); o && o->has_dish()) return o;
+    return nullptr;
+}
+
+TEST_F(WholeGameSaveGl, AGameSavedMidMealLoadsWithItsPeopleAndTheMealsGoOn) {
+    enum class Stage { set_up, waiting, after_load, done } stage = Stage::set_up;
+    Firm* firm = nullptr;
+    UnitServer* waiter = nullptr;
+    std::string why;
+    std::vector<Bytes> saved, loaded, again;
+    int units_saved = 0, units_loaded = 0, eaten_at_load = 0, after_frames = 0;
+    const auto stop = [&why](const char* reason) {
+        why = reason;
+        return false;
+    };
+
+    const auto set_up = [&] {
+        firm = players_restaurant_with_counter();
+        if (!firm) return stop("no restaurant of the player's with a counter");
+        City* city = city_view.get_city();
+        Floor* ground = firm->get_floor(1);
+        game_clock.minute = 720;
+        walk_run_mult = 400;
+        walk_mult = 600;
+        wait_order_limit_1 = wait_later_limit_1 = 600;
+        wait_order_limit_2 = wait_later_limit_2 = 1200;
+        firm->set_times(0, 1439, 1438);
+        firm->set_open_state(1);
+        FoodMenu* menu = firm->get_food_menu();
+        for (int32_t r = 1; r <= recipe_res.get_recipe_count(); ++r)
+            if (recipe_res.get_recipe(r)->classes[0] == firm->get_cuisine())
+                menu->add_dish(recipe_array.add_recipe(int(r), 1, 0), 6.0f, 0, nullptr, 0);
+        if (menu->get_dish_count() == 0) return stop("no dish of the restaurant's cuisine");
+        menu->add_drink(1, 2.0f);
+        const std::pair<int16_t, int> hires[] = {{Unit::type_chef, StaffRes::chef},
+                                                 {Unit::type_captain, StaffRes::captain},
+                                                 {Unit::type_server, StaffRes::waiter},
+                                                 {Unit::type_kitchen_porter, StaffRes::porter},
+                                                 {Unit::type_receptionist, StaffRes::receptionist}};
+        for (const auto& [type, kind] : hires) {
+            UnitLook look;
+            const int32_t record = staff_record_of_kind(kind, &look);
+            int16_t x = 0, y = 0, f = 0, room = 0;
+            if (!record || !firm->find_unit_location(type, x, y, f, room))
+                return stop("no such person or no place for them");
+            Unit* u = unit_array.get(floor_array.get(f)->add_unit(type, x, y, look, record, 0));
+            if (!u) return stop("staff not hired");
+            if (type == Unit::type_server) waiter = static_cast<UnitServer*>(u);
+        }
+        const int16_t emitter = walker_emitter_array.add_emitter(city->id, 0, 0);
+        const Item* door = item_array.get(firm->get_door());
+        for (int g = 0; g < guest_count; ++g) {
+            int16_t x = 0, y = 0;
+            if (!door ||
+                !ground->get_best_passable_floor_location(door->x1 - 4, door->y1 + 1, x, y, -1, 10, 0))
+                return stop("no room inside the door");
+            const int32_t v = visitor_array.add_visitor();
+            Visitor* visitor = visitor_array.get(v);
+            visitor->city = city->id;
+            visitor->home_emitter = emitter;
+            visitor->expectation1 = 50;
+            visitor->customer_unit = ground->add_unit(Unit::type_customer, x, y, {}, v, 0);
+            if (!visitor->customer_unit) return stop("no guest");
+        }
+        city_view.enter_firm_floor(firm->id, 1);
+        sys.speed = 2;
+        return true;
+    };
+
+    // Saved to disk, the model emptied as a load empties it, loaded, and
+    // written again; then once more from the loaded game.
+    const auto save_and_load = [&] {
+        saved = sections_of(write_body());
+        units_saved = unit_array.get_live_count();
+        eaten_at_load = orders_at_least(FoodOrder::served);
+        GameFile g("SAVE\\ZM0001.SAV");
+        if (!g.save("whole game")) return stop("the save failed");
+        const int8_t view_mode = sys.view_mode;
+        sys.set_view_mode(view_modes::none, false);
+        game.deinit_ingame_data();
+        game.init_ingame_data();
+        GameFile back("SAVE\\ZM0001.SAV");
+        if (!back.load(0)) return stop("the load failed");
+        loaded = sections_of(write_body());
+        units_loaded = unit_array.get_live_count();
+        if (!back.save("whole game")) return stop("the second save failed");
+        game.deinit_ingame_data();
+        game.init_ingame_data();
+        if (!back.load(0)) return stop("the second load failed");
+        again = sections_of(write_body());
+        sys.set_view_mode(view_mode, false);
+        return true;
+    };
+
+    KitGame game_run;
+    const bool ran = game_run.run(
+        [&] {
+            switch (stage) {
+                case Stage::set_up:
+                    stage = Stage::waiting;
+                    return set_up();
+                case Stage::waiting:
+                    if (!carried_dish(*waiter)) return true;
+                    stage = Stage::after_load;
+                    return save_and_load();
+                case Stage::after_load:
+                    // The meals under way go on: a dish reaches its guest.
+                    ++after_frames;
+                    if (orders_at_least(FoodOrder::served) <= eaten_at_load) return true;
+                    stage = Stage::done;
+                    return false;
+                case Stage::done:
+                    return false;
+            }
+            return false;
+        },
+        6000);
+    ASSERT_TRUE(ran && why.empty()) << why << "; stopped at stage " << int(stage);
+    ASSERT_EQ(saved.size(), size_t(body_sections));
+    ASSERT_EQ(loaded.size(), size_t(body_sections));
+    ASSERT_EQ(again.size(), size_t(body_sections));
+    EXPECT_GE(units_saved, 8);
+    EXPECT_EQ(units_loaded, units_saved);
+    const std::set<std::string> changed = differing(saved, loaded);
+    // Scene links cleared (items, cars, water, lamps, traffic lights and
+    // units), clips looked up again and parties counted anew (units),
+    // places' curve lists emptied (floors), poses restarted (walkers),
+    // messages read again.
+    const std::set<std::string> on_purpose = {"item_array",   "car_array",          "water_array",
+                                              "floor_array",  "street_light_array", "traffic_light_array",
+                                              "unit_array",   "walker_array",       "message_array"};
+    for (const std::string& name : changed) EXPECT_TRUE(on_purpose.count(name)) << name << " changed in the load";
+    EXPECT_TRUE(differing(loaded, again).empty()) << "a loaded game saves and loads to the same bytes";
+    EXPECT_GT(after_frames, 0);
+}
+
+}  // namespace
