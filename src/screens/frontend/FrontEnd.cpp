@@ -11,7 +11,7 @@ OpMenu option_menu("option_menu");
 Screen sand_box_panel("sand_box_panel");
 Screen credits_screen("credits_screen");
 Screen demo_screen("demo_screen");
-GameOptionMenu game_option_menu("game_option_menu");
+GameOpti game_option_menu("game_option_menu");
 void WinLosIn::show(int r, int f) {
     result = r;
     form = f;
