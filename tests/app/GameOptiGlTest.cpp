@@ -15,6 +15,7 @@
 
 #include "KitGameGl.h"
 #include "core/values/Misc.h"
+#include "engine/texture/TextureArray.h"
 #include "game/Tutorial.h"
 #include "game/calendar/GameClock.h"
 #include "platform/system/Path.h"
@@ -425,7 +426,15 @@ TEST_F(GameOptiGl, TheLoadTabShowsThePictureAndTheRows) {
             m.build_file_list(game_file_array.find("SAVE\\ZM0000.SAV")->number);
             return true;
         },
-        [&] { return m.is_drawn(); },
+        [&] {
+            if (!m.is_drawn()) return false;
+            // The picture is held under its folder's name, never under the bare
+            // name another texture may have.
+            EXPECT_TRUE(m.holds_preview());
+            EXPECT_NE(texture_array.find_texture("SAVE\\ZM0000"), nullptr);
+            EXPECT_EQ(texture_array.find_texture("ZM0000"), nullptr);
+            return true;
+        },
         [&] {
             shot = KitGame::back_buffer();
             return true;
