@@ -65,23 +65,7 @@ void quick_load() {
         game_audio().play_music_event(1);
     }
     game_audio().stop_all(1, 1);
-    // The game in play, kept for a body that fails to read.
-    GameImage image;
-    image.keep();
-    const int8_t view_mode = sys.view_mode, prev_view_mode = sys.prev_view_mode;
-    sys.set_view_mode(view_modes::none, false);
-    game.deinit_ingame_data();
-    game.init_ingame_data();
-    if (!file->load(0)) {
-        const std::string text = game_file_array.get_error();
-        game.deinit_ingame_data();
-        game.init_ingame_data();
-        image.restore();
-        sys.set_view_mode(view_mode, false);
-        sys.prev_view_mode = prev_view_mode;
-        game_file_array.set_error(text.c_str());
-        err.msg("%s", text.c_str());
-    }
+    if (!GameImage::load_over_game_in_play(*file)) err.msg("%s", game_file_array.get_error());
     progress.step("LoadGame");
     game.loaded = 1;
     tutorial_panel.hide();

@@ -16,7 +16,7 @@ MainMenu main_menu("main_menu");
 FdMenuIn food_menu_interface("food_menu_interface");
 RecipeIn recipe_menu_interface("recipe_menu_interface");
 Screen beverage_panel("beverage_panel");
-GameOptionMenu game_option_menu("game_option_menu");
+GameOpti game_option_menu("game_option_menu");
 Screen chef_assignment_panel("chef_assignment_panel");
 Screen supplier_panel("supplier_panel");
 SandBoxP sand_box_panel("sand_box_panel");

@@ -172,10 +172,14 @@ TEST_F(FrameStep, ContestKeyRaisesAPlayingContestScore) {
 
 TEST_F(FrameStep, QuickSaveThenQuickLoadBringsTheSpeedBack) {
     sys.speed = 3;
+    game_option_menu.init();
     press(SDL_SCANCODE_S, {SDL_SCANCODE_LCTRL, SDL_SCANCODE_LSHIFT});
     ASSERT_TRUE(quick_save_exists()) << "Shift is ignored";
     EXPECT_EQ(game_file_array.size(), 1);
-    EXPECT_EQ(game_option_menu.list_entry, 1);
+    // The load tab's list is rebuilt with the quick save selected.
+    ASSERT_NE(game_option_menu.get_selected_game(), nullptr);
+    EXPECT_EQ(game_option_menu.get_selected_game()->number, 1);
+    game_option_menu.deinit();
     sys.speed = 3;
     sys.game_time = 5000;
     game_clock.today += 40;

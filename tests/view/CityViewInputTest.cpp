@@ -541,7 +541,7 @@ TEST_F(HotKeyTest, TheOptionPagesAndTheOptionMenu) {
     for (const Case& c : cases) {
         hot_key(c.key);
         EXPECT_EQ(game_option_menu.is_shown(), c.shown) << char(c.key);
-        EXPECT_EQ(game_option_menu.page, c.page) << char(c.key);
+        EXPECT_EQ(game_option_menu.get_tab(), c.page) << char(c.key);
     }
     // Esc closes the screens first, but not in a lesson.
     tips_panel.show();

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -374,6 +375,44 @@ plat::DecodedImage read_image(const char* path) {
 }
 
 }  // namespace
+
+void TextureArray::release_texture_at_once(Texture* t) {
+    const uint8_t keep = keep_unused;
+    keep_unused = 0;
+    release_texture(t);
+    keep_unused = keep;
+}
+
+Texture* TextureArray::get_texture_in_folder(const char* folder, const char* name) {
+    if (!folder || !name || !*name || std::strlen(folder) + std::strlen(name) > size_t(Texture::name_size))
+        return nullptr;
+    const std::string held = std::string(folder) + name;
+    if (Texture* t = find_texture(held.c_str())) {
+        add_ref(t);
+        return t;
+    }
+    if (!plat::is_confined_path(held.c_str())) return nullptr;
+    char path[300];
+    if (!try_folder(folder, name, path, sizeof path)) return nullptr;
+    // The file is outside input: a damaged one leaves no texture.
+    File f;
+    if (!f.open(path, 0)) return nullptr;
+    const int32_t size = f.size();
+    std::vector<uint8_t> bytes(size_t(size > 0 ? size : 0));
+    plat::DecodedImage image;
+    if (size <= 0 || !f.read(bytes.data(), uint32_t(size)) ||
+        !plat::decode_image(path, bytes.data(), bytes.size(), &image))
+        return nullptr;
+    gfx::Texture* dt = nullptr;
+    if (gfx::failed(plat::create_texture_from_image(device_manager.get_device(), image, &dt))) return nullptr;
+    ++files_read;
+    Texture2D* t = new_texture_2d();
+    t->set_name(held.c_str());
+    t->read_desc(dt, Texture::kind_2d);
+    dt->release();
+    t->alpha_kind = Texture::alpha_unknown;
+    return t;
+}
 
 Texture* TextureArray::load(const char* name, const char* path, int kind) {
     int file_alpha = read_file_alpha_kind(path);

@@ -35,6 +35,12 @@ class TextureArray {
     Texture* find_texture(const char* name) const;
     int add_ref(Texture* t);
     void release_texture(Texture* t);
+    // A release that keeps nothing: the texture leaves memory with its last reference.
+    void release_texture_at_once(Texture* t);
+    // A 2D texture of one folder only ("SAVE\"), held under the folder's
+    // name so that it never stands for a texture of the same bare name; null
+    // when the file is missing or cannot be read.
+    Texture* get_texture_in_folder(const char* folder, const char* name);
     void rename_texture(Texture* t, const char* new_name);
     void purge_unused(int age);
     void process_loads();

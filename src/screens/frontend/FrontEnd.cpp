@@ -5,11 +5,6 @@
 #include "game/Game.h"
 #include "game/calendar/GameClock.h"
 
-void GameOptionMenu::process() {
-    Screen::process();
-    if (is_shown() && main_menu.is_shown()) hide();
-}
-
 int Demo_S::deinit() {
     for (Button& b : buttons) b.deinit();
     picture = 0;

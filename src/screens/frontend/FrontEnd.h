@@ -4,29 +4,11 @@
 
 #include "screens/Screen.h"
 #include "screens/frontend/Credits.h"
+#include "screens/frontend/GameOpti.h"
 #include "screens/frontend/MainMenu.h"
 #include "screens/frontend/Progress.h"
 #include "screens/frontend/SandBoxP.h"
 #include "ui/Button.h"
-
-class GameOptionMenu : public Screen {
-  public:
-    using Screen::Screen;
-    void clear_selection() { selected_entry = 0; }
-    void rebuild_file_list(int entry) { list_entry = entry; }
-    // Page 0 load, 1 save, 2 options.
-    void select_tab(int tab) { page = tab; }
-    // Puts back the options as they were when the menu opened (the page
-    // keeps no options yet).
-    void restore_options() {}
-    // Until the screen is built, it gives way at once to the title under it.
-    void process() override;
-
-    uint8_t saving_allowed = 1;
-    int selected_entry = 0;
-    int list_entry = 0;
-    int page = 0;
-};
 
 // The in-game option menu (Esc).
 class OpMenu : public Screen {
@@ -76,4 +58,3 @@ extern SandBoxP sand_box_panel;
 extern Credits credits_screen;
 extern Demo_S demo_screen;
 extern OpMenu option_menu;
-extern GameOptionMenu game_option_menu;

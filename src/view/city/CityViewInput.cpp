@@ -354,12 +354,12 @@ void toggle_statistics(int sub_page) {
 // The game option menu's page (0 load, 1 save, 2 options): shown there it
 // hides; shown on another page it turns to it; hidden it opens there.
 void toggle_option_page(int page) {
-    GameOptionMenu& m = game_option_menu;
+    GameOpti& m = game_option_menu;
     if (!m.is_shown()) {
         city_view.close_interfaces(true, true, false);
         m.select_tab(page);
         m.show();
-    } else if (m.page != page) {
+    } else if (m.get_tab() != page) {
         m.select_tab(page);
     } else {
         m.hide();
