@@ -12,15 +12,3 @@ Screen sand_box_panel("sand_box_panel");
 Screen credits_screen("credits_screen");
 Screen demo_screen("demo_screen");
 GameOptionMenu game_option_menu("game_option_menu");
-void WinLosIn::show(int r, int f) {
-    result = r;
-    form = f;
-    Screen::show();
-    game_clock.stop();
-}
-
-void WinLosIn::hide() {
-    const bool was_shown = is_shown();
-    Screen::hide();
-    if (was_shown) game_clock.start();
-}

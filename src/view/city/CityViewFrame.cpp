@@ -142,6 +142,8 @@ void draw_pass_b(uint8_t layer) {
 
 // Pass C: the game's pop-up window and the dialogue box.
 void draw_pass_c(uint8_t layer) {
+    option_menu.draw_top(layer);
+    win_lose_screen.draw_top(layer);
     rt_popup_window.draw(layer);
     dialog_system.draw(layer);
 }
