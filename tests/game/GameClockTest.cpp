@@ -198,9 +198,11 @@ TEST_F(GameClockTest, MonthlyScreensOnlyWhileTheGameRunsWithoutALesson) {
         game.goal_list = new EndCond[1];
         game.goal_list[0].set(53, 1.0f, 0, 0, 0);
         game.goal_count = 1;
+        game.deadline = Date::julian_date(2010, 1, 1);
         game_clock.init(2002, 4, 30);
         game_clock.next_day();
         game.free_lists();
+        game.deadline = 0;
         EXPECT_EQ(end_of_month_report.is_shown(), c.report) << c.what;
         EXPECT_EQ(win_lose_screen.is_shown(), c.progress) << c.what;
         if (c.progress) {
