@@ -52,6 +52,12 @@ int draw_bar(ScrollBar* bar, uint8_t) {
     return 1;
 }
 
+// The month's report is up once it was prepared and shown; the report the
+// game loader opens shown, before any month, holds nothing.
+bool report_up() {
+    return end_of_month_report.is_shown() && end_of_month_report.prepared;
+}
+
 void centre_popup(PopUpWin& p, int16_t w, int16_t h, bool with_cancel, bool with_ok) {
     const int16_t x = int16_t((display_mode.width - w) / 2), y = int16_t((display_mode.height - h) / 2);
     p.init(x, y, w, h, with_cancel ? 1 : 0, &font_verdana, with_ok ? 1 : 0, 200);
@@ -193,7 +199,7 @@ void WinLosIn::process() {
 
 int WinLosIn::on_draw(uint8_t layer) {
     if (!texture) texture = texture_array.get_texture("WinLosIn", Texture::kind_2d);
-    if (end_of_month_report.is_shown()) return 0;
+    if (report_up()) return 0;
     if (!music_started) {
         play_music(27);
         if (result == 1) play_music(20);
@@ -343,7 +349,7 @@ void WinLosIn::draw_top(uint8_t layer) {
 }
 
 int WinLosIn::on_detect(uint8_t) {
-    if (end_of_month_report.is_shown()) return 0;
+    if (report_up()) return 0;
     if (retry_choice.is_open()) {
         if (retry_button.detect(0, 0, -1, 0, 0, 0) > 0) {
             if (retry()) hide();
