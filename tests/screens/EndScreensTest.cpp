@@ -20,6 +20,7 @@
 #include "shell/input/Mouse.h"
 #include "support/ScratchFolder.h"
 #include "support/ScreenInput.h"
+#include "shell/window/Settings.h"
 #include "system/Sys.h"
 
 namespace {
@@ -333,6 +334,63 @@ TEST_F(EndScreensTest, MusicStartsOnTheFirstDrawAfterTheReport) {
     win_lose_screen.on_draw(1);
     EXPECT_EQ(log.events, (std::vector<int>{27, 22}));
     win_lose_screen.hide();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EndScreensTest, ListsScrollOnlyPastTwoConditions) {
+    game.scenario = 2;
+    const struct {
+        int count;
+        int last_position;
+    } cases[] = {{0, 0}, {2, 0}, {3, 1}, {5, 3}};
+    for (const auto& c : cases) {
+        set_goals(std::vector<int>(size_t(c.count), 53));
+        win_lose_screen.show(1, 1);
+        EXPECT_EQ(win_lose_screen.list1_bar.get_last_position(), c.last_position) << c.count << " conditions";
+        EXPECT_EQ(win_lose_screen.list2_bar.get_last_position(), 0) << "an empty second list";
+        win_lose_screen.Panel::hide();
+    }
+}
+
+TEST_F(EndScreensTest, WhichEndButtonsLive) {
+    test_support::ScratchFolder dir{test_support::ScratchFolder::entered};
+    std::snprintf(autosave_name, sizeof autosave_name, "%s", "SAVE\\ZM0001.AUT");
+    const struct {
+        const char* what;
+        int16_t scenario, result, mode;
+        bool again, quit, next;
+    } cases[] = {
+        {"won", 2, 1, 1, false, false, true},
+        {"lost in scenario 2 without an automatic save", 2, -1, 1, false, true, false},
+        {"lost in scenario 1", 1, -1, 1, true, true, false},
+        {"the monthly box", 1, 0, 2, false, false, false},
+    };
+    for (const auto& c : cases) {
+        game.scenario = c.scenario;
+        win_lose_screen.show(c.result, c.mode);
+        win_lose_screen.on_draw(1);
+        EXPECT_EQ(win_lose_screen.again_button.enabled != 0, c.again) << c.what;
+        EXPECT_EQ(win_lose_screen.quit_button.enabled != 0, c.quit) << c.what;
+        EXPECT_EQ(win_lose_screen.next_button.enabled != 0, c.next) << c.what;
+        EXPECT_EQ(win_lose_screen.retry_button.enabled, 0) << c.what;
+        win_lose_screen.hide();
+    }
+}
+
+TEST_F(EndScreensTest, NextAfterTheLastScenarioCountsTheWin) {
+    game.scenario = 5;  // past the (empty) scenario table
+    game.difficulty = 2;
+    win_lose_screen.result = 0;
+    const int wins = settings.wins;
+    win_lose_screen.Panel::show();
+    win_lose_screen.next_scenario();
+    EXPECT_EQ(game.scenario, 6);
+    EXPECT_EQ(game.difficulty, 0) << "a scenario won starts again at the first goal";
+    EXPECT_EQ(settings.wins, wins + 1);
+    EXPECT_FALSE(win_lose_screen.is_shown());
 }
 
 }  // namespace
