@@ -80,3 +80,48 @@ TEST(EndScreenGl, WinThenMonthlyBoxAtTheirPixels) {
 }
 
 }  // namespace
+
+namespace {
+
+// The Esc menu at the lower right: six rows in a free game, seven 32 pixels
+// higher in a scenario.
+TEST(EndScreenGl, OptionMenuRowsAtTheirPixels) {
+    std::vector<uint32_t> free_game, scenario;
+    int frames = 0;
+    KitGame kit;
+    const bool ran = kit.run(
+        [&] {
+            ++frames;
+            if (frames == 5 || frames == 12) {
+                game.scenario = frames == 5 ? 0 : 2;
+                option_menu.prepare();
+                option_menu.show();
+            }
+            if (frames == 10 || frames == 17) {
+                (frames == 10 ? free_game : scenario) = KitGame::back_buffer();
+                option_menu.hide();
+            }
+            if (frames == 17) game.scenario = 0;
+            return frames < 17;
+        },
+        400);
+    ASSERT_TRUE(ran);
+    const int w = display_mode.width, h = display_mode.height;
+    ASSERT_EQ(free_game.size(), size_t(w) * size_t(h));
+    ASSERT_EQ(scenario.size(), free_game.size());
+    test_support::save_shot_copy("option-menu-free-game", free_game, w, h);
+    test_support::save_shot_copy("option-menu-scenario", scenario, w, h);
+    const auto at = [w](const std::vector<uint32_t>& px, int x, int y) {
+        return rgb(px[size_t(y) * size_t(w) + size_t(x)]);
+    };
+    const int x = w - 224 + 16 + 10, y1 = h - 312;
+    const auto colour = [](const char* name) { return rgb(writers::end_screen_colour(name)); };
+    EXPECT_EQ(at(free_game, x, y1 + 32 + 16 + 3), colour("optionU"));
+    EXPECT_EQ(at(free_game, x, y1 + 32 + 16 + 35 * 3 + 3), colour("mainU")) << "no restart row";
+    EXPECT_EQ(at(free_game, x, y1 + 32 + 16 + 35 * 5 + 3), colour("contU"));
+    EXPECT_EQ(at(scenario, x, y1 + 16 + 3), colour("optionU"));
+    EXPECT_EQ(at(scenario, x, y1 + 16 + 35 * 3 + 3), colour("restartU"));
+    EXPECT_EQ(at(scenario, x, y1 + 16 + 35 * 6 + 3), colour("contU"));
+}
+
+}  // namespace
