@@ -38,7 +38,7 @@ bool quick_load_allowed() {
 }
 
 bool quick_save_allowed() {
-    if (!game_option_menu.saving_allowed || !option_menu.save_allowed) return false;
+    if (!option_menu.save_allowed) return false;
     if (main_menu.is_shown() || tutorial.is_active()) return false;
     if (set_up_screen_shown() || game.game_over || end_of_month_report.is_shown()) return false;
     if (sys.view_mode == view_modes::place) return false;

@@ -21,6 +21,7 @@
 #include "firm/money/Group.h"
 #include "firm/money/GroupArray.h"
 #include "game/Game.h"
+#include "game/ScenarioRes.h"
 #include "game/calendar/GameClock.h"
 #include "platform/gfx/Device.h"
 #include "platform/system/ByteOrder.h"
@@ -386,11 +387,12 @@ int GameFile::load(int easier_goals) {
     sys.prev_view_mode = int8_t(header.prev_view_mode);
 
     if (is_autosave()) {
-        // An automatic save continues with, or retries, the next scenario;
-        // starting it (with the easier-goal count) comes with the scenario
-        // start.
+        // An automatic save continues with, or retries, the next scenario.
         ++game.scenario;
-        (void)easier_goals;
+        if (game.scenario >= 1 && game.scenario <= scenario_res.get_count()) {
+            game.difficulty = int16_t(easier_goals);
+            game.setup_scenario();
+        }
     }
     return 1;
 }

@@ -59,7 +59,7 @@ class AppFixture : public ::testing::Test {
                           static_cast<Screen*>(&end_of_month_report), static_cast<Screen*>(&win_lose_screen),
                           static_cast<Screen*>(&tutorial_panel), static_cast<Screen*>(&game_option_menu)})
             s->Panel::hide();
-        game_option_menu.saving_allowed = 1;
+        option_menu.allow_save();
         // 1 January 2002, 8:00, as a new game starts.
         game_clock = GameClock();
         game_clock.today = game_clock.start_day = Date::julian_date(2002, 1, 1);

@@ -217,7 +217,7 @@ TEST_F(FrameStep, QuickSaveRefusals) {
         std::function<void()> set;
     };
     const Row rows[] = {
-        {"saving not allowed", [] { game_option_menu.saving_allowed = 0; }},
+        {"saving not allowed", [] { option_menu.forbid_save(); }},
         {"main menu", [] { main_menu.show(); }},
         {"tutorial", [] { tutorial.lesson = 1; }},
         {"sandbox set-up", [] { sand_box_panel.show(); }},

@@ -31,6 +31,7 @@ TEST(KitGameScriptGl, TheGameScriptVisitsAPlaceAndComesBack) {
     int16_t visited_name = -1;
     std::string visited_script;
     int city_frames = 0, hall_frames = 0;
+    int hall_speed = -1;
     KitGame kit;
     kit.leave_intro = false;
     const bool ran = kit.run(
@@ -47,6 +48,7 @@ TEST(KitGameScriptGl, TheGameScriptVisitsAPlaceAndComesBack) {
             if (sys.view_mode == view_modes::place) {
                 if (++hall_frames < 3) return true;
                 hall = KitGame::back_buffer();
+                hall_speed = sys.speed;
                 if (const Place* p = place_view.get_place()) {
                     visited_name = p->name_record;
                     visited_script = p->get_script_name();
@@ -69,7 +71,9 @@ TEST(KitGameScriptGl, TheGameScriptVisitsAPlaceAndComesBack) {
     EXPECT_EQ(visited_script, "SCRIPT\\RPG\\PLACE\\Visit.txt") << "the intro hall with its visit script";
     EXPECT_GT(differing(city_before, hall), w * h / 10) << "the hall is another view";
     EXPECT_GT(differing(hall, city_after), w * h / 10);
-    EXPECT_EQ(sys.speed, 1) << "the script's faster speed restored";
+    // Read in the hall: back in the city the script starts over and speeds
+    // the game up again.
+    EXPECT_EQ(hall_speed, 1) << "the script's faster speed restored";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "GameWorld.h"
 #include "core/values/Date.h"
+#include "game/EndCond.h"
 #include "firm/FirmArray.h"
 #include "firm/food/FoodMenuArray.h"
 #include "firm/money/FranchiseArray.h"
@@ -192,8 +193,16 @@ TEST_F(GameClockTest, MonthlyScreensOnlyWhileTheGameRunsWithoutALesson) {
         game.result = c.result;
         game.scenario = c.scenario;
         tutorial.lesson = c.lesson;
+        // One goal the month's check does not meet, so the scenario goes on.
+        game.free_lists();
+        game.goal_list = new EndCond[1];
+        game.goal_list[0].set(53, 1.0f, 0, 0, 0);
+        game.goal_count = 1;
+        game.deadline = Date::julian_date(2010, 1, 1);
         game_clock.init(2002, 4, 30);
         game_clock.next_day();
+        game.free_lists();
+        game.deadline = 0;
         EXPECT_EQ(end_of_month_report.is_shown(), c.report) << c.what;
         EXPECT_EQ(win_lose_screen.is_shown(), c.progress) << c.what;
         if (c.progress) {

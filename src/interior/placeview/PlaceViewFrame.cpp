@@ -69,6 +69,7 @@ void draw_pass_b(uint8_t layer) {
     rt_popup_window.draw(layer);
     second_popup_window.draw(layer);
     game_option_menu.draw(layer);
+    option_menu.draw_top(layer);
 }
 
 void draw_pass_c(uint8_t layer) {

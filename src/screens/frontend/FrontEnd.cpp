@@ -11,15 +11,3 @@ int Demo_S::deinit() {
     return 1;
 }
 
-void WinLosIn::show(int r, int f) {
-    result = r;
-    form = f;
-    Screen::show();
-    game_clock.stop();
-}
-
-void WinLosIn::hide() {
-    const bool was_shown = is_shown();
-    Screen::hide();
-    if (was_shown) game_clock.start();
-}

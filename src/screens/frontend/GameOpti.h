@@ -90,9 +90,6 @@ class GameOpti : public Screen {
     HScrollBar& get_slider(int n);  // 0 draw distance, 1 brightness, 2 sound, 3 music, 4 scroll speed
     Button& get_radio(int n);       // the 8 option radios, then the 3 help-mode radios
 
-    // The quick save's permission while the window is up.
-    uint8_t saving_allowed = 1;
-
   private:
     struct Row {
         Button button;

@@ -263,6 +263,7 @@ void CityView::close_interfaces(bool restaurant, bool map, bool dialog) {
         &message_panel,
         &item_detail_panel,
         &adventure_panel,
+        &option_menu,
     };
     for (Screen* s : screens)
         if (s->is_shown()) s->hide();

@@ -146,6 +146,8 @@ void draw_pass_b(uint8_t layer) {
 // Pass C: the game's pop-up window and the dialogue box.
 void draw_pass_c(uint8_t layer) {
     sand_box_panel.draw_dropdown(layer);
+    option_menu.draw_top(layer);
+    win_lose_screen.draw_top(layer);
     rt_popup_window.draw(layer);
     dialog_system.draw(layer);
 }
