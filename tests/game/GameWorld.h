@@ -66,7 +66,7 @@ class GameWorld : public ::testing::Test {
         game.scenario = 0;
         tutorial.lesson = 0;
         for (Screen* s : {static_cast<Screen*>(&end_of_month_report), static_cast<Screen*>(&win_lose_screen),
-                          &main_menu, &sand_box_panel, &credits_screen, &demo_screen})
+                          static_cast<Screen*>(&main_menu), &sand_box_panel, &credits_screen, &demo_screen})
             s->Panel::hide();
         player = group_array.add_group(Group::type_player, "You");
         rival = group_array.add_group(3, "Rival");
