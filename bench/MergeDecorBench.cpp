@@ -2,7 +2,8 @@
 // each) of a city into one model file under its automatic name, placing the
 // merged decoration and its actor: `merge_100_decor` times the whole
 // command; `plain_write_same_bytes` only writes the bytes of the file it
-// made through the same complete write (temporary file, rename), so the
+// made through the same complete write (temporary file, rename) into the
+// same state (no file of that name yet, the same pause each time), so the
 // ratio between them is what collecting, transforming, sharing materials and
 // the decoration bookkeeping add to the file write. Both are printed beside
 // the 20 ms frame; the command runs on a key press, so the target is under
@@ -105,7 +106,8 @@ struct World {
     void reset() {
         for (int n = city->get_decor_count(); n >= 1; --n)
             if (Decor* d = city->get_decor(n)) {
-                if (d->actor_id && CityView::actor_list.get(d->actor_id)) city_view.clear_actor_link(d->actor_id);
+                if (d->actor_id && CityView::actor_list.get(d->actor_id))
+                    city_view.clear_actor_link(d->actor_id);
                 decor_array.remove_decor(d->id);
             }
         std::remove(plat::resolve_path(merged_name).c_str());
@@ -150,7 +152,14 @@ void plain_write_same_bytes(benchmark::State& state) {
         state.SkipWithError("nothing was written");
         return;
     }
-    for (auto _ : state) benchmark::DoNotOptimize(write_whole_file(merged_name, bytes));
+    // As the command finds it: no file of that name yet (the pause as on its side).
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::remove(plat::resolve_path(merged_name).c_str());
+        plat::forget_path_cache();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(write_whole_file(merged_name, bytes));
+    }
     state.counters["bytes"] = double(bytes.size());
 }
 
@@ -164,8 +173,10 @@ int main(int argc, char** argv) {
     RunTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double merge = reporter.time("merge_100_decor"), write = reporter.time("plain_write_same_bytes");
-    std::printf("\nsave_decor_as_model of %d decorations: %.3f ms, %.1f %% of a %.0f ms frame (target under one frame)\n",
-                decor_count, merge, merge / frame_ms * 100.0, frame_ms);
+    std::printf(
+        "\nsave_decor_as_model of %d decorations: %.3f ms, %.1f %% of a %.0f ms frame (target under one "
+        "frame)\n",
+        decor_count, merge, merge / frame_ms * 100.0, frame_ms);
     std::printf("  plain write of the same bytes:      %.3f ms; merge / plain write = %.1f\n", write,
                 write > 0 ? merge / write : 0.0);
     benchmark::Shutdown();

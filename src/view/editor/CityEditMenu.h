@@ -14,7 +14,7 @@ class EditMenuItem;
 namespace plat {
 class SaveFormInput;
 struct FileFilter;
-}
+}  // namespace plat
 
 // A command started from a menu item.
 using EditCommand = void (*)(EditMenuItem* item);

@@ -53,10 +53,15 @@ struct DecorTool {
 
 DecorTool tool_of(int32_t selector) {
     if (selector == 0)
-        return DecorTool{city_view.decor_preview_info, city_view.decor_preview, city_view.edit_decor_z,
-                         city_view.edit_decor_angle, city_view, true};
+        return DecorTool{city_view.decor_preview_info,
+                         city_view.decor_preview,
+                         city_view.edit_decor_z,
+                         city_view.edit_decor_angle,
+                         city_view,
+                         true};
     PlaceEditMembers& m = place_edit_members();
-    return DecorTool{m.edit_decor_info, m.edit_decor_cursor, m.edit_decor_z, m.edit_decor_angle, place_view, false};
+    return DecorTool{m.edit_decor_info,  m.edit_decor_cursor, m.edit_decor_z,
+                     m.edit_decor_angle, place_view,          false};
 }
 
 int32_t selector_of(const EditMenuItem* item) {
@@ -159,8 +164,8 @@ int16_t shadow_palette_record(int px, int py) {
     int16_t found = 0;
     for (int n = 1; n <= shadow_res.count(); ++n) {
         const ShadowInfo* r = shadow_res.get(n);
-        if (float(r->left) * s <= float(px) && float(px) <= float(r->right) * s && float(r->top) * s <= float(py) &&
-            float(py) <= float(r->bottom) * s)
+        if (float(r->left) * s <= float(px) && float(px) <= float(r->right) * s &&
+            float(r->top) * s <= float(py) && float(py) <= float(r->bottom) * s)
             found = r->id;
     }
     return found;
@@ -348,7 +353,8 @@ void load_particle_script(EditMenuItem*) {
     dialog.filter_pattern = "*.TXT";
     std::string path;
     if (!choose_game_file(dialog, path)) return;
-    Actor* a = city_view.edit_particle_actor ? BaseView::actor_list.get(city_view.edit_particle_actor) : nullptr;
+    Actor* a =
+        city_view.edit_particle_actor ? BaseView::actor_list.get(city_view.edit_particle_actor) : nullptr;
     ParticleEmitter* emitter = a ? a->get_emitter() : nullptr;
     if (!emitter) return;
     std::vector<uint8_t> text = File::read_whole(path.c_str());

@@ -22,8 +22,8 @@ struct DecorHost {
     Decor* get(int n) const { return city ? city->get_decor(n) : place ? place->get_decor(n) : nullptr; }
     // A new decoration of the model: in the city (floor 0) or on the place (city 0).
     Decor* add(DecorInfo* info) const {
-        const int32_t id = city ? decor_array.add_decor(city->id, 0, info)
-                                : decor_array.add_decor(0, place->id, info);
+        const int32_t id =
+            city ? decor_array.add_decor(city->id, 0, info) : decor_array.add_decor(0, place->id, info);
         return decor_array.get(id);
     }
     // The decoration's actor when it still stands in the view's list.

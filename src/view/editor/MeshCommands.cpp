@@ -160,7 +160,8 @@ void save_building_mesh(EditMenuItem* item) {
         path = first_free_name(model_folder, 8, ".BDM", 99999999);
         if (path.empty()) return;
     } else {
-        static const plat::FileFilter filters[2] = {{"Building Mesh (*.BDM)", "*.BDM"}, {"SMO (*.SMO)", "*.SMO"}};
+        static const plat::FileFilter filters[2] = {{"Building Mesh (*.BDM)", "*.BDM"},
+                                                    {"SMO (*.SMO)", "*.SMO"}};
         int kind = 1;
         EditorFileDialog dialog;
         dialog.title = "(^_^) Save building mesh (^_^)";
@@ -229,7 +230,8 @@ void delete_faces(EditMenuItem* item) {
 void toggle_faces_behind(EditMenuItem*) {
     city_view.edit_mesh_show_back = city_view.edit_mesh_show_back ? 0 : 1;
     if (has_faces()) city_view.drop_mesh_preview();
-    city_edit_menu.message(city_view.edit_mesh_show_back ? "Faces behind are shown." : "Faces behind are hidden.");
+    city_edit_menu.message(city_view.edit_mesh_show_back ? "Faces behind are shown."
+                                                         : "Faces behind are hidden.");
 }
 
 void toggle_45_faces(EditMenuItem*) {

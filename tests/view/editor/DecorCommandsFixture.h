@@ -126,7 +126,9 @@ class DecorCommandsFixture : public EditorToolFixture {
     }
     Actor* actor_of(const Decor* d) const { return CityView::actor_list.get(d->actor_id); }
     int decor_count() const { return city->get_decor_count(); }
-    static EditMenuItem item(int32_t selector) { return EditMenuItem("", "", "", selector, "", nullptr, nullptr); }
+    static EditMenuItem item(int32_t selector) {
+        return EditMenuItem("", "", "", selector, "", nullptr, nullptr);
+    }
     void answer(const std::string& path, int filter = 1) { chooser_script.answers.push_back({path, filter}); }
     bool has_message(const std::string& text) const {
         for (const std::string& m : host.messages)

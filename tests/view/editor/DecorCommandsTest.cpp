@@ -207,8 +207,9 @@ TEST_F(DecorCommandsTest, TwoModelsRefuseOneTexture) {
     add_decor(lamp, 500, 100, 0, false);  // not selected: not compared
     answer("TEXTURE/STONE.TGA");
     set_decor_texture(&on_city);
-    EXPECT_EQ(host.messages, (std::vector<std::string>{
-                                 "Not all selected decor use the same file, unable to change texture~!!"}));
+    EXPECT_EQ(
+        host.messages,
+        (std::vector<std::string>{"Not all selected decor use the same file, unable to change texture~!!"}));
     EXPECT_TRUE(chooser_script.titles.empty());
     EXPECT_EQ(a->get_texture_count() + b->get_texture_count(), 0);
     EXPECT_NE(actor_of(a), nullptr);

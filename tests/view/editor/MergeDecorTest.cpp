@@ -78,8 +78,8 @@ TEST_F(MergeDecorTest, DifferentMaterialsStayApartAndAnIdentityPoseIsCopiedAsItI
     DecorInfo* a = model("BOXA", box_model(100, 0x00FF0000u));
     DecorInfo* b = model("BOXB", box_model(100, 0x0000FF00u));
     ASSERT_TRUE(a && b);
-    add_decor(a, 0, 0, 0);       // identity world matrix, after ...
-    add_decor(b, 500, 0, 0);     // ... one that needs moving (collected first)
+    add_decor(a, 0, 0, 0);    // identity world matrix, after ...
+    add_decor(b, 500, 0, 0);  // ... one that needs moving (collected first)
     EditMenuItem automatic = item(2);
     save_decor_as_model(&automatic);
     std::unique_ptr<Plane> mesh = read_model("MODEL\\EXTERIOR\\DECOR\\0000000s.SMO");

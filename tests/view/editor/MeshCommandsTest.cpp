@@ -99,7 +99,8 @@ TEST_F(MeshCommandsTest, NothingToSaveWritesNothing) {
     save_building_mesh(&automatic);
     add_face(0);  // faces, but no preview yet
     save_building_mesh(&automatic);
-    EXPECT_EQ(host.messages, (std::vector<std::string>{"There is nothing to save.", "There is nothing to save."}));
+    EXPECT_EQ(host.messages,
+              (std::vector<std::string>{"There is nothing to save.", "There is nothing to save."}));
     EXPECT_TRUE(std::filesystem::is_empty(folder->path("MODEL/EXTERIOR/DECOR")));
 }
 
@@ -165,7 +166,8 @@ TEST_F(MeshCommandsTest, TheChoosersSecondFilterSavesAStaticModelAndKeepsEditing
     testing::internal::CaptureStderr();
     save_building_mesh(&place);
     const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_NE(said.find("Error writing file: \"MODEL\\EXTERIOR\\NOWHERE\\Wall.BDM\""), std::string::npos) << said;
+    EXPECT_NE(said.find("Error writing file: \"MODEL\\EXTERIOR\\NOWHERE\\Wall.BDM\""), std::string::npos)
+        << said;
     EXPECT_EQ(faces(), 1);
     EXPECT_EQ(decor_count(), 0);
 }
