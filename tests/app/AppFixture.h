@@ -53,7 +53,7 @@ class AppFixture : public ::testing::Test {
         present_hold = 0;
         dev_keys = 0;
 
-        for (Screen* s : {&main_menu, &sand_box_panel, &credits_screen, &demo_screen,
+        for (Screen* s : {static_cast<Screen*>(&main_menu), &sand_box_panel, &credits_screen, &demo_screen,
                           static_cast<Screen*>(&end_of_month_report), static_cast<Screen*>(&win_lose_screen),
                           static_cast<Screen*>(&tutorial_panel), static_cast<Screen*>(&game_option_menu)})
             s->Panel::hide();

@@ -380,7 +380,7 @@ TEST_F(MonthlyCheckTest, MonthStepShiftsTheScoreHistoryAndChecksOutsideTheFrontE
     EXPECT_FLOAT_EQ(game.goal_score_history[118], 119);
     EXPECT_FLOAT_EQ(game.goal_score_history[119], 12.5f) << "this month's weighted score";
     expect_screen(1, "checked");
-    for (Screen* s : {&main_menu, &sand_box_panel, &credits_screen, &demo_screen}) {
+    for (Screen* s : {static_cast<Screen*>(&main_menu), &sand_box_panel, &credits_screen, &demo_screen}) {
         s->Panel::show();
         game.month_step();
         EXPECT_FALSE(win_lose_screen.is_shown()) << "no check while a front-end screen shows";
