@@ -79,7 +79,7 @@ DecorInfo* choose_model(char (&remembered)[EditorHost::text_size]) {
     dialog.filters = filters;
     dialog.filter_count = 2;
     std::string path;
-    if (!choose_game_file(dialog, path)) return nullptr;
+    if (!choose_game_file(dialog, path) || !editor_decor::lies_in(path, "MODEL\\")) return nullptr;
     const size_t slash = path.find_last_of('\\');
     const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
     const std::string name = file_base_name(path);
@@ -300,7 +300,7 @@ void set_decor_texture(EditMenuItem* item) {
     dialog.filter_count = int(filters.size());
     dialog.chosen_filter = &picked;
     std::string path;
-    if (!choose_game_file(dialog, path)) return;
+    if (!choose_game_file(dialog, path) || !editor_decor::lies_in(path, "TEXTURE\\")) return;
     if (picked < 1 || picked > int(filters.size())) return;
     const std::string old_name = filters[size_t(picked - 1)].label;
     const std::string new_name = file_base_name(path);

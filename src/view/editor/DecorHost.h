@@ -2,7 +2,11 @@
 // in the city view or of the place shown in the place view, with the view
 // that holds their actors.
 #pragma once
+#include <strings.h>
+
 #include <cstdint>
+#include <cstring>
+#include <string>
 
 #include "city/City.h"
 #include "city/decor/DecorArray.h"
@@ -55,6 +59,13 @@ inline DecorHost city_host() {
 }
 inline DecorHost place_host() {
     return DecorHost{nullptr, place_view.get_place(), &place_view};
+}
+
+// A chosen game path below that folder ("MODEL\\", "TEXTURE\\"; case
+// ignored): where the model and texture commands take and write files.
+inline bool lies_in(const std::string& game_path, const char* folder) {
+    const size_t n = std::strlen(folder);
+    return game_path.size() > n && strncasecmp(game_path.c_str(), folder, n) == 0;
 }
 
 }  // namespace editor_decor

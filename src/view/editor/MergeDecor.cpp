@@ -149,7 +149,7 @@ void save_decor_as_model(EditMenuItem* item) {
         dialog.filter_pattern = "*.SMO";
         dialog.default_extension = "SMO";
         dialog.flags = EditorFileDialog::save_flags;
-        if (!choose_game_file(dialog, path)) return;
+        if (!choose_game_file(dialog, path) || !editor_decor::lies_in(path, "MODEL\\")) return;
     }
 
     std::vector<Decor*> work;

@@ -21,6 +21,7 @@
 #include "view/city/CityView.h"
 #include "view/editor/CityCommands.h"
 #include "view/editor/CityEditMenu.h"
+#include "view/editor/DecorHost.h"
 #include "view/editor/EditorTools.h"
 
 namespace {
@@ -115,7 +116,7 @@ void open_building_mesh(EditMenuItem*) {
     dialog.filter_label = "Building Mesh (*.BDM)";
     dialog.filter_pattern = "*.BDM";
     std::string path;
-    if (!choose_game_file(dialog, path)) return;
+    if (!choose_game_file(dialog, path) || !editor_decor::lies_in(path, "MODEL\\")) return;
 
     // Read whole first: a file that cannot be read leaves the editing as it was.
     BuildingMesh read;
@@ -171,7 +172,7 @@ void save_building_mesh(EditMenuItem* item) {
         dialog.chosen_filter = &kind;
         dialog.default_extension = "BDM";
         dialog.flags = EditorFileDialog::save_flags;
-        if (!choose_game_file(dialog, path)) return;
+        if (!choose_game_file(dialog, path) || !editor_decor::lies_in(path, "MODEL\\")) return;
         as_model = kind == 2;
     }
     BoundBox bounds;
@@ -251,7 +252,7 @@ void choose_face_texture(EditMenuItem*) {
     dialog.filters = filters;
     dialog.filter_count = 2;
     std::string path;
-    if (!choose_game_file(dialog, path)) return;
+    if (!choose_game_file(dialog, path) || !editor_decor::lies_in(path, "TEXTURE\\")) return;
     const std::string name = file_base_name(path);
     if (name.empty() || name.size() >= size_t(BuildingMeshFace::texture_size)) return;
     city_edit_menu.set_palette(name.c_str(), on_face_palette_click, 0.5f);

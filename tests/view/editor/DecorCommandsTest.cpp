@@ -59,10 +59,14 @@ TEST_F(DecorCommandsTest, ChoosingAModelSwapsThePreviewKeepingItsPose) {
     EXPECT_EQ(chooser_script.titles.back(), "(^_^) Load SMO / BDM (^_^)");
     EXPECT_EQ(chooser_script.folders.back(), "MODEL\\EXTERIOR\\DECOR\\");
 
-    answer("/elsewhere/LAMP.SMO");  // outside the game's folder: as a cancel
-    choose_decor_model(&on_city);
-    EXPECT_EQ(view.decor_preview_info, bench);
-    EXPECT_EQ(view.decor_preview, first);
+    // Outside the game's folder, or outside its model folder: as a cancel.
+    folder->write("TEXTURE/LAMP.SMO", {});
+    for (const char* elsewhere : {"/elsewhere/LAMP.SMO", "TEXTURE/LAMP.SMO", "../LAMP.SMO"}) {
+        answer(elsewhere);
+        choose_decor_model(&on_city);
+        EXPECT_EQ(view.decor_preview_info, bench) << elsewhere;
+        EXPECT_EQ(view.decor_preview, first) << elsewhere;
+    }
 
     answer("MODEL/EXTERIOR/DECOR/LAMP.SMO");
     const int16_t refs = lamp->ref_count;
