@@ -31,6 +31,7 @@ class FileView : public ChooserClient {
         folder = fs::absolute(r.folder.empty() ? fs::path(".") : fs::path(r.folder), ec).lexically_normal();
         if (ec || !fs::is_directory(folder, ec)) folder = fs::current_path(ec);
         fill();
+        if (r.chosen_filter) *r.chosen_filter = filter;
     }
     std::string* get_edit_text() override { return typed; }
     const fs::path& get_folder() const { return folder; }
@@ -53,6 +54,7 @@ class FileView : public ChooserClient {
         }
         if (index < request.filter_count) {
             filter = index;
+            if (request.chosen_filter) *request.chosen_filter = filter;
         } else if (index == request.filter_count) {
             folder = folder.parent_path();
         } else {

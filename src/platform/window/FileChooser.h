@@ -21,6 +21,8 @@ struct OpenFileRequest {
     std::string name;    // file name proposed (selected when present)
     const FileFilter* filters = nullptr;
     int filter_count = 0;  // the first is selected
+    // When set, receives the 0-based filter shown when the chooser closes.
+    int* chosen_filter = nullptr;
 };
 
 // 1 with the chosen file's full host path in `chosen`; 0 on cancel. Without

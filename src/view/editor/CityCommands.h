@@ -4,6 +4,7 @@
 // (selector and prompt) and reports through `city_edit_menu`.
 #pragma once
 #include <cstdint>
+#include <string>
 
 class EditMenuItem;
 
@@ -154,3 +155,53 @@ void turn_camera_round(EditMenuItem* item);
 void save_scene_script(EditMenuItem* item);
 void save_floor_map(EditMenuItem* item);
 void save_camera_line(EditMenuItem* item);
+
+// ---- Decorations (DecorCommands.cpp): selector 0 the city view's shown
+// city, any other the place view's shown place (the shadow palette: 1). ----
+void choose_decor_model(EditMenuItem* item);
+// The answer in degrees becomes the preview's turn in radians.
+void set_decor_angle(EditMenuItem* item);
+void set_decor_height(EditMenuItem* item);
+void delete_all_decor(EditMenuItem* item);
+void delete_selected_decor(EditMenuItem* item);
+void unselect_all_decor(EditMenuItem* item);
+void replace_decor_model(EditMenuItem* item);
+// Only when every selected decoration uses one model.
+void set_decor_texture(EditMenuItem* item);
+void set_shadow_width(EditMenuItem* item);
+void set_shadow_height(EditMenuItem* item);
+void remove_shadow(EditMenuItem* item);
+void open_shadow_palette(EditMenuItem* item);
+void load_particle_script(EditMenuItem* item);
+// The shadow record under the point (px, py) of the half-size palette, the
+// last that holds it; 0 for none.
+int16_t shadow_palette_record(int px, int py);
+
+// ---- Merging (MergeDecor.cpp) ----
+// Selector below 3 the shown city, else the shown place; even: the first
+// free "MODEL\EXTERIOR\DECOR\%07ds.SMO", odd: a save dialog. The selected
+// decorations become one model file and one decoration of it, only once
+// the file is written whole.
+void save_decor_as_model(EditMenuItem* item);
+// prefix + i printed with `digits` digits + suffix for the first i from 0
+// to limit naming no file; empty when all exist.
+std::string first_free_name(const char* prefix, int digits, const char* suffix, int64_t limit);
+
+// ---- Building meshes (MeshCommands.cpp): the city view's edit_mesh ----
+void set_mesh_tool(EditMenuItem* item);
+// An unreadable file is told and changes nothing.
+void open_building_mesh(EditMenuItem* item);
+// Selector 0: a chosen name; 1: a chosen name, then placed; 2: the first
+// free "%08d.BDM", then placed. A failed write keeps the editing.
+void save_building_mesh(EditMenuItem* item);
+// Selector -1 toggle, 0 none, 1 all.
+void select_faces(EditMenuItem* item);
+void rotate_selected_faces(EditMenuItem* item);
+// Selector 0 every face, else the selected ones.
+void delete_faces(EditMenuItem* item);
+void toggle_faces_behind(EditMenuItem* item);
+void toggle_45_faces(EditMenuItem* item);
+void choose_face_texture(EditMenuItem* item);
+void colour_selected_faces(EditMenuItem* item);
+// The 128-pixel column of the full texture under x = px of the half-size palette.
+int face_palette_tile(int px);

@@ -163,23 +163,30 @@ plat::SaveFormInput* save_input = nullptr;
 
 int choose_with_platform(const EditorFileDialog& dialog, std::string& chosen) {
     const plat::FileFilter filter = {dialog.filter_label, dialog.filter_pattern};
-    if (dialog.flags & EditorFileDialog::create_prompt) {
-        plat::SaveFileRequest request;
+    const bool listed = dialog.filters && dialog.filter_count > 0;
+    int shown_filter = 0;
+    auto fill = [&](plat::OpenFileRequest& request) {
         request.title = dialog.title;
         request.folder = plat::resolve_path(dialog.folder);
-        request.filters = &filter;
-        request.filter_count = 1;
+        request.filters = listed ? dialog.filters : &filter;
+        request.filter_count = listed ? dialog.filter_count : 1;
+        request.chosen_filter = &shown_filter;
+    };
+    int picked = 0;
+    if (dialog.flags & EditorFileDialog::create_prompt) {
+        plat::SaveFileRequest request;
+        fill(request);
         request.default_extension = dialog.default_extension;
         request.overwrite_prompt = (dialog.flags & EditorFileDialog::overwrite_prompt) != 0;
-        if (save_input) return plat::run_save_form(request, *save_input, chosen) == 1 ? 1 : 0;
-        return plat::choose_save_file(sys.window, request, chosen) == 1 ? 1 : 0;
+        picked = (save_input ? plat::run_save_form(request, *save_input, chosen)
+                             : plat::choose_save_file(sys.window, request, chosen)) == 1;
+    } else {
+        plat::OpenFileRequest request;
+        fill(request);
+        picked = plat::choose_open_file(sys.window, request, chosen) == 1;
     }
-    plat::OpenFileRequest request;
-    request.title = dialog.title;
-    request.folder = plat::resolve_path(dialog.folder);
-    request.filters = &filter;
-    request.filter_count = 1;
-    return plat::choose_open_file(sys.window, request, chosen) == 1 ? 1 : 0;
+    if (dialog.chosen_filter) *dialog.chosen_filter = shown_filter + 1;
+    return picked ? 1 : 0;
 }
 
 EditorFileDialog::Chooser chooser = choose_with_platform;

@@ -13,7 +13,8 @@
 class EditMenuItem;
 namespace plat {
 class SaveFormInput;
-}
+struct FileFilter;
+}  // namespace plat
 
 // A command started from a menu item.
 using EditCommand = void (*)(EditMenuItem* item);
@@ -183,6 +184,14 @@ struct EditorFileDialog {
     const char* filter_pattern = "*.*";
     const char* default_extension = "";
     uint32_t flags = open_flags;
+
+    // ---- Several filters and the one left selected (decoration and mesh commands) ----
+    // When set, these pairs instead of filter_label / filter_pattern.
+    const plat::FileFilter* filters = nullptr;
+    int filter_count = 0;
+    // When set, receives the 1-based number of the filter the chooser was
+    // left on (1 when it cannot tell).
+    int* chosen_filter = nullptr;
 
     // The chooser, replaceable by tests: 1 with the host path in `chosen`.
     using Chooser = int (*)(const EditorFileDialog& dialog, std::string& chosen);

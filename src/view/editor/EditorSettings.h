@@ -6,6 +6,7 @@
 
 class Actor;
 class EditMenuItem;
+struct DecorInfo;
 
 // The place view's editor members; the place view keeps one and puts it to
 // its defaults when it initialises.
@@ -25,6 +26,9 @@ struct PlaceEditMembers {
     float edit_decor_step = 0, edit_decor_z = 0, edit_decor_angle = 0;
     Actor* edit_decor_selected = nullptr;
     float camera_pair[6] = {};  // target x, y, z, then eye x, y, z
+    // ---- The decoration commands' model (one reference held) and its preview actor ----
+    DecorInfo* edit_decor_info = nullptr;
+    int32_t edit_decor_cursor = 0;
 };
 
 // The members the settings commands reach in the place view; the place
