@@ -113,6 +113,10 @@ void run_frame() {
     sys.now += frame_ms;
     loop_clock = sys.now;
     sys.process();
+    // A player reads the month's report and the monthly progress box and
+    // closes them; the clock waits while either is shown.
+    if (end_of_month_report.is_shown()) end_of_month_report.hide();
+    if (win_lose_screen.is_shown() && win_lose_screen.form == 2) win_lose_screen.hide();
     quiet_device_log();
 }
 

@@ -272,7 +272,7 @@ bool GameClock::read(const uint8_t in[record_size]) {
     *this = c;
     // A game loaded into a program that has begun none has not read the
     // clock's parameters yet; without them time would stand still.
-    read_constants();
+    if (speed == 0 && game_play_res.find_key("PROGAME", "PROSPEED")) read_constants();
     real_start = real_seconds();
     start();
     return true;

@@ -207,7 +207,11 @@ void Credits::show() {
 }
 
 void Credits::hide() {
+    // Only a shown screen gives the title, the bars and the game back: a
+    // hide of every screen (closing, tests) must not resume a paused game.
+    const bool was_shown = is_shown();
     Screen::hide();
+    if (!was_shown) return;
     // The character's model may be released while the screen is hidden.
     remove_record_actors();
     main_menu.prepare();
