@@ -157,6 +157,7 @@ const std::string scenario2 = crlf({
     "",
     "Winning conditions",
     "Restaurants=2",
+    "Income=1500",
     "Golden Ladle+3,100",
     "<end>",
     "",
