@@ -135,8 +135,8 @@ TEST(EndScreenGl, OptionMenuRowsAtTheirPixels) {
 namespace {
 
 // Retry and easier goal on the kit: scenario 1 starts the campaign again
-// with the count of easier goals at 0 or one more; scenario 2 loads the
-// automatic save written at the end of scenario 1, three times easier. The
+// with the count of easier goals at 0 or one more; scenario 3 loads the
+// automatic save written at the end of scenario 2, three times easier. The
 // automatic save is written at speed 1 and the paused clock is put back.
 TEST(EndScreenGl, RetryAndEasierGoalsRestartOrLoadTheAutomaticSave) {
     struct Step {
@@ -160,8 +160,8 @@ TEST(EndScreenGl, RetryAndEasierGoalsRestartOrLoadTheAutomaticSave) {
                 campaign.push_back({game.scenario, game.difficulty});
             }
 
-            // The end of scenario 1, paused at speed 3.
-            game.scenario = 1;
+            // The end of scenario 2, paused at speed 3.
+            game.scenario = 2;
             sys.set_speed(3, false);
             sys.pause();
             game_file_array.autosave();
@@ -170,7 +170,7 @@ TEST(EndScreenGl, RetryAndEasierGoalsRestartOrLoadTheAutomaticSave) {
             running_after_save = sys.running;
             autosave_found = game_file_array.find(GameFile::autosave_file) != nullptr;
 
-            game.scenario = 2;
+            game.scenario = 3;
             game.difficulty = 0;
             autosave_name[0] = '\0';
             for (int n = 0; n < 3; ++n) {
@@ -196,7 +196,7 @@ TEST(EndScreenGl, RetryAndEasierGoalsRestartOrLoadTheAutomaticSave) {
     EXPECT_EQ(running_after_save, 0) << "the pause put back";
     ASSERT_EQ(loaded.size(), 3u) << "each easier goal loads SAVE\\ZMAUTO.SAV";
     for (size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(loaded[i].scenario_after, 2) << i;
+        EXPECT_EQ(loaded[i].scenario_after, 3) << i;
         EXPECT_EQ(loaded[i].difficulty_after, int16_t(i + 1)) << "load " << i;
     }
     EXPECT_EQ(speed_after_load, 1) << "the save holds speed 1";

@@ -955,7 +955,7 @@ TEST_F(GameStartupTest, KitGameRunsItsGoalStepAndTheDriftAtTheMonthChange) {
     game.load_resources();
     ASSERT_EQ(end_cond_res.count(), 52);
     EXPECT_EQ(end_cond_res.find_type("Golden Ladle"), 24);
-    ASSERT_EQ(scenario_res.get_count(), 2);
+    ASSERT_EQ(scenario_res.get_count(), 3);
     const Scenario& first = *scenario_res.get_scenario(1);
     ASSERT_EQ(first.cities.size(), 1u);
     EXPECT_EQ(first.cities[0].city, city_res.find_city("PARIS"));
