@@ -955,7 +955,7 @@ TEST_F(GameStartupTest, KitGameRunsItsGoalStepAndTheDriftAtTheMonthChange) {
     game.load_resources();
     ASSERT_EQ(end_cond_res.count(), 52);
     EXPECT_EQ(end_cond_res.find_type("Golden Ladle"), 24);
-    ASSERT_EQ(scenario_res.get_count(), 2);
+    ASSERT_EQ(scenario_res.get_count(), 3);
     const Scenario& first = *scenario_res.get_scenario(1);
     ASSERT_EQ(first.cities.size(), 1u);
     EXPECT_EQ(first.cities[0].city, city_res.find_city("PARIS"));
@@ -967,6 +967,10 @@ TEST_F(GameStartupTest, KitGameRunsItsGoalStepAndTheDriftAtTheMonthChange) {
     EXPECT_EQ(first.goals2[0].restaurant, restaurant_name_res.find_name("Chez Armand"));
     EXPECT_NE(first.goals2[0].restaurant, 0);
     EXPECT_EQ(scenario_res.get_scenario(2)->year, -1);
+    const std::vector<ScenarioGoal>& second = scenario_res.get_scenario(2)->goals;
+    ASSERT_EQ(second.size(), 3u);
+    EXPECT_EQ(second[1].type, 7) << "a money goal";
+    EXPECT_FLOAT_EQ(second[1].threshold, 1500);
 
     game.new_game();
     main_menu.Panel::hide();

@@ -8,9 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "core/data/GameSet.h"
 #include "core/text/TxtRes.h"
 #include "core/values/Date.h"
 #include "game/EndCond.h"
+#include "game/calendar/AwardArray.h"
+#include "game/calendar/AwardRes.h"
+#include "game/characters/RestaurantNameRes.h"
 #include "game/Game.h"
 #include "game/Tutorial.h"
 #include "save/GameFile.h"
@@ -301,6 +305,34 @@ TEST_F(EndScreenTextsTest, RowTextsByType) {
     EXPECT_EQ(met.status_colour.get_value(), 0xFF00FFFFu) << "yellow";
     const GoalRowTexts unknown = goal_row_texts(cond(9, 2.0f, 999), levels);
     EXPECT_EQ(unknown.heading, "") << "a restaurant number the table lacks names nothing";
+}
+
+TEST_F(EndScreenTextsTest, RestaurantHeadingAndTheContestsRedText) {
+    restaurant_name_res.init();
+    game_set.init();
+    game_set.open_set(game_set.find_set("STD"));
+    award_res.init();
+    ASSERT_GT(award_res.get_count(), 0);
+    const char* levels[3] = {"Easy", "Normal", "Hard"};
+    const int record = restaurant_name_res.find_name("La Cosa Nostra");
+    ASSERT_GT(record, 0);
+    EXPECT_EQ(goal_row_texts(cond(9, 2.0f, int16_t(record)), levels).heading, "La Cosa Nostra:");
+    EXPECT_EQ(goal_row_texts(cond(23, 1.0f, int16_t(record)), levels).heading, "") << "one line, no heading";
+
+    const GoalRowTexts before = goal_row_texts(cond(50, 1.0f), levels);
+    EXPECT_EQ(before.status, "Not yet");
+    EXPECT_EQ(before.status_colour.get_value(), 0xFFFFFFFFu) << "white";
+    ASSERT_NE(award_array.add_award_by_name("American Local Cooking Contest 11"), 0);
+    const GoalRowTexts lost = goal_row_texts(cond(50, 1.0f), levels);
+    EXPECT_NE(lost.status, "Not yet");
+    EXPECT_FALSE(lost.status.empty());
+    EXPECT_EQ(lost.status_colour.get_value(), 0xFF0000FFu) << "red";
+    EXPECT_EQ(goal_row_texts(cond(51, 1.0f), levels).status_colour.get_value(), 0xFFFFFFFFu)
+        << "only type 50 turns red";
+    award_array.deinit();
+    award_res.deinit();
+    game_set.deinit();
+    restaurant_name_res.deinit();
 }
 
 TEST_F(EndScreensTest, MusicStartsOnTheFirstDrawAfterTheReport) {

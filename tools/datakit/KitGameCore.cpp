@@ -73,6 +73,7 @@ Bytes make_award_table() {
     w.row({"Golden Ladle2", "Gold ladle of the cooking contest, second rank"});
     w.row({"Golden Ladle3", "Gold ladle of the cooking contest, third rank"});
     w.row({"Best  Newcomer", "The city's   best new restaurant"});
+    w.row({"American Local Cooking Contest 11", "Winner of the local cooking contest"});
     return w.bytes();
 }
 

@@ -1,4 +1,4 @@
-// The goals of a game: the condition types ("ECOND", all 52) and the two
+// The goals of a game: the condition types ("ECOND", all 52) and the three
 // scenarios of RESOURCE\SCENARIO.RES.
 #include <string>
 #include <vector>
@@ -157,7 +157,49 @@ const std::string scenario2 = crlf({
     "",
     "Winning conditions",
     "Restaurants=2",
+    "Income=1500",
     "Golden Ladle+3,100",
+    "<end>",
+    "",
+    "Other goals",
+    "Rival chef rank=1",
+    "<end>",
+});
+
+const std::string scenario3 = crlf({
+    "Name: Rome again",
+    "Start: -1, 0, 0, 0, 0",
+    "Duration: 36",
+    "Script:",
+    "Visitor scripts: 0",
+    "",
+    "Description:",
+    "A third scenario: two restaurants in Rome.",
+    "<end>",
+    "",
+    "Cities",
+    "ROMA=PARIS.MAP",
+    "<end>",
+    "",
+    "Places",
+    "ContestHall",
+    "<end>",
+    "",
+    "Restaurants",
+    "La Cosa Nostra=ARMAND.FRM",
+    "<end>",
+    "",
+    "Recipes",
+    "I4_1",
+    "<end>",
+    "",
+    "Views",
+    "Restaurant=La Cosa Nostra",
+    "<end>",
+    "",
+    "Winning conditions",
+    "Restaurants=2",
+    "Income=3000",
     "<end>",
     "",
     "Other goals",
@@ -168,13 +210,16 @@ const std::string scenario2 = crlf({
 void write_data(const std::string& out) {
     const auto text = [](const std::string& s) { return Bytes(s.begin(), s.end()); };
     const Bytes archive =
-        writers::make_reslx({{"SCENARIO1", text(scenario1)}, {"SCENARIO2", text(scenario2)}});
+        writers::make_reslx({{"SCENARIO1", text(scenario1)},
+                             {"SCENARIO2", text(scenario2)},
+                             {"SCENARIO3", text(scenario3)}});
     kit::write_bytes(out + "/RESOURCE/SCENARIO.RES", archive.data(), archive.size());
 }
 
 void write_seeds(const std::string& out) {
     kit::write_bytes(out + "/scenario1", scenario1);
     kit::write_bytes(out + "/scenario2", scenario2);
+    kit::write_bytes(out + "/scenario3", scenario3);
     kit::write_bytes(out + "/bare_lf", "Name: x\nStart: 1,2\n\n\n\n\n\nd\n<END>\n\nC\nPARIS\n");
     kit::write_bytes(out + "/no_end", "a:b\r\n:\r\n:\r\n:..\\x\r\n:\r\n\r\n\r\nno end");
 }
