@@ -315,10 +315,10 @@ TEST_F(MainMenuTest, ClicksDoNothingDuringTheBounceOrUnderTheOptions) {
 
     finish_bounce();
     drawn(1);
-    game_option_menu.page = 2;
+    game_option_menu.select_tab(GameOpti::tab_options);
     click_button(MainMenu::load_button);
     EXPECT_TRUE(game_option_menu.is_shown()) << "the load tab";
-    EXPECT_EQ(game_option_menu.page, 0);
+    EXPECT_EQ(game_option_menu.get_tab(), GameOpti::tab_load);
     EXPECT_TRUE(menu.is_shown()) << "the title stays under it";
 
     drawn(1);
