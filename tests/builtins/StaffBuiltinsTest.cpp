@@ -1,5 +1,5 @@
 // The staff built-ins run from scripts in the kit's restaurant
-// "SandBoxPARIS", named "La Cosa Nostra", with the kit's staff, recipe and
+// "VARLEN32", named "La Cosa Nostra", with the kit's staff, recipe and
 // name tables: hiring with looks, start spots and the speciality recipes,
 // hiding, chefs' experience, staff values and the unit look-ups; the
 // restaurant built-in `add_firm`; and the kit's staff and company script.
@@ -53,7 +53,7 @@ class StaffBuiltins : public kit_test::KitRestaurantFixture, public builtins_tes
         if (!ready) return;
         builtins_test::copy_kit_people({"SCRIPT"});
         for (ResTable* t : tables()) t->init();
-        firm = furnished("SandBoxPARIS", 1);
+        firm = furnished("VARLEN32", 1);
         ASSERT_NE(firm, nullptr);
         firm->set_name_record(int16_t(restaurant_name_res.find_name("La Cosa Nostra")));
         firm->set_open_state(1);
@@ -311,11 +311,11 @@ TEST_F(StaffBuiltins, AddFirmPlacesARestaurantUnlessTheCompanyIsTwo) {
     city->city_res_id = int16_t(city_res.find_city("PARIS"));
     const int firms = firm_array.size();
     run("INT a a = 9 a = FUNC(\"add_firm\", \"PARIS\", 8, 2, 0, \"REST32\", 2, 1, 2, \"FRENCH_HIGH_PRICE\", "
-        "\"FRENCH\", \"Chez Armand\", 0, \"SandBoxPARIS.FRM\", 0)");
+        "\"FRENCH\", \"Chez Armand\", 0, \"VARLEN32.FRM\", 0)");
     EXPECT_EQ(integer("a"), 9) << "company 2: no value";
     EXPECT_EQ(firm_array.size(), firms);
     run("INT a a = FUNC(\"add_firm\", \"PARIS\", 8, 2, 0, \"REST32\", 2, 1, 1, \"FRENCH_HIGH_PRICE\", "
-        "\"FRENCH\", \"Chez Armand\", 0, \"SandBoxPARIS.FRM\", 0)");
+        "\"FRENCH\", \"Chez Armand\", 0, \"VARLEN32.FRM\", 0)");
     ASSERT_EQ(firm_array.size(), firms + 1);
     Occupier* o = occupier_array.get(int16_t(integer("a")));
     ASSERT_NE(o, nullptr);

@@ -156,6 +156,27 @@ TEST_F(SandBoxTest, FrenchInParisGivesOnePlayerRestaurantWithTheSpecialChef) {
     EXPECT_FALSE(s.is_shown());
 }
 
+// The home city's template fits the map's player site: no line is left out
+// and no box is shown (boxes print to stderr).
+struct HomeStart {
+    uint8_t cuisine;
+    const char* city;
+};
+class SandBoxHomeStart : public SandBoxTest, public testing::WithParamInterface<HomeStart> {};
+
+TEST_P(SandBoxHomeStart, ShowsNoMessageBox) {
+    start_with(GetParam().cuisine, {GetParam().city});
+    EXPECT_EQ(stderr_text, "");
+    City* city = city_named(GetParam().city);
+    ASSERT_NE(city, nullptr);
+    EXPECT_GE(player_firms_in(city), 1);
+    EXPECT_NE(player_chef(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SandBoxHomeStart,
+                         testing::Values(HomeStart{SandBoxP::french, "Paris"}, HomeStart{SandBoxP::italian, "Rome"},
+                                         HomeStart{SandBoxP::steak, "Los Angeles"}));
+
 TEST_F(SandBoxTest, TwoCitiesBothLoadedTheRestaurantOnlyInTheHomeCity) {
     start_with(SandBoxP::italian, {"Paris", "Rome"});
     ASSERT_EQ(city_array.size(), 2);

@@ -87,10 +87,14 @@ TEST_F(KitFontsTest, EveryShownCodeHasInk) {
     }
 }
 
-TEST_F(KitFontsTest, HelpFileHoldsThePopUpKeysAndAnArea) {
+TEST_F(KitFontsTest, HelpFileHoldsThePopUpAndOptionsWindowKeysAndAnArea) {
     Help h;
     h.load("HELP.RES");
-    for (const char* key : {"okD", "cancelD", "PopUpOk", "PopUpCan"}) {
+    for (const char* key : {"okD", "cancelD", "PopUpOk", "PopUpCan",
+                            // the game options window's
+                            "CloseInt", "DrawDist", "Brightne", "Filter", "flycam", "MinExtRe", "SoundVol",
+                            "MusicVol", "ScrollSp", "ContextH", "deleteDN", "LoadFile", "SaveNew", "SaveFile",
+                            "CompCol", "CampChap", "GameDate", "SaveDate", "GAMEFNAM"}) {
         const HelpEntry* e = h.find(key);
         ASSERT_NE(e, nullptr) << key;
         EXPECT_NE(e->title[0], 0) << key;

@@ -1,4 +1,4 @@
-// The kit's one-storey restaurant "SandBoxPARIS" (dining room with tables,
+// The kit's one-storey 3 x 2 restaurant "VARLEN32" (dining room with tables,
 // chairs, a booth and the reception desk, a kitchen with its stations) in
 // the kit city Paris, with the kit's parameters, tables and a frame clock
 // from 12:00: a game minute passes every 50 frames.
@@ -65,7 +65,7 @@ class GuestFixture : public kit_test::KitRestaurantFixture {
         game_clock.init(2000, 1, 1);
         game_clock.minute = 720;
         city->city_res_id = int16_t(city_res.find_city("PARIS"));
-        firm = furnished("SandBoxPARIS", 1);
+        firm = furnished("VARLEN32", 1);
         ASSERT_NE(firm, nullptr);
         firm->set_times(0, 1439, 1438);
         firm->set_open_state(1);

@@ -1,4 +1,4 @@
-// A restaurant day on the kit's "SandBoxPARIS" with a chef, a captain, a
+// A restaurant day on the kit's 3 x 2 "VARLEN32" with a chef, a captain, a
 // waiter, a kitchen porter and a receptionist, on a fake clock: guests come
 // in at the door from 12:00 (a party of three, then one alone, and one more
 // after a table has been used once), are greeted, sit, order through the

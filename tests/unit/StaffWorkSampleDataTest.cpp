@@ -46,7 +46,7 @@ namespace {
 using StaffWorkSampleData = kit_test::KitRestaurantFixture;
 
 TEST_F(StaffWorkSampleData, EveryUsePointOfTheFurnitureIsAPlaceToStand) {
-    for (const auto& [name, storeys] : {std::pair{"UPSTAIRS", 2}, std::pair{"SandBoxPARIS", 1}}) {
+    for (const auto& [name, storeys] : {std::pair{"UPSTAIRS", 2}, std::pair{"VARLEN32", 1}}) {
         SCOPED_TRACE(name);
         const Firm* firm = furnished(name, int16_t(storeys));
         ASSERT_NE(firm, nullptr);

@@ -42,7 +42,7 @@ class UnitWalkSampleData : public test_support::SampleDataTest {
         floor_id = floor_array.create_floor(0, 1, 48, 32);
         ground = floor_array.get(floor_id);
         FirmFile file;
-        ASSERT_TRUE(file.load(firm_file_array.find("SandBoxParis"), 1));
+        ASSERT_TRUE(file.load(firm_file_array.find("VARLEN32"), 1));
         for (const FirmFileRoom& r : file.rooms)
             if (r.storey == 1) {
                 ASSERT_NE(ground->add_room(r.room_type, r.x1, r.y1, r.x2, r.y2, 0), 0);

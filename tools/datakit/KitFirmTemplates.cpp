@@ -27,12 +27,11 @@ struct Template {
     bool grand_stairs = false;  // the 8 x 9 staircase in the dining rooms
 };
 
-// The kit's cities (the CITY table) and the footprints of its building
-// table (width x depth), as KitCharacters.cpp and KitTables.cpp write them.
-const char* const cities[] = {"PARIS", "ROMA"};
-// The sandbox's home cities on the maps' 2 x 2 player sites ("Paris" finds
-// "SandBoxPARIS").
-const char* const sandbox_cities[] = {"Rome", "Los Angeles"};
+// The kit's cities by their CITY table names ("Paris" finds "SandBoxPARIS",
+// as the lookup ignores case), all on the maps' 2 x 2 player sites, and the
+// footprints of the building table (width x depth), as KitCharacters.cpp and
+// KitTables.cpp write them.
+const char* const cities[] = {"PARIS", "ROMA", "Rome", "Los Angeles"};
 const std::pair<int, int> footprints[] = {{3, 2}, {1, 1}, {2, 2}, {2, 3}, {1, 2},
                                           {2, 1}, {3, 3}, {3, 4}, {4, 4}};
 
@@ -125,8 +124,7 @@ std::string layout(const Template& t) {
 
 std::vector<Template> templates() {
     std::vector<Template> list;
-    for (const char* city : cities) list.push_back({std::string("SandBox") + city, 3, 2, 1, "L_door"});
-    for (const char* city : sandbox_cities) list.push_back({std::string("SandBox") + city, 2, 2, 1, "L_door"});
+    for (const char* city : cities) list.push_back({std::string("SandBox") + city, 2, 2, 1, "L_door"});
     for (const auto& [w, d] : footprints)
         list.push_back({"VARLEN" + std::to_string(w) + std::to_string(d), w, d, 1, "L_door"});
     // The kit map's "Chez Armand" (French, one storey) and "La Cosa Nostra"
