@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include "core/data/Lzw.h"
+#include "save/GameFile.h"
 #include "support/SampleData.h"
 #include "support/ScratchFolder.h"
 
@@ -78,8 +80,17 @@ TEST_F(ZmSimTest, ADamagedSavedGameIsRefusedAndLeftAsItWas) {
         test_support::Bytes bytes;
     };
     test_support::Bytes truncated(whole.begin(), whole.begin() + long(whole.size() / 2));
-    test_support::Bytes flipped = whole;
-    flipped[flipped.size() * 2 / 3] ^= 0x5a;
+    // The body expanded, with one byte of its first section's marker
+    // flipped: an unpacked file the loader reads as it is.
+    test_support::Bytes packed = whole;
+    const int32_t packed_size = int32_t(packed.size());
+    packed.resize(packed.size() + 5);
+    Lzw lzw;
+    const int32_t size = lzw.expand(packed.data(), packed_size);
+    ASSERT_GT(size, GameFileHeader::file_size + 8);
+    test_support::Bytes flipped(static_cast<size_t>(size));
+    ASSERT_EQ(lzw.expand(packed.data(), packed_size, flipped.data(), size), size);
+    flipped[GameFileHeader::file_size + 3] ^= 0x5a;
     test_support::Bytes empty;
     const Case cases[] = {{"truncated", truncated}, {"one byte flipped", flipped}, {"empty", empty}};
     for (const Case& c : cases) {
