@@ -1,5 +1,5 @@
 // The kit's new game filled in code (staff hired in every restaurant with
-// room for them, the city's people at its emitters, the streets run for a
+// room for them, the city's people at its emitters, a second city, the streets run for a
 // few game hours, messages) saved, loaded into an emptied model and saved
 // again: the sections come back but for what a load changes on purpose, and
 // a second load gives the same bytes again.
@@ -129,6 +129,14 @@ TEST_F(KitGameRoundTrip, AFilledGameSavesLoadsAndSavesTheSameSections) {
             city->add_visitor(v->id);
         }
     }
+    // A second, empty city of 40 by 40 with people of its own.
+    const int16_t second = city_array.add_city(40, 40, 1);
+    ASSERT_NE(second, 0);
+    for (int k = 0; k < 6; ++k) {
+        Visitor* v = visitor_array.get(visitor_array.add_visitor(second));
+        v->set_age_gender(0, 100);
+        city_array.get(second)->add_visitor(v->id);
+    }
     for (const char* text : {"First note", "Second note", "Third note"}) message_array.add_message(1, text, 0);
     // A game minute a second for a few game hours: people out, cars driving.
     game_clock.minute = 600;
@@ -141,11 +149,20 @@ TEST_F(KitGameRoundTrip, AFilledGameSavesLoadsAndSavesTheSameSections) {
     for (int n = 1; n <= walker_array.size(); ++n) walkers += walker_array.is_deleted(n) ? 0 : 1;
     for (int n = 1; n <= car_array.size(); ++n) cars += car_array.is_deleted(n) ? 0 : 1;
     const int units = unit_array.get_live_count();
+    std::set<int16_t> kinds;
+    for (int n = 1; n <= unit_array.size(); ++n)
+        if (const Unit* u = unit_array.get(n)) kinds.insert(u->type);
+    for (const int16_t type : {Unit::type_customer, Unit::type_chef, Unit::type_captain, Unit::type_server,
+                               Unit::type_kitchen_porter, Unit::type_receptionist})
+        EXPECT_TRUE(kinds.count(type)) << "no unit of type " << type;
     RecordProperty("restaurants", restaurants);
     RecordProperty("units", units);
     RecordProperty("walkers", walkers);
     RecordProperty("cars", cars);
-    EXPECT_GE(restaurants, 1);
+    int cities = 0;
+    for (int n = 1; n <= city_array.size(); ++n) cities += city_array.is_deleted(n) ? 0 : 1;
+    EXPECT_EQ(cities, 2);
+    EXPECT_GE(restaurants, 3);
     EXPECT_GE(units, 5);
     EXPECT_GT(walkers, 0);
     EXPECT_GE(message_array.get_used_count(), 3);
