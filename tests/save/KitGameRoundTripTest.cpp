@@ -115,7 +115,8 @@ TEST_F(KitGameRoundTrip, AFilledGameSavesLoadsAndSavesTheSameSections) {
         for (const int16_t type : {Unit::type_chef, Unit::type_captain, Unit::type_server,
                                    Unit::type_kitchen_porter, Unit::type_receptionist}) {
             int16_t x = 0, y = 0, f = 0, room = 0;
-            if (firm->find_unit_location(type, x, y, f, room)) floor_array.get(f)->add_unit(type, x, y, {}, 0, 0);
+            if (firm->find_unit_location(type, x, y, f, room))
+                floor_array.get(f)->add_unit(type, x, y, {}, 0, 0);
         }
     }
     city->population = 500;
@@ -137,7 +138,8 @@ TEST_F(KitGameRoundTrip, AFilledGameSavesLoadsAndSavesTheSameSections) {
         v->set_age_gender(0, 100);
         city_array.get(second)->add_visitor(v->id);
     }
-    for (const char* text : {"First note", "Second note", "Third note"}) message_array.add_message(1, text, 0);
+    for (const char* text : {"First note", "Second note", "Third note"})
+        message_array.add_message(1, text, 0);
     // A game minute a second for a few game hours: people out, cars driving.
     game_clock.minute = 600;
     const float kit_speed = game_clock.speed;
@@ -189,10 +191,9 @@ TEST_F(KitGameRoundTrip, AFilledGameSavesLoadsAndSavesTheSameSections) {
     // back either), clips looked up again and parties counted anew, places'
     // curves emptied, poses restarted, messages read again, events of units
     // dropped.
-    const std::set<std::string> on_purpose = {"item_array",          "car_array",   "water_array",
-                                              "floor_array",         "street_light_array",
-                                              "traffic_light_array", "decor_array", "unit_array",
-                                              "walker_array",        "message_array"};
+    const std::set<std::string> on_purpose = {
+        "item_array",          "car_array",   "water_array", "floor_array",  "street_light_array",
+        "traffic_light_array", "decor_array", "unit_array",  "walker_array", "message_array"};
     for (const std::string& name : differing(saved, loaded))
         EXPECT_TRUE(on_purpose.count(name)) << name << " changed in the load";
     EXPECT_TRUE(differing(loaded, again).empty()) << "a loaded game saves and loads to the same bytes";

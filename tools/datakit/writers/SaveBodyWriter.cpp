@@ -65,8 +65,8 @@ Bytes empty_game_body() {
                               {68, {1, 1}}})));
     add(out, marker);
     // Speed 2, saved speeds, fast-forward stamps, running, three more words.
-    for (auto [v, n] : {std::pair<uint32_t, int>{2, 2}, {0, 2}, {0, 2}, {0, 4}, {0, 4}, {1, 1}, {0, 4}, {0, 4},
-                        {0, 4}})
+    for (auto [v, n] :
+         {std::pair<uint32_t, int>{2, 2}, {0, 2}, {0, 2}, {0, 4}, {0, 4}, {1, 1}, {0, 4}, {0, 4}, {0, 4}})
         add(out, chunk(le(v, n)));
     add(out, marker);
     add(out, chunk(le(0, 4)));  // economy
@@ -112,16 +112,15 @@ Bytes empty_game_body() {
         no_records(4),     // traffic lights
         no_records(4),     // decorations
         view,
-        no_records(2),         // city boxes
-        no_records(2),         // opinions
-        no_records(2),         // walker emitters
-        no_records(2),         // food lifts
-        no_records(2),         // messages
-        no_records(2),         // firm upgrades
-        chunk(Bytes(793, 0)),  // the game object
-        chunk(le(0, 2)),       // awards
-        staff,
-        chunk(Bytes(15, 0)),  // rankings
+        no_records(2),               // city boxes
+        no_records(2),               // opinions
+        no_records(2),               // walker emitters
+        no_records(2),               // food lifts
+        no_records(2),               // messages
+        no_records(2),               // firm upgrades
+        chunk(Bytes(793, 0)),        // the game object
+        chunk(le(0, 2)),             // awards
+        staff, chunk(Bytes(15, 0)),  // rankings
         rand_cust,
         no_records(2),  // tips
     };
