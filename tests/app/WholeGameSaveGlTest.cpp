@@ -3,7 +3,8 @@
 // again give the same bytes but for what a load changes on purpose (scene
 // links, the units' parties and clip look-ups, places' curves, walkers whose
 // pose restarts, messages read again), a second load and save gives exactly
-// the same sections, and the guests' meals go on after the load.
+// the same sections, and the guests' meals go on after the load; the same
+// after the game has run across a month's change.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "KitGameGl.h"
 #include "city/City.h"
 #include "core/memory/File.h"
+#include "core/values/Date.h"
 #include "firm/Firm.h"
 #include "firm/FirmTables.h"
 #include "firm/food/FoodMenu.h"
@@ -29,6 +31,7 @@
 #include "interior/FloorArray.h"
 #include "save/GameFile.h"
 #include "save/SaveSections.h"
+#include "screens/ingame/InGame.h"
 #include "unit/UnitArray.h"
 #include "unit/people/UnitServer.h"
 #include "unit/streets/VisitorArray.h"
@@ -98,8 +101,13 @@ const FoodOrder* carried_dish(UnitServer& w) {
     return nullptr;
 }
 
-TEST_F(WholeGameSaveGl, AGameSavedMidMealLoadsWithItsPeopleAndTheMealsGoOn) {
-    enum class Stage { set_up, waiting, after_load, done } stage = Stage::set_up;
+// The kit's new game saved when a waiter carries a dish, loaded and saved
+// again; with `month_end` the game first runs from the last minutes of a
+// month into the next, so the month's steps have run before the save.
+void save_mid_meal(bool month_end) {
+    enum class Stage { month_end, set_up, waiting, after_load, done } stage =
+        month_end ? Stage::month_end : Stage::set_up;
+    int32_t start_month = 0;
     Firm* firm = nullptr;
     UnitServer* waiter = nullptr;
     std::string why;
@@ -192,6 +200,20 @@ TEST_F(WholeGameSaveGl, AGameSavedMidMealLoadsWithItsPeopleAndTheMealsGoOn) {
     const bool ran = game_run.run(
         [&] {
             switch (stage) {
+                case Stage::month_end:
+                    if (start_month == 0) {
+                        start_month = game_clock.month;
+                        int32_t last = game_clock.today;
+                        while (Date::get_month(last + 1) == Date::get_month(last)) ++last;
+                        game_clock.init(game_clock.year, game_clock.month, Date::get_day(last));
+                        game_clock.minute = 1439.0f;
+                        sys.speed = 2;
+                        return true;
+                    }
+                    if (end_of_month_report.is_shown()) end_of_month_report.hide();
+                    if (game_clock.month == start_month) return true;
+                    stage = Stage::set_up;
+                    return true;
                 case Stage::set_up:
                     stage = Stage::waiting;
                     return set_up();
@@ -228,6 +250,15 @@ TEST_F(WholeGameSaveGl, AGameSavedMidMealLoadsWithItsPeopleAndTheMealsGoOn) {
     for (const std::string& name : changed) EXPECT_TRUE(on_purpose.count(name)) << name << " changed in the load";
     EXPECT_TRUE(differing(loaded, again).empty()) << "a loaded game saves and loads to the same bytes";
     EXPECT_GT(after_frames, 0);
+    if (month_end) EXPECT_NE(game_clock.month, start_month) << "the save and load came after the month's change";
+}
+
+TEST_F(WholeGameSaveGl, AGameSavedMidMealLoadsWithItsPeopleAndTheMealsGoOn) {
+    save_mid_meal(false);
+}
+
+TEST_F(WholeGameSaveGl, AGameRunAcrossAMonthChangeSavesMidDayAndLoads) {
+    save_mid_meal(true);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -23,6 +24,7 @@
 #include "save/SaveSections.h"
 #include "screens/frontend/Progress.h"
 #include "unit/streets/WalkerArray.h"
+#include "writers/SaveBodyWriter.h"
 
 namespace savetest {
 namespace {
@@ -451,6 +453,42 @@ TEST_F(GameFileTest, IngredientBodyOfSixteenBytesGetsNoChosenFlag) {
     EXPECT_EQ(out.amount, 1.5f);
     EXPECT_EQ(out.supplier, 2);
     EXPECT_EQ(out.chosen, 0);
+}
+
+// Where two byte strings first differ (the shorter's size if one begins the other).
+size_t first_difference(const Bytes& a, const Bytes& b) {
+    return size_t(std::mismatch(a.begin(), a.begin() + long(std::min(a.size(), b.size())), b.begin()).first -
+                  a.begin());
+}
+
+// The kit's smallest saved game (its fuzz seed) is what an empty model
+// writes, and it loads: reading it and writing again gives the same bytes.
+TEST_F(GameFileTest, EmptyModelWritesTheKitsEmptyBody) {
+    game_clock.start();
+    sys.game_time = 0;
+    misc.set_seed(0);
+    misc2.set_seed(0);
+    economy = Economy();
+    File f;
+    f.create_memory(1);
+    ASSERT_EQ(GameFile::write_body(f), 1);
+    const Bytes body = f.take_memory();
+    const Bytes kit = writers::empty_game_body();
+    EXPECT_EQ(body, kit) << "first difference at byte " << first_difference(body, kit);
+    EXPECT_EQ(marker_positions(kit).size(), size_t(41));
+
+    save_as("SAVE\\ZM0003.SAV");
+    Bytes plain = unpacked_bytes("SAVE\\ZM0003.SAV");
+    plain.resize(GameFileHeader::file_size);
+    plain.insert(plain.end(), kit.begin(), kit.end());
+    put("SAVE/ZM0003.SAV", plain);
+    GameFile g("SAVE\\ZM0003.SAV");
+    ASSERT_EQ(g.load(0), 1) << game_file_array.get_error();
+    File again;
+    again.create_memory(1);
+    ASSERT_EQ(GameFile::write_body(again), 1);
+    const Bytes second = again.take_memory();
+    EXPECT_EQ(second, kit) << "first difference at byte " << first_difference(second, kit);
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // A scratch folder with SAVE\ and the error, new and basic text tables of the
-// sample data, a valid game clock and a fake calendar clock.
+// sample data, its game parameters (a loaded clock reads them), a valid game
+// clock and a fake calendar clock.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
+#include "core/data/GamePlayRes.h"
 #include "core/text/TxtRes.h"
 #include "core/values/Date.h"
 #include "game/calendar/GameClock.h"
@@ -29,13 +31,15 @@ class SaveTest : public TempFolder {
         TempFolder::SetUp();
         const char* data = test_support::sample_data_folder();
         if (!data) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
-        for (const char* t : {"T_ERROR.TXR", "T_NEW.TXR", "T_BASIC.TXR"})
+        for (const char* t : {"T_ERROR.TXR", "T_NEW.TXR", "T_BASIC.TXR", "GAMEPLAY.RES"})
             std::filesystem::copy_file(std::filesystem::path(data) / "RESOURCE" / t, root / "RESOURCE" / t);
         std::filesystem::create_directories(root / "SAVE");
         plat::forget_path_cache();
         txt_error.load("RESOURCE\\T_ERROR.TXR");
         txt_new.load("RESOURCE\\T_NEW.TXR");
         txt_basic.load("RESOURCE\\T_BASIC.TXR");
+        own_game_play = !game_play_res.is_loaded();
+        if (own_game_play) game_play_res.load("RESOURCE\\GAMEPLAY.RES", 0);
         GameClock::set_seconds_source(fake_clock);
         fake_seconds = 1000000;
         game_clock = GameClock();
@@ -62,8 +66,10 @@ class SaveTest : public TempFolder {
         txt_error.deinit();
         txt_new.deinit();
         txt_basic.deinit();
+        if (own_game_play) game_play_res.deinit();
         TempFolder::TearDown();
     }
+    bool own_game_play = false;
     // A saved game of that name, written by GameFile::save.
     static void save_as(const char* name, const char* description = "test") {
         GameFile g(name);

@@ -1,13 +1,14 @@
 // Seeds of the fuzz targets for the music script, PAL_STD.RES, LZW
 // files and packed trees on disk, WAVE.RES, streamed music and saved games
 // (header, header copy, packed and unpacked bodies with the game's state and
-// its business, a cut file).
+// its business, a cut file, an empty model's whole body).
 #include <cstring>
 #include <tuple>
 
 #include "Kit.h"
 #include "writers/DataWriters.h"
 #include "writers/MouseCursorData.h"
+#include "writers/SaveBodyWriter.h"
 #include "writers/WavWriter.h"
 
 namespace {
@@ -857,6 +858,10 @@ void seeds_game_file(const std::string& dir) {
     Bytes cut = whole;
     cut.resize(cut.size() - 30);
     writers::save(dir + "/cut.sav", cut);
+    // The smallest complete game: the forty sections of an empty model.
+    Bytes empty = header_chunks();
+    append(empty, writers::empty_game_body());
+    writers::save(dir + "/empty-model.sav", empty);
 }
 
 kit::Registration music_script("MusicScriptFuzz", 900, nullptr, seeds_music_script);
