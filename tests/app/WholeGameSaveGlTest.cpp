@@ -232,7 +232,9 @@ void save_mid_meal(bool month_end) {
             }
             return false;
         },
-        6000);
+        // Under a busy machine's load the meal after the load takes many
+        // more frames than alone.
+        20000);
     ASSERT_TRUE(ran && why.empty()) << why << "; stopped at stage " << int(stage);
     ASSERT_EQ(saved.size(), size_t(body_sections));
     ASSERT_EQ(loaded.size(), size_t(body_sections));

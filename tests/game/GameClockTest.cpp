@@ -148,6 +148,15 @@ TEST_F(GameClockTest, TheThirtyFirstShowsThirty) {
     game_clock.next_day();
     EXPECT_EQ(game_clock.day, 1);
     EXPECT_EQ(game_clock.month, 2);
+
+    // A game started on a 31st saves a record its reader takes.
+    game_clock.init(2002, 1, 31);
+    EXPECT_EQ(game_clock.day, 30);
+    EXPECT_EQ(Date::get_day(game_clock.today), 31);
+    uint8_t bytes[GameClock::record_size];
+    game_clock.write(bytes);
+    GameClock loaded;
+    EXPECT_TRUE(loaded.read(bytes));
 }
 
 TEST_F(GameClockTest, MonthStepRunsTheModelInOrderThenTheReport) {

@@ -76,7 +76,9 @@ void GameClock::read_constants() {
 void GameClock::init(int32_t y, int m, int d) {
     *this = GameClock();
     running = 1;
-    day = d;
+    // The day counter stops at 30, as the day step keeps it: a start on a
+    // 31st is saved as a day the reader takes.
+    day = std::min(d, 30);
     month = m;
     year = y;
     start_day = today = Date::julian_date(y, m, d);
