@@ -13,6 +13,7 @@
 
 #include "core/data/Lzw.h"
 #include "core/memory/File.h"
+#include "core/memory/WholeFile.h"
 #include "core/text/TxtRes.h"
 #include "core/values/Misc.h"
 #include "engine/device/DeviceManager.h"
@@ -90,7 +91,7 @@ void remove_file(const std::string& name) {
     plat::forget_path_cache();
 }
 
-// Packs `from` into "<to>.LZW" and renames that over `to`.
+// Packs `from` and writes the result whole over `to`.
 bool pack_file(const char* from, const char* to) {
     const std::vector<uint8_t> bytes = File::read_whole(from);
     if (bytes.empty() || bytes.size() > size_t(INT32_MAX / 2)) return false;
@@ -98,14 +99,8 @@ bool pack_file(const char* from, const char* to) {
     Lzw lzw;
     const int32_t bits = lzw.compress(bytes.data(), int32_t(bytes.size()), packed.data());
     if (bits < 0) return false;
-    const std::string temp = std::string(to) + ".LZW";
-    if (!write_whole(temp, packed.data(), (size_t(bits) + 7) / 8)) {
-        remove_file(temp);
-        return false;
-    }
-    if (rename_over(temp, to)) return true;
-    remove_file(temp);
-    return false;
+    packed.resize((size_t(bits) + 7) / 8);
+    return write_whole_file(to, packed);
 }
 
 // The extension after the last '.' of the file-name part, or null.
@@ -199,12 +194,7 @@ int GameFile::unpack() {
     if (size <= 0 || size > max_expanded_bytes) return 0;
     std::vector<uint8_t> bytes(static_cast<size_t>(size));
     if (lzw.expand(packed.data(), length, bytes.data(), size) != size) return 0;
-    const std::string temp = std::string(name) + ".LZW";
-    if (!write_whole(temp, bytes.data(), bytes.size()) || !rename_over(temp, name)) {
-        remove_file(temp);
-        return 0;
-    }
-    return 1;
+    return write_whole_file(name, bytes) ? 1 : 0;
 }
 
 void GameFile::fill_header(const char* description) {
@@ -406,11 +396,7 @@ void GameFile::copy_autosave() {
     if (!autosave_name[0] || !is_readable(autosave_name)) return;
     if (strcasecmp(autosave_name, target.c_str()) != 0) {
         const std::vector<uint8_t> bytes = File::read_whole(autosave_name);
-        const std::string temp = target + ".NEW";
-        if (bytes.empty() || !write_whole(temp, bytes.data(), bytes.size()) || !rename_over(temp, target)) {
-            remove_file(temp);
-            return;
-        }
+        if (bytes.empty() || !write_whole_file(target.c_str(), bytes)) return;
     }
     copy_text(autosave_name, sizeof autosave_name, target.c_str());
     if (game_file_array.find(autosave_name)) return;
