@@ -119,10 +119,10 @@ const Entries parameter_texts = {
      "[POPRATIO]1\r\n"
      "[speed]40-60\r\n"},
     {"CAMERA",
-     "/ the city view's default camera (radians), looking at the kit city's centre\r\n"
+     "/ the city view's default camera (radians), looking at the kit city's first restaurant\r\n"
      "{DEF_CAM}\r\n"
-     "[def_x]512\r\n"
-     "[def_y]512\r\n"
+     "[def_x]1900\r\n"
+     "[def_y]4200\r\n"
      "[def_z]0\r\n"
      "[def_hDir]0.785\r\n"
      "[def_vDir]0.6\r\n"
