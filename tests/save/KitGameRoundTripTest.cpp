@@ -3,7 +3,7 @@
 // emitters, the streets run for a few game hours, messages) saved, loaded by
 // zmsim in a fresh process and saved again: the sections come back but for
 // what a load changes on purpose, and a second fresh load gives the same
-// bytes. The saved files are kept as seeds of the saved-game fuzz target.
+// bytes. The saved files are kept as seeds of the saved-game fuzz targets.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -183,21 +183,25 @@ std::string section_name(size_t k) {
                                                   : save_sections::part2[k - save_sections::part1_count].name;
 }
 
-// A saved game's body sections, expanded when the file is packed; each from
-// after its marker to the next. Empty when the file is no saved game.
-std::vector<Bytes> sections_of_file(const fs::path& path) {
+// A saved game's bytes, expanded when the file is packed; empty when they
+// do not expand.
+Bytes expanded_file(const fs::path& path) {
     Bytes bytes = test_support::read_file(path);
     if (bytes.size() < 6) return {};
-    if (std::memcmp(bytes.data() + 2, GameFile::magic, 4) != 0) {
-        const int32_t length = int32_t(bytes.size());
-        bytes.resize(bytes.size() + 5);
-        Lzw lzw;
-        const int32_t size = lzw.expand(bytes.data(), length);
-        if (size <= GameFileHeader::file_size) return {};
-        Bytes expanded(static_cast<size_t>(size));
-        if (lzw.expand(bytes.data(), length, expanded.data(), size) != size) return {};
-        bytes.swap(expanded);
-    }
+    if (std::memcmp(bytes.data() + 2, GameFile::magic, 4) == 0) return bytes;
+    const int32_t length = int32_t(bytes.size());
+    bytes.resize(bytes.size() + 5);
+    Lzw lzw;
+    const int32_t size = lzw.expand(bytes.data(), length);
+    if (size <= GameFileHeader::file_size) return {};
+    Bytes expanded(static_cast<size_t>(size));
+    if (lzw.expand(bytes.data(), length, expanded.data(), size) != size) return {};
+    return expanded;
+}
+
+// A saved game's body sections, each from after its marker to the next.
+std::vector<Bytes> sections_of_file(const fs::path& path) {
+    const Bytes bytes = expanded_file(path);
     uint8_t marker[6] = {4, 0};
     const int32_t m = SaveCodec::marker;
     std::memcpy(marker + 2, &m, 4);
@@ -245,11 +249,16 @@ std::string text_of(const fs::path& path) {
     return std::string(b.begin(), b.end());
 }
 
-// The saved file as a seed of the saved-game fuzz target beside the kit's.
+// The saved game, expanded (the fuzzer's changes then reach the body), as a
+// seed of the saved-game fuzz targets beside the kit's.
 void keep_as_fuzz_seed(const fs::path& file, const char* name) {
-#ifdef ZM_GAME_FILE_SEEDS
-    fs::create_directories(ZM_GAME_FILE_SEEDS);
-    fs::copy_file(file, fs::path(ZM_GAME_FILE_SEEDS) / name, fs::copy_options::overwrite_existing);
+#ifdef ZM_FUZZ_SEEDS
+    const Bytes bytes = expanded_file(file);
+    for (const char* target : {"GameFileFuzz", "KitGameFileFuzz"}) {
+        const fs::path dir = fs::path(ZM_FUZZ_SEEDS) / target;
+        fs::create_directories(dir);
+        test_support::write_file(dir / name, bytes);
+    }
 #else
     (void)file;
     (void)name;
