@@ -304,6 +304,7 @@ TEST_F(KitGameRoundTrip, AGeneratedGameLoadsInAFreshProcessAndSavesTheSameSectio
     EXPECT_GT(city_array.get(1)->get_car_count(), 0);
     EXPECT_GT(city_array.get(g.second_city)->get_car_count(), 0);
     EXPECT_GT(city_array.get(g.second_city)->get_walker_count(), 0);
+    RecordProperty("restaurants_with_guests", g.served);
     RecordProperty("units", g.units);
     RecordProperty("walkers", g.walkers);
     RecordProperty("cars", g.cars);
