@@ -3,7 +3,8 @@
 // emitters, the streets run for a few game hours, messages) saved, loaded by
 // zmsim in a fresh process and saved again: the sections come back but for
 // what a load changes on purpose, and a second fresh load gives the same
-// bytes. The saved files are kept as seeds of the saved-game fuzz targets.
+// bytes; loaded here again, everyone is at their places. The saved files
+// are kept as seeds of the saved-game fuzz targets.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -40,8 +41,10 @@
 #include "system/Sys.h"
 #include "unit/Unit.h"
 #include "unit/UnitArray.h"
+#include "unit/streets/Car.h"
 #include "unit/streets/CarArray.h"
 #include "unit/streets/VisitorArray.h"
+#include "unit/streets/Walker.h"
 #include "unit/streets/WalkerArray.h"
 #include "unit/streets/WalkerEmitter.h"
 #include "view/city/CityView.h"
@@ -178,6 +181,32 @@ GeneratedGame generate_game() {
     return g;
 }
 
+// Everyone in the game and where: each unit's type, floor and place, each
+// walker's and car's city and place, by record number.
+std::vector<std::string> people_and_traffic() {
+    std::vector<std::string> out;
+    char line[120];
+    for (int n = 1; n <= unit_array.size(); ++n)
+        if (const Unit* u = unit_array.get(n)) {
+            std::snprintf(line, sizeof line, "unit %d: type %d, floor %d at %.2f, %.2f", n, u->type,
+                          u->floor_id, double(u->pos_x), double(u->pos_y));
+            out.push_back(line);
+        }
+    for (int n = 1; n <= walker_array.size(); ++n)
+        if (const Walker* w = walker_array.is_deleted(n) ? nullptr : walker_array.get(n)) {
+            std::snprintf(line, sizeof line, "walker %d: city %d at %.2f, %.2f", n, w->city_id, double(w->x),
+                          double(w->y));
+            out.push_back(line);
+        }
+    for (int n = 1; n <= car_array.size(); ++n)
+        if (const Car* c = car_array.is_deleted(n) ? nullptr : car_array.get(n)) {
+            std::snprintf(line, sizeof line, "car %d: city %d at %.2f, %.2f", n, c->city_id, double(c->x),
+                          double(c->y));
+            out.push_back(line);
+        }
+    return out;
+}
+
 std::string section_name(size_t k) {
     return k < size_t(save_sections::part1_count) ? save_sections::part1[k].name
                                                   : save_sections::part2[k - save_sections::part1_count].name;
@@ -310,6 +339,7 @@ TEST_F(KitGameRoundTrip, AGeneratedGameLoadsInAFreshProcessAndSavesTheSameSectio
     RecordProperty("cars", g.cars);
     RecordProperty("visitors", g.visitors);
 
+    const std::vector<std::string> before = people_and_traffic();
     GameFile file("SAVE\\ZM0001.SAV");
     ASSERT_EQ(file.save("round trip"), 1) << game_file_array.get_error();
     const fs::path saved_path = fs::absolute(plat::resolve_path("SAVE\\ZM0001.SAV"));
@@ -338,6 +368,14 @@ TEST_F(KitGameRoundTrip, AGeneratedGameLoadsInAFreshProcessAndSavesTheSameSectio
     }
     for (const auto& [k, where] : differing(loaded, again))
         ADD_FAILURE() << "changed in a second fresh load: " << where;
+
+    // The fresh process's save loaded here: everyone at their places.
+    sys.view_mode = view_modes::none;
+    game.deinit_ingame_data();
+    game.init_ingame_data();
+    GameFile fresh("SAVE\\FRESH1.SAV");
+    ASSERT_EQ(fresh.load(0), 1) << game_file_array.get_error();
+    EXPECT_EQ(people_and_traffic(), before);
 }
 
 }  // namespace
