@@ -864,11 +864,20 @@ void seeds_game_file(const std::string& dir) {
     writers::save(dir + "/empty-model.sav", empty);
 }
 
+// The kit's whole game takes the empty model's body; the round-trip test
+// adds the saves of a game played on the kit.
+void seeds_kit_game_file(const std::string& dir) {
+    Bytes empty = header_chunks();
+    append(empty, writers::empty_game_body());
+    writers::save(dir + "/empty-model.sav", empty);
+}
+
 kit::Registration music_script("MusicScriptFuzz", 900, nullptr, seeds_music_script);
 kit::Registration pal_std("PalStdFuzz", 900, nullptr, seeds_pal_std);
 kit::Registration lzw_file("LzwFileFuzz", 900, nullptr, seeds_lzw_file);
 kit::Registration wave_res("WaveResFuzz", 900, nullptr, seeds_wave_res);
 kit::Registration music_stream("MusicStreamFuzz", 900, nullptr, seeds_music_stream);
 kit::Registration game_file("GameFileFuzz", 900, nullptr, seeds_game_file);
+kit::Registration kit_game_file("KitGameFileFuzz", 900, nullptr, seeds_kit_game_file);
 
 }  // namespace
