@@ -380,6 +380,8 @@ void BaseView::create_item_actors(Item* item) {
         ActorDef* model = const_cast<ItemInfo*>(info)->get_model();
         if (!model) return;
         a = create_item_actor(model, item);
+        // The mark is the last actor's (or a saved game's): this one stands nowhere yet.
+        item->placed = 0;
     }
     if (a->get_anim() && !item->as_door()) a->set_action(0, 0);
 

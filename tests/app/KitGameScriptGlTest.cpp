@@ -11,6 +11,7 @@
 #include "KitGameGl.h"
 #include "interior/Place.h"
 #include "interior/placeview/PlaceView.h"
+#include "shell/input/Mouse.h"
 #include "support/ShotCopy.h"
 
 namespace {
@@ -31,11 +32,14 @@ TEST(KitGameScriptGl, TheGameScriptVisitsAPlaceAndComesBack) {
     int16_t visited_name = -1;
     std::string visited_script;
     int city_frames = 0, hall_frames = 0;
-    int hall_speed = -1;
+    int hall_speed = -1, city_speed = -1;
     KitGame kit;
     kit.leave_intro = false;
     const bool ran = kit.run(
         [&] {
+            // The mouse in the middle: at an edge it would scroll the view.
+            mouse.x = display_mode.width / 2;
+            mouse.y = display_mode.height / 2;
             if (city_before.empty()) {
                 // The intro's scene first; then a few frames of the city.
                 if (sys.view_mode != view_modes::city || ++city_frames < 10) return true;
@@ -58,6 +62,7 @@ TEST(KitGameScriptGl, TheGameScriptVisitsAPlaceAndComesBack) {
             }
             if (hall.empty() || sys.view_mode != view_modes::city || ++city_frames < 10) return true;
             city_after = KitGame::back_buffer();
+            city_speed = sys.speed;
             return false;
         },
         5000);
@@ -71,9 +76,8 @@ TEST(KitGameScriptGl, TheGameScriptVisitsAPlaceAndComesBack) {
     EXPECT_EQ(visited_script, "SCRIPT\\RPG\\PLACE\\Visit.txt") << "the intro hall with its visit script";
     EXPECT_GT(differing(city_before, hall), w * h / 10) << "the hall is another view";
     EXPECT_GT(differing(hall, city_after), w * h / 10);
-    // Read in the hall: back in the city the script starts over and speeds
-    // the game up again.
     EXPECT_EQ(hall_speed, 1) << "the script's faster speed restored";
+    EXPECT_EQ(city_speed, 1) << "started over, the script does not speed up again";
 }
 
 }  // namespace

@@ -269,7 +269,8 @@ TEST_F(PlaceBuiltins, CameraControlTakesTheLowByte) {
 // The kit's game script in the city: a goal of the second list with its
 // threshold set, the intro hall given its visit script and the contest hall
 // its contest, the speed raised and, after the wait, restored and the intro
-// hall visited; the visit's own script returns to the city.
+// hall visited once; the visit's own script returns to the city after three
+// seconds of each visit.
 TEST_F(PlaceBuiltins, KitGameScriptVisitsTheIntroHallAndComesBack) {
     test_support::FakeClock clock{10000};
     game_play_res.load("RESOURCE\\GAMEPLAY.RES", 0);
@@ -306,6 +307,25 @@ TEST_F(PlaceBuiltins, KitGameScriptVisitsTheIntroHallAndComesBack) {
     EXPECT_EQ(sys.view_mode, view_modes::place);
     clock.now += 3000;
     for (int n = 0; n < 3; ++n) frame();
+    EXPECT_EQ(sys.view_mode, view_modes::city);
+
+    // One visit: the script, started over, neither speeds up nor visits again.
+    for (int n = 0; n < 3; ++n) {
+        clock.now += 4000;
+        frame();
+        EXPECT_EQ(sys.view_mode, view_modes::city);
+        EXPECT_EQ(sys.speed, 1);
+    }
+    // Entered again, the hall takes its three seconds from this visit.
+    place_view.open_place(intro->id);
+    sys.set_view_mode(view_modes::place, true);
+    for (int n = 0; n < 3; ++n) frame();
+    EXPECT_EQ(sys.view_mode, view_modes::place) << "not left at once";
+    clock.now += 2900;
+    frame();
+    EXPECT_EQ(sys.view_mode, view_modes::place);
+    clock.now += 100;
+    frame();
     EXPECT_EQ(sys.view_mode, view_modes::city);
     game.free_goals_and_script();
     game.script_name[0] = 0;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/data/GameSet.h"
+#include "engine/model/Actor.h"
 #include "firm/FirmBlock.h"
 #include "interior/FloorArray.h"
 #include "interior/InteriorTables.h"
@@ -15,6 +16,8 @@
 #include "unit/Unit.h"
 #include "unit/UnitArray.h"
 #include "unit/WalkFixture.h"
+#include "view/BaseView.h"
+#include "view/ViewFixture.h"
 #include "writers/NameTables.h"
 
 namespace {
@@ -259,6 +262,31 @@ TEST_F(UnitCarry, ReleasingTheUnitDeletesWhatItHeld) {
     unit_array.delete_unit(int16_t(u->unit_number));
     EXPECT_EQ(item_array.get(a), nullptr);
     EXPECT_EQ(item_array.get(b), nullptr);
+}
+
+// Put down at once, a carried item takes its particle effect and its
+// mirror along: both name the item as their owner, which is deleted.
+TEST_F(UnitCarry, PutDownAtOnceTheItemsEffectAndMirrorGoWithIt) {
+    const int32_t id = u->attach_item_by_name("GLASS", 'l', 10, nullptr, 0);
+    Item* item = item_array.get(id);
+    ASSERT_NE(item, nullptr);
+    ActorDef* def = viewtest::ground_square(4);
+    const auto actor_of = [&](int kind, void* owner) {
+        const int n = BaseView::actor_list.add(def, true);
+        BaseView::actor_list.get(n)->set_owner(kind, owner);
+        return n;
+    };
+    const int effect = actor_of(BaseView::kind_item_effect, item);
+    const int mirror = actor_of(BaseView::kind_item_mirror, item);
+    item->effect_actor_id = effect;
+    item->actor2_id = mirror;
+    u->drop_carried_items(10, 0);
+    EXPECT_EQ(item_array.get(id), nullptr);
+    EXPECT_EQ(BaseView::actor_list.get(effect), nullptr);
+    EXPECT_EQ(BaseView::actor_list.get(mirror), nullptr);
+    for (const int n : {effect, mirror})
+        if (BaseView::actor_list.get(n)) BaseView::actor_list.del(n);
+    delete def;
 }
 
 }  // namespace

@@ -83,6 +83,32 @@ TEST_F(ItemActorTest, TheActorIsMadeOnceInItsRoomsSectorWithItsEffect) {
     EXPECT_NE(effect_of(item), nullptr);
 }
 
+// A new actor is placed whatever the item's mark says: the mark may be a
+// dropped actor's (a place shown again) or a saved game's.
+TEST_F(ItemActorTest, ANewActorIsPlacedWhereItsItemStands) {
+    ItemInfo* info = item_res.get_item(stove);
+    info->cache.model = model;
+    Item* item = place(stove, 4);
+    ASSERT_NE(item, nullptr);
+    view.create_item_actors(item);
+    Actor* first = BaseView::actor_list.get(item->actor_id);
+    ASSERT_NE(first, nullptr);
+    const Vector3 at = first->get_position();
+    EXPECT_GT(at.x, 60.0f) << "cell 4 onwards, 16 units a cell";
+    EXPECT_EQ(item->placed, 1);
+
+    view.clear_actor_link(item->actor_id);
+    ASSERT_EQ(item->actor_id, 0);
+    view.create_item_actors(item);
+    const Actor* again = BaseView::actor_list.get(item->actor_id);
+    ASSERT_NE(again, nullptr);
+    EXPECT_FLOAT_EQ(again->get_position().x, at.x);
+    EXPECT_FLOAT_EQ(again->get_position().y, at.y);
+    EXPECT_FLOAT_EQ(again->get_position().z, at.z);
+    view.clear_actor_link(item->actor_id);
+    info->cache.model = nullptr;
+}
+
 TEST_F(ItemActorTest, AScriptThatCannotBeReadGivesNoEffectAndOneWarning) {
     folder->write("SCRIPT/EVIL.TXT", text_bytes(writers::smoke_script()));
     folder->write("SCRIPT/PSCRIPT/EMPTY.TXT", test_support::Bytes());

@@ -57,7 +57,8 @@ const char* const broken_script =
 // view, adds a goal of the second list and sets its threshold, gives the
 // intro hall a visit script and the contest hall its contest, runs the game
 // faster for a while, then restores the speed and visits the intro hall,
-// whose visit script (PLACE\Visit.txt) returns to the city.
+// whose visit script (PLACE\Visit.txt) returns to the city. A script that
+// ends starts over (its INIT done), so `shown` keeps it to one visit.
 const char* const scene_script =
     "\"Scene1\" {\r\n"
     "INT shown INT start\r\n"
@@ -69,6 +70,7 @@ const char* const scene_script =
     "  FUNC(\"set_place_script\", \"ContestHall\", \"PLACE\\ContestHall.txt\", \"PLACE\\CONTEST1\")\r\n"
     "}\r\n"
     "ID 1 {\r\n"
+    "  IF( shown ) { EXIT }\r\n"
     "  DIALOG(\"add_dialog\", 1, \"Welcome to the city.\")\r\n"
     "  shown = 1\r\n"
     "  start = FUNC(\"get_time\")\r\n"
@@ -82,19 +84,27 @@ const char* const scene_script =
     "  EXIT\r\n"
     "}\r\n"
     "}\r\n";
-// The intro hall's visit: its square, a table and a plant for three
-// seconds, then back to the city.
+// The intro hall's visit: its square, a table with four chairs and a row
+// of plants for three seconds, then back to the city. The hall is furnished
+// once; each visit takes its own start time, since INIT runs only once in
+// the life of the script.
 const char* const visit_script =
     "\"Visit\" {\r\n"
     "INT start\r\n"
     "INIT {\r\n"
-    "  start = FUNC(\"get_time\")\r\n"
     "  FUNC(\"load_floor_map\", \"PLACE\\INTRO.FLM\")\r\n"
     "  FUNC(\"add_light\", \"AMBIENT\", XYZ(0, 0, 0), 0.0, 0.0, 10000.0, 1.0, XYZ(230, 220, 200))\r\n"
     "  FUNC(\"add_item\", \"TABLE01\", \"N\", 24, 24)\r\n"
+    "  FUNC(\"add_set\", \"TABLE4B\", \"N\", 30, 22)\r\n"
     "  FUNC(\"add_item\", \"PLANT01\", \"N\", 20, 20)\r\n"
+    "  FUNC(\"add_item\", \"PLANT01\", \"N\", 20, 24)\r\n"
+    "  FUNC(\"add_item\", \"PLANT01\", \"N\", 20, 28)\r\n"
     "}\r\n"
     "ID 1 {\r\n"
+    "  start = FUNC(\"get_time\")\r\n"
+    "  GOTO: 2\r\n"
+    "}\r\n"
+    "ID 2 {\r\n"
     "  WAIT { FUNC(\"wait_time\", start, 3000) }\r\n"
     "  FUNC(\"set_view_mode\", \"CITY_VIEW\")\r\n"
     "  EXIT\r\n"

@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "city/decor/Decor.h"
+#include "engine/model/Actor.h"
 #include "engine/scene/Scene.h"
 #include "engine/view/View3D.h"
 #include "game/tables/CameraConstants.h"
@@ -211,14 +212,27 @@ void PlaceView::leave() {
     hooks_before = nullptr;
 }
 
+void PlaceView::drop_item_actors(Item* item, const void* holder) {
+    if (!item) return;
+    // A number left over from an actor since dropped may name another's.
+    const auto drop = [this](int32_t actor, const void* owner) {
+        if (const Actor* a = actor_list.get(actor); a && a->get_owner() == owner) clear_actor_link(actor);
+    };
+    drop(item->effect_actor_id, item);
+    drop(item->actor2_id, item);
+    drop(item->actor_id, holder ? holder : item);
+}
+
 void PlaceView::drop_actors() {
     Floor* floor = get_floor();
     if (!floor) return;
     for (int n = 1; n <= floor->get_item_count(); ++n)
-        if (Item* item = item_array.get(floor->get_item(n)); item && item->actor_id)
-            clear_actor_link(item->actor_id);
+        drop_item_actors(item_array.get(floor->get_item(n)), nullptr);
     for (int n = 1; n <= floor->get_unit_count(); ++n)
         if (Unit* unit = floor->get_unit(n)) {
+            for (const bool left : {true, false})
+                for (int i = 0; i < Unit::carried_slots; ++i)
+                    drop_item_actors(item_array.get(unit->get_group(left)[i].item_id), unit);
             if (unit->actor2_id) clear_actor_link(unit->actor2_id);
             if (unit->actor_id) clear_actor_link(unit->actor_id);
         }

@@ -11,6 +11,7 @@
 #include "view/editor/EditorSettings.h"
 
 class InteriorHooks;
+class Item;
 class Panel;
 class Place;
 class Scene;
@@ -165,8 +166,12 @@ class PlaceView : public BaseView {
     };
     // Moves the camera along the running flight; ends it at its end.
     void step_curve_flight();
-    // Drops every actor of the shown floor's items, units and decorations.
+    // Drops every actor of the shown floor's items, units (with what they
+    // carry) and decorations.
     void drop_actors();
+    // The item's effect, its mirror and its own actor (owned by the unit
+    // `holder` for a carried item, else by the item).
+    void drop_item_actors(Item* item, const void* holder);
     void make_decor_actor(class Decor* decor);
     void set_default_camera(const Place& place);
     Place* place_of(int16_t floor) const;

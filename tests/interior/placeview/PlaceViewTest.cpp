@@ -13,6 +13,7 @@
 #include "city/buildings/PlaceBui.h"
 #include "engine/device/Light.h"
 #include "engine/mesh/Plane.h"
+#include "engine/model/Actor.h"
 #include "engine/scene/Scene.h"
 #include "engine/view/View3D.h"
 #include "game/tables/CameraConstants.h"
@@ -20,6 +21,7 @@
 #include "interior/PNameRes.h"
 #include "interior/Place.h"
 #include "interior/PlacementFixture.h"
+#include "interior/items/ItemArray.h"
 #include "interior/placeview/PlaceView.h"
 #include "interior/rooms/PlacedRoomArray.h"
 #include "screens/contest/Contest.h"
@@ -33,6 +35,7 @@
 #include "unit/UnitArray.h"
 #include "view/CurveArray.h"
 #include "view/LetterboxOverlay.h"
+#include "view/ViewFixture.h"
 #include "view/editor/CityEditMenu.h"
 #include "view/editor/EditorSettings.h"
 #include "writers/NameTables.h"
@@ -114,6 +117,57 @@ TEST_F(PlaceViewTest, LeavingGivesTheCityItsCameraBack) {
     EXPECT_NEAR(back.distance, 1500, 0.01);
     place_view.leave();  // a second leave changes nothing
     EXPECT_NEAR(place_view.get_camera_setting().target.x, 1234, 0.01);
+}
+
+// Every actor that names a floor item or a person as its owner goes when
+// the view is left: an item's effect and mirror with the item's own, and
+// what a person carries. Left behind, their owners could be deleted while
+// the actors still point at them.
+TEST_F(PlaceViewTest, LeavingDropsEveryActorOfTheShownFloor) {
+    place_view.enter();
+    ActorDef* def = viewtest::ground_square(4);
+    const auto actor_of = [&](int kind, void* owner) {
+        const int n = BaseView::actor_list.add(def, true);
+        BaseView::actor_list.get(n)->set_owner(kind, owner);
+        return n;
+    };
+    Item* table = item_array.get(place_view.script_add_item("TABLE", "N", 10, 10));
+    ASSERT_NE(table, nullptr);
+    table->actor_id = actor_of(BaseView::kind_item, table);
+    table->actor2_id = actor_of(BaseView::kind_item_mirror, table);
+    table->effect_actor_id = actor_of(BaseView::kind_item_effect, table);
+    UnitLook look;
+    Unit* person = unit_array.get(place->add_unit(12, 20, 20, look, 0, 0));
+    ASSERT_NE(person, nullptr);
+    Item* held = ItemArray::create_item(chair);
+    const int32_t held_id = item_array.enter(held);
+    person->get_group(true)[0].item_id = held_id;
+    person->get_group(true)[0].hand_code = 1;
+    held->actor_id = actor_of(BaseView::kind_held_item1, person);
+    held->effect_actor_id = actor_of(BaseView::kind_item_effect, held);
+    person->actor_id = actor_of(BaseView::kind_unit_body, person);
+    // A stale number naming someone else's actor leaves that actor alone.
+    Item* other = ItemArray::create_item(chair);
+    const int32_t other_id = item_array.enter(other);
+    const int others = actor_of(BaseView::kind_item, other);
+    other->actor_id = others;
+    held->actor2_id = others;
+    EXPECT_EQ(BaseView::actor_list.get_used_count(), 7);
+
+    place_view.leave();
+    EXPECT_EQ(BaseView::actor_list.get_used_count(), 1) << "the other item's actor stays";
+    EXPECT_NE(BaseView::actor_list.get(others), nullptr);
+    EXPECT_EQ(table->actor_id, 0);
+    EXPECT_EQ(table->actor2_id, 0);
+    EXPECT_EQ(table->effect_actor_id, 0);
+    EXPECT_EQ(held->actor_id, 0);
+    EXPECT_EQ(held->effect_actor_id, 0);
+    EXPECT_EQ(person->actor_id, 0);
+    person->get_group(true)[0].item_id = 0;
+    BaseView::actor_list.del(others);
+    item_array.delete_item(held_id);
+    item_array.delete_item(other_id);
+    delete def;
 }
 
 TEST_F(PlaceViewTest, LeavingKeepsTheCameraForTheNextVisit) {
