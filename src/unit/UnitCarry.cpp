@@ -133,10 +133,6 @@ void Unit::release_carried_item(int32_t item_id, bool left, int8_t fade, int8_t 
             city_view.clear_actor_link(item->actor_id);
         }
         if (item) {
-            // Its effect and mirror name the item as their owner: they go with it.
-            for (const int32_t actor : {item->effect_actor_id, item->actor2_id})
-                if (const Actor* e = BaseView::actor_list.get(actor); e && e->get_owner() == item)
-                    city_view.clear_actor_link(actor);
             item->actor_id = 0;
             release_own_actors(*item);
             item_array.delete_item(item_id);
