@@ -79,6 +79,7 @@ const char* const scene_script =
     "}\r\n"
     "ID 2 {\r\n"
     "  WAIT { FUNC(\"wait_time\", start, 3000) }\r\n"
+    "  DIALOG(\"del_all_dialog\")  // the box holds the city view's input while it shows\r\n"
     "  FUNC(\"restore_game_speed\")\r\n"
     "  FUNC(\"set_view_mode\", \"PLACE_VIEW\", \"Intro\")\r\n"
     "  EXIT\r\n"
