@@ -125,6 +125,24 @@ TEST_F(EndMonthTest, ReadyOnlyOnceEveryRestaurantOfThePlayerIsClosed) {
     EXPECT_FALSE(end_of_month_report.is_ready());
 }
 
+class MusicLog : public SysGameHooks {
+  public:
+    void play_music_event(int event) override { events.push_back(event); }
+    std::vector<int> events;
+};
+
+TEST_F(EndMonthTest, ShowPlaysTheReportsMusicUnlessTheFrontEndIsUp) {
+    MusicLog log;
+    sys.set_hooks(&log);
+    show_report();
+    end_of_month_report.Panel::hide();
+    main_menu.Panel::show();
+    show_report();
+    main_menu.Panel::hide();
+    sys.set_hooks(nullptr);
+    EXPECT_EQ(log.events, std::vector<int>{26});
+}
+
 TEST_F(EndMonthTest, NothingOverTheFrontEndScreens) {
     add_firm(1, player, 2);
     for (Screen* s :
