@@ -240,7 +240,10 @@ TEST_F(EndMonthTest, IdleForFiftySecondsItHides) {
     show_report();
     ASSERT_TRUE(end_of_month_report.is_ready());
     for (const auto& s : script) {
-        mouse.event_type = int32_t(s.input == 2 ? InputEventType::KeyPress : InputEventType::KeyRelease);
+        // A key press stays the event type until the next event; only its
+        // code tells that it is this frame's.
+        mouse.event_type = int32_t(InputEventType::KeyPress);
+        mouse.key_code = s.input == 2 ? 0x1E : 0;
         if (s.input == 1) mouse.x += 5;
         frame_at(t0 + s.at);
         EXPECT_EQ(end_of_month_report.is_shown(), s.shown) << s.what;

@@ -187,7 +187,8 @@ void EndMonth::process() {
         hide_time = 0;
     }
     if (is_visible() && ready) {
-        const bool key = mouse.event_type == int32_t(InputEventType::KeyPress);
+        // The event type outlives its frame; the key code is cleared.
+        const bool key = mouse.event_type == int32_t(InputEventType::KeyPress) && mouse.key_code != 0;
         if (mouse.x != last_mouse_x || mouse.y != last_mouse_y || key) {
             idle_stamp = sys.now;
             last_mouse_x = int16_t(mouse.x);
