@@ -134,7 +134,7 @@ TEST_F(GameClockTest, DayChangeCoversTheDaysOfTheStepMode) {
         EXPECT_EQ(log.count("game month"), c.month_steps) << what;
         EXPECT_EQ(game_clock.month_index12, c.month_steps) << what;
         EXPECT_TRUE(message_sys.is_expiry_marked(1)) << what;
-        end_of_month_report.hide();
+        end_of_month_report.Panel::hide();
         message_sys.process();
     }
 }
@@ -172,13 +172,13 @@ TEST_F(GameClockTest, MonthStepRunsTheModelInOrderThenTheReport) {
     EXPECT_EQ(log.names[5], "food menu month");
     EXPECT_EQ(visitor_array.get(visitor)->restaurant, 0);
     EXPECT_TRUE(end_of_month_report.is_shown());
-    EXPECT_EQ(end_of_month_report.prepared, 1);
-    EXPECT_FALSE(game_clock.is_running()) << "stopped while the report is shown";
+    EXPECT_FALSE(end_of_month_report.is_ready()) << "ready only once its process has seen the restaurants";
     EXPECT_FALSE(win_lose_screen.is_shown()) << "free play";
     EXPECT_TRUE(message_sys.is_period_marked(2));
     EXPECT_TRUE(message_sys.is_expiry_marked(2));
+    game_clock.stop();
     end_of_month_report.hide();
-    EXPECT_TRUE(game_clock.is_running());
+    EXPECT_TRUE(game_clock.is_running()) << "free play: hiding the report starts the day clock";
     game_clock.stop();
     end_of_month_report.hide();
     EXPECT_FALSE(game_clock.is_running()) << "hiding a hidden report starts nothing";

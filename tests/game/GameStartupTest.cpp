@@ -372,7 +372,7 @@ TEST_F(GameStartupTest, ScreensOpenWithTheirRectanglesOnTheScreenLayout) {
         int x1, y1, width, height, scaled, visible;
     } cases[] = {
         {"beverage_panel (defaults)", beverage_panel, -1, -1, 0, 0, 0, 0},
-        {"end_of_month_report", end_of_month_report, -1, -1, 0, 0, 1, 1},
+        {"end_of_month_report (hidden by its init)", end_of_month_report, -1, -1, 0, 0, 1, 0},
         {"option_menu (hidden by its init)", option_menu, 800 - 224, 600 - 312, 216, 256, 0, 0},
         {"interior_panel", interior_panel, 24, 376, 759, 183, 0, 0},
         {"credits_screen", credits_screen, 0, 0, 799, 599, 0, 0},

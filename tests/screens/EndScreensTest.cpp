@@ -345,14 +345,12 @@ TEST_F(EndScreensTest, MusicStartsOnTheFirstDrawAfterTheReport) {
     win_lose_screen.show(0, 2);
     EXPECT_EQ(win_lose_screen.form, 1) << "a second show changes nothing";
 
-    end_of_month_report.prepare();
     end_of_month_report.Panel::show();
     EXPECT_EQ(win_lose_screen.on_draw(3), 0);
     win_lose_screen.Panel::show();
     EXPECT_EQ(win_lose_screen.on_detect(0), 0) << "no input while the report shows";
     EXPECT_TRUE(log.events.empty());
     end_of_month_report.Panel::hide();
-    end_of_month_report.prepared = 0;
 
     EXPECT_EQ(win_lose_screen.on_draw(3), 1);
     EXPECT_EQ(log.events, (std::vector<int>{27, 20}));

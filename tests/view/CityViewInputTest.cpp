@@ -94,7 +94,7 @@ class CityViewInputTest : public BuildingFixture {
         dialog_system.clear();
         for (Screen* s : screens_used) s->hide();
         top_menu_bar.dropdown_shown = 0;
-        end_of_month_report.final_page = 0;
+        end_of_month_report.ready = 0;
         tutorial.lesson = 0;
         tutorial.current_step = 0;
         game.stage = 0;
@@ -199,10 +199,10 @@ TEST_F(CityViewInputTest, ScreensThatEndTheChainBeforeTheWorld) {
     const Case cases[] = {
         {"the main menu", [] { main_menu.show(); }},
         {"the win and lose screen", [] { win_lose_screen.show(); }},
-        {"the month report's last page",
+        {"the month report, ready",
          [] {
              end_of_month_report.show();
-             end_of_month_report.final_page = 1;
+             end_of_month_report.ready = 1;
          }},
         {"the demo screen", [] { demo_screen.show(); }},
         {"the flight into a place", [] { city_view.flight.pending = 1; }},
@@ -217,11 +217,11 @@ TEST_F(CityViewInputTest, ScreensThatEndTheChainBeforeTheWorld) {
         EXPECT_EQ(taking.offered, 0) << c.what;
         EXPECT_FALSE(tool_ran()) << c.what;
         for (Screen* s : screens_used) s->hide();
-        end_of_month_report.final_page = 0;
+        end_of_month_report.ready = 0;
         city_view.flight.pending = 0;
         city_view.input_enabled = 1;
     }
-    // The month report before its last page lets the chain go on.
+    // The month report before it is ready lets the chain go on.
     end_of_month_report.show();
     city_view.detect();
     EXPECT_EQ(taking.offered, 1);

@@ -48,6 +48,7 @@ std::vector<writers::HelpFileEntry> help_entries() {
         {"GameDate", {}, "Game date", "The date and time in the game when it was saved."},
         {"SaveDate", {}, "Saved on", "When the game was saved."},
         {"GAMEFNAM", {}, "File name", "The saved game's file."},
+        {"Proceed", {}, "Proceed", "Shows the next page of the report; on the last page it closes the report."},
         // The top-left corner of the screen in each layout.
         {"",
          {0, 0, 39, 29, -1, -1, 0, 0, 49, 36, -1, -1, 0, 0, 63, 47, -1, -1},

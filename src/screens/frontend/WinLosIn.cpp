@@ -52,10 +52,8 @@ int draw_bar(ScrollBar* bar, uint8_t) {
     return 1;
 }
 
-// The month's report is up once it was prepared and shown; the report the
-// game loader opens shown, before any month, holds nothing.
 bool report_up() {
-    return end_of_month_report.is_shown() && end_of_month_report.prepared;
+    return end_of_month_report.is_shown();
 }
 
 void centre_popup(PopUpWin& p, int16_t w, int16_t h, bool with_cancel, bool with_ok) {

@@ -2,23 +2,11 @@
 
 #include "city/City.h"
 #include "firm/Firm.h"
-#include "game/calendar/GameClock.h"
 #include "screens/frontend/FrontEnd.h"
 #include "screens/ingame/TopBar.h"
 #include "shell/sound/SoundMan.h"
 #include "system/Sys.h"
 #include "view/city/CityView.h"
-
-void EndMonth::show() {
-    Screen::show();
-    game_clock.stop();
-}
-
-void EndMonth::hide() {
-    const bool was_shown = is_shown();
-    Screen::hide();
-    if (was_shown) game_clock.start();
-}
 
 void TutorIn::show() {
     minimise();

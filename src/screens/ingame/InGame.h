@@ -1,18 +1,8 @@
 // The in-game panels, messages, tips and tutorial.
 #pragma once
 #include "screens/Screen.h"
+#include "screens/ingame/EndMonth.h"
 #include "ui/Button.h"
-
-// The end-of-month report; the game clock stops while it is shown.
-class EndMonth : public Screen {
-  public:
-    using Screen::Screen;
-    void prepare() { prepared = 1; }
-    void show() override;
-    void hide() override;
-    uint8_t prepared = 0;
-    uint8_t final_page = 0;  // its last page shown
-};
 
 // The bottom bar: the game speed control and the buttons of the screens it
 // opens.
@@ -88,4 +78,3 @@ extern MiniMap mini_map;
 extern RestPane restaurant_panel;
 extern AdventurePanel adventure_panel;
 extern BotBar bot_menu_bar;
-extern EndMonth end_of_month_report;

@@ -254,7 +254,7 @@ void CityView::detect() {
         if (!taken && p.detect(0)) taken = 1;
     };
     for (Panel* p : first_screens) offer(*p);
-    if ((end_of_month_report.is_shown() && end_of_month_report.final_page) || win_lose_screen.is_shown())
+    if ((end_of_month_report.is_shown() && end_of_month_report.is_ready()) || win_lose_screen.is_shown())
         return;
     offer(game_option_menu);
     offer(main_menu);
