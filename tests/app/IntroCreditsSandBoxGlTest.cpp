@@ -16,7 +16,6 @@
 #include "KitGameGl.h"
 #include "engine/model/Actor.h"
 #include "interior/Floor.h"
-#include "interior/InteriorTables.h"
 #include "interior/items/ItemArray.h"
 #include "shell/input/Mouse.h"
 #include "support/SdlEvents.h"
@@ -100,8 +99,8 @@ Unit* find_carrier(const Floor& floor) {
 TEST(IntroCreditsSandBoxGl, NoActorOutlivesItsItemFromTheIntroToTheSandboxStart) {
     if (!test_support::sample_data_folder()) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
     enum Stage { intro, title, credits, back, sandbox, next, start, started };
-    const char* const stage_names[] = {"intro", "title", "credits", "back at the title", "sandbox",
-                                       "next",  "start", "started"};
+    const char* const stage_names[] = {"intro",   "title", "credits", "back at the title",
+                                       "sandbox", "next",  "start",   "started"};
     Stage stage = intro;
     int frame = 0, stage_frame = 0, orphan_frame = 0, orphan_actor = 0, orphan_kind = 0;
     int32_t carrier = 0, wand_id = 0;
@@ -159,7 +158,8 @@ TEST(IntroCreditsSandBoxGl, NoActorOutlivesItsItemFromTheIntroToTheSandboxStart)
                     go(back);
                     return true;
                 case back:
-                    if (credits_screen.is_shown() || !main_menu.is_shown() || main_menu.get_title_stage() != 0)
+                    if (credits_screen.is_shown() || !main_menu.is_shown() ||
+                        main_menu.get_title_stage() != 0)
                         return frame - stage_frame < 300;
                     if (click.at(400, 427)) go(sandbox);
                     return true;

@@ -256,6 +256,40 @@ TEST_F(UnitCarry, StoryCharacterOneHoldsItsItemOnlyWhileStanding) {
     EXPECT_FALSE(held());
 }
 
+// The item's own actors (its smoke, its mirror image) go with it; an actor
+// whose number it still names but that now belongs to another stays.
+TEST_F(UnitCarry, ThePutDownItemTakesItsOwnActorsAlong) {
+    const auto add_actor = [](int kind, void* owner) {
+        const int n = BaseView::actor_list.add(nullptr, false);
+        BaseView::actor_list.get(n)->set_owner(kind, owner);
+        return n;
+    };
+    for (const bool at_once : {true, false}) {
+        SCOPED_TRACE(at_once ? "put down at once" : "faded out");
+        const int32_t id = u->attach_item_of_type(glass, 'r', 10, nullptr, 0);
+        Item* item = item_array.get(id);
+        ASSERT_NE(item, nullptr);
+        int other_owner = 0;
+        item->effect_actor_id = add_actor(BaseView::kind_item_effect, item);
+        item->actor2_id = add_actor(BaseView::kind_item, &other_owner);
+        const int smoke = item->effect_actor_id, other = item->actor2_id;
+        if (at_once) {
+            u->release_group(false, 10, 1);
+        } else {
+            u->release_group(false, 5, 1);
+            for (int ms = 0; item_array.get(id) && ms < 5000; ms += int(sys.frame_ms)) {
+                u->process_frame();
+                sys.now += sys.frame_ms;
+            }
+        }
+        EXPECT_EQ(item_array.get(id), nullptr);
+        EXPECT_EQ(BaseView::actor_list.get(smoke), nullptr) << "the smoke went with the item";
+        ASSERT_NE(BaseView::actor_list.get(other), nullptr);
+        EXPECT_EQ(BaseView::actor_list.get(other)->get_owner(), &other_owner);
+        BaseView::actor_list.deinit();
+    }
+}
+
 TEST_F(UnitCarry, ReleasingTheUnitDeletesWhatItHeld) {
     const int32_t a = u->attach_item_of_type(glass, 'r', 10, nullptr, 1);
     const int32_t b = u->attach_item_of_type(tool, 'h', 4, nullptr, 1);
