@@ -87,7 +87,7 @@ TEST_F(CustomerDialogGl, TheRecipeTellerAsksAndAClickedAnswerGoesOn) {
     std::string question_text, speaker;
     std::vector<std::string> answers;
     int16_t guest = 0;
-    int answer_x = 0, answer_y = 0, frames_in_stage = 0, chosen = 0;
+    int answer_x = 0, answer_y = 0, frames_in_stage = 0, typed_at = 0, chosen = 0;
     bool camera_flew = false;
     std::string why;
     const auto stop = [&why](const char* reason) {
@@ -118,7 +118,13 @@ TEST_F(CustomerDialogGl, TheRecipeTellerAsksAndAClickedAnswerGoesOn) {
                     return next(Stage::greeting);
                 }
                 case Stage::greeting:
-                    if (!shown_line("Good evening.")) return frames_in_stage < 600 || stop("no greeting");
+                    if (!shown_line("Good evening.")) {
+                        typed_at = frames_in_stage;
+                        return frames_in_stage < 600 || stop("no greeting");
+                    }
+                    // The frame that finished the typing drew the line
+                    // without its last characters; the next one shows it whole.
+                    if (frames_in_stage < typed_at + 2) return true;
                     greeting = KitGame::back_buffer();
                     speaker = dialog_system.get_dialog(1)->speaker;
                     push(sdl_events::button(SDL_BUTTON_LEFT, true));
