@@ -3,8 +3,9 @@
 // script gives it to the "Intro" square and shows the square. The camera
 // flies along its curve first; then the story character Delia walks to
 // her cell, to Guido (who looks at her while she faces him), to the table,
-// and sits down on its chair, Guido looking ahead again. Every frame of
-// the square is noted and checked after.
+// and sits down on its chair, Guido looking ahead again; the camera then
+// flies to her. Every frame of the square is noted and checked after; a
+// PNG copy of the last, with Delia seated, goes to ZM_SHOT_DIR when set.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "interior/placeview/PlaceView.h"
 #include "script/ScriptStatementCompile.h"
 #include "shell/input/Mouse.h"
+#include "support/ShotCopy.h"
 #include "unit/Unit.h"
 #include "unit/UnitArray.h"
 #include "unit/UnitOrders.h"
@@ -92,6 +94,8 @@ int angle_apart(int a, int b) {
 TEST(StoryOrdersGl, TheErrandScriptsCharacterCarriesOutItsOrders) {
     if (!test_support::sample_data_folder()) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
     std::vector<Frame> frames;
+    std::vector<uint32_t> seated;
+    bool flew_to_her = false;
     int32_t chair = 0;
     std::pair<int, int> table_cell{-100, -100};
     uint32_t start = 0, game_start = 0;
@@ -136,13 +140,18 @@ TEST(StoryOrdersGl, TheErrandScriptsCharacterCarriesOutItsOrders) {
                 }
             const Frame f = note(*cook, *host, sys.now - game_start);
             frames.push_back(f);
-            const bool done = f.cook_seated && f.cook_order == -1 && f.host_look == 0;
+            // Seated, the script flies the camera to her.
+            const bool sat = f.cook_seated && f.cook_order == -1 && f.host_look == 0;
+            flew_to_her = flew_to_her || (sat && f.camera_moving);
+            const bool done = flew_to_her && !f.camera_moving;
+            if (done) seated = KitGame::back_buffer();
             return !done && Misc::get_time() - start < time_limit_ms;
         },
         20000);
     ASSERT_TRUE(ran) << "the game started and the step ended it";
     ASSERT_FALSE(frames.empty()) << "the square was shown with both characters";
     ASSERT_NE(chair, 0);
+    test_support::save_shot_copy("story-orders-seated", seated, display_mode.width, display_mode.height);
 
     // The flight comes first: the cook takes no order while the camera moves.
     size_t k = 0;
@@ -180,6 +189,7 @@ TEST(StoryOrdersGl, TheErrandScriptsCharacterCarriesOutItsOrders) {
     EXPECT_EQ(frames[k + 1].host_look, 0) << "Guido looks ahead again";
     const Frame& last = frames.back();
     EXPECT_TRUE(last.cook_seated) << "she sits down at the end";
+    EXPECT_TRUE(flew_to_her) << "and the camera flies to her";
     EXPECT_EQ(frames[k + 1].cook_order, ORDER_SIT_FRONT);
     EXPECT_EQ(frames[k + 1].cook_target, chair) << "on the table's chair";
 }

@@ -2,7 +2,8 @@
 // (SCRIPT\RPG\PLACE\Errand.txt, for the "Intro" square): the camera flies
 // along a curve looking at the cook, who then walks to a cell, to the host
 // (turning to face him while he looks at her for a second), to the table,
-// and sits down on its chair, the host looking ahead again.
+// and sits down on its chair, the host looking ahead again; the camera
+// then flies to her.
 #include <string>
 
 #include "Kit.h"
@@ -31,6 +32,7 @@ const char* const errand_script =
     "  WAIT { ACTION(\"goto_item\", cook, table) }\r\n"
     "  ACTION(\"look_at_reset\", host)\r\n"
     "  WAIT { ACTION(\"give_order\", cook, \"ORDER_SIT_FRONT\", chair) }\r\n"
+    "  WAIT { CAMERA(\"cam_fly_to_unit\", cook, 0.5, 0.6, 250.0, 1500, 0, 0, 40.0) }\r\n"
     "}\r\n"
     "}\r\n";
 
