@@ -123,7 +123,10 @@ int main(int argc, char** argv) {
         {"timed_script_waits", "50 scripts waiting on add_dialog with a time-out"},
     };
     for (const auto& f : figures) {
-        const double ms = reporter.time(f.name) / 1000.0;
+        // With repetitions, their mean.
+        const double us =
+            reporter.time(f.name) ? reporter.time(f.name) : reporter.time(std::string(f.name) + "_mean");
+        const double ms = us / 1000.0;
         std::printf(
             "%s: %.4f ms a frame beside the %.0f ms frame of the main loop = %.3f %% of it "
             "(target: under 1 %%)\n",
