@@ -8,6 +8,8 @@
 #include "unit/Unit.h"
 #include "unit/UnitArray.h"
 #include "unit/UnitRes.h"
+#include "unit/people/UnitCustomer.h"
+#include "unit/people/UnitStaff.h"
 #include "view/city/CityView.h"
 
 GameScriptHooks game_script_hooks;
@@ -57,9 +59,14 @@ int32_t GameScriptHooks::find_item(const char* name) {
     return builtin_ids::find_item(name ? name : "");
 }
 
+// A customer speaks under its customer name and a staff member under its
+// staff name; the player's character keeps its name in the unit.
 std::string GameScriptHooks::get_unit_name(int32_t unit_id) {
-    const Unit* u = unit_array.get(unit_id);
-    return u ? u->name : std::string();
+    Unit* u = unit_array.get(unit_id);
+    if (!u) return {};
+    if (const UnitCustomer* customer = u->as_customer()) return customer->get_name();
+    if (const UnitStaff* staff = u->as_staff()) return staff->get_staff_name();
+    return u->name;
 }
 
 void GameScriptHooks::close_city_view_interfaces(bool a, bool b, bool c) {

@@ -18,6 +18,7 @@
 #include "support/ScreenInput.h"
 #include "unit/UnitArray.h"
 #include "unit/people/UnitCustomer.h"
+#include "unit/streets/VisitorArray.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ class CustomerScript : public test_support::SampleDataTest {
             set_script_hooks(nullptr);
             dialog_system.clear();
             unit_array.clear();
+            visitor_array.clear();
             screen_input::reset_input();
         }
         SampleDataTest::TearDown();
@@ -50,7 +52,10 @@ TEST_F(CustomerScript, TheRecipeTellerGreetsThenAsks) {
     ScriptStatementCompile script;
     ASSERT_TRUE(script.compile(text.str().c_str())) << script.get_result_message();
     auto* guest = static_cast<UnitCustomer*>(unit_array.add(std::make_unique<UnitCustomer>()));
-    guest->name = "Mia";
+    // The speaker's name is its visitor's, as a special customer's is.
+    Visitor* visitor = visitor_array.get(visitor_array.add_visitor());
+    visitor->set_name("Mia");
+    guest->visitor_id = visitor->id;
 
     EXPECT_EQ(script.run(2, guest), 0);
     ASSERT_EQ(dialog_system.get_dialog_count(), 1);

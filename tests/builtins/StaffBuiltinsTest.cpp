@@ -31,6 +31,7 @@
 #include "game/characters/StaffRes.h"
 #include "game/characters/UnitNameRes.h"
 #include "interior/goods/InventoryItem.h"
+#include "script/DialogSystem.h"
 #include "script/DlgRes.h"
 #include "script/ScriptFile.h"
 #include "script/ScriptSimple.h"
@@ -297,6 +298,12 @@ TEST_F(StaffBuiltins, UnitsOfStaffNamesAndDeletion) {
     EXPECT_EQ(integer("three"), 0);
     EXPECT_EQ(text("name"), staff_res.get_staff_info(mario->staff_record)->name);
     EXPECT_EQ(text("left"), "as it was");
+    // The dialogue box names a staff member the same way.
+    const std::string mario_name = text("name");
+    run("DIALOG(\"add_dialog\", " + std::to_string(mario->unit_number) + ", \"Chef here.\")");
+    ASSERT_NE(dialog_system.get_dialog(1), nullptr);
+    EXPECT_EQ(dialog_system.get_dialog(1)->speaker, mario_name);
+    dialog_system.clear();
 
     run("FUNC(\"set_unit_delete\", 0)", plain);
     EXPECT_TRUE(plain->control_flags & Unit::flag_marked);
