@@ -26,6 +26,7 @@
 #include "interior/FloorArray.h"
 #include "save/GameFile.h"
 #include "save/GameFileArray.h"
+#include "save/RunState.h"
 #include "save/SaveSections.h"
 #include "screens/frontend/FrontEnd.h"
 #include "system/Sys.h"
@@ -57,6 +58,31 @@ std::vector<Bytes> sections_of(const Bytes& body) {
     std::vector<Bytes> out;
     for (size_t k = 0; k + 1 < at.size(); ++k)
         out.emplace_back(body.begin() + long(at[k]), body.begin() + long(at[k + 1]));
+    return out;
+}
+
+// The clock's record (after the marker and its length word) holds at 52
+// and 56 the real time the playing period began and the seconds played.
+void leave_out_real_time(std::vector<Bytes>& body) {
+    Bytes& clock = body.front();
+    const size_t at = 6 + 2 + 52;
+    if (clock.size() >= at + 8) std::fill(clock.begin() + long(at), clock.begin() + long(at + 8), uint8_t(0));
+}
+
+// Every unit's saved bytes without its clip range (block offsets 488 to
+// 490), which a load looks up again; an empty slot gives no bytes.
+std::vector<Bytes> units_without_clip() {
+    std::vector<Bytes> out;
+    for (int n = 1; n <= unit_array.size(); ++n) {
+        File f;
+        f.create_memory(1);
+        if (const Unit* u = unit_array.get(n)) EXPECT_TRUE(u->write_file(f));
+        Bytes b = f.take_memory();
+        // After the block's length word; the block starts at offset 4.
+        const size_t at = 2 + 488 - 4;
+        if (b.size() >= at + 3) std::fill(b.begin() + long(at), b.begin() + long(at + 3), uint8_t(0));
+        out.push_back(std::move(b));
+    }
     return out;
 }
 
@@ -96,56 +122,62 @@ class KitGameRoundTrip : public game_test::KitGameSuite {
         game_clock.advance();
         city_view.process();
     }
+    // The kit's game filled as the file's head says, run for a few game
+    // hours: people out, cars driving.
+    void fill_and_run() {
+        City* city = city_view.get_city();
+        ASSERT_NE(city, nullptr);
+        restaurants = 0;
+        for (int n = 1; n <= firm_array.size(); ++n) {
+            Firm* firm = firm_array.get(n);
+            if (!firm) continue;
+            ++restaurants;
+            if (FoodMenu* menu = firm->get_food_menu()) {
+                for (int32_t r = 1; r <= recipe_res.get_recipe_count(); ++r)
+                    if (recipe_res.get_recipe(r)->classes[0] == firm->get_cuisine())
+                        menu->add_dish(recipe_array.add_recipe(int(r), 1, 0), 6.0f, 0, nullptr, 0);
+                menu->add_drink(1, 2.0f);
+            }
+            for (const int16_t type : {Unit::type_chef, Unit::type_captain, Unit::type_server,
+                                       Unit::type_kitchen_porter, Unit::type_receptionist}) {
+                int16_t x = 0, y = 0, f = 0, room = 0;
+                if (firm->find_unit_location(type, x, y, f, room))
+                    floor_array.get(f)->add_unit(type, x, y, {}, 0, 0);
+            }
+        }
+        city->population = 500;
+        for (int e = 1; e <= city->get_walker_emitter_count(); ++e) {
+            WalkerEmitter* emitter = city->get_walker_emitter(e);
+            for (int k = emitter->get_share(); k > 0; --k) {
+                Visitor* v = visitor_array.get(visitor_array.add_visitor(city->id));
+                v->set_age_gender(0, 100);
+                v->home_emitter = v->current_emitter = emitter->id;
+                emitter->add_visitor(v->id);
+                city->add_visitor(v->id);
+            }
+        }
+        // A second, empty city of 40 by 40 with people of its own.
+        const int16_t second = city_array.add_city(40, 40, 1);
+        ASSERT_NE(second, 0);
+        for (int k = 0; k < 6; ++k) {
+            Visitor* v = visitor_array.get(visitor_array.add_visitor(second));
+            v->set_age_gender(0, 100);
+            city_array.get(second)->add_visitor(v->id);
+        }
+        for (const char* text : {"First note", "Second note", "Third note"})
+            message_array.add_message(1, text, 0);
+        // A game minute a second for a few game hours: people out, cars driving.
+        game_clock.minute = 600;
+        const float kit_speed = game_clock.speed;
+        game_clock.speed = 1;
+        for (int i = 0; i < 3000; ++i) frame();
+        game_clock.speed = kit_speed;
+    }
+    int restaurants = 0;
 };
 
 TEST_F(KitGameRoundTrip, AFilledGameSavesLoadsAndSavesTheSameSections) {
-    City* city = city_view.get_city();
-    ASSERT_NE(city, nullptr);
-    int restaurants = 0;
-    for (int n = 1; n <= firm_array.size(); ++n) {
-        Firm* firm = firm_array.get(n);
-        if (!firm) continue;
-        ++restaurants;
-        if (FoodMenu* menu = firm->get_food_menu()) {
-            for (int32_t r = 1; r <= recipe_res.get_recipe_count(); ++r)
-                if (recipe_res.get_recipe(r)->classes[0] == firm->get_cuisine())
-                    menu->add_dish(recipe_array.add_recipe(int(r), 1, 0), 6.0f, 0, nullptr, 0);
-            menu->add_drink(1, 2.0f);
-        }
-        for (const int16_t type : {Unit::type_chef, Unit::type_captain, Unit::type_server,
-                                   Unit::type_kitchen_porter, Unit::type_receptionist}) {
-            int16_t x = 0, y = 0, f = 0, room = 0;
-            if (firm->find_unit_location(type, x, y, f, room))
-                floor_array.get(f)->add_unit(type, x, y, {}, 0, 0);
-        }
-    }
-    city->population = 500;
-    for (int e = 1; e <= city->get_walker_emitter_count(); ++e) {
-        WalkerEmitter* emitter = city->get_walker_emitter(e);
-        for (int k = emitter->get_share(); k > 0; --k) {
-            Visitor* v = visitor_array.get(visitor_array.add_visitor(city->id));
-            v->set_age_gender(0, 100);
-            v->home_emitter = v->current_emitter = emitter->id;
-            emitter->add_visitor(v->id);
-            city->add_visitor(v->id);
-        }
-    }
-    // A second, empty city of 40 by 40 with people of its own.
-    const int16_t second = city_array.add_city(40, 40, 1);
-    ASSERT_NE(second, 0);
-    for (int k = 0; k < 6; ++k) {
-        Visitor* v = visitor_array.get(visitor_array.add_visitor(second));
-        v->set_age_gender(0, 100);
-        city_array.get(second)->add_visitor(v->id);
-    }
-    for (const char* text : {"First note", "Second note", "Third note"})
-        message_array.add_message(1, text, 0);
-    // A game minute a second for a few game hours: people out, cars driving.
-    game_clock.minute = 600;
-    const float kit_speed = game_clock.speed;
-    game_clock.speed = 1;
-    for (int i = 0; i < 3000; ++i) frame();
-    game_clock.speed = kit_speed;
+    ASSERT_NO_FATAL_FAILURE(fill_and_run());
 
     int walkers = 0, cars = 0;
     for (int n = 1; n <= walker_array.size(); ++n) walkers += walker_array.is_deleted(n) ? 0 : 1;
@@ -197,6 +229,52 @@ TEST_F(KitGameRoundTrip, AFilledGameSavesLoadsAndSavesTheSameSections) {
     for (const std::string& name : differing(saved, loaded))
         EXPECT_TRUE(on_purpose.count(name)) << name << " changed in the load";
     EXPECT_TRUE(differing(loaded, again).empty()) << "a loaded game saves and loads to the same bytes";
+}
+
+// The same game saved and run on for 500 frames, then loaded from the file
+// into an emptied model and run for the same 500 frames: both reach the same
+// model. What the program holds beside the saved game (its clock, the
+// restaurants' cursor, tip and street stamps) goes back as it was at the
+// save; the clock's real-time fields and the messages' read states are the
+// load's own changes.
+TEST_F(KitGameRoundTrip, FiveHundredFramesAfterTheSaveAndAfterTheLoadReachTheSameModel) {
+    ASSERT_NO_FATAL_FAILURE(fill_and_run());
+    GameFile g("SAVE\\ZM0002.SAV");
+    const RunState state = RunState::capture();
+    // The test's populations, which a city would take from its table.
+    std::vector<int32_t> populations;
+    for (int n = 1; n <= city_array.size(); ++n)
+        populations.push_back(city_array.get(n) ? city_array.get(n)->population : 0);
+    ASSERT_EQ(g.save("500 frames"), 1) << game_file_array.get_error();
+    for (int i = 0; i < 500; ++i) frame();
+    std::vector<Bytes> unbroken = sections_of(write_body());
+    const std::vector<Bytes> unbroken_units = units_without_clip();
+
+    sys.view_mode = view_modes::none;
+    game.deinit_ingame_data();
+    game.init_ingame_data();
+    state.put_back_clock();
+    ASSERT_EQ(g.load(0), 1) << game_file_array.get_error();
+    state.put_back();
+    for (int n = 1; n <= city_array.size(); ++n)
+        if (City* c = city_array.get(n)) c->population = populations[size_t(n - 1)];
+    sys.view_mode = view_modes::city;
+    for (int i = 0; i < 500; ++i) frame();
+    std::vector<Bytes> resumed = sections_of(write_body());
+    EXPECT_GT(unbroken_units.size(), 5u);
+    EXPECT_TRUE(units_without_clip() == unbroken_units) << "the units took another course after the load";
+
+    ASSERT_EQ(unbroken.size(), size_t(40));
+    ASSERT_EQ(resumed.size(), size_t(40));
+    for (std::vector<Bytes>* body : {&unbroken, &resumed}) leave_out_real_time(*body);
+    std::set<std::string> changed;
+    for (size_t k = 0; k < unbroken.size(); ++k)
+        if (unbroken[k] != resumed[k]) changed.insert(section_name(int(k)));
+    // Messages are read again; a load looks up each unit's current clip
+    // (compared above without it) and, without a scene, clears a
+    // decoration's actor flag.
+    for (const char* on_purpose : {"message_array", "unit_array", "decor_array"}) changed.erase(on_purpose);
+    for (const std::string& name : changed) ADD_FAILURE() << name << " took another course after the load";
 }
 
 }  // namespace
