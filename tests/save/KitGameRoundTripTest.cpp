@@ -69,23 +69,6 @@ void leave_out_real_time(std::vector<Bytes>& body) {
     if (clock.size() >= at + 8) std::fill(clock.begin() + long(at), clock.begin() + long(at + 8), uint8_t(0));
 }
 
-// Every unit's saved bytes without its clip range (block offsets 488 to
-// 490), which a load looks up again; an empty slot gives no bytes.
-std::vector<Bytes> units_without_clip() {
-    std::vector<Bytes> out;
-    for (int n = 1; n <= unit_array.size(); ++n) {
-        File f;
-        f.create_memory(1);
-        if (const Unit* u = unit_array.get(n)) EXPECT_TRUE(u->write_file(f));
-        Bytes b = f.take_memory();
-        // After the block's length word; the block starts at offset 4.
-        const size_t at = 2 + 488 - 4;
-        if (b.size() >= at + 3) std::fill(b.begin() + long(at), b.begin() + long(at + 3), uint8_t(0));
-        out.push_back(std::move(b));
-    }
-    return out;
-}
-
 std::string section_name(int k) {
     return k < save_sections::part1_count ? save_sections::part1[k].name
                                           : save_sections::part2[k - save_sections::part1_count].name;
@@ -235,8 +218,8 @@ TEST_F(KitGameRoundTrip, AFilledGameSavesLoadsAndSavesTheSameSections) {
 // into an emptied model and run for the same 500 frames: both reach the same
 // model. What the program holds beside the saved game (its clock, the
 // restaurants' cursor, tip and street stamps) goes back as it was at the
-// save; the clock's real-time fields and the messages' read states are the
-// load's own changes.
+// save; the clock's real-time fields, the messages' read states and the
+// decorations' actor flags (no scene here) are the load's own changes.
 TEST_F(KitGameRoundTrip, FiveHundredFramesAfterTheSaveAndAfterTheLoadReachTheSameModel) {
     ASSERT_NO_FATAL_FAILURE(fill_and_run());
     GameFile g("SAVE\\ZM0002.SAV");
@@ -248,7 +231,6 @@ TEST_F(KitGameRoundTrip, FiveHundredFramesAfterTheSaveAndAfterTheLoadReachTheSam
     ASSERT_EQ(g.save("500 frames"), 1) << game_file_array.get_error();
     for (int i = 0; i < 500; ++i) frame();
     std::vector<Bytes> unbroken = sections_of(write_body());
-    const std::vector<Bytes> unbroken_units = units_without_clip();
 
     sys.view_mode = view_modes::none;
     game.deinit_ingame_data();
@@ -261,8 +243,6 @@ TEST_F(KitGameRoundTrip, FiveHundredFramesAfterTheSaveAndAfterTheLoadReachTheSam
     sys.view_mode = view_modes::city;
     for (int i = 0; i < 500; ++i) frame();
     std::vector<Bytes> resumed = sections_of(write_body());
-    EXPECT_GT(unbroken_units.size(), 5u);
-    EXPECT_TRUE(units_without_clip() == unbroken_units) << "the units took another course after the load";
 
     ASSERT_EQ(unbroken.size(), size_t(40));
     ASSERT_EQ(resumed.size(), size_t(40));
@@ -270,10 +250,9 @@ TEST_F(KitGameRoundTrip, FiveHundredFramesAfterTheSaveAndAfterTheLoadReachTheSam
     std::set<std::string> changed;
     for (size_t k = 0; k < unbroken.size(); ++k)
         if (unbroken[k] != resumed[k]) changed.insert(section_name(int(k)));
-    // Messages are read again; a load looks up each unit's current clip
-    // (compared above without it) and, without a scene, clears a
-    // decoration's actor flag.
-    for (const char* on_purpose : {"message_array", "unit_array", "decor_array"}) changed.erase(on_purpose);
+    // Messages are read again; without a scene a load clears a decoration's
+    // actor flag.
+    for (const char* on_purpose : {"message_array", "decor_array"}) changed.erase(on_purpose);
     for (const std::string& name : changed) ADD_FAILURE() << name << " took another course after the load";
 }
 
