@@ -367,6 +367,9 @@ class Firm : public Building {
     float get_demand() const;
     float get_demand_value() const { return record.get<float>(FirmBlock::demand_value); }
     float get_demand_extra() const { return record.get<float>(FirmBlock::demand_extra); }
+    // Visits owed by the street's demand, in parties (the visitor generator's).
+    float get_visit_accumulator() const { return record.get<float>(FirmBlock::visit_accumulator); }
+    void set_visit_accumulator(float parties) { record.set(FirmBlock::visit_accumulator, parties); }
     // Seats taken, 0..1.
     float get_occupancy() const;
     // A customer leaving: counted, its score averaged, its food and service

@@ -32,6 +32,7 @@ class FirmArray {
     // 1). Saved games do not keep it.
     int get_cursor() const { return cursor; }
     void reset_cursor() { cursor = 1; }
+    void set_cursor(int n) { cursor = n; }
 
     // A frame of every restaurant's people, then one business step of the
     // restaurant at the cursor; the cursor then moves on, wrapping to 1.

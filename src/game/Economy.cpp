@@ -8,9 +8,13 @@
 Economy economy;
 
 void Economy::init() {
+    read_constants();
+    interest_rate = default_rate;
+}
+
+void Economy::read_constants() {
     default_rate = game_play_value::real("ECONOMY", "DEFLI");
     max_deviation = game_play_value::real("ECONOMY", "MAXDI");
-    interest_rate = default_rate;
 }
 
 void Economy::update() {

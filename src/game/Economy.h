@@ -7,6 +7,9 @@ class Economy {
   public:
     // The constants from the game parameters; the rate back at "DEFLI".
     void init();
+    // The constants only: the rate drifts on (the city view's activation,
+    // which also follows a load, keeps a saved rate).
+    void read_constants();
     void deinit() {}
     // The monthly drift, from the clock's month step: a random step of 0.1
     // to 1.0 towards a random position between the bounds, so the rate tends

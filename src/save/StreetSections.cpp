@@ -6,11 +6,11 @@
 
 #include "core/memory/DynArrayB.h"
 #include "core/memory/File.h"
-#include "game/characters/ModelRes.h"
 #include "game/world/CarRes.h"
 #include "platform/system/ByteOrder.h"
 #include "platform/system/Path.h"
 #include "save/SaveCodec.h"
+#include "system/Sys.h"
 #include "unit/streets/CarArray.h"
 #include "unit/streets/VisitorArray.h"
 #include "unit/streets/WalkerArray.h"
@@ -111,9 +111,7 @@ int load_walkers(File& f) {
         w->unpack(b);
         if (!C::read_dump(f, w->follower_list())) return 0;
         repair_look(w->look);
-        const BodyModel* body = w->look.body >= 1 ? model_res.get_body(w->look.body) : nullptr;
-        w->anim_set = ModelRes::get_animation_set(w->look.body_type,
-                                                  body && body->source == ModelSource::source_player_made);
+        w->choose_animation_set();
         return number == n && w->id == n ? 1 : 0;
     });
 }
@@ -129,6 +127,8 @@ int save_cars(File& f) {
 }
 
 int load_cars(File& f) {
+    // The saved game time (section 1.2) has had its second's generation run.
+    car_array.last_generation = sys.game_time;
     return C::read_records<int32_t>(f, car_array.records(), [&](int n) {
         uint8_t b[Car::saved_bytes];
         if (!C::read_chunk(f, b, sizeof b)) return 0;

@@ -7,12 +7,12 @@
 
 #include "city/OccupierArray.h"
 #include "core/memory/Err.h"
-#include "engine/model/AnimDef.h"
-#include "game/characters/AnimationRes.h"
 #include "core/memory/File.h"
 #include "core/memory/Mem.h"
+#include "engine/model/AnimDef.h"
 #include "firm/Firm.h"
 #include "firm/food/FoodMenu.h"
+#include "game/characters/AnimationRes.h"
 #include "game/characters/ModelRes.h"
 #include "interior/Floor.h"
 #include "interior/FloorArray.h"
@@ -79,8 +79,8 @@ void Unit::setup(int16_t unit_type, int16_t floor, int x, int y, const UnitLook&
     spare_action_id = idle_action_override = talk_action_override = -1;
     story_character_id = -1;
     complete_look();
-    // The animation set comes with the people's bodies, and with them the
-    // intro morph of the body actor.
+    choose_animation_set();
+    // The intro morph of the body actor.
     start_intro_morphs();
     if (const Firm* firm = get_firm())
         if (const Item* door = item_array.get(firm->get_door())) direction = uint8_t(door->facing * 32 + 128);
@@ -362,12 +362,16 @@ bool Unit::read_file(File& file) {
 
 void Unit::repair_after_load() {
     look.repair_models();
-    const BodyModel* body = look.body >= 1 && look.body <= model_res.body_count() ? model_res.get_body(look.body)
-                                                                                  : nullptr;
-    anim_set = int16_t(
-        ModelRes::get_animation_set(look.body_type, body && body->source == ModelSource::source_player_made));
+    choose_animation_set();
     if (get_story_character_id() == 0) find_current_action();
     actor_id = actor2_id = 0;
+}
+
+void Unit::choose_animation_set() {
+    const BodyModel* body =
+        look.body >= 1 && look.body <= model_res.body_count() ? model_res.get_body(look.body) : nullptr;
+    anim_set = int16_t(
+        ModelRes::get_animation_set(look.body_type, body && body->source == ModelSource::source_player_made));
 }
 
 void Unit::find_current_action() {

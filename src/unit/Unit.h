@@ -536,6 +536,9 @@ class Unit {
     void resize_path_buffer(int16_t n);
     // What a loaded unit takes again from the game's tables.
     void repair_after_load();
+    // The body class's animation set (its second one for a combination
+    // body), at set-up and again on loading.
+    void choose_animation_set();
     // The stored action's clips in the animation set, when the set names it.
     void find_current_action();
 

@@ -278,7 +278,8 @@ void Unit::set_action(const UnitAction& a, uint32_t value) {
     action_start_time = sys.now;
     if (look.body_type == 12 && partner_unit_id == 0) action_start_time -= uint32_t(misc.random(3000));
     anim_action_id = int16_t(a.id == 16 ? 0 : a.id);
-    // The clips that play it come from the body's animation set on its actor.
+    // Story characters' clips go by their names, which the actor knows.
+    if (!has_own_model() || get_story_character_id() == 0) find_current_action();
     if (a.id == 16) {
         ++wait_count;
         wait_duration = value;

@@ -68,6 +68,34 @@ TEST_F(ZmSimTest, TwoRunsOfTheSameDaysGiveTheSameDigest) {
     EXPECT_NE(a.err.find("times real time"), std::string::npos) << a.err;
 }
 
+// A game saved and loaded again goes on as the unbroken one, day for day:
+// the random streams, the timers the saved game does not hold and the
+// program's clock all take it up where the save left it. At the bottom
+// bar's first step and at fast forward.
+TEST_F(ZmSimTest, TwoDaysEqualOneDaySavedLoadedAndOneMore) {
+    for (const char* speed : {"1", "4"}) {
+        SCOPED_TRACE(std::string("speed step ") + speed);
+        const std::string common = std::string(" --seed 7 --digest --speed ") + speed;
+        const std::string whole = scratch.path(std::string("whole") + speed + ".SAV");
+        const std::string half = scratch.path(std::string("half") + speed + ".SAV");
+        const std::string resumed = scratch.path(std::string("resumed") + speed + ".SAV");
+        const ProgramRun a =
+            zmsim("--data " + data_copy(std::string("a") + speed) + " --days 2 --save " + whole + common);
+        ASSERT_EQ(a.status, 0) << a.err;
+        const std::string data = data_copy(std::string("b") + speed);
+        const ProgramRun b1 = zmsim("--data " + data + " --days 1 --save " + half + common);
+        ASSERT_EQ(b1.status, 0) << b1.err;
+        const ProgramRun b2 =
+            zmsim("--data " + data + " --days 1 --load " + half + " --save " + resumed + common);
+        ASSERT_EQ(b2.status, 0) << b2.err;
+        EXPECT_NE(a.out, b1.out) << "a day passed between the two digests";
+        EXPECT_EQ(a.out, b2.out);
+        const ProgramRun diff = zmsim("--diff " + whole + " " + resumed);
+        EXPECT_EQ(diff.status, 0) << diff.out;
+        EXPECT_EQ(diff.out, "the game bodies are the same\n");
+    }
+}
+
 TEST_F(ZmSimTest, ADamagedSavedGameIsRefusedAndLeftAsItWas) {
     const std::string save = scratch.path("day1.SAV");
     const ProgramRun first = zmsim("--data " + data_copy("a") + " --days 1 --save " + save);
@@ -97,7 +125,7 @@ TEST_F(ZmSimTest, ADamagedSavedGameIsRefusedAndLeftAsItWas) {
         const std::string path = scratch.path("bad.SAV");
         test_support::write_file(path, c.bytes);
         const ProgramRun r = zmsim("--data " + data_copy(std::string("b_") + std::to_string(&c - cases)) +
-                            " --days 1 --load " + path);
+                                   " --days 1 --load " + path);
         EXPECT_EQ(r.status, 254) << c.name << ": " << r.err;
         EXPECT_NE(r.err.find("bad.SAV"), std::string::npos) << c.name << ": " << r.err;
         EXPECT_EQ(test_support::read_file(path), c.bytes) << c.name << ": the file was changed";

@@ -20,6 +20,7 @@
 #include "city/City.h"
 #include "city/CityArray.h"
 #include "core/data/Lzw.h"
+#include "core/memory/File.h"
 #include "firm/Firm.h"
 #include "firm/FirmArray.h"
 #include "firm/FirmTables.h"
@@ -35,6 +36,7 @@
 #include "platform/system/Path.h"
 #include "save/GameFile.h"
 #include "save/GameFileArray.h"
+#include "save/RunState.h"
 #include "save/SaveCodec.h"
 #include "save/SaveSections.h"
 #include "screens/frontend/FrontEnd.h"
@@ -228,19 +230,31 @@ Bytes expanded_file(const fs::path& path) {
     return expanded;
 }
 
-// A saved game's body sections, each from after its marker to the next.
-std::vector<Bytes> sections_of_file(const fs::path& path) {
-    const Bytes bytes = expanded_file(path);
+// Body sections, each from after its marker to the next, found from `from` on.
+std::vector<Bytes> sections_of(const Bytes& bytes, size_t from) {
     uint8_t marker[6] = {4, 0};
     const int32_t m = SaveCodec::marker;
     std::memcpy(marker + 2, &m, 4);
     std::vector<size_t> at;
-    for (size_t i = GameFileHeader::file_size; i + 6 <= bytes.size(); ++i)
+    for (size_t i = from; i + 6 <= bytes.size(); ++i)
         if (std::memcmp(bytes.data() + i, marker, 6) == 0) at.push_back(i);
     std::vector<Bytes> out;
     for (size_t k = 0; k + 1 < at.size(); ++k)
         out.emplace_back(bytes.begin() + long(at[k] + 6), bytes.begin() + long(at[k + 1]));
     return out;
+}
+
+// A saved game's body sections.
+std::vector<Bytes> sections_of_file(const fs::path& path) {
+    return sections_of(expanded_file(path), GameFileHeader::file_size);
+}
+
+// The running game's body sections, written in memory.
+std::vector<Bytes> sections_of_game() {
+    File f;
+    f.create_memory(1);
+    EXPECT_EQ(GameFile::write_body(f), 1);
+    return sections_of(f.take_memory(), 0);
 }
 
 // The clock's record (after its length word) holds at 52 and 56 the real
@@ -376,6 +390,44 @@ TEST_F(KitGameRoundTrip, AGeneratedGameLoadsInAFreshProcessAndSavesTheSameSectio
     GameFile fresh("SAVE\\FRESH1.SAV");
     ASSERT_EQ(fresh.load(0), 1) << game_file_array.get_error();
     EXPECT_EQ(people_and_traffic(), before);
+}
+
+// The generated game saved and run for 500 frames; then loaded into an
+// emptied model and run for the same 500 frames: both reach the same model.
+// What the program holds beside the saved game (its clock, the restaurants'
+// cursor, tip and street stamps) goes back as it was at the save; the
+// clock's real-time fields and the messages' read states are the load's own
+// changes, and the decorations of the city not shown lose their actor flag.
+TEST_F(KitGameRoundTrip, FiveHundredFramesAfterTheSaveAndAfterTheLoadReachTheSameModel) {
+    generate_game();
+    GameFile g("SAVE\\ZM0002.SAV");
+    const RunState state = RunState::capture();
+    // The cities' populations, which a city takes from its table again.
+    std::vector<int32_t> populations;
+    for (int n = 1; n <= city_array.size(); ++n)
+        populations.push_back(city_array.get(n) ? city_array.get(n)->population : 0);
+    ASSERT_EQ(g.save("500 frames"), 1) << game_file_array.get_error();
+    for (int i = 0; i < 500; ++i) frame();
+    std::vector<Bytes> unbroken = sections_of_game();
+
+    sys.view_mode = view_modes::none;
+    game.deinit_ingame_data();
+    game.init_ingame_data();
+    state.put_back_clock();
+    ASSERT_EQ(g.load(0), 1) << game_file_array.get_error();
+    state.put_back();
+    for (int n = 1; n <= city_array.size(); ++n)
+        if (City* c = city_array.get(n)) c->population = populations[size_t(n - 1)];
+    sys.view_mode = view_modes::city;
+    for (int i = 0; i < 500; ++i) frame();
+    std::vector<Bytes> resumed = sections_of_game();
+
+    ASSERT_EQ(unbroken.size(), size_t(40));
+    ASSERT_EQ(resumed.size(), size_t(40));
+    for (std::vector<Bytes>* body : {&unbroken, &resumed}) leave_out_real_time(*body);
+    const std::set<std::string> on_purpose = {"message_array", "decor_array"};
+    for (const auto& [k, where] : differing(unbroken, resumed))
+        if (!on_purpose.count(section_name(k))) ADD_FAILURE() << "another course after the load: " << where;
 }
 
 }  // namespace

@@ -149,7 +149,7 @@ class VisitGenerationTest : public building_test::BuildingFixture {
     int groups_in(int runs, float start) {
         int groups = 0;
         for (int r = 0; r < runs; ++r) {
-            visitor_array.visit_accumulator(firm->id) = start;
+            firm->set_visit_accumulator(start);
             const int before = visitor_array.size();
             visitor_array.generate_visits(12);
             if (visitor_array.size() > before) ++groups;

@@ -26,6 +26,7 @@
 #include "platform/system/Path.h"
 #include "save/GameFile.h"
 #include "save/GameFileArray.h"
+#include "save/RunState.h"
 #include "save/SaveCodec.h"
 #include "save/SaveSections.h"
 #include "screens/frontend/FrontEnd.h"
@@ -91,8 +92,8 @@ bool copy_file(const std::string& from, const std::string& to) {
 std::string date_text(int32_t day, float minute) {
     char text[48];
     const int m = int(minute);
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", int(Date::get_year(day)), int(Date::get_month(day)),
-                  int(Date::get_day(day)), m / 60, m % 60);
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", int(Date::get_year(day)),
+                  int(Date::get_month(day)), int(Date::get_day(day)), m / 60, m % 60);
     return text;
 }
 
@@ -131,8 +132,9 @@ class ProgressBar {
         const double seconds = std::chrono::duration<double>(now - start).count();
         const int width = 30;
         const int filled = days > 0 ? day * width / days : width;
-        std::fprintf(stderr, "\r[%.*s%*s] day %d of %d, %.1f days/s ", filled, "##############################",
-                     width - filled, "", day, days, seconds > 0 ? day / seconds : 0.0);
+        std::fprintf(stderr, "\r[%.*s%*s] day %d of %d, %.1f days/s ", filled,
+                     "##############################", width - filled, "", day, days,
+                     seconds > 0 ? day / seconds : 0.0);
         std::fflush(stderr);
     }
     void finish() {
@@ -188,7 +190,16 @@ bool load_game(const std::string& path) {
         sys.set_view_mode(view_modes::none, false);
         game.deinit_ingame_data();
         game.init_ingame_data();
+        // A game zmsim saved goes on from the program's state at its save;
+        // any other starts on a fresh clock.
+        RunState state;
+        const bool resumed = RunState::from_text(file.header.description, state);
+        if (resumed) {
+            state.put_back_clock();
+            loop_clock = sys.now;
+        }
         ok = file.load(0) != 0;
+        if (ok && resumed) state.put_back();
     }
     if (!ok) std::fprintf(stderr, "zmsim: %s: %s\n", path.c_str(), game_file_array.get_error());
     std::remove(plat::resolve_path(load_copy).c_str());
@@ -199,7 +210,9 @@ bool load_game(const std::string& path) {
 
 bool save_game(const std::string& path) {
     GameFile file(save_copy);
-    const bool ok = file.save("zmsim") && copy_file(plat::resolve_path(save_copy), path);
+    // The description carries what the program holds beside the model.
+    const bool ok =
+        file.save(RunState::capture().to_text().c_str()) && copy_file(plat::resolve_path(save_copy), path);
     if (!ok) std::fprintf(stderr, "zmsim: cannot save %s: %s\n", path.c_str(), game_file_array.get_error());
     std::remove(plat::resolve_path(save_copy).c_str());
     std::remove(plat::resolve_path(file.get_sah_name().c_str()).c_str());
@@ -222,11 +235,22 @@ std::vector<BodySection> write_body_sections() {
 }
 
 void leave_out_real_time(std::vector<BodySection>& sections) {
-    // The clock's record (after its length word) holds at 52 and 56 the real
-    // time the playing period began and the real seconds played before it.
-    for (BodySection& s : sections)
+    for (BodySection& s : sections) {
+        // The clock's record (after its length word) holds at 52 and 56 the
+        // real time the playing period began and the real seconds played
+        // before it.
         if (s.name == save_sections::part1[0].name && s.bytes.size() >= 2 + 60)
             std::fill(s.bytes.begin() + 2 + 52, s.bytes.begin() + 2 + 60, uint8_t(0));
+        // The system object's fast-forward stamps (the values of its fourth
+        // and fifth chunks), which a load sets to its own time: only whether
+        // each is set is kept.
+        if (s.name == save_sections::part1[1].name && s.bytes.size() >= 24)
+            for (const size_t at : {size_t(14), size_t(20)}) {
+                const bool set = s.bytes[at] | s.bytes[at + 1] | s.bytes[at + 2] | s.bytes[at + 3];
+                std::fill(s.bytes.begin() + long(at), s.bytes.begin() + long(at + 4), uint8_t(0));
+                s.bytes[at] = set ? 1 : 0;
+            }
+    }
 }
 
 uint64_t body_digest(std::vector<BodySection> sections) {
@@ -267,7 +291,9 @@ int run_sim(const SimOptions& options) {
     main_menu.Panel::hide();
     if (sys.view_mode != view_modes::city) sys.set_view_mode(view_modes::city, false);
     sys.running = 1;
-    bot_menu_bar.set_game_speed(options.speed, 0);
+    // A loaded game already at the step keeps its speed state as saved.
+    if (BotBar::find_game_speed_index(sys.speed, sys.is_fast_forward()) != options.speed)
+        bot_menu_bar.set_game_speed(options.speed, 0);
 
     ProgressBar bar(options.days);
     const auto started = std::chrono::steady_clock::now();
@@ -306,7 +332,8 @@ int run_sim(const SimOptions& options) {
     }
     if (options.days > first_week) {
         // Once the restaurants have opened and the streets have filled.
-        const double later = std::chrono::duration<double>(std::chrono::steady_clock::now() - week_started).count();
+        const double later =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - week_started).count();
         const double paced = double(frames - week_frames) * frame_ms / 1000.0;
         std::fprintf(stderr, "zmsim: after the first week: %d game days in %.2f s, %.1f times real time\n",
                      options.days - first_week, later, paced / std::max(later, 1e-9));
@@ -341,7 +368,8 @@ bool read_saved_sections(const std::string& path, std::vector<BodySection>& out,
         }
         bytes.swap(expanded);
     }
-    if (bytes.size() < size_t(GameFileHeader::file_size) || std::memcmp(bytes.data() + 2, GameFile::magic, 4) != 0) {
+    if (bytes.size() < size_t(GameFileHeader::file_size) ||
+        std::memcmp(bytes.data() + 2, GameFile::magic, 4) != 0) {
         error = "not a saved game";
         return false;
     }

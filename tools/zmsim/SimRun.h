@@ -16,7 +16,8 @@ struct BodySection {
 std::vector<BodySection> write_body_sections();
 
 // The clock's real-time fields (the start of the playing period and the
-// seconds played) zeroed: they follow the wall clock, not the game.
+// seconds played) zeroed: they follow the wall clock, not the game; the
+// fast-forward stamps, which a load renews, reduced to whether they are set.
 void leave_out_real_time(std::vector<BodySection>& sections);
 // FNV-1a over every section's bytes in order, real time left out.
 uint64_t body_digest(std::vector<BodySection> sections);

@@ -44,6 +44,10 @@ class TipsArray {
     const DynArrayB& records() const { return list; }
     DynArrayB& records() { return list; }
 
+    // The real time of the last check; the saved game does not keep it.
+    uint32_t get_last_check() const { return last_check; }
+    void set_last_check(uint32_t ms) { last_check = ms; }
+
     TickStep check_step;
 
   private:

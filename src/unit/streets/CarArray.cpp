@@ -269,7 +269,9 @@ void CarArray::process(int place_only) {
         const int32_t ms = sys.speed == 0 ? 0 : std::clamp(now - car->last_step, 0, max_step_ms);
         if (step_car(*car, ms)) car->last_step = now;
     }
-    if (sys.speed != 0 && sys.game_time - last_generation >= 1000) {
+    // Once in every second of game time, so the runs fall on the game
+    // time alone and a loaded game takes them up where they were.
+    if (sys.speed != 0 && sys.game_time / 1000 != last_generation / 1000) {
         last_generation = sys.game_time;
         generate_cars(city_view.city_id);
     }

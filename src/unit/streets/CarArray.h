@@ -69,7 +69,9 @@ class CarArray {
     int size() const { return store.size(); }
 
     CarParams params;
-    uint32_t last_generation = 0;  // game time (ms) of the last generation run
+    // Game time (ms) of the last generation run; a loaded game sets it to
+    // its game time, whose second has had its run.
+    uint32_t last_generation = 0;
 
   private:
     // Position and heading from the car's road, segment and distance.

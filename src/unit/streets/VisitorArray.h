@@ -5,7 +5,6 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -204,12 +203,9 @@ class VisitorArray {
     void control_population(int hour);
     // New groups heading for the player's restaurants by their demand.
     void generate_visits(int hour);
-    // The restaurant's visit accumulator.
-    float& visit_accumulator(int16_t firm_id) { return accumulators[firm_id]; }
     void clear() {
         visitors.clear();
         params.loaded = false;
-        accumulators.clear();
         population_stamp = 0;
         visit_stamp = -1;
     }
@@ -229,7 +225,6 @@ class VisitorArray {
   private:
     std::vector<std::unique_ptr<Visitor>> visitors;  // each where it stays while it lives
     VisitorParams params;
-    std::map<int16_t, float> accumulators;  // by restaurant occupier id
 };
 
 extern VisitorArray visitor_array;

@@ -204,8 +204,9 @@ void VisitorArray::generate_visits(int hour) {
             if (!firm) continue;
             const int d = int(firm->get_demand_value());
             if (d == 0 || firm->is_ai_firm()) continue;
-            float& acc = visit_accumulator(firm->id);
-            acc += float(d) * hours.visit_factor * float(slice) / float(day_total);
+            const float acc = firm->get_visit_accumulator() +
+                              float(d) * hours.visit_factor * float(slice) / float(day_total);
+            firm->set_visit_accumulator(acc);
             const int due = int(acc);
             if (due < 1 || (due < 2 && misc.random(4) != 0)) continue;
             const int type = due == 1 ? 0 : misc.random_range(0, std::min(due, 4));
@@ -219,7 +220,7 @@ void VisitorArray::generate_visits(int hour) {
                 // Without a walker the group would wait nowhere for ever.
                 for (int k = size - 1; k >= 0; --k) send_home(size > 1 ? party.members[k] : lead_id);
             }
-            acc = std::max(0.0f, acc - float(size));
+            firm->set_visit_accumulator(std::max(0.0f, acc - float(size)));
         }
     }
 }

@@ -11,6 +11,7 @@
 #include "city/roads/TrafficLightArray.h"
 #include "core/values/Misc.h"
 #include "firm/Firm.h"
+#include "game/characters/ModelRes.h"
 #include "interior/Floor.h"
 #include "interior/items/ItemArray.h"
 #include "interior/items/ItemKinds.h"
@@ -118,8 +119,16 @@ void Walker::init(const Road* piece, uint8_t walker_kind, int32_t visitor_id, in
     }
     speed = misc.random_float(walker_array.speed_min, walker_array.speed_max);
     if (v && (v->look.body || v->look.unique_model)) look = v->look;
+    choose_animation_set();
     set_walking(1);
     last_update = sys.game_time;
+}
+
+void Walker::choose_animation_set() {
+    const BodyModel* body =
+        look.body >= 1 && look.body <= model_res.body_count() ? model_res.get_body(look.body) : nullptr;
+    anim_set =
+        ModelRes::get_animation_set(look.body_type, body && body->source == ModelSource::source_player_made);
 }
 
 void Walker::get_offset(float& dx, float& dy, float at_heading) {

@@ -80,6 +80,9 @@ class Walker {
     // 1 walks, 0 stands (with a new random animation phase); other values
     // are only stored.
     void set_walking(uint8_t state);
+    // The animation set of the look's body class (its second one for a
+    // player-made body): at init and again on loading.
+    void choose_animation_set();
     bool is_marked_for_deletion() const { return flags & flag_delete; }
     void mark_for_deletion() { flags |= flag_delete; }
 

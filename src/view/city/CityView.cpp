@@ -177,7 +177,7 @@ void CityView::activate() {
     water_sys.set_view_values();
     message_sys.enable();
     game_event_sys.enable();
-    economy.init();
+    economy.read_constants();
     if (city) setup_decor_actors(*city);
     staff_res.refresh(true);
     activation_time = sys.now;
