@@ -1,6 +1,6 @@
 // A game day of the kit city's streets, headless: a new game on a copy of
-// the sample data, 500 people waiting at the map's emitters by their
-// shares, the player's restaurant's menu filled and five of its staff
+// the sample data, the city table's people waiting at the map's emitters by
+// their shares, the player's restaurant's menu filled and five of its staff
 // hired, and the city view's processing step frame by frame on a game
 // clock of 100 ms frames.
 #include <gtest/gtest.h>
@@ -20,6 +20,7 @@
 #include "game/Game.h"
 #include "game/KitGameSuite.h"
 #include "game/calendar/GameClock.h"
+#include "game/characters/CityRes.h"
 #include "interior/Floor.h"
 #include "interior/FloorArray.h"
 #include "platform/system/Path.h"
@@ -74,20 +75,6 @@ class StreetsDayTest : public game_test::KitGameSuite {
             ASSERT_NE(floor_array.get(f)->add_unit(type, x, y, {}, 0, 0), 0) << type;
         }
     }
-    // The city's people waiting at its emitters by their shares, adults.
-    void populate(int32_t people) const {
-        city->population = people;
-        for (int e = 1; e <= city->get_walker_emitter_count(); ++e) {
-            WalkerEmitter* emitter = city->get_walker_emitter(e);
-            for (int k = emitter->get_share(); k > 0; --k) {
-                Visitor* v = visitor_array.get(visitor_array.add_visitor(city->id));
-                v->set_age_gender(0, 100);
-                v->home_emitter = v->current_emitter = emitter->id;
-                emitter->add_visitor(v->id);
-                city->add_visitor(v->id);
-            }
-        }
-    }
     int waiting() const {
         int n = 0;
         for (int e = 1; e <= city->get_walker_emitter_count(); ++e)
@@ -111,7 +98,6 @@ class StreetsDayTest : public game_test::KitGameSuite {
 TEST_F(StreetsDayTest, PeopleGoOutByTheHourAndPartiesVisitTheRestaurantAndWalkOn) {
     fill_menu();
     hire_staff();
-    populate(500);
     // The demand the month step works out.
     mine->block().set(FirmBlock::demand_value, float(city->get_restaurant_demand(mine->id)) / 30.0f);
     ASSERT_GT(mine->get_demand_value(), 1.0f);
@@ -119,7 +105,8 @@ TEST_F(StreetsDayTest, PeopleGoOutByTheHourAndPartiesVisitTheRestaurantAndWalkOn
     const float kit_speed = game_clock.speed;
     game_clock.speed = 1;
     const int people = waiting();
-    ASSERT_GT(people, 400) << "the emitters' shares of 500";
+    ASSERT_EQ(city->population, city->get_city_record()->population);
+    ASSERT_GT(people, 200) << "the residential emitter's share of the kit's people";
     ASSERT_GT(mine->get_entrance_road(), 0);
 
     // Visitors of the restaurant by what they did.

@@ -15,6 +15,7 @@
 #include "core/memory/File.h"
 #include "firm/Firm.h"
 #include "firm/FirmArray.h"
+#include "firm/FirmBlock.h"
 #include "firm/FirmTables.h"
 #include "firm/food/FoodMenu.h"
 #include "firm/food/RecipeArray.h"
@@ -112,6 +113,10 @@ TEST_F(KitGameRoundTrip, AFilledGameSavesLoadsAndSavesTheSameSections) {
                     menu->add_dish(recipe_array.add_recipe(int(r), 1, 0), 6.0f, 0, nullptr, 0);
             menu->add_drink(1, 2.0f);
         }
+        // The demand the month step works out, so that parties come by the
+        // hour and not only walkers that pass the door.
+        if (!firm->is_ai_firm())
+            firm->block().set(FirmBlock::demand_value, float(city->get_restaurant_demand(firm->id)) / 30.0f);
         for (const int16_t type : {Unit::type_chef, Unit::type_captain, Unit::type_server,
                                    Unit::type_kitchen_porter, Unit::type_receptionist}) {
             int16_t x = 0, y = 0, f = 0, room = 0;
@@ -119,7 +124,9 @@ TEST_F(KitGameRoundTrip, AFilledGameSavesLoadsAndSavesTheSameSections) {
                 floor_array.get(f)->add_unit(type, x, y, {}, 0, 0);
         }
     }
-    city->population = 500;
+    ASSERT_GT(city->population, 0) << "the kit city's people";
+    const int16_t city_id = city->id;
+    const int32_t people = city->population;
     for (int e = 1; e <= city->get_walker_emitter_count(); ++e) {
         WalkerEmitter* emitter = city->get_walker_emitter(e);
         for (int k = emitter->get_share(); k > 0; --k) {
@@ -176,6 +183,10 @@ TEST_F(KitGameRoundTrip, AFilledGameSavesLoadsAndSavesTheSameSections) {
     game.deinit_ingame_data();
     game.init_ingame_data();
     ASSERT_EQ(g.load(0), 1) << game_file_array.get_error();
+    // The saved head has no room for the population: the city table gives
+    // it again, or the loaded streets would stay empty.
+    ASSERT_NE(city_array.get(city_id), nullptr);
+    EXPECT_EQ(city_array.get(city_id)->population, people);
     const std::vector<Bytes> loaded = sections_of(write_body());
     EXPECT_EQ(unit_array.get_live_count(), units);
     ASSERT_EQ(g.save("round trip"), 1) << game_file_array.get_error();
@@ -190,10 +201,12 @@ TEST_F(KitGameRoundTrip, AFilledGameSavesLoadsAndSavesTheSameSections) {
     // Scene links cleared (without a scene a decoration's model is not put
     // back either), clips looked up again and parties counted anew, places'
     // curves emptied, poses restarted, messages read again, events of units
-    // dropped.
-    const std::set<std::string> on_purpose = {
-        "item_array",          "car_array",   "water_array", "floor_array",  "street_light_array",
-        "traffic_light_array", "decor_array", "unit_array",  "walker_array", "message_array"};
+    // dropped, orders of guests who have left kept without their dish or
+    // drink.
+    const std::set<std::string> on_purpose = {"item_array",    "car_array",          "water_array",
+                                              "floor_array",   "street_light_array", "traffic_light_array",
+                                              "decor_array",   "unit_array",         "walker_array",
+                                              "message_array", "food_order_array"};
     for (const std::string& name : differing(saved, loaded))
         EXPECT_TRUE(on_purpose.count(name)) << name << " changed in the load";
     EXPECT_TRUE(differing(loaded, again).empty()) << "a loaded game saves and loads to the same bytes";
