@@ -43,6 +43,7 @@ void City::init(int16_t w, int16_t h, int16_t res_id) {
     height = h;
     city_res_id = res_id;
     if (const CityRecord* r = get_city_record()) market_factor = r->base_value;
+    set_population_from_record();
     const uint32_t cell_count = uint32_t(w) * uint32_t(h);
     cells = static_cast<int16_t*>(mem_add_zeroed(cell_count ? cell_count * 2 : 2));
     vertices = new CityVertex[size_t(w + 1) * size_t(h + 1)];
@@ -53,6 +54,11 @@ void City::init(int16_t w, int16_t h, int16_t res_id) {
     for (int32_t n = recipe_res.get_recipe_count(); n >= 1; --n) add_recipe_stat(int16_t(n));
     init_demand();
     init_camera_limits();
+}
+
+void City::set_population_from_record() {
+    const CityRecord* r = get_city_record();
+    population = r ? r->population : 0;
 }
 
 void City::init_camera_limits() {

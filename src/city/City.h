@@ -254,7 +254,10 @@ class City {
     // The head (its saved form is the saved game's).
     int16_t id = 0;  // record number in city_array
     int16_t city_res_id = 0;
-    int32_t population = 0;        // people living in the city; 0 keeps its streets empty
+    // People living in the city: its city-table record's population, set by
+    // `init` and, since the saved head has no room for it, again on a load.
+    // 0 keeps its streets empty.
+    int32_t population = 0;
     uint8_t walker_percent = 100;  // percent of the population out walking at the busiest hour
     int16_t* cells = nullptr;
     CityVertex* vertices = nullptr;
@@ -272,6 +275,8 @@ class City {
 
     // The city's record of the city table, null when it has none.
     const CityRecord* get_city_record() const;
+    // The population of that record, 0 without one.
+    void set_population_from_record();
 
     // The saved game's numbering of the id lists: 1 roads to 18 the
     // boundary planes; 16, the recipe statistics, is no id list (null).

@@ -15,6 +15,12 @@ class InteriorHooks {
     // Flags: 1 the floor's cells, 8 its rooms.
     virtual void refresh_views(int flags) { (void)flags; }
     virtual void drop_actor(int32_t actor) { (void)actor; }
+    // The actor goes only while `owner` still owns it: a number kept by a
+    // thing may name another's actor by now.
+    virtual void drop_owned_actor(int32_t actor, const void* owner) {
+        (void)actor;
+        (void)owner;
+    }
     virtual bool actor_is_live(int32_t actor) {
         (void)actor;
         return false;
@@ -35,6 +41,9 @@ inline void refresh_views(int flags) {
 }
 inline void drop_actor(int32_t actor) {
     get().drop_actor(actor);
+}
+inline void drop_owned_actor(int32_t actor, const void* owner) {
+    get().drop_owned_actor(actor, owner);
 }
 inline bool actor_is_live(int32_t actor) {
     return get().actor_is_live(actor);

@@ -121,6 +121,7 @@ int load_city(File& f, City& city) {
     city.deinit();
     city.id = le::get_i16(b + 0);
     city.city_res_id = le::get_i16(b + 2);
+    city.set_population_from_record();
     city.market_factor = le::get_i32(b + 32);
     city.rent_index = int8_t(b[36]);
     city.neighbour_factor = le::get_f32(b + 37);

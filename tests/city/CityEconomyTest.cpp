@@ -46,6 +46,22 @@ TEST_F(CityEconomyTest, SharesAreSignedBytesAndACityWithoutARecordHasNoMarket) {
     EXPECT_EQ(pools(*none), (std::array<int32_t, 6>{}));
 }
 
+// A city's people come from its record's optional column after K: a table
+// without the column, a blank, a negative number and no record give none.
+TEST_F(CityEconomyTest, ACitysPopulationIsItsRecordsPeopleColumn) {
+    EXPECT_EQ(add_city()->population, 0) << "a table without the column";
+    city_test::CityValues a = city_test::town, blank = city_test::town, negative = city_test::town;
+    a.people = "   750";
+    blank.people = "      ";
+    negative.people = "    -5";
+    write_cities({a, blank, negative});
+    const struct {
+        int16_t record;
+        int32_t people;
+    } cases[] = {{1, 750}, {2, 0}, {3, 0}, {0, 0}, {4, 0}};
+    for (const auto& c : cases) EXPECT_EQ(add_city(4, 4, c.record)->population, c.people) << c.record;
+}
+
 TEST_F(CityEconomyTest, PoolsSetAndAddNeverGoBelowZero) {
     using Pools = std::array<int32_t, 6>;
     struct Case {

@@ -4,6 +4,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,20 +49,37 @@ struct CityValues {
     std::vector<int> shares;  // share_1 to share_13
     int market_value;
     int general_percent, kind_percent;
+    std::string people;  // the optional population column; no column when every city's is empty
 };
 
 inline writers::Bytes city_table(const std::vector<CityValues>& cities) {
     writers::DbfWriter w;
     const int widths[] = {24, 24, 48, 8, 39, 8, 5, 3, 6, 6, 36, 21, 21, 21, 12, 12, 12};
     for (size_t i = 0; i < std::size(widths); ++i) w.field("F" + std::to_string(i), 'C', widths[i]);
+    const bool people =
+        std::any_of(cities.begin(), cities.end(), [](const CityValues& c) { return !c.people.empty(); });
+    if (people) w.field("PEOPLE", 'C', 6);
     for (const CityValues& c : cities) {
         const std::string value = std::to_string(c.market_value);
-        w.row({"TOWN", "Town", "", "", triples(c.shares), std::string(8 - value.size(), ' ') + value, "   40",
-               "  0", "  1.00", triples({c.general_percent, c.kind_percent}),
-               triples(std::vector<int>(12, 0)), triples(std::vector<int>(7, 0)),
-               triples(std::vector<int>(7, 0)), triples(std::vector<int>(7, 0)),
-               triples(std::vector<int>(4, 0)), triples(std::vector<int>(4, 0)),
-               triples(std::vector<int>(4, 0))});
+        std::vector<std::string> row = {"TOWN",
+                                        "Town",
+                                        "",
+                                        "",
+                                        triples(c.shares),
+                                        std::string(8 - value.size(), ' ') + value,
+                                        "   40",
+                                        "  0",
+                                        "  1.00",
+                                        triples({c.general_percent, c.kind_percent}),
+                                        triples(std::vector<int>(12, 0)),
+                                        triples(std::vector<int>(7, 0)),
+                                        triples(std::vector<int>(7, 0)),
+                                        triples(std::vector<int>(7, 0)),
+                                        triples(std::vector<int>(4, 0)),
+                                        triples(std::vector<int>(4, 0)),
+                                        triples(std::vector<int>(4, 0))};
+        if (people) row.push_back(c.people);
+        w.row(row);
     }
     return w.bytes();
 }

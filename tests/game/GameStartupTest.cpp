@@ -606,7 +606,9 @@ TEST_F(GameStartupTest, NewGameBuildsTheKitsWorld) {
             people += emitter->get_share();
             waiting += emitter->get_visitor_count();
         }
-    // The kit's city has no population yet, so none wait.
+    // The city table's population, a few hundred in the kit.
+    EXPECT_EQ(city->population, city->get_city_record()->population);
+    EXPECT_GT(people, 100);
     EXPECT_EQ(waiting, people) << "each residential emitter's share waits there";
     EXPECT_EQ(visitor_array.size(), people);
     const int cars = city->get_car_count();

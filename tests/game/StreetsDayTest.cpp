@@ -1,6 +1,6 @@
 // A game day of the kit city's streets, headless: a new game on a copy of
-// the sample data, 500 people waiting at the map's emitters by their
-// shares, the player's restaurant's menu filled and five of its staff
+// the sample data, the city table's people waiting at the map's emitters by
+// their shares, the player's restaurant's menu filled and five of its staff
 // hired, and the city view's processing step frame by frame on a game
 // clock of 100 ms frames.
 #include <gtest/gtest.h>
@@ -20,6 +20,7 @@
 #include "game/Game.h"
 #include "game/KitGameSuite.h"
 #include "game/calendar/GameClock.h"
+#include "game/characters/CityRes.h"
 #include "interior/Floor.h"
 #include "interior/FloorArray.h"
 #include "platform/system/Path.h"
@@ -29,6 +30,8 @@
 #include "support/ScratchFolder.h"
 #include "system/Sys.h"
 #include "unit/Unit.h"
+#include "unit/UnitArray.h"
+#include "unit/people/UnitCustomer.h"
 #include "unit/streets/VisitorArray.h"
 #include "unit/streets/WalkerArray.h"
 #include "unit/streets/WalkerEmitter.h"
@@ -65,27 +68,14 @@ class StreetsDayTest : public game_test::KitGameSuite {
         menu->add_drink(1, 2.0f);
         menu->add_drink(2, 3.0f);
     }
-    // A chef, a captain, a server, a kitchen porter and a receptionist.
+    // Two chefs at the two stoves, a captain, two servers, a kitchen porter
+    // and a receptionist.
     void hire_staff() const {
-        for (const int16_t type : {Unit::type_chef, Unit::type_captain, Unit::type_server,
-                                   Unit::type_kitchen_porter, Unit::type_receptionist}) {
+        for (const int16_t type : {Unit::type_chef, Unit::type_chef, Unit::type_captain, Unit::type_server,
+                                   Unit::type_server, Unit::type_kitchen_porter, Unit::type_receptionist}) {
             int16_t x = 0, y = 0, f = 0, room = 0;
             ASSERT_TRUE(mine->find_unit_location(type, x, y, f, room)) << type;
             ASSERT_NE(floor_array.get(f)->add_unit(type, x, y, {}, 0, 0), 0) << type;
-        }
-    }
-    // The city's people waiting at its emitters by their shares, adults.
-    void populate(int32_t people) const {
-        city->population = people;
-        for (int e = 1; e <= city->get_walker_emitter_count(); ++e) {
-            WalkerEmitter* emitter = city->get_walker_emitter(e);
-            for (int k = emitter->get_share(); k > 0; --k) {
-                Visitor* v = visitor_array.get(visitor_array.add_visitor(city->id));
-                v->set_age_gender(0, 100);
-                v->home_emitter = v->current_emitter = emitter->id;
-                emitter->add_visitor(v->id);
-                city->add_visitor(v->id);
-            }
         }
     }
     int waiting() const {
@@ -111,7 +101,6 @@ class StreetsDayTest : public game_test::KitGameSuite {
 TEST_F(StreetsDayTest, PeopleGoOutByTheHourAndPartiesVisitTheRestaurantAndWalkOn) {
     fill_menu();
     hire_staff();
-    populate(500);
     // The demand the month step works out.
     mine->block().set(FirmBlock::demand_value, float(city->get_restaurant_demand(mine->id)) / 30.0f);
     ASSERT_GT(mine->get_demand_value(), 1.0f);
@@ -119,11 +108,13 @@ TEST_F(StreetsDayTest, PeopleGoOutByTheHourAndPartiesVisitTheRestaurantAndWalkOn
     const float kit_speed = game_clock.speed;
     game_clock.speed = 1;
     const int people = waiting();
-    ASSERT_GT(people, 400) << "the emitters' shares of 500";
+    ASSERT_EQ(city->population, city->get_city_record()->population);
+    ASSERT_GT(people, 200) << "the residential emitter's share of the kit's people";
     ASSERT_GT(mine->get_entrance_road(), 0);
 
-    // Visitors of the restaurant by what they did.
-    std::set<int32_t> walked_in, came_out, went_home;
+    // Visitors of the restaurant by what they did, and the bills paid.
+    std::set<int32_t> walked_in, came_out, went_home, seated, paid;
+    float bills = 0, sales = 0;
     int most_out = 0, fewest_out_later = 1 << 30;
     constexpr int customers_history = 11;  // the restaurant's customers of the month
     float customers = 0;
@@ -134,9 +125,15 @@ TEST_F(StreetsDayTest, PeopleGoOutByTheHourAndPartiesVisitTheRestaurantAndWalkOn
         most_out = std::max(most_out, out);
         if (most_out > 0) fewest_out_later = std::min(fewest_out_later, out);
         customers = std::max(customers, mine->money().get_history(customers_history, MoneyBook::current));
+        sales = std::max(sales, mine->money().get_month_sum(0));
         for (int n = 1; n <= visitor_array.size(); ++n) {
             const Visitor* v = visitor_array.get(n);
             if (v && v->customer_unit) walked_in.insert(n);
+            Unit* u = v ? unit_array.get(v->customer_unit) : nullptr;
+            if (const UnitCustomer* c = u ? u->as_customer() : nullptr) {
+                if (c->is_seated()) seated.insert(n);
+                if ((c->progress & UnitCustomer::progress_paid) && paid.insert(n).second) bills += c->bill;
+            }
             const Walker* w = v ? walker_array.get(v->walker) : nullptr;
             if (w && w->leaving_firm == mine->id && walked_in.count(n)) came_out.insert(n);
             if (came_out.count(n) && w && !(w->flags & (Walker::flag_leaving | Walker::flag_to_road)))
@@ -153,6 +150,11 @@ TEST_F(StreetsDayTest, PeopleGoOutByTheHourAndPartiesVisitTheRestaurantAndWalkOn
     EXPECT_GT(went_home.size(), 0u) << "and walk off along the lanes";
     EXPECT_GT(mine->get_arriving_parties(), 0);
     EXPECT_GE(customers, float(came_out.size())) << "the books show the visits";
+    // Most of those seated are served, eat and pay, and the books show it.
+    EXPECT_GE(paid.size(), 5u);
+    EXPECT_GT(paid.size() * 2, seated.size()) << paid.size() << " of " << seated.size() << " seated paid";
+    EXPECT_GT(bills, 0.0f);
+    EXPECT_FLOAT_EQ(sales, bills) << "the sales are the bills paid";
 }
 
 }  // namespace

@@ -390,6 +390,10 @@ TEST_F(KitGameRoundTrip, AGeneratedGameLoadsInAFreshProcessAndSavesTheSameSectio
     GameFile fresh("SAVE\\FRESH1.SAV");
     ASSERT_EQ(fresh.load(0), 1) << game_file_array.get_error();
     EXPECT_EQ(people_and_traffic(), before);
+    // The saved head has no room for a population: the city table gives it
+    // again, or the loaded streets would stay empty.
+    EXPECT_GT(city_array.get(1)->population, 0);
+    EXPECT_GT(city_array.get(g.second_city)->population, 0);
 }
 
 // The generated game saved and run for 500 frames; then loaded into an

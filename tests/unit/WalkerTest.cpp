@@ -13,6 +13,7 @@
 #include "city/roads/RoadRes.h"
 #include "city/roads/TrafficLightArray.h"
 #include "core/values/Misc.h"
+#include "firm/FirmBlock.h"
 #include "unit/GuestFixture.h"
 #include "unit/people/UnitCustomer.h"
 #include "unit/streets/Walker.h"
@@ -171,19 +172,25 @@ TEST_F(WalkerTest, TheDoorIsEnteredOnlyByThoseWhoMayGoIn) {
         bool other_target;
         bool closed;
         bool enters;
+        bool computer_run = false;
     } cases[] = {
         {"no will-go, no target", 0, false, false, false, false},
         {"will-go", 1, false, false, false, true},
         {"target", 0, true, false, false, true},
         {"will-go, another target", 1, false, true, false, false},
         {"will-go, closed", 1, false, false, true, false},
+        // Nobody serves inside a restaurant the computer runs.
+        {"will-go, a rival's", 1, false, false, false, false, true},
     };
+    const int16_t own_group = firm->get_group_id(), rival_group = 2;  // the fixture's computer company
     for (int lane_slot = 1; lane_slot <= 2; ++lane_slot) {
         const int8_t lane = int8_t(firm->get_entrance_lane(lane_slot) + 1);
         if (lane <= 0) continue;
         for (const auto& c : cases) {
             SCOPED_TRACE(c.name);
             firm->set_closing_state(c.closed ? Firm::state_closed : Firm::state_open);
+            firm->block().set(FirmBlock::group_id, int16_t(c.computer_run ? rival_group : own_group));
+            ASSERT_EQ(firm->is_ai_firm(), c.computer_run);
             const int32_t v = add_visitor();
             Visitor* visitor = visitor_array.get(v);
             visitor->will_go = c.will_go;
@@ -214,6 +221,7 @@ TEST_F(WalkerTest, TheDoorIsEnteredOnlyByThoseWhoMayGoIn) {
             visitor->walker = 0;
         }
     }
+    firm->block().set(FirmBlock::group_id, own_group);
 }
 
 TEST_F(WalkerTest, AGuestWithoutAFreeCellInsideGetsNoUnitButItsWalkerEnds) {

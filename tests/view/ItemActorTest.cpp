@@ -12,8 +12,11 @@
 #include "engine/model/Actor.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneSector.h"
+#include "interior/InteriorHooks.h"
 #include "interior/PlacementFixture.h"
+#include "interior/items/ItemArray.h"
 #include "view/BaseView.h"
+#include "view/city/CityView.h"
 #include "writers/ParticleWriters.h"
 
 namespace {
@@ -107,6 +110,37 @@ TEST_F(ItemActorTest, ANewActorIsPlacedWhereItsItemStands) {
     EXPECT_FLOAT_EQ(again->get_position().z, at.z);
     view.clear_actor_link(item->actor_id);
     info->cache.model = nullptr;
+}
+
+// A deleted item takes its actors and its effect with it, whether it stood
+// on a floor or was held; an actor number naming another's actor by now
+// leaves that actor alone.
+TEST_F(ItemActorTest, ADeletedItemTakesItsOwnActorsAlong) {
+    city_view.install_interior_hooks();
+    std::strcpy(item_res.get_item(stove)->particle_script, "SMOKE");
+    Item* held = ItemArray::create_item(stove);
+    ASSERT_NE(held, nullptr);
+    const int32_t held_id = item_array.enter(held);
+    ASSERT_NE(view.create_item_actor(model, held), nullptr);
+    const int32_t effect = held->effect_actor_id;
+    ASSERT_NE(BaseView::actor_list.get(effect), nullptr);
+    Item* other = place(stove, 8);
+    ASSERT_NE(other, nullptr);
+    Actor* others = view.create_item_actor(model, other);
+    ASSERT_NE(others, nullptr);
+    const int used = BaseView::actor_list.get_used_count();
+
+    item_array.delete_item(held_id);
+    EXPECT_EQ(BaseView::actor_list.get(effect), nullptr) << "no actor owned by a freed item";
+    EXPECT_EQ(BaseView::actor_list.get_used_count(), used - 2);
+
+    Item* stale = ItemArray::create_item(stove);
+    ASSERT_NE(stale, nullptr);
+    const int32_t stale_id = item_array.enter(stale);
+    stale->actor_id = others->get_list_number();
+    item_array.delete_item(stale_id);
+    EXPECT_EQ(BaseView::actor_list.get(other->actor_id), others);
+    interior_hooks::install(nullptr);
 }
 
 TEST_F(ItemActorTest, AScriptThatCannotBeReadGivesNoEffectAndOneWarning) {

@@ -206,21 +206,24 @@ Bytes make_cities() {
     w.field("NAME", 'C', 24).field("SHOWN", 'C', 24).field("NOTE", 'C', 48).field("COUNTRY", 'C', 8);
     w.field("A", 'C', 39).field("BASE", 'C', 8).field("B", 'C', 5).field("C", 'C', 3).field("RENT", 'C', 6);
     w.field("D", 'C', 6).field("E", 'C', 36).field("F", 'C', 21).field("G", 'C', 21).field("H", 'C', 21);
-    w.field("I", 'C', 12).field("J", 'C', 12).field("K", 'C', 12);
+    w.field("I", 'C', 12).field("J", 'C', 12).field("K", 'C', 12).field("PEOPLE", 'C', 6);
     const std::vector<int> a = {10, 20, 30, 40, 50, 60, 70, 80, 90, 30, 20, 10, 75};
     const std::vector<int> e(12, 5), g(7, 10), h(7, 20), j(4, 1), k(4, 2);
+    // PEOPLE, the city's population: the map's residential emitter, with 40
+    // of its 150 weights, seats some 240 of Paris's 900 at a new game, and
+    // at the busiest hour some 80 are out walking.
     w.row({"PARIS", "Paris", "", "FR", triples(a), "  200000", "   40", "  3", "  1.25", triples({60, 40}),
            triples(e), triples({20, 20, 15, 15, 10, 10, 10}), triples(g), triples(h),
-           triples({40, 30, 20, 10}), triples(j), triples(k)});
+           triples({40, 30, 20, 10}), triples(j), triples(k), "   900"});
     w.row({"ROMA", "Rome", "", "IT", triples(a), "  150000", "   30", "  2", "  0.90", triples({50, 50}),
            triples(e), triples({10, 20, 20, 20, 10, 10, 10}), triples(g), triples(h),
-           triples({25, 25, 25, 25}), triples(j), triples(k)});
+           triples({25, 25, 25, 25}), triples(j), triples(k), "   750"});
     // The sandbox's home cities, found by these table names.
     for (const auto& [name, country] :
          {std::pair{"Paris", "FR"}, std::pair{"Rome", "IT"}, std::pair{"Los Angeles", "US"}})
         w.row({name, name, "", country, triples(a), "  180000", "   35", "  3", "  1.10", triples({55, 45}),
                triples(e), triples({15, 20, 15, 15, 15, 10, 10}), triples(g), triples(h),
-               triples({30, 30, 20, 20}), triples(j), triples(k)});
+               triples({30, 30, 20, 20}), triples(j), triples(k), "   600"});
     return w.bytes();
 }
 

@@ -90,8 +90,11 @@ std::string layout(const Template& t) {
     out.record("ITEM", 1, "DOOR02", 0, 3, ky);
     out.record("ITEM", 1, "STOVE01", 4, 1, h - 2);
     out.record("ITEM", 1, "STOVE01", 4, 3, h - 2);
-    out.record("ITEM", 1, "SINK01", 4, 5, h - 2);
-    out.record("ITEM", 1, "WASH01", 4, 6, h - 2);
+    // The porter at the sink stands clear of the chef at the second stove
+    // where the kitchen is wide enough.
+    const int sink_x = kx2 >= 11 ? 8 : 5;
+    out.record("ITEM", 1, "SINK01", 4, sink_x, h - 2);
+    out.record("ITEM", 1, "WASH01", 4, sink_x + 1, h - 2);
     // Reached from the kitchen and, through the wall, from the dining room.
     out.record("ITEM", 1, "COUNTER01", 0, 1, ky + 1);
     if (toilets) {
@@ -115,7 +118,7 @@ std::string layout(const Template& t) {
     out.add("");
     out.add("; the chef and the kitchen porter start in the kitchen");
     out.add("START 2 1 3 " + std::to_string(h - 4));
-    out.add("START 9 1 5 " + std::to_string(h - 4));
+    out.add("START 9 1 " + std::to_string(sink_x) + " " + std::to_string(h - 4));
     out.add("; the captain's stand and the receptionist's place by the desk");
     out.add("START 5 1 " + std::to_string(w / 2 - 4) + " 6");
     out.add("START 11 1 " + std::to_string(w / 2 + 4) + " 6");

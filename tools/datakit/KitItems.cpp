@@ -191,7 +191,8 @@ std::vector<writers::ItemRow> item_rows() {
     writers::ItemRow booth_table =
         item("BOOTHTAB", "Booth table", "FURNITURE", "Booth Table", "110.00", 2, 1);
     booth_table.top_height = "34";
-    use_spots(booth_table, {{-1, 0}});
+    // Two cells off, as at the other tables: a person's block is 2 x 2.
+    use_spots(booth_table, {{-2, 0}});
     rows.push_back(booth_table);
     writers::ItemRow desk = item("DESK01", "Reception desk", "RECEPTION", "Reception Desk", "400.00", 2, 1);
     desk.top_height = "40";

@@ -98,8 +98,9 @@ const Entries parameter_texts = {
      "[C2100]4\r\n"
      "[C2200]3\r\n"
      "[C2300]2\r\n"
-     "/ restaurant visits: the factor on a restaurant's demand\r\n"
-     "[GVISMOD]1\r\n"},
+     "/ restaurant visits: the factor on a restaurant's demand (the kit city's\r\n"
+     "/ 5000 a day give a party every hour or so, what one kitchen serves)\r\n"
+     "[GVISMOD]0.006\r\n"},
     {"STREETS",
      "/ pedestrians: percent chances (will go into any open restaurant passed, a lone\r\n"
      "/ adult at a home, two friends adult or senior elsewhere, a special customer and\r\n"
@@ -336,8 +337,9 @@ const Entries parameter_texts = {
      "[!st-toas]N\r\n"
      "[!wotltl1]15\r\n"
      "[!wotltl2]30\r\n"
-     "[!wptltl1]20\r\n"
-     "[!wptltl2]40\r\n"
+     "/ game minutes a guest waits for its food: the kit's kitchen walks far for each dish\r\n"
+     "[!wptltl1]90\r\n"
+     "[!wptltl2]180\r\n"
      "[WALKMULT]60\r\n"
      "[WALKRMUL]96\r\n"
      "[WALKIMUL]72\r\n"

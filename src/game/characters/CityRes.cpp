@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "game/characters/CountryRes.h"
@@ -37,6 +38,7 @@ void CityRes::read_record(const TableRow& row, CityRecord& out, int32_t n) {
     read_values(row, out.values_i, 270);
     read_values(row, out.values_j, 282);
     read_values(row, out.values_k, 294);
+    out.population = std::max(0, row.integer(population_at, population_chars));
 }
 
 void CityRes::load() {

@@ -25,11 +25,15 @@ struct CityRecord {
     uint8_t values_i[4];  // percent shares of the four tourist classes
     uint8_t values_j[4];
     uint8_t values_k[4];
+    // The people living in the city, the visitors a new game seats at its
+    // emitters: a column of six digits after K, 0 when a table lacks it.
+    int32_t population;
 };
 
 class CityRes : public ResTableOf<CityRecord> {
   public:
-    static constexpr int record_chars = 306;
+    // Rows end after K; the population column after them is optional.
+    static constexpr int record_chars = 306, population_at = 306, population_chars = 6;
 
     CityRes() : ResTableOf("city_res") {}
     ~CityRes() { deinit(); }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/memory/File.h"
+#include "interior/InteriorHooks.h"
 #include "interior/InteriorTables.h"
 #include "interior/items/ItemKinds.h"
 #include "interior/items/ItemTv.h"
@@ -91,6 +92,10 @@ int32_t ItemArray::add_loaded(Item* item) {
 
 void ItemArray::delete_item(int32_t id) {
     if (Item* item = get(id)) {
+        // An actor left behind would name a freed item as its owner: a held
+        // item's particle effect, a table piece's model.
+        for (const int32_t actor : {item->actor_id, item->actor2_id, item->effect_actor_id})
+            interior_hooks::drop_owned_actor(actor, item);
         delete item;
         store.remove(id);
     }

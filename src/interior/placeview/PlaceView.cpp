@@ -8,6 +8,7 @@
 
 #include "city/decor/Decor.h"
 #include "engine/model/Actor.h"
+#include "engine/model/ActorList.h"
 #include "engine/scene/Scene.h"
 #include "engine/view/View3D.h"
 #include "game/tables/CameraConstants.h"
@@ -43,6 +44,10 @@ class PlaceInteriorHooks : public InteriorHooks {
         if (flags & 1) place_view.refresh_view_data(1);
     }
     void drop_actor(int32_t actor) override { place_view.clear_actor_link(actor); }
+    void drop_owned_actor(int32_t actor, const void* owner) override {
+        if (const Actor* a = BaseView::actor_list.get(actor); a && a->get_owner() == owner)
+            place_view.clear_actor_link(actor);
+    }
     bool actor_is_live(int32_t actor) override { return BaseView::actor_list.get(actor) != nullptr; }
 };
 

@@ -257,7 +257,9 @@ bool Walker::test_entering(float old_x, float old_y) {
     if (!v->will_go && !has_target) return false;
     if (v->restaurant && v->restaurant != door_firm) return false;
     Firm* f = firm_of(door_firm);
-    if (!f || !f->is_open_for_customers()) return false;
+    // Nobody would serve a guest in a restaurant the computer runs: its
+    // people are not processed, so the guest would stay inside for good.
+    if (!f || !f->is_open_for_customers() || f->is_ai_firm()) return false;
     const int facing = f->rotation;
     const bool along_x = facing == 0 || facing == 4;
     if (along_x ? !between(door_x, old_x, x) : !between(door_y, old_y, y)) return false;

@@ -97,6 +97,10 @@ class ViewInteriorHooks : public InteriorHooks {
         if (flags & 9) city_view.refresh_view_data((flags & 8) | 1);
     }
     void drop_actor(int32_t actor) override { city_view.clear_actor_link(actor); }
+    void drop_owned_actor(int32_t actor, const void* owner) override {
+        if (const Actor* a = BaseView::actor_list.get(actor); a && a->get_owner() == owner)
+            city_view.clear_actor_link(actor);
+    }
     bool actor_is_live(int32_t actor) override { return BaseView::actor_list.get(actor) != nullptr; }
 };
 
