@@ -40,16 +40,6 @@ Actor* held_actor_of(const Unit& u, const Item* item) {
     return kind == BaseView::kind_held_item1 || kind == BaseView::kind_held_item2 ? a : nullptr;
 }
 
-// The actors the item owns itself (its particle effect, its mirror image)
-// go before it does: their owner link would dangle.
-void release_own_actors(Item& item) {
-    for (const int32_t id : {item.effect_actor_id, item.actor2_id}) {
-        const Actor* a = BaseView::actor_list.get(id);
-        if (a && a->get_owner() == &item) city_view.clear_actor_link(id);
-    }
-    item.effect_actor_id = item.actor2_id = 0;
-}
-
 }  // namespace
 
 int32_t Unit::hand_code_of(char letter) {
@@ -134,7 +124,6 @@ void Unit::release_carried_item(int32_t item_id, bool left, int8_t fade, int8_t 
         }
         if (item) {
             item->actor_id = 0;
-            release_own_actors(*item);
             item_array.delete_item(item_id);
         }
         group[i].item_id = 0;

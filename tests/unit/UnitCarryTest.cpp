@@ -17,7 +17,9 @@
 #include "unit/UnitArray.h"
 #include "unit/WalkFixture.h"
 #include "view/BaseView.h"
+#include "interior/InteriorHooks.h"
 #include "view/ViewFixture.h"
+#include "view/city/CityView.h"
 #include "writers/NameTables.h"
 
 namespace {
@@ -43,6 +45,12 @@ class UnitCarry : public walk_test::WalkFixture {
         item_test::open_item_tables(*folder, rows, writers::room_table().bytes(),
                                     [](int t) { return t == fixed ? "NNNNNNN" : "NYNNNNN"; });
         u = person(30, 4);
+        // A deleted item drops the actors it still owns through the view.
+        city_view.install_interior_hooks();
+    }
+    void TearDown() override {
+        interior_hooks::install(nullptr);
+        WalkFixture::TearDown();
     }
 
     // Frames of 20 ms until the item is fully shown; the time it took.
