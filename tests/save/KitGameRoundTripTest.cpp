@@ -1,10 +1,10 @@
 // A whole game generated on the kit (two cities of four restaurants each,
-// staff in six of them, parties sent to four, the cities' people at their
-// emitters, the streets run for a few game hours, messages) saved, loaded by
-// zmsim in a fresh process and saved again: the sections come back but for
-// what a load changes on purpose, and a second fresh load gives the same
-// bytes; loaded here again, everyone is at their places. The saved files
-// are kept as seeds of the saved-game fuzz targets.
+// staff in six of them, parties sent to the player's three, the cities'
+// people at their emitters, the streets run for a few game hours, messages)
+// saved, loaded by zmsim in a fresh process and saved again: the sections
+// come back but for what a load changes on purpose, and a second fresh load
+// gives the same bytes; loaded here again, everyone is at their places. The
+// saved files are kept as seeds of the saved-game fuzz targets.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -43,6 +43,7 @@
 #include "system/Sys.h"
 #include "unit/Unit.h"
 #include "unit/UnitArray.h"
+#include "unit/people/UnitCustomer.h"
 #include "unit/streets/Car.h"
 #include "unit/streets/CarArray.h"
 #include "unit/streets/VisitorArray.h"
@@ -102,19 +103,22 @@ void people_at_emitters(City& city, int32_t population) {
     }
 }
 
+// The city's restaurants, the player's first: the computer's take no guests.
 std::vector<Firm*> firms_of(int16_t city_id) {
     std::vector<Firm*> out;
     for (int n = 1; n <= firm_array.size(); ++n)
         if (Firm* f = firm_array.get(n); f && f->city_id == city_id) out.push_back(f);
+    std::stable_partition(out.begin(), out.end(), [](const Firm* f) { return !f->is_ai_firm(); });
     return out;
 }
 
-// A party for each of the first open restaurants of the city, walking there.
+// A party for each of the first open restaurants of the player in the city,
+// walking there.
 void send_parties(int16_t city_id) {
     int sent = 0;
     for (Firm* f : firms_of(city_id)) {
         if (sent == parties_per_city) break;
-        if (!f->is_open_for_customers()) continue;
+        if (!f->is_open_for_customers() || f->is_ai_firm()) continue;
         const int32_t lead = visitor_array.create_group(city_id, party_type, f->id);
         visitor_array.get(lead)->restaurant = f->id;
         if (walker_array.send_group_to_restaurant(f->id, lead)) ++sent;
@@ -132,18 +136,23 @@ void frame() {
 
 // The kit's new game (its city of four restaurants) with a second city from
 // the kit's other map, menus filled and staff hired in three restaurants of
-// each, people at the emitters; then a game minute a second from 10:00, the
-// first city shown, then the second (cars drive in the shown one), parties
-// sent to two open restaurants of each city before the end.
+// each (the player's first), people at the emitters; then a game minute a
+// second from 10:00, the first city shown, then the second (cars drive in
+// the shown one), parties sent to up to two open restaurants of the player
+// in each city before the end.
 GeneratedGame generate_game() {
     GeneratedGame g;
-    g.second_city = city_array.add_city_by_map("Rome.MAP", 1);
+    // The kit's map with two sites of the player.
+    g.second_city = city_array.add_city_by_map("Los Angeles.MAP", 1);
     // Staff on offer in the new city too.
     staff_res.refresh(true);
     const int16_t cities[2] = {1, g.second_city};
     for (const int16_t c : cities) {
         int staffed = 0;
         for (Firm* f : firms_of(c)) {
+            // The player opens the new city's restaurants as a new game
+            // opens those of the first.
+            if (!f->is_ai_firm()) f->set_open_state(1);
             fill_menu(*f);
             if (staffed++ < staffed_per_city) hire_staff(*f);
         }
@@ -396,12 +405,22 @@ TEST_F(KitGameRoundTrip, AGeneratedGameLoadsInAFreshProcessAndSavesTheSameSectio
     EXPECT_GT(city_array.get(g.second_city)->population, 0);
 }
 
+// A loaded customer's party count is 0 until its party is next collected;
+// the unbroken game's may be from long ago. Both collected afresh.
+void collect_parties() {
+    for (int n = 1; n <= unit_array.size(); ++n)
+        if (Unit* u = unit_array.get(n))
+            if (UnitCustomer* c = u->as_customer()) c->collect_party();
+}
+
 // The generated game saved and run for 500 frames; then loaded into an
 // emptied model and run for the same 500 frames: both reach the same model.
 // What the program holds beside the saved game (its clock, the restaurants'
 // cursor, tip and street stamps) goes back as it was at the save; the
-// clock's real-time fields and the messages' read states are the load's own
-// changes, and the decorations of the city not shown lose their actor flag.
+// clock's real-time fields, the messages' read states, the customers' party
+// counts and the animation phase of a walker standing through it are the
+// load's own changes, and the decorations of the city not shown lose their
+// actor flag.
 TEST_F(KitGameRoundTrip, FiveHundredFramesAfterTheSaveAndAfterTheLoadReachTheSameModel) {
     generate_game();
     GameFile g("SAVE\\ZM0002.SAV");
@@ -410,9 +429,21 @@ TEST_F(KitGameRoundTrip, FiveHundredFramesAfterTheSaveAndAfterTheLoadReachTheSam
     std::vector<int32_t> populations;
     for (int n = 1; n <= city_array.size(); ++n)
         populations.push_back(city_array.get(n) ? city_array.get(n)->population : 0);
+    // A standing walker's animation phase, which a load draws anew.
+    std::map<int, uint32_t> phase_at_save, phase_at_load;
+    for (int n = 1; n <= walker_array.size(); ++n)
+        if (const Walker* w = walker_array.is_deleted(n) ? nullptr : walker_array.get(n); w && w->action == 0)
+            phase_at_save[n] = w->anim_start;
     ASSERT_EQ(g.save("500 frames"), 1) << game_file_array.get_error();
     for (int i = 0; i < 500; ++i) frame();
+    collect_parties();
     std::vector<Bytes> unbroken = sections_of_game();
+    // Those standing since the save without a new phase.
+    std::set<int> still_standing;
+    for (const auto& [n, phase] : phase_at_save)
+        if (const Walker* w = walker_array.is_deleted(n) ? nullptr : walker_array.get(n);
+            w && w->action == 0 && w->anim_start == phase)
+            still_standing.insert(n);
 
     sys.view_mode = view_modes::none;
     game.deinit_ingame_data();
@@ -422,8 +453,18 @@ TEST_F(KitGameRoundTrip, FiveHundredFramesAfterTheSaveAndAfterTheLoadReachTheSam
     state.put_back();
     for (int n = 1; n <= city_array.size(); ++n)
         if (City* c = city_array.get(n)) c->population = populations[size_t(n - 1)];
+    for (const auto& [n, phase] : phase_at_save)
+        if (const Walker* w = walker_array.is_deleted(n) ? nullptr : walker_array.get(n))
+            phase_at_load[n] = w->anim_start;
     sys.view_mode = view_modes::city;
     for (int i = 0; i < 500; ++i) frame();
+    // The load's phase of a walker that stood all along goes back to the
+    // saved one; any other change of it stays a difference.
+    for (const int n : still_standing)
+        if (Walker* w = walker_array.is_deleted(n) ? nullptr : walker_array.get(n);
+            w && w->action == 0 && w->anim_start == phase_at_load[n])
+            w->anim_start = phase_at_save[n];
+    collect_parties();
     std::vector<Bytes> resumed = sections_of_game();
 
     ASSERT_EQ(unbroken.size(), size_t(40));
