@@ -6,6 +6,7 @@
 
 #include "core/memory/DynArrayB.h"
 #include "core/memory/File.h"
+#include "game/calendar/GameClock.h"
 #include "game/world/CarRes.h"
 #include "platform/system/ByteOrder.h"
 #include "platform/system/Path.h"
@@ -85,6 +86,10 @@ int load_visitors(File& f) {
             return 0;
         }
     }
+    // The saved game keeps no population stamp. Counted from the clock
+    // loaded before the visitors, population control waits its interval
+    // instead of calling the saved streets back on the first frame.
+    visitor_array.population_stamp = game_clock.minute;
     return 1;
 }
 
