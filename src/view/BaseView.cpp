@@ -546,6 +546,10 @@ void BaseView::clear_actor_link(int actor_number) {
     actor_list.del(actor_number);
 }
 
+void BaseView::clear_owned_actor_link(int actor_number, const void* owner) {
+    if (const Actor* a = actor_list.get(actor_number); a && a->get_owner() == owner) clear_actor_link(actor_number);
+}
+
 // ---- screen to world -----------------------------------------------------------
 
 bool BaseView::screen_ray(int sx, int sy, Segment* out) {

@@ -136,6 +136,9 @@ class BaseView {
     // out of its sector or scene and deletes it; nothing for a number that
     // names no actor.
     void clear_actor_link(int actor_number);
+    // The same, only while `owner` still owns the actor: a number kept by a
+    // thing may name another's actor by now.
+    void clear_owned_actor_link(int actor_number, const void* owner);
 
     // The nearest mesh the screen point's ray hits: sector meshes whose
     // category bit is in plane_mask, actors whose mesh category and owner

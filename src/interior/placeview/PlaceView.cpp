@@ -7,8 +7,6 @@
 #include <initializer_list>
 
 #include "city/decor/Decor.h"
-#include "engine/model/Actor.h"
-#include "engine/model/ActorList.h"
 #include "engine/scene/Scene.h"
 #include "engine/view/View3D.h"
 #include "game/tables/CameraConstants.h"
@@ -45,8 +43,7 @@ class PlaceInteriorHooks : public InteriorHooks {
     }
     void drop_actor(int32_t actor) override { place_view.clear_actor_link(actor); }
     void drop_owned_actor(int32_t actor, const void* owner) override {
-        if (const Actor* a = BaseView::actor_list.get(actor); a && a->get_owner() == owner)
-            place_view.clear_actor_link(actor);
+        place_view.clear_owned_actor_link(actor, owner);
     }
     bool actor_is_live(int32_t actor) override { return BaseView::actor_list.get(actor) != nullptr; }
 };
@@ -219,13 +216,9 @@ void PlaceView::leave() {
 
 void PlaceView::drop_item_actors(Item* item, const void* holder) {
     if (!item) return;
-    // A number left over from an actor since dropped may name another's.
-    const auto drop = [this](int32_t actor, const void* owner) {
-        if (const Actor* a = actor_list.get(actor); a && a->get_owner() == owner) clear_actor_link(actor);
-    };
-    drop(item->effect_actor_id, item);
-    drop(item->actor2_id, item);
-    drop(item->actor_id, holder ? holder : item);
+    clear_owned_actor_link(item->effect_actor_id, item);
+    clear_owned_actor_link(item->actor2_id, item);
+    clear_owned_actor_link(item->actor_id, holder ? holder : item);
 }
 
 void PlaceView::drop_actors() {

@@ -98,8 +98,7 @@ class ViewInteriorHooks : public InteriorHooks {
     }
     void drop_actor(int32_t actor) override { city_view.clear_actor_link(actor); }
     void drop_owned_actor(int32_t actor, const void* owner) override {
-        if (const Actor* a = BaseView::actor_list.get(actor); a && a->get_owner() == owner)
-            city_view.clear_actor_link(actor);
+        city_view.clear_owned_actor_link(actor, owner);
     }
     bool actor_is_live(int32_t actor) override { return BaseView::actor_list.get(actor) != nullptr; }
 };
