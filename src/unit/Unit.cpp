@@ -368,10 +368,7 @@ void Unit::repair_after_load() {
 }
 
 void Unit::choose_animation_set() {
-    const BodyModel* body =
-        look.body >= 1 && look.body <= model_res.body_count() ? model_res.get_body(look.body) : nullptr;
-    anim_set = int16_t(
-        ModelRes::get_animation_set(look.body_type, body && body->source == ModelSource::source_player_made));
+    anim_set = int16_t(look.animation_set());
 }
 
 void Unit::find_current_action() {

@@ -181,6 +181,11 @@ void Unit::complete_look() {
     look.choose_body(type, nullptr, 0, 0, true);
 }
 
+int UnitLook::animation_set() const {
+    const BodyModel* b = body >= 1 && body <= model_res.body_count() ? model_res.get_body(body) : nullptr;
+    return ModelRes::get_animation_set(body_type, b && b->source == ModelSource::source_player_made);
+}
+
 void UnitLook::repair_models() {
     if (unique_model < 0 || unique_model > model_res.unique_count()) unique_model = 0;
     const int32_t bodies = model_res.body_count(), heads = model_res.head_count();

@@ -42,6 +42,9 @@ struct UnitLook {
     // (negative or above the count) the first record of the look's class,
     // or 1 when none has it. 0 (none) stays.
     void repair_models();
+    // The animation set of the body: by body type, and whether the body is
+    // one the player made.
+    int animation_set() const;
 };
 
 // 2 for body types 6 to 9, 1 for any other value.

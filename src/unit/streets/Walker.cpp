@@ -11,7 +11,6 @@
 #include "city/roads/TrafficLightArray.h"
 #include "core/values/Misc.h"
 #include "firm/Firm.h"
-#include "game/characters/ModelRes.h"
 #include "interior/Floor.h"
 #include "interior/items/ItemArray.h"
 #include "interior/items/ItemKinds.h"
@@ -125,10 +124,7 @@ void Walker::init(const Road* piece, uint8_t walker_kind, int32_t visitor_id, in
 }
 
 void Walker::choose_animation_set() {
-    const BodyModel* body =
-        look.body >= 1 && look.body <= model_res.body_count() ? model_res.get_body(look.body) : nullptr;
-    anim_set =
-        ModelRes::get_animation_set(look.body_type, body && body->source == ModelSource::source_player_made);
+    anim_set = look.animation_set();
 }
 
 void Walker::get_offset(float& dx, float& dy, float at_heading) {
