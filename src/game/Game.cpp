@@ -105,13 +105,16 @@ void Game::new_game() {
     progress.step("Creating cities");
     create_cities();
     progress.step("");
-    // The player's restaurants of the map open for business.
-    for (int n = 1; n <= firm_array.size(); ++n)
-        if (Firm* f = firm_array.get(n); f && !f->is_ai_firm()) f->set_open_state(1);
+    open_player_restaurants();
     load_recipe_models();
     create_initial_visitors();
     create_initial_cars();
     post_new_game();
+}
+
+void Game::open_player_restaurants() {
+    for (int n = 1; n <= firm_array.size(); ++n)
+        if (Firm* f = firm_array.get(n); f && !f->is_ai_firm()) f->set_open_state(1);
 }
 
 void Game::begin_busy() {

@@ -58,6 +58,9 @@ class Game {
     // The player's company (record 1, type 1) and the rival AI company (type
     // 3), named by the "GROUP_P" and "GROUP_AI" texts.
     void create_groups();
+    // The player's restaurants open for business. The bottom bar's open
+    // button is not built, so every start opens them.
+    void open_player_restaurants();
     // The player's recipes: every recipe-table record available at the
     // start or with a dish model of the high level.
     void load_recipe_models();

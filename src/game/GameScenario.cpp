@@ -173,4 +173,5 @@ void Game::setup_scenario(const Scenario& record) {
             f->block().set(FirmBlock::scenario_counter, int16_t(0));
     for (int32_t n = staff_res.get_table_count() + 1; n <= staff_res.get_record_count(); ++n)
         staff_res.get_staff_info(n)->listing_time = renew_listing_time;
+    open_player_restaurants();
 }

@@ -134,11 +134,20 @@ TEST_F(ZmSimTest, ADamagedSavedGameIsRefusedAndLeftAsItWas) {
 
 TEST_F(ZmSimTest, ImpossibleOptionsGetTheUsageLine) {
     for (const char* args : {"--days", "--days -1", "--speed 5", "--speed 0", "--seed x", "--frobnicate",
-                             "--diff onlyone", "--load"}) {
+                             "--diff onlyone", "--load", "--campaign --load x.SAV"}) {
         const ProgramRun r = zmsim(args);
         EXPECT_EQ(r.status, 2) << args;
         EXPECT_NE(r.err.find("usage: zmsim"), std::string::npos) << args << ": " << r.err;
     }
+}
+
+// The campaign as the title's New game starts it: the kit's first scenario
+// is won on its first night, and the run ends at the end screen.
+TEST_F(ZmSimTest, TheKitCampaignIsWonOnItsFirstNight) {
+    const ProgramRun r = zmsim("--data " + data_copy("campaign") + " --campaign --days 5");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "2002-02-01 00:00 the scenario ends: won\n");
+    EXPECT_NE(r.err.find("zmsim: 1 game days"), std::string::npos) << r.err;
 }
 
 TEST_F(ZmSimTest, AMissingDataFolderEndsWith254) {

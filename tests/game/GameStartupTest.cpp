@@ -962,12 +962,14 @@ TEST_F(GameStartupTest, KitGameRunsItsGoalStepAndTheDriftAtTheMonthChange) {
     ASSERT_EQ(first.cities.size(), 1u);
     EXPECT_EQ(first.cities[0].city, city_res.find_city("PARIS"));
     EXPECT_NE(first.cities[0].city, 0);
-    ASSERT_EQ(first.goals.size(), 2u);
-    EXPECT_EQ(first.goals[1].type, end_cond_res.find_type("Profit"));
-    EXPECT_FLOAT_EQ(first.goals[1].factor, 0.5f);
-    ASSERT_EQ(first.goals2.size(), 1u);
+    ASSERT_EQ(first.goals.size(), 1u);
+    EXPECT_EQ(first.goals[0].type, end_cond_res.find_type("Staff")) << "won on the first night";
+    EXPECT_FLOAT_EQ(first.goals[0].threshold, 4);
+    ASSERT_EQ(first.goals2.size(), 2u);
     EXPECT_EQ(first.goals2[0].restaurant, restaurant_name_res.find_name("Chez Armand"));
     EXPECT_NE(first.goals2[0].restaurant, 0);
+    EXPECT_EQ(first.goals2[1].type, end_cond_res.find_type("Profit"));
+    EXPECT_FLOAT_EQ(first.goals2[1].factor, 0.5f);
     EXPECT_EQ(scenario_res.get_scenario(2)->year, -1);
     const std::vector<ScenarioGoal>& second = scenario_res.get_scenario(2)->goals;
     ASSERT_EQ(second.size(), 3u);

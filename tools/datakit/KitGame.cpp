@@ -53,24 +53,32 @@ const char* const broken_script =
     "}\r\n"
     "}\r\n";
 
-// The first scenario's game script: it greets the player once in the city
-// view, adds a goal of the second list and sets its threshold, gives the
-// intro hall a visit script and the contest hall its contest, runs the game
-// faster for a while, then restores the speed and visits the intro hall,
-// whose visit script (PLACE\Visit.txt) returns to the city. A script that
-// ends starts over (its INIT done), so `shown` keeps it to one visit.
+// The first scenario's game script: it hires the player's team into Chez
+// Armand (a chef, a captain, a waiter and a kitchen porter), greets the
+// player once in the city view, adds a goal of the second list and sets its
+// threshold, gives the intro hall a visit script and the contest hall its
+// contest, runs the game faster for a while, then restores the speed and
+// visits the intro hall, whose visit script (PLACE\Visit.txt) returns to the
+// city. Then it sends Madame Gourmet to Chez Armand, whose own script
+// (STAFF\Gourmet.txt) asks the player a question. A script that ends starts
+// over (its INIT done), so `shown` and `sent` keep each to once.
 const char* const scene_script =
     "\"Scene1\" {\r\n"
-    "INT shown INT start\r\n"
+    "INT shown INT start INT sent\r\n"
     "INIT {\r\n"
     "  shown = 0\r\n"
+    "  sent = 0\r\n"
     "  FUNC(\"add_end_condition\", \"Customers\", 1, 1000.0, 0, 0, \"\")\r\n"
     "  FUNC(\"set_end_condition_para\", \"Customers\", 1200.0)\r\n"
     "  FUNC(\"set_place_script\", \"Intro\", \"PLACE\\Visit.txt\", \"\")\r\n"
     "  FUNC(\"set_place_script\", \"ContestHall\", \"PLACE\\ContestHall.txt\", \"PLACE\\CONTEST1\")\r\n"
+    "  FUNC(\"add_staff\", \"Chez Armand\", \"Mario\", \"Corleone\", 1)\r\n"
+    "  FUNC(\"add_staff\", \"Chez Armand\", \"Pierre\", \"Dupont\", 0)\r\n"
+    "  FUNC(\"add_staff\", \"Chez Armand\", \"Amelie\", \"Rossi\", 0)\r\n"
+    "  FUNC(\"add_staff\", \"Chez Armand\", \"Jack\", \"Smith\", 0)\r\n"
     "}\r\n"
     "ID 1 {\r\n"
-    "  IF( shown ) { EXIT }\r\n"
+    "  IF( shown ) { GOTO: 3 }\r\n"
     "  DIALOG(\"add_dialog\", 1, \"Welcome to the city.\")\r\n"
     "  shown = 1\r\n"
     "  start = FUNC(\"get_time\")\r\n"
@@ -82,6 +90,13 @@ const char* const scene_script =
     "  DIALOG(\"del_all_dialog\")  // the box holds the city view's input while it shows\r\n"
     "  FUNC(\"restore_game_speed\")\r\n"
     "  FUNC(\"set_view_mode\", \"PLACE_VIEW\", \"Intro\")\r\n"
+    "  EXIT\r\n"
+    "}\r\n"
+    "ID 3 {\r\n"
+    "  IF( sent ) { EXIT }\r\n"
+    "  FUNC(\"add_special_customer\", \"PARIS\", \"TOURIST\", \"TOURIST_UPPER\", 35, 2, \"Madame Gourmet\",\r\n"
+    "       \"STAFF\\Gourmet.txt\", \"Chez Armand\", \"WOMAN\", \"HEAD_F\", \"BODY_WOMAN\", \"SHIRT01\")\r\n"
+    "  sent = 1\r\n"
     "  EXIT\r\n"
     "}\r\n"
     "}\r\n";

@@ -3,7 +3,8 @@
 // supplier, hires the predefined chefs by name into the kit restaurant "La
 // Cosa Nostra", hands the head chef carried tomatoes and uses some, and
 // sends a special customer there; the customer's own script, with its
-// extracted texts, asks how many chefs are in and what it ate.
+// extracted texts, counts the chefs, asks the player whether the chef is in
+// and praises the chef once she has eaten.
 #include <string>
 
 #include "Kit.h"
@@ -30,25 +31,37 @@ const char* const hire_script =
     "}\r\n"
     "}\r\n";
 
+// Madame Gourmet stops where she is under her script's control, greets,
+// asks her question in the dialogue box and waits for the player's answer;
+// the camera flies to her and she goes on as a customer, who praises the
+// chef once she has eaten.
 const char* const gourmet_script =
     "\"Gourmet\" {\r\n"
-    "INT chefs INT best\r\n"
+    "INT chefs INT best INT answer\r\n"
     "INIT {\r\n"
     "  chefs = FUNC(\"get_firm_chef_count\", 0)\r\n"
-    "  DIALOG(\"add_customer_dialog\", 1, \"Is the chef in tonight?\")\r\n"
+    "  ACTION(\"pause\", 0)\r\n"
+    "  WAIT { DIALOG(\"add_dialog\", 0, \"Good evening.\", 12) }\r\n"
+    "  WAIT { DIALOG(\"add_choice_dialog\", 0, \"Is the chef in tonight?\", \"Yes\", 1, \"Not yet\", 1) }\r\n"
+    "  answer = DIALOG(\"get_choice\", 1)\r\n"
+    "  WAIT { CAMERA(\"cam_fly_to_unit\", 0) }\r\n"
+    "  ACTION(\"resume\", 0)\r\n"
     "}\r\n"
     "ID 1 {\r\n"
     "  IF( FUNC(\"has_eaten_food\", 0) == 1 ) {\r\n"
     "    best = FUNC(\"get_recipe_with_highest_rating\", 0)\r\n"
-    "    DIALOG(\"add_customer_dialog\", 2, \"My compliments to the chef.\")\r\n"
+    "    DIALOG(\"add_dialog\", 0, \"My compliments to the chef.\", 12)\r\n"
     "    EXIT\r\n"
     "  }\r\n"
     "}\r\n"
     "}\r\n";
 
 const char* const gourmet_texts =
-    "001\r\nIs the chef in tonight?\r\nIs the chef in tonight?\r\n~\r\n"
-    "002\r\nMy compliments to the chef.\r\nMy compliments to the chef.\r\n~\r\n";
+    "001\r\nGood evening.\r\nGood evening.\r\n~\r\n"
+    "002\r\nIs the chef in tonight?\r\nIs the chef in tonight?\r\n~\r\n"
+    "003\r\nYes\r\nYes\r\n~\r\n"
+    "004\r\nNot yet\r\nNot yet\r\n~\r\n"
+    "005\r\nMy compliments to the chef.\r\nMy compliments to the chef.\r\n~\r\n";
 
 void write_data(const std::string& out) {
     kit::make_dirs(out + "/SCRIPT/RPG/STAFF");

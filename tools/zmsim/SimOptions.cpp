@@ -5,7 +5,7 @@
 
 const char* const sim_usage =
     "usage: zmsim [--data DIR] [--days N] [--speed 1-4] [--seed S] [--load FILE] [--save FILE]\n"
-    "             [--digest] [--every-day]\n"
+    "             [--campaign] [--digest] [--every-day]\n"
     "       zmsim --diff FILE1 FILE2\n";
 
 namespace {
@@ -34,6 +34,8 @@ bool parse_sim_options(int argc, char** argv, SimOptions& out, std::string& erro
             out.digest = true;
         } else if (!std::strcmp(a, "--every-day")) {
             out.every_day = true;
+        } else if (!std::strcmp(a, "--campaign")) {
+            out.campaign = true;
         } else if (!std::strcmp(a, "--data")) {
             if (!value || !*value) return need("a folder");
             out.data = value;
@@ -66,6 +68,10 @@ bool parse_sim_options(int argc, char** argv, SimOptions& out, std::string& erro
     }
     if (!out.diff[0].empty() && (!out.load.empty() || !out.save.empty() || out.digest)) {
         error = "--diff takes no other option";
+        return false;
+    }
+    if (out.campaign && !out.load.empty()) {
+        error = "--campaign starts a new game and takes no --load";
         return false;
     }
     return true;

@@ -9,6 +9,7 @@ struct SimOptions {
     int speed = 1;           // the bottom bar's speed step, 1 to 4
     uint32_t seed = 1;       // both random streams start from it
     std::string load;        // a saved game to start from instead of a new game
+    bool campaign = false;   // start the campaign's first scenario, as the title's New game does
     std::string save;        // where the game is saved at the end
     bool digest = false;     // print the date and a hash of the game body
     bool every_day = false;  // ... after every game day too

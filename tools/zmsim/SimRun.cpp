@@ -121,6 +121,12 @@ void run_frame() {
     quiet_device_log();
 }
 
+// A scenario's end screen (not the monthly progress box) stops the clock
+// until the player chooses; the run ends there.
+bool scenario_ended() {
+    return win_lose_screen.is_shown() && win_lose_screen.form == 1;
+}
+
 class ProgressBar {
   public:
     explicit ProgressBar(int days) : days(days), shown(isatty(2) != 0), start(clock::now()) {}
@@ -284,6 +290,8 @@ int run_sim(const SimOptions& options) {
             stop_engine();
             return 254;
         }
+    } else if (options.campaign) {
+        main_menu.start_campaign(0);
     } else {
         game.new_game();
     }
@@ -299,13 +307,14 @@ int run_sim(const SimOptions& options) {
     const auto started = std::chrono::steady_clock::now();
     auto week_started = started;
     long frames = 0, week_frames = 0;
-    for (int day = 0; day < options.days; ++day) {
+    int days_run = 0;
+    for (int day = 0; day < options.days && !scenario_ended(); ++day) {
         if (day == first_week) {
             week_started = std::chrono::steady_clock::now();
             week_frames = frames;
         }
         const int32_t today = game_clock.today;
-        for (long n = 0; game_clock.today == today; ++n) {
+        for (long n = 0; game_clock.today == today && !scenario_ended(); ++n) {
             if (n > max_frames_per_day) {
                 std::fprintf(stderr, "zmsim: the game day %s does not end\n",
                              date_text(game_clock.today, game_clock.minute).c_str());
@@ -316,8 +325,12 @@ int run_sim(const SimOptions& options) {
             ++frames;
             if ((frames & 255) == 0) bar.update(day);
         }
+        ++days_run;
         if (options.every_day && options.digest) print_digest();
     }
+    if (scenario_ended())
+        std::printf("%s the scenario ends: %s\n", date_text(game_clock.today, game_clock.minute).c_str(),
+                    win_lose_screen.result > 0 ? "won" : "lost");
     bar.update(options.days, true);
     bar.finish();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -327,16 +340,16 @@ int run_sim(const SimOptions& options) {
         std::fprintf(stderr,
                      "zmsim: %d game days (%ld frames) in %.2f s: %.2f game days a second; "
                      "the game at 50 frames a second takes %.0f s, so this ran %.1f times real time\n",
-                     options.days, frames, seconds, options.days / std::max(seconds, 1e-9), paced,
+                     days_run, frames, seconds, days_run / std::max(seconds, 1e-9), paced,
                      paced / std::max(seconds, 1e-9));
     }
-    if (options.days > first_week) {
+    if (days_run > first_week) {
         // Once the restaurants have opened and the streets have filled.
         const double later =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - week_started).count();
         const double paced = double(frames - week_frames) * frame_ms / 1000.0;
         std::fprintf(stderr, "zmsim: after the first week: %d game days in %.2f s, %.1f times real time\n",
-                     options.days - first_week, later, paced / std::max(later, 1e-9));
+                     days_run - first_week, later, paced / std::max(later, 1e-9));
     }
     if (options.digest && !options.every_day) print_digest();
     int status = 0;

@@ -1,0 +1,124 @@
+// The kit's campaign as the title's New game starts it, headless, frame by
+// frame through the system object's processing step as the main loop runs
+// it: the first scenario's game script hires the player's team into Chez
+// Armand and sends Madame Gourmet there; she walks in, stops under her
+// script's control and waits on her greeting in the dialogue box; the staff
+// goal of the scenario is met on the first night.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/ProgramEntry.h"
+#include "firm/Firm.h"
+#include "firm/FirmArray.h"
+#include "game/Game.h"
+#include "game/KitGameSuite.h"
+#include "game/calendar/GameClock.h"
+#include "platform/system/Clock.h"
+#include "screens/frontend/FrontEnd.h"
+#include "screens/frontend/WinLosIn.h"
+#include "screens/ingame/InGame.h"
+#include "script/DialogSystem.h"
+#include "system/Sys.h"
+#include "unit/Unit.h"
+#include "unit/UnitArray.h"
+#include "unit/people/UnitCustomer.h"
+#include "unit/streets/VisitorArray.h"
+
+namespace {
+
+// The program's millisecond clock follows the frames, as in zmsim, so the
+// scripts' waits take their frames whatever the machine's speed.
+uint32_t frame_clock() {
+    return sys.now;
+}
+
+class CampaignStartTest : public game_test::KitGameSuite {
+  protected:
+    void SetUp() override {
+        if (!folder) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
+        ManagerTest::SetUp();
+        install_program_hooks();
+        plat::set_clock_source(frame_clock);
+        start();
+        texture_array.init();
+        game.init();
+        game.load_resources();
+        testing::internal::CaptureStderr();
+        main_menu.start_campaign(0);
+        testing::internal::GetCapturedStderr();
+        main_menu.Panel::hide();
+        if (sys.view_mode != view_modes::city) sys.set_view_mode(view_modes::city, false);
+        sys.running = 1;
+        for (int n = 1; n <= firm_array.size(); ++n)
+            if (Firm* f = firm_array.get(n); f && !f->is_ai_firm()) mine = f;
+        ASSERT_NE(mine, nullptr);
+    }
+    void TearDown() override {
+        if (!folder) return;
+        end_of_month_report.Panel::hide();
+        win_lose_screen.Panel::hide();
+        end_game();
+        plat::set_clock_source(nullptr);
+        ManagerTest::TearDown();
+    }
+    // A main-loop frame of 20 ms; the month's report is read and closed.
+    static void frame() {
+        sys.frame_ms = 20;
+        sys.game_step = int32_t(sys.speed) * 20;
+        sys.game_time += uint32_t(sys.game_step);
+        sys.now += 20;
+        sys.process();
+        if (end_of_month_report.is_shown()) end_of_month_report.hide();
+    }
+    static const Visitor* guest() {
+        for (int n = 1; n <= visitor_array.size(); ++n)
+            if (const Visitor* v = visitor_array.get(n); v && v->name == "Madame Gourmet") return v;
+        return nullptr;
+    }
+
+    Firm* mine = nullptr;
+};
+
+TEST_F(CampaignStartTest, TheTeamIsHiredTheGuestAsksAndTheFirstNightWins) {
+    EXPECT_EQ(game.scenario, 1);
+    EXPECT_TRUE(mine->is_open_for_customers()) << "open for business from the start";
+    const int32_t first_day = game_clock.today;
+
+    // The game script's first steps hire the team and send the guest.
+    for (int frames = 0; frames < 2000 && !guest(); ++frames) frame();
+    EXPECT_EQ(mine->count_staff(), 4);
+    const Visitor* v = guest();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->restaurant, mine->id);
+    EXPECT_EQ(v->script, "STAFF\\Gourmet.txt");
+
+    // She walks in and waits, under her script's control, on the greeting.
+    const UnitCustomer* inside = nullptr;
+    for (int frames = 0; frames < 20000 && !inside; ++frames) {
+        frame();
+        v = guest();
+        ASSERT_NE(v, nullptr) << "sent home on the way";
+        Unit* u = unit_array.get(v->customer_unit);
+        inside = u ? u->as_customer() : nullptr;
+    }
+    ASSERT_NE(inside, nullptr) << "she reaches Chez Armand the first day";
+    for (int frames = 0; frames < 3000; ++frames) frame();
+    v = guest();
+    ASSERT_NE(v, nullptr);
+    Unit* u = unit_array.get(v->customer_unit);
+    ASSERT_NE(u, nullptr) << "she stays while her question waits";
+    EXPECT_TRUE(u->is_script_controlled());
+    EXPECT_GT(dialog_system.get_dialog_count(), 0) << "her greeting in the dialogue box";
+    EXPECT_EQ(game_clock.today, first_day);
+
+    // The staff goal is met at the first month step, on the first night.
+    for (int frames = 0; frames < 60000 && !win_lose_screen.is_shown(); ++frames) frame();
+    ASSERT_TRUE(win_lose_screen.is_shown());
+    EXPECT_EQ(win_lose_screen.form, 1) << "the end screen, not the monthly box";
+    EXPECT_EQ(win_lose_screen.result, 1) << "won";
+    EXPECT_EQ(game_clock.month, 2) << "the kit's calendar steps a month each night";
+    EXPECT_EQ(game_clock.day, 1);
+}
+
+}  // namespace
