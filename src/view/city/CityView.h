@@ -33,7 +33,6 @@ class Floor;
 class Scene;
 class SceneSector;
 class Firm;
-class ImageSet;
 class Place;
 class Plane;
 class Occupier;
@@ -564,9 +563,6 @@ class CityView : public BaseView {
     String hint_text;
     int8_t hint_rating = 0;
     uint8_t hint_open = 0;
-    // The interior panel's pictures "good", "so-so", "bad"; none until the
-    // panel has its image set.
-    const ImageSet* rating_images = nullptr;
 
     // ---- Interior tools (ItemTools.cpp, SetTools.cpp, RoomTools.cpp,
     // SelectTools.cpp) ----

@@ -3,6 +3,9 @@
 #include "city/scenery/WaterSys.h"
 #include "core/text/TxtRes.h"
 #include "core/values/Color.h"
+#include "engine/texture/Texture.h"
+#include "engine/texture/TextureArray.h"
+#include "game/GameInterface.h"
 #include "interior/rooms/Room.h"
 #include "interior/rooms/RoomRes.h"
 #include "screens/design/Design.h"
@@ -53,6 +56,21 @@ String joined(std::initializer_list<const char*> parts) {
         s.append(p);
     }
     return s;
+}
+
+// The interior panel's picture for a rating at the bar's corner, once the
+// panel's image set is loaded. Its texture is taken for this draw only: the
+// 2D layer's material holds its own reference until the frame is drawn, and
+// the cache keeps it between frames while the hint stays up.
+void draw_rating_picture(int8_t rating) {
+    const char* name = rating > 0 ? "good" : rating < 0 ? "bad" : "so-so";
+    const ImageSet& set = interior_panel_res;
+    const ImageEntry* e = set.is_loaded() ? set.find(name) : nullptr;
+    if (!e) return;
+    Texture* texture = texture_array.get_texture(e->texture_file, Texture::kind_2d);
+    if (!texture) return;
+    view_2d.draw_image(0, 24, name, &set, Color{255, 255, 255, 255});
+    texture_array.release_texture(texture);
 }
 
 const char* room_name(int kind) {
@@ -120,12 +138,7 @@ void CityView::draw_hint(int layers) {
     const int bar = hint_bar_height(text);
     view_2d.draw_quad(0, 24, int16_t(w - 1), int16_t(24 + bar - 1), Color{0, 0, 0, 128}, nullptr, 0, 0, 0, -1,
                       -1, -1, -1, 0);
-    if (rating_images)
-        view_2d.draw_image(0, 24,
-                           rating > 0   ? "good"
-                           : rating < 0 ? "bad"
-                                        : "so-so",
-                           rating_images, Color{255, 255, 255, 255});
+    draw_rating_picture(rating);
     font_verdana.draw_text_wrapped(35, 32, w - 11, 24 + bar - 9, text, Color{255, 255, 255, 255}, 4, 1, 1, 1,
                                    2, 0, 1.0f, 1.0f, 0, -1);
     if (!item_detail_panel.is_visible()) clear_hint();
