@@ -83,7 +83,7 @@ void DialogSystem::init() {
     texture = nullptr;
     last_drawn = last_text_time = dot_time = 0;
     dot_frame = 1;
-    advance = 0;
+    advance = held_press = 0;
     image_set = &dialog_system_res;
     x = 15;
     y = standard_y();
@@ -104,7 +104,7 @@ void DialogSystem::deinit() {
     if (texture) texture_array.release_texture(texture);
     texture = nullptr;
     last_drawn = last_text_time = 0;
-    advance = 0;
+    advance = held_press = 0;
     arrow_button.deinit();
     dialogues.clear();
     dialogues.shrink_to_fit();
@@ -119,6 +119,7 @@ int16_t DialogSystem::standard_y() const {
 
 int DialogSystem::add_dialog(int32_t unit_id, const char* text, int16_t x1, int16_t y1, int16_t x2,
                              int16_t y2) {
+    held_press = 0;
     auto d = std::make_unique<DialogLine>();
     ScriptHooks* hooks = get_script_hooks();
     if (hooks) d->speaker = hooks->get_unit_name(unit_id);
@@ -145,6 +146,7 @@ int DialogSystem::add_choice(int n, const char* text, uint8_t visible, int16_t x
                              int16_t y2) {
     DialogLine* d = get_dialog(n);
     if (!d) return 0;
+    held_press = 0;
     auto a = std::make_unique<DialogLine>();
     a->text = text ? text : "";
     a->visible = visible;
@@ -167,10 +169,12 @@ int DialogSystem::add_choice(int n, const char* text, uint8_t visible, int16_t x
 
 void DialogSystem::remove_dialog(int n) {
     if (n >= 1 && n <= get_dialog_count()) dialogues[size_t(n) - 1].reset();
+    held_press = 0;
 }
 
 void DialogSystem::clear() {
     dialogues.clear();
+    held_press = 0;
 }
 
 DialogLine* DialogSystem::get_dialog(int n) const {
@@ -189,14 +193,15 @@ bool DialogSystem::has_live_dialog() const {
 }
 
 bool DialogSystem::is_done() const {
-    if (!advance) return false;
+    if (!advance && !held_press) return false;
     for (const auto& d : dialogues)
         if (d && !d->done) return false;
+    held_press = 0;
     return true;
 }
 
 bool DialogSystem::detect_choice(int n) {
-    if (!advance) return false;
+    if (!advance && !held_press) return false;
     DialogLine* d = get_dialog(n);
     if (!d) return false;
     if (d->answers.empty()) return true;
@@ -205,12 +210,26 @@ bool DialogSystem::detect_choice(int n) {
     for (size_t i = 0; i < d->answers.size(); ++i) {
         const DialogLine& a = *d->answers[i];
         if (!shows(a)) continue;
-        if (mouse.single_click(x + a.x - 15, y + a.y, x + a.get_right(), y + a.get_bottom(), 0)) {
+        const int32_t x1 = x + a.x - 15, y1 = y + a.y, x2 = x + a.get_right(), y2 = y + a.get_bottom();
+        const bool hit = advance ? mouse.single_click(x1, y1, x2, y2, 0) != 0
+                                 : x1 <= held_x && held_x <= x2 && y1 <= held_y && held_y <= y2;
+        if (hit) {
             d->chosen = int32_t(i + 1);
+            held_press = 0;
             return true;
         }
     }
     return false;
+}
+
+bool DialogSystem::all_typed() const {
+    for (const auto& d : dialogues) {
+        if (!d) continue;
+        if (!d->done) return false;
+        for (const auto& a : d->answers)
+            if (shows(*a) && !a->done) return false;
+    }
+    return true;
 }
 
 void DialogSystem::set_debug_mode(bool on) {
@@ -225,11 +244,18 @@ bool DialogSystem::detect(bool taken) {
     speed = default_speed;
     if (arrow_button.detect(0, 0, -1, 0, 0, 0)) set_debug_mode(!debug_mode);
     const bool pressed = mouse.any_press(2) || space_pressed();
+    // A press that only finishes the typing is not held.
+    const bool go_on = pressed && all_typed();
     for (size_t i = dialogues.size(); i-- > 0;) {
         DialogLine* d = dialogues[i].get();
         if (!d || !(d->visible || debug_mode) || !pressed) continue;
         advance = 1;
         d->shown = float(d->get_length());
+    }
+    if (advance && go_on) {
+        held_press = 1;
+        held_x = mouse.x;
+        held_y = mouse.y;
     }
     return advance != 0;
 }

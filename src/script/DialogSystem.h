@@ -66,6 +66,9 @@ class DialogSystem {
     // The dialogue numbers in use, emptied numbers included.
     int get_dialog_count() const { return int(dialogues.size()); }
     int get_choice(int n) const;
+    // Both also take a press that reached the box in an earlier frame whose
+    // script did not look (the script's unit was not processed then): the
+    // press is held until a script takes it or the box's texts change.
     bool is_done() const;
     bool detect_choice(int n);
     // The frame's input; `taken`: another screen already used it. True when
@@ -91,6 +94,8 @@ class DialogSystem {
   private:
     bool shows(const DialogLine& answer) const { return answer.visible || debug_mode; }
     bool has_live_dialog() const;
+    // Every text and every shown answer typed out: a press now goes on.
+    bool all_typed() const;
     int16_t standard_y() const;
     int lines_height(const std::string& text, int wrap_width);
     void draw_frame(const DialogLine& d);
@@ -99,6 +104,9 @@ class DialogSystem {
 
     uint8_t initialised = 0;
     uint8_t advance = 0;
+    // A go-on press not yet taken by a script, at its place.
+    mutable uint8_t held_press = 0;
+    int32_t held_x = 0, held_y = 0;
     float speed = default_speed;
     uint8_t debug_mode = 0;
     std::vector<std::unique_ptr<DialogLine>> dialogues;

@@ -205,6 +205,58 @@ TEST_F(DialogBoxTest, ChoiceUnderTheMouseIsMarkedAndClicked) {
     EXPECT_TRUE(dialog_system.detect_choice(plain));
 }
 
+// A script whose unit is not processed in the frame of the press (a
+// restaurant out of view runs its people now and then) still gets the
+// press in a later frame; a press that only finished the typing, and one
+// from before the box's texts changed, are not kept.
+TEST_F(DialogBoxTest, APressIsKeptForAScriptThatLooksInALaterFrame) {
+    const int d = dialog_system.add_dialog(7, "Pick");
+    dialog_system.add_choice(d, "First");
+    dialog_system.add_choice(d, "Second");
+    draw_only();
+    box_frame();
+    left_at(200, 200, true);  // while typing: the texts show whole
+    dialog_system.detect(false);
+    draw_only();
+    draw_only();
+    left(false);
+    dialog_system.detect(false);
+    EXPECT_FALSE(dialog_system.detect_choice(d)) << "the typing press is not kept";
+
+    const DialogLine* second = dialog_system.get_dialog(d)->answers[1].get();
+    advance(1000);
+    left_at(15 + 30, dialog_system.get_y() + second->y + 1, true);
+    dialog_system.detect(false);
+    advance(100);
+    left(false);
+    dialog_system.detect(false);  // the script looks only now
+    EXPECT_TRUE(dialog_system.detect_choice(d));
+    EXPECT_EQ(dialog_system.get_choice(d), 2);
+    EXPECT_FALSE(dialog_system.detect_choice(d)) << "taken once";
+
+    const int plain = dialog_system.add_dialog(0, "Go on");
+    draw_only();
+    box_frame();
+    draw_only();
+    advance(1000);
+    left_at(200, 200, true);
+    dialog_system.detect(false);
+    draw_only();
+    left(false);
+    dialog_system.detect(false);
+    EXPECT_TRUE(dialog_system.is_done()) << "the press of an earlier frame goes on";
+    EXPECT_FALSE(dialog_system.is_done()) << "and is taken once";
+
+    advance(1000);
+    left_at(200, 200, true);
+    dialog_system.detect(false);
+    dialog_system.add_dialog(0, "New text");
+    left(false);
+    dialog_system.detect(false);
+    EXPECT_FALSE(dialog_system.is_done()) << "not kept over new texts";
+    (void)plain;
+}
+
 TEST_F(DialogBoxTest, IndicatorBlinksEveryHalfSecond) {
     dialog_system.add_dialog(0, "Go");
     draw_only();
