@@ -111,7 +111,7 @@ const std::string scenario1 = crlf({
     "<end>",
     "",
     "Views",
-    "City=PARIS",
+    "Restaurant=Chez Armand",
     "<end>",
     "",
     "Winning conditions",

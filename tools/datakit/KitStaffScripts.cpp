@@ -32,9 +32,9 @@ const char* const hire_script =
     "}\r\n";
 
 // Madame Gourmet stops where she is under her script's control, greets,
-// asks her question in the dialogue box and waits for the player's answer;
-// the camera flies to her and she goes on as a customer, who praises the
-// chef once she has eaten.
+// asks her question in the dialogue box and waits for the player's answer,
+// answers it in turn; the camera flies to her and she goes on as a
+// customer, who praises the chef once she has eaten.
 const char* const gourmet_script =
     "\"Gourmet\" {\r\n"
     "INT chefs INT best INT answer\r\n"
@@ -44,6 +44,10 @@ const char* const gourmet_script =
     "  WAIT { DIALOG(\"add_dialog\", 0, \"Good evening.\", 12) }\r\n"
     "  WAIT { DIALOG(\"add_choice_dialog\", 0, \"Is the chef in tonight?\", \"Yes\", 1, \"Not yet\", 1) }\r\n"
     "  answer = DIALOG(\"get_choice\", 1)\r\n"
+    "  DIALOG(\"del_all_dialog\")\r\n"
+    "  IF( answer == 1 ) { WAIT { DIALOG(\"add_dialog\", 0, \"Then I shall stay for dinner.\", 12) } }\r\n"
+    "  IF( answer == 2 ) { WAIT { DIALOG(\"add_dialog\", 0, \"I shall come back later.\", 12) } }\r\n"
+    "  DIALOG(\"del_all_dialog\")\r\n"
     "  WAIT { CAMERA(\"cam_fly_to_unit\", 0) }\r\n"
     "  ACTION(\"resume\", 0)\r\n"
     "}\r\n"
@@ -61,7 +65,9 @@ const char* const gourmet_texts =
     "002\r\nIs the chef in tonight?\r\nIs the chef in tonight?\r\n~\r\n"
     "003\r\nYes\r\nYes\r\n~\r\n"
     "004\r\nNot yet\r\nNot yet\r\n~\r\n"
-    "005\r\nMy compliments to the chef.\r\nMy compliments to the chef.\r\n~\r\n";
+    "005\r\nThen I shall stay for dinner.\r\nThen I shall stay for dinner.\r\n~\r\n"
+    "006\r\nI shall come back later.\r\nI shall come back later.\r\n~\r\n"
+    "007\r\nMy compliments to the chef.\r\nMy compliments to the chef.\r\n~\r\n";
 
 void write_data(const std::string& out) {
     kit::make_dirs(out + "/SCRIPT/RPG/STAFF");
