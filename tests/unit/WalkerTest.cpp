@@ -281,6 +281,50 @@ TEST_F(WalkerTest, APartyWaitsUntilItsLastMemberHasStoodThreeSeconds) {
     EXPECT_NEAR(std::hypot(l->x - f->x, l->y - f->y), 32, 0.5f) << "in formation";
 }
 
+// A party of three whose leader has come out while one companion stands
+// beside it and the other never will: gone from the visitor array, or lost
+// (turned in without a free cell: neither seated nor walking). Still seated,
+// it is waited for.
+TEST_F(WalkerTest, APartyDoesNotWaitForAMemberThatWillNeverComeOut) {
+    enum class Third { gone, lost, seated };
+    for (const Third third : {Third::gone, Third::lost, Third::seated}) {
+        SCOPED_TRACE(int(third));
+        const std::vector<int32_t> party = add_party(3);
+        float x = 0, y = 0;
+        ASSERT_TRUE(firm->get_door_position(x, y));
+        const uint32_t start = sys.game_time;
+        const int32_t lead = walker_array.add_walker_for_visitor(party[0], firm->id,
+                                                                 firm->get_entrance_road(), x, y, 0, false);
+        const int32_t second = walker_array.add_walker_for_visitor(party[1], firm->id,
+                                                                   firm->get_entrance_road(), x, y, 0, false);
+        ASSERT_NE(lead, 0);
+        ASSERT_NE(second, 0);
+        if (third == Third::gone) visitor_array.remove_visitor(party[2]);
+        if (third == Third::seated) visitor_array.get(party[2])->customer_unit = 999;
+        sys.game_time = start + 3000;
+        step(1);
+        Walker* l = walker_array.get(lead);
+        l->interval = 650;  // settled, as far from any restaurant
+        if (third == Third::seated) {
+            EXPECT_TRUE(l->flags & Walker::flag_leaving) << "waits for the one still inside";
+            EXPECT_FALSE(walker_array.can_release(lead));
+        } else {
+            EXPECT_TRUE(l->flags & Walker::flag_to_road) << "leaves with the one beside it";
+            ASSERT_EQ(l->get_follower_count(), 1);
+            EXPECT_EQ(l->get_follower_id(1), second);
+            EXPECT_TRUE(walker_array.can_release(lead)) << "population control may call it back";
+            walker_array.release_walker(lead);
+            EXPECT_EQ(walker_array.get(lead), nullptr);
+            EXPECT_EQ(walker_array.get(second), nullptr);
+            if (third == Third::lost) {
+                EXPECT_EQ(visitor_array.get(party[2])->current_emitter, emitter) << "sent home too";
+            }
+        }
+        walker_array.clear();
+        for (const int32_t v : party) visitor_array.remove_visitor(v);
+    }
+}
+
 TEST_F(WalkerTest, AGuestComingOutMayNotGoInAgain) {
     const int32_t v = add_visitor();
     Visitor* visitor = visitor_array.get(v);

@@ -5,8 +5,15 @@
 
 const char* const sim_usage =
     "usage: zmsim [--data DIR] [--days N] [--speed 1-4] [--seed S] [--load FILE] [--save FILE]\n"
-    "             [--campaign] [--digest] [--every-day]\n"
-    "       zmsim --diff FILE1 FILE2\n";
+    "             [--campaign] [--digest] [--every-day] [--streets] [--fresh-load]\n"
+    "       zmsim --diff FILE1 FILE2\n"
+    "  --campaign    start the campaign's first scenario as the title's New game does; the run ends\n"
+    "                at the scenario's end screen\n"
+    "  --streets     after every game day, each populated city's walkers (by kind and mode, how many\n"
+    "                population control may call back) against the hour's share, its visitors and\n"
+    "                the day's most walkers\n"
+    "  --fresh-load  load as the game program does: the clock and street timers the saved game's\n"
+    "                description carries are not put back\n";
 
 namespace {
 
@@ -36,6 +43,10 @@ bool parse_sim_options(int argc, char** argv, SimOptions& out, std::string& erro
             out.every_day = true;
         } else if (!std::strcmp(a, "--campaign")) {
             out.campaign = true;
+        } else if (!std::strcmp(a, "--streets")) {
+            out.streets = true;
+        } else if (!std::strcmp(a, "--fresh-load")) {
+            out.fresh_load = true;
         } else if (!std::strcmp(a, "--data")) {
             if (!value || !*value) return need("a folder");
             out.data = value;
@@ -66,7 +77,7 @@ bool parse_sim_options(int argc, char** argv, SimOptions& out, std::string& erro
             return false;
         }
     }
-    if (!out.diff[0].empty() && (!out.load.empty() || !out.save.empty() || out.digest)) {
+    if (!out.diff[0].empty() && (!out.load.empty() || !out.save.empty() || out.digest || out.streets)) {
         error = "--diff takes no other option";
         return false;
     }

@@ -1,5 +1,7 @@
 #include "SimRun.h"
 
+#include "StreetFigures.h"
+
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -182,7 +184,7 @@ void stop_engine() {
     device_manager.deinit();
 }
 
-bool load_game(const std::string& path) {
+bool load_game(const std::string& path, bool fresh) {
     std::remove(plat::resolve_path(load_copy).c_str());
     std::remove(plat::resolve_path(GameFile(load_copy).get_sah_name().c_str()).c_str());
     if (!copy_file(path, plat::resolve_path(load_copy))) {
@@ -197,9 +199,9 @@ bool load_game(const std::string& path) {
         game.deinit_ingame_data();
         game.init_ingame_data();
         // A game zmsim saved goes on from the program's state at its save;
-        // any other starts on a fresh clock.
+        // any other, or any with --fresh-load, starts on a fresh clock.
         RunState state;
-        const bool resumed = RunState::from_text(file.header.description, state);
+        const bool resumed = !fresh && RunState::from_text(file.header.description, state);
         if (resumed) {
             state.put_back_clock();
             loop_clock = sys.now;
@@ -286,7 +288,7 @@ int run_sim(const SimOptions& options) {
     game.init();
     game.load_resources();
     if (!options.load.empty()) {
-        if (!load_game(options.load)) {
+        if (!load_game(options.load, options.fresh_load)) {
             stop_engine();
             return 254;
         }
@@ -322,11 +324,17 @@ int run_sim(const SimOptions& options) {
                 return 254;
             }
             run_frame();
+            if (options.streets) note_street_peaks();
             ++frames;
             if ((frames & 255) == 0) bar.update(day);
         }
         ++days_run;
         if (options.every_day && options.digest) print_digest();
+        if (options.streets) {
+            if (!(options.every_day && options.digest))
+                std::printf("%s\n", date_text(game_clock.today, game_clock.minute).c_str());
+            print_street_figures(stdout);
+        }
     }
     if (scenario_ended())
         std::printf("%s the scenario ends: %s\n", date_text(game_clock.today, game_clock.minute).c_str(),

@@ -90,6 +90,9 @@ struct Visitor {
     UnitLook look;       // its members' own look when it names a head or a body
 
     bool has_script() const { return !script.empty(); }
+    // Seated in a restaurant or walking: a party member that may still join
+    // the others.
+    static bool is_out(const Visitor& v) { return v.customer_unit || v.walker; }
     // The stored record's 355 bytes; a party member marks its party there.
     void pack(uint8_t out[block_size]) const;
     void unpack(const uint8_t in[block_size]);

@@ -451,9 +451,12 @@ void Walker::process_move_from_restaurant_to_waiting_area(float step) {
     Visitor* leader = v->get_leader();
     if (v->in_party && leader) {
         const VisitorParty party = leader->party;
+        // A member gone, or left with neither a seat inside nor a walker,
+        // will never come out: waiting for it would hold the party here for
+        // good, where nothing may call it back.
         for (int k = 0; k < party.count && k < VisitorParty::max_members; ++k) {
             const Visitor* m = visitor_array.get(party.members[k]);
-            if (!m || !ready(*m)) return;
+            if (m && Visitor::is_out(*m) && !ready(*m)) return;
         }
         for (int k = 0; k < party.count && k < VisitorParty::max_members; ++k) {
             Visitor* m = visitor_array.get(party.members[k]);

@@ -231,7 +231,16 @@ bool WalkerArray::can_release(int32_t id) {
     if (!w || w->kind == Walker::kind_follower || w->entering_firm) return false;
     Visitor* v = visitor_array.get(w->visitor);
     if (!v) return true;
-    if (v->in_party && w->get_follower_count() + 1 != v->party.count) return false;
+    // Every other member must follow it; one gone or lost (neither seated
+    // nor walking) is not waited for.
+    for (int k = 0; v->in_party && k < v->party.count && k < VisitorParty::max_members; ++k) {
+        const Visitor* m = visitor_array.get(v->party.members[k]);
+        if (!m || m == v || !Visitor::is_out(*m)) continue;
+        bool follows = false;
+        for (int n = 1; n <= w->get_follower_count() && !follows; ++n)
+            follows = w->get_follower_id(n) == m->walker;
+        if (!follows) return false;
+    }
     if (Occupier* o = occupier_array.get(v->restaurant))
         if (const Firm* f = o->as_firm(); f && f->is_open_for_customers()) return false;
     if (v->script_visitor) return true;

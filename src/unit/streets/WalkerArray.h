@@ -41,7 +41,8 @@ class WalkerArray {
     // target) started toward the restaurant's entrance; 0 refused.
     int32_t send_group_to_restaurant(int16_t firm_id, int32_t visitor_id);
     // Whether population control may call the walker back: no follower, no
-    // party not wholly following it, none entering a restaurant or heading
+    // party not wholly following it (a member gone, or neither seated nor
+    // walking, does not count), none entering a restaurant or heading
     // for an open one.
     bool can_release(int32_t id);
     // Every walker of the walker's party (a follower names its leader's)
