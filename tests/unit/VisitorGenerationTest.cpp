@@ -187,6 +187,22 @@ TEST_F(VisitGenerationTest, NoVisitsWithoutDemandOrDayTotalOrHourWeight) {
     EXPECT_EQ(groups_in(20, 0), 0) << "hour 12 of weight 0 adds nothing";
 }
 
+// The timers make no visits while a front-end screen is up, and the visit
+// interval counts on from where it stood once the screen is gone.
+TEST_F(VisitGenerationTest, NoVisitsWhileAFrontEndScreenIsUp) {
+    set_demand(3, 24);
+    game_clock.minute = 12 * 60;
+    visitor_array.visit_stamp = 12 * 60 - 61;
+    firm->set_visit_accumulator(5);
+    int before = visitor_array.size();
+    visitor_array.run_timers(true);
+    EXPECT_EQ(visitor_array.size(), before) << "the title menu is up";
+    EXPECT_FLOAT_EQ(visitor_array.visit_stamp, 12 * 60 - 61);
+    visitor_array.run_timers(false);
+    EXPECT_GT(visitor_array.size(), before) << "in play";
+    EXPECT_FLOAT_EQ(visitor_array.visit_stamp, 12 * 60);
+}
+
 TEST_F(VisitGenerationTest, GroupsOfEveryTypeKeepToFourMembersOfOneClass) {
     for (int type = 0; type <= 4; ++type) {
         Visitor* lead = visitor_array.get(visitor_array.create_group(city_id, type, firm->id));

@@ -212,14 +212,15 @@ class VisitorArray {
         population_stamp = 0;
         visit_stamp = -1;
     }
-    // One frame's step: the timers below.
-    void process() {
+    // One frame's step: the timers below. No restaurant visits while a
+    // front-end screen (title menu, sandbox set-up, credits, demo) is up.
+    void process(bool front_end_shown = false) {
         process_step.mark();
-        run_timers();
+        run_timers(front_end_shown);
     }
     // Population control at most once in "GVISINTR" game minutes (read each
     // time), then restaurant visits at most once in "GVISINT".
-    void run_timers();
+    void run_timers(bool front_end_shown = false);
     TickStep process_step;
     VisitorHours hours;
     float population_stamp = 0;  // the clock's minute of the last run

@@ -225,7 +225,7 @@ void VisitorArray::generate_visits(int hour) {
     }
 }
 
-void VisitorArray::run_timers() {
+void VisitorArray::run_timers(bool front_end_shown) {
     float interval = 10;
     read_float("GVISITOR", "GVISINTR", &interval);
     const int hour = std::clamp(int(game_clock.get_hours()), 0, 23);
@@ -233,6 +233,7 @@ void VisitorArray::run_timers() {
         population_stamp = game_clock.minute;
         control_population(hour);
     }
+    if (front_end_shown) return;
     if (visit_stamp < 0) visit_stamp = game_clock.minute;
     if (game_clock.minutes_since(visit_stamp) > hours.visit_interval) {
         visit_stamp = game_clock.minute;

@@ -93,6 +93,8 @@ class CityView : public BaseView {
     // cars, walkers, street and traffic lights, the day light, the water and
     // the message scheduler, in that order.
     void process();
+    // The title menu, the sandbox set-up, the credits or the demo is up.
+    static bool front_end_up();
     // Once a frame before drawing: the shown city's and floor's scene data
     // made where missing, the actor passes and the render order.
     void pre_render();

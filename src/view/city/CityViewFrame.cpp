@@ -38,9 +38,14 @@
 #include "view/city/DayLight.h"
 #include "view/editor/CityEditMenu.h"
 
+bool CityView::front_end_up() {
+    return main_menu.is_shown() || sand_box_panel.is_shown() || credits_screen.is_shown() ||
+           demo_screen.is_shown();
+}
+
 void CityView::process() {
     process_step.mark();
-    visitor_array.process();
+    visitor_array.process(front_end_up());
     city_array.process();
     firm_array.process();
     car_array.process(0);

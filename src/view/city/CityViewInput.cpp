@@ -68,8 +68,7 @@ bool is_campaign() {
 }
 
 bool front_end_up() {
-    return main_menu.is_shown() || sand_box_panel.is_shown() || credits_screen.is_shown() ||
-           demo_screen.is_shown();
+    return CityView::front_end_up();
 }
 
 bool mouse_over(const Panel& p) {
