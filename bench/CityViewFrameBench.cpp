@@ -314,6 +314,9 @@ int main(int argc, char** argv) {
             "the whole model of that city, headless: %.3f ms for %.0f ms of game time = %.1f times real time "
             "(target: at least %.0f)\n",
             model, model_step_ms, model > 0 ? model_step_ms / model : 0.0, real_time_target);
+        // Set by the user, or by the window for its frame size.
+        const char* threads = std::getenv("LP_NUM_THREADS");
+        std::printf("software GL raster threads (LP_NUM_THREADS): %s\n", threads ? threads : "driver default");
     } else if (status == 0) {
         std::fprintf(stderr, "the game never showed the city view\n");
         status = 1;

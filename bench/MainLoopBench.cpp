@@ -178,6 +178,9 @@ int main(int argc, char** argv) {
     const double limit = offscreen ? offscreen_limit_ms : window_limit_ms;
     print_phase("still idle view", counting.phase[0], where, limit);
     print_phase("idle view with a moving cursor (every frame drawn)", counting.phase[1], where, limit);
+    // Set by the user, or by the window for its frame size.
+    const char* threads = std::getenv("LP_NUM_THREADS");
+    std::printf("software GL raster threads (LP_NUM_THREADS): %s\n", threads ? threads : "driver default");
     benchmark::Shutdown();
     return 0;
 }

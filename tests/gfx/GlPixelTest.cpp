@@ -685,3 +685,76 @@ TEST_F(GlTest, DepthClearsTakeEffectInTheirOrder) {
         EXPECT_EQ(rgb(px[10 * W + W - 4]), c.right);
     }
 }
+
+// Programs with the fragment settings built in draw what the one program
+// reading them from uniforms draws, whichever paths the settings take.
+TEST_F(GlTest, BuiltInFragmentSettingsDrawAsTheUniformProgram) {
+    Texture* tex = nullptr;
+    ASSERT_EQ(dev->create_texture(2, 2, 1, 0, FMT_A8R8G8B8, POOL_MANAGED, &tex), OK);
+    const uint32_t texels[4] = {0xC0408020, 0x20F0A010, 0x80FFFFFF, 0x00102030};
+    LockedRect lr;
+    tex->lock_rect(0, &lr, nullptr, 0);
+    for (int y = 0; y < 2; ++y) std::memcpy(static_cast<uint8_t*>(lr.bits) + y * lr.pitch, &texels[y * 2], 8);
+    tex->unlock_rect(0);
+    auto as_bits = [](float f) {
+        uint32_t u;
+        std::memcpy(&u, &f, 4);
+        return u;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> set;
+    } cases[] = {
+        {"defaults", [] {}},
+        {"no stage", [] { dev->set_texture_stage_state(0, TSS_COLOROP, TOP_DISABLE); }},
+        {"texture factor",
+         [] {
+             dev->set_render_state(RS_TEXTUREFACTOR, 0x8040C020);
+             dev->set_texture_stage_state(0, TSS_COLORARG2, TA_TFACTOR);
+             dev->set_texture_stage_state(0, TSS_ALPHAOP, TOP_MODULATE);
+             dev->set_texture_stage_state(0, TSS_ALPHAARG2, TA_TFACTOR | TA_COMPLEMENT);
+         }},
+        {"two stages through temp",
+         [] {
+             dev->set_texture_stage_state(0, TSS_RESULTARG, TA_TEMP);
+             dev->set_texture_stage_state(1, TSS_COLOROP, TOP_LERP);
+             dev->set_texture_stage_state(1, TSS_COLORARG0, TA_DIFFUSE | TA_ALPHAREPLICATE);
+             dev->set_texture_stage_state(1, TSS_COLORARG1, TA_TEMP);
+             dev->set_texture_stage_state(1, TSS_COLORARG2, TA_CURRENT);
+         }},
+        {"alpha test",
+         [] {
+             dev->set_render_state(RS_ALPHATESTENABLE, 1);
+             dev->set_render_state(RS_ALPHAREF, 0x50);
+             dev->set_render_state(RS_ALPHAFUNC, CMP_GREATER);
+         }},
+        {"specular and table fog",
+         [&] {
+             dev->set_render_state(RS_SPECULARENABLE, 1);
+             dev->set_render_state(RS_FOGENABLE, 1);
+             dev->set_render_state(RS_FOGTABLEMODE, FOG_LINEAR);
+             dev->set_render_state(RS_FOGCOLOR, 0x00208040);
+             dev->set_render_state(RS_FOGSTART, as_bits(0.0f));
+             dev->set_render_state(RS_FOGEND, as_bits(1.0f));
+         }},
+        {"vertex fog", [] { dev->set_render_state(RS_FOGENABLE, 1); }},
+    };
+    dev->set_texture(0, tex);
+    for (const Case& c : cases) {
+        SetUp();  // default states
+        dev->set_texture(0, tex);
+        c.set();
+        std::vector<uint32_t> frames[2];
+        for (int built_in = 0; built_in < 2; ++built_in) {
+            gl_specialize_fragments(dev, built_in == 1);
+            dev->clear(0, nullptr, CLEAR_TARGET, 0xFF302010, 1.0f, 0);
+            quad(2, 2, 40, 30, 0x9060A0F0, 0.25f);
+            quad(20, 10, 60, 44, 0x30F04020, 0.75f);
+            frames[built_in] = read_frame();
+        }
+        EXPECT_EQ(frames[0], frames[1]) << c.name;
+    }
+    gl_specialize_fragments(dev, true);
+    dev->set_texture(0, nullptr);
+    tex->release();
+}

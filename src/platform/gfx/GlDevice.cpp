@@ -10,6 +10,9 @@
 #include <cstring>
 #include <initializer_list>
 #include <iterator>
+#include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/gfx/GlDevice.h"
@@ -169,6 +172,7 @@ class GlDeviceImpl : public Device, private GlFrameWatch {
         safe_release(cursor_image);
         free_frame();
         drop_vertex_programs();
+        drop_variants(0);
         glDeleteProgram(fixed_program);
         glDeleteProgram(overlay);
         glDeleteVertexArrays(1, &vao);
@@ -506,6 +510,7 @@ class GlDeviceImpl : public Device, private GlFrameWatch {
         Result r = Device::create_vertex_shader(declaration, text, usage, handle);
         if (failed(r)) return r;
         VertexProgram vp;
+        vp.text = text ? text : "";
         vp.program = gl_link_vertex_program(text);
         if (!vp.program) {
             Device::delete_vertex_shader(*handle);
@@ -527,6 +532,7 @@ class GlDeviceImpl : public Device, private GlFrameWatch {
         auto it = vertex_programs.find(handle);
         if (it != vertex_programs.end()) {
             if (handle == shader) set_vertex_shader(0);
+            drop_variants(handle);
             glDeleteProgram(it->second.program);
             vertex_programs.erase(it);
         }
@@ -868,13 +874,13 @@ class GlDeviceImpl : public Device, private GlFrameWatch {
         if (rs[RS_ZENABLE]) clear_due_depth();
         if (rs[RS_STENCILENABLE] && (rs[RS_STENCILWRITEMASK] & 0xFF)) stencil_is = -1;
         if (state_dirty) {
+            select_program();
             apply_fixed_state();
             upload_uniforms();
             state_dirty = false;
         }
         if ((shader & 1) && constants_dirty) {
-            glUniform4fv(vertex_programs[shader].constants, GLsizei(VS_CONSTANT_REGISTERS),
-                         &vs_constants[0][0]);
+            glUniform4fv(constants_at, GLsizei(VS_CONSTANT_REGISTERS), &vs_constants[0][0]);
             constants_dirty = false;
         }
         return true;
@@ -1039,61 +1045,124 @@ class GlDeviceImpl : public Device, private GlFrameWatch {
         colour_of(rs[RS_AMBIENT], amb);
         glUniform4fv(U.ambient, 1, amb);
         upload_lights(view);
-        // Texture stages: the first disabled colour stage ends the chain.
-        GLint cop[4], c0[4], c1[4], c2[4], aop[4], a0[4], a1[4], a2[4], res[4], tci[4];
-        int count = 0;
-        for (int s = 0; s < 4; ++s) {
-            const uint32_t* t = tss[s];
-            cop[s] = GLint(t[TSS_COLOROP]);
-            c0[s] = GLint(t[TSS_COLORARG0]);
-            c1[s] = GLint(t[TSS_COLORARG1]);
-            c2[s] = GLint(t[TSS_COLORARG2]);
-            aop[s] = GLint(t[TSS_ALPHAOP]);
-            a0[s] = GLint(t[TSS_ALPHAARG0]);
-            a1[s] = GLint(t[TSS_ALPHAARG1]);
-            a2[s] = GLint(t[TSS_ALPHAARG2]);
-            res[s] = GLint(t[TSS_RESULTARG]);
-            tci[s] = GLint(std::min<uint32_t>(t[TSS_TEXCOORDINDEX] & 0xFFFF, 3));
-            if (count == s && cop[s] != TOP_DISABLE) count = s + 1;
-        }
-        glUniform1i(U.stage_count, count);
-        glUniform1iv(U.color_op, 4, cop);
-        glUniform1iv(U.color_arg0, 4, c0);
-        glUniform1iv(U.color_arg1, 4, c1);
-        glUniform1iv(U.color_arg2, 4, c2);
-        glUniform1iv(U.alpha_op, 4, aop);
-        glUniform1iv(U.alpha_arg0, 4, a0);
-        glUniform1iv(U.alpha_arg1, 4, a1);
-        glUniform1iv(U.alpha_arg2, 4, a2);
-        glUniform1iv(U.result_arg, 4, res);
-        glUniform1iv(U.texcoord_index, 4, tci);
-        glUniform1iv(U.tex_kind, 4, tex_kind);
-        glUniform1i(U.point_sprite, rs[RS_POINTSPRITEENABLE] != 0);
+        const FragmentState f = fragment_state();
+        glUniform1i(U.stage_count, f.stage_count);
+        glUniform1iv(U.color_op, 4, f.color_op);
+        glUniform1iv(U.color_arg0, 4, f.color_arg0);
+        glUniform1iv(U.color_arg1, 4, f.color_arg1);
+        glUniform1iv(U.color_arg2, 4, f.color_arg2);
+        glUniform1iv(U.alpha_op, 4, f.alpha_op);
+        glUniform1iv(U.alpha_arg0, 4, f.alpha_arg0);
+        glUniform1iv(U.alpha_arg1, 4, f.alpha_arg1);
+        glUniform1iv(U.alpha_arg2, 4, f.alpha_arg2);
+        glUniform1iv(U.result_arg, 4, f.result_arg);
+        glUniform1iv(U.texcoord_index, 4, f.texcoord_index);
+        glUniform1iv(U.tex_kind, 4, f.tex_kind);
+        glUniform1i(U.point_sprite, f.point_sprite);
         float tf[4];
         colour_of(rs[RS_TEXTUREFACTOR], tf);
         glUniform4fv(U.tfactor, 1, tf);
-        glUniform1i(U.alpha_test, rs[RS_ALPHATESTENABLE] != 0);
-        glUniform1i(U.alpha_func, GLint(rs[RS_ALPHAFUNC]));
+        glUniform1i(U.alpha_test, f.alpha_test);
+        glUniform1i(U.alpha_func, f.alpha_func);
         glUniform1f(U.alpha_ref, float(rs[RS_ALPHAREF] & 0xFF));
-        glUniform1i(U.specular_add, rs[RS_SPECULARENABLE] != 0);
-        int fog = 0;
-        bool range = false;
-        if (rs[RS_FOGENABLE]) {
-            if (rs[RS_FOGTABLEMODE] != FOG_NONE)
-                fog = int(rs[RS_FOGTABLEMODE]);
-            else if (rs[RS_FOGVERTEXMODE] != FOG_NONE) {
-                fog = int(rs[RS_FOGVERTEXMODE]);
-                range = rs[RS_RANGEFOGENABLE] != 0;
-            } else
-                fog = 4;
-        }
-        glUniform1i(U.fog_mode, fog);
-        glUniform1i(U.range_fog, range);
+        glUniform1i(U.specular_add, f.specular_add);
+        glUniform1i(U.fog_mode, f.fog_mode);
+        glUniform1i(U.range_fog, rs[RS_FOGENABLE] && rs[RS_FOGTABLEMODE] == FOG_NONE &&
+                                     rs[RS_FOGVERTEXMODE] != FOG_NONE && rs[RS_RANGEFOGENABLE] != 0);
         float fc[4];
         colour_of(rs[RS_FOGCOLOR], fc);
         glUniform4fv(U.fog_colour, 1, fc);
         glUniform3f(U.fog_params, as_float(rs[RS_FOGSTART]), as_float(rs[RS_FOGEND]),
                     as_float(rs[RS_FOGDENSITY]));
+    }
+
+    // The fragment stage's settings as the stages, textures and states give
+    // them: the first disabled colour stage ends the chain.
+    FragmentState fragment_state() const {
+        FragmentState f;
+        while (f.stage_count < 4 && tss[f.stage_count][TSS_COLOROP] != TOP_DISABLE) ++f.stage_count;
+        for (int s = 0; s < f.stage_count; ++s) {
+            const uint32_t* t = tss[s];
+            f.color_op[s] = GLint(t[TSS_COLOROP]);
+            f.color_arg0[s] = GLint(t[TSS_COLORARG0]);
+            f.color_arg1[s] = GLint(t[TSS_COLORARG1]);
+            f.color_arg2[s] = GLint(t[TSS_COLORARG2]);
+            f.alpha_op[s] = GLint(t[TSS_ALPHAOP]);
+            f.alpha_arg0[s] = GLint(t[TSS_ALPHAARG0]);
+            f.alpha_arg1[s] = GLint(t[TSS_ALPHAARG1]);
+            f.alpha_arg2[s] = GLint(t[TSS_ALPHAARG2]);
+            f.result_arg[s] = GLint(t[TSS_RESULTARG]);
+            f.texcoord_index[s] = GLint(std::min<uint32_t>(t[TSS_TEXCOORDINDEX] & 0xFFFF, 3));
+            f.tex_kind[s] = tex_kind[s];
+        }
+        f.point_sprite = rs[RS_POINTSPRITEENABLE] != 0;
+        f.alpha_test = rs[RS_ALPHATESTENABLE] != 0;
+        f.alpha_func = f.alpha_test ? GLint(rs[RS_ALPHAFUNC]) : 0;
+        f.specular_add = rs[RS_SPECULARENABLE] != 0;
+        if (rs[RS_FOGENABLE]) {
+            if (rs[RS_FOGTABLEMODE] != FOG_NONE)
+                f.fog_mode = int(rs[RS_FOGTABLEMODE]);
+            else if (rs[RS_FOGVERTEXMODE] != FOG_NONE)
+                f.fog_mode = int(rs[RS_FOGVERTEXMODE]);
+            else
+                f.fog_mode = 4;
+        }
+        return f;
+    }
+
+    // The program for the vertex stage and the fragment settings of the
+    // draw: one with the settings built in, linked the first time they are
+    // met, or the one that reads them from uniforms (past the limit of such
+    // programs, or when one fails to link).
+    void select_program() {
+        const uint32_t stage = (shader & 1) ? shader : 0;
+        const VertexProgram* vp = nullptr;
+        if (stage) {
+            auto it = vertex_programs.find(stage);
+            if (it == vertex_programs.end()) return;
+            vp = &it->second;
+        }
+        Linked chosen =
+            vp ? Linked{vp->program, vp->uniforms, vp->constants} : Linked{fixed_program, fixed_uniforms, -1};
+        if (specialize_fragments) {
+            const auto key = std::make_pair(stage, fragment_state());
+            auto v = variants.find(key);
+            if (v == variants.end() && variants.size() < most_variants) {
+                const std::string fragment = fixed_fragment_shader_for(key.second);
+                Linked l;
+                l.program = gl_link_program(vp ? vp->text.c_str() : fixed_vertex_shader, fragment.c_str(), "GL");
+                if (l.program) {
+                    find_uniforms(l.program, l.uniforms);
+                    l.constants = glGetUniformLocation(l.program, "c");
+                }
+                v = variants.emplace(key, l).first;
+            }
+            if (v != variants.end() && v->second.program) chosen = v->second;
+        }
+        if (chosen.program != program) constants_dirty = true;
+        program = chosen.program;
+        U = chosen.uniforms;
+        constants_at = chosen.constants;
+        glUseProgram(program);
+    }
+
+    // The programs made for vertex stage `stage` (0: the fixed one), or for
+    // every vertex program when `stage` is ~0u.
+    void drop_variants(uint32_t stage) {
+        for (auto it = variants.begin(); it != variants.end();) {
+            if (it->first.first == stage || (stage == ~0u && it->first.first != 0)) {
+                if (it->second.program == program) program = 0;
+                glDeleteProgram(it->second.program);
+                it = variants.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        if (!program) {
+            program = fixed_program;
+            U = fixed_uniforms;
+            state_dirty = true;
+        }
     }
 
     void upload_lights(const Matrix& view) {
@@ -1503,6 +1572,7 @@ class GlDeviceImpl : public Device, private GlFrameWatch {
 
   public:
     bool draws_into_window() const { return frame.direct; }
+    void state_changed() { state_dirty = true; }
     uint64_t present_count = 0, swap_count = 0;
 
   private:
@@ -1535,6 +1605,7 @@ class GlDeviceImpl : public Device, private GlFrameWatch {
     Uniforms U{};
     // The fixed-function program, and the vertex programs by shader handle.
     struct VertexProgram {
+        std::string text;
         GLuint program = 0;
         Uniforms uniforms{};
         GLint constants = -1;
@@ -1542,10 +1613,27 @@ class GlDeviceImpl : public Device, private GlFrameWatch {
     GLuint fixed_program = 0;
     Uniforms fixed_uniforms{};
     std::map<uint32_t, VertexProgram> vertex_programs;
+    // A program with its uniforms and the vertex program's constants (-1
+    // for the fixed stage).
+    struct Linked {
+        GLuint program = 0;
+        Uniforms uniforms{};
+        GLint constants = -1;
+    };
+    // Programs with the fragment settings built in, by vertex stage (0 for
+    // the fixed one, else the shader handle) and settings.
+    static constexpr size_t most_variants = 512;
+    std::map<std::pair<uint32_t, FragmentState>, Linked> variants;
+    GLint constants_at = -1;
 
+  public:
+    bool specialize_fragments = true;
+
+  private:
     void drop_vertex_programs() {
         settle();
         if (shader & 1) set_vertex_shader(0);
+        drop_variants(~0u);
         for (auto& [handle, vp] : vertex_programs) glDeleteProgram(vp.program);
         vertex_programs.clear();
     }
@@ -1559,6 +1647,13 @@ Device* make_gl_device(SDL_Window* window, void* context, const PresentParameter
 
 void gl_force_cooperative_level(Device* device, Result level) {
     if (auto* d = dynamic_cast<GlDeviceImpl*>(device)) d->forced = level;
+}
+
+void gl_specialize_fragments(Device* device, bool on) {
+    if (auto* d = dynamic_cast<GlDeviceImpl*>(device)) {
+        d->specialize_fragments = on;
+        d->state_changed();
+    }
 }
 
 bool gl_draws_into_window(Device* device) {

@@ -19,6 +19,11 @@ Direct3D* create_gl_direct3d();
 // next reset (GL devices are never lost on their own).
 void gl_force_cooperative_level(Device* device, Result level);
 
+// Test and tool hook: whether the GL device draws with programs that have
+// the fragment stage's settings built in (the default), or with the one
+// program that reads them from uniforms.
+void gl_specialize_fragments(Device* device, bool on);
+
 // Test and tool hook: whether the GL device draws straight into the window's
 // framebuffer (else into the off-screen frame).
 bool gl_draws_into_window(Device* device);

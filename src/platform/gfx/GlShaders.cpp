@@ -1,5 +1,7 @@
 #include "platform/gfx/GlShaders.h"
 
+#include <cstring>
+
 namespace gfx {
 
 const char* const fixed_vertex_shader = R"(#version 450 core
@@ -283,5 +285,52 @@ out vec4 o_colour;
 uniform sampler2D u_image;
 void main() { o_colour = texture(u_image, v_uv); }
 )";
+
+namespace {
+
+// Only whole ints, no padding: the settings compare as bytes.
+static_assert(sizeof(FragmentState) == 50 * sizeof(int32_t));
+
+std::string ints(const int32_t (&v)[4]) {
+    return "int[4](" + std::to_string(v[0]) + ", " + std::to_string(v[1]) + ", " + std::to_string(v[2]) +
+           ", " + std::to_string(v[3]) + ")";
+}
+
+// Replaces the declaration `uniform int NAME...;` by `const int NAME... = VALUE;`.
+bool make_constant(std::string& source, const std::string& name, bool array, const std::string& value) {
+    const std::string decl = "uniform int " + name + (array ? "[4];" : ";");
+    const size_t at = source.find(decl);
+    if (at == std::string::npos) return false;
+    source.replace(at, decl.size(), "const int " + name + (array ? "[4] = " : " = ") + value + ";");
+    return true;
+}
+
+}  // namespace
+
+bool FragmentState::operator<(const FragmentState& o) const {
+    return std::memcmp(this, &o, sizeof o) < 0;
+}
+
+bool FragmentState::operator==(const FragmentState& o) const {
+    return std::memcmp(this, &o, sizeof o) == 0;
+}
+
+std::string fixed_fragment_shader_for(const FragmentState& s) {
+    std::string source = fixed_fragment_shader;
+    const std::pair<const char*, const int32_t(*)[4]> arrays[] = {
+        {"u_color_op", &s.color_op},     {"u_color_arg0", &s.color_arg0},
+        {"u_color_arg1", &s.color_arg1}, {"u_color_arg2", &s.color_arg2},
+        {"u_alpha_op", &s.alpha_op},     {"u_alpha_arg0", &s.alpha_arg0},
+        {"u_alpha_arg1", &s.alpha_arg1}, {"u_alpha_arg2", &s.alpha_arg2},
+        {"u_result_arg", &s.result_arg}, {"u_texcoord_index", &s.texcoord_index},
+        {"u_tex_kind", &s.tex_kind}};
+    const std::pair<const char*, int32_t> singles[] = {
+        {"u_stage_count", s.stage_count}, {"u_point_sprite", s.point_sprite}, {"u_alpha_test", s.alpha_test},
+        {"u_alpha_func", s.alpha_func},   {"u_specular_add", s.specular_add}, {"u_fog_mode", s.fog_mode}};
+    bool ok = true;
+    for (const auto& [name, v] : arrays) ok = make_constant(source, name, true, ints(*v)) && ok;
+    for (const auto& [name, v] : singles) ok = make_constant(source, name, false, std::to_string(v)) && ok;
+    return ok ? source : std::string(fixed_fragment_shader);
+}
 
 }  // namespace gfx

@@ -12,6 +12,7 @@
 #include "platform/input/Cursor.h"
 #include "platform/system/DriverAllocations.h"
 #include "platform/window/MessageBoxSdl.h"
+#include "platform/window/RasterThreads.h"
 
 namespace plat {
 namespace {
@@ -159,6 +160,8 @@ Window* Window::create(const WindowDesc& desc, WindowProc proc, void* user) {
     ::setenv("SDL_VIDEO_X11_WMCLASS", desc.class_name, 0);
     if (!init_video()) return nullptr;
     set_gl_window_attributes();
+    // The GL driver starts with the first OpenGL window.
+    fit_raster_threads(desc.width, desc.height);
     SDL_Window* sdl = nullptr;
     {
         [[maybe_unused]] DriverAllocations driver;
