@@ -1,9 +1,9 @@
 // The kit's campaign as the title's New game starts it, headless, frame by
 // frame through the system object's processing step as the main loop runs
-// it: the first scenario's game script hires the player's team into Chez
-// Armand and sends Madame Gourmet there; she walks in, stops under her
-// script's control and waits on her greeting in the dialogue box; the staff
-// goal of the scenario is met on the first night.
+// it: the first scenario's game script sets the company up, hires the
+// player's team into Chez Armand and sends Madame Gourmet there; she walks
+// in, stops under her script's control and waits on her greeting in the
+// dialogue box; the staff goal of the scenario is met on the first night.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,9 +11,12 @@
 #include "app/ProgramEntry.h"
 #include "firm/Firm.h"
 #include "firm/FirmArray.h"
+#include "firm/money/Group.h"
+#include "firm/money/GroupArray.h"
 #include "game/Game.h"
 #include "game/KitGameSuite.h"
 #include "game/calendar/GameClock.h"
+#include "interior/goods/InventoryItem.h"
 #include "platform/system/Clock.h"
 #include "screens/frontend/FrontEnd.h"
 #include "screens/frontend/WinLosIn.h"
@@ -22,6 +25,7 @@
 #include "system/Sys.h"
 #include "unit/Unit.h"
 #include "unit/UnitArray.h"
+#include "unit/people/UnitChef.h"
 #include "unit/people/UnitCustomer.h"
 #include "unit/streets/VisitorArray.h"
 
@@ -88,6 +92,17 @@ TEST_F(CampaignStartTest, TheTeamIsHiredTheGuestAsksAndTheFirstNightWins) {
     // The game script's first steps hire the team and send the guest.
     for (int frames = 0; frames < 2000 && !guest(); ++frames) frame();
     EXPECT_EQ(mine->count_staff(), 4);
+    const Group* company = group_array.get(mine->get_group_id());
+    ASSERT_NE(company, nullptr);
+    EXPECT_EQ(company->get_supplier_count(), 1);
+    Unit* chef = nullptr;
+    for (int n = 1; n <= unit_array.size(); ++n)
+        if (Unit* u = unit_array.get(n);
+            u && u->get_firm() == mine && u->as_chef() && u->as_chef()->get_main_character() == 1)
+            chef = u;
+    ASSERT_NE(chef, nullptr) << "Mario Corleone, the main chef";
+    ASSERT_EQ(chef->get_inventory_count(), 1);
+    EXPECT_FLOAT_EQ(chef->get_inventory_item(1)->quantity, 6) << "his tomatoes";
     const Visitor* v = guest();
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->restaurant, mine->id);
