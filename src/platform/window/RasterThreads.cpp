@@ -9,7 +9,7 @@
 namespace plat {
 
 int raster_threads_for(int width, int height, int cores) {
-    constexpr int tile = 64, tiles_per_thread = 24;
+    constexpr int tile = 64, tiles_per_thread = 48;
     const long tiles =
         long((std::max(width, 1) + tile - 1) / tile) * long((std::max(height, 1) + tile - 1) / tile);
     const long wanted = (tiles + tiles_per_thread - 1) / tiles_per_thread;

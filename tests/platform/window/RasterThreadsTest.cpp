@@ -7,14 +7,14 @@
 
 namespace {
 
-TEST(RasterThreads, OneThreadForEach24TilesWithinTheCores) {
+TEST(RasterThreads, OneThreadForEach48TilesWithinTheCores) {
     struct Case {
         int width, height, cores, threads;
     } cases[] = {
-        {800, 600, 15, 6},                                        // 13 x 10 tiles
-        {1024, 768, 15, 8},                                       // 16 x 12
-        {1920, 1080, 15, 15},                                     // 30 x 17, more than the cores
-        {1920, 1080, 64, 22}, {800, 600, 4, 4}, {64, 48, 15, 1},  // a single tile
+        {800, 600, 15, 3},                                        // 13 x 10 tiles
+        {1024, 768, 15, 4},                                       // 16 x 12
+        {1920, 1080, 8, 8},                                       // 30 x 17, more than the cores
+        {1920, 1080, 64, 11}, {800, 600, 2, 2}, {64, 48, 15, 1},  // a single tile
         {0, 0, 15, 1},        {800, 600, 0, 1},                   // no count of cores
     };
     for (const Case& c : cases)
