@@ -3,6 +3,8 @@
 // sector with its own lights at the restaurant's light level, and freeing.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "ViewFixture.h"
 #include "city/BuildingFixture.h"
 #include "city/roads/Road.h"
@@ -101,6 +103,24 @@ TEST_F(CitySectorTest, TheGridSectorOfAnActorIsTheBlockUnderItKeptInTheCity) {
                           Case{-900, -900, 0}, Case{99999, 99999, 5}, Case{100, 14 * 256, 3}}) {
         Actor* a = actor_at(k.x, k.y);
         EXPECT_EQ(city_view.find_city_sector(*c, a, true), grid(*c, k.entry)) << k.x << ", " << k.y;
+    }
+}
+
+// A damaged map can place a decoration anywhere, or at no number at all:
+// the grid holds it in a block at its edge, and a grown sector keeps its
+// terrain height where the box has no cell.
+TEST_F(CitySectorTest, ActorsAtNoNumberOrFarOutsideTheCityStillFindASector) {
+    City* c = make_city(30, 20);
+    city_view.build_city_sector_grid(*c);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        float x, y;
+        int entry;
+    };
+    for (const Case& k : {Case{nan, nan, 0}, Case{1e30f, -1e30f, 2}, Case{-1e30f, 1e30f, 3}}) {
+        Actor* a = actor_at(k.x, k.y);
+        EXPECT_EQ(city_view.find_city_sector(*c, a, true), grid(*c, k.entry)) << k.x << ", " << k.y;
+        EXPECT_NE(city_view.find_city_sector(*c, a, false), nullptr) << k.x << ", " << k.y;
     }
 }
 

@@ -43,14 +43,27 @@ BoundBox united(const BoundBox& a, const BoundBox& b) {
     return m;
 }
 
+// The cell of a position on one axis of `cells` cells, held within one
+// cell beyond either end so that any float converts; none for a position
+// that is not a number (a damaged map's).
+bool cell_of(float position, int cells, int& cell) {
+    if (std::isnan(position)) return false;
+    cell = int(std::clamp(position / cell_units, -1.0f, float(cells)));
+    return true;
+}
+
 // The lowest terrain of the cells from low / 256 to high / 256 + extra on
 // each axis, clipped to the city; the box's low z unchanged when no cell is
 // left.
 void lower_to_terrain(const City& city, BoundBox& box, int extra) {
-    const int x1 = std::max(int(box.min.x / cell_units), 0);
-    const int y1 = std::max(int(box.min.y / cell_units), 0);
-    const int x2 = std::min(int(box.max.x / cell_units) + extra, city.width - 1);
-    const int y2 = std::min(int(box.max.y / cell_units) + extra, city.height - 1);
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    if (!cell_of(box.min.x, city.width, x1) || !cell_of(box.min.y, city.height, y1) ||
+        !cell_of(box.max.x, city.width, x2) || !cell_of(box.max.y, city.height, y2))
+        return;
+    x1 = std::max(x1, 0);
+    y1 = std::max(y1, 0);
+    x2 = std::min(x2 + extra, city.width - 1);
+    y2 = std::min(y2 + extra, city.height - 1);
     if (x1 > x2 || y1 > y2) return;
     box.min.z = city.get_min_height(int16_t(x1), int16_t(y1), int16_t(x2), int16_t(y2));
 }
@@ -171,8 +184,11 @@ City* CityView::build_city_sector_grid(City& city) {
 
 SceneSector* CityView::get_grid_sector(const City& city, float x, float y) {
     if (city.terrain_sector_count <= 0 || city.width <= 0 || city.height <= 0) return nullptr;
-    const int tx = std::clamp(int(x / cell_units), 0, city.width - 1);
-    const int ty = std::clamp(int(y / cell_units), 0, city.height - 1);
+    int tx = 0, ty = 0;
+    cell_of(x, city.width, tx);
+    cell_of(y, city.height, ty);
+    tx = std::clamp(tx, 0, city.width - 1);
+    ty = std::clamp(ty, 0, city.height - 1);
     const int entry = ty / city_sector_size * grid_columns(city) + tx / city_sector_size;
     if (entry >= city.terrain_sector_count) return nullptr;
     return static_cast<SceneSector*>(city.terrain_sectors[entry]);
