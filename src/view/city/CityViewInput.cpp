@@ -67,10 +67,6 @@ bool is_campaign() {
     return game.scenario != 0;
 }
 
-bool front_end_up() {
-    return CityView::front_end_up();
-}
-
 bool mouse_over(const Panel& p) {
     return mouse.in_area(p.x1, p.y1, p.x2, p.y2) != 0;
 }
