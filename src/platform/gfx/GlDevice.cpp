@@ -874,9 +874,10 @@ class GlDeviceImpl : public Device, private GlFrameWatch {
         if (rs[RS_ZENABLE]) clear_due_depth();
         if (rs[RS_STENCILENABLE] && (rs[RS_STENCILWRITEMASK] & 0xFF)) stencil_is = -1;
         if (state_dirty) {
-            select_program();
+            const FragmentState f = fragment_state();
+            select_program(f);
             apply_fixed_state();
-            upload_uniforms();
+            upload_uniforms(f);
             state_dirty = false;
         }
         if ((shader & 1) && constants_dirty) {
@@ -1006,7 +1007,7 @@ class GlDeviceImpl : public Device, private GlFrameWatch {
         return it == transforms.end() ? id : it->second;
     }
 
-    void upload_uniforms() {
+    void upload_uniforms(const FragmentState& f) {
         uint32_t fvf = shader;
         bool pre = (fvf & FVF_POSITION_MASK) == FVF_XYZRHW;
         glUniform1i(U.pretransformed, pre);
@@ -1045,7 +1046,6 @@ class GlDeviceImpl : public Device, private GlFrameWatch {
         colour_of(rs[RS_AMBIENT], amb);
         glUniform4fv(U.ambient, 1, amb);
         upload_lights(view);
-        const FragmentState f = fragment_state();
         glUniform1i(U.stage_count, f.stage_count);
         glUniform1iv(U.color_op, 4, f.color_op);
         glUniform1iv(U.color_arg0, 4, f.color_arg0);
@@ -1114,7 +1114,7 @@ class GlDeviceImpl : public Device, private GlFrameWatch {
     // draw: one with the settings built in, linked the first time they are
     // met, or the one that reads them from uniforms (past the limit of such
     // programs, or when one fails to link).
-    void select_program() {
+    void select_program(const FragmentState& fragment) {
         const uint32_t stage = (shader & 1) ? shader : 0;
         const VertexProgram* vp = nullptr;
         if (stage) {
@@ -1125,7 +1125,7 @@ class GlDeviceImpl : public Device, private GlFrameWatch {
         Linked chosen =
             vp ? Linked{vp->program, vp->uniforms, vp->constants} : Linked{fixed_program, fixed_uniforms, -1};
         if (specialize_fragments) {
-            const auto key = std::make_pair(stage, fragment_state());
+            const auto key = std::make_pair(stage, fragment);
             auto v = variants.find(key);
             if (v == variants.end() && variants.size() < most_variants) {
                 const std::string fragment = fixed_fragment_shader_for(key.second);
