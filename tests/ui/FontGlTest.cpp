@@ -1,7 +1,9 @@
-// A kit font on the real GL device: a line drawn with draw_text shows the
-// glyphs' texels pixel for pixel, and a cut line ends in "...".
+// Kit fonts on the real GL device: a line drawn with draw_text shows the
+// glyphs' covered texels pixel for pixel, a cut line ends in "...", and every
+// letter and digit of each kit font shows all of its ink.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "engine/texture/Texture2D.h"
 #include "platform/gfx/Resource.h"
 #include "shell/window/Settings.h"
+#include "support/SampleData.h"
 #include "support/ScratchFolder.h"
 #include "ui/Font.h"
 #include "ui/Gl2DFixture.h"
@@ -43,7 +46,7 @@ class FontGlTest : public enginegl::Gl2DTest {
         for (int y = 0; y < grid.height; ++y)
             for (int x = 0; x < grid.width; ++x) {
                 const uint8_t* p = static_cast<uint8_t*>(lr.bits) + y * lr.pitch + x * 2;
-                ink[size_t(y) * grid.width + size_t(x)] = (p[0] | p[1] << 8) != 0;
+                ink[size_t(y) * grid.width + size_t(x)] = (p[1] >> 4) != 0;
             }
         t->unlock_rect(0);
         texture_width = grid.width;
@@ -129,6 +132,60 @@ TEST_F(FontGlTest, CutLineEndsInDots) {
     const int end = paint(want, x, y, shown + "...");
     EXPECT_GT(end, limit);
     EXPECT_EQ(mismatches(frame(), want), 0);
+}
+
+TEST_F(FontGlTest, EveryLetterAndDigitOfEachKitFontShowsAllItsInk) {
+    const char* sample = test_support::sample_data_folder();
+    if (!sample || !std::filesystem::exists(sample)) GTEST_SKIP() << "no sample data (ZM_SAMPLE_DATA)";
+    const Color white = Color().set(255, 255, 255, 255);
+    const std::string codes = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (const writers::FontGrid& grid : writers::game_font_grids()) {
+        const std::string file = "INT6X4/" + grid.name + ".dds";
+        std::filesystem::copy_file(std::filesystem::path(sample) / file, file,
+                                   std::filesystem::copy_options::overwrite_existing);
+        Font kit;
+        ASSERT_EQ(kit.init(grid.name.c_str(), grid.cell_width, grid.cell_height, grid.cells_per_row, 33, 255,
+                           1, 1, 0),
+                  1);
+        gfx::Texture* t = static_cast<Texture2D*>(kit.texture)->texture;
+        gfx::LockedRect lr;
+        ASSERT_EQ(t->lock_rect(0, &lr, nullptr, gfx::LOCK_READONLY), gfx::OK);
+        auto covered = [&](int x, int y) {
+            return (static_cast<uint8_t*>(lr.bits)[y * lr.pitch + x * 2 + 1] >> 4) != 0;
+        };
+        // The left and the right half of the screen.
+        int bad = 0;
+        for (const int x : {40, 613}) {
+            clear();
+            int pen = x, row = 20;
+            for (char c : codes) {
+                const FontGlyph* g = kit.find_glyph(uint8_t(c));
+                ASSERT_NE(g, nullptr);
+                if (pen + g->width > x + 160) pen = x, row += grid.cell_height + 4;
+                kit.draw_text(pen, row, std::string(1, c).c_str(), white, -1, 0, 1, 2, 0);
+                pen += g->width + 3;
+            }
+            view_2d.render();
+            const std::vector<uint32_t> got = frame();
+            pen = x, row = 20;
+            for (char c : codes) {
+                const FontGlyph* g = kit.find_glyph(uint8_t(c));
+                if (pen + g->width > x + 160) pen = x, row += grid.cell_height + 4;
+                int wrong = 0;
+                for (int j = 0; j < g->height; ++j)
+                    for (int i = 0; i < g->width; ++i) {
+                        const bool lit = got[size_t(row + g->top + j) * width + size_t(pen + i)] != 0;
+                        wrong += lit != covered(g->x1 + i, g->y1 + j);
+                    }
+                if (wrong && ++bad <= 5)
+                    ADD_FAILURE() << grid.name << ": '" << c << "' at x " << pen << ": " << wrong
+                                  << " pixels";
+                pen += g->width + 3;
+            }
+        }
+        t->unlock_rect(0);
+        kit.deinit();
+    }
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // The kit's eight font textures, loaded as the game loads them: every code
-// that code page 1252 shows has ink, and the help file holds the pop-up
-// window's keys and an area entry.
+// that code page 1252 shows has ink, every letter and digit ends in a clear
+// column and row, and the help file holds the pop-up window's keys and an
+// area entry.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "engine/display/Vga.h"
 #include "engine/texture/Texture2D.h"
@@ -83,6 +85,42 @@ TEST_F(KitFontsTest, EveryShownCodeHasInk) {
         EXPECT_GT(font.space_width, 1) << grid.name;
         // Room below the grid for cached glyphs.
         EXPECT_LT(font.cache_y, grid.height) << grid.name;
+        font.deinit();
+    }
+}
+
+// The texel's cover (the A4 of A4R4G4B4).
+int cover_at(const gfx::LockedRect& lr, int x, int y) {
+    return static_cast<const uint8_t*>(lr.bits)[y * lr.pitch + x * 2 + 1] >> 4;
+}
+
+// A quad samples its last column and row a quarter texel short of their far
+// edge, so every inked texel of a letter or digit must lie inside the glyph's
+// box with a clear column right of it and a clear row below.
+TEST_F(KitFontsTest, EveryLetterAndDigitEndsInAClearColumnAndRow) {
+    const std::string codes = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (const writers::FontGrid& grid : writers::game_font_grids()) {
+        Font font;
+        ASSERT_EQ(font.init(grid.name.c_str(), grid.cell_width, grid.cell_height, grid.cells_per_row, 33, 255,
+                            1, 1, 0),
+                  1);
+        gfx::Texture* t = static_cast<Texture2D*>(font.texture)->texture;
+        gfx::LockedRect lr;
+        ASSERT_EQ(t->lock_rect(0, &lr, nullptr, gfx::LOCK_READONLY), gfx::OK);
+        int bad = 0;
+        for (char c : codes) {
+            const FontGlyph* g = font.find_glyph(uint8_t(c));
+            ASSERT_NE(g, nullptr);
+            bool edge_clear = true, inside_ink = false;
+            for (int y = g->y1; y <= g->y2; ++y) edge_clear = edge_clear && !cover_at(lr, g->x2, y);
+            for (int x = g->x1; x <= g->x2; ++x) edge_clear = edge_clear && !cover_at(lr, x, g->y2);
+            for (int y = g->y1; y < g->y2; ++y)
+                for (int x = g->x1; x < g->x2; ++x) inside_ink = inside_ink || cover_at(lr, x, y);
+            if ((!edge_clear || !inside_ink) && ++bad <= 3)
+                ADD_FAILURE() << grid.name << ": '" << c << "'"
+                              << (edge_clear ? " has no ink" : " is inked to its edge");
+        }
+        t->unlock_rect(0);
         font.deinit();
     }
 }

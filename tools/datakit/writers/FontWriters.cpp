@@ -28,6 +28,9 @@ uint32_t unicode_of(int code) {
     return cp == 0xFFFD ? 0 : cp;
 }
 
+// White with no cover: not drawn, but counted in a glyph's box by the scan.
+constexpr uint16_t clear_edge = 0x0FFF;
+
 void put16(std::vector<uint8_t>& out, int v) {
     out.push_back(uint8_t(v));
     out.push_back(uint8_t(v >> 8));
@@ -59,10 +62,14 @@ bool render_font_grid(const FontGrid& grid, const std::string& ttf_path, FontTex
     out->width = grid.width;
     out->height = grid.height;
     out->texels.assign(size_t(grid.width) * size_t(grid.height), 0);
-    const float scale = stbtt_ScaleForPixelHeight(&info, float(grid.cell_height));
+    // One row of the cell stays free below the lowest descender for the clear edge.
+    const float scale = stbtt_ScaleForPixelHeight(&info, float(grid.cell_height - 1));
     int ascent = 0, descent = 0, line_gap = 0;
     stbtt_GetFontVMetrics(&info, &ascent, &descent, &line_gap);
     const int baseline = int(std::lround(ascent * scale));
+    auto texel = [&](int x, int y) -> uint16_t& {
+        return out->texels[size_t(y) * size_t(grid.width) + size_t(x)];
+    };
     int cell_x = grid.gap, cell_y = grid.gap, column = 0;
     for (int code = grid.first; code <= grid.last; ++code) {
         const uint32_t cp = unicode_of(code);
@@ -78,13 +85,27 @@ bool render_font_grid(const FontGrid& grid, const std::string& ttf_path, FontTex
             int strongest = 0;
             for (int i = 0; i < w * h; ++i) strongest = std::max(strongest, int(bits[i]));
             const int threshold = std::min(128, (strongest + 1) / 2);
+            int ink_left = grid.cell_width, ink_right = -1, ink_top = grid.cell_height, ink_bottom = -1;
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < w; ++x) {
                     const int cx = left + x, cy = baseline + yoff + y;
                     if (cx < 0 || cy < 0 || cx >= grid.cell_width || cy >= grid.cell_height) continue;
-                    if (strongest > 0 && bits[y * w + x] >= threshold)
-                        out->texels[size_t(cell_y + cy) * size_t(grid.width) + size_t(cell_x + cx)] = 0xFFFF;
+                    if (strongest > 0 && bits[y * w + x] >= threshold) {
+                        texel(cell_x + cx, cell_y + cy) = 0xFFFF;
+                        ink_left = std::min(ink_left, cx), ink_right = std::max(ink_right, cx);
+                        ink_top = std::min(ink_top, cy), ink_bottom = std::max(ink_bottom, cy);
+                    }
                 }
+            // A clear edge right of and below the ink, as a smoothed face has
+            // it: the glyph's box then ends in a clear column and row, so a
+            // quad that samples a little short of its last texel still shows
+            // every inked one.
+            if (ink_right >= 0) {
+                if (ink_right + 1 < grid.cell_width)
+                    texel(cell_x + ink_right + 1, cell_y + ink_top) = clear_edge;
+                if (ink_bottom + 1 < grid.cell_height)
+                    texel(cell_x + ink_left, cell_y + ink_bottom + 1) = clear_edge;
+            }
             stbtt_FreeBitmap(bits, nullptr);
         }
         cell_x += grid.cell_width + grid.gap;
