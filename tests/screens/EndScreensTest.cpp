@@ -12,19 +12,20 @@
 #include "core/text/TxtRes.h"
 #include "core/values/Date.h"
 #include "game/EndCond.h"
+#include "game/EndCondRes.h"
+#include "game/Game.h"
+#include "game/Tutorial.h"
 #include "game/calendar/AwardArray.h"
 #include "game/calendar/AwardRes.h"
 #include "game/characters/RestaurantNameRes.h"
-#include "game/Game.h"
-#include "game/Tutorial.h"
 #include "save/GameFile.h"
 #include "save/GameFileArray.h"
 #include "screens/frontend/FrontEnd.h"
 #include "screens/ingame/InGame.h"
 #include "shell/input/Mouse.h"
+#include "shell/window/Settings.h"
 #include "support/ScratchFolder.h"
 #include "support/ScreenInput.h"
-#include "shell/window/Settings.h"
 #include "system/Sys.h"
 
 namespace {
@@ -221,10 +222,7 @@ TEST_F(EndScreensTest, NumbersOfTheScreen) {
         float f;
     } gauges[] = {
         {100, 100, 100, 1.0f},  // start = deadline: full, no division by zero
-        {150, 100, 200, 0.5f},
-        {100, 100, 200, 0.0f},
-        {90, 100, 200, 0.0f},
-        {250, 100, 200, 1.0f},
+        {150, 100, 200, 0.5f}, {100, 100, 200, 0.0f}, {90, 100, 200, 0.0f}, {250, 100, 200, 1.0f},
     };
     for (const auto& g : gauges) EXPECT_FLOAT_EQ(time_gauge_fraction(g.today, g.start, g.deadline), g.f);
     // 2002-05-10 to a deadline in 2003-02.
@@ -263,7 +261,7 @@ TEST_F(EndScreenTextsTest, MonthsLeft) {
     const struct {
         int m;
         const char* text;
-    } cases[] = {{0, "0 months left"},         {1, "One month left"}, {2, "Two months left"},
+    } cases[] = {{0, "0 months left"},     {1, "One month left"}, {2, "Two months left"},
                  {3, "Three months left"}, {4, "4 months left"},  {-2, "(2) months left"}};
     for (const auto& c : cases) EXPECT_STREQ(months_left_text(c.m), c.text) << c.m;
 }
@@ -272,8 +270,49 @@ TEST_F(EndScreenTextsTest, SummariesUseTheSingularForOneCondition) {
     EXPECT_EQ(goal_summary_text(0, 1, 1), "1 of 1 condition met");
     EXPECT_EQ(goal_summary_text(0, 0, 0), "0 of 0 condition met");
     EXPECT_EQ(goal_summary_text(0, 1, 3), "1 of 3 conditions met");
-    EXPECT_EQ(goal_summary_text(1, 1, 1), "1 of 1 condition failed");
-    EXPECT_EQ(goal_summary_text(1, 2, 2), "2 of 2 conditions failed");
+    EXPECT_EQ(goal_summary_text(1, 1, 1), "1 of 1 bonus goal met");
+    EXPECT_EQ(goal_summary_text(1, 1, 3), "1 of 3 bonus goals met");
+}
+
+// Each row says what its goal is, and its state agrees with its target and
+// its current value (no game: every value is 0).
+TEST_F(EndScreenTextsTest, EachRowNamesItsGoalAndItsStateFollowsItsValue) {
+    game_set.init();
+    game_set.open_set(game_set.find_set("STD"));
+    end_cond_res.init();
+    const char* levels[3] = {"Easy", "Normal", "Hard"};
+    const struct {
+        int type;
+        float threshold;
+        const char* label;
+        const char* status;
+    } cases[] = {
+        {8, 10000.0f, "Profit: $0", "Not yet"},
+        {8, 0.0f, "Profit: $0", "Achieved"},
+        {10, 4.0f, "Staff: 0", "Not yet"},
+        {9, 2.0f, "Restaurants: 0", "Not yet"},
+        {16, 1000.0f, "Customers: 0", "Not yet"},
+        {13, 60.0f, "Seat occupancy: 0%", "Not yet"},
+        {21, 5.0f, "Complaints (at most): 0", "Achieved"},
+        {23, 1.0f, "Rival chef's rank: 0", "Achieved"},
+        {24, 3.0f, "Golden Ladle", "Not yet"},
+    };
+    for (const auto& c : cases) {
+        const GoalRowTexts r = goal_row_texts(cond(c.type, c.threshold), levels);
+        EXPECT_EQ(r.label, c.label) << "type " << c.type;
+        EXPECT_EQ(r.status, c.status) << "type " << c.type << " threshold " << c.threshold;
+        EXPECT_NE(r.label, r.current) << "type " << c.type << ": the label is more than the value";
+    }
+    end_cond_res.deinit();
+    game_set.deinit();
+}
+
+TEST_F(EndScreenTextsTest, TimePlayedAndTimePassedAreWrittenOut) {
+    EXPECT_STREQ(txt_basic.basic_time_span_between(6.25, 0.0, 0, 1, 0), "0 hours 6 minutes 15 seconds");
+    EXPECT_STREQ(txt_basic.basic_time_span_between(61.0, 0.0, 0, 1, 0), "1 hour 1 minute 0 seconds");
+    EXPECT_STREQ(
+        txt_basic.basic_date_span_between(Date::julian_date(2002, 2, 1), Date::julian_date(2002, 1, 1), 0, 1),
+        "0 years 1 month 0 days");
 }
 
 TEST_F(EndScreenTextsTest, RowTextsByType) {
@@ -285,18 +324,19 @@ TEST_F(EndScreenTextsTest, RowTextsByType) {
         const char* current;
         bool two_lines;
     } cases[] = {
-        {3, 12.5f, "12.50", "0.00", true},  {7, 1500.9f, "$1,500", "$0", true},
-        {2, 70.0f, "70%", "0%", true},      {9, 2.0f, "2", "0", true},
-        {23, 1.0f, "1", "0", false},        {24, 2.0f, "Normal", "No", false},
-        {40, 4.0f, "", "No", false},        {37, 1.0f, "Any", "Any", false},
-        {44, 1.0f, "Any", "Any", true},     {53, 12345.0f, "12,345", "0", true},
+        {3, 12.5f, "12.50", "0.00", true}, {7, 1500.9f, "$1,500", "$0", true},
+        {2, 70.0f, "70%", "0%", true},     {9, 2.0f, "2", "0", true},
+        {23, 1.0f, "1", "0", false},       {24, 2.0f, "Normal", "No", false},
+        {40, 4.0f, "", "No", false},       {37, 1.0f, "Any", "Any", false},
+        {44, 1.0f, "Any", "Any", true},    {53, 12345.0f, "12,345", "0", true},
     };
     for (const auto& c : cases) {
         const GoalRowTexts r = goal_row_texts(cond(c.type, c.threshold), levels);
         EXPECT_EQ(r.target, c.target) << "type " << c.type;
         EXPECT_EQ(r.current, c.current) << "type " << c.type;
         EXPECT_EQ(r.two_lines, c.two_lines) << "type " << c.type;
-        EXPECT_EQ(r.status, c.type == 23 ? "Achieved" : "Not yet") << "type " << c.type << " (no rival ranks)";
+        EXPECT_EQ(r.status, c.type == 23 ? "Achieved" : "Not yet")
+            << "type " << c.type << " (no rival ranks)";
     }
     const GoalRowTexts all = goal_row_texts(cond(9, 2.0f), levels);
     EXPECT_EQ(all.heading, "All restaurants");

@@ -19,39 +19,39 @@ struct CondType {
 // the statistic types name the goal series of the restaurant's and the
 // company's histories.
 const CondType cond_types[] = {
-    /* 1 */ {"100", "Goal score", "%1f points", "Total goal score of the report goals"},
-    /* 2 */ {"70", "Customer score", "%1f", "Average customer score 0 to 100 (goal series 1: statistic H7)"},
+    /* 1 */ {"100", "Goal score", "Goal score: %1f points", "Total goal score of the report goals"},
+    /* 2 */ {"70", "Customer score", "Customer score: %1f", "Average customer score 0 to 100 (goal series 1: statistic H7)"},
     /* 3 */
-    {"3", "Lowest stars", "%1f stars",
+    {"3", "Lowest stars", "Lowest stars: %1f",
      "Stars of the restaurant; for the company the lowest of its restaurants"},
     /* 4 */
-    {"3", "Average stars", "%1f stars", "Average monthly rating of the company's restaurants in stars"},
-    /* 5 */ {"3", "Food stars", "%1f stars", "Food rating (statistic H2) in stars"},
-    /* 6 */ {"3", "Service stars", "%1f stars", "Service rating (statistic H3) in stars"},
-    /* 7 */ {"50000", "Income", "%1,2d", "Total income of the month"},
-    /* 8 */ {"10000", "Profit", "%1,2d", "Sales and other income less the expenses of the month"},
-    /* 9 */ {"3", "Restaurants", "%1d", "Number of the company's restaurants"},
-    /* 10 */ {"10", "Staff", "%1d", "Number of staff"},
-    /* 11 */ {"40", "Dining furniture", "%1d", "Number of tables and seats on the restaurants' floors"},
-    /* 12 */ {"20", "Profit ratio", "%1d%%", "Profit ratio in percent (goal series 2: statistic H19)"},
+    {"3", "Average stars", "Average stars: %1f", "Average monthly rating of the company's restaurants in stars"},
+    /* 5 */ {"3", "Food stars", "Food stars: %1f", "Food rating (statistic H2) in stars"},
+    /* 6 */ {"3", "Service stars", "Service stars: %1f", "Service rating (statistic H3) in stars"},
+    /* 7 */ {"50000", "Income", "Income: %1,2d", "Total income of the month"},
+    /* 8 */ {"10000", "Profit", "Profit: %1,2d", "Sales and other income less the expenses of the month"},
+    /* 9 */ {"3", "Restaurants", "Restaurants: %1d", "Number of the company's restaurants"},
+    /* 10 */ {"10", "Staff", "Staff: %1d", "Number of staff"},
+    /* 11 */ {"40", "Dining furniture", "Tables and seats: %1d", "Number of tables and seats on the restaurants' floors"},
+    /* 12 */ {"20", "Profit ratio", "Profit ratio: %1d%%", "Profit ratio in percent (goal series 2: statistic H19)"},
     /* 13 */
-    {"60", "Seat occupancy", "%1d%%", "Average seat occupancy in percent (goal series 3: statistic H16)"},
+    {"60", "Seat occupancy", "Seat occupancy: %1d%%", "Average seat occupancy in percent (goal series 3: statistic H16)"},
     /* 14 */
-    {"60", "Dish share", "%1d%%", "Dishes among the orders in percent (goal series 4: statistic H18)"},
-    /* 15 */ {"0", "Reserved 15", "%1d", "No value"},
-    /* 16 */ {"1000", "Customers", "%1d", "Customers of the month (goal series 5: statistic H11)"},
+    {"60", "Dish share", "Dish share: %1d%%", "Dishes among the orders in percent (goal series 4: statistic H18)"},
+    /* 15 */ {"0", "Reserved 15", "Reserved: %1d", "No value"},
+    /* 16 */ {"1000", "Customers", "Customers: %1d", "Customers of the month (goal series 5: statistic H11)"},
     /* 17 */
-    {"20", "Average spending", "%1,2f", "Average spending per customer (goal series 6: statistic H14)"},
+    {"20", "Average spending", "Spending a customer: %1,2f", "Average spending per customer (goal series 6: statistic H14)"},
     /* 18 */
-    {"150", "Customers per seat", "%1d%%", "Customers per seat in percent (goal series 7: statistic H15)"},
+    {"150", "Customers per seat", "Customers a seat: %1d%%", "Customers per seat in percent (goal series 7: statistic H15)"},
     /* 19 */
-    {"5", "Profit per customer", "%1,2f", "Average profit per customer (goal series 8: statistic H20)"},
+    {"5", "Profit per customer", "Profit a customer: %1,2f", "Average profit per customer (goal series 8: statistic H20)"},
     /* 20 */ {"0", "No goal", "", "No value and no text"},
-    /* 21 */ {"5", "Customer opinions", "%1d", "Customer opinions: fewer is better"},
-    /* 22 */ {"100", "Scenario customers", "%1d", "Customers counted since the scenario began"},
+    /* 21 */ {"5", "Customer opinions", "Complaints (at most): %1d", "Customer opinions: fewer is better"},
+    /* 22 */ {"100", "Scenario customers", "Customers so far: %1d", "Customers counted since the scenario began"},
     /* 23 */
-    {"1", "Rival chef rank", "%1d", "Rank of the rival chef Armand LeBoeuf among the chefs: lower is better"},
-    /* 24 */ {"3", "Golden Ladle", "%1d", "An award of the Golden Ladle, rank up to the threshold"},
+    {"1", "Rival chef rank", "Rival chef's rank: %1d", "Rank of the rival chef Armand LeBoeuf among the chefs: lower is better"},
+    /* 24 */ {"3", "Golden Ladle", "Golden Ladle", "An award of the Golden Ladle, rank up to the threshold"},
 };
 
 std::vector<CondType> all_types() {
@@ -59,10 +59,10 @@ std::vector<CondType> all_types() {
     for (int t = 25; t <= 52; ++t) {
         const bool award = (t >= 25 && t <= 35) || (t >= 39 && t <= 43) || t == 52;
         if (award)
-            types.push_back({"1", "Award family " + std::to_string(t), "%1d",
+            types.push_back({"1", "Award family " + std::to_string(t), "Award family " + std::to_string(t),
                              "An award of the family, rank up to the threshold"});
         else
-            types.push_back({"0", "Reserved " + std::to_string(t), "%1d", "No value"});
+            types.push_back({"0", "Reserved " + std::to_string(t), "Reserved: %1d", "No value"});
     }
     return types;
 }

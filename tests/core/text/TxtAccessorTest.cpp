@@ -125,7 +125,7 @@ TEST_F(TxtAccessorTest, DateSpanRows) {
     EXPECT_STREQ(txt_basic.basic_date_span_between(2451545 + 400, 2451545, 0, 0), "1 years 1 months 3 days");
     EXPECT_STREQ(txt_basic.basic_date_span_between(2460000, 2460000, 1, 0), "0 days");
     EXPECT_STREQ(txt_basic.basic_date_span_between(2460000, 2460000, 1, 1), "0d");
-    EXPECT_STREQ(txt_basic.basic_date_span_between(2460000, 2460000, 0, 1), "0/0/0");
+    EXPECT_STREQ(txt_basic.basic_date_span_between(2460000, 2460000, 0, 1), "0 years 0 months 0 days");
 }
 
 }  // namespace
