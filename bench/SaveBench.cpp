@@ -75,20 +75,8 @@ void list_with_header_copies(benchmark::State& state) {
 BENCHMARK(list_with_header_copies)->Unit(benchmark::kMillisecond);
 
 void list_without_header_copies(benchmark::State& state) {
-    std::vector<writers::Bytes> packed;
-    char name[32];
-    for (int i = 0; i < save_count; ++i) {
-        std::snprintf(name, sizeof name, "WITHOUT/ZM%04d.SAV", i);
-        packed.push_back(File::read_whole(name));
-    }
+    // Each file is expanded in memory for its header; the files stay packed.
     for (auto _ : state) {
-        state.PauseTiming();
-        // The listing leaves every file expanded: packed again for each run.
-        for (int i = 0; i < save_count; ++i) {
-            std::snprintf(name, sizeof name, "WITHOUT/ZM%04d.SAV", i);
-            writers::save(name, packed[size_t(i)]);
-        }
-        state.ResumeTiming();
         game_file_array.scan("WITHOUT\\", 0);
         if (game_file_array.size() != save_count) state.SkipWithError("not every save listed");
     }
@@ -111,13 +99,9 @@ void expand_5mb(benchmark::State& state) {
     writers::save("BIG.SAV", body());
     GameFile g("BIG.SAV");
     if (!g.pack()) std::abort();
-    const writers::Bytes packed = File::read_whole("BIG.SAV");
-    for (auto _ : state) {
-        state.PauseTiming();
-        writers::save("BIG.SAV", packed);
-        state.ResumeTiming();
-        if (!g.unpack()) state.SkipWithError("not expanded");
-    }
+    std::vector<uint8_t> plain;
+    for (auto _ : state)
+        if (!g.unpack(plain)) state.SkipWithError("not expanded");
 }
 BENCHMARK(expand_5mb)->Unit(benchmark::kMillisecond);
 
@@ -136,9 +120,9 @@ int main(int argc, char** argv) {
         const char* what;
     } figures[] = {
         {"list_with_header_copies", "listing 200 saves with .SAH"},
-        {"list_without_header_copies", "listing 200 saves without .SAH (each expanded)"},
+        {"list_without_header_copies", "listing 200 saves without .SAH (each expanded in memory)"},
         {"pack_5mb", "packing a 5 MB saved game"},
-        {"expand_5mb", "expanding a 5 MB saved game"},
+        {"expand_5mb", "expanding a 5 MB saved game in memory"},
     };
     for (const auto& f : figures) {
         const double ms = reporter.time(f.name);
