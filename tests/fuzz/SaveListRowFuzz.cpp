@@ -58,15 +58,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::enter_scratch("savelistrow");
     open_texts();
     try {
-        static const uint8_t packed[] = {0x01, 0x02, 0x03, 0x04, 0x05, 0x06};
+        // A first chunk of 4 bytes that are not the magic: a packed file,
+        // whose header the list takes from the copy.
+        static const uint8_t packed[] = {4, 0, 'L', 'Z', 'W', '!'};
         fuzz::put_file("SAVE/GAME1.SAV", packed, sizeof packed);
         fuzz::put_file("SAVE/GAME1.SAH", data, size);
         fuzz::put_file("SAVE/GAME2.SAV", data, size);
         game_file_array.set_error("");
         game_file_array.scan("SAVE\\", 0);
-        size_t total = 0;
-        for (int n = 1; n <= game_file_array.size(); ++n) total += row_texts(game_file_array.get(n)->header);
-        if (total == size_t(-1)) std::abort();
+        // Kept, so that the texts are built.
+        static volatile size_t shown = 0;
+        for (int n = 1; n <= game_file_array.size(); ++n)
+            shown = shown + row_texts(game_file_array.get(n)->header);
         game_file_array.deinit();
     } catch (const FatalReport&) {
     }
