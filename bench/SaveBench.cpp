@@ -1,8 +1,8 @@
 // Saved games on disk: listing 200 saves through their header copies, the
-// same 200 without copies (each packed file expanded to read its header),
-// and packing and expanding a 5 MB saved game. Each figure is printed beside
-// the 500 ms that a whole save or load of a game may take; the ratio is the
-// share of that limit the step uses alone.
+// same 200 without copies (each packed file expanded in memory to read its
+// header), and packing and expanding a 5 MB saved game. Each figure is
+// printed beside the 500 ms that a whole save or load of a game may take;
+// the ratio is the share of that limit the step uses alone.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
