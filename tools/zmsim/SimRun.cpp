@@ -74,22 +74,21 @@ void quiet_device_log() {
 // over `to` only once every write and the close have succeeded: a full or
 // read-only disk keeps the old file. False with the system's reason.
 bool copy_file(const std::string& from, const std::string& to, std::string& reason) {
-    auto fail = [&reason](const std::string& what) {
-        reason = what + ": " + std::strerror(errno);
+    auto fail = [&reason](const std::string& what, int error) {
+        reason = what + ": " + std::strerror(error);
         return false;
     };
     const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) return fail(from);
+    if (in < 0) return fail(from, errno);
     std::vector<uint8_t> bytes;
     uint8_t block[65536];
     for (;;) {
         const ssize_t n = ::read(in, block, sizeof block);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            const int e = errno;
+            const int error = errno;
             ::close(in);
-            errno = e;
-            return fail(from);
+            return fail(from, error);
         }
         if (n == 0) break;
         bytes.insert(bytes.end(), block, block + n);
@@ -97,31 +96,23 @@ bool copy_file(const std::string& from, const std::string& to, std::string& reas
     ::close(in);
     const std::string temp = to + ".NEW";
     const int out = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (out < 0) return fail(temp);
+    if (out < 0) return fail(temp, errno);
+    auto fail_removing = [&](const std::string& what, int error) {
+        ::unlink(temp.c_str());
+        return fail(what, error);
+    };
     for (size_t done = 0; done < bytes.size();) {
         const ssize_t n = ::write(out, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
-            const int e = n < 0 ? errno : ENOSPC;
+            const int error = n < 0 ? errno : ENOSPC;
             ::close(out);
-            ::unlink(temp.c_str());
-            errno = e;
-            return fail(temp);
+            return fail_removing(temp, error);
         }
         done += size_t(n);
     }
-    if (::close(out) != 0) {
-        const int e = errno;
-        ::unlink(temp.c_str());
-        errno = e;
-        return fail(temp);
-    }
-    if (std::rename(temp.c_str(), to.c_str()) != 0) {
-        const int e = errno;
-        ::unlink(temp.c_str());
-        errno = e;
-        return fail(to);
-    }
+    if (::close(out) != 0) return fail_removing(temp, errno);
+    if (std::rename(temp.c_str(), to.c_str()) != 0) return fail_removing(to, errno);
     return true;
 }
 
