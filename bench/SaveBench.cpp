@@ -75,8 +75,20 @@ void list_with_header_copies(benchmark::State& state) {
 BENCHMARK(list_with_header_copies)->Unit(benchmark::kMillisecond);
 
 void list_without_header_copies(benchmark::State& state) {
-    // Each file is expanded in memory for its header; the files stay packed.
+    std::vector<writers::Bytes> packed;
+    char name[32];
+    for (int i = 0; i < save_count; ++i) {
+        std::snprintf(name, sizeof name, "WITHOUT/ZM%04d.SAV", i);
+        packed.push_back(File::read_whole(name));
+    }
     for (auto _ : state) {
+        // Every run lists the same packed files, freshly written.
+        state.PauseTiming();
+        for (int i = 0; i < save_count; ++i) {
+            std::snprintf(name, sizeof name, "WITHOUT/ZM%04d.SAV", i);
+            writers::save(name, packed[size_t(i)]);
+        }
+        state.ResumeTiming();
         game_file_array.scan("WITHOUT\\", 0);
         if (game_file_array.size() != save_count) state.SkipWithError("not every save listed");
     }
