@@ -1,8 +1,8 @@
 // Saved games on disk: listing 200 saves through their header copies, the
-// same 200 without copies (each packed file expanded to read its header),
-// and packing and expanding a 5 MB saved game. Each figure is printed beside
-// the 500 ms that a whole save or load of a game may take; the ratio is the
-// share of that limit the step uses alone.
+// same 200 without copies (each packed file expanded in memory to read its
+// header), and packing and expanding a 5 MB saved game. Each figure is
+// printed beside the 500 ms that a whole save or load of a game may take;
+// the ratio is the share of that limit the step uses alone.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -82,8 +82,8 @@ void list_without_header_copies(benchmark::State& state) {
         packed.push_back(File::read_whole(name));
     }
     for (auto _ : state) {
+        // Every run lists the same packed files, freshly written.
         state.PauseTiming();
-        // The listing leaves every file expanded: packed again for each run.
         for (int i = 0; i < save_count; ++i) {
             std::snprintf(name, sizeof name, "WITHOUT/ZM%04d.SAV", i);
             writers::save(name, packed[size_t(i)]);
@@ -111,13 +111,9 @@ void expand_5mb(benchmark::State& state) {
     writers::save("BIG.SAV", body());
     GameFile g("BIG.SAV");
     if (!g.pack()) std::abort();
-    const writers::Bytes packed = File::read_whole("BIG.SAV");
-    for (auto _ : state) {
-        state.PauseTiming();
-        writers::save("BIG.SAV", packed);
-        state.ResumeTiming();
-        if (!g.unpack()) state.SkipWithError("not expanded");
-    }
+    std::vector<uint8_t> plain;
+    for (auto _ : state)
+        if (!g.unpack(plain)) state.SkipWithError("not expanded");
 }
 BENCHMARK(expand_5mb)->Unit(benchmark::kMillisecond);
 
@@ -136,9 +132,9 @@ int main(int argc, char** argv) {
         const char* what;
     } figures[] = {
         {"list_with_header_copies", "listing 200 saves with .SAH"},
-        {"list_without_header_copies", "listing 200 saves without .SAH (each expanded)"},
+        {"list_without_header_copies", "listing 200 saves without .SAH (each expanded in memory)"},
         {"pack_5mb", "packing a 5 MB saved game"},
-        {"expand_5mb", "expanding a 5 MB saved game"},
+        {"expand_5mb", "expanding a 5 MB saved game in memory"},
     };
     for (const auto& f : figures) {
         const double ms = reporter.time(f.name);

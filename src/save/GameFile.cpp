@@ -154,6 +154,10 @@ void GameFileHeader::unpack(const uint8_t in[copy_size]) {
     check = in[field_at[10] + 1];
 }
 
+bool GameFileHeader::has_game_time() const {
+    return GameClock::is_valid_time(day, minute);
+}
+
 void GameFile::set_name(const char* file_name) {
     copy_text(name, sizeof name, file_name);
 }
@@ -182,19 +186,20 @@ int GameFile::pack() {
     return pack_file(name, name) ? 1 : 0;
 }
 
-int GameFile::unpack() {
-    if (!is_packed()) return 0;
-    std::vector<uint8_t> packed = File::read_whole(name);
-    if (packed.empty() || packed.size() > size_t(INT32_MAX - 8)) return 0;
+int GameFile::unpack(std::vector<uint8_t>& bytes) const {
+    bytes = File::read_whole(name);
+    if (!is_packed() || bytes.empty() || bytes.size() > size_t(INT32_MAX - 8)) return 0;
+    std::vector<uint8_t> packed = bytes;
     const int32_t length = int32_t(packed.size());
     // The expander may look a few bytes past the end of its source.
     packed.resize(packed.size() + 5);
     Lzw lzw;
     const int32_t size = lzw.expand(packed.data(), length);
     if (size <= 0 || size > max_expanded_bytes) return 0;
-    std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    if (lzw.expand(packed.data(), length, bytes.data(), size) != size) return 0;
-    return write_whole_file(name, bytes) ? 1 : 0;
+    std::vector<uint8_t> expanded(static_cast<size_t>(size));
+    if (lzw.expand(packed.data(), length, expanded.data(), size) != size) return 0;
+    bytes.swap(expanded);
+    return 1;
 }
 
 void GameFile::fill_header(const char* description) {
@@ -267,11 +272,12 @@ int GameFile::read_header(File& f, int packed) {
             header = h;
             return 1;
         }
-        // No copy: the saved game is expanded in place and read itself.
+        // No copy: the saved game is expanded in memory and read itself;
+        // the file stays as it is.
+        std::vector<uint8_t> plain;
+        unpack(plain);
         f.close();
-        unpack();
-        if (!is_readable(name)) return 0;
-        f.open(name, 0, 1);
+        f.open_memory(std::move(plain), 1, name);
     }
     for (int i = 0; i < GameFileHeader::field_count; ++i)
         if (!SaveCodec::read_chunk(f, bytes + GameFileHeader::field_at[i],
@@ -350,20 +356,21 @@ int GameFile::read_body(File& f) {
 int GameFile::load(int easier_goals) {
     // The message after a failed load names this load's failure.
     game_file_array.set_error("");
-    unpack();
     File f;
     if (!is_readable(name)) {
         report(txt_error.error_id_9());
         return 0;
     }
-    // Read once and parsed in memory: the chunk readers make no system calls.
-    f.open_memory(File::read_whole(name), 1, name);
+    // Read once, expanded and parsed in memory: the chunk readers make no
+    // system calls, and reading never changes the file.
+    std::vector<uint8_t> plain;
+    unpack(plain);
+    f.open_memory(std::move(plain), 1, name);
     if (!read_header(f, 0) || !read_body(f)) {
         report(txt_error.error_id_9());
         return 0;
     }
     f.close();
-    pack();
 
     const char* ext = extension_of(name);
     if (std::strcmp(name, autosave_file) == 0)

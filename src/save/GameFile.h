@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class File;
 class View3D;
@@ -36,6 +37,9 @@ struct GameFileHeader {
     void pack(uint8_t out[copy_size]) const;
     void unpack(const uint8_t in[copy_size]);
     uint64_t get_utc() const { return uint64_t(utc_high) << 32 | utc_low; }
+    // Whether the game day and time of day are a time the game clock takes
+    // (a damaged header's may be anything: the list then shows no game time).
+    bool has_game_time() const;
 };
 
 class GameFile {
@@ -59,7 +63,7 @@ class GameFile {
     std::string get_sah_name() const { return with_extension(".SAH"); }
 
     // The header for the list, from the copy when there is one, else from
-    // the file (expanding it in place); text 9 on failure.
+    // the file (expanded in memory); text 9 on failure.
     int load_header(File& f);
     // The same check without an open file: what every load does before it
     // frees the game in play.
@@ -69,7 +73,10 @@ class GameFile {
     int write_header(File& f, const char* copy_name);
     int is_packed() const;
     int pack();
-    int unpack();
+    // The saved game's bytes for reading: expanded in memory when the file
+    // is packed (1), else as they stand (0, also when expanding fails). The
+    // file itself never changes.
+    int unpack(std::vector<uint8_t>& bytes) const;
 
     // The game body: part 1 then part 2, each section after a marker, and a
     // closing marker. Reading makes one loading-screen step per marker.

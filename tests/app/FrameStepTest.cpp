@@ -323,9 +323,10 @@ TEST_F(FrameStep, QuickSaveWithADamagedBodyKeepsTheRunningGame) {
     quick_save();
     GameFile* file = game_file_array.find(quick_save_name);
     ASSERT_NE(file, nullptr);
-    ASSERT_EQ(file->unpack(), 1);
-    const std::filesystem::path path = folder / "SAVE" / "QUICKSAV.SAV";
-    std::filesystem::resize_file(path, std::filesystem::file_size(path) - 3);
+    std::vector<uint8_t> plain;
+    ASSERT_EQ(file->unpack(plain), 1);
+    plain.resize(plain.size() - 3);
+    test_support::write_file(folder / "SAVE" / "QUICKSAV.SAV", plain);
     std::filesystem::remove(folder / "SAVE" / "QUICKSAV.SAH");
     sys.speed = 6;
     sys.game_time = 777;

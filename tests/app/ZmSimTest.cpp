@@ -1,15 +1,22 @@
 // zmsim, the game played without a window, run as a whole program on
 // copies of the sample data: its digest repeats, a damaged saved game is
 // refused with the loader's text, bad options get the usage line.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 
+#include "SimDate.h"
 #include "core/data/Lzw.h"
+#include "core/values/Date.h"
 #include "save/GameFile.h"
 #include "support/SampleData.h"
 #include "support/ScratchFolder.h"
@@ -27,6 +34,47 @@ std::string read_text(const std::string& path) {
     s << in.rdbuf();
     return s.str();
 }
+
+// The unpacked bytes of a saved game zmsim wrote (packed).
+test_support::Bytes expanded(test_support::Bytes packed) {
+    const int32_t length = int32_t(packed.size());
+    packed.resize(packed.size() + 5);
+    Lzw lzw;
+    const int32_t size = lzw.expand(packed.data(), length);
+    if (size <= GameFileHeader::file_size) return {};
+    test_support::Bytes plain(static_cast<size_t>(size));
+    if (lzw.expand(packed.data(), length, plain.data(), size) != size) return {};
+    return plain;
+}
+
+// A tmpfs of its own at a folder, unmounted when it goes.
+struct SmallDisk {
+    std::string dir;
+    bool mounted = false;
+    SmallDisk(const std::string& at, const char* options) : dir(at) {
+        std::filesystem::create_directories(dir);
+        mounted = ::mount("zm_small_disk", dir.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options) == 0;
+    }
+    ~SmallDisk() {
+        if (mounted) ::umount2(dir.c_str(), MNT_DETACH);
+    }
+    bool make_read_only() {
+        return ::mount("zm_small_disk", dir.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV,
+                       nullptr) == 0;
+    }
+    // Fills the disk, then frees `spare` bytes of the filler again.
+    void fill_leaving(off_t spare) const {
+        const std::string filler = dir + "/filler";
+        const int fd = ::open(filler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(fd, 0);
+        const std::vector<char> block(4096, 'x');
+        off_t size = 0;
+        while (::write(fd, block.data(), block.size()) == ssize_t(block.size())) size += off_t(block.size());
+        ASSERT_GT(size, spare);
+        ASSERT_EQ(::ftruncate(fd, size - spare), 0);
+        ::close(fd);
+    }
+};
 
 class ZmSimTest : public ::testing::Test {
   protected:
@@ -90,7 +138,7 @@ TEST_F(ZmSimTest, TwoDaysEqualOneDaySavedLoadedAndOneMore) {
         ASSERT_EQ(b2.status, 0) << b2.err;
         EXPECT_NE(a.out, b1.out) << "a day passed between the two digests";
         EXPECT_EQ(a.out, b2.out);
-        const ProgramRun diff = zmsim("--diff " + whole + " " + resumed);
+        const ProgramRun diff = zmsim("--data " + data + " --diff " + whole + " " + resumed);
         EXPECT_EQ(diff.status, 0) << diff.out;
         EXPECT_EQ(diff.out, "the game bodies are the same\n");
     }
@@ -132,9 +180,121 @@ TEST_F(ZmSimTest, ADamagedSavedGameIsRefusedAndLeftAsItWas) {
     }
 }
 
+// A save that cannot be completed keeps the old file, says why and ends
+// with 254: a full disk (a 200 kB tmpfs holding the old save and a filler
+// that leaves 8 kB), the same disk read-only, a missing folder and a folder
+// where the file should go.
+TEST_F(ZmSimTest, ASaveThatCannotBeWrittenKeepsTheOldFile) {
+    const std::string data = data_copy("a");
+    const std::string good = scratch.path("good.SAV");
+    const ProgramRun first = zmsim("--data " + data + " --days 0 --save " + good);
+    ASSERT_EQ(first.status, 0) << first.err;
+    const test_support::Bytes old = test_support::read_file(good);
+    ASSERT_GT(old.size(), 8192u);
+
+    std::filesystem::create_directories(scratch.path("folder.SAV"));
+    struct Case {
+        const char* what;
+        std::string target;
+        const char* reason;
+    };
+    std::vector<Case> cases = {{"a missing folder", scratch.path("none/x.SAV"), "No such file or directory"},
+                               {"a folder as the target", scratch.path("folder.SAV"), "Is a directory"}};
+    SmallDisk disk(scratch.path("small"), "size=200k");
+    if (disk.mounted) {
+        test_support::write_file(disk.dir + "/full.SAV", old);
+        disk.fill_leaving(8192);
+        cases.push_back({"a full disk", disk.dir + "/full.SAV", "No space left on device"});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ProgramRun r = zmsim("--data " + data + " --days 1 --save " + c.target);
+        EXPECT_EQ(r.status, 254) << r.err;
+        EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
+        if (std::filesystem::is_regular_file(c.target)) {
+            EXPECT_EQ(test_support::read_file(c.target), old);
+        }
+        EXPECT_FALSE(std::filesystem::exists(c.target + ".NEW")) << "no temporary file left";
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(scratch.path("folder.SAV")));
+    if (!disk.mounted)
+        GTEST_SKIP() << "no tmpfs could be mounted: the full and read-only disks were not tried";
+    ASSERT_TRUE(disk.make_read_only());
+    const ProgramRun r = zmsim("--data " + data + " --days 1 --save " + disk.dir + "/full.SAV");
+    EXPECT_EQ(r.status, 254) << r.err;
+    EXPECT_NE(r.err.find("Read-only file system"), std::string::npos) << r.err;
+    EXPECT_EQ(test_support::read_file(disk.dir + "/full.SAV"), old);
+}
+
+// --diff reads both games through the loader: a game --load refuses is
+// refused, not called the same as the good one it came from.
+TEST_F(ZmSimTest, DiffRefusesWhatTheLoaderRefuses) {
+    const std::string data = data_copy("a");
+    const std::string good = scratch.path("good.SAV");
+    const ProgramRun first = zmsim("--data " + data + " --days 0 --save " + good);
+    ASSERT_EQ(first.status, 0) << first.err;
+    const test_support::Bytes plain = expanded(test_support::read_file(good));
+    ASSERT_FALSE(plain.empty());
+    test_support::write_file(scratch.path("plain.SAV"), plain);
+    const ProgramRun same = zmsim("--data " + data + " --diff " + good + " " + scratch.path("plain.SAV"));
+    EXPECT_EQ(same.status, 0) << same.err;
+    EXPECT_EQ(same.out, "the game bodies are the same\n");
+
+    struct Case {
+        const char* what;
+        test_support::Bytes bytes;
+    };
+    test_support::Bytes no_closing(plain.begin(), plain.end() - 6);
+    test_support::Bytes first_length = plain;
+    first_length[0] = first_length[1] = 0xFF;
+    test_support::Bytes newer = plain;
+    newer[GameFileHeader::file_size - 1] = 1;  // the high byte of the last header field
+    for (const Case& c :
+         {Case{"no closing marker", no_closing}, Case{"a first chunk of 0xFFFF bytes", first_length},
+          Case{"a newer version byte", newer}}) {
+        SCOPED_TRACE(c.what);
+        const std::string bad = scratch.path("bad.SAV");
+        test_support::write_file(bad, c.bytes);
+        const ProgramRun r = zmsim("--data " + data + " --diff " + good + " " + bad);
+        EXPECT_EQ(r.status, 254) << r.out << r.err;
+        EXPECT_NE(r.err.find("bad.SAV"), std::string::npos) << r.err;
+        EXPECT_EQ(test_support::read_file(bad), c.bytes) << "the file was changed";
+    }
+}
+
+TEST_F(ZmSimTest, HelpPrintsTheUsageAndEndsWithZero) {
+    const ProgramRun r = zmsim("--help");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("usage: zmsim", 0), 0u) << r.out;
+    EXPECT_EQ(r.err, "");
+}
+
+TEST(ZmSimDate, ATimeTheClockCannotHoldIsUnknown) {
+    const int32_t day = Date::julian_date(2002, 3, 4);
+    struct Case {
+        int32_t day;
+        float minute;
+        const char* text;
+    } const cases[] = {
+        {day, 0.0f, "2002-03-04 00:00"},
+        {day, 1439.5f, "2002-03-04 23:59"},
+        {day, 1440.0f, "2002-03-04 24:00"},
+        {day, -90.0f, "unknown date"},
+        {day, 1440.5f, "unknown date"},
+        {day, 1e30f, "unknown date"},
+        {day, std::numeric_limits<float>::quiet_NaN(), "unknown date"},
+        {day, std::numeric_limits<float>::infinity(), "unknown date"},
+        {Date::first_day - 1, 600.0f, "unknown date"},
+        {Date::last_day + 1, 600.0f, "unknown date"},
+        {INT32_MIN, 600.0f, "unknown date"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(date_text(c.day, c.minute), c.text) << c.day << " " << c.minute;
+}
+
 TEST_F(ZmSimTest, ImpossibleOptionsGetTheUsageLine) {
-    for (const char* args : {"--days", "--days -1", "--speed 5", "--speed 0", "--seed x", "--frobnicate",
-                             "--diff onlyone", "--load", "--campaign --load x.SAV"}) {
+    for (const char* args :
+         {"--days", "--days -1", "--speed 5", "--speed 0", "--seed x", "--frobnicate", "--diff onlyone",
+          "--load", "--campaign --load x.SAV", "--diff a.SAV b.SAV --digest"}) {
         const ProgramRun r = zmsim(args);
         EXPECT_EQ(r.status, 2) << args;
         EXPECT_NE(r.err.find("usage: zmsim"), std::string::npos) << args << ": " << r.err;

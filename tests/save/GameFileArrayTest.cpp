@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <string>
 
+#include "platform/system/ByteOrder.h"
 #include "save/GameFile.h"
 #include "save/SaveFixture.h"
 
@@ -78,17 +80,68 @@ TEST_F(GameFileArrayTest, ScanListsNewestFirstAndDropsDamagedFiles) {
     EXPECT_EQ(game_file_array.find("save\\quicksav.sav"), game_file_array.get(1));
 }
 
-TEST_F(GameFileArrayTest, MissingHeaderCopyExpandsInPlace) {
+// Reading a saved game never changes it: a packed one without its header
+// copy is expanded in memory for the list and for a load, and a load that
+// fails leaves it as it was.
+TEST_F(GameFileArrayTest, MissingHeaderCopyIsReadWithoutChangingTheFile) {
     GameFile a("SAVE\\ZM0003.SAV");
     ASSERT_EQ(a.save("three"), 1);
     ASSERT_EQ(a.is_packed(), 1);
     std::filesystem::remove("SAVE/ZM0003.SAH");
+    const Bytes packed = get("SAVE/ZM0003.SAV");
+    Bytes plain;
+    ASSERT_EQ(a.unpack(plain), 1);
     game_file_array.scan("SAVE\\", 0);
     ASSERT_EQ(game_file_array.size(), 1);
     EXPECT_STREQ(game_file_array.get(1)->header.description, "three");
-    EXPECT_EQ(a.is_packed(), 0) << "the file stays unpacked until its next load";
-    ASSERT_EQ(a.load(0), 1);
-    EXPECT_EQ(a.is_packed(), 1);
+    EXPECT_EQ(get("SAVE/ZM0003.SAV"), packed) << "listed";
+    EXPECT_FALSE(exists("SAVE/ZM0003.SAH"));
+    ASSERT_EQ(a.load(0), 1) << game_file_array.get_error();
+    EXPECT_EQ(get("SAVE/ZM0003.SAV"), packed) << "loaded";
+
+    // The same game with its closing marker damaged, packed.
+    plain.back() ^= 1;
+    put("SAVE/ZM0003.SAV", plain);
+    ASSERT_EQ(a.pack(), 1);
+    const Bytes damaged = get("SAVE/ZM0003.SAV");
+    ASSERT_NE(damaged, plain);
+    EXPECT_EQ(a.load(0), 0);
+    EXPECT_EQ(get("SAVE/ZM0003.SAV"), damaged) << "a failed load";
+    const auto left = std::distance(std::filesystem::directory_iterator("SAVE"), {});
+    EXPECT_EQ(left, 1) << "no temporary file left beside it";
+}
+
+// A header copy whose game time the clock could not hold is still listed;
+// its row shows no game time.
+TEST_F(GameFileArrayTest, AHeaderWithADamagedGameTimeIsListedWithoutOne) {
+    GameFile a("SAVE\\ZM0001.SAV");
+    ASSERT_EQ(a.save("one"), 1);
+    const Bytes good = get("SAVE/ZM0001.SAH");
+    struct Case {
+        const char* what;
+        int32_t day;
+        float minute;
+        bool known;
+    } const cases[] = {
+        {"as saved", game_clock.today, 600.0f, true},
+        {"the day's last minute", game_clock.today, 1440.0f, true},
+        {"a minute before the day", game_clock.today, -90.0f, false},
+        {"a minute past the day", game_clock.today, 1440.5f, false},
+        {"a huge minute", game_clock.today, 1e30f, false},
+        {"a minute that is no number", game_clock.today, std::numeric_limits<float>::quiet_NaN(), false},
+        {"a day before the calendar", Date::first_day - 1, 600.0f, false},
+        {"a day after the calendar", Date::last_day + 1, 600.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bytes copy = good;
+        le::put_u32(copy.data() + GameFileHeader::field_at[5], uint32_t(c.day));
+        le::put_f32(copy.data() + GameFileHeader::field_at[6], c.minute);
+        put("SAVE/ZM0001.SAH", copy);
+        game_file_array.scan("SAVE\\", 0);
+        ASSERT_EQ(game_file_array.size(), 1);
+        EXPECT_EQ(game_file_array.get(1)->header.has_game_time(), c.known);
+    }
 }
 
 TEST_F(GameFileArrayTest, AutosaveRunsAtSpeedOneAndPutsTheSystemBack) {

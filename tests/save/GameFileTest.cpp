@@ -33,9 +33,9 @@ using test_support::Bytes;
 
 // The bytes of a file without its packing: the header chunks and the body.
 Bytes unpacked_bytes(const char* name) {
-    GameFile g(name);
-    g.unpack();
-    return test_support::read_file(plat::resolve_path(name));
+    Bytes plain;
+    GameFile(name).unpack(plain);
+    return plain;
 }
 
 using GameFileTest = SaveTest;
@@ -107,7 +107,7 @@ TEST_F(GameFileTest, AutosaveNameAfterLoad) {
         EXPECT_STREQ(autosave_name, c.autosave);
         EXPECT_EQ(game.scenario, std::strcmp(c.name, "SAVE\\ZM0007.SAV") == 0 ? 0 : 1)
             << "an automatic save goes on with the next scenario";
-        EXPECT_EQ(g.is_packed(), 1) << "packed again after the load";
+        EXPECT_EQ(g.is_packed(), 1) << "still packed after the load";
     }
     game.scenario = 0;
 }
@@ -169,7 +169,7 @@ TEST_F(GameFileTest, BadMarkerAfterTheEconomyStopsTheBody) {
     EXPECT_EQ(g.load(0), 0);
     EXPECT_STREQ(game_file_array.get_error(), txt_error.error_id_9());
     EXPECT_EQ(economy.interest_rate, 4.5f) << "sections 1.1 to 1.3 were read";
-    EXPECT_EQ(g.is_packed(), 0) << "a failed load leaves the file unpacked";
+    EXPECT_EQ(get("SAVE/ZM0001.SAV"), plain) << "a failed load leaves the file as it was";
 
     // A file cut inside the body fails instead of reading zeros.
     plain.resize(plain.size() - 20);
@@ -401,9 +401,8 @@ TEST_F(GameFileTest, LoadAndSaveStartWithoutAnEarlierErrorText) {
     put("SAVE/ZM0001.SAH", copy);
     game_file_array.set_error("an earlier failure");
     GameFile g("SAVE\\ZM0001.SAV");
-    g.unpack();
+    Bytes plain = unpacked_bytes("SAVE\\ZM0001.SAV");
     std::filesystem::remove("SAVE/ZM0001.SAH");
-    Bytes plain = get("SAVE/ZM0001.SAV");
     plain[2] = 'X';
     put("SAVE/ZM0001.SAV", plain);
     EXPECT_EQ(g.load(0), 0);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,13 @@ TEST(GameOptiValues, TimeOfDayWithAmPm) {
         char out[32];
         GameOpti::format_time_of_day(c.minute, out, sizeof out);
         EXPECT_STREQ(out, c.text) << c.minute;
+    }
+    // A damaged header's minute shows no time.
+    for (const float minute : {-90.0f, -0.5f, 1440.5f, 1e30f, -1e30f, std::numeric_limits<float>::quiet_NaN(),
+                               std::numeric_limits<float>::infinity()}) {
+        char out[32] = "x";
+        GameOpti::format_time_of_day(minute, out, sizeof out);
+        EXPECT_STREQ(out, "") << minute;
     }
     txt_basic.deinit();
 }

@@ -872,6 +872,15 @@ void seeds_kit_game_file(const std::string& dir) {
     writers::save(dir + "/empty-model.sav", empty);
 }
 
+// A header for the Load list's row: the copy's 168 bytes, the file's
+// chunks, packed and not.
+void seeds_save_list_row(const std::string& dir) {
+    writers::save(dir + "/header-copy.sah", header_fields());
+    const Bytes chunks = header_chunks();
+    writers::save(dir + "/header-only.sav", chunks);
+    writers::save(dir + "/packed-header.sav", writers::lzw_pack(chunks.data(), chunks.size()));
+}
+
 kit::Registration music_script("MusicScriptFuzz", 900, nullptr, seeds_music_script);
 kit::Registration pal_std("PalStdFuzz", 900, nullptr, seeds_pal_std);
 kit::Registration lzw_file("LzwFileFuzz", 900, nullptr, seeds_lzw_file);
@@ -879,5 +888,6 @@ kit::Registration wave_res("WaveResFuzz", 900, nullptr, seeds_wave_res);
 kit::Registration music_stream("MusicStreamFuzz", 900, nullptr, seeds_music_stream);
 kit::Registration game_file("GameFileFuzz", 900, nullptr, seeds_game_file);
 kit::Registration kit_game_file("KitGameFileFuzz", 900, nullptr, seeds_kit_game_file);
+kit::Registration save_list_row("SaveListRowFuzz", 900, nullptr, seeds_save_list_row);
 
 }  // namespace

@@ -6,14 +6,17 @@
 const char* const sim_usage =
     "usage: zmsim [--data DIR] [--days N] [--speed 1-4] [--seed S] [--load FILE] [--save FILE]\n"
     "             [--campaign] [--digest] [--every-day] [--streets] [--fresh-load]\n"
-    "       zmsim --diff FILE1 FILE2\n"
+    "       zmsim [--data DIR] --diff FILE1 FILE2\n"
+    "       zmsim --help\n"
     "  --campaign    start the campaign's first scenario as the title's New game does; the run ends\n"
     "                at the scenario's end screen\n"
     "  --streets     after every game day, each populated city's walkers (by kind and mode, how many\n"
     "                population control may call back) against the hour's share, its visitors and\n"
     "                the day's most walkers\n"
     "  --fresh-load  load as the game program does: the clock and street timers the saved game's\n"
-    "                description carries are not put back\n";
+    "                description carries are not put back\n"
+    "  --diff        load both saved games as --load does (a game the loader refuses ends with 254)\n"
+    "                and name the first body section in which they differ\n";
 
 namespace {
 
@@ -37,7 +40,9 @@ bool parse_sim_options(int argc, char** argv, SimOptions& out, std::string& erro
             error = std::string(a) + " needs " + what;
             return false;
         };
-        if (!std::strcmp(a, "--digest")) {
+        if (!std::strcmp(a, "--help")) {
+            out.help = true;
+        } else if (!std::strcmp(a, "--digest")) {
             out.digest = true;
         } else if (!std::strcmp(a, "--every-day")) {
             out.every_day = true;
@@ -77,8 +82,9 @@ bool parse_sim_options(int argc, char** argv, SimOptions& out, std::string& erro
             return false;
         }
     }
-    if (!out.diff[0].empty() && (!out.load.empty() || !out.save.empty() || out.digest || out.streets)) {
-        error = "--diff takes no other option";
+    if (!out.diff[0].empty() && (!out.load.empty() || !out.save.empty() || out.digest || out.streets ||
+                                 out.campaign || out.every_day || out.fresh_load)) {
+        error = "--diff takes no other option than --data";
         return false;
     }
     if (out.campaign && !out.load.empty()) {

@@ -1,23 +1,23 @@
 #include "SimRun.h"
 
+#include "SimDate.h"
 #include "StreetFigures.h"
 
+#include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <algorithm>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 
 #include "app/GameTick.h"
 #include "app/ProgramEntry.h"
-#include "core/data/Lzw.h"
 #include "core/memory/Err.h"
 #include "core/memory/File.h"
-#include "core/values/Date.h"
 #include "core/values/Misc.h"
 #include "engine/device/DeviceManager.h"
 #include "engine/texture/TextureArray.h"
@@ -29,7 +29,6 @@
 #include "save/GameFile.h"
 #include "save/GameFileArray.h"
 #include "save/RunState.h"
-#include "save/SaveCodec.h"
 #include "save/SaveSections.h"
 #include "screens/frontend/FrontEnd.h"
 #include "screens/ingame/InGame.h"
@@ -71,32 +70,50 @@ void quiet_device_log() {
     if (recording) recording->log.clear();
 }
 
-bool copy_file(const std::string& from, const std::string& to) {
-    std::ifstream in(from, std::ios::binary);
-    if (!in) return false;
-    const std::string temp = to + ".NEW";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out << in.rdbuf();
-        if (!out.flush()) {
-            std::remove(temp.c_str());
-            return false;
-        }
-    }
-    if (std::rename(temp.c_str(), to.c_str()) != 0) {
-        std::remove(temp.c_str());
+// Copies `from` to `to` (host paths) through "<to>.NEW", which is renamed
+// over `to` only once every write and the close have succeeded: a full or
+// read-only disk keeps the old file. False with the system's reason.
+bool copy_file(const std::string& from, const std::string& to, std::string& reason) {
+    auto fail = [&reason](const std::string& what, int error) {
+        reason = what + ": " + std::strerror(error);
         return false;
+    };
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return fail(from, errno);
+    std::vector<uint8_t> bytes;
+    uint8_t block[65536];
+    for (;;) {
+        const ssize_t n = ::read(in, block, sizeof block);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int error = errno;
+            ::close(in);
+            return fail(from, error);
+        }
+        if (n == 0) break;
+        bytes.insert(bytes.end(), block, block + n);
     }
+    ::close(in);
+    const std::string temp = to + ".NEW";
+    const int out = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (out < 0) return fail(temp, errno);
+    auto fail_removing = [&](const std::string& what, int error) {
+        ::unlink(temp.c_str());
+        return fail(what, error);
+    };
+    for (size_t done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(out, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            const int error = n < 0 ? errno : ENOSPC;
+            ::close(out);
+            return fail_removing(temp, error);
+        }
+        done += size_t(n);
+    }
+    if (::close(out) != 0) return fail_removing(temp, errno);
+    if (std::rename(temp.c_str(), to.c_str()) != 0) return fail_removing(to, errno);
     return true;
-}
-
-std::string date_text(int32_t day, float minute) {
-    char text[48];
-    const int m = int(minute);
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", int(Date::get_year(day)),
-                  int(Date::get_month(day)), int(Date::get_day(day)), m / 60, m % 60);
-    return text;
 }
 
 void print_digest() {
@@ -184,11 +201,32 @@ void stop_engine() {
     device_manager.deinit();
 }
 
+// The data folder, the engine and the game's resources as ZM's start sets
+// them up, the random streams from the seed; false when there is no data
+// folder.
+bool open_game(const SimOptions& options) {
+    // Nothing is heard: the sound runs on OpenAL's null device.
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    if (!options.data.empty() && chdir(options.data.c_str()) != 0) {
+        std::fprintf(stderr, "zmsim: no data folder %s\n", options.data.c_str());
+        return false;
+    }
+    plat::forget_path_cache();
+    if (!settings.read(config_file_name)) settings.set_defaults();
+    start_engine();
+    misc.set_seed(options.seed);
+    misc2.set_seed(options.seed ^ 0x5bd1e995u);
+    game.init();
+    game.load_resources();
+    return true;
+}
+
 bool load_game(const std::string& path, bool fresh) {
     std::remove(plat::resolve_path(load_copy).c_str());
     std::remove(plat::resolve_path(GameFile(load_copy).get_sah_name().c_str()).c_str());
-    if (!copy_file(path, plat::resolve_path(load_copy))) {
-        std::fprintf(stderr, "zmsim: cannot read %s\n", path.c_str());
+    std::string reason;
+    if (!copy_file(path, plat::resolve_path(load_copy), reason)) {
+        std::fprintf(stderr, "zmsim: cannot read %s: %s\n", path.c_str(), reason.c_str());
         return false;
     }
     GameFile file(load_copy);
@@ -218,13 +256,17 @@ bool load_game(const std::string& path, bool fresh) {
 
 bool save_game(const std::string& path) {
     GameFile file(save_copy);
+    game_file_array.set_error("");
     // The description carries what the program holds beside the model.
-    const bool ok =
-        file.save(RunState::capture().to_text().c_str()) && copy_file(plat::resolve_path(save_copy), path);
-    if (!ok) std::fprintf(stderr, "zmsim: cannot save %s: %s\n", path.c_str(), game_file_array.get_error());
+    std::string reason;
+    if (!file.save(RunState::capture().to_text().c_str()))
+        reason = *game_file_array.get_error() ? game_file_array.get_error() : "the game could not be written";
+    else
+        copy_file(plat::resolve_path(save_copy), path, reason);
+    if (!reason.empty()) std::fprintf(stderr, "zmsim: cannot save %s: %s\n", path.c_str(), reason.c_str());
     std::remove(plat::resolve_path(save_copy).c_str());
     std::remove(plat::resolve_path(file.get_sah_name().c_str()).c_str());
-    return ok;
+    return reason.empty();
 }
 
 }  // namespace
@@ -273,20 +315,7 @@ uint64_t body_digest(std::vector<BodySection> sections) {
 }
 
 int run_sim(const SimOptions& options) {
-    // Nothing is heard: the sound runs on OpenAL's null device.
-    setenv("ALSOFT_DRIVERS", "null", 1);
-    if (!options.data.empty() && chdir(options.data.c_str()) != 0) {
-        std::fprintf(stderr, "zmsim: no data folder %s\n", options.data.c_str());
-        return 254;
-    }
-    plat::forget_path_cache();
-    if (!settings.read(config_file_name)) settings.set_defaults();
-    start_engine();
-    misc.set_seed(options.seed);
-    misc2.set_seed(options.seed ^ 0x5bd1e995u);
-
-    game.init();
-    game.load_resources();
+    if (!open_game(options)) return 254;
     if (!options.load.empty()) {
         if (!load_game(options.load, options.fresh_load)) {
             stop_engine();
@@ -366,81 +395,22 @@ int run_sim(const SimOptions& options) {
     return status;
 }
 
-bool read_saved_sections(const std::string& path, std::vector<BodySection>& out, std::string& error) {
-    std::vector<uint8_t> bytes = File::read_whole(path.c_str());
-    if (bytes.size() < 6) {
-        error = "not a saved game";
-        return false;
-    }
-    // An unpacked file starts with the chunk of the magic word.
-    if (std::memcmp(bytes.data() + 2, GameFile::magic, 4) != 0) {
-        const int32_t length = int32_t(bytes.size());
-        bytes.resize(bytes.size() + 5);
-        Lzw lzw;
-        const int32_t size = lzw.expand(bytes.data(), length);
-        if (size <= GameFileHeader::file_size || size > (1 << 30)) {
-            error = "cannot be expanded";
-            return false;
+int diff_saved_games(const SimOptions& options) {
+    if (!open_game(options)) return 254;
+    // Each file goes through the loader, with all its checks, into an
+    // emptied model; the sections compared are those the loaded game writes.
+    std::vector<BodySection> sections[2];
+    for (int i = 0; i < 2; ++i) {
+        if (!load_game(options.diff[i], true)) {
+            stop_engine();
+            return 254;
         }
-        std::vector<uint8_t> expanded(static_cast<size_t>(size));
-        if (lzw.expand(bytes.data(), length, expanded.data(), size) != size) {
-            error = "cannot be expanded";
-            return false;
-        }
-        bytes.swap(expanded);
+        sections[i] = write_body_sections();
+        leave_out_real_time(sections[i]);
     }
-    if (bytes.size() < size_t(GameFileHeader::file_size) ||
-        std::memcmp(bytes.data() + 2, GameFile::magic, 4) != 0) {
-        error = "not a saved game";
-        return false;
-    }
-    // The body: a marker chunk before every section and one after the last.
-    uint8_t marker[6] = {4, 0};
-    const int32_t m = SaveCodec::marker;
-    std::memcpy(marker + 2, &m, 4);
-    std::vector<const char*> names;
-    for (int i = 0; i < save_sections::part1_count; ++i) names.push_back(save_sections::part1[i].name);
-    for (int i = 0; i < save_sections::part2_count; ++i) names.push_back(save_sections::part2[i].name);
-    size_t at = GameFileHeader::file_size;
-    if (bytes.size() - at < 6 || std::memcmp(bytes.data() + at, marker, 6) != 0) {
-        error = "the body does not start with a marker";
-        return false;
-    }
-    out.clear();
-    at += 6;
-    // A section's bytes could hold the marker by chance; then the split is
-    // off, but both files being compared split alike up to their first
-    // difference.
-    while (at < bytes.size()) {
-        size_t next = at;
-        while (next + 6 <= bytes.size() && std::memcmp(bytes.data() + next, marker, 6) != 0) ++next;
-        if (next + 6 > bytes.size()) next = bytes.size();
-        const size_t n = out.size();
-        out.push_back({n < names.size() ? names[n] : "after the last section",
-                       std::vector<uint8_t>(bytes.begin() + long(at), bytes.begin() + long(next))});
-        at = next + 6;
-    }
-    return true;
-}
-
-int diff_saved_games(const std::string& a, const std::string& b) {
-    std::vector<BodySection> sa, sb;
-    std::string error;
-    if (!read_saved_sections(a, sa, error)) {
-        std::fprintf(stderr, "zmsim: %s: %s\n", a.c_str(), error.c_str());
-        return 254;
-    }
-    if (!read_saved_sections(b, sb, error)) {
-        std::fprintf(stderr, "zmsim: %s: %s\n", b.c_str(), error.c_str());
-        return 254;
-    }
-    leave_out_real_time(sa);
-    leave_out_real_time(sb);
-    for (size_t i = 0; i < std::max(sa.size(), sb.size()); ++i) {
-        if (i >= sa.size() || i >= sb.size()) {
-            std::printf("section %zu: only in %s\n", i + 1, (i >= sa.size() ? b : a).c_str());
-            return 1;
-        }
+    stop_engine();
+    const std::vector<BodySection>&sa = sections[0], &sb = sections[1];
+    for (size_t i = 0; i < sa.size() && i < sb.size(); ++i) {
         if (sa[i].bytes == sb[i].bytes) continue;
         size_t at = 0;
         while (at < sa[i].bytes.size() && at < sb[i].bytes.size() && sa[i].bytes[at] == sb[i].bytes[at]) ++at;

@@ -25,10 +25,8 @@ uint64_t body_digest(std::vector<BodySection> sections);
 // 0 done; 254 when the data or the saved game could not be read.
 int run_sim(const SimOptions& options);
 
-// Splits a saved game (packed or not) into its body sections; false with a
-// reason when the file is not a saved game.
-bool read_saved_sections(const std::string& path, std::vector<BodySection>& out, std::string& error);
-
-// 0 when both bodies are the same, 1 when they differ (the first differing
-// section is named on stdout), 254 when one cannot be read.
-int diff_saved_games(const std::string& a, const std::string& b);
+// Loads both saved games of `options.diff` as --load does, each through the
+// loader's checks, and compares the body sections each then writes: 0 the
+// same, 1 different (the first differing section is named on stdout), 254
+// when the data or one of the games cannot be read.
+int diff_saved_games(const SimOptions& options);

@@ -14,8 +14,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zmsim: %s\n%s", error.c_str(), sim_usage);
         return 2;
     }
-    if (!options.diff[0].empty()) return diff_saved_games(options.diff[0], options.diff[1]);
+    if (options.help) {
+        std::fputs(sim_usage, stdout);
+        return 0;
+    }
     // A fatal report (a missing or damaged data file) ends the run with 254.
     err.set_exit_hook([](const char*) { std::fflush(nullptr); });
-    return run_sim(options);
+    return options.diff[0].empty() ? run_sim(options) : diff_saved_games(options);
 }

@@ -264,12 +264,15 @@ void GameClock::write(uint8_t out[record_size]) {
     *w.p = running;
 }
 
+bool GameClock::is_valid_time(int32_t today, float minute) {
+    return minute >= 0.0f && minute <= minutes_per_day && today >= Date::first_day && today <= Date::last_day;
+}
+
 bool GameClock::read(const uint8_t in[record_size]) {
     GameClock c;
     c.read_fields(in);
-    const bool valid = c.minute >= 0.0f && c.minute <= minutes_per_day && c.today >= Date::first_day &&
-                       c.today <= Date::last_day && c.month >= 1 && c.month <= 12 && c.day >= 1 &&
-                       c.day <= 30;
+    const bool valid =
+        is_valid_time(c.today, c.minute) && c.month >= 1 && c.month <= 12 && c.day >= 1 && c.day <= 30;
     if (!valid) return false;
     *this = c;
     // A game loaded into a program that has begun none has not read the

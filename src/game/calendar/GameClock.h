@@ -61,6 +61,9 @@ class GameClock {
     // refused (false) and changes nothing.
     void write(uint8_t out[record_size]);
     bool read(const uint8_t in[record_size]);
+    // Whether a day number and a minute of the day are a time the clock can
+    // hold: a day of the calendar and a minute from 0 to 1440, not a NaN.
+    static bool is_valid_time(int32_t today, float minute);
 
     int32_t start_day = 0;
     int32_t start_year = 0;

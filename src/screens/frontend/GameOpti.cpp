@@ -11,6 +11,7 @@
 #include "engine/texture/TextureArray.h"
 #include "game/GameInterface.h"
 #include "game/Tutorial.h"
+#include "game/calendar/GameClock.h"
 #include "screens/frontend/FrontEnd.h"
 #include "screens/ingame/InGame.h"
 #include "shell/input/Mouse.h"
@@ -92,6 +93,10 @@ int GameOpti::step_for_draw_distance(int value) {
 }
 
 void GameOpti::format_time_of_day(float minute, char* out, int out_size) {
+    if (out_size <= 0) return;
+    // A damaged header's minute (a NaN, -90, 1e30) shows no time.
+    out[0] = 0;
+    if (!(minute >= 0.0f && minute <= GameClock::minutes_per_day)) return;
     const int m = int(minute);
     const int h = m / 60;
     int hour = h;

@@ -64,7 +64,8 @@ class GameOpti : public Screen {
     // The draw distance of a slider step (0-9) and the step of a distance.
     static int16_t draw_distance_for_step(int step);
     static int step_for_draw_distance(int value);
-    // "hh:mm" and the AM/PM text of a minute of the day.
+    // "hh:mm" and the AM/PM text of a minute of the day; empty for a minute
+    // that is not a number or lies outside 0 to 1440.
     static void format_time_of_day(float minute, char* out, int out_size);
 
     // The window's origin as it is now: centred over the title menu, else (8, 32).

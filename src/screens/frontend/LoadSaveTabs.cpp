@@ -373,10 +373,11 @@ void GameOpti::draw_game_info(GameFile& g, uint8_t layer) {
     const char* kind =
         h.scenario != 0 ? txt_gameop.gameop_gmoptiin_40(h.scenario) : txt_gameop.gameop_gmoptiin_41();
     f.draw_text_vcentered(x + 36, y + 246, y + 262, kind, white(), x + 188);
-    const std::string day = DateText::date_str(h.day, 1, 0);
+    // A damaged header's game time shows neither day nor time.
+    const std::string day = h.has_game_time() ? DateText::date_str(h.day, 1, 0) : "";
     f.draw_text_vcentered(x + 36, y + 270, y + 286, day.c_str(), white(), x + 188);
-    char time[32];
-    format_time_of_day(h.minute, time, sizeof time);
+    char time[32] = "";
+    if (h.has_game_time()) format_time_of_day(h.minute, time, sizeof time);
     f.draw_text_vcentered(x + 36 + f.get_text_width(day.c_str()) + 10, y + 270, y + 286, time, white(),
                           x + 188);
     f.draw_text_vcentered(x + 36, y + 294, y + 310, bare_name(g.name), white(), x + 188);
