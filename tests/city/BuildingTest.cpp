@@ -155,7 +155,7 @@ TEST_F(BuildingTest, FadeStepByFrameTimeSpeedAndPeriod) {
         {house_1x1, 20, 2, {0, 5, 10}},  // 20 x 0.255 x 2 x 0.5 = 5.1
         {house_1x1, 40, 1, {0, 5, 10}},
         {house_1x1, 3, 1, {0, 0, 0}},           // steps below 1 truncate to nothing
-        {hold_2x2, 20, 1, {0, 0, 0}},           // a period of 1 holds the level
+        {hold_2x2, 20, 1, {2, 4, 6}},           // a period of 1 steps from the first frame
         {no_fade_2x2, 20, 1, {255, 255, 255}},  // a period of 0 ends at once
     };
     for (const auto& c : cases) {
@@ -164,6 +164,20 @@ TEST_F(BuildingTest, FadeStepByFrameTimeSpeedAndPeriod) {
             << "type " << c.type << " " << c.frame_ms << " ms speed " << c.speed;
         occupier_array.remove(b->id);
     }
+}
+
+TEST_F(BuildingTest, APeriodOfOneFadesInAndItsCounterStaysSmall) {
+    Building* b = add_building(1, 1, 0, hold_2x2, 1);
+    const std::vector<int> levels = fade_levels(*b, 300, 20.0f, 1);
+    EXPECT_EQ(levels[126], 254);
+    EXPECT_EQ(levels[127], 255) << "shown after 128 frames";
+    b->fade_level = 0;
+    for (int i = 0; i < 300; ++i) {
+        b->step_fade(1.0f, 1, false);  // steps of 0: the level stays, the counter must not run on
+        ASSERT_GE(b->fade_counter, 0);
+        ASSERT_LE(b->fade_counter, 1);
+    }
+    occupier_array.remove(b->id);
 }
 
 TEST_F(BuildingTest, UpdateFadeTakesTheSystemsFrameTimeAndSpeed) {

@@ -100,7 +100,7 @@ inline writers::Bytes building_table(const std::vector<BuildingType>& types) {
 
 // Market 8000 (share_13 80 of 10000); share_10 to share_12 30, 20, 50; 60 %
 // general and 40 % per kind.
-inline const CityValues town = {{1, 2, 3, 4, 5, 6, 7, 8, 9, 30, 20, 50, 80}, 10000, 60, 40};
+inline const CityValues town = {{1, 2, 3, 4, 5, 6, 7, 8, 9, 30, 20, 50, 80}, 10000, 60, 40, ""};
 
 inline const std::string parameters =
     "{CITY}\n[RENTINX]10\n{MOUSELIM}\n[scoffset]0/512\n"

@@ -223,7 +223,9 @@ void Building::step_fade(float frame_ms, int speed, bool front_end_shown) {
     const float f = speed < 1 ? 1.0f : float(speed);
     const int16_t step = int16_t(frame_ms * 0.255f * f * 0.5f);
     int level = 0;
-    if (fade_counter % period != 0) {
+    // A period of 1 steps every frame: its counter never leaves 0 modulo 1,
+    // which would hold the building unseen and let the counter run on.
+    if (period == 1 || fade_counter % period != 0) {
         level = fade_level + step;
         fade_counter = 0;
     }
