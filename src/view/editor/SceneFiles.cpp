@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "city/decor/Decor.h"
@@ -66,9 +67,16 @@ class ScriptText {
         out.append(buffer, r.ptr);
         return *this;
     }
+    // The script language has no escape: a text holding a double quote is
+    // kept out, and the first such text is remembered.
     ScriptText& quoted(const char* text) {
+        const char* shown = text ? text : "";
+        if (std::strchr(shown, '"')) {
+            if (unquotable.empty()) unquotable = shown;
+            shown = "";
+        }
         out += '"';
-        out += text ? text : "";
+        out += shown;
         out += '"';
         return *this;
     }
@@ -83,6 +91,7 @@ class ScriptText {
     ScriptText& end_line() { return *this << "\r\n"; }
 
     std::string out;
+    std::string unquotable;
 };
 
 // Names of table records; empty for a record the table does not hold.
@@ -309,25 +318,29 @@ bool choose_script_file(const char* title, std::string& name) {
 
 }  // namespace
 
-std::string scene_script_text(Place& place) {
+std::string scene_script_text(Place& place, std::string* unquotable) {
     ScriptText t;
+    const auto done = [&] {
+        if (unquotable) *unquotable = t.unquotable;
+        return t.out;
+    };
     t << "\"Script\"\r\n{\r\n\tinit\r\n\t{\r\n";
     write_sets(place, t);
     t.end_line();
     write_items(place, t);
     t.end_line();
-    if (!write_units(place, t)) return t.out;
+    if (!write_units(place, t)) return done();
     t.end_line();
-    if (!write_lights(place, t)) return t.out;
+    if (!write_lights(place, t)) return done();
     t.end_line();
     write_decorations(place, t);
     t.end_line();
-    if (!write_curves(place, t)) return t.out;
+    if (!write_curves(place, t)) return done();
     t.end_line();
     write_areas(place, t);
     t.end_line();
     t << "\t}\r\n}\r\n";
-    return t.out;
+    return done();
 }
 
 std::string camera_line_text(const CameraSetting& setting) {
@@ -363,7 +376,14 @@ void save_scene_script(EditMenuItem*) {
     make_rpg_folder();
     std::string name;
     if (!choose_script_file("(^_^) Save Scene (^_^)", name)) return;
-    const std::string text = scene_script_text(*place);
+    std::string unquotable;
+    const std::string text = scene_script_text(*place, &unquotable);
+    if (!unquotable.empty()) {
+        const std::string message =
+            "The scene is not saved: a script cannot hold the double quote in \"" + unquotable + "\".";
+        place_edit_menu.message(message.c_str());
+        return;
+    }
     write_editor_file(name, text.data(), text.size());
 }
 

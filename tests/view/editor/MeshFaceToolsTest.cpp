@@ -191,7 +191,9 @@ TEST_F(MeshFaceToolsTest, CtrlTogglesTheClickedFaceAndAltSplitsOutItsTile) {
     click(Mouse::mod_left_ctrl);
     EXPECT_EQ(view.edit_mesh->get_face(front)->selected, 1);
     for (int16_t n = 1; n <= 4; ++n)
-        if (n != front) EXPECT_EQ(view.edit_mesh->get_face(n)->selected, 0) << n;
+        if (n != front) {
+            EXPECT_EQ(view.edit_mesh->get_face(n)->selected, 0) << n;
+        }
     click(Mouse::mod_left_ctrl | Mouse::mod_left_shift);
     EXPECT_EQ(view.edit_mesh->get_face(front)->selected, 1) << "Ctrl with Shift toggles nothing";
     click(Mouse::mod_right_ctrl);

@@ -137,6 +137,29 @@ TEST_F(SceneFiles, CharactersWithTheirCellFacingScriptAndName) {
               "\t\tFUNC(\"add_unit\", \"\", \"\", \"\", 9, 3, 0, \"\", \"\")\r\n");
 }
 
+// The script language has no escape: a name holding a double quote is
+// written empty and named, and the editor saves no scene with it.
+TEST_F(SceneFiles, ANameHoldingADoubleQuoteIsNotWrittenIntoTheScript) {
+    UnitLook look;
+    const int16_t guide = place->add_unit(13, 5, 7, look, 0, 0);
+    ASSERT_TRUE(guide);
+    unit_array.get(guide)->as_player()->set_name("Guido \"the Guide\"");
+    std::string unquotable;
+    EXPECT_EQ(section(scene_script_text(*place, &unquotable), 2),
+              "\t\tFUNC(\"add_unit\", \"\", \"\", \"\", 5, 7, 0, \"\", \"\")\r\n");
+    EXPECT_EQ(unquotable, "Guido \"the Guide\"");
+    place->create_scene();
+    choose("SCRIPT/RPG/Quoted.TXT");
+    save_scene_script(nullptr);
+    EXPECT_FALSE(scene_test::file_exists("SCRIPT/RPG/Quoted.TXT"));
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_NE(host.messages[0].find("Guido \"the Guide\""), std::string::npos) << host.messages[0];
+    unit_array.get(guide)->as_player()->set_name("Guido");
+    choose("SCRIPT/RPG/Quoted.TXT");
+    save_scene_script(nullptr);
+    EXPECT_TRUE(scene_test::file_exists("SCRIPT/RPG/Quoted.TXT")) << "saved once the name is plain";
+}
+
 // Lights, decorations and curves from the last to the first; the areas
 // optimised, each area's rectangles from the last.
 TEST_F(SceneFiles, LightsDecorationsCurvesAndAreas) {
