@@ -5,7 +5,10 @@
 #include "game/tables/CameraConstants.h"
 #include "screens/design/Design.h"
 #include "screens/food/Food.h"
+#include "screens/frontend/GameOpti.h"
+#include "screens/ingame/InGame.h"
 #include "screens/report/Report.h"
+#include "screens/staff/Staff.h"
 #include "shell/input/Mouse.h"
 #include "shell/window/Settings.h"
 #include "system/Sys.h"
@@ -129,8 +132,21 @@ void BaseView::process_mouse_rotate() {
     move_camera_step(s, v.move_time, v.decel_part);
 }
 
+// The screens whose lists the wheel scrolls keep it from the camera.
 bool BaseView::is_wheel_free() const {
-    // The panels with wheel-scrolled lists come with their screens.
-    return !report_panel.is_shown() && !buy_ingredients_panel.is_shown() &&
-           !upgrade_exterior_panel.is_shown();
+    if (report_panel.is_shown()) return false;
+    if (chef_panel.get_flag() && chef_panel.page == 1) return false;
+    if (recipe_menu_interface.get_flag() && recipe_menu_interface.dropdown_open) return false;
+    if (game_option_menu.is_shown() && (game_option_menu.get_tab() == GameOpti::tab_load ||
+                                        game_option_menu.get_tab() == GameOpti::tab_save))
+        return false;
+    if (buy_ingredients_panel.is_shown() || upgrade_exterior_panel.is_shown()) return false;
+    const int32_t h = settings.screen_height;
+    if (restaurant_panel.is_shown() && restaurant_panel.page == 0 &&
+        mouse.in_area(8, 32, 248, h - 1 - RestPane::list_bottom_margin))
+        return false;
+    if (customer_panel.get_flag() && customer_panel.view == 1 &&
+        mouse.in_area(8, 32, 240, h - CustomIn::list_bottom_margin))
+        return false;
+    return true;
 }

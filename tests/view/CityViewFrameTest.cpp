@@ -197,6 +197,58 @@ TEST_F(CityViewFrameTest, TheGamesPopUpWindowIsDrawnInLayersOneTwoAndFourAndThen
     EXPECT_EQ(popup_layers, (std::vector<int>{1, 2, 4}));
 }
 
+// The panels and the pop-up windows (by their OK buttons) of one frame, in
+// the order drawn.
+std::vector<std::pair<const void*, int>> frame_draws;
+void record_frame_panel(const Panel* p, uint8_t layer) {
+    frame_draws.emplace_back(p, layer);
+}
+int record_frame_popup(Button* ok, uint8_t layer) {
+    frame_draws.emplace_back(ok, layer);
+    return 1;
+}
+
+TEST_F(CityViewFrameTest, TheScreensPopUpWindowsTakeTheirPlacesInPassesBAndC) {
+    PopUpWin* const popups[] = {&food_menu_interface.popup,    &report_management_panel.popup,
+                                &offer_favor_food_panel.popup, &beverage_panel.popups[0],
+                                &beverage_panel.popups[1],     &rt_popup_window,
+                                &second_popup_window};
+    for (PopUpWin* p : popups) {
+        ASSERT_EQ(p->get_ok_button().create_rect(100, 100, 140, 120, record_frame_popup, 1, 0, 0, 1, 1), 1);
+        p->open();
+    }
+    frame_draws.clear();
+    Panel::set_draw_watcher(record_frame_panel);
+    city_view.render();
+    Panel::set_draw_watcher(nullptr);
+    for (PopUpWin* p : popups) {
+        p->close();
+        p->get_ok_button().deinit();
+    }
+    auto ok = [](PopUpWin& p) -> const void* { return &p.get_ok_button(); };
+    // Pass B for each layer, then pass C for each, then the tutorial.
+    const std::vector<const void*> pass_b = {ok(food_menu_interface.popup),
+                                             &beverage_panel,
+                                             &chef_assignment_panel,
+                                             ok(report_management_panel.popup),
+                                             ok(offer_favor_food_panel.popup),
+                                             &customer_dialog_select_chef_panel,
+                                             &game_option_menu};
+    const std::vector<const void*> pass_c = {ok(beverage_panel.popups[0]), ok(beverage_panel.popups[1]),
+                                             ok(rt_popup_window), ok(second_popup_window)};
+    std::vector<std::pair<const void*, int>> expected;
+    for (int layer : {1, 2, 4})
+        for (const void* p : pass_b) expected.emplace_back(p, layer);
+    for (int layer : {1, 2, 4})
+        for (const void* p : pass_c) expected.emplace_back(p, layer);
+    for (int layer : {1, 2, 4}) expected.emplace_back(&tutorial_panel, layer);
+    const auto after_pass_a =
+        std::find(frame_draws.begin(), frame_draws.end(), std::pair<const void*, int>(&demo_screen, 0));
+    ASSERT_NE(after_pass_a, frame_draws.end());
+    const std::vector<std::pair<const void*, int>> after(after_pass_a + 1, frame_draws.end());
+    EXPECT_EQ(after, expected);
+}
+
 TEST_F(CityViewFrameTest, TheFramesTemporaryMeshesAreDroppedAndEmptiedAfterTheFrame) {
     Scene* scene = city->scene;
     ASSERT_NE(scene, nullptr);

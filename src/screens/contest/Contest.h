@@ -10,6 +10,8 @@ class CCRegIn : public Screen {
     using Screen::Screen;
     using Screen::show;
     void show(int32_t place);
+    // Its contest list comes with the screen.
+    void draw_contest_list(uint8_t) {}
 
     int32_t place_number = 0;
     int32_t chef = 0;  // a unit number, 0 for none

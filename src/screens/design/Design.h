@@ -9,6 +9,8 @@ class UgExtIn : public Screen {
   public:
     using Screen::Screen;
     void build_rows() {}
+    // Its top layer comes with the screen.
+    void draw_top(uint8_t) {}
     uint8_t show_all = 0;
     int scroll_position = 0;
 };
@@ -23,11 +25,22 @@ class IDetaiIn : public Screen {
         item_id = item;
         show();
     }
+    // Its item list comes with the screen.
+    void draw_item_list(uint8_t) {}
     int page = 0;
     int32_t item_id = 0;
 };
 
-extern Screen interior_panel, building_resturant_rename_panel, building_resturant_building_detail_panel,
-    building_resturant_independent_panel, building_resturant_franchise_panel;
+// The building detail panel, which marks its building on the map.
+class BuilBdIn : public Screen {
+  public:
+    using Screen::Screen;
+    void clear_map_mark() { map_mark = 0; }
+    uint8_t map_mark = 0;
+};
+
+extern Screen interior_panel, building_resturant_rename_panel, building_resturant_independent_panel,
+    building_resturant_franchise_panel;
+extern BuilBdIn building_resturant_building_detail_panel;
 extern IDetaiIn item_detail_panel;
 extern UgExtIn upgrade_exterior_panel;

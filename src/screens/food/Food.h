@@ -3,8 +3,12 @@
 #include <cstdint>
 
 #include "screens/Screen.h"
+#include "ui/PopUpWin.h"
 
-// The recipe book; its flag tells it is shown.
+// The recipe book; its flag tells it is shown. Opened from the ingredient
+// purchase it shows its ingredient view, which the purchase closes with it;
+// its recipe drop-down list takes the mouse wheel while open. Its top layer
+// and ingredient view come with the screen.
 class RecipeIn : public Screen {
   public:
     using Screen::Screen;
@@ -25,8 +29,14 @@ class RecipeIn : public Screen {
         Screen::hide();
         flag = 0;
         contest_view = 0;
+        ingredient_view = 0;
+        dropdown_open = 0;
     }
+    void draw_top(uint8_t) {}
+    void render_ingredient_view() {}
     uint8_t flag = 0;
+    uint8_t ingredient_view = 0;
+    uint8_t dropdown_open = 0;
     int16_t selected_recipe = 0;
     uint8_t contest_view = 0;
     int16_t contest_recipe = 0;
@@ -49,6 +59,21 @@ class FdMenuIn : public Screen {
         flag = 0;
     }
     uint8_t flag = 0;
+    PopUpWin popup;
+};
+
+// The beverage panel and its two pop-up windows.
+class BeverIn : public Screen {
+  public:
+    using Screen::Screen;
+    PopUpWin popups[2];
+};
+
+// The offer-favourite-food dialog and its pop-up window.
+class OfferFd : public Screen {
+  public:
+    using Screen::Screen;
+    PopUpWin popup;
 };
 
 // The buy-ingredients panel, with the chef it buys for (a unit number).
@@ -67,5 +92,7 @@ class BIngreIn : public Screen {
 
 extern RecipeIn recipe_menu_interface;
 extern FdMenuIn food_menu_interface;
-extern Screen beverage_panel, supplier_panel, offer_favor_food_panel;
+extern BeverIn beverage_panel;
+extern OfferFd offer_favor_food_panel;
+extern Screen supplier_panel;
 extern BIngreIn buy_ingredients_panel;

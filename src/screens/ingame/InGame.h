@@ -3,6 +3,7 @@
 #include "screens/Screen.h"
 #include "screens/ingame/EndMonth.h"
 #include "ui/Button.h"
+#include "ui/PopUpWin.h"
 
 // The bottom bar: the game speed control and the buttons of the screens it
 // opens.
@@ -18,6 +19,7 @@ class BotBar : public Screen {
 
     int32_t saved_speed_index = 1;
     Button recipe_button, food_menu_button, chef_button;
+    PopUpWin popup;
 };
 
 // The adventure panel; a non-zero state keeps the space key from selecting
@@ -38,9 +40,11 @@ class MiniMap : public Screen {
     void on_hide() {}
 };
 
-// The restaurant panel: page 0 the city's list, 1 one restaurant.
+// The restaurant panel: page 0 the city's list, 1 one restaurant. The list
+// lies in (8, 32) to (248, screen height - 1 - list_bottom_margin).
 class RestPane : public Screen {
   public:
+    static constexpr int16_t list_bottom_margin = 72;
     using Screen::Screen;
     void refresh() {}
     void on_hide() {}
@@ -72,7 +76,15 @@ class TutorIn : public Screen {
     uint8_t minimised = 0;
 };
 
-extern Screen close_firm_panel, tips_panel, message_panel;
+// The tips window; its top layer comes with the screen.
+class TipsIn : public Screen {
+  public:
+    using Screen::Screen;
+    void draw_top(uint8_t) {}
+};
+
+extern Screen close_firm_panel, message_panel;
+extern TipsIn tips_panel;
 extern TutorIn tutorial_panel;
 extern MiniMap mini_map;
 extern RestPane restaurant_panel;

@@ -33,9 +33,18 @@ class ChefIn : public Screen {
     int16_t selected_unit = 0;
     int selected_entry = 0;
     int tab = 0;
+    // 0 status, 1 hire (its list takes the mouse wheel), 2 fire, ...
+    int page = 0;
 };
 
-using CustomIn = ChefIn;
+// The customer screen: view 1 the list of the restaurant's customers, in
+// (8, 32) to (240, screen height - list_bottom_margin), 2 one customer.
+class CustomIn : public ChefIn {
+  public:
+    static constexpr int16_t list_bottom_margin = 80;
+    using ChefIn::ChefIn;
+    int16_t view = 1;
+};
 
 // The customer dialogue screen of story scenes, with the chef the player
 // chose in it (a unit number) and the button that offers the choice. Its

@@ -26,14 +26,17 @@
 #include "game/tables/CameraConstants.h"
 #include "interior/Floor.h"
 #include "interior/rooms/RoomArray.h"
+#include "screens/contest/Contest.h"
 #include "screens/design/Design.h"
 #include "screens/food/Food.h"
 #include "screens/frontend/FrontEnd.h"
 #include "screens/ingame/InGame.h"
+#include "screens/ingame/TopBar.h"
 #include "screens/report/Report.h"
 #include "screens/staff/Staff.h"
 #include "script/DialogSystem.h"
 #include "system/Sys.h"
+#include "ui/PopUpWin.h"
 #include "ui/View2D.h"
 #include "unit/streets/CarArray.h"
 #include "view/city/DayLight.h"
@@ -225,7 +228,9 @@ void CityView::set_mode(int mode) {
 void CityView::save_clock() {
     saved_clock = game_clock;
     saved_game_time = sys.game_time;
-    saved_speed = sys.speed;
+    // The bottom bar keeps the speed step, fast-forward included.
+    bot_menu_bar.saved_speed_index =
+        sys.speed ? BotBar::find_game_speed_index(sys.speed, sys.is_fast_forward()) : 0;
     clock_saved = 1;
 }
 
@@ -234,45 +239,91 @@ bool CityView::restore_clock() {
     clock_saved = 0;
     game_clock = saved_clock;
     sys.game_time = saved_game_time;
-    sys.set_speed(saved_speed, false);
+    if (bot_menu_bar.saved_speed_index) bot_menu_bar.set_game_speed(bot_menu_bar.saved_speed_index, 0);
     return true;
 }
 
+namespace {
+
+// A hidden screen's stamp: the frame time (the images go 10 s after it).
+void hide_and_stamp(Screen& s) {
+    s.hide();
+    s.hide_time = sys.now;
+}
+
+template <class... S>
+void hide_visible(S&... screens) {
+    ((screens.is_shown() ? screens.hide() : void()), ...);
+}
+
+template <class... S>
+void hide_and_stamp_visible(S&... screens) {
+    ((screens.is_shown() ? hide_and_stamp(screens) : void()), ...);
+}
+
+}  // namespace
+
+// The steps keep their order: each later screen fills in its own step.
 void CityView::close_interfaces(bool restaurant, bool map, bool dialog) {
-    Screen* const screens[] = {
-        &recipe_menu_interface,
-        &food_menu_interface,
-        &beverage_panel,
-        &chef_assignment_panel,
-        &supplier_panel,
-        &chef_panel,
-        &customer_panel,
-        &interior_panel,
-        &close_firm_panel,
-        &tips_panel,
-        &report_panel,
-        &report_management_panel,
-        &report_list_panel,
-        &report_report_panel,
-        &report_goal_panel,
-        &building_resturant_rename_panel,
-        &building_resturant_building_detail_panel,
-        &building_resturant_independent_panel,
-        &building_resturant_franchise_panel,
-        &upgrade_exterior_panel,
-        &message_panel,
-        &item_detail_panel,
-        &adventure_panel,
-        &option_menu,
-    };
-    for (Screen* s : screens)
-        if (s->is_shown()) s->hide();
-    if (restaurant) restaurant_panel.hide();
-    if (map) mini_map.hide();
+    hide_visible(option_menu);
+    bot_menu_bar.popup.close();
+    top_menu_bar.city_list_open = top_menu_bar.restaurant_list_open = 0;
+
+    if (chef_panel.get_flag() || chef_panel.is_shown()) hide_and_stamp(chef_panel);
+    hide_visible(interior_panel);
+    if (customer_panel.get_flag() || customer_panel.is_shown()) hide_and_stamp(customer_panel);
+    if (food_menu_interface.get_flag() || food_menu_interface.is_shown()) {
+        food_menu_interface.reset_buttons();
+        food_menu_interface.hide_sub_panels();
+        hide_and_stamp(food_menu_interface);
+    }
+    // The recipe book opened from the ingredient purchase goes with it.
+    const bool recipe_shown = recipe_menu_interface.get_flag() || recipe_menu_interface.is_shown();
+    if (recipe_shown && !recipe_menu_interface.ingredient_view) {
+        recipe_menu_interface.hide();
+        recipe_menu_interface.reset();
+    }
+    hide_visible(beverage_panel, chef_assignment_panel, cook_cont_reg_panel);
+    hide_visible(game_option_menu);
+
+    if (map && mini_map.is_shown()) {
+        mini_map.hide();
+        mini_map.on_hide();
+    }
+    if (restaurant && restaurant_panel.is_shown()) {
+        restaurant_panel.hide();
+        restaurant_panel.on_hide();
+    } else if (restaurant_panel.is_shown()) {
+        restaurant_panel.page = 0;
+    }
+    if (adventure_panel.is_shown()) {
+        adventure_panel.hide();
+        adventure_panel.clear_selection();
+    }
+    // The report's pages belong to it: it goes when any of them is up.
+    if (report_panel.is_shown() || report_management_panel.is_shown() || report_list_panel.is_shown() ||
+        report_report_panel.is_shown() || report_goal_panel.is_shown())
+        report_panel.hide();
+
+    hide_and_stamp_visible(building_resturant_rename_panel, building_resturant_building_detail_panel,
+                           building_resturant_independent_panel, building_resturant_franchise_panel);
+    building_resturant_building_detail_panel.clear_map_mark();
+    hide_and_stamp_visible(upgrade_exterior_panel, message_panel, item_detail_panel);
+    cook_cont_reg_panel.hide();
+    close_firm_panel.hide();
+    tips_panel.hide();
+    offer_favor_food_panel.hide();
+
+    top_menu_bar.dropdown_shown = 0;
+    top_menu_bar.level_up_ok_button.hide();
+    rt_popup_window.close();
+    second_popup_window.close();  // the dialogue box's
+
     if (dialog) {
+        dialog_system.clear();
         customer_dialog_panel.hide();
         customer_dialog_select_chef_panel.hide();
         buy_ingredients_panel.hide();
-        dialog_system.clear();
+        if (recipe_menu_interface.ingredient_view) recipe_menu_interface.hide();
     }
 }

@@ -253,12 +253,17 @@ class CityView : public BaseView {
     // lights removed. Without force nothing unless active.
     void deactivate(bool force);
     bool is_active() const { return active != 0; }
-    // Hides every shown screen; with the flags also the restaurant panel,
-    // the mini map and the dialogue box.
+    // Closes the screens in a fixed order, stamping the hide time of those
+    // that keep one, and the bars' lists and pop-up windows; with its flag
+    // the restaurant panel (else it goes back to its list page), the mini
+    // map, and the dialogues with the ingredient purchase and the recipe
+    // book opened from it (which otherwise stays).
     void close_interfaces(bool restaurant_panel, bool mini_map, bool dialog);
 
-    // Keeps the game clock, the system object's game time and the speed while
-    // a place is shown; restore puts them back and tells whether it did.
+    // Keeps the game clock and the system object's game time while a place
+    // is shown, and the speed step in the bottom bar (0 while paused);
+    // restore puts them back, the step through the bar, and tells whether
+    // it did.
     void save_clock();
     bool restore_clock();
 
@@ -695,7 +700,6 @@ class CityView : public BaseView {
     uint8_t clock_saved = 0;
     GameClock saved_clock;
     uint32_t saved_game_time = 0;
-    int16_t saved_speed = 0;
 };
 
 extern CityView city_view;

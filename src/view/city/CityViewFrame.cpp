@@ -137,28 +137,52 @@ void render_screen_views() {
         s->render_view();
 }
 
-// Pass B: the screens that lie over the first pass (their pop-ups and top
-// layers come with the screens).
+// Pass B: the screens' top layers, lists and pop-up windows over the first
+// pass, and the screens that lie over it.
 void draw_pass_b(uint8_t layer) {
+    recipe_menu_interface.draw_top(layer);
+    food_menu_interface.popup.draw(layer);
+    beverage_panel.draw(layer);
+    chef_assignment_panel.draw(layer);
+    report_panel.draw_dropdown(layer);
+    report_management_panel.popup.draw(layer);
+    report_report_panel.draw_top(layer);
+    report_goal_panel.draw_top(layer);
+    report_list_panel.draw_top(layer);
+    upgrade_exterior_panel.draw_top(layer);
+    item_detail_panel.draw_item_list(layer);
+    cook_cont_reg_panel.draw_contest_list(layer);
     sand_box_panel.draw_arrows(layer);
+    offer_favor_food_panel.popup.draw(layer);
+    customer_dialog_select_chef_panel.draw(layer);
     sand_box_panel.draw_selection(layer);
-    for (Panel* p : std::initializer_list<Panel*>{&beverage_panel, &chef_assignment_panel,
-                                                  &customer_dialog_select_chef_panel, &game_option_menu})
-        p->draw(layer);
-    credits_screen.draw_top(layer);
-}
-
-// Pass C: the game's pop-up window and the dialogue box.
-void draw_pass_c(uint8_t layer) {
-    sand_box_panel.draw_dropdown(layer);
-    option_menu.draw_top(layer);
+    game_option_menu.draw(layer);
     win_lose_screen.draw_top(layer);
-    rt_popup_window.draw(layer);
-    dialog_system.draw(layer);
+    tips_panel.draw_top(layer);
+    credits_screen.draw_top(layer);
+    option_menu.draw_top(layer);
 }
 
-// Pass D: the tutorial over everything.
+// After pass B: the recipe book's ingredient view and the chef assignment's
+// 3D view.
+void render_late_views() {
+    recipe_menu_interface.render_ingredient_view();
+    chef_assignment_panel.render_view();
+}
+
+// Pass C: the pop-up windows and the dialogue box.
+void draw_pass_c(uint8_t layer) {
+    for (PopUpWin& p : beverage_panel.popups) p.draw(layer);
+    rt_popup_window.draw(layer);
+    second_popup_window.draw(layer);  // the dialogue box's
+    sand_box_panel.draw_dropdown(layer);
+    dialog_system.draw(layer);
+    top_menu_bar.draw_rating_list(layer);
+}
+
+// Pass D: the top bar's satisfaction box and the tutorial over everything.
 void draw_pass_d(uint8_t layer) {
+    top_menu_bar.draw_satisfaction_box(layer);
     tutorial_panel.draw(layer);
 }
 
@@ -212,6 +236,7 @@ void CityView::render() {
         city_edit_menu.draw(layer);
     }
     flush_2d();
+    render_late_views();
     for (uint8_t layer : pass_layers) draw_pass_c(layer);
     for (uint8_t layer : pass_layers) draw_pass_d(layer);
     help.draw(7);

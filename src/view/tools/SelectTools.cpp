@@ -145,6 +145,7 @@ void CityView::detect_interior_mode() {
                 if (unit->as_customer()) {
                     close_interfaces(true, true, false);
                     customer_panel.select(int16_t(unit->unit_number), staff_entry(firm, unit));
+                    customer_panel.view = 2;
                     customer_panel.load_images();
                     customer_panel.show();
                     play("I_PANEL");
