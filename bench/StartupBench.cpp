@@ -15,6 +15,7 @@
 #include "KitDataCopy.h"
 #include "RunTimes.h"
 #include "app/GameHooks.h"
+#include "app/ProgramEntry.h"
 #include "game/Game.h"
 #include "interior/placeview/PlaceView.h"
 #include "screens/frontend/FrontEnd.h"
@@ -36,7 +37,9 @@ double ms_since(std::chrono::steady_clock::time_point t0) {
 bool start_system() {
     if (!display_options.read(option_file_name)) display_options.set_defaults();
     if (!settings.read(config_file_name)) settings.set_defaults();
-    sys.set_hooks(&game_hooks);
+    // The program's hooks as ZM installs them (the scripts' built-ins among
+    // them, which the intro's first iteration runs).
+    install_program_hooks();
     sys.quit = 0;
     return sys.init(nullptr);
 }
