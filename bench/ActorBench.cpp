@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "PerBuild.h"
+#include "ScratchFolder.h"
 #include "core/memory/File.h"
 #include "engine/device/DeviceManager.h"
 #include "engine/mesh/Plane.h"
@@ -78,10 +79,10 @@ std::vector<uint8_t> body() {
 
 void queue_actors(benchmark::State& state) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / ("zm_actor_bench_" + std::to_string(::getpid()));
+    ScratchFolder dir("zm_actor_bench");
     fs::create_directories(dir / "MODEL");
     fs::path previous = fs::current_path();
-    fs::current_path(dir);
+    fs::current_path(dir.path());
     plat::forget_path_cache();
     {
         File f;
@@ -136,7 +137,6 @@ void queue_actors(benchmark::State& state) {
     device_manager.deinit();
     fs::current_path(previous);
     plat::forget_path_cache();
-    fs::remove_all(dir);
 }
 
 }  // namespace

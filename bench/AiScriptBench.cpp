@@ -18,6 +18,7 @@
 #include <tuple>
 
 #include "RunTimes.h"
+#include "ScratchFolder.h"
 #include "city/CityArray.h"
 #include "city/OccupierArray.h"
 #include "core/data/GamePlayRes.h"
@@ -104,10 +105,8 @@ BENCHMARK(load_and_apply)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("zm_ai_script_bench_" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
-    if (chdir(folder.c_str()) != 0) return 2;
+    ScratchFolder folder("zm_ai_script_bench", true);
+    if (!folder.entered()) return 2;
     set_up_world();
     benchmark::Initialize(&argc, argv);
     RunTimesReporter reporter;
@@ -126,6 +125,5 @@ int main(int argc, char** argv) {
     group_array.delete_all();
     building_res.deinit();
     game_play_res.deinit();
-    std::filesystem::remove_all(folder);
     return 0;
 }

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "RunTimes.h"
+#include "ScratchFolder.h"
 #include "city/buildings/BuildingMesh.h"
 #include "city/decor/DecorRes.h"
 #include "core/memory/File.h"
@@ -27,8 +29,6 @@ constexpr double build_limit_ms = 5.0;
 constexpr double tick_limit_ms = 0.1;
 constexpr int face_count = 500;
 constexpr int info_count = 2000;
-
-double build_us = 0, scan_us = 0;
 
 std::vector<writers::BdmFace> facade() {
     std::vector<writers::BdmFace> faces;
@@ -75,29 +75,12 @@ void unloading_scan_2000(benchmark::State& state) {
 BENCHMARK(build_500_faces)->Unit(benchmark::kMillisecond);
 BENCHMARK(unloading_scan_2000)->Unit(benchmark::kMicrosecond);
 
-class Reporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            if (r.error_occurred) continue;
-            const double us =
-                r.GetAdjustedRealTime() * (r.time_unit == benchmark::kMillisecond ? 1000.0 : 1.0);
-            if (r.benchmark_name().find("build") != std::string::npos)
-                build_us = us;
-            else
-                scan_us = us;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("zm_building_mesh_bench_" + std::to_string(getpid()));
+    ScratchFolder folder("zm_building_mesh_bench", true);
     std::filesystem::create_directories(folder / "MODEL/EXTERIOR/DECOR");
-    if (chdir(folder.c_str()) != 0) return 2;
+    if (!folder.entered()) return 2;
     {
         const auto bytes = writers::make_bdm(3, facade());
         FILE* f = std::fopen("FACADE.BDM", "wb");
@@ -112,8 +95,10 @@ int main(int argc, char** argv) {
         if (DecorInfo* info = decor_info_array.get_info(name.c_str(), "", 0)) info->model = new ActorDef();
     }
     benchmark::Initialize(&argc, argv);
-    Reporter reporter;
+    RunTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double build_us = reporter.time_us("build_500_faces"),
+                 scan_us = reporter.time_us("unloading_scan_2000");
     std::printf(
         "building mesh build, %d faces: %.3f ms beside the %.0f ms limit of one model load = %.1f %% of it\n",
         face_count, build_us / 1000.0, build_limit_ms, 100.0 * build_us / 1000.0 / build_limit_ms);
@@ -123,6 +108,5 @@ int main(int argc, char** argv) {
         "%.1f %% of it\n",
         info_count, scan_us / 1000.0, tick_limit_ms, 100.0 * scan_us / 1000.0 / tick_limit_ms);
     decor_info_array.deinit();
-    std::filesystem::remove_all(folder);
     return 0;
 }

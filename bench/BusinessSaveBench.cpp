@@ -134,7 +134,7 @@ BENCHMARK(load_business)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     return run_section_benchmarks(
-        argc, argv, "zm_business_bench_", limit_ms,
+        argc, argv, "zm_business_bench", limit_ms,
         {
             {"save_business", "saving 60 menus of 40 dishes, 2,000 orders, two companies and ten franchises"},
             {"load_business", "loading them into the emptied arrays"},

@@ -7,9 +7,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
+#include <string>
 #include <vector>
 
+#include "RunTimes.h"
 #include "core/data/Database.h"
 #include "game/tables/CachedModel.h"
 #include "game/tables/ResTable.h"
@@ -77,22 +78,18 @@ void process_step(benchmark::State& state) {
 }
 BENCHMARK(process_step)->Arg(5)->Arg(10)->Arg(25)->Arg(record_count)->Unit(benchmark::kMicrosecond);
 
-class ShareReporter : public benchmark::ConsoleReporter {
+class ShareReporter : public RunTimesReporter {
   public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& run : runs) shares[run.benchmark_name()] = run.GetAdjustedRealTime();  // in us
-    }
     void Finalize() override {
-        ConsoleReporter::Finalize();
-        for (const auto& [name, us] : shares)
+        RunTimesReporter::Finalize();
+        for (const std::string& name : names()) {
+            const double us = time_us(name);
             std::printf(
-                "%s over %d records: %.3f us = %.5f%% of a %.0f ms frame (share = step time / frame)\n",
-                name.c_str(), record_count, us, 100.0 * us / (frame_ms * 1000.0), frame_ms);
+                "%s over %d records: %.3f us = %.5f%% of a %.0f ms frame (share = step time / frame)%s\n",
+                name.c_str(), record_count, us, 100.0 * us / (frame_ms * 1000.0), frame_ms,
+                runs_note(name).c_str());
+        }
     }
-
-  private:
-    std::map<std::string, double> shares;
 };
 
 }  // namespace

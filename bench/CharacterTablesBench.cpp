@@ -12,10 +12,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "RunTimes.h"
+#include "ScratchFolder.h"
 #include "core/data/GameSet.h"
 #include "engine/mesh/Plane.h"
 #include "engine/model/ActorDef.h"
@@ -72,13 +73,11 @@ writers::Bytes animate(int n, bool linked, const std::string& dir) {
 }
 
 struct Folder {
-    std::string dir;
+    ScratchFolder scratch{"zm_chartables_bench", true};
+    std::string dir = scratch.string();
     Folder() {
-        char name[] = "/tmp/zm_chartables_bench_XXXXXX";
-        dir = mkdtemp(name);
-        if (chdir(dir.c_str()) != 0) std::abort();
+        if (!scratch.entered()) std::abort();
     }
-    ~Folder() { std::filesystem::remove_all(dir); }
     void open_set(const std::vector<writers::ArchiveEntry>& tables) const {
         writers::save(dir + "/RESOURCE/STD.SET", writers::make_data_set("STD", "bench", tables));
         game_set.deinit();
@@ -170,22 +169,17 @@ void find_animation(benchmark::State& state) {
 }
 BENCHMARK(find_animation)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
-class ShareReporter : public benchmark::ConsoleReporter {
+class ShareReporter : public RunTimesReporter {
   public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& run : runs)
-            shares[run.benchmark_name() + " " + run.report_label] = run.GetAdjustedRealTime();
-    }
     void Finalize() override {
-        ConsoleReporter::Finalize();
-        for (const auto& [name, us] : shares)
-            std::printf("%s: %.3f us = %.4f%% of a %.0f ms frame (share = time of one call / frame)\n",
-                        name.c_str(), us, 100.0 * us / (frame_ms * 1000.0), frame_ms);
+        RunTimesReporter::Finalize();
+        for (const std::string& name : names()) {
+            const double us = time_us(name);
+            std::printf("%s %s: %.3f us = %.4f%% of a %.0f ms frame (share = time of one call / frame)%s\n",
+                        name.c_str(), label(name).c_str(), us, 100.0 * us / (frame_ms * 1000.0), frame_ms,
+                        runs_note(name).c_str());
+        }
     }
-
-  private:
-    std::map<std::string, double> shares;
 };
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "RunTimes.h"
+#include "ScratchFolder.h"
 #include "city/City.h"
 #include "city/CityArray.h"
 #include "city/OccupierArray.h"
@@ -35,10 +36,9 @@ constexpr int side = 1025, road_city = 128;
 
 // A scratch folder holding the bitmap, the current folder while it lives.
 struct Folder {
-    std::string path, previous;
+    ScratchFolder scratch{"zm_city_commands"};
+    std::string path = scratch.string(), previous;
     Folder() {
-        char name[] = "/tmp/zm_city_commands_XXXXXX";
-        path = mkdtemp(name) ? name : "/tmp";
         char here[4096];
         previous = getcwd(here, sizeof here) ? here : "/";
         std::vector<uint8_t> values(size_t(side) * side);
@@ -50,11 +50,7 @@ struct Folder {
         }
         [[maybe_unused]] const int moved = chdir(path.c_str());
     }
-    ~Folder() {
-        std::remove((path + "/HILL.BMP").c_str());
-        [[maybe_unused]] const int back = chdir(previous.c_str());
-        rmdir(path.c_str());
-    }
+    ~Folder() { [[maybe_unused]] const int back = chdir(previous.c_str()); }
 };
 
 void terrain_from_bitmap_1025(benchmark::State& state) {

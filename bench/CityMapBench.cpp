@@ -13,20 +13,21 @@
 #include <string>
 #include <vector>
 
+#include "RunTimes.h"
+#include "ScratchFolder.h"
 #include "city/City.h"
 #include "city/CityArray.h"
 #include "city/CityBoxArray.h"
-#include "city/mapfile/CityFile.h"
+#include "city/OccupierArray.h"
 #include "city/decor/DecorArray.h"
 #include "city/decor/DecorRes.h"
-#include "city/OccupierArray.h"
+#include "city/mapfile/CityFile.h"
 #include "city/roads/RoadRes.h"
 #include "city/scenery/StreetLightArray.h"
 #include "city/scenery/WaterArray.h"
 #include "core/memory/File.h"
 #include "screens/frontend/FrontEnd.h"
 #include "writers/BdmWriter.h"
-#include "RunTimes.h"
 
 namespace {
 
@@ -136,11 +137,10 @@ BENCHMARK(plain_write)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("zm_city_map_bench_" + std::to_string(getpid()));
+    ScratchFolder folder("zm_city_map_bench", true);
+    if (!folder.entered()) return 2;
     std::filesystem::create_directories(folder / "MODEL/EXTERIOR/DECOR");
     std::filesystem::create_directories(folder / "CITY");
-    if (chdir(folder.c_str()) != 0) return 2;
     // Models without faces: each decoration gets its actor, no texture loads.
     const std::vector<uint8_t> model = writers::make_bdm(3, {});
     for (int i = 0; i < 20; ++i)
@@ -170,6 +170,5 @@ int main(int argc, char** argv) {
     clear_city();
     decor_info_array.deinit();
     road_res.deinit();
-    std::filesystem::remove_all(folder);
     return 0;
 }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "RunTimes.h"
+#include "ScratchFolder.h"
 #include "city/City.h"
 #include "city/CityArray.h"
 #include "city/OccupierArray.h"
@@ -72,10 +73,8 @@ BENCHMARK(build_city_meshes_128)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("zm_city_mesh_bench_" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
-    if (chdir(folder.c_str()) != 0) return 2;
+    ScratchFolder folder("zm_city_mesh_bench", true);
+    if (!folder.entered()) return 2;
     set_up_city();
     benchmark::Initialize(&argc, argv);
     RunTimesReporter reporter;
@@ -90,6 +89,5 @@ int main(int argc, char** argv) {
     occupier_array.deinit();
     road_res.deinit();
     land_tex_res.deinit();
-    std::filesystem::remove_all(folder);
     return 0;
 }

@@ -104,7 +104,7 @@ BENCHMARK(load_cities)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     return run_section_benchmarks(
-        argc, argv, "zm_city_save_bench_", limit_ms,
+        argc, argv, "zm_city_save_bench", limit_ms,
         {
             {"save_cities",
              "saving four 100 x 100 cities, 60 restaurants, 2,000 roads, 500 decorations, 200 lamps"},

@@ -1,6 +1,7 @@
 // Every record of a 100,000-record table, read in cached mode (from the
 // file) and in memory mode (from an image), in records/s, beside the time of
 // a plain read of the same file's bytes.
+#include "ScratchFolder.h"
 #include "core/data/Database.h"
 #include "core/memory/File.h"
 #include "writers/DataWriters.h"
@@ -25,9 +26,8 @@ const std::string& table_path() {
         for (int i = 0; i < records; ++i)
             w.row({"item " + std::to_string(i), std::to_string(i % 1000) + ".25", std::to_string(i % 77),
                    "note"});
-        std::string p =
-            (std::filesystem::temp_directory_path() / ("zm-dbfbench-" + std::to_string(getpid()) + ".dbf"))
-                .string();
+        static const ScratchFolder folder("zm-dbfbench");
+        std::string p = (folder / "TABLE.DBF").string();
         writers::save(p, w.bytes());
         return p;
     }();
@@ -127,6 +127,5 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     print_comparison();
-    std::filesystem::remove(table_path());
     return 0;
 }

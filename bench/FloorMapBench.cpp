@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "RunTimes.h"
+#include "ScratchFolder.h"
 #include "core/memory/File.h"
 #include "interior/Place.h"
 
@@ -19,7 +20,8 @@ namespace {
 constexpr int side = 150;
 
 std::string scratch_name() {
-    return "/tmp/zm_floor_map_bench_" + std::to_string(getpid()) + ".flm";
+    static const ScratchFolder folder("zm_floor_map_bench");
+    return (folder / "FLOOR.FLM").string();
 }
 
 struct MapPlace {

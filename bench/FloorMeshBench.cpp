@@ -13,6 +13,7 @@
 #include <string>
 
 #include "RunTimes.h"
+#include "ScratchFolder.h"
 #include "city/City.h"
 #include "city/CityArray.h"
 #include "core/data/GameSet.h"
@@ -41,13 +42,13 @@ writers::Bytes surfaces(const char* a, const char* b) {
 }
 
 struct Storey {
-    std::filesystem::path root;
+    ScratchFolder scratch{"zm_bench_floor_mesh"};
+    const std::filesystem::path& root = scratch.path();
     CityView view;
     Floor* floor = nullptr;
     Scene* scene = nullptr;
 
     Storey() {
-        root = std::filesystem::temp_directory_path() / ("zm_bench_floor_mesh_" + std::to_string(getpid()));
         std::filesystem::create_directories(root / "RESOURCE");
         std::filesystem::current_path(root);
         plat::forget_path_cache();
@@ -93,8 +94,6 @@ struct Storey {
         floor_texture_res.deinit();
         wall_texture_res.deinit();
         game_set.deinit();
-        std::filesystem::current_path(root.parent_path());
-        std::filesystem::remove_all(root);
     }
 };
 

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "Gl2DLayer.h"
+#include "ScratchFolder.h"
 #include "engine/device/DeviceManager.h"
 #include "engine/display/Vga.h"
 #include "engine/display/VgaBuf.h"
@@ -41,13 +42,14 @@ const std::string line_text =
 
 struct Layer {
     SDL_Window* window = nullptr;
-    std::filesystem::path folder, previous;
+    std::filesystem::path previous;
+    ScratchFolder scratch{"zm_fontbench"};
+    const std::filesystem::path& folder = scratch.path();
     std::string wrapped;
     bool ready = false;
 
     Layer() {
         previous = std::filesystem::current_path();
-        folder = std::filesystem::temp_directory_path() / ("zm_fontbench_" + std::to_string(getpid()));
         const writers::FontGrid& grid = writers::game_font_grids()[0];
         writers::FontTexels texels;
         if (!writers::render_font_grid(grid, "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", &texels))
@@ -72,8 +74,6 @@ struct Layer {
         font_verdana.deinit();
         bench2d::close(window);
         std::filesystem::current_path(previous);
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
     }
     void draw_lines() {
         for (int i = 0; i < lines; ++i)

@@ -5,17 +5,20 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <vector>
 
+#include "RunTimes.h"
 #include "platform/system/Clock.h"
 #include "platform/window/Window.h"
 #include "shell/window/FrameGovernor.h"
 
 namespace {
 
+constexpr int iterations = 500;
+
 void BM_GovernorPeriod(benchmark::State& state) {
     plat::init_video();
-    const int iterations = 500;
     for (auto _ : state) {
         FrameGovernor g;
         g.init(50, 50, 0, plat::ticks_ms());
@@ -41,14 +44,26 @@ void BM_GovernorPeriod(benchmark::State& state) {
         state.counters["mean_ms"] = mean;
         state.counters["jitter_ms"] = high - low;
         state.counters["goal_ms"] = 20.0;
-        std::printf(
-            "governor period over %d iterations: mean %.3f ms (goal 20 +- 0.5 ms), jitter %.3f ms "
-            "(min %.3f, max %.3f)\n",
-            iterations, mean, high - low, low, high);
+        state.counters["min_ms"] = low;
+        state.counters["max_ms"] = high;
     }
 }
 BENCHMARK(BM_GovernorPeriod)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RunTimesReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const std::string run = reporter.name_from("BM_GovernorPeriod");
+    if (!run.empty())
+        std::printf(
+            "governor period over %d iterations: mean %.3f ms (goal 20 +- 0.5 ms), jitter %.3f ms "
+            "(min %.3f, max %.3f)%s\n",
+            iterations, reporter.counter(run, "mean_ms"), reporter.counter(run, "jitter_ms"),
+            reporter.counter(run, "min_ms"), reporter.counter(run, "max_ms"),
+            reporter.runs_note(run).c_str());
+    benchmark::Shutdown();
+    return 0;
+}

@@ -3,6 +3,8 @@
 // of which half post hourly, and a new hour in every frame (the scheduler's
 // busiest case). Prints the frame's cost beside the 20 ms frame of the main
 // loop; the ratio is the share of a frame it takes (target: under 1 %).
+// Every other table and parameter comes from the sample data (ZM_SAMPLE_DATA
+// or the first argument).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -11,7 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "KitDataCopy.h"
+#include "KitTables.h"
 #include "RunTimes.h"
+#include "ScratchFolder.h"
 #include "city/CityArray.h"
 #include "city/OccupierArray.h"
 #include "core/data/GamePlayRes.h"
@@ -43,8 +48,9 @@ const char clock_parameters[] =
     "{RESTATT}\n[EOPEN]6\n[LCLOSE]26\n"
     "{BUILDING}\n[LACOCON1]1\n[LACOCON2]1\n[AVLACORG]2\n[ACLACOCO]1\n";
 
-// The definitions and their texts, written into the current folder.
-void write_tables() {
+// The definitions and their texts, written into the current folder over the
+// kit's data set.
+void write_tables(const std::string& kit) {
     std::filesystem::create_directories("RESOURCE");
     writers::DbfWriter unit;
     unit.field("CODE", 'C', 8).field("NAME", 'C', 20).field("NOTE", 'C', 40);
@@ -64,13 +70,13 @@ void write_tables() {
     }
     for (int n = 1; n <= definition_count; ++n) lines.push_back({n, "MESS", n, texts[size_t(n) - 1].c_str()});
     writers::save("RESOURCE/STD.SET",
-                  writers::make_data_set("STD", "Bench", {{"UNIT", unit.bytes()}, {"MESSAGE", w.bytes()}}));
+                  kit_tables::data_set(kit, "STD", {{"UNIT", unit.bytes()}, {"MESSAGE", w.bytes()}}));
     const std::string txr = make_txr_text("MESS", lines.data(), lines.size());
     writers::save("RESOURCE/T_MESS.TXR", writers::Bytes(txr.begin(), txr.end()));
 }
 
-void set_up_world() {
-    game_play_res.parse_text(clock_parameters, sizeof clock_parameters - 1);
+void set_up_world(const std::string& kit) {
+    kit_tables::load_parameters(kit, clock_parameters);
     Firm::load_rating_constants();
     txt_mess.load("RESOURCE\\T_MESS.TXR");
     game_set.init();
@@ -111,12 +117,12 @@ BENCHMARK(clock_and_scheduler_frame)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("zm_game_clock_bench_" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
-    if (chdir(folder.c_str()) != 0) return 2;
-    write_tables();
-    set_up_world();
+    const std::string kit = kit_data_folder(argc, argv, argv[0]);
+    if (kit.empty()) return 2;
+    ScratchFolder folder("zm_game_clock_bench", true);
+    if (!folder.entered()) return 2;
+    write_tables(kit);
+    set_up_world(kit);
     benchmark::Initialize(&argc, argv);
     RunTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -128,6 +134,5 @@ int main(int argc, char** argv) {
         restaurant_count, messages_each, definition_count, ms, frame_ms, 100.0 * ms / frame_ms);
     occupier_array.deinit();
     message_array.deinit();
-    std::filesystem::remove_all(folder);
     return 0;
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "RunTimes.h"
+#include "ScratchFolder.h"
 #include "city/CityArray.h"
 #include "city/OccupierArray.h"
 #include "city/decor/DecorArray.h"
@@ -26,9 +27,9 @@
 #include "core/data/GameSet.h"
 #include "core/memory/File.h"
 #include "core/values/Date.h"
-#include "game/calendar/GameClock.h"
 #include "firm/Firm.h"
 #include "firm/FirmArray.h"
+#include "game/calendar/GameClock.h"
 #include "interior/FloorArray.h"
 #include "interior/InteriorTables.h"
 #include "interior/items/ItemArray.h"
@@ -202,9 +203,8 @@ BENCHMARK(load_game)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    const fs::path folder = fs::temp_directory_path() / ("zm_game_save_bench_" + std::to_string(getpid()));
-    fs::create_directories(folder);
-    if (chdir(folder.c_str()) != 0) return 2;
+    ScratchFolder folder("zm_game_save_bench", true);
+    if (!folder.entered()) return 2;
     // A valid clock, as a game in play has.
     game_clock.today = Date::julian_date(2002, 3, 4);
     game_clock.day = 4;
@@ -232,6 +232,5 @@ int main(int argc, char** argv) {
     std::printf("peak memory of the process: %.1f MB before the loads, %.1f MB after them (%.1f MB more)\n",
                 peak_before_load, peak_after_load, peak_after_load - peak_before_load);
     empty_model();
-    fs::remove_all(folder);
     return 0;
 }

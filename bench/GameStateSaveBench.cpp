@@ -95,7 +95,7 @@ BENCHMARK(load_state)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     return run_section_benchmarks(
-        argc, argv, "zm_game_state_bench_", limit_ms,
+        argc, argv, "zm_game_state_bench", limit_ms,
         {
             {"save_state", "saving 10,000 messages, 300 staff rows and 500 tips"},
             {"load_state", "loading them into the emptied lists"},

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "RunTimes.h"
+#include "ScratchFolder.h"
 #include "city/CityArray.h"
 #include "city/OccupierArray.h"
 #include "core/data/GamePlayRes.h"
@@ -97,10 +98,8 @@ BENCHMARK(month_step)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("zm_goal_bench_" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
-    if (chdir(folder.c_str()) != 0) return 2;
+    ScratchFolder folder("zm_goal_bench", true);
+    if (!folder.entered()) return 2;
     write_tables();
     set_up_game();
     benchmark::Initialize(&argc, argv);
@@ -115,6 +114,5 @@ int main(int argc, char** argv) {
     end_cond_res.deinit();
     occupier_array.deinit();
     opinion_array.clear();
-    std::filesystem::remove_all(folder);
     return 0;
 }

@@ -7,6 +7,7 @@
 // come in at the door as visitors' customers. For the benchmarks of
 // restaurants with guests.
 #pragma once
+#include <string>
 #include <vector>
 
 #include "city/CityArray.h"
@@ -48,6 +49,8 @@
 #include "unit/streets/VisitorArray.h"
 #include "unit/streets/WalkerArray.h"
 #include "unit/streets/WalkerEmitterArray.h"
+#include "writers/DataWriters.h"
+#include "writers/ImageWriters.h"
 
 namespace guest_world {
 
@@ -78,8 +81,17 @@ inline bool set_up(int restaurants, std::vector<Firm*>& out) {
     firm_file_array.load();
     game_clock.init(2000, 1, 1);
     group_array.add_group(1, "You");
-    const int16_t city_id = int16_t(city_array.add_city(64, 48, 0));
-    city_array.get(city_id)->city_res_id = int16_t(city_res.find_city("PARIS"));
+    constexpr int city_width = 64, city_height = 48;
+    const int16_t city_id = int16_t(city_array.add_city(city_width, city_height, 0));
+    const int16_t paris = int16_t(city_res.find_city("PARIS"));
+    city_array.get(city_id)->city_res_id = paris;
+    // This city is larger than the kit's map of Paris, whose land-level
+    // bitmap has a pixel for each cell of that map: the copy gets one of this
+    // city's size, all plain land (level 1).
+    if (paris)
+        writers::save(std::string("CITY/") + city_res.get(paris)->name + "_LV.BMP",
+                      plat::make_bmp24(city_width, city_height,
+                                       std::vector<uint32_t>(size_t(city_width) * city_height, 0xFFFFFFFF)));
     // The building of the template's 3 x 2 footprint.
     int16_t building = 0;
     for (int32_t n = 1; n <= building_res.count() && !building; ++n)

@@ -148,7 +148,7 @@ BENCHMARK(load_interiors)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     return run_section_benchmarks(
-        argc, argv, "zm_interior_bench_", limit_ms,
+        argc, argv, "zm_interior_bench", limit_ms,
         {
             {"save_interiors", "saving 8,000 items on 120 floors of 60 restaurants"},
             {"load_interiors", "loading them into the emptied arrays"},

@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "ScratchFolder.h"
+
 extern char** environ;
 
 namespace {
@@ -62,19 +64,17 @@ const Bytes& data() {
 
 // Host files of one run, in the temporary folder.
 struct Files {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("zm-lzwbench-" + std::to_string(getpid()));
+    ScratchFolder scratch{"zm-lzwbench"};
+    const std::filesystem::path& dir = scratch.path();
     std::string in = (dir / "mixed.dat").string();   // the input
     std::string packed = in + ".lzw";                 // written by the file API
     std::string z15 = (dir / "mixed15.Z").string();   // by compress -b15
     std::string z16 = (dir / "mixed16.Z").string();   // by compress
     std::string out = (dir / "out.dat").string();     // uncompress output
     Files() {
-        std::filesystem::create_directories(dir);
         std::ofstream(in, std::ios::binary)
             .write(reinterpret_cast<const char*>(data().data()), std::streamsize(data().size()));
     }
-    ~Files() { std::filesystem::remove_all(dir); }
 };
 
 const Files& files() {

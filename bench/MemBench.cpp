@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "RunTimes.h"
@@ -32,7 +33,7 @@ void mem_add_del(benchmark::State& state) {
     void* older = mem.add(16, __FILE__, __LINE__);
     for (auto _ : state) {
         void* p = mem.add(size, __FILE__, __LINE__);
-        benchmark::DoNotOptimize(p);
+        benchmark::DoNotOptimize(std::as_const(p));
         mem.del(p, __FILE__, __LINE__);
     }
     mem.del(older, __FILE__, __LINE__);
@@ -43,11 +44,11 @@ void malloc_free(benchmark::State& state) {
     const size_t total = size + Mem::header_size + Mem::tail_size;
     // The same older piece as Mem's, so that both sides see the heap alike.
     void* older = std::malloc(16 + Mem::header_size + Mem::tail_size);
-    benchmark::DoNotOptimize(older);
+    benchmark::DoNotOptimize(std::as_const(older));
     for (auto _ : state) {
         auto* p = static_cast<uint8_t*>(std::malloc(total));
         std::memset(p + Mem::header_size, 0xEE, size);
-        benchmark::DoNotOptimize(p);
+        benchmark::DoNotOptimize(std::as_const(p));
         std::memset(p, 0xFF, total);
         benchmark::ClobberMemory();
         std::free(p);
@@ -60,7 +61,7 @@ void malloc_free_bare(benchmark::State& state) {
     for (auto _ : state) {
         void* p = std::malloc(size);
         std::memset(p, 0xEE, size);
-        benchmark::DoNotOptimize(p);
+        benchmark::DoNotOptimize(std::as_const(p));
         std::memset(p, 0xFF, size);
         benchmark::ClobberMemory();
         std::free(p);
@@ -101,8 +102,7 @@ int main(int argc, char** argv) {
     std::printf("\n%8s %12s %12s %8s %12s %8s  (ratio = Mem / malloc of the same piece, limit %.0f)\n",
                 "bytes", "Mem ns", "malloc ns", "ratio", "bare ns", "vs bare", limit);
     for (const int64_t size : sizes) {
-        const std::string arg =
-            "/" + std::to_string(size) + "/repeats:" + std::to_string(repetitions) + "_median";
+        const std::string arg = "/" + std::to_string(size) + "/repeats:" + std::to_string(repetitions);
         const double ns = reporter.time("mem_add_del" + arg), peer = reporter.time("malloc_free" + arg);
         const double bare = reporter.time("malloc_free_bare" + arg);
         if (ns <= 0 || peer <= 0 || bare <= 0) continue;

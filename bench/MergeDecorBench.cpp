@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "RunTimes.h"
+#include "ScratchFolder.h"
 #include "city/City.h"
 #include "city/CityArray.h"
 #include "city/decor/DecorArray.h"
@@ -40,10 +41,9 @@ constexpr const char* merged_name = "MODEL\\EXTERIOR\\DECOR\\0000000s.SMO";
 
 // A scratch game folder with an empty model file, current while it lives.
 struct Folder {
-    std::string path, previous;
+    ScratchFolder scratch{"zm_merge_decor"};
+    std::string path = scratch.string(), previous;
     Folder() {
-        char name[] = "/tmp/zm_merge_decor_XXXXXX";
-        path = mkdtemp(name) ? name : "/tmp";
         char here[4096];
         previous = getcwd(here, sizeof here) ? here : "/";
         std::filesystem::create_directories(path + "/MODEL/EXTERIOR/DECOR");
@@ -53,8 +53,6 @@ struct Folder {
     }
     ~Folder() {
         [[maybe_unused]] const int back = chdir(previous.c_str());
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
         plat::forget_path_cache();
     }
 };

@@ -9,10 +9,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "RunTimes.h"
+#include "ScratchFolder.h"
 #include "core/memory/File.h"
 #include "engine/mesh/Plane.h"
 #include "engine/model/Skin.h"
@@ -22,9 +23,9 @@
 namespace {
 
 std::string folder() {
+    static ScratchFolder scratch("zm_stream_bench");
     static std::string dir = [] {
-        auto d = std::filesystem::temp_directory_path() / ("zm_stream_bench_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(d);
+        const std::filesystem::path& d = scratch.path();
         auto put = [&](const char* name, const std::vector<uint8_t>& b) {
             std::ofstream(d / name, std::ios::binary)
                 .write(reinterpret_cast<const char*>(b.data()), long(b.size()));
@@ -69,28 +70,21 @@ void read_plain_bytes(benchmark::State& state, const char* name) {
     state.SetBytesProcessed(state.iterations() * bytes);
 }
 
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public RunTimesReporter {
   public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& run : runs) {
-            auto it = run.counters.find("bytes_per_second");
-            if (it != run.counters.end()) rates[run.benchmark_name()] = it->second.value / 1e6;
-        }
-    }
     void Finalize() override {
-        ConsoleReporter::Finalize();
+        RunTimesReporter::Finalize();
         for (const char* name : {"TABLE-026.SMO", "COOK.AM1"}) {
-            double stream = rates[std::string("stream/") + name],
-                   plain = rates[std::string("plain_read/") + name];
+            const std::string stream_run = std::string("stream/") + name,
+                              plain_run = std::string("plain_read/") + name;
+            const double stream = counter(stream_run, "bytes_per_second") / 1e6,
+                         plain = counter(plain_run, "bytes_per_second") / 1e6;
             if (plain > 0)
-                std::printf("%s: stream read %.1f MB/s, plain read %.1f MB/s, ratio %.3f (stream / plain)\n",
-                            name, stream, plain, stream / plain);
+                std::printf(
+                    "%s: stream read %.1f MB/s, plain read %.1f MB/s, ratio %.3f (stream / plain)%s\n", name,
+                    stream, plain, stream / plain, runs_note(stream_run).c_str());
         }
     }
-
-  private:
-    std::map<std::string, double> rates;
 };
 
 }  // namespace
@@ -106,6 +100,5 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     texture_array.deinit();
-    std::filesystem::remove_all(folder());
     return 0;
 }

@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "RunTimes.h"
+#include "ScratchFolder.h"
+
 namespace per_build {
 
 constexpr double frame_ms = 20.0;
@@ -20,17 +23,15 @@ constexpr const char* builds[] = {"MVX_X87.DLL", "MVX_SSE.DLL", "MVX_K3D.DLL"};
 // Set in the runs of one build: the build's file name.
 constexpr const char* build_variable = "ZM_POSE_BUILD";
 
-class ShareReporter : public benchmark::ConsoleReporter {
+class ShareReporter : public RunTimesReporter {
   public:
     ShareReporter(const char* build, const char* what) : build(build), what(what) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& run : runs) {
-            // Spreads are no times.
-            if (run.aggregate_name == "stddev" || run.aggregate_name == "cv") continue;
-            double ms = run.GetAdjustedRealTime();  // the benchmark's unit is ms
-            std::printf("%s: %s in %.3f ms = %.1f%% of a %.0f ms frame (share = time / frame)\n", build, what,
-                        ms, 100.0 * ms / frame_ms, frame_ms);
+    void Finalize() override {
+        RunTimesReporter::Finalize();
+        for (const std::string& name : names()) {
+            const double ms = time_us(name) / 1000.0;
+            std::printf("%s: %s in %.3f ms = %.1f%% of a %.0f ms frame (share = time / frame)%s\n", build,
+                        what, ms, 100.0 * ms / frame_ms, frame_ms, runs_note(name).c_str());
         }
     }
 
@@ -52,8 +53,7 @@ inline int run_per_build(int argc, char** argv, const char* tag) {
     namespace fs = std::filesystem;
     int status = 0;
     for (const char* file : builds) {
-        fs::path dir = fs::temp_directory_path() / (std::string(tag) + "_" + std::to_string(::getpid()));
-        fs::create_directories(dir);
+        const ScratchFolder dir(tag);
         std::error_code ec;
         fs::copy_file(program_folder() + "/" + file, dir / "MVX_87.DLL", fs::copy_options::overwrite_existing,
                       ec);
@@ -67,7 +67,6 @@ inline int run_per_build(int argc, char** argv, const char* tag) {
         for (int i = 1; i < argc; ++i) command += std::string(" '") + argv[i] + "'";
         std::fflush(stdout);
         if (std::system(command.c_str()) != 0) status = 1;
-        fs::remove_all(dir, ec);
     }
     return status;
 }

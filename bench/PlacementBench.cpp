@@ -17,6 +17,7 @@
 #include <string>
 
 #include "RunTimes.h"
+#include "ScratchFolder.h"
 #include "core/data/GameSet.h"
 #include "core/text/TxtRes.h"
 #include "game/world/ItemSetRes.h"
@@ -50,11 +51,11 @@ writers::ItemRow row(const char* code, const char* item_class, const char* type,
 }
 
 struct Storey {
-    std::filesystem::path root;
+    ScratchFolder scratch{"zm_bench_placement"};
+    const std::filesystem::path& root = scratch.path();
     Floor* floor = nullptr;
 
     Storey() {
-        root = std::filesystem::temp_directory_path() / ("zm_bench_placement_" + std::to_string(getpid()));
         std::filesystem::create_directories(root / "RESOURCE");
         std::filesystem::current_path(root);
         plat::forget_path_cache();
@@ -124,9 +125,6 @@ struct Storey {
         item_res.deinit();
         room_res.deinit();
         game_set.deinit();
-        std::error_code ec;
-        std::filesystem::current_path(root.parent_path(), ec);
-        std::filesystem::remove_all(root, ec);
     }
 };
 

@@ -1,7 +1,7 @@
 // The sandbox on the sample data (ZM_SAMPLE_DATA, or the folder given as
-// the first argument), headless, in one process on the loaded resources:
-// the free game's start (`SandBoxP::start_game` with two cities, Paris and
-// Rome, the home city, after the in-game data were freed and made anew) beside a new game
+// the first argument; a copy of it, since the game writes into it), headless, in one process on the loaded
+// resources: the free game's start (`SandBoxP::start_game` with two cities, Paris and Rome, the home city,
+// after the in-game data were freed and made anew) beside a new game
 // (`Game::new_game` after the in-game data were freed), both timed the same
 // way; and a frame of the main loop while the set-up screen is shown (its
 // pages, owner-drawn entries and 3D preview) beside a 20 ms frame.
@@ -12,7 +12,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
+#include "KitDataCopy.h"
+#include "RunTimes.h"
 #include "app/GameHooks.h"
 #include "game/Game.h"
 #include "game/characters/CityRes.h"
@@ -142,23 +145,23 @@ BENCHMARK(setup_screen_frame)->UseManualTime()->Iterations(50)->Unit(benchmark::
 }  // namespace
 
 int main(int argc, char** argv) {
-    const char* data = argc > 1 && argv[1][0] != '-' ? argv[1] : std::getenv("ZM_SAMPLE_DATA");
-    if (!data || chdir(data) != 0) {
-        std::fprintf(stderr, "usage: bench_SandBoxBench SAMPLE_DATA_DIR (or set ZM_SAMPLE_DATA)\n");
-        return 2;
-    }
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("ALSOFT_DRIVERS", "null", 0);
-    setenv("ZM_MSGBOX", "stderr", 0);
+    KitDataCopy data(argc, argv, "bench_SandBoxBench", "zm_sand_box_bench");
+    if (!data.ready) return 2;
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RunTimesReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const std::string sandbox = reporter.name_from("sandbox_start_two_cities");
+    const double sandbox_time = reporter.time(sandbox);
+    const double new_game_time = reporter.time(reporter.name_from("new_game_beside"));
+    const double frame_time = reporter.time(reporter.name_from("setup_screen_frame"));
     std::printf(
         "sandbox start, two cities: %.1f ms beside Game::new_game's %.1f ms (ratio %.2f: the free game's "
-        "start over a new game, both after the in-game data were freed)\n",
-        sandbox_ms, new_game_ms, new_game_ms > 0 ? sandbox_ms / new_game_ms : 0.0);
+        "start over a new game, both after the in-game data were freed)%s\n",
+        sandbox_time, new_game_time, new_game_time > 0 ? sandbox_time / new_game_time : 0.0,
+        reporter.runs_note(sandbox).c_str());
     std::printf(
         "a main-loop frame with the set-up screen shown: %.2f ms beside a %.0f ms frame (%.0f%% of it)\n",
-        frame_ms, frame_limit_ms, 100.0 * frame_ms / frame_limit_ms);
+        frame_time, frame_limit_ms, 100.0 * frame_time / frame_limit_ms);
     benchmark::Shutdown();
     return 0;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "RunTimes.h"
+#include "ScratchFolder.h"
 #include "core/memory/File.h"
 #include "core/values/Date.h"
 #include "core/values/Misc.h"
@@ -120,9 +121,8 @@ BENCHMARK(expand_5mb)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    const fs::path folder = fs::temp_directory_path() / ("zm_save_bench_" + std::to_string(getpid()));
-    fs::create_directories(folder);
-    if (chdir(folder.c_str()) != 0) return 2;
+    ScratchFolder folder("zm_save_bench", true);
+    if (!folder.entered()) return 2;
     write_saves();
     benchmark::Initialize(&argc, argv);
     RunTimesReporter reporter;
@@ -142,6 +142,5 @@ int main(int argc, char** argv) {
                     limit_ms, 100.0 * ms / limit_ms);
     }
     game_file_array.deinit();
-    fs::remove_all(folder);
     return 0;
 }

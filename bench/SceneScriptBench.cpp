@@ -14,11 +14,11 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "RunTimes.h"
+#include "ScratchFolder.h"
 #include "core/data/GamePlayRes.h"
 #include "core/data/GameSet.h"
 #include "game/world/ItemSetRes.h"
@@ -62,11 +62,11 @@ int choose_scene_file(const EditorFileDialog&, std::string& chosen) {
 }
 
 struct StoryPlace {
-    std::filesystem::path root;
+    ScratchFolder scratch{"zm_bench_scene"};
+    const std::filesystem::path& root = scratch.path();
     Place* place = nullptr;
 
     StoryPlace() {
-        root = std::filesystem::temp_directory_path() / ("zm_bench_scene_" + std::to_string(getpid()));
         std::filesystem::create_directories(root / "RESOURCE");
         std::filesystem::create_directories(root / "SCRIPT/RPG");
         std::filesystem::current_path(root);
@@ -130,9 +130,6 @@ struct StoryPlace {
         item_res.deinit();
         game_set.deinit();
         game_play_res.deinit();
-        std::error_code ec;
-        std::filesystem::current_path(root.parent_path(), ec);
-        std::filesystem::remove_all(root, ec);
     }
 };
 
@@ -163,23 +160,6 @@ void plain_write(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
 }
 
-// The run times by name, real and processor.
-class SceneTimes : public RunTimesReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (!r.error_occurred) cpu[r.benchmark_name()] = r.GetAdjustedCPUTime();
-        RunTimesReporter::ReportRuns(runs);
-    }
-    double cpu_time(const std::string& name) const {
-        const auto it = cpu.find(name);
-        return it == cpu.end() ? 0 : it->second;
-    }
-
-  private:
-    std::map<std::string, double> cpu;
-};
-
 BENCHMARK(save_scene_script_300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(plain_write)->Unit(benchmark::kMicrosecond);
 
@@ -188,7 +168,7 @@ BENCHMARK(plain_write)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     story();
-    SceneTimes reporter;
+    RunTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double command = reporter.time("save_scene_script_300") / 1000.0;
     const double plain = reporter.time("plain_write") / 1000.0;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "RunTimes.h"
+#include "ScratchFolder.h"
 #include "core/memory/File.h"
 #include "save/SaveSections.h"
 
@@ -47,10 +48,8 @@ struct SectionFigure {
 template <class Fill, class Empty>
 int run_section_benchmarks(int argc, char** argv, const char* stem, double limit_ms,
                            std::initializer_list<SectionFigure> figures, Fill fill, Empty empty) {
-    namespace fs = std::filesystem;
-    const fs::path folder = fs::temp_directory_path() / (std::string(stem) + std::to_string(getpid()));
-    fs::create_directories(folder);
-    if (chdir(folder.c_str()) != 0) return 2;
+    ScratchFolder folder(stem, true);
+    if (!folder.entered()) return 2;
     fill();
     benchmark::Initialize(&argc, argv);
     RunTimesReporter reporter;
@@ -61,6 +60,5 @@ int run_section_benchmarks(int argc, char** argv, const char* stem, double limit
                     100.0 * ms / limit_ms);
     }
     empty();
-    fs::remove_all(folder);
     return 0;
 }

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "Gl2DLayer.h"
+#include "ScratchFolder.h"
 #include "city/scenery/ShadowRes.h"
 #include "core/data/GameSet.h"
 #include "engine/mesh/Plane.h"
@@ -69,13 +70,14 @@ void BM_DrawShadow(benchmark::State& state) {
 // of one record ("128x128c", the person shadow).
 struct Textured {
     SDL_Window* window = nullptr;
-    std::filesystem::path folder, previous;
+    std::filesystem::path previous;
+    ScratchFolder scratch{"zm_shadowbench"};
+    const std::filesystem::path& folder = scratch.path();
     bool ready = false;
 
     Textured() {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         previous = std::filesystem::current_path();
-        folder = std::filesystem::temp_directory_path() / ("zm_shadowbench_" + std::to_string(getpid()));
         writers::save((folder / "TEXTUREL" / "SHADOW.TGA").string(),
                       plat::make_tga(256, 128, std::vector<uint32_t>(256 * 128, 0x80000000u), true));
         writers::DbfWriter table;
@@ -100,8 +102,6 @@ struct Textured {
         game_set.deinit();
         bench2d::close(window);
         std::filesystem::current_path(previous);
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
     }
 };
 

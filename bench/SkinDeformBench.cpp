@@ -7,10 +7,10 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "RunTimes.h"
 #include "vecmath/SkinVertex.h"
 
 namespace {
@@ -94,32 +94,23 @@ void skin_deform_build(benchmark::State& state, const char* file) {
 }
 
 // Prints each build's rate and the SSE build's ratio to the x87 build.
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public RunTimesReporter {
   public:
-    RatioReporter() : ConsoleReporter(::isatty(1) ? OO_Defaults : OO_Tabular) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& run : runs) {
-            auto it = run.counters.find("vertices/s");
-            if (it != run.counters.end()) rates[run.benchmark_name()] = it->second.value;
-        }
-    }
+    RatioReporter() : RunTimesReporter(::isatty(1) ? OO_Defaults : OO_Tabular) {}
     void Finalize() override {
-        ConsoleReporter::Finalize();
+        RunTimesReporter::Finalize();
         double x87 = rate("MVX_X87.DLL"), sse = rate("MVX_SSE.DLL"), k3d = rate("MVX_K3D.DLL");
-        std::printf("skin_deform vertices/s: x87 %.3g, SSE %.3g, 3DNow! %.3g\n", x87, sse, k3d);
+        std::printf("skin_deform vertices/s: x87 %.3g, SSE %.3g, 3DNow! %.3g%s\n", x87, sse, k3d,
+                    runs_note(std::string("skin_deform/") + builds[0]).c_str());
         if (x87 > 0)
             std::printf("SSE / x87 = %.2f (goal >= 1.50: %s); 3DNow! / x87 = %.2f\n", sse / x87,
                         sse / x87 >= 1.5 ? "met" : "NOT met", k3d / x87);
     }
 
   private:
-    double rate(const std::string& build) const {
-        for (const auto& [name, value] : rates)
-            if (name.find(build) != std::string::npos) return value;
-        return 0;
+    double rate(const char* build) const {
+        return counter(std::string("skin_deform/") + build, "vertices/s");
     }
-    std::map<std::string, double> rates;
 };
 
 }  // namespace

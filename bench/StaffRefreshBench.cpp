@@ -3,6 +3,8 @@
 // wanted (15 candidates a city), a third of the candidates due for renewal
 // at each refresh. Prints its time beside the 20 ms frame of the main loop;
 // the ratio is the share of one frame the refresh takes (target: under 1).
+// Every other table and parameter comes from the sample data (ZM_SAMPLE_DATA
+// or the first argument).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -11,6 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "KitDataCopy.h"
+#include "KitTables.h"
+#include "RunTimes.h"
+#include "ScratchFolder.h"
 #include "city/CityArray.h"
 #include "city/OccupierArray.h"
 #include "core/data/GamePlayRes.h"
@@ -25,7 +31,6 @@
 #include "writers/DataWriters.h"
 #include "writers/FoodTables.h"
 #include "writers/StaffTables.h"
-#include "RunTimes.h"
 
 namespace {
 
@@ -72,8 +77,9 @@ const char parameters[] =
     "{STAFFRES}\n[SCENAEFF]10\n"
     "{BUILDING}\n[LACOCON1]1\n[LACOCON2]1\n[AVLACORG]2\n[ACLACOCO]1\n";
 
-// Five recipes of every class and type, the units, and no predefined staff.
-void write_tables() {
+// Five recipes of every class and type, the units, and no predefined staff,
+// over the kit's data set.
+void write_tables(const std::string& kit) {
     std::filesystem::create_directories("RESOURCE");
     writers::DbfWriter unit;
     unit.field("CODE", 'C', 8).field("NAME", 'C', 20).field("NOTE", 'C', 40);
@@ -90,8 +96,8 @@ void write_tables() {
                 recipes.push_back({std::string(c) + t + std::to_string(k), "Recipe", t, {c}});
     writers::save(
         "RESOURCE/STD.SET",
-        writers::make_data_set(
-            "STD", "Bench",
+        kit_tables::data_set(
+            kit, "STD",
             {{"UNIT", unit.bytes()},
              {"RECIPTYP",
               writers::code_name_table({{"T1", ""}, {"T2", ""}, {"T3", ""}, {"T4", ""}, {"T5", ""}}).bytes()},
@@ -101,8 +107,8 @@ void write_tables() {
              {"STAFF", writers::staff_table({}).bytes()}}));
 }
 
-void set_up_world() {
-    game_play_res.parse_text(parameters, sizeof parameters - 1);
+void set_up_world(const std::string& kit) {
+    kit_tables::load_parameters(kit, parameters);
     game_set.init();
     game_set.open_set(game_set.find_set("STD"));
     unit_res.init();
@@ -144,12 +150,12 @@ BENCHMARK(forced_refresh)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("zm_staff_refresh_bench_" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
-    if (chdir(folder.c_str()) != 0) return 2;
-    write_tables();
-    set_up_world();
+    const std::string kit = kit_data_folder(argc, argv, argv[0]);
+    if (kit.empty()) return 2;
+    ScratchFolder folder("zm_staff_refresh_bench", true);
+    if (!folder.entered()) return 2;
+    write_tables(kit);
+    set_up_world(kit);
     benchmark::Initialize(&argc, argv);
     RunTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -164,6 +170,5 @@ int main(int argc, char** argv) {
     recipe_res.deinit();
     unit_res.deinit();
     occupier_array.deinit();
-    std::filesystem::remove_all(folder);
     return 0;
 }

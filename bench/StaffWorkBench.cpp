@@ -175,11 +175,22 @@ void frame() {
     game_clock.minute += 0.1f;
 }
 
-int served = 0;
+// Orders served in the runs, and in every frame including the warm-up ones
+// (a run of the least time may be one frame).
+int served = 0, served_all = 0;
+
+int count_served() {
+    int n = 0;
+    for (const Restaurant& r : restaurants)
+        for (const int16_t order : r.orders)
+            n += food_order_array.get(order)->get_state() == FoodOrder::served;
+    return n;
+}
 
 void staff_frame(benchmark::State& state) {
     // Past the first searches: everyone at work.
     for (int i = 0; i < 200; ++i) {
+        served_all += count_served();
         keep_busy();
         frame();
     }
@@ -187,9 +198,9 @@ void staff_frame(benchmark::State& state) {
     served = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        for (const Restaurant& r : restaurants)
-            for (const int16_t n : r.orders)
-                served += food_order_array.get(n)->get_state() == FoodOrder::served;
+        const int now_served = count_served();
+        served += now_served;
+        served_all += now_served;
         keep_busy();
         state.ResumeTiming();
         frame();
@@ -221,7 +232,7 @@ int main(int argc, char** argv) {
         restaurant_count, waiters, porters, receptionists, served, ms, frame_ms, 100.0 * ms / frame_ms,
         target_percent);
     tear_down_world();
-    if (served == 0) {
+    if (served_all == 0) {
         std::fprintf(stderr, "no order was served: the staff are not at work\n");
         return 1;
     }

@@ -1,9 +1,9 @@
 // Start-up of the game program to its first main loop iteration on the
-// sample data (ZM_SAMPLE_DATA, or the folder given as the first argument),
-// headless; the limit is 500 ms. The game object's resource start-up (every
-// table, screen and image set of its lists) is timed on its own beside it,
-// and so is a new game (`Game::new_game`) made again and again on the loaded
-// resources, each after the last one is left, aimed at under 500 ms too.
+// sample data (ZM_SAMPLE_DATA, or the folder given as the first argument;
+// a copy of it, since the game writes into it), headless; the limit is 500 ms. The game object's resource
+// start-up (every table, screen and image set of its lists) is timed on its own beside it, and so is a new
+// game (`Game::new_game`) made again and again on the loaded resources, each after the last one is left,
+// aimed at under 500 ms too.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -12,7 +12,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "KitDataCopy.h"
+#include "RunTimes.h"
 #include "app/GameHooks.h"
+#include "app/ProgramEntry.h"
 #include "game/Game.h"
 #include "interior/placeview/PlaceView.h"
 #include "screens/frontend/FrontEnd.h"
@@ -34,7 +37,9 @@ double ms_since(std::chrono::steady_clock::time_point t0) {
 bool start_system() {
     if (!display_options.read(option_file_name)) display_options.set_defaults();
     if (!settings.read(config_file_name)) settings.set_defaults();
-    sys.set_hooks(&game_hooks);
+    // The program's hooks as ZM installs them (the scripts' built-ins among
+    // them, which the intro's first iteration runs).
+    install_program_hooks();
     sys.quit = 0;
     return sys.init(nullptr);
 }
@@ -109,24 +114,23 @@ BENCHMARK(new_game_on_loaded_resources)->UseManualTime()->Iterations(5)->Unit(be
 }  // namespace
 
 int main(int argc, char** argv) {
-    const char* data = argc > 1 && argv[1][0] != '-' ? argv[1] : std::getenv("ZM_SAMPLE_DATA");
-    if (!data || chdir(data) != 0) {
-        std::fprintf(stderr, "usage: bench_StartupBench SAMPLE_DATA_DIR (or set ZM_SAMPLE_DATA)\n");
-        return 2;
-    }
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("ALSOFT_DRIVERS", "null", 0);
-    setenv("ZM_MSGBOX", "stderr", 0);
+    KitDataCopy data(argc, argv, "bench_StartupBench", "zm_startup_bench");
+    if (!data.ready) return 2;
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    std::printf("start-up to the first loop iteration: %.1f ms (limit %.0f ms, %.0f%% of it)\n", last_ms,
-                limit_ms, 100.0 * last_ms / limit_ms);
-    std::printf("of which Game::load_resources: %.1f ms (%.0f%% of the limit)\n", resources_ms,
-                100.0 * resources_ms / limit_ms);
+    RunTimesReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const std::string startup = reporter.name_from("startup_to_first_iteration");
+    const double startup_ms = reporter.time(startup),
+                 load_ms = reporter.counter(startup, "load_resources_ms");
+    const double game_ms = reporter.time(reporter.name_from("new_game_on_loaded_resources"));
+    std::printf("start-up to the first loop iteration: %.1f ms (limit %.0f ms, %.0f%% of it)%s\n", startup_ms,
+                limit_ms, 100.0 * startup_ms / limit_ms, reporter.runs_note(startup).c_str());
+    std::printf("of which Game::load_resources: %.1f ms (%.0f%% of the limit)\n", load_ms,
+                100.0 * load_ms / limit_ms);
     std::printf(
         "Game::new_game on the loaded resources: %.1f ms a game (target under %.0f ms, %.0f%% of "
         "it), beside the start-up's %.1f ms\n",
-        new_game_ms, limit_ms, 100.0 * new_game_ms / limit_ms, last_ms);
+        game_ms, limit_ms, 100.0 * game_ms / limit_ms, startup_ms);
     benchmark::Shutdown();
     return 0;
 }

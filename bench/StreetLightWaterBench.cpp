@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 
+#include "ScratchFolder.h"
 #include "city/CityArray.h"
 #include "city/scenery/StreetLightArray.h"
 #include "city/scenery/StreetLightRes.h"
@@ -28,13 +29,11 @@ namespace {
 constexpr double lamp_limit_ms = 0.1, water_limit_ms = 1.0;
 
 struct Folder {
-    std::string dir;
+    ScratchFolder scratch{"zm_lampwater_bench", true};
+    std::string dir = scratch.string();
     Folder() {
-        char name[] = "/tmp/zm_lampwater_bench_XXXXXX";
-        dir = mkdtemp(name);
-        if (chdir(dir.c_str()) != 0) std::abort();
+        if (!scratch.entered()) std::abort();
     }
-    ~Folder() { std::filesystem::remove_all(dir); }
 };
 
 void report(benchmark::State& state, double total_ms, double limit_ms) {

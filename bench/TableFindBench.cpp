@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "RunTimes.h"
+#include "ScratchFolder.h"
 #include "core/data/GameSet.h"
 #include "game/world/BeverageRes.h"
 #include "game/world/SupplRes.h"
@@ -49,10 +50,10 @@ void save(const std::filesystem::path& path, const writers::Bytes& bytes) {
 }
 
 struct Tables {
-    std::filesystem::path root;
+    ScratchFolder scratch{"zm_bench_tables"};
+    const std::filesystem::path& root = scratch.path();
 
     Tables() {
-        root = std::filesystem::temp_directory_path() / ("zm_bench_tables_" + std::to_string(getpid()));
         std::filesystem::create_directories(root / "RESOURCE");
         std::filesystem::current_path(root);
         plat::forget_path_cache();
@@ -77,8 +78,6 @@ struct Tables {
         beverage_res.deinit();
         supplier_res.deinit();
         game_set.deinit();
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
     }
 };
 

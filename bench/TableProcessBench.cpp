@@ -3,7 +3,8 @@
 // are loaded the game's way from files written in a scratch folder; every
 // record's model is loaded (by a loader that makes empty models instead of
 // reading the files) and in use, so a step examines its records and frees
-// nothing, as in a busy game.
+// nothing, as in a busy game. Every other table of the data set comes from
+// the sample data (ZM_SAMPLE_DATA or the first argument).
 //
 // `RecipRes::process`: one recipe a tick, its three dish models checked.
 // `ItemRes::process`: 50 item records a tick through the release check.
@@ -16,7 +17,10 @@
 #include <string>
 #include <vector>
 
+#include "KitDataCopy.h"
+#include "KitTables.h"
 #include "RunTimes.h"
+#include "ScratchFolder.h"
 #include "core/data/GameSet.h"
 #include "engine/mesh/Plane.h"
 #include "engine/model/ActorDef.h"
@@ -53,21 +57,17 @@ class EmptyModels : public ModelLoader {
     }
 };
 
+// The sample data, whose data set holds every table the benchmark does not size.
+std::string kit;
+
 // A scratch data folder of its own for each table, the current folder while
 // the table loads.
 struct Folder {
-    std::filesystem::path root;
-    explicit Folder(const char* name)
-        : root(std::filesystem::temp_directory_path() /
-               ("zm_bench_table_process_" + std::to_string(getpid()) + "_" + name)) {
+    ScratchFolder scratch;
+    const std::filesystem::path& root = scratch.path();
+    explicit Folder(const char* name) : scratch(std::string("zm_bench_table_process_") + name, true) {
         std::filesystem::create_directories(root / "RESOURCE");
-        std::filesystem::current_path(root);
         plat::forget_path_cache();
-    }
-    ~Folder() {
-        std::error_code ec;
-        std::filesystem::current_path(root.parent_path(), ec);
-        std::filesystem::remove_all(root, ec);
     }
 };
 
@@ -93,11 +93,11 @@ struct RecipeTable {
                 save(root / "MODEL/INTERIOR/RECIPE" / (std::string(code) + level + ".SMO"), {1});
         }
         save(root / "RESOURCE/STD.SET",
-             writers::make_data_set("STD", "bench",
-                                    {{"RECIPTYP", writers::code_name_table({{"MAIN", "Main"}}).bytes()},
-                                     {"RECIPCLS", writers::code_name_table({{"AM", "American"}}).bytes()},
-                                     {"RECIPE", writers::recipe_table(recipes).bytes()},
-                                     {"RECIPING", writers::recipe_ingredient_table().bytes()}}));
+             kit_tables::data_set(kit, "STD",
+                                  {{"RECIPTYP", writers::code_name_table({{"MAIN", "Main"}}).bytes()},
+                                   {"RECIPCLS", writers::code_name_table({{"AM", "American"}}).bytes()},
+                                   {"RECIPE", writers::recipe_table(recipes).bytes()},
+                                   {"RECIPING", writers::recipe_ingredient_table().bytes()}}));
         game_set.init();
         game_set.open_set(game_set.find_set("STD"));
         model_res.set_loader(&loader);
@@ -139,8 +139,8 @@ struct ItemTable {
         }
         writers::save(
             (folder.root / "RESOURCE/STD.SET").string(),
-            writers::make_data_set(
-                "STD", "bench",
+            kit_tables::data_set(
+                kit, "STD",
                 {{"ROOM", writers::room_table().row({"DINING", "Dining"}).bytes()},
                  {"ITEMCLAS", writers::item_class_table().row({"FURNITURE", "Furniture"}).bytes()},
                  {"ITEMTYPE", writers::item_type_table()
@@ -188,6 +188,8 @@ void print_share(const RunTimesReporter& reporter, const char* run, const char* 
 }  // namespace
 
 int main(int argc, char** argv) {
+    kit = kit_data_folder(argc, argv, argv[0]);
+    if (kit.empty()) return 2;
     benchmark::Initialize(&argc, argv);
     RunTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "engine/math/BoundBox.h"
@@ -48,7 +49,7 @@ void BM_TextureChurn(benchmark::State& state) {
     for (auto _ : state) {
         for (const std::string& n : names) {
             Texture* t = texture_array.get_texture(n.c_str(), 1);
-            benchmark::DoNotOptimize(t);
+            benchmark::DoNotOptimize(std::as_const(t));
             t->release();
         }
         texture_array.purge_unused(2);

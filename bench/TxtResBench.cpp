@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "ScratchFolder.h"
 #include "core/text/TxtRes.h"
 #include "writers/TxrWriter.h"
 
@@ -14,7 +15,8 @@ namespace {
 TxtRes& basic_table() {
     static TxtRes table;
     if (!table.loaded) {
-        std::string path = "/tmp/zm_bench_basic.txr";
+        static const ScratchFolder folder("zm_txt_res_bench");
+        const std::string path = (folder / "BASIC.TXR").string();
         std::string body = make_txr_text("bench", txt_list[0].lines, txt_list[0].count);
         FILE* f = std::fopen(path.c_str(), "wb");
         std::fwrite(body.data(), 1, body.size(), f);

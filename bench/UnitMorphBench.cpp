@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "RunTimes.h"
+#include "ScratchFolder.h"
 #include "engine/model/Actor.h"
 #include "system/Sys.h"
 #include "unit/Unit.h"
@@ -71,10 +72,8 @@ BENCHMARK(morph_frame)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("zm_unit_morph_bench_" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
-    if (chdir(folder.c_str()) != 0) return 2;
+    ScratchFolder folder("zm_unit_morph_bench", true);
+    if (!folder.entered()) return 2;
     if (!set_up_people()) return 3;
     benchmark::Initialize(&argc, argv);
     RunTimesReporter reporter;
@@ -86,6 +85,5 @@ int main(int argc, char** argv) {
         "a frame (target: under 2 %% for the whole pose)\n",
         unit_count, ms, frame_ms, 100.0 * ms / frame_ms);
     people.clear();
-    std::filesystem::remove_all(folder);
     return 0;
 }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "RunTimes.h"
+#include "ScratchFolder.h"
 #include "core/data/GameSet.h"
 #include "engine/mesh/Plane.h"
 #include "engine/model/Actor.h"
@@ -53,14 +54,14 @@ writers::ItemRow row(const char* code, const char* item_class, const char* type)
 }
 
 struct Storey {
-    std::filesystem::path root;
+    ScratchFolder scratch{"zm_bench_unit_pose"};
+    const std::filesystem::path& root = scratch.path();
     Floor* floor = nullptr;
     ActorDef body_model;
     std::vector<std::unique_ptr<Unit>> units;
     std::vector<Actor*> bodies, chairs, stoves;
 
     Storey() {
-        root = std::filesystem::temp_directory_path() / ("zm_bench_unit_pose_" + std::to_string(getpid()));
         std::filesystem::create_directories(root / "RESOURCE");
         std::filesystem::current_path(root);
         plat::forget_path_cache();
@@ -131,8 +132,6 @@ struct Storey {
         item_res.deinit();
         room_res.deinit();
         game_set.deinit();
-        std::filesystem::current_path(root.parent_path());
-        std::filesystem::remove_all(root);
     }
 };
 

@@ -14,6 +14,8 @@
 #include <fstream>
 #include <string>
 
+#include "RunTimes.h"
+#include "ScratchFolder.h"
 #include "engine/device/DeviceManager.h"
 #include "engine/device/Fog.h"
 #include "engine/device/VertexShaderBuilder.h"
@@ -32,14 +34,11 @@ struct Vertex {
 
 SDL_Window* window = nullptr;
 Fog* fog = nullptr;
-std::filesystem::path folder;
-double ns_shader = -1, ns_fixed = -1, fps_shader = -1, fps_fixed = -1;
 
 bool start_device() {
     if (window) return true;
-    folder = std::filesystem::temp_directory_path() / ("zm-vs-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    std::filesystem::current_path(folder);
+    static ScratchFolder folder("zm-vs-bench", true);
+    if (!folder.entered()) return false;
     for (const auto& f : writers::shader_fragment_files()) std::ofstream(f.name, std::ios::binary) << f.text;
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
@@ -146,23 +145,6 @@ void BM_FixedFrame(benchmark::State& state) {
     frames(state, 0);
 }
 
-// Takes the figures from the runs for the summary.
-class Summary : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            std::string name = r.benchmark_name();
-            double ns = r.GetAdjustedRealTime();  // in the run's unit: nanoseconds here
-            double rate = r.iterations / r.real_accumulated_time;
-            if (name.rfind("BM_ShaderFlush", 0) == 0) ns_shader = ns;
-            if (name.rfind("BM_FixedFlush", 0) == 0) ns_fixed = ns;
-            if (name.rfind("BM_ShaderFrame", 0) == 0) fps_shader = rate;
-            if (name.rfind("BM_FixedFrame", 0) == 0) fps_fixed = rate;
-        }
-    }
-};
-
 }  // namespace
 
 BENCHMARK(BM_ShaderFlush)->Unit(benchmark::kNanosecond)->MinTime(1.0)->UseRealTime();
@@ -172,8 +154,16 @@ BENCHMARK(BM_FixedFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTi
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    Summary summary;
+    RunTimesReporter summary;
     benchmark::RunSpecifiedBenchmarks(&summary);
+    const double ns_shader = summary.time(summary.name_from("BM_ShaderFlush")),
+                 ns_fixed = summary.time(summary.name_from("BM_FixedFlush"));
+    // Frames a second from the median frame time (ms).
+    const auto fps = [&summary](const char* prefix) {
+        const double ms = summary.time(summary.name_from(prefix));
+        return ms > 0 ? 1000.0 / ms : 0.0;
+    };
+    const double fps_shader = fps("BM_ShaderFrame"), fps_fixed = fps("BM_FixedFrame");
     std::printf(
         "flush with the vertex-shader look-up and constants: %.0f ns a draw; fixed-function flush: %.0f ns "
         "(ratio %.2f: the shader path's cost per draw over the fixed path's)\n",
@@ -189,7 +179,5 @@ int main(int argc, char** argv) {
     device_manager.deinit();
     if (window) SDL_DestroyWindow(window);
     SDL_Quit();
-    std::filesystem::current_path("/");
-    if (!folder.empty()) std::filesystem::remove_all(folder);
     return 0;
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -12,11 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "city/buildings/BuildingCost.h"
 #include "city/City.h"
 #include "city/CityArray.h"
 #include "city/Occupier.h"
 #include "city/OccupierArray.h"
+#include "city/buildings/BuildingCost.h"
+#include "city/mapfile/CityFile.h"
 #include "core/data/GamePlayRes.h"
 #include "core/data/GameSet.h"
 #include "game/characters/CityRes.h"
@@ -219,6 +221,34 @@ TEST_F(LandLevelTest, ReadsBitmapsThatImageMagickWrote) {
         EXPECT_FLOAT_EQ(plot_factor(c, 1, 1, 1, 1), 0.8f);
         city_array.deinit();
     }
+}
+
+// Every land-level bitmap the kit writes beside a city map has a pixel for
+// each cell of that map, so the kit's cities price their land by it.
+TEST(LandLevelKit, EachBitmapBesideAKitMapHasAPixelForEachOfItsCells) {
+    const char* sample = test_support::sample_data_folder();
+    if (!sample) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
+    const std::string suffix = "_LV.BMP";
+    std::vector<std::string> checked;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(sample) / "CITY")) {
+        const std::string file = entry.path().filename().string();
+        if (file.size() <= suffix.size() ||
+            file.compare(file.size() - suffix.size(), suffix.size(), suffix) != 0)
+            continue;
+        const std::string city = file.substr(0, file.size() - suffix.size());
+        const std::filesystem::path map = entry.path().parent_path() / (city + ".MAP");
+        if (!std::filesystem::exists(map)) continue;
+        const test_support::Bytes map_bytes = test_support::read_file(map);
+        CityFile header;
+        header.read_header(map_bytes.data(), map_bytes.size());
+        ASSERT_EQ(header.kind, 1) << map;
+        const test_support::Bytes bmp = test_support::read_file(entry.path());
+        LandLevelMap level;
+        EXPECT_EQ(level.parse(bmp.data(), bmp.size(), header.width, header.height), LandLevelMap::ok)
+            << file << " beside a map of " << header.width << " x " << header.height << " cells";
+        checked.push_back(city);
+    }
+    EXPECT_NE(std::find(checked.begin(), checked.end(), "PARIS"), checked.end()) << "the kit's PARIS.MAP";
 }
 
 }  // namespace

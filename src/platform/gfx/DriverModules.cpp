@@ -10,8 +10,10 @@
 namespace gfx {
 namespace {
 
+// The DRI module, and the EGL libraries that SDL's offscreen driver loads
+// for a program that does not link them.
 bool is_driver_module(const char* name) {
-    return std::strstr(name, "_dri.so") || std::strstr(name, "libgallium");
+    return std::strstr(name, "_dri.so") || std::strstr(name, "libgallium") || std::strstr(name, "libEGL");
 }
 
 int collect_driver_module(dl_phdr_info* info, size_t, void* out) {
