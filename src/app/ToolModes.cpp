@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/memory/Dir.h"
 #include "core/memory/Err.h"
@@ -107,9 +108,12 @@ int run_script_tool() {
             return;
         }
         const int32_t before = counter;
-        script.extract_dialog(counter, temp);
+        std::vector<std::string> left_out;
+        script.extract_dialog(counter, temp, &left_out);
         write_line(log, name + (counter != before ? "\t\t: Script Extracted Sucessfully."
                                                   : "\t\t: No dialog text was found in this script."));
+        for (const std::string& t : left_out)
+            write_line(log, name + "\t\t: Left out, a text with a line break or ~: " + t);
     });
     temp.close();
 

@@ -228,8 +228,14 @@ std::vector<std::string> ScriptStatement::collect_dialog_texts() {
     return texts;
 }
 
-void ScriptStatement::extract_dialog(int32_t& counter, File& file) {
+void ScriptStatement::extract_dialog(int32_t& counter, File& file, std::vector<std::string>* left_out) {
     auto each = [&](const std::string& t) {
+        // The table's fields end at a line break or "~": such a text would
+        // split into fields of its own and move every later entry.
+        if (t.find_first_of("\r\n~") != std::string::npos) {
+            if (left_out) left_out->push_back(t);
+            return;
+        }
         char number[16];
         std::snprintf(number, sizeof number, "%03d", counter);
         write_text(file, number);

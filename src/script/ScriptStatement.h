@@ -117,7 +117,9 @@ class ScriptStatement {
 
     // Writes each dialogue text of the calls below this node as an entry
     // "%03d", text, text, "~" (CR LF lines), raising the counter per text.
-    void extract_dialog(int32_t& counter, File& file);
+    // A text holding a line break or "~", which no entry can hold, is left
+    // out (and added to `left_out`).
+    void extract_dialog(int32_t& counter, File& file, std::vector<std::string>* left_out = nullptr);
     // Writes each dialogue text the table lacks, then a line "~".
     void check_dialog_localization(const DlgRes& texts, File& log);
     // The dialogue texts of the calls below this node, in the walk's order.

@@ -126,7 +126,9 @@ TEST_P(KitCitySaveGl, TheLoadedCityDrawsWhatItDrewAndWritesWhatItWrote) {
     EXPECT_EQ(r.mode_after, inside ? 1 : 0);
     EXPECT_EQ(r.mode_after, r.mode_before);
     EXPECT_EQ(r.floor_after, r.floor_before);
-    if (inside) EXPECT_NE(r.floor_after, 0);
+    if (inside) {
+        EXPECT_NE(r.floor_after, 0);
+    }
     EXPECT_EQ(differing_pixels(r.before, r.after), 0);
     EXPECT_TRUE(r.sections_after == r.sections_before) << "the city sections write what they wrote";
 }

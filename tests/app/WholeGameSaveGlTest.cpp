@@ -252,7 +252,9 @@ void save_mid_meal(bool month_end) {
     for (const std::string& name : changed) EXPECT_TRUE(on_purpose.count(name)) << name << " changed in the load";
     EXPECT_TRUE(differing(loaded, again).empty()) << "a loaded game saves and loads to the same bytes";
     EXPECT_GT(after_frames, 0);
-    if (month_end) EXPECT_NE(game_clock.month, start_month) << "the save and load came after the month's change";
+    if (month_end) {
+        EXPECT_NE(game_clock.month, start_month) << "the save and load came after the month's change";
+    }
 }
 
 TEST_F(WholeGameSaveGl, AGameSavedMidMealLoadsWithItsPeopleAndTheMealsGoOn) {

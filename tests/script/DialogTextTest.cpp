@@ -148,6 +148,27 @@ TEST(DialogWalk, ExtractionAndLocalisationCheckBytes) {
     }
     EXPECT_EQ(read_file(log), "Bye\r\n~\r\n");
 
+    // A text holding "~" or a line break is left out; the entries after it
+    // keep their own texts.
+    ScriptStatementCompile odd;
+    ASSERT_TRUE(odd.compile("\"n\" { DIALOG(\"add_dialog\", 1, \"Hello\") DIALOG(\"add_dialog\", 1, \"Odd~one\") "
+                            "DIALOG(\"add_dialog\", 1, ( \"Two\" + \"\r\nlines\" )) "
+                            "FUNC(\"set_cinematics_dialog\", \"Bye\") }"))
+        << odd.get_result_message();
+    counter = 1;
+    std::vector<std::string> left_out;
+    {
+        File f;
+        f.create(out.c_str());
+        odd.extract_dialog(counter, f, &left_out);
+    }
+    EXPECT_EQ(read_file(out), "001\r\nHello\r\nHello\r\n~\r\n002\r\nBye\r\nBye\r\n~\r\n");
+    EXPECT_EQ(left_out, (std::vector<std::string>{"Odd~one", "Two\r\nlines"}));
+    DlgRes extracted;
+    ASSERT_TRUE(extracted.load(out.c_str()));
+    ASSERT_EQ(extracted.get_count(), 2);
+    EXPECT_EQ(std::string(extracted.get_entry(2)->text, size_t(extracted.get_entry(2)->text_length)), "Bye");
+
     ScriptStatementCompile none;
     ASSERT_TRUE(none.compile("\"n\" { FUNC(\"wait\", 1) }"));
     counter = 1;
