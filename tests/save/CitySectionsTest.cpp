@@ -353,7 +353,9 @@ TEST_F(CitySectionsTest, TheFirmBlockHoldsItsFieldsAtTheirOffsets) {
     EXPECT_EQ(r.dump().size(), 4u);
     for (int n = 1; n < Firm::list_count; ++n) {
         const Bytes list = r.dump();
-        if (n == 6) EXPECT_TRUE(list.empty()) << "no food lift";
+        if (n == 6) {
+            EXPECT_TRUE(list.empty()) << "no food lift";
+        }
     }
     EXPECT_TRUE(r.done());
 }
