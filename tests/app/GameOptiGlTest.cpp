@@ -35,9 +35,26 @@ using kit_game::KitGame;
 // Stages run one a frame, each until it answers true.
 using Stage = std::function<bool()>;
 
+// Run by the next frame step before the frame's input, where the game
+// offers clicks: after the frame's drawing, before the screens' processing
+// (which may show a button again and so undraw it).
+std::function<void()> at_next_frame_step;
+
+class StageGame : public KitGame {
+  public:
+    void frame_step() override {
+        if (at_next_frame_step) {
+            const std::function<void()> run = std::move(at_next_frame_step);
+            at_next_frame_step = nullptr;
+            run();
+        }
+        KitGame::frame_step();
+    }
+};
+
 bool run_stages(std::vector<Stage> stages) {
     size_t at = 0;
-    KitGame game;
+    StageGame game;
     const bool ran = game.run(
         [&] {
             if (at >= stages.size()) return false;
@@ -183,12 +200,30 @@ TEST_F(GameOptiGl, OptionsChangeLiveOkWritesThemAndCloseTakesThemBack) {
             EXPECT_EQ(settings.texture_filter, 1) << "live";
             click(m.get_radio(9));
             EXPECT_EQ(settings.help_mode, 1);
+            click(m.get_radio(7));
+            EXPECT_EQ(city_view.hide_interior_actors, 0) << "live";
             EXPECT_EQ(click(m.get_close_button()), 1);
             EXPECT_FALSE(m.is_shown());
             EXPECT_EQ(settings.texture_filter, 0) << "Close puts the value back";
             EXPECT_EQ(settings.help_mode, 0);
             EXPECT_EQ(settings.draw_distance, 653);
-            EXPECT_EQ(city_view.hide_interior_actors, 1);
+            EXPECT_EQ(city_view.hide_interior_actors, 1) << "Close puts the city-view option back";
+            m.select_tab(GameOpti::tab_options);
+            m.show();
+            return true;
+        },
+        [&] {
+            if (!m.is_drawn()) return false;
+            click(m.get_radio(1));
+            click(m.get_radio(7));
+            EXPECT_EQ(city_view.hide_interior_actors, 0) << "live";
+            at_next_frame_step = [&] { EXPECT_EQ(click(m.get_cancel_button()), 1); };
+            return true;
+        },
+        [&] {
+            EXPECT_FALSE(m.is_shown()) << "Cancel closes the window";
+            EXPECT_EQ(settings.texture_filter, 0) << "Cancel puts the value back";
+            EXPECT_EQ(city_view.hide_interior_actors, 1) << "Cancel puts the city-view option back";
             m.select_tab(GameOpti::tab_load);
             m.show();
             return true;
@@ -400,6 +435,49 @@ TEST_F(GameOptiGl, SaveNewSaveOverDeleteAndLoad) {
         },
     });
     Progress::set_watcher(nullptr);
+    ASSERT_TRUE(ran);
+}
+
+// A saved game whose body is cut, loaded over the title menu: the title and
+// the game behind it stay, at the title's full detail.
+TEST_F(GameOptiGl, ADamagedLoadOverTheTitleLeavesTheTitle) {
+    GameOpti& m = game_option_menu;
+    int32_t today = 0;
+    const bool ran = run_stages({
+        [&] {
+            GameFile* g = game_file_array.get(game_file_array.add_file(nullptr));
+            g->set_name("SAVE\\ZM0000.SAV");
+            EXPECT_TRUE(g->save("Cut"));
+            const std::string host = plat::resolve_path("SAVE\\ZM0000.SAV");
+            std::filesystem::resize_file(host, std::filesystem::file_size(host) / 2);
+            game_file_array.scan(".\\", 1);
+            game_clock.today += 30;
+            today = game_clock.today;
+            main_menu.saved_view_detail = 480;
+            settings.draw_distance = 1000;
+            main_menu.show();
+            m.select_tab(GameOpti::tab_load);
+            m.show();
+            return true;
+        },
+        [&] {
+            if (!m.is_drawn()) return false;
+            double_click(*m.get_row_button(row_of("SAVE\\ZM0000.SAV")));
+            EXPECT_FALSE(m.get_popup().is_open()) << "over the title a load asks nothing";
+            EXPECT_FALSE(m.is_shown());
+            EXPECT_TRUE(main_menu.is_shown()) << "the title stays";
+            EXPECT_EQ(game_clock.today, today) << "and the game behind it";
+            EXPECT_EQ(sys.view_mode, view_modes::city);
+            EXPECT_EQ(settings.draw_distance, 1000) << "the title's detail";
+            return true;
+        },
+        [&] {
+            EXPECT_TRUE(main_menu.is_shown()) << "a frame later";
+            main_menu.hide();
+            main_menu.saved_view_detail = 0;
+            return true;
+        },
+    });
     ASSERT_TRUE(ran);
 }
 

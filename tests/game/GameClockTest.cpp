@@ -8,11 +8,12 @@
 
 #include "GameWorld.h"
 #include "core/values/Date.h"
-#include "game/EndCond.h"
 #include "firm/FirmArray.h"
 #include "firm/food/FoodMenuArray.h"
 #include "firm/money/FranchiseArray.h"
 #include "game/Economy.h"
+#include "game/EndCond.h"
+#include "platform/system/ByteOrder.h"
 
 namespace {
 
@@ -400,6 +401,58 @@ TEST_F(GameClockTest, SixtyNineBytesRoundTripWithTheRealTimePlayed) {
     EXPECT_TRUE(loaded.is_running());
     fake_seconds = 5030;
     EXPECT_EQ(loaded.get_time_played(), 130);
+}
+
+// Every field of the 69 bytes at its own offset, each with a value no other
+// field has, and each read back into its own member.
+TEST_F(GameClockTest, EveryFieldSitsAtItsOffset) {
+    game_clock.init(2003, 5, 17);
+    GameClock& c = game_clock;
+    c.minute = 754.25f;
+    c.day_index = 21;
+    c.month_index30 = 22;
+    c.year_index30 = 23;
+    c.year_index10 = 4;
+    c.month_index6 = 5;
+    c.month_index12 = 11;
+    c.weekday = 3;
+    c.years_elapsed = 6;
+    c.real_start = 1000;
+    c.real_played = 70;
+    fake_seconds = 1100;
+    uint8_t bytes[GameClock::record_size];
+    c.write(bytes);
+    struct Field {
+        int at;
+        int32_t value;
+        int32_t GameClock::*member;
+    } const fields[] = {{0, Date::julian_date(2003, 5, 17), &GameClock::start_day},
+                        {4, 2003, &GameClock::start_year},
+                        {8, Date::julian_date(2003, 5, 17), &GameClock::today},
+                        {16, 17, &GameClock::day},
+                        {20, 5, &GameClock::month},
+                        {24, 2003, &GameClock::year},
+                        {28, 21, &GameClock::day_index},
+                        {32, 22, &GameClock::month_index30},
+                        {36, 23, &GameClock::year_index30},
+                        {40, 4, &GameClock::year_index10},
+                        {44, 5, &GameClock::month_index6},
+                        {48, 11, &GameClock::month_index12},
+                        {52, 1100, &GameClock::real_start},
+                        {56, 170, &GameClock::real_played},
+                        {60, 3, &GameClock::weekday},
+                        {64, 6, &GameClock::years_elapsed}};
+    for (const Field& f : fields) EXPECT_EQ(le::get_i32(&bytes[f.at]), f.value) << "offset " << f.at;
+    EXPECT_EQ(le::get_f32(&bytes[12]), 754.25f);
+    EXPECT_EQ(bytes[68], 1);
+
+    GameClock loaded;
+    ASSERT_TRUE(loaded.read(bytes));
+    // The period start is the load's own moment.
+    for (const Field& f : fields) {
+        if (f.at == 52) continue;
+        EXPECT_EQ(loaded.*f.member, f.value) << "offset " << f.at;
+    }
 }
 
 TEST_F(GameClockTest, ADamagedRecordIsRefusedAndChangesNothing) {

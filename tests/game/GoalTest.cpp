@@ -212,6 +212,41 @@ TEST_F(EconomyTest, RateAtEitherBoundGoesOnlyBack) {
     }
 }
 
+// The drawn position (0..100 between the bounds) against the rate's own:
+// above it the rate rises, below it falls, equal it stays.
+TEST_F(EconomyTest, RateStepsTowardsTheDrawnPosition) {
+    economy.init();
+    const struct { float rate, position; } cases[] = {{4, 0}, {5, 25}, {6, 50}, {7.5f, 87.5f}, {8, 100}};
+    for (const auto& c : cases) {
+        int rose = 0, fell = 0;
+        for (uint32_t seed = 1; seed <= 300; ++seed) {
+            misc.set_seed(seed * 7919u);
+            Misc ahead;
+            ahead.set_seed(misc.get_seed());
+            const float drawn = float(ahead.random(101));
+            economy.interest_rate = c.rate;
+            economy.update();
+            const float moved = economy.interest_rate - c.rate;
+            if (drawn > c.position) {
+                EXPECT_GT(moved, 0.0f) << c.rate << " drawn " << drawn;
+                ++rose;
+            } else if (drawn < c.position) {
+                EXPECT_LT(moved, 0.0f) << c.rate << " drawn " << drawn;
+                ++fell;
+            } else {
+                EXPECT_EQ(moved, 0.0f) << c.rate << " drawn " << drawn;
+            }
+        }
+        // Positions on both sides were drawn wherever there are two sides.
+        if (c.position > 0) {
+            EXPECT_GT(fell, 0) << c.rate;
+        }
+        if (c.position < 100) {
+            EXPECT_GT(rose, 0) << c.rate;
+        }
+    }
+}
+
 class GameGoalTest : public GoalTables {};
 
 TEST_F(GameGoalTest, ClassesOfTheTypes) {

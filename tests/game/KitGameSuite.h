@@ -41,6 +41,10 @@ class KitGameSuite : public test_support::ManagerTest {
         texture_array.init();
         game.init();
         game.load_resources();
+        // A new game begins on an empty model, whatever an earlier test in
+        // this program left in it.
+        game.ingame_data = 1;
+        game.deinit_ingame_data();
         testing::internal::CaptureStderr();
         game.new_game();
         testing::internal::GetCapturedStderr();

@@ -238,6 +238,7 @@ TEST(CookContBody, ScriptNamesFromTheFileStayInTheRpgFolder) {
 
 class InventorySection : public ::testing::Test {
   protected:
+    void SetUp() override { inventory_array.delete_all(); }
     void TearDown() override { inventory_array.delete_all(); }
     // Items 1 to 3, 2 removed (free), then 4.
     static void fill() {
@@ -363,6 +364,10 @@ TEST(RecipeExperienceBody, SixByteChunksAndAShortOne) {
 
 class BusinessSections : public firm_test::MenuWorld {
   protected:
+    void SetUp() override {
+        empty_model();
+        MenuWorld::SetUp();
+    }
     void TearDown() override {
         empty_model();
         MenuWorld::TearDown();

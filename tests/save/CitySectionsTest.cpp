@@ -353,9 +353,53 @@ TEST_F(CitySectionsTest, TheFirmBlockHoldsItsFieldsAtTheirOffsets) {
     EXPECT_EQ(r.dump().size(), 4u);
     for (int n = 1; n < Firm::list_count; ++n) {
         const Bytes list = r.dump();
-        if (n == 6) EXPECT_TRUE(list.empty()) << "no food lift";
+        if (n == 6) {
+            EXPECT_TRUE(list.empty()) << "no food lift";
+        }
     }
     EXPECT_TRUE(r.done());
+}
+
+// Each of the eight lists holds ids no other list holds, so a list written
+// in another's place shows; the messages' list is the one left empty.
+TEST_F(CitySectionsTest, TheEightListsFollowTheBlockInTheirOrder) {
+    Firm* firm = add_firm(2, 2, 0, rest_3x2, 2, 1, 1);
+    ASSERT_EQ(firm->get_floor_count(), 2);
+    const int16_t floors[2] = {firm->get_floor_id(1), firm->get_floor_id(2)};
+    for (int16_t id : {41, 42}) firm->add_staff_id(id);
+    for (int16_t id : {51, 52, 53}) firm->add_room_id(id);
+    for (int16_t id : {61, 62, 63}) firm->add_food_order(id);
+    firm->finish_food_order(62);
+    firm->add_opinion_id(71);
+    firm->add_food_lift_id(81);
+    const std::vector<int16_t> expected[Firm::list_count] = {
+        {floors[0], floors[1]}, {41, 42}, {51, 52, 53}, {61, 63}, {62}, {71}, {81}, {}};
+    const Bytes b = write([&](File& f) { return firm->save_to(f); });
+    savetest::SectionReader r{b};
+    for (int i = 0; i < 3; ++i) r.chunk();
+    r.dump();
+    r.chunk();
+    ASSERT_EQ(r.chunk().size(), 13870u);
+    const char* const names[Firm::list_count] = {"floors",   "staff",    "rooms",     "active orders",
+                                                 "finished", "opinions", "food lift", "messages"};
+    for (int n = 0; n < Firm::list_count; ++n) {
+        const Bytes list = r.dump();
+        std::vector<int16_t> ids;
+        for (size_t at = 0; at + 2 <= list.size(); at += 2) ids.push_back(le::get_i16(&list[at]));
+        EXPECT_EQ(ids, expected[n]) << names[n];
+    }
+    EXPECT_TRUE(r.done());
+
+    Firm loaded;
+    ASSERT_EQ(read([&](File& f) { return loaded.load_from(f); }, b), 1);
+    EXPECT_EQ(loaded.get_floor_id(2), floors[1]);
+    EXPECT_EQ(loaded.get_staff_count(), 2);
+    EXPECT_EQ(loaded.get_room_id(3), 53);
+    EXPECT_EQ(loaded.get_food_order_id(2), 63);
+    EXPECT_EQ(loaded.get_finished_order_id(1), 62);
+    EXPECT_EQ(loaded.get_opinion_id(1), 71);
+    EXPECT_EQ(loaded.get_food_lift_id(), 81);
+    EXPECT_EQ(loaded.get_message_count(), 0);
 }
 
 TEST_F(CitySectionsTest, AFirmsScriptIsSavedByNameAndLoadedUnapplied) {

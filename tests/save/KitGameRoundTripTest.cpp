@@ -329,6 +329,9 @@ class KitGameRoundTrip : public game_test::KitGameSuite {
         city_view.activate();
         sys.speed = 1;
         sys.running = 1;
+        // No fast-forward: a load restarts its stamps at the load's time.
+        sys.speed_before_ff = 0;
+        sys.ff_stamp = sys.saved_ff_stamp = 0;
     }
     void TearDown() override {
         if (!folder) return;

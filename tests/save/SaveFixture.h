@@ -10,6 +10,8 @@
 #include "core/data/GamePlayRes.h"
 #include "core/text/TxtRes.h"
 #include "core/values/Date.h"
+#include "engine/view/View3D.h"
+#include "game/Game.h"
 #include "game/calendar/GameClock.h"
 #include "platform/system/Path.h"
 #include "save/GameFile.h"
@@ -17,6 +19,7 @@
 #include "support/SampleData.h"
 #include "support/TempFolder.h"
 #include "system/Sys.h"
+#include "view/city/CityView.h"
 
 namespace savetest {
 
@@ -58,6 +61,14 @@ class SaveTest : public TempFolder {
         sys.prev_view_mode = 0;
         game_file_array.set_error("");
         autosave_name[0] = 0;
+        // An empty model, whatever an earlier test in this program left: a
+        // saved game is written from it and read back over it.
+        game.ingame_data = 1;
+        game.deinit_ingame_data();
+        game.scenario = 0;
+        game.difficulty = 0;
+        city_view = CityView();
+        main_view.set_camera(CameraSetting());
     }
     void TearDown() override {
         game_file_array.deinit();

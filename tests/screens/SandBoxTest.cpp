@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "city/City.h"
 #include "city/CityArray.h"
@@ -31,6 +32,7 @@
 #include "game/KitGameSuite.h"
 #include "game/calendar/GameClock.h"
 #include "game/characters/CityRes.h"
+#include "game/characters/ModelRes.h"
 #include "interior/InteriorTables.h"
 #include "screens/frontend/FrontEnd.h"
 #include "shell/input/Mouse.h"
@@ -336,6 +338,30 @@ TEST_F(SandBoxTest, PlayerCharactersOnlyAfterAWinAndTheNameResetsAtShow) {
     EXPECT_EQ(s.get_character_index(), chefs + 1) << "wraps to the last";
     s.step_character(1);
     EXPECT_EQ(s.get_character_index(), 1);
+}
+
+// A chef is offered when its preview action is 0 or more: none is -1.
+TEST_F(SandBoxTest, ChefsWithAnIdleActionOfZeroAreOfferedAndNoneAreNot) {
+    std::vector<UniqueModel*> chefs;
+    for (int32_t n = 1; n <= model_res.unique_count(); ++n)
+        if (model_res.get_unique_model(n)->unit_kind == 2) chefs.push_back(model_res.get_unique_model(n));
+    ASSERT_EQ(chefs.size(), 2u) << "the kit's two chefs";
+    const int16_t kept[2] = {chefs[0]->idle_action, chefs[1]->idle_action};
+    const struct {
+        int16_t actions[2];
+        std::vector<int16_t> offered;
+    } cases[] = {{{0, -1}, {chefs[0]->number}},
+                 {{-1, 3}, {chefs[1]->number}},
+                 {{0, 0}, {chefs[0]->number, chefs[1]->number}}};
+    for (const auto& c : cases) {
+        for (int i = 0; i < 2; ++i) chefs[size_t(i)]->idle_action = c.actions[i];
+        s.show();
+        std::vector<int16_t> offered;
+        for (int n = 1; n <= s.get_character_count(); ++n) offered.push_back(s.get_character(n));
+        s.hide();
+        EXPECT_EQ(offered, c.offered) << c.actions[0] << ", " << c.actions[1];
+    }
+    for (int i = 0; i < 2; ++i) chefs[size_t(i)]->idle_action = kept[i];
 }
 
 TEST_F(SandBoxTest, NamesComeByKindAndArrowsShowOnlyForMoreThanOneEntry) {

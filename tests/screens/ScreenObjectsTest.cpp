@@ -3,6 +3,8 @@
 // destructor at exit) without freeing anything twice.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "screens/contest/Contest.h"
 #include "screens/design/Design.h"
 #include "screens/food/Food.h"
@@ -65,8 +67,7 @@ Screen* const all_screens[] = {&main_menu,
                                &cc_mini_game4_panel,
                                &cc_mini_game5_panel};
 
-// Runs first in this program: nothing here opens the global screens before.
-TEST(ScreenObjects, AreInactiveAndEmptyUntilOpened) {
+void expect_inactive_and_empty() {
     for (Screen* s : all_screens) {
         SCOPED_TRACE(s->name);
         EXPECT_FALSE(s->is_active());
@@ -80,6 +81,19 @@ TEST(ScreenObjects, AreInactiveAndEmptyUntilOpened) {
     }
     EXPECT_EQ(demo_screen.picture, 0);
     EXPECT_FALSE(demo_screen.buttons[0].is_created());
+}
+
+// Looked at in a fresh run of this program (the child runs this test
+// alone), where nothing has opened the global screens, whatever the tests
+// before it in this run did with them.
+TEST(ScreenObjects, AreInactiveAndEmptyUntilOpened) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            expect_inactive_and_empty();
+            std::exit(::testing::Test::HasFailure() ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(ScreenObjects, CloseTwiceAsUnloadAndExitDo) {

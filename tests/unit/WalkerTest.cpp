@@ -376,6 +376,44 @@ TEST_F(WalkerTest, ASpawnForTheRestaurantRetracesItsWayToTheEntrance) {
     EXPECT_GE(kinds, 2) << "how far back is drawn";
 }
 
+// A party made by the restaurant's demand walks to it either way, but its
+// leader takes it as the target only while it is open for guests.
+TEST_F(WalkerTest, AVisitByDemandTargetsTheRestaurantOnlyWhileItIsOpen) {
+    visitor_array.hours = VisitorHours{};
+    for (int8_t& w : visitor_array.hours.weights) w = 1;
+    visitor_array.hours.visit_interval = 60;
+    visitor_array.hours.visit_factor = 24;
+    firm->block().set(FirmBlock::demand_value, 1.0f);
+    const struct {
+        const char* what;
+        int32_t state;
+        int8_t open_state;
+        bool target;
+    } cases[] = {{"open", Firm::state_open, 1, true},
+                 {"closing", Firm::state_closing, 1, false},
+                 {"closed", Firm::state_closed, 1, false},
+                 {"opening", Firm::state_opening, 1, false},
+                 {"not opened", Firm::state_open, 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        firm->set_closing_state(c.state);
+        firm->set_open_state(c.open_state);
+        ASSERT_EQ(firm->is_open_for_customers(), c.target);
+        // From 1 the run reaches 2: a group every run.
+        firm->set_visit_accumulator(1);
+        const int before = visitor_array.size();
+        visitor_array.generate_visits(12);
+        const Visitor* lead = nullptr;
+        for (int n = before + 1; n <= visitor_array.size(); ++n)
+            if (const Visitor* v = visitor_array.get(n); v && !v->party_member) lead = v;
+        ASSERT_NE(lead, nullptr);
+        EXPECT_NE(lead->walker, 0) << "sent";
+        EXPECT_EQ(lead->restaurant, c.target ? firm->id : 0);
+    }
+    firm->set_closing_state(Firm::state_open);
+    firm->set_open_state(1);
+}
+
 TEST_F(WalkerTest, AScriptVisitorIsSentForTheLookTypesThatNameAModel) {
     const struct {
         int16_t look_type;

@@ -24,6 +24,7 @@
 #include "shell/input/Mouse.h"
 #include "shell/input/MouseCursor.h"
 #include "shell/sound/SoundMan.h"
+#include "shell/window/Settings.h"
 #include "system/Sys.h"
 #include "ui/Font.h"
 #include "ui/ImageSet.h"
@@ -294,14 +295,25 @@ void GameOpti::load_game(GameFile& g, bool confirmed) {
         progress.step("LoadGame");
         progress.step("LoadGame");
     }
-    if (main_menu.is_shown()) {
+    const bool over_title = main_menu.is_shown();
+    // The title shows its city at full detail; its hide puts the player's back.
+    const int16_t title_distance = settings.draw_distance;
+    if (over_title) {
         main_menu.hide();
         sound_man.play_music_event(2);
     } else {
         sound_man.play_music_event(1);
     }
     sound_man.stop_all(1, 1);
-    if (!GameImage::load_over_game_in_play(g)) err.msg("%s", game_file_array.get_error());
+    if (!GameImage::load_over_game_in_play(g)) {
+        // The game in play is back, and over the title so is the title.
+        if (over_title) {
+            settings.draw_distance = title_distance;
+            main_menu.show();
+            sound_man.play_music_event(3);
+        }
+        err.msg("%s", game_file_array.get_error());
+    }
     game.loaded = 1;
     tutorial_panel.hide();
     hide();
