@@ -57,6 +57,11 @@ Font* const fonts_free_order[] = {&font_verdana,    &font_zapf,  &font_bodoni, &
 Sys::Sys() : hooks(&no_game) {}
 
 Sys::~Sys() {
+    // With the window still open this runs only when something called exit()
+    // (the X library does when its display goes away), among the other
+    // globals' destructors: the game's objects may be gone, so it is not
+    // asked to shut down.
+    hooks = &no_game;
     Sys::deinit();
 }
 

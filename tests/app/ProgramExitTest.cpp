@@ -202,6 +202,54 @@ TEST_F(ProgramExit, UnwritableSettingsWarnAtShutdown) {
     expect_no_sanitizer_report(r);
 }
 
+// When the X display goes away, the X library ends the program with exit()
+// from inside a frame: the globals' destructors then run with the window
+// still open, and none may call into an object already destroyed.
+TEST_F(ProgramExit, LosingTheDisplayEndsWithoutCallsIntoDestroyedObjects) {
+    if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "no Xvfb";
+    const fs::path d = data_copy("display");
+    const std::string display = ":" + std::to_string(180 + getpid() % 600);
+    const pid_t xvfb = fork();
+    if (xvfb == 0) {
+        const int null = ::open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        dup2(null, 2);
+        execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp",
+               static_cast<char*>(nullptr));
+        _exit(112);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    const fs::path err_file = d / "stderr.txt";
+    const pid_t game = fork();
+    if (game == 0) {
+        if (chdir(d.c_str()) != 0) _exit(111);
+        const int fd = ::open(err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0) _exit(113);
+        dup2(fd, 2);
+        setenv("XDG_RUNTIME_DIR", d.c_str(), 1);
+        setenv("ZM_MSGBOX", "stderr", 1);
+        setenv("DISPLAY", display.c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        execl((root / "bin" / "ZM").c_str(), "ZM", static_cast<char*>(nullptr));
+        _exit(112);
+    }
+    // The title over the turning city, then the display is gone.
+    const int early = wait_for(game, 15000);
+    kill(xvfb, SIGKILL);
+    waitpid(xvfb, nullptr, 0);
+    Outcome r;
+    r.status = early != -1 ? early : wait_for(game, 20000);
+    if (r.status == -1) {
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+    }
+    r.err = read_file(err_file);
+    ASSERT_EQ(early, -1) << "the game ended before the display went away:\n" << r.err;
+    EXPECT_NE(r.status, -1) << "the game ends without its display";
+    EXPECT_EQ(r.err.find("runtime error"), std::string::npos) << r.err;
+    fs::remove_all(d);
+}
+
 TEST_F(ProgramExit, NormalExitReportsNoLeak) {
     const fs::path d = data_copy("normal");
     const Outcome r = run_and_terminate(d);
