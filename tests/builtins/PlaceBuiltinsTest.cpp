@@ -185,10 +185,10 @@ TEST_F(PlaceBuiltins, PlaceScriptsStayInTheirFolderAndEmptyThePlace) {
         {"\"Arena\", \"ARENA\", \"CONTEST\"", true, "SCRIPT\\RPG\\ARENA", "SCRIPT\\RPG\\CONTEST"},
         {"\"Arena\", \"\", \"\"", true, "", ""},
         {"\"Arena\", \"PLACE\\HALL.TXT\", \"\"", true, "SCRIPT\\RPG\\PLACE\\HALL.TXT", ""},
-        {"\"Arena\", \"..\\..\\GAME\", \"\"", false, "OLD", "SCRIPT\\RPG\\OLD"},
-        {"\"Arena\", \"A\", \"C:\\WINDOWS\"", false, "OLD", "SCRIPT\\RPG\\OLD"},
-        {"\"Arena\", \"\\ROOT\", \"\"", false, "OLD", "SCRIPT\\RPG\\OLD"},
-        {"\"Nowhere\", \"A\", \"B\"", false, "OLD", "SCRIPT\\RPG\\OLD"},
+        {"\"Arena\", \"..\\..\\GAME\", \"\"", false, "OLD", "OLD"},
+        {"\"Arena\", \"A\", \"C:\\WINDOWS\"", false, "OLD", "OLD"},
+        {"\"Arena\", \"\\ROOT\", \"\"", false, "OLD", "OLD"},
+        {"\"Nowhere\", \"A\", \"B\"", false, "OLD", "OLD"},
     };
     for (const auto& r : rows) {
         arena->set_script_name("OLD");
