@@ -87,17 +87,22 @@ void del_place(ScriptFunctionCall& call, uint8_t, void*) {
         if (Occupier* building = place->get_building()) occupier_array.remove(building->id);
 }
 
-// Both names must stay inside SCRIPT\RPG\, or nothing changes.
+// The name in SCRIPT\RPG\. One that would leave the folder is kept as
+// given: the place and its contest refuse it, naming it, where it would be
+// opened, so the place goes on without it. One too long for the field is
+// not cut into another name.
+std::string place_script_path(const std::string& name) {
+    char path[Place::script_name_size];
+    if (rpg_script_path(path, int(sizeof path), name.c_str())) return path;
+    return name.size() < sizeof path ? name : std::string();
+}
+
 void set_place_script(ScriptFunctionCall& call, uint8_t, void*) {
     Place* place = builtin_ids::find_place(args::read_text(call, 1));
     if (!place) return;
-    char script[Place::script_name_size], contest[CookCont::script_name_size];
-    if (!rpg_script_path(script, sizeof script, args::read_text(call, 2).c_str()) ||
-        !rpg_script_path(contest, sizeof contest, args::read_text(call, 3).c_str()))
-        return;
     place->clear();
-    place->set_script_name(script);
-    place->cook_cont.set_script_name(contest);
+    place->set_script_name(place_script_path(args::read_text(call, 2)).c_str());
+    place->cook_cont.set_script_name(place_script_path(args::read_text(call, 3)).c_str());
 }
 
 void set_place_access(ScriptFunctionCall& call, uint8_t, void*) {

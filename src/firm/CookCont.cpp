@@ -75,18 +75,27 @@ void CookCont::reset() {
 
 void CookCont::set_script_name(const char* name) {
     reset();
-    if (!rpg_script_path(script_name, sizeof script_name, name))
+    script_name[0] = 0;
+    // Kept as given (a map holds "CONTEST1" and is saved back so); the
+    // folder goes on where the script is opened.
+    char path[script_name_size + rpg_folder_length];
+    const bool fits = !name || std::strlen(name) < sizeof script_name;
+    if (!fits || !rpg_script_path(path, int(sizeof path), name))
         err.msg("The contest script \"%.60s\" is no file of SCRIPT\\RPG\\; the place holds no contest.",
                 name);
+    else if (name)
+        std::strcpy(script_name, name);
     state = script_name[0] ? state_set_up : state_none;
 }
 
 const CookContDef* CookCont::get_def() {
     if (def || !script_name[0]) return def;
-    std::string path = script_name;
+    char opened[script_name_size + rpg_folder_length];
+    if (!rpg_script_path(opened, int(sizeof opened), script_name) || !opened[0]) return nullptr;
+    std::string path = opened;
     if (!Misc::file_exists(path.c_str())) {
-        const char* base = std::strrchr(script_name, '\\');
-        if (std::strchr(base ? base : script_name, '.')) return nullptr;
+        const char* base = std::strrchr(opened, '\\');
+        if (std::strchr(base ? base : opened, '.')) return nullptr;
         path += ".TXT";
         if (!Misc::file_exists(path.c_str())) return nullptr;
     }

@@ -53,8 +53,9 @@ class CookCont {
     // Sets the contest up again for the definition script: the definition
     // is dropped, the score table and both lists emptied, every value but
     // the place id cleared; the state becomes 1 with a name, 0 without.
-    // A name that leaves SCRIPT\RPG\ is refused with a message and leaves
-    // no contest. Null empties the name.
+    // The name is kept as given, a bare name or one holding the folder;
+    // `get_def` opens it in SCRIPT\RPG\. A name that would leave the folder
+    // is refused with a message and leaves no contest. Null empties it.
     void set_script_name(const char* name);
     // The definition, read from the script on first use; null without a
     // name or when the file cannot be read (then tried again next time).

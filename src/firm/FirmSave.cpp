@@ -52,6 +52,8 @@ int Firm::load_from(File& file) {
         std::snprintf(path, sizeof path, "%s%s.TXT", AiResScr::folder, name);
         if (name[0] && !Misc::file_exists(path)) return 0;
     }
+    // The name is cut at its field, as a company's is.
+    block[FirmBlock::name + FirmBlock::name_size - 1] = 0;
     record.unpack(block.data());
     record.set<int32_t>(FirmBlock::script_slot, 0);
     for (int n = 0; n < list_count; ++n) saved_list(n) = std::move(lists[n]);

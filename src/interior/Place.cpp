@@ -9,6 +9,7 @@
 #include "city/buildings/PlaceBui.h"
 #include "core/memory/Err.h"
 #include "core/memory/File.h"
+#include "core/values/Misc.h"
 #include "engine/scene/Scene.h"
 #include "game/tables/GamePlayValue.h"
 #include "interior/FloorArray.h"
@@ -117,6 +118,9 @@ bool Place::load_script() {
         return false;
     }
     script = compile_script_file(path, dialog_texts);
+    // The compiler names a script that does not compile; a missing one is named here.
+    if (!script && !Misc::file_exists(path.c_str()))
+        err.msg("The script \"%.60s\" of place %d is missing; it is not used.", path.c_str(), id);
     return script != nullptr;
 }
 

@@ -82,7 +82,8 @@ class Place : public Floor {
     std::string get_script_path() const;
     // Compiles the script and loads its extracted texts
     // ("SCRIPT\EXTRACTED\" + base name + "_extracted.res") when present;
-    // false (nothing loaded) when the file is missing or does not compile.
+    // false (nothing loaded) when the file is missing (named in a warning)
+    // or does not compile.
     bool load_script();
     void free_script();
     bool has_script() const { return script != nullptr; }

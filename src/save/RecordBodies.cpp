@@ -142,12 +142,12 @@ int load_cook_cont(File& f, CookCont& contest) {
     // The definition is dropped: the next use reads the script again.
     contest.unpack(b);
     // The name is confined at once, so a load that fails later leaves no
-    // name outside SCRIPT\RPG\ behind.
-    char path[CookCont::script_name_size] = {};
+    // name outside SCRIPT\RPG\ behind; a name inside is kept as saved.
+    char path[CookCont::script_name_size + 16] = {};
     const bool confined = rpg_script_path(path, sizeof path, contest.script_name);
     char refused[CookCont::script_name_size] = {};
     if (!confined) std::memcpy(refused, contest.script_name, sizeof refused);
-    std::memcpy(contest.script_name, path, sizeof path);
+    if (!confined) contest.script_name[0] = 0;
     if (!load_cook_cont_scores(f, contest) || !C::read_dump(f, contest.get_competitor_list().array()) ||
         !C::read_dump(f, contest.get_chosen_ingredient_list().array()))
         return 0;

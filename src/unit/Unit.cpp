@@ -570,21 +570,22 @@ InventoryItem* Unit::get_inventory_item(int n) const {
     return inventory_array.get(get_inventory_id(n));
 }
 
-int16_t Unit::add_inventory_item(int16_t kind, int16_t ref, float quantity, int16_t batch, float quality) {
+int16_t Unit::add_inventory_item(int16_t kind, int16_t ref, float quantity, int16_t quality,
+                                 float unit_price) {
     if (get_inventory_count() >= max_inventory) return 0;
     for (int n = get_inventory_count(); n >= 1; --n) {
         InventoryItem* g = get_inventory_item(n);
-        if (!g || g->kind != kind || g->quality != batch || g->owner != unit_number) continue;
+        if (!g || g->kind != kind || g->quality != quality || g->owner != unit_number) continue;
         const bool same = (kind == InventoryItem::kind_item && g->item_number == ref) ||
                           (kind == InventoryItem::kind_ingredient && g->ingredient == ref);
         if (!same) continue;
-        // Two empty quantities keep the quality they had.
+        // Two empty quantities keep the price they had.
         if (const float total = quantity + g->quantity; total != 0)
-            g->price = (g->quantity * g->price + quantity * quality) / total;
+            g->price = (g->quantity * g->price + quantity * unit_price) / total;
         g->quantity += quantity;
         return g->id;
     }
-    const int16_t id = inventory_array.create(kind, ref, quantity, batch, quality, int16_t(unit_number));
+    const int16_t id = inventory_array.create(kind, ref, quantity, quality, unit_price, int16_t(unit_number));
     if (id) inventory.add(&id);
     return id;
 }

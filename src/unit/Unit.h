@@ -160,9 +160,9 @@ class Unit {
     InventoryItem* get_inventory_item(int n) const;
     int16_t get_inventory_id(int n) const;
     // Goods of a dish (kind 0) or an ingredient (kind 1); merged into a
-    // record of the same goods and batch, the quality weighted by the
+    // record of the same goods and quality, the unit price weighted by the
     // quantities. The record's id, 0 when refused (100 held).
-    int16_t add_inventory_item(int16_t kind, int16_t ref, float quantity, int16_t batch, float quality);
+    int16_t add_inventory_item(int16_t kind, int16_t ref, float quantity, int16_t quality, float unit_price);
     // Drops carried good n (1-based) and deletes its record.
     void remove_inventory_item(int n);
     bool has_inventory_quantity(int n, float q) const;

@@ -310,6 +310,35 @@ TEST_F(ZmSimTest, TheKitCampaignIsWonOnItsFirstNight) {
     EXPECT_NE(r.err.find("zmsim: 1 game days"), std::string::npos) << r.err;
 }
 
+// The first scenario's visit to the intro hall, with a visit script that is
+// missing or named outside SCRIPT\RPG\: the script is named in a warning
+// and the game day goes on.
+TEST_F(ZmSimTest, TheCampaignsFirstDayEndsWhenThePlaceScriptCannotBeUsed) {
+    const struct {
+        const char* name;
+        const char* named;
+    } cases[] = {{"missing", "SCRIPT\\RPG\\PLACE\\Visit.txt\" of place"},
+                 {"outside", "\"..\\Visit.txt\" of place"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string data = data_copy(c.name);
+        const std::filesystem::path rpg = std::filesystem::path(data) / "SCRIPT" / "RPG";
+        if (std::string(c.name) == "missing") {
+            ASSERT_TRUE(std::filesystem::remove(rpg / "PLACE" / "Visit.txt"));
+        } else {
+            std::string scene = read_text((rpg / "SCENE1.TXT").string());
+            const size_t at = scene.find("\"PLACE\\Visit.txt\"");
+            ASSERT_NE(at, std::string::npos);
+            scene.replace(at, 17, "\"..\\Visit.txt\"");
+            std::ofstream(rpg / "SCENE1.TXT", std::ios::binary) << scene;
+        }
+        const ProgramRun r = zmsim("--data " + data + " --campaign --days 1");
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err.find("does not end"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.named), std::string::npos) << r.err;
+    }
+}
+
 TEST_F(ZmSimTest, AMissingDataFolderEndsWith254) {
     const ProgramRun r = zmsim("--data " + scratch.path("none") + " --days 1");
     EXPECT_EQ(r.status, 254);

@@ -175,26 +175,36 @@ TEST_F(PlaceBuiltins, PlaceBuildingsAreAddedOnlyForKnownCitiesAndKinds) {
     EXPECT_NE(occupier_array.get(intro->get_building()->id), nullptr);
 }
 
+// A name that would leave the folder is kept as given, for the place and
+// the contest to refuse where they open it (the contest at once, naming it).
 TEST_F(PlaceBuiltins, PlaceScriptsStayInTheirFolderAndEmptyThePlace) {
     const struct {
         const char* arguments;
         bool changed;
         const char* script;
         const char* contest;
+        const char* named;  // in the warning; null for none
     } rows[] = {
-        {"\"Arena\", \"ARENA\", \"CONTEST\"", true, "SCRIPT\\RPG\\ARENA", "SCRIPT\\RPG\\CONTEST"},
-        {"\"Arena\", \"\", \"\"", true, "", ""},
-        {"\"Arena\", \"PLACE\\HALL.TXT\", \"\"", true, "SCRIPT\\RPG\\PLACE\\HALL.TXT", ""},
-        {"\"Arena\", \"..\\..\\GAME\", \"\"", false, "OLD", "SCRIPT\\RPG\\OLD"},
-        {"\"Arena\", \"A\", \"C:\\WINDOWS\"", false, "OLD", "SCRIPT\\RPG\\OLD"},
-        {"\"Arena\", \"\\ROOT\", \"\"", false, "OLD", "SCRIPT\\RPG\\OLD"},
-        {"\"Nowhere\", \"A\", \"B\"", false, "OLD", "SCRIPT\\RPG\\OLD"},
+        {"\"Arena\", \"ARENA\", \"CONTEST\"", true, "SCRIPT\\RPG\\ARENA", "SCRIPT\\RPG\\CONTEST", nullptr},
+        {"\"Arena\", \"\", \"\"", true, "", "", nullptr},
+        {"\"Arena\", \"PLACE\\HALL.TXT\", \"\"", true, "SCRIPT\\RPG\\PLACE\\HALL.TXT", "", nullptr},
+        {"\"Arena\", \"..\\..\\GAME\", \"\"", true, "..\\..\\GAME", "", nullptr},
+        {"\"Arena\", \"A\", \"C:\\WINDOWS\"", true, "SCRIPT\\RPG\\A", "", "contest script \"C:\\WINDOWS\""},
+        {"\"Arena\", \"\\ROOT\", \"\"", true, "\\ROOT", "", nullptr},
+        {"\"Nowhere\", \"A\", \"B\"", false, "OLD", "OLD", nullptr},
     };
     for (const auto& r : rows) {
         arena->set_script_name("OLD");
         arena->cook_cont.set_script_name("OLD");
         arena->player_unit = 5;
+        testing::internal::CaptureStderr();
         run(std::string("FUNC(\"set_place_script\", ") + r.arguments + ")");
+        const std::string said = testing::internal::GetCapturedStderr();
+        if (r.named) {
+            EXPECT_NE(said.find(r.named), std::string::npos) << r.arguments << ": " << said;
+        } else {
+            EXPECT_EQ(said, "") << r.arguments;
+        }
         EXPECT_STREQ(arena->get_script_name(), r.script) << r.arguments;
         EXPECT_STREQ(arena->cook_cont.get_script_name(), r.contest) << r.arguments;
         EXPECT_EQ(arena->player_unit, r.changed ? 0 : 5) << r.arguments << ": emptied";

@@ -1454,6 +1454,36 @@ TEST_F(CityFileTest, PlaceBuildingsAndTheirPlaces) {
     }
 }
 
+// A map read and saved is its own bytes again: a place's scripts held as
+// bare names (or holding the folder) come back as the map had them.
+TEST_F(CityFileTest, APlacesScriptNamesComeBackAsTheMapHeldThem) {
+    for (const char* contest : {"CONTEST1", "PLACE\\CONTEST1", "SCRIPT\\RPG\\CONTEST1"}) {
+        SCOPED_TRACE(contest);
+        // The land as the game writes it: the fixture's palette, grass everywhere.
+        CityMap m = map_fixture::flat_map(8, 8);
+        m.palette = sample_map().palette;
+        m.land_indexed.assign(m.heights.size(), {1, 1, 0});
+        PlaceBuildingRecord arena;
+        arena.x = 1;
+        arena.y = 2;
+        arena.direction = 6;
+        std::strcpy(arena.place_name, "ARENA");
+        arena.place_flag = 1;
+        std::strcpy(arena.script, "ARENA01");
+        arena.contest_flag = 1;
+        std::strcpy(arena.contest_script, contest);
+        m.place_buildings = {arena};
+        const Bytes bytes = write_map(m, 33);
+        City* city = load(bytes);
+        ASSERT_NE(city, nullptr);
+        ASSERT_EQ(city->get_place_building_count(), 1);
+        const Bytes saved = save(city);
+        EXPECT_EQ(saved, bytes);
+        EXPECT_STREQ(parse(saved).place_buildings.at(0).contest_script, contest);
+        occupier_array.deinit();
+    }
+}
+
 // After the load, mode 1 makes the placeholders real under their ids and
 // mode 2 adds the first population.
 TEST_F(CityFileTest, ModesAfterTheLoad) {

@@ -20,17 +20,19 @@
 
 namespace {
 
+// A name is kept as given (the folder goes on when the script is opened);
+// one that would leave the folder is refused with a warning.
 TEST(CookCont, ScriptNamesStayInTheRpgFolder) {
     const struct {
         const char* name;
         const char* kept;
         uint8_t state;
     } cases[] = {
-        {"CONTEST1", "SCRIPT\\RPG\\CONTEST1", 1},
+        {"CONTEST1", "CONTEST1", 1},
         {"SCRIPT\\RPG\\CONTEST1.TXT", "SCRIPT\\RPG\\CONTEST1.TXT", 1},
         {"script\\rpg\\c.txt", "script\\rpg\\c.txt", 1},
-        {"PLACE\\CONTEST1", "SCRIPT\\RPG\\PLACE\\CONTEST1", 1},
-        {"PLACE/CONTEST1", "SCRIPT\\RPG\\PLACE\\CONTEST1", 1},
+        {"PLACE\\CONTEST1", "PLACE\\CONTEST1", 1},
+        {"PLACE/CONTEST1", "PLACE/CONTEST1", 1},
         {"", "", 0},
         {"..\\SAVE\\X", "", 0},
         {"SCRIPT\\RPG\\..\\..\\X", "", 0},
@@ -113,7 +115,7 @@ TEST(CookCont, TheSavedBytes) {
     cc.closing_step = 3;
     uint8_t bytes[CookCont::block_size];
     cc.pack(bytes);
-    EXPECT_STREQ(reinterpret_cast<const char*>(bytes), "SCRIPT\\RPG\\CONTEST1");
+    EXPECT_STREQ(reinterpret_cast<const char*>(bytes), "CONTEST1");
     EXPECT_EQ(bytes[261] | bytes[262] | bytes[263] | bytes[264], 0) << "no definition link";
     EXPECT_EQ(bytes[265], 2);
     EXPECT_EQ(bytes[266], 1);

@@ -646,9 +646,8 @@ TEST_F(GameStartupTest, ScenarioOneSetsUpTheKitsCity) {
 
     const struct {
         const char *place, *script, *contest;
-    } places[] = {
-        {"Intro", "SCRIPT\\RPG\\INTRO.TXT", "SCRIPT\\RPG\\CONTEST.TXT"},  // the contest adds the folder
-        {"ContestHall", "SCRIPT\\RPG\\HALL.TXT", ""}};
+    } places[] = {{"Intro", "SCRIPT\\RPG\\INTRO.TXT", "CONTEST.TXT"},  // the contest opens it in the folder
+                  {"ContestHall", "SCRIPT\\RPG\\HALL.TXT", ""}};
     for (const auto& p : places) {
         const Place* place = Place::find_by_name_record(int16_t(place_name_res.find_name(p.place)));
         ASSERT_NE(place, nullptr) << p.place;

@@ -16,7 +16,7 @@ TEST(PlaceContest, ActiveExactlyWhileTheContestNamesAScript) {
     EXPECT_FALSE(Place::is_contest_active(&place)) << "a new place holds no contest";
     place.cook_cont.set_script_name("CONTEST1");
     EXPECT_TRUE(Place::is_contest_active(&place));
-    EXPECT_STREQ(place.cook_cont.get_script_name(), "SCRIPT\\RPG\\CONTEST1");
+    EXPECT_STREQ(place.cook_cont.get_script_name(), "CONTEST1");
     EXPECT_EQ(static_cast<const void*>(place.cook_cont.get_script_name()),
               static_cast<const void*>(&place.cook_cont))
         << "the name is the contest's first field";
@@ -28,13 +28,13 @@ TEST(PlaceContest, ActiveExactlyWhileTheContestNamesAScript) {
 }
 
 TEST(PlaceContest, NamesKeepAtMostTwoHundredSixtyCharacters) {
-    // The contest's name gets its folder (11 characters) in front; one that
-    // would not fit is refused whole rather than cut into another name.
+    // The contest's name is kept as given; one that would not fit is
+    // refused whole rather than cut into another name.
     const struct {
         size_t length;
         size_t kept;
         size_t contest_kept;
-    } cases[] = {{0, 0, 0}, {1, 1, 12}, {249, 249, 260}, {250, 250, 0}, {261, 260, 0}, {1000, 260, 0}};
+    } cases[] = {{0, 0, 0}, {1, 1, 1}, {249, 249, 249}, {260, 260, 260}, {261, 260, 0}, {1000, 260, 0}};
     for (const auto& c : cases) {
         const std::string name(c.length, 'a');
         Place place;

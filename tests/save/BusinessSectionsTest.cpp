@@ -91,7 +91,7 @@ TEST(CookContBody, WithoutScoreTableStoresTheBlockAHeadAndBothLists) {
               1);
     EXPECT_TRUE(at_end);
     EXPECT_TRUE(back.get_entrants().empty());
-    EXPECT_STREQ(back.get_script_name(), "SCRIPT\\RPG\\CONTEST1");
+    EXPECT_STREQ(back.get_script_name(), "CONTEST1") << "kept as saved";
     EXPECT_EQ(back.get_place_id(), 3);
     EXPECT_EQ(back.get_state(), CookCont::state_set_up);
     EXPECT_EQ(back.get_competitor_count(), 2);
@@ -182,7 +182,7 @@ TEST(CookContBody, ScriptNamesFromTheFileStayInTheRpgFolder) {
         uint8_t state;
     } cases[] = {
         {"SCRIPT\\RPG\\CONTEST1", "SCRIPT\\RPG\\CONTEST1", CookCont::state_set_up},
-        {"CONTEST1", "SCRIPT\\RPG\\CONTEST1", CookCont::state_set_up},
+        {"CONTEST1", "CONTEST1", CookCont::state_set_up},  // kept as saved, opened in the folder
         {"SCRIPT\\RPG\\..\\..\\SAVE\\X", "", CookCont::state_none},
         {"C:\\X", "", CookCont::state_none},
         {"\\ROOT", "", CookCont::state_none},
@@ -221,7 +221,7 @@ TEST(CookContBody, ScriptNamesFromTheFileStayInTheRpgFolder) {
     renamed.set_script_name("B");
     uint8_t block[CookCont::block_size];
     renamed.pack(block);
-    const size_t end = std::strlen("SCRIPT\\RPG\\B");
+    const size_t end = std::strlen("B");
     for (size_t i = end; i < size_t(CookCont::script_name_size); ++i) ASSERT_EQ(block[i], 0) << i;
 
     // A name that fills its field without an end is cut.

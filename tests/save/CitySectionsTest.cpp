@@ -3,6 +3,7 @@
 // city boxes; their bytes, load repairs and refusals, and round trips.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -437,6 +438,23 @@ TEST_F(CitySectionsTest, AFirmsScriptIsSavedByNameAndLoadedUnapplied) {
         EXPECT_EQ(read([&](File& file) { return f.load_from(file); }, bad), 0);
         EXPECT_EQ(f.get_ai_script(), nullptr);
     }
+}
+
+// A saved name that fills its 65 bytes is cut at its field, and saved so.
+TEST_F(CitySectionsTest, AnUnterminatedFirmNameIsCutAtItsField) {
+    Firm* firm = add_firm(2, 2, 0, rest_3x2, 1, 1, 1);
+    firm->set_name_record(11);
+    Bytes b = write([&](File& f) { return firm->save_to(f); });
+    const std::string name = firm->get_name();
+    const auto at = std::search(b.begin(), b.end(), name.begin(), name.end());
+    ASSERT_NE(at, b.end());
+    std::fill(at, at + FirmBlock::name_size, uint8_t('N'));
+    Firm loaded;
+    ASSERT_EQ(read([&](File& f) { return loaded.load_from(f); }, b), 1);
+    EXPECT_EQ(std::string(loaded.get_name()), std::string(FirmBlock::name_size - 1, 'N'));
+    EXPECT_EQ(loaded.get_name_record(), 11) << "the next field is its own";
+    const Bytes again = write([&](File& f) { return loaded.save_to(f); });
+    EXPECT_EQ(again[size_t(at - b.begin()) + FirmBlock::name_size - 1], 0);
 }
 
 TEST_F(CitySectionsTest, TheRestaurantsListIsOneDumpOfTheirIds) {

@@ -229,6 +229,59 @@ TEST_F(UnitServerTest, AnOccupiedTableIsNeverClearedAndTheOwnFloorsTableGoesFirs
     EXPECT_EQ(table(table_b)->waiter, waiter->unit_number);
 }
 
+// A second storey: which table the waiter takes when one is on another
+// floor depends on the floors and on whether an order waits for its batch.
+class UnitServerFloors : public UnitServerTest {
+  protected:
+    void SetUp() override {
+        storeys = 2;
+        UnitServerTest::SetUp();
+        upper = firm->get_floor(2);
+        ASSERT_NE(upper, nullptr);
+        guest->control_flags |= Unit::flag_seated;
+        waiter->set_order_capacity(3);
+    }
+    Floor* upper = nullptr;
+};
+
+TEST_F(UnitServerFloors, ATableOnAnotherFloorIsTakenOnlyWhileNoOrderWaitsAndClearingFirst) {
+    enum Where { none, own, other };
+    const struct {
+        Where clear, water;
+        bool waiting;
+        int32_t step;  // 53 clear, 55 water, 48 nothing yet
+    } cases[] = {
+        {own, own, false, 53},    {own, other, true, 53},    {other, own, false, 55},
+        {other, own, true, 55},   {other, other, false, 53}, {other, other, true, 48},
+        {other, none, false, 53}, {other, none, true, 48},   {none, other, false, 55},
+        {none, other, true, 48},  {none, own, true, 55},
+    };
+    const int32_t clear_on[] = {0, ground->add_item(table_record, 0, 20, 30, 0, 0),
+                                upper->add_item(table_record, 0, 20, 30, 0, 0)};
+    const int32_t water_on[] = {0, ground->add_item(table_record, 0, 40, 30, 0, 0),
+                                upper->add_item(table_record, 0, 40, 30, 0, 0)};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "clear " << c.clear << " water " << c.water << " waiting " << c.waiting);
+        for (int f : {1, 2}) {
+            table(clear_on[f])->waiter = table(water_on[f])->waiter = 0;
+            table(clear_on[f])->remove_attached_item(5);
+            table(water_on[f])->customer = 0;
+        }
+        if (c.clear) table(clear_on[c.clear])->place_attached_item(5, used_piece);
+        if (c.water) table(water_on[c.water])->customer = int16_t(guest->unit_number);
+        food_order_array.delete_all();
+        if (c.waiting) ready_order(table_a);  // one of three: it waits for the batch
+        at_step(48);
+        waiter->cycle_start = game_clock.minute;
+        waiter->process_task();
+        EXPECT_EQ(waiter->task.task_step, c.step);
+        const int32_t chosen = c.step == 53 ? clear_on[c.clear] : c.step == 55 ? water_on[c.water] : 0;
+        EXPECT_EQ(waiter->work_item_id, chosen);
+        waiter->work_item_id = 0;
+    }
+}
+
 TEST_F(UnitServerTest, ClearingATableCountsItsDirtyPiecesAndLaysItAgain) {
     ItemTable* t = table(table_a);
     for (int s : {5, 6, 8}) t->place_attached_item(s, used_piece);

@@ -187,6 +187,13 @@ void PlaceView::process() {
     Place* main = get_main_place();
     if (!main) return;
     main->process_script();
+    // Only the place's script takes the player back to the city: a visit
+    // whose named script cannot be read or compiled ends here, as the
+    // script would end it.
+    if (main->get_script_name()[0] && !main->has_script()) {
+        close_place();
+        return;
+    }
     if (Place* shown = get_place(); shown && shown != main) shown->process_script();
     if (Place::is_contest_active(main)) main->cook_cont.process();
     Floor* floor = get_floor();

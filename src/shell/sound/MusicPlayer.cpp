@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <new>
 
+#include "core/memory/Err.h"
 #include "core/memory/File.h"
 #include "core/memory/Mem.h"
 #include "core/values/Misc.h"
@@ -112,7 +113,15 @@ int32_t MusicPlayer::load_script(MusicScript** out, const char* file_name) {
     File f;
     f.open(path);
     int32_t size = f.size();
-    if (size <= 0 || size > MusicScript::text_max) return music_fail;
+    if (size <= 0 || size > MusicScript::text_max) {
+        // Named, as other damaged start-up files are; the game plays on silent.
+        if (size <= 0)
+            err.msg("The music script %s is empty; the game plays no music.", path);
+        else
+            err.msg("The music script %s is larger than %d bytes; the game plays no music.", path,
+                    MusicScript::text_max);
+        return music_fail;
+    }
     auto* text = static_cast<char*>(mem.add(uint32_t(size), "MusicPlayer", __LINE__));
     bool read = f.read(text, uint32_t(size)) != 0;
     f.close();

@@ -124,14 +124,19 @@ void choose_work(UnitServer& w) {
     ItemTable* clear = w.find_table_to_clear();
     ItemTable* chosen = nullptr;
     int16_t param = 0;
+    // A table on the waiter's own floor goes first, clearing before water;
+    // from another floor a table is taken only while no order waits, and
+    // then the table to clear.
     if (clear && clear->floor_id == w.floor_id) {
         chosen = clear, param = out_clear;
     } else {
         ItemTable* water = w.find_table_to_pour_water();
-        if (water && (water->floor_id == w.floor_id || list.empty()))
+        if (water && water->floor_id == w.floor_id)
             chosen = water, param = out_water;
         else if (clear && list.empty())
             chosen = clear, param = out_clear;
+        else if (water && list.empty())
+            chosen = water, param = out_water;
     }
     if (chosen) {
         chosen->waiter = int16_t(w.unit_number);

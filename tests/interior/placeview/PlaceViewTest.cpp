@@ -24,6 +24,7 @@
 #include "interior/items/ItemArray.h"
 #include "interior/placeview/PlaceView.h"
 #include "interior/rooms/PlacedRoomArray.h"
+#include "platform/system/Path.h"
 #include "screens/contest/Contest.h"
 #include "screens/food/Food.h"
 #include "screens/frontend/FrontEnd.h"
@@ -217,6 +218,41 @@ TEST_F(PlaceViewTest, StartWithoutAnIntroPlaceReturnsToTheCityOnTheFirstDetect) 
     EXPECT_EQ(sys.view_mode, view_modes::place);
     place_view.open_place_by_name("intro");
     EXPECT_EQ(place_view.get_place(), later) << "the key is found exactly";
+}
+
+// Only the place's script takes the player back: a visit whose main place
+// names a script it cannot run (missing, outside SCRIPT\RPG\) ends in the
+// step, the script named in a warning. A place without a script
+// stays for the scripts that drive it from outside.
+TEST_F(PlaceViewTest, AVisitWithoutAScriptToRunGoesBackToTheCity) {
+    folder->write_text("SCRIPT/RPG/PLACE/Stay.txt", "\"Stay\" {\r\nINIT {\r\n}\r\n}\r\n");
+    plat::forget_path_cache();
+    const struct {
+        const char* script;
+        bool stays;
+        const char* named;  // in the warning; null for none
+    } cases[] = {
+        {"PLACE\\Stay.txt", true, nullptr},
+        {"", true, nullptr},
+        {"PLACE\\Gone.txt", false, "SCRIPT\\RPG\\PLACE\\Gone.txt\" of place"},
+        {"..\\Stay.txt", false, "\"..\\Stay.txt\" of place"},
+    };
+    sys.speed = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        place->set_script_name(c.script);
+        sys.set_view_mode(view_modes::place, true);
+        testing::internal::CaptureStderr();
+        place_view.process();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(sys.view_mode, c.stays ? view_modes::place : view_modes::city);
+        if (c.named) {
+            EXPECT_NE(said.find(c.named), std::string::npos) << said;
+        } else {
+            EXPECT_EQ(said, "");
+        }
+        sys.set_view_mode(view_modes::city, true);
+    }
 }
 
 TEST_F(PlaceViewTest, ClosingShowsTheCreditsOnlyAfterTheEndingScene) {

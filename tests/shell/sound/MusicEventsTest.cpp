@@ -125,6 +125,26 @@ TEST_F(MusicEventsTest, ScriptReadsWhatItCanAndStaysInItsFolder) {
     EXPECT_EQ(music_script->find("MusicAdventure1")->count, 1);
 }
 
+// A script that cannot be read whole is named at start-up and the game
+// plays no music.
+TEST_F(MusicEventsTest, AnEmptyOrOversizedScriptIsNamedAndLeavesTheMusicSilent) {
+    const struct {
+        std::string text;
+        const char* said;
+    } cases[] = {{"", "is empty"}, {std::string(MusicScript::text_max + 1, '#'), "larger than 65536 bytes"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        music_player.deinit();
+        testing::internal::CaptureStderr();
+        write_music(c.text);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(music_script, nullptr);
+        EXPECT_NE(said.find("MUSIC\\script1.spt"), std::string::npos) << said;
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        EXPECT_EQ(sound_man.play_music_event(3), 0);
+    }
+}
+
 TEST_F(MusicEventsTest, TrackIsStreamedThroughTheTick) {
     // 2 s of 16-bit mono at 11025 Hz: more than the four stream buffers hold.
     put("MUSIC/script1.spt", "routine MusicTitleTrack\r\n  play Long.wav\r\n");

@@ -308,7 +308,7 @@ TEST_F(PlaceBuildingToolsTest, TheBuildingsHoverTextNamesItsPlaceAndScripts) {
               "Cooking Contest Script: No script assigned\n");
     Place* place = b->create_place(150, 150);
     place->set_script_name("SCRIPT\\RPG\\A.TXT");
-    place->cook_cont.set_script_name("C.TXT");
+    place->cook_cont.set_script_name("SCRIPT\\RPG\\C.TXT");
     place->name_record = 3;
     EXPECT_EQ(editor_info::place_building_text(*b),
               "Place Building: HALL\nLoc X: 4\tLoc Y: 12\nDirection: 0\n"
