@@ -81,6 +81,9 @@ class GlBuffer : public Base {
 using GlVertexBuffer = GlBuffer<VertexBuffer>;
 using GlIndexBuffer = GlBuffer<IndexBuffer>;
 
+// A texture written once (loaded from a file) keeps its texels in GL only:
+// after the first upload the memory copy goes, and a later lock or surface
+// reads them back from GL and keeps them from then on.
 class GlTexture : public Texture {
   public:
     GlTexture(uint32_t w, uint32_t h, uint32_t levels, Format f, uint32_t usage, Pool pool);
@@ -88,13 +91,20 @@ class GlTexture : public Texture {
     // Uploads the levels changed since the last call.
     void sync();
     bool stale() const { return supported && uploaded != generation(); }
+    // Whether the memory copy of the texels is gone (they are in GL only).
+    bool texels_in_gl_only() const { return released; }
     GLuint name = 0;
     bool supported = false;
     const uint64_t serial = gl_next_serial();
 
+  protected:
+    void before_texel_access() override;
+
   private:
     GlFormat glf;
     uint32_t uploaded = 0;
+    bool released = false;
+    bool keep = false;  // written after its upload: the copy stays
 };
 
 class GlCubeTexture : public CubeTexture {
