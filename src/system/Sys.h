@@ -62,6 +62,8 @@ class Sys : public SysGx {
     int restore_device() override { return SysGx::restore_device(); }
     // Presents the drawn frame (the loop's one way to the screen).
     virtual void present_frame() { SysGx::present(); }
+    // Whether that present showed the picture already on the screen.
+    virtual bool present_repeated() const;
     // The Alt+S screen dump; the requests are counted.
     void dump_screen() {
         ++screen_dump_requests;
@@ -77,6 +79,13 @@ class Sys : public SysGx {
     // Steps 3 to 16 of a loop iteration: timing, drawing, input, processing,
     // preparing and presenting. The loop calls it on each governor time-out.
     void run_iteration();
+    // The loop's wait before an iteration: true on the governor's time-out
+    // (or input that ends a still wait), false when a window message came
+    // first.
+    bool wait_for_iteration();
+    // How far apart iterations start while frames show nothing new: the
+    // loop then sleeps past the governor's time-out until input comes.
+    static constexpr uint32_t still_period_ms = 200;
     // What the loop does before its first iteration.
     void begin_loop();
 
@@ -131,6 +140,9 @@ class Sys : public SysGx {
     bool first_iteration = true;
     // Whether the current iteration drew a frame.
     bool frame_drawn = false;
+    // The last iteration showed nothing new: its frame repeated the one on
+    // the screen, or the window is inactive and nothing was drawn.
+    bool still = false;
 };
 
 extern Sys sys;

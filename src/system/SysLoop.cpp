@@ -1,6 +1,7 @@
 // The main loop: one governed rate of 50 iterations a second. A frame is
 // prepared at the end of one iteration and drawn and presented in the next;
-// iterations that draw nothing count the idle frame time.
+// iterations that draw nothing count the idle frame time. While frames show
+// nothing new the loop sleeps longer, until input comes.
 #include <algorithm>
 
 #include "core/data/GamePlayRes.h"
@@ -57,10 +58,33 @@ void Sys::main_loop(int) {
             // Input events are not messages, so they cannot hold it back.
             continue;
         }
-        if (plat::wait_message(frame_governor.wait_time(plat::ticks_ms()))) continue;
+        if (!wait_for_iteration()) continue;
         run_iteration();
     }
     cpu_usage.deinit();
+}
+
+bool Sys::wait_for_iteration() {
+    const uint32_t t = plat::ticks_ms();
+    const uint32_t wait = frame_governor.wait_time(t);
+    if (!still) return !plat::wait_message_or_input(wait, wait);
+    // Nothing new was shown: sleep until input comes or the still period
+    // ends. The time past the governor's time-out is stopped on its watch,
+    // so it does not count as lag.
+    const uint32_t period = uint32_t(frame_governor.period());
+    const uint32_t longer = still_period_ms > period ? still_period_ms - period : 0;
+    const bool message = plat::wait_message_or_input(wait, wait + longer);
+    const uint32_t after = plat::ticks_ms();
+    if (after - t > wait) {
+        frame_governor.start_watch(t + wait);
+        frame_governor.stop_watch(after);
+    }
+    return !message;
+}
+
+bool Sys::present_repeated() const {
+    const gfx::Device* device = device_manager.get_device();
+    return device && device->last_present_repeated();
 }
 
 void Sys::run_iteration() {
@@ -126,8 +150,15 @@ void Sys::run_iteration() {
             frame_prepared = 0;
         }
 
-        if (active && !suspended && frame_drawn && present_hold == 0) present_frame();
+        const bool presented = active && !suspended && frame_drawn && present_hold == 0;
+        if (presented) present_frame();
         if (present_hold > 0) --present_hold;
+        // An iteration that drew nothing counts the idle frame time, which
+        // holds only at the governed rate (a fast-forward's skipped frames):
+        // it is not still.
+        still = presented && present_repeated();
+    } else {
+        still = true;
     }
     frame_governor.end_frame();
 }

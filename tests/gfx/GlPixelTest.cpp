@@ -3,8 +3,10 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "gfx/GlFixture.h"
+#include "platform/gfx/GlResources.h"
 #include "platform/gfx/PresentPacer.h"
 
 using namespace gfx;
@@ -757,4 +759,64 @@ TEST_F(GlTest, BuiltInFragmentSettingsDrawAsTheUniformProgram) {
     gl_specialize_fragments(dev, true);
     dev->set_texture(0, nullptr);
     tex->release();
+}
+
+// A texture written once keeps its texels in GL only after its first draw;
+// a lock reads them back, and one written again keeps its copy and draws
+// what was written. A mip level too, and a block-compressed texture.
+TEST_F(GlTest, ALoadedTextureKeepsItsTexelsInGlOnlyAndReadsThemBackOnALock) {
+    const struct {
+        Format format;
+        uint32_t levels;
+    } cases[] = {{FMT_A8R8G8B8, 2}, {FMT_DXT1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        Texture* tex = nullptr;
+        ASSERT_EQ(dev->create_texture(8, 8, c.levels, 0, c.format, POOL_MANAGED, &tex), OK);
+        std::vector<std::vector<uint8_t>> written;
+        for (uint32_t l = 0; l < c.levels; ++l) {
+            LockedRect lr;
+            ASSERT_EQ(tex->lock_rect(l, &lr, nullptr, 0), OK);
+            const Image& img = tex->level_image(l);
+            for (size_t i = 0; i < img.bits.size(); ++i)
+                static_cast<uint8_t*>(lr.bits)[i] = uint8_t(i * 7 + l);
+            // Opaque texels, so that a read of an alpha-less store gives them back alike.
+            if (c.format == FMT_A8R8G8B8)
+                for (size_t i = 3; i < img.bits.size(); i += 4) static_cast<uint8_t*>(lr.bits)[i] = 0xFF;
+            written.emplace_back(static_cast<uint8_t*>(lr.bits),
+                                 static_cast<uint8_t*>(lr.bits) + img.bits.size());
+            tex->unlock_rect(l);
+        }
+        auto* gl = static_cast<GlTexture*>(tex);
+        dev->set_texture(0, tex);
+        dev->set_texture_stage_state(0, TSS_COLOROP, TOP_SELECTARG1);
+        dev->set_texture_stage_state(0, TSS_COLORARG1, TA_TEXTURE);
+        dev->clear(0, nullptr, CLEAR_TARGET, 0xFF000000, 1.0f, 0);
+        quad(0, 0, 16, 16, 0xFFFFFFFF);
+        EXPECT_TRUE(gl->texels_in_gl_only());
+        for (uint32_t l = 0; l < c.levels; ++l) {
+            LockedRect lr;
+            ASSERT_EQ(tex->lock_rect(l, &lr, nullptr, LOCK_READONLY), OK);
+            const std::vector<uint8_t> read(static_cast<uint8_t*>(lr.bits),
+                                            static_cast<uint8_t*>(lr.bits) + written[l].size());
+            EXPECT_EQ(read, written[l]) << "level " << l;
+            tex->unlock_rect(l);
+        }
+        EXPECT_FALSE(gl->texels_in_gl_only());
+        if (c.format == FMT_A8R8G8B8) {
+            LockedRect lr;
+            ASSERT_EQ(tex->lock_rect(0, &lr, nullptr, 0), OK);
+            for (int y = 0; y < 8; ++y)
+                for (int x = 0; x < 8; ++x)
+                    reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(lr.bits) + y * lr.pitch)[x] =
+                        0xFF00FF00;
+            tex->unlock_rect(0);
+            dev->clear(0, nullptr, CLEAR_TARGET, 0xFF000000, 1.0f, 0);
+            quad(0, 0, 16, 16, 0xFFFFFFFF);
+            EXPECT_FALSE(gl->texels_in_gl_only()) << "written again: the copy stays";
+            EXPECT_EQ(rgb(read_frame()[4 * W + 4]), 0x00FF00u);
+        }
+        dev->set_texture(0, nullptr);
+        tex->release();
+    }
 }

@@ -318,4 +318,76 @@ TEST_F(GlRepeatTest, AWindowShownAnewGetsTheFrameAgain) {
     }
 }
 
+// A mesh that stays in its buffers is read once and then known by its
+// range; a rewrite of the vertices it reads, or of its indices (here the
+// same shape moved to other vertices), is still seen and drawn.
+TEST_F(GlRepeatTest, AStaticMeshRewrittenAfterKeptFramesIsDrawn) {
+    VertexBuffer* mesh = nullptr;
+    IndexBuffer* ib = nullptr;
+    ASSERT_EQ(
+        dev->create_vertex_buffer(8 * sizeof(ScreenVertex), USAGE_WRITEONLY, SCREEN_FVF, POOL_MANAGED, &mesh),
+        OK);
+    ASSERT_EQ(dev->create_index_buffer(6 * sizeof(uint16_t), USAGE_WRITEONLY, FMT_INDEX16, POOL_MANAGED, &ib),
+              OK);
+    std::swap(mesh, vb);
+    fill(0, 4, 4, 12, 12, 0xFF0000FF);
+    fill(4, 20, 4, 28, 12, 0xFF00FF00);
+    std::swap(mesh, vb);
+    auto set_indices = [&](uint16_t first) {
+        uint8_t* p = nullptr;
+        ASSERT_EQ(ib->lock(0, 0, &p, 0), OK);
+        const uint16_t quad[6] = {0, 1, 2, 2, 1, 3};
+        for (int i = 0; i < 6; ++i) reinterpret_cast<uint16_t*>(p)[i] = uint16_t(first + quad[i]);
+        ib->unlock();
+    };
+    set_indices(0);
+    auto draw_mesh = [&] {
+        whole_clear();
+        untextured();
+        dev->set_stream_source(0, mesh, sizeof(ScreenVertex));
+        dev->set_indices(ib, 0);
+        ASSERT_EQ(dev->draw_indexed_primitive(PT_TRIANGLELIST, 0, 8, 0, 2), OK);
+    };
+    auto settle = [&] {
+        for (int i = 0; i < 4; ++i) {
+            const uint64_t before = swaps();
+            draw_mesh();
+            present();
+            if (swaps() == before) return;
+        }
+        FAIL() << "no frame kept";
+    };
+    const struct {
+        const char* what;
+        std::function<void()> rewrite;
+        uint32_t at_8, at_24;  // the colours expected at (8, 8) and (24, 8)
+    } cases[] = {
+        {"its vertices",
+         [&] {
+             std::swap(mesh, vb);
+             fill(0, 4, 4, 12, 12, 0xFFFFFF00);
+             std::swap(mesh, vb);
+         },
+         0xFFFF00, 0},
+        {"its indices", [&] { set_indices(4); }, 0, 0x00FF00},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        settle();
+        c.rewrite();
+        const uint64_t before = swaps();
+        draw_mesh();
+        present();
+        EXPECT_EQ(swaps(), before + 1);
+        if (front_readable()) {
+            EXPECT_EQ(front_pixel(8, 8), c.at_8);
+            EXPECT_EQ(front_pixel(24, 8), c.at_24);
+        }
+    }
+    dev->set_indices(nullptr, 0);
+    dev->set_stream_source(0, nullptr, 0);
+    mesh->release();
+    ib->release();
+}
+
 }  // namespace

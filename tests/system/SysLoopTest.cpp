@@ -54,7 +54,9 @@ class LoopSys : public Sys {
     void pre_render() override { ++pre_renders; }
     void poll_input() override {}
     void present_frame() override { ++presents; }
+    bool present_repeated() const override { return repeated; }
     int renders = 0, pre_renders = 0, presents = 0;
+    bool repeated = false;  // what the device says of each present
 };
 
 class SysLoop : public ::testing::Test {
@@ -276,6 +278,40 @@ TEST_F(SysLoop, HoldsFiftyIterationsASecond) {
     for (size_t i = 1; i < starts.size(); ++i) shortest = std::min(shortest, starts[i] - starts[i - 1]);
     EXPECT_GE(shortest, 19u) << "an iteration followed the one before without its wait";
     EXPECT_LE(starts.size(), 51u) << "iterations in one second";
+}
+
+// While the presents repeat the picture on the screen, iterations start the
+// still period apart and the wait beyond the governor's period is not lag;
+// the first present that shows something new brings back the governed rate.
+TEST_F(SysLoop, AStillViewIteratesSeldomUntilAFrameShowsSomethingNew) {
+    static std::chrono::steady_clock::time_point start;
+    start = std::chrono::steady_clock::now();
+    plat::set_clock_source([] {
+        const auto real = std::chrono::steady_clock::now() - start;
+        return uint32_t(100000 + std::chrono::duration_cast<std::chrono::milliseconds>(real).count());
+    });
+    std::vector<uint32_t> starts;
+    uint32_t lag_when_still = 0;
+    game.on_process = [&] {
+        starts.push_back(plat::ticks_ms());
+        const size_t n = starts.size();
+        s.repeated = n >= 4 && n <= 9;  // the presents of iterations 4 to 9 repeat
+        if (n == 10) lag_when_still = frame_governor.get_lag();
+        if (n == 13) s.quit = 1;
+    };
+    s.main_loop(1);
+    ASSERT_EQ(starts.size(), 13u);
+    for (size_t i = 1; i < starts.size(); ++i) {
+        SCOPED_TRACE(i);
+        const uint32_t gap = starts[i] - starts[i - 1];
+        if (i >= 4 && i <= 9) {
+            EXPECT_GE(gap, Sys::still_period_ms - 1) << "after a repeated present";
+        } else {
+            EXPECT_GE(gap, 19u);
+            EXPECT_LT(gap, 100u) << "at the governed rate";
+        }
+    }
+    EXPECT_LT(lag_when_still, 100u) << "six still waits of some 180 ms past the period";
 }
 
 TEST(SysSpeed, PauseResumeAndFastForward) {

@@ -55,6 +55,9 @@ class Device : public Resource {
     virtual Result clear(uint32_t count, const Rect* rects, uint32_t flags, uint32_t color, float z,
                          uint32_t stencil);
     virtual Result present();
+    // Whether the last present found the picture on the screen unchanged
+    // and neither drew nor swapped it (a back end that can tell).
+    virtual bool last_present_repeated() const { return false; }
 
     // States.
     virtual Result set_render_state(RenderState state, uint32_t value);

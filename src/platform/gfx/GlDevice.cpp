@@ -330,6 +330,8 @@ class GlDeviceImpl : public Device, private GlFrameWatch {
         state_dirty = true;
     }
 
+    bool last_present_repeated() const override { return present_repeated; }
+
     Result present() override {
         FrameHash shown;
         shown.put(cursor_shown);
@@ -349,6 +351,7 @@ class GlDeviceImpl : public Device, private GlFrameWatch {
         else
             settle();
         ++present_count;
+        present_repeated = keep_shown;
         int ww = 0, wh = 0;
         SDL_GL_GetDrawableSize(window, &ww, &wh);
         if (keep_shown) {
@@ -1355,13 +1358,19 @@ class GlDeviceImpl : public Device, private GlFrameWatch {
     // Few bytes go in by content; many by buffer and write count (a big mesh
     // is seldom rewritten).
     template <class B>
-    void hash_range(const GlBuffer<B>& b, size_t begin, size_t end) {
+    void hash_range(GlBuffer<B>& b, size_t begin, size_t end) {
         constexpr size_t by_content = 64 * 1024, frame_budget = 1024 * 1024;
         end = std::min<size_t>(end, b.get_length());
         begin = std::min(begin, end);
         sig.put(uint32_t(stream_stride));
         if (end - begin <= by_content && hashed_bytes + (end - begin) <= frame_budget) {
-            sig.add(b.bytes() + begin, end - begin);
+            auto [summary, fresh] = b.summary(begin, end);
+            if (fresh) {
+                FrameHash content;
+                content.add(b.bytes() + begin, end - begin);
+                summary.hash = content.value();
+            }
+            sig.put(summary.hash);
             hashed_bytes += end - begin;
         } else {
             sig.put(b.serial);
@@ -1376,8 +1385,8 @@ class GlDeviceImpl : public Device, private GlFrameWatch {
     // to the greatest: the same whether the offset into the buffers sits in
     // the indices or in the base vertex.
     void hash_indexed(uint32_t start_index, uint32_t n, uint32_t min_index, uint32_t num_vertices) {
-        const auto& ib = *static_cast<GlIndexBuffer*>(indices);
-        const auto& vb = *static_cast<GlVertexBuffer*>(stream);
+        auto& ib = *static_cast<GlIndexBuffer*>(indices);
+        auto& vb = *static_cast<GlVertexBuffer*>(stream);
         const size_t size = ib.get_format() == FMT_INDEX32 ? 4 : 2;
         const size_t total = ib.get_length() / size;
         const size_t first = std::min<size_t>(start_index, total), last = std::min<size_t>(first + n, total);
@@ -1403,16 +1412,23 @@ class GlDeviceImpl : public Device, private GlFrameWatch {
             std::memcpy(&v, ib.bytes() + i * 2, 2);
             return uint32_t(v);
         };
-        uint32_t lo = UINT32_MAX, hi = 0;
-        for (size_t i = first; i < last; ++i) {
-            lo = std::min(lo, index(i));
-            hi = std::max(hi, index(i));
+        auto [summary, fresh] = ib.summary(first * size, last * size);
+        if (fresh) {
+            uint32_t lo = UINT32_MAX, hi = 0;
+            for (size_t i = first; i < last; ++i) {
+                lo = std::min(lo, index(i));
+                hi = std::max(hi, index(i));
+            }
+            FrameHash relative;
+            relative.put(uint64_t(last - first));
+            for (size_t i = first; i < last; ++i) relative.put(index(i) - lo);
+            summary = {relative.value(), lo, hi};
         }
-        sig.put(uint64_t(last - first));
-        for (size_t i = first; i < last; ++i) sig.put(index(i) - lo);
+        sig.put(summary.hash);
         reads.push_back({ib.name, first * size, last * size});
         if (last > first)
-            hash_range(vb, (size_t(base_vertex) + lo) * stream_stride, (size_t(base_vertex) + hi + 1) * stream_stride);
+            hash_range(vb, (size_t(base_vertex) + summary.lo) * stream_stride,
+                       (size_t(base_vertex) + summary.hi + 1) * stream_stride);
     }
 
     // Ends the hash of one clear or draw; true when it is to wait. Frames
@@ -1596,6 +1612,7 @@ class GlDeviceImpl : public Device, private GlFrameWatch {
     float depth_due_z = 1.0f;
     GLuint depth_rb = 0, cursor_tex = 0;
     PresentPacer pacer;
+    bool present_repeated = false;  // the last present kept what is shown
     GLuint samplers[MAX_STAGES * 2]{};
     GLuint bound_buffer = 0;
     uint32_t bound_stride = 0;

@@ -57,6 +57,30 @@ void GlTexture::sync() {
     for (uint32_t l = 0; l < get_level_count(); ++l)
         upload_image(name, GL_TEXTURE_2D, l, level_image(l), glf, 0);
     uploaded = generation();
+    // A texture that changes (dynamic, a target, or written again) would be
+    // read back at each lock: it keeps its copy.
+    if (keep || (get_usage() & (USAGE_DYNAMIC | USAGE_RENDERTARGET))) return;
+    for (uint32_t l = 0; l < get_level_count(); ++l) std::vector<uint8_t>().swap(level_image(l).bits);
+    released = true;
+}
+
+void GlTexture::before_texel_access() {
+    if (!released) return;
+    released = false;
+    keep = true;
+    for (uint32_t l = 0; l < get_level_count(); ++l) {
+        Image& img = level_image(l);
+        img.allocate(img.width, img.height, img.format);
+        if (glf.compressed) {
+            glGetCompressedTextureImage(name, GLint(l), GLsizei(img.bits.size()), img.bits.data());
+            continue;
+        }
+        const int bpp = format_bytes(img.format);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glPixelStorei(GL_PACK_ROW_LENGTH, bpp ? GLint(img.pitch / bpp) : 0);
+        glGetTextureImage(name, GLint(l), glf.format, glf.type, GLsizei(img.bits.size()), img.bits.data());
+        glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+    }
 }
 
 GlCubeTexture::GlCubeTexture(uint32_t edge, uint32_t levels, Format f, uint32_t usage, Pool pool)

@@ -2,6 +2,10 @@
 // buffer, each with its GL object, refilled from the memory copy the device
 // interface keeps.
 #pragma once
+#include <cstddef>
+#include <unordered_map>
+#include <utility>
+
 #include "platform/gfx/GlFormats.h"
 #include "platform/gfx/Resource.h"
 
@@ -45,18 +49,41 @@ class GlBuffer : public Base {
     const uint64_t serial = gl_next_serial();
     uint32_t writes = 0;  // unlocks so far
 
+    // What the device's frame hash took from one byte range, kept until the
+    // next write, so that a range drawn frame after frame is read once per
+    // change and not at every draw.
+    struct RangeSummary {
+        uint64_t hash = 0;
+        uint32_t lo = 0, hi = 0;  // an index range's least and greatest index
+    };
+    // The summary of bytes [begin, end) and whether it is new (to be filled).
+    std::pair<RangeSummary&, bool> summary(std::size_t begin, std::size_t end) {
+        // Ranges drawn without a write between are few; a caller that draws
+        // ever new ones must not grow the map without end.
+        if (summaries.size() >= 4096) summaries.clear();
+        auto [it, fresh] = summaries.try_emplace(uint64_t(begin) << 32 | uint64_t(end));
+        return {it->second, fresh};
+    }
+
   protected:
     void on_unlock(uint32_t offset, uint32_t size, uint32_t flags) override {
         if (gl_frame_watch) gl_frame_watch->buffer_written(name, offset, size, flags & LOCK_DISCARD);
         ++writes;
+        summaries.clear();
         if (flags & LOCK_DISCARD) glInvalidateBufferData(name);
         glNamedBufferSubData(name, offset, size, this->bytes() + offset);
     }
+
+  private:
+    std::unordered_map<uint64_t, RangeSummary> summaries;
 };
 
 using GlVertexBuffer = GlBuffer<VertexBuffer>;
 using GlIndexBuffer = GlBuffer<IndexBuffer>;
 
+// A texture written once (loaded from a file) keeps its texels in GL only:
+// after the first upload the memory copy goes, and a later lock or surface
+// reads them back from GL and keeps them from then on.
 class GlTexture : public Texture {
   public:
     GlTexture(uint32_t w, uint32_t h, uint32_t levels, Format f, uint32_t usage, Pool pool);
@@ -64,13 +91,20 @@ class GlTexture : public Texture {
     // Uploads the levels changed since the last call.
     void sync();
     bool stale() const { return supported && uploaded != generation(); }
+    // Whether the memory copy of the texels is gone (they are in GL only).
+    bool texels_in_gl_only() const { return released; }
     GLuint name = 0;
     bool supported = false;
     const uint64_t serial = gl_next_serial();
 
+  protected:
+    void before_texel_access() override;
+
   private:
     GlFormat glf;
     uint32_t uploaded = 0;
+    bool released = false;
+    bool keep = false;  // written after its upload: the copy stays
 };
 
 class GlCubeTexture : public CubeTexture {

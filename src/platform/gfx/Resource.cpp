@@ -204,6 +204,7 @@ class LevelSurface : public Surface {
 
 Result Texture::get_surface_level(uint32_t level, Surface** out) {
     if (level >= levels || !out) return ERR_INVALID_CALL;
+    before_texel_access();
     *out = new LevelSurface(this, level);
     return OK;
 }
@@ -216,6 +217,7 @@ Result Texture::get_level_desc(uint32_t level, SurfaceDesc* out) const {
 
 Result Texture::lock_rect(uint32_t level, LockedRect* out, const Rect* rect, uint32_t flags) {
     if (level >= levels || locked[level]) return ERR_INVALID_CALL;
+    before_texel_access();
     Result r = lock_image(images[level], out, rect);
     if (r == OK) {
         locked[level] = 1;

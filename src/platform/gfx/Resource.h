@@ -83,12 +83,20 @@ class Texture : public BaseTexture {
     Result get_level_desc(uint32_t level, SurfaceDesc* out) const;
     Result lock_rect(uint32_t level, LockedRect* out, const Rect* rect, uint32_t flags);
     Result unlock_rect(uint32_t level);
-    Image& level_image(uint32_t level) { return images[level]; }
+    Image& level_image(uint32_t level) {
+        before_texel_access();
+        return images[level];
+    }
     // A surface over one level; it holds a reference to the texture.
     Result get_surface_level(uint32_t level, Surface** out);
     // Bumped on every unlock that changes texels; back ends upload when it moves.
     uint32_t generation() const { return gen; }
     void touch() { ++gen; }
+
+  protected:
+    // Called before a level's texels are handed out (a lock, a surface over
+    // the level): a back end that let its copy of them go brings it back.
+    virtual void before_texel_access() {}
 
   private:
     std::vector<Image> images;

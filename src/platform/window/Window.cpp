@@ -11,6 +11,7 @@
 
 #include "platform/input/Cursor.h"
 #include "platform/system/DriverAllocations.h"
+#include "platform/window/DisplayWait.h"
 #include "platform/window/MessageBoxSdl.h"
 #include "platform/window/RasterThreads.h"
 
@@ -22,6 +23,7 @@ namespace {
 std::deque<Message>& queue = *new std::deque<Message>;
 std::vector<Window*>& windows = *new std::vector<Window*>;
 InputEventHandler input_handler = nullptr;
+uint64_t input_events = 0;  // routed so far; a wait sees whether input came
 bool app_active = false;
 
 uint64_t now_us() {
@@ -86,6 +88,7 @@ void route_event(const SDL_Event& e) {
     } else if (e.type == SDL_WINDOWEVENT) {
         route_window_event(e.window);
     } else if (is_input_event(e.type)) {
+        ++input_events;
         if (input_handler) input_handler(e);
     }
 }
@@ -101,14 +104,21 @@ void pump() {
 }
 
 // Blocks for at most `us` microseconds or until an SDL event comes, which
-// is routed. SDL counts its time-out in whole milliseconds of its own clock,
-// so the part below a millisecond is slept on the monotonic clock, else
-// every frame period would stretch. A driver without a display has no
-// events to wait on but those SDL makes as it pumps (a signal's quit, which
-// also ends the sleep early): there SDL would poll every millisecond, so
-// the whole time is slept.
+// is routed. On X11 the wait is on the display connection, to the
+// microsecond, so that one wait is one wake-up. Elsewhere SDL counts its
+// time-out in whole milliseconds of its own clock, so the part below a
+// millisecond is slept on the monotonic clock, else every frame period
+// would stretch. A driver without a display has no events to wait on but
+// those SDL makes as it pumps (a signal's quit, which also ends the sleep
+// early): there SDL would poll every millisecond, so the whole time is
+// slept.
 void wait_for_event(uint64_t us) {
-    if (us >= 1000 && !video_shows_nothing()) {
+    if (video_shows_nothing()) {
+        sleep_us(us);
+        return;
+    }
+    if (wait_display(windows.empty() ? nullptr : windows.front()->sdl_window(), us)) return;
+    if (us >= 1000) {
         SDL_Event e;
         if (SDL_WaitEventTimeout(&e, int(std::min<uint64_t>(us / 1000u, INT32_MAX))) == 1) route_event(e);
         return;
@@ -239,15 +249,35 @@ void post_quit_message(int code) {
     queue.push_back({nullptr, msg_quit, uintptr_t(code), 0});
 }
 
-bool wait_message(uint32_t timeout_ms) {
-    const uint64_t deadline = now_us() + uint64_t(timeout_ms) * 1000u;
+namespace {
+
+// Waits for a window message until `most` (microseconds of the monotonic
+// clock); input that arrives moves the end to `least`.
+bool wait_until(uint64_t least, uint64_t most) {
+    const uint64_t input_before = input_events;
     for (;;) {
         pump();
         if (!queue.empty()) return true;
+        const uint64_t deadline = input_events != input_before ? least : most;
         const uint64_t now = now_us();
         if (now >= deadline) return false;
         wait_for_event(deadline - now);
     }
+}
+
+}  // namespace
+
+bool wait_message(uint32_t timeout_ms) {
+    const uint64_t deadline = now_us() + uint64_t(timeout_ms) * 1000u;
+    return wait_until(deadline, deadline);
+}
+
+bool wait_message_or_input(uint32_t least_ms, uint32_t most_ms) {
+    // The clock's current tick began at `start`: the caller counted its
+    // time from there, and the wait ends where the tick it waits for begins.
+    const uint64_t start = now_us() / 1000u * 1000u;
+    return wait_until(start + uint64_t(least_ms) * 1000u,
+                      start + uint64_t(std::max(least_ms, most_ms)) * 1000u);
 }
 
 void set_input_event_handler(InputEventHandler handler) {

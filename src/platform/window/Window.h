@@ -102,6 +102,14 @@ void post_quit_message(int code);
 // on the time-out.
 bool wait_message(uint32_t timeout_ms);
 
+// As wait_message for at most `most_ms`, but input that arrives ends the
+// wait too, once `least_ms` have passed: a loop with nothing to show sleeps
+// long and still answers the player at its usual pace. Both times count
+// from the start of the current tick of the program's clock (`ticks_ms`),
+// so the wait ends as the tick a caller waits for begins. False on the
+// time-out or for input.
+bool wait_message_or_input(uint32_t least_ms, uint32_t most_ms);
+
 // Handles one SDL event as the pump does (for modal loops that read events
 // themselves and pass on those that are not theirs).
 void route_event(const SDL_Event& event);

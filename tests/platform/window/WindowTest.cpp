@@ -119,6 +119,59 @@ TEST(Window, AWaitBlocksInsteadOfPolling) {
     drain();
 }
 
+// A wait of a frame's length is one sleep of the thread: SDL's time-out in
+// whole milliseconds would end it early and need a second one for the rest.
+TEST(Window, AFramesWaitWakesTheThreadOnce) {
+    Log log;
+    plat::Window* w = make_window(log);
+    ASSERT_NE(w, nullptr);
+    while (plat::wait_message(100)) drain();
+    const long before = wake_ups();
+    for (int i = 0; i < 20; ++i) EXPECT_FALSE(plat::wait_message(20));
+    EXPECT_LE(wake_ups() - before, 28) << "twenty waits";
+    w->destroy();
+    drain();
+}
+
+// Input ends a wait for input, but not before its least time; a message
+// ends it at once; with neither it lasts its most time.
+TEST(Window, InputEndsAWaitForInputOnceItsLeastTimePassed) {
+    Log log;
+    plat::Window* w = make_window(log);
+    ASSERT_NE(w, nullptr);
+    while (plat::wait_message(100)) drain();
+    plat::set_input_event_handler(count_input);
+    auto waited_ms = [](uint32_t least, uint32_t most, bool* message) {
+        const auto start = std::chrono::steady_clock::now();
+        *message = plat::wait_message_or_input(least, most);
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+            .count();
+    };
+    bool message = false;
+    SDL_Event motion = {};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.windowID = w->sdl_window_id();
+    motion.motion.xrel = 1;
+    SDL_PushEvent(&motion);
+    auto ms = waited_ms(30, 3000, &message);
+    EXPECT_FALSE(message);
+    EXPECT_GE(ms, 29) << "the least time, counted from the start of the clock's tick";
+    EXPECT_LT(ms, 1500) << "input ended the wait";
+
+    ms = waited_ms(0, 150, &message);
+    EXPECT_FALSE(message);
+    EXPECT_GE(ms, 149) << "no input: the most time";
+
+    plat::post_message({w, plat::msg_paint, 0, 0});
+    ms = waited_ms(30, 3000, &message);
+    EXPECT_TRUE(message);
+    EXPECT_LT(ms, 30) << "a message at once";
+    drain();
+    plat::set_input_event_handler(nullptr);
+    w->destroy();
+    drain();
+}
+
 TEST(Window, QuitEventClosesTheWindowThenQuits) {
     Log log;
     plat::Window* w = make_window(log);
