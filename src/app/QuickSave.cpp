@@ -30,6 +30,22 @@ void delete_if_exists(const std::string& name) {
     if (Misc::file_exists(name.c_str())) std::remove(plat::resolve_path(name).c_str());
 }
 
+// Ctrl+L with no quick save to load says why: none on disk, or the
+// reader's word on the one that is there.
+void tell_quick_save_missing() {
+    if (!Misc::file_exists(quick_save_name)) {
+        err.msg("%s", txt_error.error_id_14());
+        return;
+    }
+    // There but not listed: its header did not read.
+    GameFile probe;
+    probe.set_name(quick_save_name);
+    game_file_array.set_error("");
+    probe.check_header();
+    const char* why = game_file_array.get_error();
+    err.msg("%s", why[0] ? why : txt_error.error_id_9());
+}
+
 }  // namespace
 
 bool quick_load_allowed() {
@@ -48,7 +64,20 @@ bool quick_save_allowed() {
 void quick_load() {
     if (!quick_load_allowed()) return;
     GameFile* file = game_file_array.find(quick_save_name);
-    if (!file) return;
+    if (!file) {
+        // Written while the game runs (copied in, or by another program): the
+        // folder is read again, and a shown options window rebuilt with it.
+        game_file_array.scan(".\\", 1);
+        if (game_option_menu.is_shown()) {
+            game_option_menu.clear_selection();
+            game_option_menu.rebuild_file_list(0);
+        }
+        file = game_file_array.find(quick_save_name);
+    }
+    if (!file) {
+        tell_quick_save_missing();
+        return;
+    }
     // The header is checked before the running game is freed.
     game_file_array.set_error("");
     if (!file->check_header()) {

@@ -1,19 +1,24 @@
 // The game options window in the running game on the kit data: the options
 // tab's live changes, OK writing CONFIG.DAT and Close putting the values
 // back; saving, saving over, deleting and loading from the save and load
-// tabs; and the load tab's pixels. Clicks are made on the mouse state of
-// the frame and offered to the window as the views offer it input.
+// tabs; the load tab's pixels; Esc over the title and in play, and a new
+// save with every numbered name taken. Clicks are made on the mouse state
+// of the frame and offered to the window as the views offer it input; keys
+// go through the window's event queue.
 #include <gtest/gtest.h>
 #include <strings.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "KitGameGl.h"
+#include "core/text/TxtRes.h"
 #include "core/values/Misc.h"
 #include "engine/texture/TextureArray.h"
 #include "game/Tutorial.h"
@@ -25,6 +30,7 @@
 #include "screens/frontend/GameOpti.h"
 #include "screens/frontend/Progress.h"
 #include "shell/input/Mouse.h"
+#include "support/SdlEvents.h"
 #include "support/ShotCopy.h"
 #include "writers/ImageWriters.h"
 
@@ -531,6 +537,132 @@ TEST_F(GameOptiGl, TheLoadTabShowsThePictureAndTheRows) {
     EXPECT_EQ(at(8 + 480, 32 + 40 + 12), 0x304060u) << "row 1 up";
     EXPECT_EQ(at(8 + 480, 32 + 64 + 12), 0x6080C0u) << "row 2 down";
     EXPECT_EQ(at(8 + 480, 32 + 88 + 12), 0x5A6E8Cu) << "no third row";
+}
+
+// Presses and releases a key through the window's event queue: the frame
+// step takes one event a frame.
+bool tap(SDL_Scancode code) {
+    SDL_Event down = sdl_events::key(code, true), up = sdl_events::key(code, false);
+    return SDL_PushEvent(&down) == 1 && SDL_PushEvent(&up) == 1;
+}
+
+// A stage that lets the frames of a tapped key pass.
+Stage frames(int n) {
+    auto left = std::make_shared<int>(n);
+    return [left] { return --*left <= 0; };
+}
+
+// Over the title no view has an Esc key: the window closes on it as on
+// Close, after an open pop-up has taken the first one. In play Esc stays
+// the city view's: the window closes with the other screens and the
+// in-game menu opens.
+TEST_F(GameOptiGl, EscClosesTheWindowOverTheTitleAndOpensTheInGameMenuInPlay) {
+    GameOpti& m = game_option_menu;
+    bool title_after = false, menu_after_title = true;
+    int brightness_after = 0;
+    const bool ran = run_stages({
+        [&] {
+            main_menu.Panel::show();
+            settings.brightness = 5;
+            m.select_tab(GameOpti::tab_load);
+            m.show();
+            return true;
+        },
+        [&] {
+            if (!m.is_drawn()) return false;
+            settings.brightness = 9;  // changed live
+            m.get_popup().open();
+            return tap(SDL_SCANCODE_ESCAPE);
+        },
+        frames(4),
+        [&] {
+            EXPECT_FALSE(m.get_popup().is_open());
+            EXPECT_TRUE(m.is_shown()) << "the pop-up took the first Esc";
+            return tap(SDL_SCANCODE_ESCAPE);
+        },
+        frames(4),
+        [&] {
+            EXPECT_FALSE(m.is_shown());
+            brightness_after = settings.brightness;
+            title_after = main_menu.is_shown();
+            menu_after_title = option_menu.is_shown();
+            main_menu.Panel::hide();
+            m.select_tab(GameOpti::tab_load);
+            m.show();
+            return true;
+        },
+        [&] {
+            if (!m.is_drawn()) return false;
+            return tap(SDL_SCANCODE_ESCAPE);
+        },
+        frames(4),
+        [&] {
+            EXPECT_FALSE(m.is_shown()) << "in play";
+            EXPECT_TRUE(option_menu.is_shown());
+            option_menu.hide();
+            return true;
+        },
+    });
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(brightness_after, 5) << "Esc puts the options back as Close does";
+    EXPECT_TRUE(title_after) << "the title stays";
+    EXPECT_FALSE(menu_after_title);
+}
+
+// With ZM0000 to ZM9999 all taken a new save says so in a box, overwrites
+// nothing and leaves the window open for a delete. The names are links to
+// one saved game and its header copy.
+TEST_F(GameOptiGl, NewSaveWithEveryNumberedNameTakenSaysSo) {
+    namespace fs = std::filesystem;
+    GameOpti& m = game_option_menu;
+    fs::path folder;
+    fs::file_time_type written;
+    auto count_saves = [&folder] {
+        int n = 0;
+        for (const auto& e : fs::directory_iterator(folder)) n += e.path().extension() == ".SAV";
+        return n;
+    };
+    const bool ran = run_stages({
+        [&] {
+            GameFile g;
+            g.set_name("SAVE\\ZM0000.SAV");
+            EXPECT_TRUE(g.save("The first"));
+            folder = fs::absolute(plat::resolve_path("SAVE\\ZM0000.SAV")).parent_path();
+            for (int i = 1; i < GameFileArray::numbered_names; ++i)
+                for (const char* extension : {".SAV", ".SAH"}) {
+                    char name[16];
+                    std::snprintf(name, sizeof name, "ZM%04d%s", i, extension);
+                    fs::create_hard_link(folder / (std::string("ZM0000") + extension), folder / name);
+                }
+            written = fs::last_write_time(folder / "ZM0000.SAV");
+            m.select_tab(GameOpti::tab_save);
+            m.show();
+            return true;
+        },
+        [&] {
+            if (!m.is_drawn()) return false;
+            EXPECT_EQ(m.get_row_count(), GameFileArray::numbered_names + 1);
+            EXPECT_EQ(m.get_row_kind(1), GameOpti::row_new_save);
+            double_click(*m.get_row_button(1));
+            EXPECT_TRUE(m.get_input_box().is_open());
+            m.get_input_box().set_text("One more");
+            testing::internal::CaptureStderr();
+            return tap(SDL_SCANCODE_RETURN);
+        },
+        frames(4),
+        [&] {
+            const std::string boxes = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(boxes, std::string("[Zelmora] ") + txt_error.error_id_15() + "\n");
+            EXPECT_FALSE(m.get_input_box().is_open());
+            EXPECT_TRUE(m.is_shown());
+            EXPECT_EQ(game_file_array.size(), GameFileArray::numbered_names) << "no entry added";
+            EXPECT_EQ(fs::last_write_time(folder / "ZM0000.SAV"), written);
+            EXPECT_EQ(count_saves(), GameFileArray::numbered_names);
+            m.hide();
+            return true;
+        },
+    });
+    ASSERT_TRUE(ran);
 }
 
 }  // namespace

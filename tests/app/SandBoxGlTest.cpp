@@ -1,14 +1,17 @@
 // The sandbox set-up in the running game on the kit data and the real GL
 // device: its preview renders into its viewport of the back buffer with
 // only the depth cleared, so the screen's 2D background stays around it;
-// then both pages and Start, into the free game's city view. PNG copies of
-// the pictures go to ZM_SHOT_DIR when it is set.
+// then both pages and Start, into the free game's city view; the restaurant
+// page's name fields readable on their picture. PNG copies of the pictures
+// go to ZM_SHOT_DIR when it is set.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <map>
 #include <vector>
 
 #include "KitGameGl.h"
@@ -170,6 +173,82 @@ TEST_F(SandBoxGl, NextThenStartClickedBeginTheFreeGame) {
     EXPECT_FALSE(shown_after_start);
     EXPECT_EQ(view_mode, view_modes::city);
     EXPECT_EQ(player_firms, 1) << "French: the player's restaurant in Paris";
+}
+
+// The relative luminance of a 0xAARRGGBB pixel, and the contrast of two.
+double luminance(uint32_t px) {
+    auto channel = [](uint32_t c) {
+        const double v = double(c & 0xFF) / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(px >> 16) + 0.7152 * channel(px >> 8) + 0.0722 * channel(px);
+}
+
+double contrast(uint32_t a, uint32_t b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// In a rectangle of a text on a flat field: the field's colour (the most
+// common one), the contrast of the text pixel that stands out most, and how
+// many pixels differ from the field.
+struct TextOnField {
+    uint32_t field = 0;
+    double contrast = 1;
+    int text_pixels = 0;
+};
+
+TextOnField text_on_field(const std::vector<uint32_t>& shot, int w, int x1, int y1, int x2, int y2) {
+    std::map<uint32_t, int> counts;
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x) ++counts[shot[size_t(y) * size_t(w) + size_t(x)] & 0xFFFFFF];
+    TextOnField t;
+    t.field = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+                  return a.second < b.second;
+              })->first;
+    for (const auto& [px, n] : counts) {
+        if (px == t.field) continue;
+        t.text_pixels += n;
+        t.contrast = std::max(t.contrast, contrast(px, t.field));
+    }
+    return t;
+}
+
+// The restaurant page's two name fields share one picture: the company-name
+// box writes white on it and the closed drop-down the chosen name in black;
+// both must stand out from it.
+TEST_F(SandBoxGl, TheCompanyNameAndTheDropDownsNameReadOnTheirFields) {
+    std::vector<uint32_t> shot;
+    int frame = 0;
+    KitGame game;
+    const bool ran = game.run(
+        [&] {
+            ++frame;
+            if (frame == 1) {
+                sand_box_panel.show();
+                sand_box_panel.set_player_name("Lou");
+                sand_box_panel.go_to_page(2);
+            } else if (frame == 2 * settle_frames) {
+                shot = KitGame::back_buffer();
+                return false;
+            }
+            return true;
+        },
+        40 * settle_frames);
+    ASSERT_TRUE(ran);
+    const int w = display_mode.width;
+    ASSERT_EQ(shot.size(), size_t(w) * size_t(display_mode.height));
+    test_support::save_shot_copy("sandbox-name-fields", shot, w, display_mode.height);
+    struct Field {
+        const char* what;
+        int x1, y1, x2, y2;
+    } const fields[] = {{"the company-name box", 12, 118, 200, 132},
+                        {"the drop-down's chosen name", 32, 143, 184, 156}};
+    for (const Field& f : fields) {
+        const TextOnField t = text_on_field(shot, w, f.x1, f.y1, f.x2, f.y2);
+        EXPECT_GT(t.text_pixels, 20) << f.what << ": a name is written there";
+        EXPECT_GE(t.contrast, 4.0) << f.what << std::hex << " on 0x" << t.field;
+    }
 }
 
 }  // namespace

@@ -24,13 +24,16 @@ struct Picture {
 
 std::vector<Picture> pictures() {
     // The three tall side pieces first: they make the sheet's left column.
+    // "textbox" lies under white text (the name boxes) and under black text
+    // (the company drop-down's chosen name): a mid tone that reads under
+    // both, at a contrast of about 4.6 to 1 each.
     std::vector<Picture> p = {
         {"side", 248, 384, 0xFF182440},    {"side1px", 1, 384, 0xFF182440},
         {"side1pxE", 17, 384, 0xFF202C50}, {"top1px", 1, 31, 0xFF203060},
         {"title", 240, 22, 0xFF3050A0},    {"sideb1px", 248, 1, 0xFF182440},
         {"sidebot", 248, 2, 0xFF202C50},   {"separat", 248, 4, 0xFF6070A0},
         {"titleT1", 200, 20, 0xFF4060C0},  {"titleT2", 200, 20, 0xFF4060C0},
-        {"textbox", 200, 18, 0xFF101018},  {"chefCoun", 42, 17, 0xFFD0D0E0},
+        {"textbox", 200, 18, 0xFF58789C},  {"chefCoun", 42, 17, 0xFFD0D0E0},
         {"dollarSi", 16, 16, 0xFF40C040},  {"capitalB", 100, 18, 0xFFD0D0E0},
         {"arrow", 16, 16, 0xFFFFD020},     {"am_selec", 112, 128, 0xFF283868},
         {"arrRD", 16, 16, 0xFFFF4040},     {"check_u", 16, 16, 0xFFE0E0E0},

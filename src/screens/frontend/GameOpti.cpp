@@ -12,6 +12,7 @@
 #include "game/GameInterface.h"
 #include "game/Tutorial.h"
 #include "game/calendar/GameClock.h"
+#include "save/GameFileArray.h"
 #include "screens/frontend/FrontEnd.h"
 #include "screens/ingame/InGame.h"
 #include "shell/input/Mouse.h"
@@ -71,6 +72,10 @@ bool clicked(Button& b) {
 // A click of a radio button: it goes down and stays down.
 bool radio_clicked(Button& b) {
     return b.detect(0, 0, -1, 0, 1, 0) > 0;
+}
+
+bool esc_pressed() {
+    return mouse.event_type == int32_t(InputEventType::KeyPress) && mouse.key_char == 27;
 }
 
 void set_pair(Button& on, Button& off) {
@@ -229,6 +234,9 @@ void GameOpti::prepare() {
     if (!sheet) sheet = texture_array.get_texture("GameOpti", Texture::kind_2d);
     place_window();
     set_controls_from_options();
+    // Saved games written while the game runs (copied in, or by another
+    // program) are listed from the folder as it is now.
+    game_file_array.scan(".\\", 1);
     build_file_list(0);
     remember_options();
     move_widgets();
@@ -389,7 +397,10 @@ int GameOpti::on_detect(uint8_t) {
     if (lesson_under_option_menu()) return 0;
     place_window();
     move_widgets();
-    if (!popup.is_open() && !input_box.is_open() && (clicked(cancel_button) || clicked(close_button))) {
+    // Over the title no view takes Esc, so the window closes itself as Close
+    // does; in play Esc stays the views' key.
+    if (!popup.is_open() && !input_box.is_open() &&
+        (clicked(cancel_button) || clicked(close_button) || (main_menu.is_shown() && esc_pressed()))) {
         restore_options();
         hide();
         return 1;

@@ -252,8 +252,11 @@ int GameOpti::detect_save_tab() {
         const std::string text = input_box.get_text();
         if (pending == pending_save_new) {
             const std::string name = game_file_array.get_free_name("ZM");
-            // With every numbered name taken nothing is overwritten.
-            if (!name.empty()) {
+            if (name.empty()) {
+                // Every numbered name is taken: nothing is overwritten, and the
+                // window stays open for a delete.
+                err.msg("%s", txt_error.error_id_15());
+            } else {
                 mouse_cursor.select_shape(8);
                 GameFile* g = game_file_array.get(game_file_array.add_file(nullptr));
                 g->set_name(name.c_str());
