@@ -104,10 +104,10 @@ Road* Road::locate_mover(int8_t n, bool car_lanes, bool forward) const {
     const RoadPiece* piece = car_lanes ? get_car_piece() : get_walker_piece();
     if (n < 1 || n > piece->get_segment_count()) return nullptr;
     const RoadSegment* s = piece->get_segment(n);
-    const float d = forward ? s->length : 0.0f;
-    const float heading = forward ? s->heading_at(d) : s->heading_at(0) + 180.0f;
-    const float x = float(cell_x * 256) + s->x_at(d);
-    const float y = float(cell_y * 256) + s->y_at(d);
+    const RoadPoint& at = forward ? s->get_end() : s->get_start();
+    const float heading = forward ? at.heading : at.heading + 180.0f;
+    const float x = float(cell_x * 256) + at.x;
+    const float y = float(cell_y * 256) + at.y;
     const float mx = std::fmod(x, 256.0f), my = std::fmod(y, 256.0f);
     if (mx >= 0.01f && 256.0f - mx >= 0.01f && my >= 0.01f && 256.0f - my >= 0.01f)
         return const_cast<Road*>(this);
@@ -144,9 +144,9 @@ int8_t Road::advance_mover(float x, float y, float heading, bool car_lanes, bool
     int count = 0;
     for (int n = piece->get_segment_count(); n >= 1; --n) {
         const RoadSegment* s = piece->get_segment(n);
-        const float d = forward ? 0.0f : s->length;
-        if (std::fabs(s->x_at(d) + ox - x) < 0.01f && std::fabs(s->y_at(d) + oy - y) < 0.01f &&
-            std::fabs(s->heading_at(d) - heading) < 0.01f)
+        const RoadPoint& at = forward ? s->get_start() : s->get_end();
+        if (std::fabs(at.x + ox - x) < 0.01f && std::fabs(at.y + oy - y) < 0.01f &&
+            std::fabs(at.heading - heading) < 0.01f)
             matches[count++] = int8_t(n);
     }
     if (count == 0) return 0;

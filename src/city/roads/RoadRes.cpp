@@ -26,6 +26,11 @@ float RoadSegment::fraction(float d) const {
     return std::clamp(d, 0.0f, length) / length;
 }
 
+void RoadSegment::compute_ends() {
+    ends[0] = {x_at(0), y_at(0), heading_at(0)};
+    ends[1] = {x_at(length), y_at(length), heading_at(length)};
+}
+
 RoadLine::RoadLine(float x1, float y1, float x2, float y2, uint8_t flag)
     : RoadSegment(std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1)), flag),
       start_x(x1),
@@ -65,6 +70,7 @@ RoadPiece::RoadPiece(int32_t code, RoadSegment* const* list) : code(code) {
         }
         segments[segment_count] = *list;
         (*list)->segment_number = int8_t(segment_count + 1);
+        (*list)->compute_ends();
         ++segment_count;
     }
     if (capacity > segment_count && segment_count > 0) {
@@ -115,6 +121,10 @@ bool RoadPiece::is_tee(int32_t code) {
 }
 
 void RoadRes::Table::add(RoadPiece* const* list) {
+    // Until the next sort the table is searched as it stands.
+    if (slots) mem_del(slots);
+    slots = nullptr;
+    slot_mask = 0;
     for (; *list; ++list) {
         if (count >= capacity) {
             capacity += 32;
@@ -141,11 +151,48 @@ void RoadRes::Table::sort() {
     std::stable_sort(pieces, pieces + count, [](const RoadPiece* a, const RoadPiece* b) {
         return compare_codes(a->get_code(), b->get_code()) < 0;
     });
+    index_codes();
+}
+
+namespace {
+
+uint32_t hash_code(int32_t code) {
+    uint32_t h = uint32_t(code) * 0x9E3779B1u;
+    return h ^ (h >> 16);
+}
+
+}  // namespace
+
+void RoadRes::Table::index_codes() {
+    if (slots) mem_del(slots);
+    slots = nullptr;
+    slot_mask = 0;
+    if (count == 0) return;
+    uint32_t size = 16;
+    while (size < uint32_t(count) * 2) size *= 2;
+    slots = static_cast<Slot*>(mem_add_zeroed(size * sizeof(Slot)));
+    slot_mask = size - 1;
+    for (int i = 0; i < count; ++i) {
+        const int32_t code = pieces[i]->get_code();
+        uint32_t at = hash_code(code) & slot_mask;
+        while (slots[at].position != 0 && slots[at].code != code) at = (at + 1) & slot_mask;
+        // A code the table holds twice keeps the position the search finds.
+        slots[at] = {code, search(code)};
+    }
+}
+
+int RoadRes::Table::search(int32_t code) const {
+    if (count == 0) return 0;
+    return Misc::binary_search(&code, pieces, count, int(sizeof(RoadPiece*)), compare_key_to_piece);
 }
 
 int RoadRes::Table::find(int32_t code) const {
-    if (count == 0) return 0;
-    return Misc::binary_search(&code, pieces, count, int(sizeof(RoadPiece*)), compare_key_to_piece);
+    if (!slots) return search(code);
+    for (uint32_t at = hash_code(code) & slot_mask;; at = (at + 1) & slot_mask) {
+        const Slot& s = slots[at];
+        if (s.position == 0) return 0;
+        if (s.code == code) return s.position;
+    }
 }
 
 void RoadRes::Table::clear() {
@@ -156,6 +203,9 @@ void RoadRes::Table::clear() {
     if (pieces) mem_del(pieces);
     pieces = nullptr;
     count = capacity = 0;
+    if (slots) mem_del(slots);
+    slots = nullptr;
+    slot_mask = 0;
 }
 
 void RoadRes::init() {

@@ -21,6 +21,11 @@ constexpr int32_t entry_lane = 0xF0000;
 constexpr int32_t exit_lane = 0xF00000;
 }  // namespace road_code
 
+// A point of a segment in its piece's frame, with the heading there.
+struct RoadPoint {
+    float x, y, heading;
+};
+
 class RoadSegment {
   public:
     virtual ~RoadSegment() = default;
@@ -31,6 +36,13 @@ class RoadSegment {
     virtual const RoadLine* as_line() const { return nullptr; }
     virtual const RoadArc* as_arc() const { return nullptr; }
 
+    // The values x_at, y_at and heading_at give at distance 0 and at the
+    // length, worked out once when the piece takes the segment: the lanes'
+    // joins are looked up at every step of a car or walker.
+    const RoadPoint& get_start() const { return ends[0]; }
+    const RoadPoint& get_end() const { return ends[1]; }
+    void compute_ends();
+
     int8_t segment_number = 0;  // 1-based place in its piece
     float length = 0;
     uint8_t junction_flag = 0;  // 1: the junction's traffic light controls its entry
@@ -39,6 +51,9 @@ class RoadSegment {
     RoadSegment(float length, uint8_t flag) : length(length), junction_flag(flag) {}
     // d / length, held to [0, 1].
     float fraction(float d) const;
+
+  private:
+    RoadPoint ends[2] = {};
 };
 
 class RoadLine : public RoadSegment {
@@ -164,6 +179,18 @@ class RoadRes {
         int find(int32_t code) const;  // 1-based position, 0 when absent
         const RoadPiece* at(int n) const { return n >= 1 && n <= count ? pieces[n - 1] : nullptr; }
         void clear();
+        // Every code's position as the binary search over the sorted table
+        // finds it, in an open-addressed table of a power of two slots;
+        // built by sort.
+        void index_codes();
+        int search(int32_t code) const;
+
+        struct Slot {
+            int32_t code;
+            int32_t position;  // 0: empty
+        };
+        Slot* slots = nullptr;
+        uint32_t slot_mask = 0;
     };
 
     Table car, walker;
