@@ -85,13 +85,15 @@ float Road::get_height_at(int16_t x, int16_t y) const {
     return city->get_vertex(x, y)->height;
 }
 
-const RoadPiece* Road::get_car_piece() const {
-    return road_res.get_car_piece(code);
+namespace {
+
+// std::fmod(v, 256) without the library call: v / 256 and the product are
+// exact, and so is the difference, since fmod's result is a float.
+float remainder_256(float v) {
+    return v - 256.0f * std::trunc(v / 256.0f);
 }
 
-const RoadPiece* Road::get_walker_piece() const {
-    return road_res.get_walker_piece(code);
-}
+}  // namespace
 
 bool Road::needs_traffic_light() const {
     const int size = RoadRes::get_piece_size(code);
@@ -108,7 +110,7 @@ Road* Road::locate_mover(int8_t n, bool car_lanes, bool forward) const {
     const float heading = forward ? at.heading : at.heading + 180.0f;
     const float x = float(cell_x * 256) + at.x;
     const float y = float(cell_y * 256) + at.y;
-    const float mx = std::fmod(x, 256.0f), my = std::fmod(y, 256.0f);
+    const float mx = remainder_256(x), my = remainder_256(y);
     if (mx >= 0.01f && 256.0f - mx >= 0.01f && my >= 0.01f && 256.0f - my >= 0.01f)
         return const_cast<Road*>(this);
     int cx, cy;

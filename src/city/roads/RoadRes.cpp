@@ -154,15 +154,6 @@ void RoadRes::Table::sort() {
     index_codes();
 }
 
-namespace {
-
-uint32_t hash_code(int32_t code) {
-    uint32_t h = uint32_t(code) * 0x9E3779B1u;
-    return h ^ (h >> 16);
-}
-
-}  // namespace
-
 void RoadRes::Table::index_codes() {
     if (slots) mem_del(slots);
     slots = nullptr;
@@ -186,14 +177,6 @@ int RoadRes::Table::search(int32_t code) const {
     return Misc::binary_search(&code, pieces, count, int(sizeof(RoadPiece*)), compare_key_to_piece);
 }
 
-int RoadRes::Table::find(int32_t code) const {
-    if (!slots) return search(code);
-    for (uint32_t at = hash_code(code) & slot_mask;; at = (at + 1) & slot_mask) {
-        const Slot& s = slots[at];
-        if (s.position == 0) return 0;
-        if (s.code == code) return s.position;
-    }
-}
 
 void RoadRes::Table::clear() {
     for (int i = 0; i < count; ++i) {
@@ -215,41 +198,29 @@ void RoadRes::init() {
     build_road_pieces();
     car.sort();
     walker.sort();
+    ++generation;
 }
 
 void RoadRes::deinit() {
     car.clear();
     walker.clear();
+    ++generation;
 }
 
 void RoadRes::add_car_pieces(RoadPiece* const* pieces) {
     car.add(pieces);
+    ++generation;
 }
 
 void RoadRes::add_walker_pieces(RoadPiece* const* pieces) {
     walker.add(pieces);
-}
-
-const RoadPiece* RoadRes::find_car_piece(int32_t code) const {
-    return car.at(car.find(code));
-}
-
-const RoadPiece* RoadRes::find_walker_piece(int32_t code) const {
-    return walker.at(walker.find(code));
+    ++generation;
 }
 
 // Every road was made with a code of the table: an unknown one is a fault of
 // the caller, reported rather than followed as a null piece.
-const RoadPiece* RoadRes::get_car_piece(int32_t code) const {
-    const RoadPiece* p = find_car_piece(code);
-    if (!p) err.run("No car lanes for road piece 0x%X.", unsigned(code));
-    return p;
-}
-
-const RoadPiece* RoadRes::get_walker_piece(int32_t code) const {
-    const RoadPiece* p = find_walker_piece(code);
-    if (!p) err.run("No walker paths for road piece 0x%X.", unsigned(code));
-    return p;
+void RoadRes::report_missing(const char* what, int32_t code) {
+    err.run("No %s for road piece 0x%X.", what, unsigned(code));
 }
 
 int32_t RoadRes::get_prev_car_code(int32_t code) const {

@@ -142,12 +142,21 @@ class RoadRes {
     void add_car_pieces(RoadPiece* const* pieces);
     void add_walker_pieces(RoadPiece* const* pieces);
 
-    // The piece of a code in the table (a caller error otherwise).
-    const RoadPiece* get_car_piece(int32_t code) const;
-    const RoadPiece* get_walker_piece(int32_t code) const;
+    // The piece of a code in the table (a caller error otherwise). Inline,
+    // as the piece finders: cars and walkers ask at every step.
+    const RoadPiece* get_car_piece(int32_t code) const {
+        const RoadPiece* p = find_car_piece(code);
+        if (!p) report_missing("car lanes", code);
+        return p;
+    }
+    const RoadPiece* get_walker_piece(int32_t code) const {
+        const RoadPiece* p = find_walker_piece(code);
+        if (!p) report_missing("walker paths", code);
+        return p;
+    }
     // The piece of a code, null when the table lacks it.
-    const RoadPiece* find_car_piece(int32_t code) const;
-    const RoadPiece* find_walker_piece(int32_t code) const;
+    const RoadPiece* find_car_piece(int32_t code) const { return car.at(car.find(code)); }
+    const RoadPiece* find_walker_piece(int32_t code) const { return walker.at(walker.find(code)); }
     // The n-th piece (1-based) in code order.
     const RoadPiece* get_car_piece_at(int n) const { return car.at(n); }
     const RoadPiece* get_walker_piece_at(int n) const { return walker.at(n); }
@@ -168,6 +177,10 @@ class RoadRes {
     // Lengths the size-2 and size-4 walker paths are laid out with.
     float walker_length_36 = 0, walker_length_86 = 0;
 
+    // Changes whenever a table does: a piece found before is valid while
+    // this stays the same.
+    uint32_t get_generation() const { return generation; }
+
   private:
     struct Table {
         RoadPiece** pieces = nullptr;
@@ -176,7 +189,14 @@ class RoadRes {
 
         void add(RoadPiece* const* list);
         void sort();
-        int find(int32_t code) const;  // 1-based position, 0 when absent
+        // 1-based position, 0 when absent.
+        int find(int32_t code) const {
+            if (!slots) return search(code);
+            for (uint32_t at = hash_code(code) & slot_mask;; at = (at + 1) & slot_mask) {
+                if (slots[at].position == 0) return 0;
+                if (slots[at].code == code) return slots[at].position;
+            }
+        }
         const RoadPiece* at(int n) const { return n >= 1 && n <= count ? pieces[n - 1] : nullptr; }
         void clear();
         // Every code's position as the binary search over the sorted table
@@ -184,6 +204,10 @@ class RoadRes {
         // built by sort.
         void index_codes();
         int search(int32_t code) const;
+        static uint32_t hash_code(int32_t code) {
+            const uint32_t h = uint32_t(code) * 0x9E3779B1u;
+            return h ^ (h >> 16);
+        }
 
         struct Slot {
             int32_t code;
@@ -193,7 +217,11 @@ class RoadRes {
         uint32_t slot_mask = 0;
     };
 
+    // An unknown code is a fault of the caller: reported.
+    static void report_missing(const char* what, int32_t code);
+
     Table car, walker;
+    uint32_t generation = 1;
 };
 
 extern RoadRes road_res;
