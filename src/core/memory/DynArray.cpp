@@ -65,10 +65,6 @@ void DynArray::resize_buffer(int records) {
     capacity = records;
 }
 
-void* DynArray::get(int n) const {
-    return n >= 1 && n <= count ? slot(n) : nullptr;
-}
-
 void DynArray::read_current(void* out) const {
     if (out && current >= 1 && current <= count) std::memcpy(out, slot(current), record_size);
 }

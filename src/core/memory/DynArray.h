@@ -28,7 +28,7 @@ class DynArray {
     int get_record_size() const { return record_size; }
     int get_capacity() const { return capacity; }
     int get_step() const { return step; }
-    void* get(int n) const;
+    void* get(int n) const { return n >= 1 && n <= count ? slot(n) : nullptr; }
     // The pointer stored at the start of record n (arrays of object
     // pointers), null when n is out of range. Inline: every store of the
     // game's objects looks its records up through it.
