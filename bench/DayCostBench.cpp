@@ -3,16 +3,18 @@
 // argument) for a few game days at the bottom bar's fastest step (about
 // 6,900 frames a day), as a process of its own; the day's cost is the
 // process's user CPU less that of a run of no days (the start), divided by
-// the days. Three cities: the kit's (Paris, 900 people), the same with 16
-// times the people of every city, and with none.
+// the days; the least of the runs is printed. Three cities: the kit's
+// (Paris, 900 people), the same with 16 times the people of every city, and
+// with none.
 //
 // Printed beside the figures of the code before the street look-ups were
-// made fast (54 ms a kit day; 158 ms at 16 times the people, by the same
-// benchmark on that code) and beside the fixed base (the day of a city of
-// no people). The kit ratio is the day's cost as a share of the old one
-// (target: at most a third, 18 ms); the people's cost is what 1,000 people
-// add to a day, from the kit and the 16-times days (old: 7 to 8 ms).
-// ZM_DAY_COST_ZMSIM names another zmsim to measure (the older code's).
+// made fast: 54 ms a kit day (the figure; this benchmark gave 46 to
+// 53 ms on that code), 245 ms at 16 times the people, 50 ms for a city of
+// no people, 14.5 ms for each 1,000 people (this benchmark on that code).
+// The kit ratio is the day's cost as a share of the old one (target: at
+// most a third, 18 ms); the fixed base is the day of a city of no people,
+// and what 1,000 people add is worked out from the kit and the 16-times
+// days. ZM_DAY_COST_ZMSIM names another zmsim to measure (the older code's).
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -37,7 +39,8 @@ namespace {
 constexpr int days = 3;
 constexpr int people_factor = 16;
 constexpr int kit_people = 900;
-constexpr double old_kit_ms = 54, old_many_ms = 158, old_per_thousand_ms = 7.5, target_ratio = 1.0 / 3;
+constexpr double old_kit_ms = 54, old_many_ms = 245, old_base_ms = 50, old_per_thousand_ms = 14.5;
+constexpr double target_ratio = 1.0 / 3;
 
 std::string zmsim_program() {
     const char* other = std::getenv("ZM_DAY_COST_ZMSIM");
@@ -120,7 +123,8 @@ void game_day(benchmark::State& state) {
         state.SkipWithError("zmsim did not run");
         return;
     }
-    double total = 0;
+    // The least of the runs: the machine's other work only ever adds.
+    double least = 0;
     for (auto _ : state) {
         const double seconds = run_zmsim(city.data, days);
         if (seconds < 0) {
@@ -129,9 +133,9 @@ void game_day(benchmark::State& state) {
         }
         const double ms = std::max(0.0, seconds - start) * 1000 / days;
         state.SetIterationTime(ms / 1000);
-        total += ms;
+        if (least == 0 || ms < least) least = ms;
     }
-    city.ms_per_day = total / double(state.iterations());
+    city.ms_per_day = least;
     state.counters["ms_per_day"] = city.ms_per_day;
 }
 
@@ -168,9 +172,10 @@ int main(int argc, char** argv) {
     std::printf("day at %d times the people: %.1f ms beside %.0f ms before = %.2f of it\n", people_factor,
                 many_ms, old_many_ms, many_ms / old_many_ms);
     std::printf(
-        "fixed base (a city of no people): %.1f ms a day; the kit day is %.2f times it, the %d-times "
-        "day %.1f times\n",
-        none_ms, none_ms > 0 ? kit_ms / none_ms : 0.0, people_factor, none_ms > 0 ? many_ms / none_ms : 0.0);
+        "fixed base (a city of no people): %.1f ms a day beside %.0f ms before; the kit day is %.2f "
+        "times it, the %d-times day %.1f times\n",
+        none_ms, old_base_ms, none_ms > 0 ? kit_ms / none_ms : 0.0, people_factor,
+        none_ms > 0 ? many_ms / none_ms : 0.0);
     std::printf("1,000 people add %.1f ms to a day (before: %.1f ms)\n", per_thousand, old_per_thousand_ms);
     if (none_ms >= kit_ms) std::printf("a city of no people costs more a day than the kit's\n");
     return 0;
