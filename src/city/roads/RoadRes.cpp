@@ -177,7 +177,6 @@ int RoadRes::Table::search(int32_t code) const {
     return Misc::binary_search(&code, pieces, count, int(sizeof(RoadPiece*)), compare_key_to_piece);
 }
 
-
 void RoadRes::Table::clear() {
     for (int i = 0; i < count; ++i) {
         pieces[i]->~RoadPiece();
