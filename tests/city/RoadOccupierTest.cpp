@@ -115,6 +115,23 @@ TEST_F(RoadOccupierTest, AdvanceMoverDrawsUniformlyAmongMatchingLanes) {
     EXPECT_EQ(r->advance_mover(0, 0, 90, false, true), 0);
 }
 
+TEST_F(RoadOccupierTest, ThePiecesKeptFollowTheCodeAndTheTables) {
+    Road* r = road(occupier_array.add_road(city, 3, 5, 0x140010));
+    EXPECT_EQ(r->get_car_piece(), road_res.find_car_piece(0x140010));
+    EXPECT_EQ(r->get_walker_piece(), road_res.find_walker_piece(0x140010));
+    // The editor turns the piece: the new code's lanes.
+    r->code = 0x2F;
+    EXPECT_EQ(r->get_car_piece(), road_res.find_car_piece(0x2F));
+    EXPECT_EQ(r->get_walker_piece(), road_res.find_walker_piece(0x2F));
+    // Tables built again hold new pieces; the old ones are freed (a kept
+    // pointer to them would be read after free below).
+    road_res.init();
+    const RoadPiece* lanes = r->get_car_piece();
+    EXPECT_EQ(lanes, road_res.find_car_piece(0x2F));
+    EXPECT_EQ(lanes->get_code(), 0x2F);
+    EXPECT_EQ(r->get_walker_piece()->get_code(), 0x2F);
+}
+
 TEST_F(RoadOccupierTest, CarListGrowsBySizeAndRemovesBySwap) {
     Road* big = road(occupier_array.add_road(city, 0, 0, 0x25));
     for (int car = 1; car <= 8; ++car) big->add_car(car);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <set>
 #include <string>
 #include <tuple>
@@ -72,6 +73,23 @@ TEST_F(RoadPiecesTest, BothTablesHoldThe84CodesSortedWithTheirSegmentCounts) {
     EXPECT_EQ(largest_walker, 72);
     EXPECT_EQ(road_res.get_car_piece_at(1)->get_code(), 0x23);
     EXPECT_EQ(road_res.get_car_piece_at(84)->get_code(), 0xE10010);
+}
+
+// Movers compare the ends kept with each segment: they must be the very
+// values the segment gives at 0 and at its length.
+TEST_F(RoadPiecesTest, EverySegmentKeepsTheExactValuesAtItsEnds) {
+    for (int n = 1; n <= road_res.get_car_piece_count(); ++n)
+        for (const RoadPiece* p : {road_res.get_car_piece_at(n), road_res.get_walker_piece_at(n)})
+            for (int i = 1; i <= p->get_segment_count(); ++i) {
+                const RoadSegment* s = p->get_segment(i);
+                const Ends e = ends_of(s);
+                const RoadPoint &start = s->get_start(), &end = s->get_end();
+                const float kept[6] = {start.x, start.y, start.heading, end.x, end.y, end.heading};
+                const float given[6] = {e.x0, e.y0, e.h0, e.x1, e.y1, e.h1};
+                for (int k = 0; k < 6; ++k)
+                    ASSERT_EQ(std::memcmp(&kept[k], &given[k], sizeof(float)), 0)
+                        << std::hex << p->get_code() << std::dec << " segment " << i << " value " << k;
+            }
 }
 
 TEST_F(RoadPiecesTest, SegmentCountsOfSinglePieces) {

@@ -110,10 +110,22 @@ TEST_F(PopulationControlTest, WalkersThatMayNotBeReleasedStayOut) {
     EXPECT_EQ(walking(), out);
 }
 
-TEST_F(PopulationControlTest, ACityOfNoPeopleIsSkipped) {
+TEST_F(PopulationControlTest, ACityOfNoPeopleSendsNoOneOutAndCallsItsWalkersBack) {
     city->population = 0;
     visitor_array.control_population(12);
     EXPECT_EQ(walking(), 0);
+    EXPECT_EQ(walker_emitter_array.get(emitter)->get_visitor_count(), 20);
+
+    // Walkers already out (a restaurant's guests, say) go home at the
+    // busiest hour too, or they would fill the streets day after day.
+    city->population = 100;
+    visitor_array.control_population(12);
+    ASSERT_GT(walking(), 0);
+    settle();
+    city->population = 0;
+    visitor_array.control_population(12);
+    EXPECT_EQ(walking(), 0);
+    EXPECT_EQ(city->get_walker_count(), 0);
     EXPECT_EQ(walker_emitter_array.get(emitter)->get_visitor_count(), 20);
 }
 

@@ -85,13 +85,15 @@ float Road::get_height_at(int16_t x, int16_t y) const {
     return city->get_vertex(x, y)->height;
 }
 
-const RoadPiece* Road::get_car_piece() const {
-    return road_res.get_car_piece(code);
+namespace {
+
+// std::fmod(v, 256) without the library call: v / 256 and the product are
+// exact, and so is the difference, since fmod's result is a float.
+float remainder_256(float v) {
+    return v - 256.0f * std::trunc(v / 256.0f);
 }
 
-const RoadPiece* Road::get_walker_piece() const {
-    return road_res.get_walker_piece(code);
-}
+}  // namespace
 
 bool Road::needs_traffic_light() const {
     const int size = RoadRes::get_piece_size(code);
@@ -104,11 +106,11 @@ Road* Road::locate_mover(int8_t n, bool car_lanes, bool forward) const {
     const RoadPiece* piece = car_lanes ? get_car_piece() : get_walker_piece();
     if (n < 1 || n > piece->get_segment_count()) return nullptr;
     const RoadSegment* s = piece->get_segment(n);
-    const float d = forward ? s->length : 0.0f;
-    const float heading = forward ? s->heading_at(d) : s->heading_at(0) + 180.0f;
-    const float x = float(cell_x * 256) + s->x_at(d);
-    const float y = float(cell_y * 256) + s->y_at(d);
-    const float mx = std::fmod(x, 256.0f), my = std::fmod(y, 256.0f);
+    const RoadPoint& at = forward ? s->get_end() : s->get_start();
+    const float heading = forward ? at.heading : at.heading + 180.0f;
+    const float x = float(cell_x * 256) + at.x;
+    const float y = float(cell_y * 256) + at.y;
+    const float mx = remainder_256(x), my = remainder_256(y);
     if (mx >= 0.01f && 256.0f - mx >= 0.01f && my >= 0.01f && 256.0f - my >= 0.01f)
         return const_cast<Road*>(this);
     int cx, cy;
@@ -144,9 +146,9 @@ int8_t Road::advance_mover(float x, float y, float heading, bool car_lanes, bool
     int count = 0;
     for (int n = piece->get_segment_count(); n >= 1; --n) {
         const RoadSegment* s = piece->get_segment(n);
-        const float d = forward ? 0.0f : s->length;
-        if (std::fabs(s->x_at(d) + ox - x) < 0.01f && std::fabs(s->y_at(d) + oy - y) < 0.01f &&
-            std::fabs(s->heading_at(d) - heading) < 0.01f)
+        const RoadPoint& at = forward ? s->get_start() : s->get_end();
+        if (std::fabs(at.x + ox - x) < 0.01f && std::fabs(at.y + oy - y) < 0.01f &&
+            std::fabs(at.heading - heading) < 0.01f)
             matches[count++] = int8_t(n);
     }
     if (count == 0) return 0;

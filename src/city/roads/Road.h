@@ -6,9 +6,9 @@
 #include <cstdint>
 
 #include "city/Occupier.h"
+#include "city/roads/RoadRes.h"
 
 class Car;
-class RoadPiece;
 
 class Road : public Occupier {
   public:
@@ -49,8 +49,18 @@ class Road : public Occupier {
     int32_t get_car_count() const { return car_count; }
     int32_t get_car_capacity() const { return car_capacity; }
 
-    const RoadPiece* get_car_piece() const;
-    const RoadPiece* get_walker_piece() const;
+    // The pieces of its code in `road_res`, kept from the last look-up
+    // while neither the code nor the tables changed.
+    const RoadPiece* get_car_piece() const {
+        if (car_lanes.code == code && car_lanes.generation == road_res.get_generation())
+            return car_lanes.piece;
+        return look_up(car_lanes, road_res.get_car_piece(code));
+    }
+    const RoadPiece* get_walker_piece() const {
+        if (walker_lanes.code == code && walker_lanes.generation == road_res.get_generation())
+            return walker_lanes.piece;
+        return look_up(walker_lanes, road_res.get_walker_piece(code));
+    }
 
     int32_t code = 0;          // piece code
     int16_t road_name_id = 0;  // record of road_name_res, 0 none
@@ -61,6 +71,18 @@ class Road : public Occupier {
     int32_t* cars = nullptr;
     int32_t car_count = 0;
     int32_t car_capacity = 0;
+
+    struct FoundPiece {
+        int32_t code = 0;
+        uint32_t generation = 0;  // 0: never looked up
+        const RoadPiece* piece = nullptr;
+    };
+    mutable FoundPiece car_lanes, walker_lanes;
+    // Keeps a piece found (a missing one is reported again at every ask).
+    const RoadPiece* look_up(FoundPiece& found, const RoadPiece* piece) const {
+        if (piece) found = {code, road_res.get_generation(), piece};
+        return piece;
+    }
 };
 
 class BridgePiece : public Road {

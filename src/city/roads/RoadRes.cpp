@@ -26,6 +26,11 @@ float RoadSegment::fraction(float d) const {
     return std::clamp(d, 0.0f, length) / length;
 }
 
+void RoadSegment::compute_ends() {
+    ends[0] = {x_at(0), y_at(0), heading_at(0)};
+    ends[1] = {x_at(length), y_at(length), heading_at(length)};
+}
+
 RoadLine::RoadLine(float x1, float y1, float x2, float y2, uint8_t flag)
     : RoadSegment(std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1)), flag),
       start_x(x1),
@@ -65,6 +70,7 @@ RoadPiece::RoadPiece(int32_t code, RoadSegment* const* list) : code(code) {
         }
         segments[segment_count] = *list;
         (*list)->segment_number = int8_t(segment_count + 1);
+        (*list)->compute_ends();
         ++segment_count;
     }
     if (capacity > segment_count && segment_count > 0) {
@@ -115,6 +121,10 @@ bool RoadPiece::is_tee(int32_t code) {
 }
 
 void RoadRes::Table::add(RoadPiece* const* list) {
+    // Until the next sort the table is searched as it stands.
+    if (slots) mem_del(slots);
+    slots = nullptr;
+    slot_mask = 0;
     for (; *list; ++list) {
         if (count >= capacity) {
             capacity += 32;
@@ -141,9 +151,28 @@ void RoadRes::Table::sort() {
     std::stable_sort(pieces, pieces + count, [](const RoadPiece* a, const RoadPiece* b) {
         return compare_codes(a->get_code(), b->get_code()) < 0;
     });
+    index_codes();
 }
 
-int RoadRes::Table::find(int32_t code) const {
+void RoadRes::Table::index_codes() {
+    if (slots) mem_del(slots);
+    slots = nullptr;
+    slot_mask = 0;
+    if (count == 0) return;
+    uint32_t size = 16;
+    while (size < uint32_t(count) * 2) size *= 2;
+    slots = static_cast<Slot*>(mem_add_zeroed(size * sizeof(Slot)));
+    slot_mask = size - 1;
+    for (int i = 0; i < count; ++i) {
+        const int32_t code = pieces[i]->get_code();
+        uint32_t at = hash_code(code) & slot_mask;
+        while (slots[at].position != 0 && slots[at].code != code) at = (at + 1) & slot_mask;
+        // A code the table holds twice keeps the position the search finds.
+        slots[at] = {code, search(code)};
+    }
+}
+
+int RoadRes::Table::search(int32_t code) const {
     if (count == 0) return 0;
     return Misc::binary_search(&code, pieces, count, int(sizeof(RoadPiece*)), compare_key_to_piece);
 }
@@ -156,6 +185,9 @@ void RoadRes::Table::clear() {
     if (pieces) mem_del(pieces);
     pieces = nullptr;
     count = capacity = 0;
+    if (slots) mem_del(slots);
+    slots = nullptr;
+    slot_mask = 0;
 }
 
 void RoadRes::init() {
@@ -165,41 +197,29 @@ void RoadRes::init() {
     build_road_pieces();
     car.sort();
     walker.sort();
+    ++generation;
 }
 
 void RoadRes::deinit() {
     car.clear();
     walker.clear();
+    ++generation;
 }
 
 void RoadRes::add_car_pieces(RoadPiece* const* pieces) {
     car.add(pieces);
+    ++generation;
 }
 
 void RoadRes::add_walker_pieces(RoadPiece* const* pieces) {
     walker.add(pieces);
-}
-
-const RoadPiece* RoadRes::find_car_piece(int32_t code) const {
-    return car.at(car.find(code));
-}
-
-const RoadPiece* RoadRes::find_walker_piece(int32_t code) const {
-    return walker.at(walker.find(code));
+    ++generation;
 }
 
 // Every road was made with a code of the table: an unknown one is a fault of
 // the caller, reported rather than followed as a null piece.
-const RoadPiece* RoadRes::get_car_piece(int32_t code) const {
-    const RoadPiece* p = find_car_piece(code);
-    if (!p) err.run("No car lanes for road piece 0x%X.", unsigned(code));
-    return p;
-}
-
-const RoadPiece* RoadRes::get_walker_piece(int32_t code) const {
-    const RoadPiece* p = find_walker_piece(code);
-    if (!p) err.run("No walker paths for road piece 0x%X.", unsigned(code));
-    return p;
+void RoadRes::report_missing(const char* what, int32_t code) {
+    err.run("No %s for road piece 0x%X.", what, unsigned(code));
 }
 
 int32_t RoadRes::get_prev_car_code(int32_t code) const {

@@ -21,6 +21,11 @@ constexpr int32_t entry_lane = 0xF0000;
 constexpr int32_t exit_lane = 0xF00000;
 }  // namespace road_code
 
+// A point of a segment in its piece's frame, with the heading there.
+struct RoadPoint {
+    float x, y, heading;
+};
+
 class RoadSegment {
   public:
     virtual ~RoadSegment() = default;
@@ -31,6 +36,13 @@ class RoadSegment {
     virtual const RoadLine* as_line() const { return nullptr; }
     virtual const RoadArc* as_arc() const { return nullptr; }
 
+    // The values x_at, y_at and heading_at give at distance 0 and at the
+    // length, worked out once when the piece takes the segment: the lanes'
+    // joins are looked up at every step of a car or walker.
+    const RoadPoint& get_start() const { return ends[0]; }
+    const RoadPoint& get_end() const { return ends[1]; }
+    void compute_ends();
+
     int8_t segment_number = 0;  // 1-based place in its piece
     float length = 0;
     uint8_t junction_flag = 0;  // 1: the junction's traffic light controls its entry
@@ -39,6 +51,9 @@ class RoadSegment {
     RoadSegment(float length, uint8_t flag) : length(length), junction_flag(flag) {}
     // d / length, held to [0, 1].
     float fraction(float d) const;
+
+  private:
+    RoadPoint ends[2] = {};
 };
 
 class RoadLine : public RoadSegment {
@@ -127,12 +142,21 @@ class RoadRes {
     void add_car_pieces(RoadPiece* const* pieces);
     void add_walker_pieces(RoadPiece* const* pieces);
 
-    // The piece of a code in the table (a caller error otherwise).
-    const RoadPiece* get_car_piece(int32_t code) const;
-    const RoadPiece* get_walker_piece(int32_t code) const;
+    // The piece of a code in the table (a caller error otherwise). Inline,
+    // as the piece finders: cars and walkers ask at every step.
+    const RoadPiece* get_car_piece(int32_t code) const {
+        const RoadPiece* p = find_car_piece(code);
+        if (!p) report_missing("car lanes", code);
+        return p;
+    }
+    const RoadPiece* get_walker_piece(int32_t code) const {
+        const RoadPiece* p = find_walker_piece(code);
+        if (!p) report_missing("walker paths", code);
+        return p;
+    }
     // The piece of a code, null when the table lacks it.
-    const RoadPiece* find_car_piece(int32_t code) const;
-    const RoadPiece* find_walker_piece(int32_t code) const;
+    const RoadPiece* find_car_piece(int32_t code) const { return car.at(car.find(code)); }
+    const RoadPiece* find_walker_piece(int32_t code) const { return walker.at(walker.find(code)); }
     // The n-th piece (1-based) in code order.
     const RoadPiece* get_car_piece_at(int n) const { return car.at(n); }
     const RoadPiece* get_walker_piece_at(int n) const { return walker.at(n); }
@@ -153,6 +177,10 @@ class RoadRes {
     // Lengths the size-2 and size-4 walker paths are laid out with.
     float walker_length_36 = 0, walker_length_86 = 0;
 
+    // Changes whenever a table does: a piece found before is valid while
+    // this stays the same.
+    uint32_t get_generation() const { return generation; }
+
   private:
     struct Table {
         RoadPiece** pieces = nullptr;
@@ -161,12 +189,39 @@ class RoadRes {
 
         void add(RoadPiece* const* list);
         void sort();
-        int find(int32_t code) const;  // 1-based position, 0 when absent
+        // 1-based position, 0 when absent.
+        int find(int32_t code) const {
+            if (!slots) return search(code);
+            for (uint32_t at = hash_code(code) & slot_mask;; at = (at + 1) & slot_mask) {
+                if (slots[at].position == 0) return 0;
+                if (slots[at].code == code) return slots[at].position;
+            }
+        }
         const RoadPiece* at(int n) const { return n >= 1 && n <= count ? pieces[n - 1] : nullptr; }
         void clear();
+        // Every code's position as the binary search over the sorted table
+        // finds it, in an open-addressed table of a power of two slots;
+        // built by sort.
+        void index_codes();
+        int search(int32_t code) const;
+        static uint32_t hash_code(int32_t code) {
+            const uint32_t h = uint32_t(code) * 0x9E3779B1u;
+            return h ^ (h >> 16);
+        }
+
+        struct Slot {
+            int32_t code;
+            int32_t position;  // 0: empty
+        };
+        Slot* slots = nullptr;
+        uint32_t slot_mask = 0;
     };
 
+    // An unknown code is a fault of the caller: reported.
+    static void report_missing(const char* what, int32_t code);
+
     Table car, walker;
+    uint32_t generation = 1;
 };
 
 extern RoadRes road_res;

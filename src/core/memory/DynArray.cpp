@@ -65,18 +65,6 @@ void DynArray::resize_buffer(int records) {
     capacity = records;
 }
 
-void* DynArray::get(int n) const {
-    return n >= 1 && n <= count ? slot(n) : nullptr;
-}
-
-void* DynArray::get_ptr(int n) const {
-    if (n < 1 || n > count) return nullptr;
-    if (record_size >= static_cast<int>(sizeof(void*))) return const_cast<void*>(load_pointer(slot(n)));
-    uint32_t v = 0;
-    std::memcpy(&v, slot(n), record_size < 4 ? record_size : 4);
-    return reinterpret_cast<void*>(uintptr_t{v});
-}
-
 void DynArray::read_current(void* out) const {
     if (out && current >= 1 && current <= count) std::memcpy(out, slot(current), record_size);
 }

@@ -3,6 +3,7 @@
 // use. Its buffer is one Mem block of type 201.
 #pragma once
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 class File;
@@ -27,10 +28,21 @@ class DynArray {
     int get_record_size() const { return record_size; }
     int get_capacity() const { return capacity; }
     int get_step() const { return step; }
-    void* get(int n) const;
+    void* get(int n) const { return n >= 1 && n <= count ? slot(n) : nullptr; }
     // The pointer stored at the start of record n (arrays of object
-    // pointers), null when n is out of range.
-    void* get_ptr(int n) const;
+    // pointers), null when n is out of range. Inline: every store of the
+    // game's objects looks its records up through it.
+    void* get_ptr(int n) const {
+        if (n < 1 || n > count) return nullptr;
+        if (record_size >= static_cast<int>(sizeof(void*))) {
+            void* p = nullptr;
+            std::memcpy(&p, slot(n), sizeof p);
+            return p;
+        }
+        uint32_t v = 0;
+        std::memcpy(&v, slot(n), record_size < 4 ? record_size : 4);
+        return reinterpret_cast<void*>(uintptr_t{v});
+    }
     void* get_short_index(int16_t n) const { return get_ptr(n); }
     void* get_current() const { return get(current); }
     void read_current(void* out) const;

@@ -6,9 +6,8 @@
 
 #include <cstring>
 
-void* ResBuffer::at(int32_t n) const {
-    if (n < 1 || n > rec_count) err.run("%s has no record %d (it holds %d).", table_name, n, rec_count);
-    return records + uint64_t(n - 1) * record_size;
+void ResBuffer::report_missing(int32_t n) const {
+    err.run("%s has no record %d (it holds %d).", table_name, n, rec_count);
 }
 
 void ResBuffer::free() {

@@ -25,7 +25,11 @@ class ResBuffer {
     const char* name() const { return table_name; }
     bool has_buffer() const { return records != nullptr; }
     // Record n's address; n outside 1 to the count is fatal, naming the table.
-    void* at(int32_t n) const;
+    // Inline: the per-frame table steps read every record.
+    void* at(int32_t n) const {
+        if (n < 1 || n > rec_count) report_missing(n);
+        return records + uint64_t(n - 1) * record_size;
+    }
     // Frees the buffer; the count becomes 0.
     void free();
     // Keeps the first n records (n at most the count) and frees the rest.
@@ -45,6 +49,8 @@ class ResBuffer {
               const char* file, int line);
 
   private:
+    void report_missing(int32_t n) const;
+
     const char* table_name;
     uint32_t record_size;
     int32_t rec_count = 0;

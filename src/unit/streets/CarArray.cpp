@@ -156,9 +156,10 @@ bool CarArray::find_next(const Car& car, const Road& road, const RoadSegment& se
                          int8_t* next_segment) {
     Road* next = road.locate_mover(car.segment, true, true);
     if (!next) return false;
-    const float ex = segment.x_at(segment.length) + float(road.cell_x) * 256.0f;
-    const float ey = segment.y_at(segment.length) + float(road.cell_y) * 256.0f;
-    const int8_t n = next->advance_mover(ex, ey, segment.heading_at(segment.length), true, true);
+    const RoadPoint& end = segment.get_end();
+    const float ex = end.x + float(road.cell_x) * 256.0f;
+    const float ey = end.y + float(road.cell_y) * 256.0f;
+    const int8_t n = next->advance_mover(ex, ey, end.heading, true, true);
     if (n == 0 || !segment_of(*next, n)) return false;
     *next_road = next;
     *next_segment = n;
@@ -169,7 +170,7 @@ bool CarArray::is_blocked(const Car& car, const RoadSegment& segment, const Road
                           int8_t next_segment) {
     const RoadSegment* next = segment_of(next_road, next_segment);
     if (!segment.junction_flag && next->junction_flag &&
-        !traffic_light_array.can_car_pass(&next_road, segment.heading_at(segment.length)))
+        !traffic_light_array.can_car_pass(&next_road, segment.get_end().heading))
         return true;
     for (int i = 1; i <= next_road.get_car_count(); ++i) {
         const Car* other = car_array.get(next_road.get_car_id(i));

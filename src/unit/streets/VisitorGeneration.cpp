@@ -133,8 +133,10 @@ int32_t VisitorArray::add_script_visitor(int16_t city_id, uint8_t origin, uint8_
 void VisitorArray::control_population(int hour) {
     const int w = hours.weights[std::clamp(hour, 0, 23)];
     for (int c = city_array.size(); c >= 1; --c) {
+        // A city of no people sends no one out, but calls back the guests its
+        // restaurants drew, who would walk its streets for ever.
         City* city = city_array.get(c);
-        if (!city || city->population == 0) continue;
+        if (!city) continue;
         int count = 0;
         for (int n = city->get_walker_count(); n >= 1; --n) {
             const Walker* walker = city->get_walker(n);
@@ -147,7 +149,8 @@ void VisitorArray::control_population(int hour) {
         }
         const int target =
             Misc::round(double(city->population) * city->walker_percent * hours.pop_ratio * w / 100 / 100);
-        for (int e = city->get_walker_emitter_count(); e >= 1 && count < target; --e) {
+        for (int e = city->get_walker_emitter_count(); e >= 1 && count < target && city->population != 0;
+             --e) {
             WalkerEmitter* emitter = city->get_walker_emitter(e);
             if (!emitter || emitter->get_visitor_count() == 0) continue;
             const int share = emitter->get_share();

@@ -305,9 +305,10 @@ void Walker::process_move(float step) {
         distance += step;
         place_on_lane(*piece, *seg);
     } else {
-        const float end_x = seg->x_at(seg->length) + float(piece->cell_x) * 256;
-        const float end_y = seg->y_at(seg->length) + float(piece->cell_y) * 256;
-        const float end_heading = seg->heading_at(seg->length);
+        const RoadPoint& end = seg->get_end();
+        const float end_x = end.x + float(piece->cell_x) * 256;
+        const float end_y = end.y + float(piece->cell_y) * 256;
+        const float end_heading = end.heading;
         Road* next = piece->locate_mover(lane, false, true);
         int8_t next_lane = 0;
         if (route_count > 0)
@@ -495,12 +496,13 @@ void Walker::leave_waiting_area() {
     for (int n = lanes->get_segment_count(); n >= 1; --n) {
         if (piece->locate_mover(int8_t(n), false, true) == piece) continue;
         const RoadSegment* s = lanes->get_segment(n);
-        const float ex = s->x_at(s->length) + float(piece->cell_x) * 256;
-        const float ey = s->y_at(s->length) + float(piece->cell_y) * 256;
+        const RoadPoint& end = s->get_end();
+        const float ex = end.x + float(piece->cell_x) * 256;
+        const float ey = end.y + float(piece->cell_y) * 256;
         const float d = (ex - x) * (ex - x) + (ey - y) * (ey - y);
         if (best == 0 || d < best_d) {
             best = n, best_d = d;
-            end_x = ex, end_y = ey, end_heading = s->heading_at(s->length);
+            end_x = ex, end_y = ey, end_heading = end.heading;
         }
     }
     if (best == 0) return;

@@ -180,9 +180,9 @@ int32_t WalkerArray::spawn_group(int16_t cell_x, int16_t cell_y, int32_t visitor
             const RoadSegment* s = Walker::lane_of(*road, lane);
             Road* previous = s ? road->locate_mover(lane, false, false) : nullptr;
             if (!previous) break;
-            const float sx = s->x_at(0) + float(road->cell_x) * 256,
-                        sy = s->y_at(0) + float(road->cell_y) * 256;
-            const int8_t previous_lane = previous->advance_mover(sx, sy, s->heading_at(0), false, false);
+            const RoadPoint& start = s->get_start();
+            const float sx = start.x + float(road->cell_x) * 256, sy = start.y + float(road->cell_y) * 256;
+            const int8_t previous_lane = previous->advance_mover(sx, sy, start.heading, false, false);
             if (previous_lane == 0) break;
             std::copy_backward(remembered, remembered + remembered_count, remembered + remembered_count + 1);
             remembered[0] = uint8_t(lane);
