@@ -77,6 +77,10 @@ class Sys : public SysGx {
     // Steps 3 to 16 of a loop iteration: timing, drawing, input, processing,
     // preparing and presenting. The loop calls it on each governor time-out.
     void run_iteration();
+    // Sets the program's clock to `to`: the platform clock moves with it,
+    // and so do the loop's own stamps, so the loop goes on at its pace and a
+    // loaded game on from the time it was saved at.
+    void set_clock(uint32_t to);
     // What the loop does before its first iteration.
     void begin_loop();
 

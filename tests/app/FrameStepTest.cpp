@@ -34,6 +34,7 @@
 #include "save/GameFile.h"
 #include "save/GameFileArray.h"
 #include "save/InteriorSections.h"
+#include "save/RunState.h"
 #include "shell/input/Mouse.h"
 #include "support/SampleData.h"
 #include "support/SdlEvents.h"
@@ -325,7 +326,8 @@ TEST_F(FrameStep, QuickSaveWithADamagedBodyKeepsTheRunningGame) {
     ASSERT_NE(file, nullptr);
     ASSERT_EQ(file->unpack(), 1);
     const std::filesystem::path path = folder / "SAVE" / "QUICKSAV.SAV";
-    std::filesystem::resize_file(path, std::filesystem::file_size(path) - 3);
+    // Into the body, before the program's state after it.
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) - RunState::block_bytes - 3);
     std::filesystem::remove(folder / "SAVE" / "QUICKSAV.SAH");
     sys.speed = 6;
     sys.game_time = 777;
