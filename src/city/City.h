@@ -183,6 +183,8 @@ class City {
     void add_walker(int32_t id) { walker_ids.add(&id); }
     void remove_walker(int n) { walker_ids.remove(n); }
     void add_visitor(int32_t id) { visitor_ids.add(&id); }
+    void remove_visitor(int n) { visitor_ids.remove(n); }
+    int get_visitor_count() const { return visitor_ids.size(); }
     void add_walker_emitter(int16_t id) { walker_emitter_ids.add(&id); }
     void remove_walker_emitter(int n) { walker_emitter_ids.remove(n); }
     void add_water(int32_t id) { water_ids.add(&id); }
@@ -232,6 +234,7 @@ class City {
     // entries) equal to id, 0 when none.
     static int find_last(const DynArray& list, int32_t id);
     int find_walker(int32_t id) const { return find_last(walker_ids, id); }
+    int find_visitor(int32_t id) const { return find_last(visitor_ids, id); }
     int find_walker_emitter(int16_t id) const { return find_last(walker_emitter_ids, id); }
     int find_curve(int16_t id) const { return find_last(curve_ids, id); }
     const DynArray& get_road_ids() const { return road_ids; }

@@ -28,6 +28,7 @@
 #include "platform/system/ByteOrder.h"
 #include "platform/system/Path.h"
 #include "save/GameFileArray.h"
+#include "save/RunState.h"
 #include "save/SaveCodec.h"
 #include "save/SaveSections.h"
 #include "screens/frontend/FrontEnd.h"
@@ -363,13 +364,24 @@ int GameFile::load(int easier_goals) {
     }
     // Read once, expanded and parsed in memory: the chunk readers make no
     // system calls, and reading never changes the file.
-    std::vector<uint8_t> plain;
-    unpack(plain);
-    f.open_memory(std::move(plain), 1, name);
-    if (!read_header(f, 0) || !read_body(f)) {
+    std::vector<uint8_t> bytes;
+    unpack(bytes);
+    // The saved clock goes back before the body, whose stamps take it.
+    const RunState running = RunState::capture();
+    RunState saved;
+    const bool resumed = put_back_run_state && RunState::read_tail(bytes, saved);
+    if (resumed) saved.put_back_clock();
+    f.open_memory(std::move(bytes), 1, name);
+    const bool read = read_header(f, 0) && read_body(f);
+    // The block counts only right after the body; else, and after a failed
+    // read, the clock goes back to the running program's.
+    const bool block_after_body = read && SaveCodec::bytes_left(f) == RunState::block_bytes;
+    if (resumed && !block_after_body) running.put_back_clock();
+    if (!read) {
         report(txt_error.error_id_9());
         return 0;
     }
+    if (resumed && block_after_body) saved.put_back();
     f.close();
 
     const char* ext = extension_of(name);
@@ -432,7 +444,8 @@ int GameFile::save(const char* description) {
     // Built in memory and written at once.
     File f;
     f.create_memory(1, temp.c_str());
-    if (!write_header(f, copy_temp.c_str()) || !write_body(f)) return fail();
+    if (!write_header(f, copy_temp.c_str()) || !write_body(f) || !RunState::capture().write_block(f))
+        return fail();
     const std::vector<uint8_t> bytes = f.take_memory();
     if (!write_whole(temp, bytes.data(), bytes.size())) return fail();
     if (!pack_file(temp.c_str(), name)) {

@@ -52,9 +52,12 @@ class GameFile {
     explicit GameFile(const char* file_name) { set_name(file_name); }
 
     // 1 loaded; 0 failed with the last error text of `game_file_array` set.
-    // The caller has emptied the in-game model.
+    // The caller has emptied the in-game model. The program's clock and
+    // timers the file carries (RunState) are put back unless
+    // `put_back_run_state` is false.
     int load(int easier_goals);
-    // 1 saved; 0 failed, the earlier files of this name untouched.
+    // 1 saved, with the program's clock and timers after the body; 0
+    // failed, the earlier files of this name untouched.
     int save(const char* description);
     // Renders `view` into the top 128 x 96 pixels of the back buffer, writes
     // them as a 128 x 128 BMP and puts the back buffer's pixels back.
@@ -91,6 +94,7 @@ class GameFile {
     bool is_autosave() const;
 
     int16_t number = 0;
+    bool put_back_run_state = true;
     char name[name_size] = {};
     GameFileHeader header;
 

@@ -1,17 +1,21 @@
 #include "save/RunState.h"
 
-#include <cstdio>
+#include <cmath>
+#include <cstring>
 
+#include "core/memory/File.h"
 #include "firm/FirmArray.h"
 #include "game/calendar/TipsArray.h"
-#include "save/GameFile.h"
+#include "platform/system/ByteOrder.h"
 #include "system/Sys.h"
 #include "unit/streets/VisitorArray.h"
 
 namespace {
 
-// Floats in hexadecimal, so they come back to the bit.
-constexpr const char* text_format = "run clock %u tips %u firm %d pop %a visit %a";
+// A minute of the day, or -1 for a visit stamp not yet set.
+bool is_stamp(float minute) {
+    return std::isfinite(minute) && minute >= -1 && minute <= 1440;
+}
 
 }  // namespace
 
@@ -26,7 +30,7 @@ RunState RunState::capture() {
 }
 
 void RunState::put_back_clock() const {
-    sys.now = clock;
+    sys.set_clock(clock);
 }
 
 void RunState::put_back() const {
@@ -36,22 +40,28 @@ void RunState::put_back() const {
     visitor_array.visit_stamp = visit_stamp;
 }
 
-std::string RunState::to_text() const {
-    char text[GameFileHeader::description_size];
-    std::snprintf(text, sizeof text, text_format, unsigned(clock), unsigned(tip_check), int(firm_cursor),
-                  double(population_stamp), double(visit_stamp));
-    return text;
+int RunState::write_block(File& f) const {
+    uint8_t b[block_payload];
+    std::memcpy(b, tag, 4);
+    le::put_u32(b + 4, clock);
+    le::put_u32(b + 8, tip_check);
+    le::put_u32(b + 12, uint32_t(firm_cursor));
+    le::put_f32(b + 16, population_stamp);
+    le::put_f32(b + 20, visit_stamp);
+    return f.write(b, sizeof b);
 }
 
-bool RunState::from_text(const char* text, RunState& out) {
-    unsigned clock = 0, tip_check = 0;
-    int cursor = 0;
-    float population = 0, visit = 0;
-    if (std::sscanf(text, text_format, &clock, &tip_check, &cursor, &population, &visit) != 5) return false;
-    out.clock = clock;
-    out.tip_check = tip_check;
-    out.firm_cursor = cursor;
-    out.population_stamp = population;
-    out.visit_stamp = visit;
+bool RunState::read_tail(const std::vector<uint8_t>& bytes, RunState& out) {
+    if (bytes.size() < size_t(block_bytes)) return false;
+    const uint8_t* p = bytes.data() + bytes.size() - block_bytes;
+    if (le::get_u16(p) != block_payload || std::memcmp(p + 2, tag, 4) != 0) return false;
+    RunState s;
+    s.clock = le::get_u32(p + 6);
+    s.tip_check = le::get_u32(p + 10);
+    s.firm_cursor = le::get_i32(p + 14);
+    s.population_stamp = le::get_f32(p + 18);
+    s.visit_stamp = le::get_f32(p + 22);
+    if (s.firm_cursor < 1 || !is_stamp(s.population_stamp) || !is_stamp(s.visit_stamp)) return false;
+    out = s;
     return true;
 }

@@ -1,7 +1,6 @@
 #include "save/StreetSections.h"
 
 #include <cstring>
-#include <memory>
 #include <vector>
 
 #include "core/memory/DynArrayB.h"
@@ -32,11 +31,8 @@ void repair_look(UnitLook& look) {
 // --- 1.9 visitors ---
 
 int save_visitors(File& f) {
-    // Visitor numbers are never given out again: there is no free list.
-    DynArrayB numbers(1, 50, 0);
-    numbers.add_zeroed(visitor_array.size());
     return C::write_records<int32_t>(
-        f, numbers, [](int n) { return visitor_array.is_deleted(n); },
+        f, visitor_array.records(), [](int n) { return visitor_array.is_deleted(n); },
         [&](int n) {
             const Visitor& v = *visitor_array.get(n);
             if (!C::write_block<Visitor::block_size>(f, [&](uint8_t* b) { v.pack(b); })) return 0;
@@ -45,33 +41,34 @@ int save_visitors(File& f) {
         });
 }
 
-int load_visitors(File& f) {
-    if (visitor_array.size() != 0) return 0;
-    DynArrayB numbers(1, 50, 0);
-    std::vector<std::unique_ptr<Visitor>> loaded;
-    const int ok = C::read_records<int32_t>(f, numbers, [&](int n) {
-        uint8_t b[Visitor::block_size];
-        if (!C::read_chunk(f, b, sizeof b)) return 0;
-        auto v = std::make_unique<Visitor>();
-        v->unpack(b);
-        if (le::get_u32(b + Visitor::party_slot_at)) {
-            uint8_t p[VisitorParty::block_size];
-            if (!C::read_chunk(f, p, sizeof p) || !v->party.unpack(p)) return 0;
-        } else {
-            v->in_party = v->party_member = 0;
-        }
-        repair_look(v->look);
-        // The script name is a file of the script folder.
-        if (v->has_script() && !plat::is_confined_path(v->script)) return 0;
-        if (v->id != n) return 0;
-        loaded.resize(size_t(n));
-        loaded.back() = std::move(v);
-        numbers.add_zeroed(1);
-        return 1;
-    });
-    if (!ok) return 0;
-    loaded.resize(size_t(numbers.size()));
-    for (auto& v : loaded) visitor_array.add_loaded(std::move(v));
+namespace {
+
+int read_visitor_records(File& f) {
+    DynArrayB& records = visitor_array.records();
+    if (!C::read_records<int32_t>(f, records, [&](int n) {
+            uint8_t b[Visitor::block_size];
+            if (!C::read_chunk(f, b, sizeof b)) return 0;
+            int32_t number = 0;
+            Visitor* v = visitor_array.add_loaded(&number);
+            v->unpack(b);
+            if (le::get_u32(b + Visitor::party_slot_at)) {
+                uint8_t p[VisitorParty::block_size];
+                if (!C::read_chunk(f, p, sizeof p) || !v->party.unpack(p)) return 0;
+            } else {
+                v->in_party = v->party_member = 0;
+            }
+            repair_look(v->look);
+            // The script name is a file of the script folder.
+            if (v->has_script() && !plat::is_confined_path(v->script)) return 0;
+            return v->id == n && number == n ? 1 : 0;
+        }))
+        return 0;
+    // Games saved before numbers were given out again keep their empty
+    // records off the free list: they go on it, the lowest taken first.
+    std::vector<bool> listed(size_t(records.size()) + 1);
+    for (int i = 1; i <= records.get_free_count(); ++i) listed[size_t(records.get_free(i))] = true;
+    for (int n = records.size(); n >= 1; --n)
+        if (visitor_array.is_deleted(n) && !listed[size_t(n)]) records.remove(n);
     // Each follower's party is its leader's; names of empty records are
     // passed over.
     for (int n = visitor_array.size(); n >= 1; --n) {
@@ -81,10 +78,18 @@ int load_visitors(File& f) {
         uint8_t own[VisitorParty::block_size], lead[VisitorParty::block_size];
         v->party.pack(own);
         if (leader) leader->party.pack(lead);
-        if (!leader || std::memcmp(own, lead, sizeof own) != 0) {
-            visitor_array.clear();
-            return 0;
-        }
+        if (!leader || std::memcmp(own, lead, sizeof own) != 0) return 0;
+    }
+    return 1;
+}
+
+}  // namespace
+
+int load_visitors(File& f) {
+    if (visitor_array.size() != 0) return 0;
+    if (!read_visitor_records(f)) {
+        visitor_array.clear();
+        return 0;
     }
     // The saved game keeps no population stamp. Counted from the clock
     // loaded before the visitors, population control waits its interval

@@ -86,6 +86,10 @@ class Sys : public SysGx {
     // How far apart iterations start while frames show nothing new: the
     // loop then sleeps past the governor's time-out until input comes.
     static constexpr uint32_t still_period_ms = 200;
+    // Sets the program's clock to `to`: the platform clock moves with it,
+    // and so do the loop's own stamps, so the loop goes on at its pace and a
+    // loaded game on from the time it was saved at.
+    void set_clock(uint32_t to);
     // What the loop does before its first iteration.
     void begin_loop();
 

@@ -163,6 +163,15 @@ void Sys::run_iteration() {
     frame_governor.end_frame();
 }
 
+void Sys::set_clock(uint32_t to) {
+    const uint32_t delta = to - now;
+    plat::shift_clock(delta);
+    frame_governor.shift(delta);
+    now = to;
+    last_tick += delta;
+    last_rate_time += delta;
+}
+
 void Sys::render() {
     device_manager.begin_frame_stats();
     if (view_mode == view_modes::city || view_mode == view_modes::place) hooks->render_view(view_mode);

@@ -34,6 +34,7 @@
 #include "save/GameFile.h"
 #include "save/GameFileArray.h"
 #include "save/InteriorSections.h"
+#include "save/RunState.h"
 #include "shell/input/Mouse.h"
 #include "support/SampleData.h"
 #include "support/SdlEvents.h"
@@ -325,7 +326,8 @@ TEST_F(FrameStep, QuickSaveWithADamagedBodyKeepsTheRunningGame) {
     ASSERT_NE(file, nullptr);
     std::vector<uint8_t> plain;
     ASSERT_EQ(file->unpack(plain), 1);
-    plain.resize(plain.size() - 3);
+    // Into the body, before the program's state after it.
+    plain.resize(plain.size() - RunState::block_bytes - 3);
     test_support::write_file(folder / "SAVE" / "QUICKSAV.SAV", plain);
     std::filesystem::remove(folder / "SAVE" / "QUICKSAV.SAH");
     sys.speed = 6;

@@ -40,8 +40,11 @@ TEST(QuickLoadWalkersGl, SavedWalkersStayAfterAQuickLoadOverTheTitle) {
                 if (frame == 2) sys.set_speed(4, false);
                 City* city = city_view.get_city();
                 if (!city || city->get_walker_count() < 30) return frame < 1500;
-                // Late in the evening the hour's share of walkers is 18.
+                // Late in the evening the hour's share of walkers is 18;
+                // population control has just run (the saved game carries
+                // its stamp).
                 game_clock.minute = 23 * 60;
+                visitor_array.population_stamp = game_clock.minute;
                 quick_save();
                 saved = live_walkers();
                 shown = walkers_with_actors(*city);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "city/City.h"
@@ -112,8 +113,12 @@ TEST_F(StreetsDayTest, PeopleGoOutByTheHourAndPartiesVisitTheRestaurantAndWalkOn
     ASSERT_GT(people, 200) << "the residential emitter's share of the kit's people";
     ASSERT_GT(mine->get_entrance_road(), 0);
 
-    // Visitors of the restaurant by what they did, and the bills paid.
-    std::set<int32_t> walked_in, came_out, went_home, seated, paid;
+    // Visitors of the restaurant by what they did, and the bills paid. A
+    // number emptied and given out again is another visitor: each visitor is
+    // its number and how often that number was given out before.
+    std::set<int64_t> walked_in, came_out, went_home, seated, paid;
+    std::map<int, int64_t> given_before;
+    std::set<int> emptied;
     float bills = 0, sales = 0;
     int most_out = 0, fewest_out_later = 1 << 30;
     constexpr int customers_history = 11;  // the restaurant's customers of the month
@@ -126,8 +131,11 @@ TEST_F(StreetsDayTest, PeopleGoOutByTheHourAndPartiesVisitTheRestaurantAndWalkOn
         if (most_out > 0) fewest_out_later = std::min(fewest_out_later, out);
         customers = std::max(customers, mine->money().get_history(customers_history, MoneyBook::current));
         sales = std::max(sales, mine->money().get_month_sum(0));
-        for (int n = 1; n <= visitor_array.size(); ++n) {
-            const Visitor* v = visitor_array.get(n);
+        for (int i = 1; i <= visitor_array.size(); ++i) {
+            const Visitor* v = visitor_array.get(i);
+            if (!v) emptied.insert(i);
+            if (v && emptied.erase(i)) ++given_before[i];
+            const int64_t n = int64_t(i) << 32 | given_before[i];
             if (v && v->customer_unit) walked_in.insert(n);
             Unit* u = v ? unit_array.get(v->customer_unit) : nullptr;
             if (const UnitCustomer* c = u ? u->as_customer() : nullptr) {

@@ -19,6 +19,7 @@
 #include "game/calendar/MessageArray.h"
 #include "game/calendar/MessageSys.h"
 #include "game/calendar/TipsArray.h"
+#include "save/RunState.h"
 #include "save/SaveCodec.h"
 #include "save/SaveFixture.h"
 #include "save/SaveSections.h"
@@ -85,7 +86,8 @@ TEST_F(GameFileTest, SaveWritesPackedFileHeaderCopyAndBody) {
     const size_t units = 6 + 4 + 4;
     const size_t body = 6 + 71 + 6 + (4 * 3 + 6 * 2 + 3 + 6 * 3) + 6 + 6 + state + business + interiors +
                         cities + streets + units + 6;
-    EXPECT_EQ(plain.size(), GameFileHeader::file_size + body);
+    // After the body the program's clock and timers.
+    EXPECT_EQ(plain.size(), GameFileHeader::file_size + body + RunState::block_bytes);
     game.scenario = 0;
 }
 
@@ -160,8 +162,8 @@ TEST_F(GameFileTest, BadMarkerAfterTheEconomyStopsTheBody) {
     economy.interest_rate = 4.5f;
     save_as("SAVE\\ZM0001.SAV");
     Bytes plain = unpacked_bytes("SAVE\\ZM0001.SAV");
-    // The closing marker's last byte.
-    plain.back() ^= 1;
+    // The closing marker's last byte, before the program's state.
+    plain[plain.size() - RunState::block_bytes - 1] ^= 1;
     put("SAVE/ZM0001.SAV", plain);
     economy.interest_rate = 0;
     game_file_array.set_error("");
@@ -172,7 +174,7 @@ TEST_F(GameFileTest, BadMarkerAfterTheEconomyStopsTheBody) {
     EXPECT_EQ(get("SAVE/ZM0001.SAV"), plain) << "a failed load leaves the file as it was";
 
     // A file cut inside the body fails instead of reading zeros.
-    plain.resize(plain.size() - 20);
+    plain.resize(plain.size() - RunState::block_bytes - 20);
     put("SAVE/ZM0001.SAV", plain);
     EXPECT_EQ(g.load(0), 0);
 }
@@ -321,6 +323,7 @@ TEST_F(GameFileTest, SystemStateComesBack) {
         sys.ff_stamp = c.ff_stamp;
         sys.saved_ff_stamp = c.saved_ff_stamp;
         sys.game_time = 4242;
+        sys.now = 30000;
         misc.set_seed(11);
         misc2.set_seed(22);
         save_as("SAVE\\ZM0001.SAV");
@@ -334,8 +337,10 @@ TEST_F(GameFileTest, SystemStateComesBack) {
         EXPECT_EQ(sys.speed, c.speed);
         EXPECT_EQ(sys.saved_speed, c.saved_speed);
         EXPECT_EQ(sys.running, c.running);
-        EXPECT_EQ(sys.ff_stamp, c.ff_stamp ? 50000u : 0u) << "restarted at the load";
-        EXPECT_EQ(sys.saved_ff_stamp, c.saved_ff_stamp ? 50000u : 0u);
+        // Restarted at the load, on the clock the saved game carries.
+        EXPECT_EQ(sys.now, 30000u);
+        EXPECT_EQ(sys.ff_stamp, c.ff_stamp ? 30000u : 0u);
+        EXPECT_EQ(sys.saved_ff_stamp, c.saved_ff_stamp ? 30000u : 0u);
         EXPECT_EQ(sys.game_time, 4242u);
         EXPECT_EQ(misc.random(1000), next);
         EXPECT_EQ(misc2.random(1000), next2);

@@ -36,7 +36,6 @@
 #include "platform/system/Path.h"
 #include "save/GameFile.h"
 #include "save/GameFileArray.h"
-#include "save/RunState.h"
 #include "save/SaveCodec.h"
 #include "save/SaveSections.h"
 #include "screens/frontend/FrontEnd.h"
@@ -418,16 +417,15 @@ void collect_parties() {
 
 // The generated game saved and run for 500 frames; then loaded into an
 // emptied model and run for the same 500 frames: both reach the same model.
-// What the program holds beside the saved game (its clock, the restaurants'
-// cursor, tip and street stamps) goes back as it was at the save; the
-// clock's real-time fields, the messages' read states, the customers' party
-// counts and the animation phase of a walker standing through it are the
-// load's own changes, and the decorations of the city not shown lose their
-// actor flag.
+// What the program holds beside the model (its clock, the restaurants'
+// cursor, tip and street stamps) comes back with the load, from the block
+// after the saved body; the clock's real-time fields, the messages' read
+// states, the customers' party counts and the animation phase of a walker
+// standing through it are the load's own changes, and the decorations of
+// the city not shown lose their actor flag.
 TEST_F(KitGameRoundTrip, FiveHundredFramesAfterTheSaveAndAfterTheLoadReachTheSameModel) {
     generate_game();
     GameFile g("SAVE\\ZM0002.SAV");
-    const RunState state = RunState::capture();
     // The cities' populations, which a city takes from its table again.
     std::vector<int32_t> populations;
     for (int n = 1; n <= city_array.size(); ++n)
@@ -451,9 +449,7 @@ TEST_F(KitGameRoundTrip, FiveHundredFramesAfterTheSaveAndAfterTheLoadReachTheSam
     sys.view_mode = view_modes::none;
     game.deinit_ingame_data();
     game.init_ingame_data();
-    state.put_back_clock();
     ASSERT_EQ(g.load(0), 1) << game_file_array.get_error();
-    state.put_back();
     for (int n = 1; n <= city_array.size(); ++n)
         if (City* c = city_array.get(n)) c->population = populations[size_t(n - 1)];
     for (const auto& [n, phase] : phase_at_save)

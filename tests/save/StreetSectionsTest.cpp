@@ -166,7 +166,8 @@ TEST_F(StreetSectionsTest, VisitorsComeBackWithTheirNumbersAndEmptyRecords) {
     EXPECT_EQ(r.chunk(), Bytes{1});
     EXPECT_EQ(r.chunk(), Bytes{0});
     EXPECT_EQ(r.chunk(), three);
-    EXPECT_EQ(r.plain_long(), 0) << "no free list";
+    EXPECT_EQ(r.plain_long(), 1) << "the free list: number 2";
+    EXPECT_EQ(r.chunk(), (Bytes{2, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_TRUE(r.done());
     // Fields at the offsets the file names.
     EXPECT_EQ(le::get_i16(&one[10]), 3);
@@ -183,6 +184,40 @@ TEST_F(StreetSectionsTest, VisitorsComeBackWithTheirNumbersAndEmptyRecords) {
     EXPECT_EQ((packed<Visitor, Visitor::block_size>(*visitor_array.get(3))), three);
     EXPECT_EQ(visitor_array.get(3)->name, "Visitor 3");
     EXPECT_EQ(read(ss::load_visitors, b), 0) << "into a full array";
+}
+
+// Emptied numbers go to the next visitors after a load: as the free list
+// names them, and in a game saved before numbers were reused (an empty free
+// list beside empty records) the lowest first.
+TEST_F(StreetSectionsTest, EmptiedNumbersAreTakenAgainAfterALoad) {
+    for (int n = 0; n < 5; ++n) add_visitor();
+    visitor_array.remove_visitor(2);
+    visitor_array.remove_visitor(4);
+    const Bytes saved = write(ss::save_visitors);
+    // The list's count, its chunk's length word and two 8-byte entries.
+    const size_t free_list_bytes = 4 + 2 + 16;
+    ASSERT_GT(saved.size(), free_list_bytes);
+    ASSERT_EQ(le::get_i32(&saved[saved.size() - free_list_bytes]), 2);
+    Bytes without_list(saved.begin(), saved.end() - long(free_list_bytes));
+    without_list.insert(without_list.end(), {0, 0, 0, 0});
+
+    const struct {
+        const char* what;
+        const Bytes& bytes;
+        std::vector<int> given;
+    } cases[] = {
+        {"the saved free list, the last emptied first", saved, {4, 2, 6}},
+        {"no free list", without_list, {2, 4, 6}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        empty();
+        ASSERT_EQ(read(ss::load_visitors, c.bytes), 1);
+        EXPECT_EQ(visitor_array.get_used_count(), 3);
+        std::vector<int> given;
+        for (int n = 0; n < 3; ++n) given.push_back(visitor_array.add_visitor());
+        EXPECT_EQ(given, c.given);
+    }
 }
 
 TEST_F(StreetSectionsTest, APartyOfThreeWritesThreeEqualBlocksAndLoadsWithOne) {

@@ -136,7 +136,7 @@ TEST_F(PopulationControlTest, ChildrenStayAtTheEmitter) {
 }
 
 // One restaurant of a player's company with its demand; no road, so the
-// groups made go home at once (their slots stay counted).
+// groups made go home at once and their numbers are given out again.
 class VisitGenerationTest : public building_test::BuildingFixture {
   protected:
     void SetUp() override {
@@ -157,14 +157,14 @@ class VisitGenerationTest : public building_test::BuildingFixture {
         firm->block().set(FirmBlock::demand_value, d);
         visitor_array.hours.visit_factor = factor;
     }
-    // Groups made in `runs` runs, the accumulator reset to `start` before each.
-    int groups_in(int runs, float start) {
+    // Groups made in `runs` runs, the accumulator reset to `start` before
+    // each and gaining `gain` a run: a group takes its size off again.
+    int groups_in(int runs, float start, float gain) {
         int groups = 0;
         for (int r = 0; r < runs; ++r) {
             firm->set_visit_accumulator(start);
-            const int before = visitor_array.size();
             visitor_array.generate_visits(12);
-            if (visitor_array.size() > before) ++groups;
+            if (firm->get_visit_accumulator() < start + gain) ++groups;
         }
         return groups;
     }
@@ -173,30 +173,31 @@ class VisitGenerationTest : public building_test::BuildingFixture {
 
 TEST_F(VisitGenerationTest, ADemandOfOneComesOnceInFourRunsAndTwoEveryRun) {
     set_demand(1, 24);  // the accumulator gains exactly 1 a run
-    const int singles = groups_in(800, 0);
+    const int singles = groups_in(800, 0, 1);
     EXPECT_GT(singles, 800 / 4 - 60);
     EXPECT_LT(singles, 800 / 4 + 60);
 
-    int before = visitor_array.size();
-    groups_in(50, 0);
-    for (int n = before + 1; n <= visitor_array.size(); ++n) EXPECT_EQ(visitor_array.get(n), nullptr);
+    EXPECT_EQ(groups_in(100, 1, 1), 100) << "reaching 2, every run makes a group";
+    EXPECT_EQ(visitor_array.get_used_count(), 0) << "every group went home";
+    EXPECT_LE(visitor_array.size(), VisitorParty::max_members) << "their numbers came back";
 
-    EXPECT_EQ(groups_in(100, 1), 100) << "reaching 2, every run makes a group";
-    before = visitor_array.size();
-    groups_in(1, 0);
-    EXPECT_LE(visitor_array.size() - before, 1) << "at 1 only single visitors";
+    // From 1.5 a single visitor leaves 0.5; a party of two or more nothing.
+    int runs = 0;
+    while (groups_in(1, 0.5f, 1) == 0 && ++runs < 100) {
+    }
+    EXPECT_FLOAT_EQ(firm->get_visit_accumulator(), 0.5f) << "at 1 only single visitors";
 }
 
 TEST_F(VisitGenerationTest, NoVisitsWithoutDemandOrDayTotalOrHourWeight) {
     set_demand(0, 24);
-    EXPECT_EQ(groups_in(20, 5), 0) << "demand 0";
+    EXPECT_EQ(groups_in(20, 5, 0), 0) << "demand 0";
     set_demand(3, 24);
     for (int8_t& w : visitor_array.hours.weights) w = 0;
     visitor_array.hours.day_total = 0;
-    EXPECT_EQ(groups_in(20, 5), 0) << "day total 0";
+    EXPECT_EQ(groups_in(20, 5, 0), 0) << "day total 0";
     visitor_array.hours.weights[0] = 24;
     visitor_array.hours.day_total = 0;
-    EXPECT_EQ(groups_in(20, 0), 0) << "hour 12 of weight 0 adds nothing";
+    EXPECT_EQ(groups_in(20, 0, 0), 0) << "hour 12 of weight 0 adds nothing";
 }
 
 // The timers make no visits while a front-end screen is up, and the visit

@@ -5,6 +5,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "city/City.h"
 #include "city/CityArray.h"
@@ -224,6 +225,31 @@ TEST_F(VisitorPartyTest, ReleasingAWalkerOfAGoneEmitterRemovesItsVisitor) {
     walker_array.release_walker(w);
     EXPECT_EQ(visitor_array.get(1), nullptr);
     EXPECT_EQ(walker_array.get(w), nullptr);
+}
+
+// Numbers come back: the most recently emptied is the next one given out,
+// and a city's list names each of its visitors once.
+TEST_F(VisitorPartyTest, EmptiedNumbersAreGivenOutAgainTheLastEmptiedFirst) {
+    City* city = city_array.get(city_id);
+    for (int n = 0; n < 4; ++n) city->add_visitor(visitor_array.add_visitor(city_id));
+    visitor_array.remove_visitor(2);
+    visitor_array.remove_visitor(3);
+    EXPECT_EQ(visitor_array.get_used_count(), 2);
+    EXPECT_EQ(city->get_visitor_count(), 2);
+    EXPECT_EQ(city->find_visitor(2) + city->find_visitor(3), 0) << "the city no longer names them";
+
+    std::vector<int> given;
+    for (int n = 0; n < 3; ++n) {
+        const int id = visitor_array.add_visitor(city_id);
+        city->add_visitor(id);
+        given.push_back(id);
+        EXPECT_EQ(visitor_array.get(id)->id, id);
+    }
+    EXPECT_EQ(given, (std::vector<int>{3, 2, 5}));
+    EXPECT_EQ(visitor_array.size(), 5);
+    std::multiset<int32_t> listed;
+    for (int n = 1; n <= city->get_visitor_count(); ++n) listed.insert(city->get_visitor(n)->id);
+    EXPECT_EQ(listed, (std::multiset<int32_t>{1, 2, 3, 4, 5}));
 }
 
 TEST_F(VisitorPartyTest, APartyWithAMemberSeatedIsNotCalledBack) {

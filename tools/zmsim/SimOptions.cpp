@@ -13,8 +13,8 @@ const char* const sim_usage =
     "  --streets     after every game day, each populated city's walkers (by kind and mode, how many\n"
     "                population control may call back) against the hour's share, its visitors and\n"
     "                the day's most walkers\n"
-    "  --fresh-load  load as the game program does: the clock and street timers the saved game's\n"
-    "                description carries are not put back\n"
+    "  --fresh-load  load without the program's clock and timers the saved game carries, as a game\n"
+    "                saved before they were kept\n"
     "  --diff        load both saved games as --load does (a game the loader refuses ends with 254)\n"
     "                and name the first body section in which they differ\n";
 

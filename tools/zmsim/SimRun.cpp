@@ -28,7 +28,7 @@
 #include "platform/system/Path.h"
 #include "save/GameFile.h"
 #include "save/GameFileArray.h"
-#include "save/RunState.h"
+#include "save/SaveCodec.h"
 #include "save/SaveSections.h"
 #include "screens/frontend/FrontEnd.h"
 #include "screens/ingame/InGame.h"
@@ -130,8 +130,9 @@ void run_frame() {
     sys.time_scale = std::min(float(frame_ms) / 1000.0f * 30.0f, 5.0f);
     sys.game_step = int32_t(sys.speed) * int32_t(frame_ms);
     sys.game_time += uint32_t(sys.game_step);
-    sys.now += frame_ms;
-    loop_clock = sys.now;
+    // As the main loop takes it: a load may have set the clock.
+    loop_clock += frame_ms;
+    sys.now = plat::ticks_ms();
     sys.process();
     // A player reads the month's report and the monthly progress box and
     // closes them; the clock waits while either is shown.
@@ -236,16 +237,10 @@ bool load_game(const std::string& path, bool fresh) {
         sys.set_view_mode(view_modes::none, false);
         game.deinit_ingame_data();
         game.init_ingame_data();
-        // A game zmsim saved goes on from the program's state at its save;
-        // any other, or any with --fresh-load, starts on a fresh clock.
-        RunState state;
-        const bool resumed = !fresh && RunState::from_text(file.header.description, state);
-        if (resumed) {
-            state.put_back_clock();
-            loop_clock = sys.now;
-        }
+        // With --fresh-load the program's clock and timers the saved game
+        // carries are left out, as for a game saved without them.
+        file.put_back_run_state = !fresh;
         ok = file.load(0) != 0;
-        if (ok && resumed) state.put_back();
     }
     if (!ok) std::fprintf(stderr, "zmsim: %s: %s\n", path.c_str(), game_file_array.get_error());
     std::remove(plat::resolve_path(load_copy).c_str());
@@ -257,9 +252,8 @@ bool load_game(const std::string& path, bool fresh) {
 bool save_game(const std::string& path) {
     GameFile file(save_copy);
     game_file_array.set_error("");
-    // The description carries what the program holds beside the model.
     std::string reason;
-    if (!file.save(RunState::capture().to_text().c_str()))
+    if (!file.save("zmsim"))
         reason = *game_file_array.get_error() ? game_file_array.get_error() : "the game could not be written";
     else
         copy_file(plat::resolve_path(save_copy), path, reason);

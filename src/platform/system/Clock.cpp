@@ -13,15 +13,21 @@ uint32_t real_ticks() {
 }
 
 ClockSource source = real_ticks;
+uint32_t shift = 0;
 
 }  // namespace
 
 uint32_t ticks_ms() {
-    return source();
+    return source() + shift;
 }
 
 void set_clock_source(ClockSource s) {
     source = s ? s : real_ticks;
+    shift = 0;
+}
+
+void shift_clock(uint32_t delta) {
+    shift += delta;
 }
 
 }  // namespace plat

@@ -10,7 +10,9 @@ using ClockSource = uint32_t (*)();
 
 uint32_t ticks_ms();
 
-// Replaces the clock (null restores the real one).
+// Replaces the clock (null restores the real one) and forgets any shift.
 void set_clock_source(ClockSource source);
+// From now on the clock reads `delta` later than its source (wrapping).
+void shift_clock(uint32_t delta);
 
 }  // namespace plat

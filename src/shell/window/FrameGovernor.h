@@ -19,6 +19,12 @@ class FrameGovernor {
     bool process_due() const { return use_b == 0; }
     bool render_due() const { return skip == 0; }
     int32_t end_frame();
+    // The clock was set `delta` later: every stamp moves with it.
+    void shift(uint32_t delta) {
+        last_update += delta;
+        pause_start += delta;
+        rate_window_start += delta;
+    }
 
     int32_t period() const { return use_b ? period_b : period_a; }
     // Milliseconds behind the current period.

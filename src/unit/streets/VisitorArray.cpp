@@ -111,6 +111,15 @@ void Visitor::return_to_emitter(int16_t emitter_id) {
     walker = 0;
 }
 
+void VisitorArray::remove_visitor(int n) {
+    const Visitor* v = get(n);
+    if (!v) return;
+    // The number goes to a later visitor, maybe of another city.
+    if (City* c = city_array.get(v->city))
+        if (const int at = c->find_visitor(n)) c->remove_visitor(at);
+    store.destroy(n);
+}
+
 void VisitorArray::send_home(int32_t visitor_id) {
     Visitor* v = get(visitor_id);
     if (!v) return;

@@ -5,10 +5,9 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
-#include <vector>
 
+#include "core/memory/OwnedStore.h"
 #include "game/TickStep.h"
 #include "unit/UnitRecords.h"
 
@@ -150,19 +149,30 @@ struct Visitor {
     void take_special_person(const RandCustEntry& e);
 };
 
+// Visitors by id (record number, from 1): an emptied number is the next one
+// given out, so the numbers in use stay near the visitors alive.
 class VisitorArray {
   public:
+    static constexpr int growth = 100;
+
     // Null for an empty record or outside.
-    Visitor* get(int n) { return n >= 1 && n <= size() ? visitors[size_t(n) - 1].get() : nullptr; }
-    int size() const { return int(visitors.size()); }
-    bool is_deleted(int n) const { return n < 1 || n > size() || !visitors[size_t(n) - 1]; }
-    // Appends a loaded record as the next number; null for an empty one.
-    void add_loaded(std::unique_ptr<Visitor> v) { visitors.push_back(std::move(v)); }
-    // The new visitor group's id.
+    Visitor* get(int n) const { return store.get(n); }
+    // Record numbers, empty ones included.
+    int size() const { return store.size(); }
+    int get_used_count() const { return store.get_used_count(); }
+    bool is_deleted(int n) const { return store.is_deleted(n); }
+    // The records by number for the saved-game section: an empty number
+    // holds a null pointer; a loaded record is made by add_loaded.
+    const DynArrayB& records() const { return store.records(); }
+    DynArrayB& records() { return store.records(); }
+    Visitor* add_loaded(int32_t* number) { return store.create(number); }
+    // The new visitor group's id: the most recently emptied number, else the
+    // next one.
     int add_visitor() {
-        visitors.push_back(std::make_unique<Visitor>());
-        visitors.back()->id = size();
-        return size();
+        int32_t n = 0;
+        Visitor* v = store.create(&n);
+        v->id = n;
+        return n;
     }
     // A new visitor of the city, initialised; its id.
     int add_visitor(int16_t city_id) {
@@ -173,16 +183,15 @@ class VisitorArray {
     // "GVISITOR" "will/go", "single/a", "2fri/a", "2fri/s" on first use;
     // a missing key keeps its default.
     const VisitorParams& get_params();
-    // Empties the record (its number stays used).
-    void remove_visitor(int n) {
-        if (get(n)) visitors[size_t(n) - 1].reset();
-    }
+    // Destroys the visitor and empties its record for a later addition; its
+    // city's list no longer names it.
+    void remove_visitor(int n);
     // A visitor without a walker goes home: its special customer dropped,
     // back at its home emitter, or removed when that emitter is gone.
     void send_home(int32_t visitor_id);
     void clear_restaurant_links() {
-        for (auto& v : visitors)
-            if (v) v->restaurant = 0;
+        for (int n = 1; n <= size(); ++n)
+            if (Visitor* v = get(n)) v->restaurant = 0;
     }
     // The hourly weights and the interval, factor and ratio; a missing key
     // keeps its default.
@@ -206,8 +215,9 @@ class VisitorArray {
     void control_population(int hour);
     // New groups heading for the player's restaurants by their demand.
     void generate_visits(int hour);
+    // Every visitor removed, the last record first.
     void clear() {
-        visitors.clear();
+        store.clear();
         params.loaded = false;
         population_stamp = 0;
         visit_stamp = -1;
@@ -227,7 +237,7 @@ class VisitorArray {
     float visit_stamp = -1;      // -1 until the first call
 
   private:
-    std::vector<std::unique_ptr<Visitor>> visitors;  // each where it stays while it lives
+    OwnedStore<Visitor> store{"visitora", growth};
     VisitorParams params;
 };
 
