@@ -172,10 +172,10 @@ void save_game(benchmark::State& state) {
         if (!g.save("A large game")) state.SkipWithError("not saved");
     }
     packed_size = size_t(fs::file_size("SAVE/ZM0001.SAV"));
-    GameFile g(save_name);
-    g.unpack();
-    unpacked_size = size_t(fs::file_size("SAVE/ZM0001.SAV"));
-    g.pack();
+    const GameFile g(save_name);
+    std::vector<uint8_t> body;
+    g.unpack(body);
+    unpacked_size = body.size();
 }
 BENCHMARK(save_game)->Unit(benchmark::kMillisecond);
 

@@ -18,6 +18,7 @@
 #include "core/data/Lzw.h"
 #include "core/values/Date.h"
 #include "save/GameFile.h"
+#include "save/RunState.h"
 #include "support/SampleData.h"
 #include "support/ScratchFolder.h"
 
@@ -244,7 +245,8 @@ TEST_F(ZmSimTest, DiffRefusesWhatTheLoaderRefuses) {
         const char* what;
         test_support::Bytes bytes;
     };
-    test_support::Bytes no_closing(plain.begin(), plain.end() - 6);
+    // The closing marker stands before the program's state at the end.
+    test_support::Bytes no_closing(plain.begin(), plain.end() - RunState::block_bytes - 6);
     test_support::Bytes first_length = plain;
     first_length[0] = first_length[1] = 0xFF;
     test_support::Bytes newer = plain;

@@ -148,9 +148,10 @@ class RunStateFile : public SaveTest {
         visitor_array.visit_stamp = -1;
     }
     static Bytes plain(const char* name) {
-        GameFile g(name);
-        g.unpack();
-        return test_support::read_file(plat::resolve_path(name));
+        const GameFile g(name);
+        std::vector<uint8_t> bytes;
+        g.unpack(bytes);
+        return Bytes(bytes.begin(), bytes.end());
     }
     static void expect_state(uint32_t now, uint32_t tips, int cursor, float population, float visit) {
         EXPECT_EQ(sys.now, now);
