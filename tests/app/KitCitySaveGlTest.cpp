@@ -33,6 +33,15 @@ namespace ss = save_sections;
 
 constexpr int settle_frames = 8;
 
+// Every restaurant (the only buildings that fade) has faded in: its fade no
+// longer moves from frame to frame.
+bool fades_done() {
+    for (int n = 1; n <= occupier_array.size(); ++n)
+        if (const Firm* f = occupier_array.get_firm(n))
+            if (f->fade_level != 255) return false;
+    return true;
+}
+
 // The sections as written now; the windows' light counter, which runs on
 // every frame, taken at 0.
 std::vector<uint8_t> city_sections() {
@@ -58,7 +67,8 @@ struct SaveRun {
 
 constexpr const char* save_name = "SAVE\\CITYKIT.SAV";
 
-// Settles the game paused until the camera stands, takes its frame and
+// Settles the game paused until the camera stands and the restaurants have
+// faded in, takes its frame and
 // sections, saves and loads, and takes them again once the loaded game has
 // drawn a few frames. `inside` first shows a restaurant's first storey.
 bool run_save_and_load(SaveRun& r, bool inside) {
@@ -77,7 +87,7 @@ bool run_save_and_load(SaveRun& r, bool inside) {
                 for (int n = walker_array.size(); n >= 1; --n)
                     if (walker_array.get(n)) walker_array.delete_walker(n);
                 if (inside && firm_array.get(1)) city_view.enter_firm_floor(firm_array.get_id(1), 1);
-            } else if (!loaded_at && frame >= settle_frames && !city_view.camera.is_moving()) {
+            } else if (!loaded_at && frame >= settle_frames && !city_view.camera.is_moving() && fades_done()) {
                 r.before = KitGame::back_buffer();
                 r.sections_before = city_sections();
                 r.mode_before = city_view.city_mode;

@@ -642,7 +642,9 @@ TEST_F(GameStartupTest, ScenarioOneSetsUpTheKitsCity) {
     EXPECT_EQ(city_view.get_city(), city) << "the view entry shows it";
     EXPECT_EQ(sys.view_mode, view_modes::city);
     for (int id = 1; id <= occupier_array.size(); ++id)
-        if (const Occupier* o = occupier_array.get(id)) EXPECT_NE(o->kind, OCCUPIER_DUMMY_FIRM);
+        if (const Occupier* o = occupier_array.get(id)) {
+            EXPECT_NE(o->kind, OCCUPIER_DUMMY_FIRM);
+        }
 
     const struct {
         const char *place, *script, *contest;

@@ -147,12 +147,17 @@ TEST_F(FontGlTest, EveryLetterAndDigitOfEachKitFontShowsAllItsInk) {
         ASSERT_EQ(kit.init(grid.name.c_str(), grid.cell_width, grid.cell_height, grid.cells_per_row, 33, 255,
                            1, 1, 0),
                   1);
+        // The texels' cover, read before the texture is drawn with.
         gfx::Texture* t = static_cast<Texture2D*>(kit.texture)->texture;
         gfx::LockedRect lr;
         ASSERT_EQ(t->lock_rect(0, &lr, nullptr, gfx::LOCK_READONLY), gfx::OK);
-        auto covered = [&](int x, int y) {
-            return (static_cast<uint8_t*>(lr.bits)[y * lr.pitch + x * 2 + 1] >> 4) != 0;
-        };
+        std::vector<bool> cover(size_t(grid.width) * size_t(grid.height));
+        for (int y = 0; y < grid.height; ++y)
+            for (int x = 0; x < grid.width; ++x)
+                cover[size_t(y) * size_t(grid.width) + size_t(x)] =
+                    (static_cast<uint8_t*>(lr.bits)[y * lr.pitch + x * 2 + 1] >> 4) != 0;
+        t->unlock_rect(0);
+        auto covered = [&](int x, int y) { return bool(cover[size_t(y) * size_t(grid.width) + size_t(x)]); };
         // The left and the right half of the screen.
         int bad = 0;
         for (const int x : {40, 613}) {
@@ -183,7 +188,6 @@ TEST_F(FontGlTest, EveryLetterAndDigitOfEachKitFontShowsAllItsInk) {
                 pen += g->width + 3;
             }
         }
-        t->unlock_rect(0);
         kit.deinit();
     }
 }
