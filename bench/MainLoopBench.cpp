@@ -155,6 +155,15 @@ class CountingHooks : public GameHooks {
         if (current == moving) mouse.set_position(mouse.x + (iterations & 1 ? 1 : -1), mouse.y, mouse.z);
         GameHooks::process();
     }
+    // Each run of the game starts its phases anew.
+    void reset() {
+        for (Phase& p : phase) p = Phase{};
+        title_up = false;
+        title_memory = Memory{};
+        current = still;
+        iterations = 0;
+        title_frames = 0;
+    }
     Phase phase[phase_count];
     bool title_up = false;
     Memory title_memory;
@@ -205,6 +214,7 @@ void main_loop_idle_view(benchmark::State& state) {
     for (auto _ : state) {
         if (!display_options.read(option_file_name)) display_options.set_defaults();
         if (!settings.read(config_file_name)) settings.set_defaults();
+        counting.reset();
         sys.set_hooks(&counting);
         if (!sys.init(nullptr)) {
             state.SkipWithError("the system object did not start");
