@@ -63,7 +63,9 @@ class ProgramExit : public ::testing::Test {
         return d;
     }
 
-    static pid_t start(const fs::path& folder, const fs::path& err_file) {
+    // The game in that folder, its stderr to the file; `display` puts it in
+    // an X window on that display.
+    static pid_t start(const fs::path& folder, const fs::path& err_file, const std::string& display = "") {
         const pid_t pid = fork();
         if (pid == 0) {
             if (chdir(folder.c_str()) != 0) _exit(111);
@@ -72,6 +74,10 @@ class ProgramExit : public ::testing::Test {
             dup2(fd, 2);
             setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
             setenv("ZM_MSGBOX", "stderr", 1);
+            if (!display.empty()) {
+                setenv("DISPLAY", display.c_str(), 1);
+                setenv("SDL_VIDEODRIVER", "x11", 1);
+            }
             execl((root / "bin" / "ZM").c_str(), "ZM", static_cast<char*>(nullptr));
             _exit(112);
         }
@@ -220,19 +226,7 @@ TEST_F(ProgramExit, LosingTheDisplayEndsWithoutCallsIntoDestroyedObjects) {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     const fs::path err_file = d / "stderr.txt";
-    const pid_t game = fork();
-    if (game == 0) {
-        if (chdir(d.c_str()) != 0) _exit(111);
-        const int fd = ::open(err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (fd < 0) _exit(113);
-        dup2(fd, 2);
-        setenv("XDG_RUNTIME_DIR", d.c_str(), 1);
-        setenv("ZM_MSGBOX", "stderr", 1);
-        setenv("DISPLAY", display.c_str(), 1);
-        setenv("SDL_VIDEODRIVER", "x11", 1);
-        execl((root / "bin" / "ZM").c_str(), "ZM", static_cast<char*>(nullptr));
-        _exit(112);
-    }
+    const pid_t game = start(d, err_file, display);
     // The title over the turning city, then the display is gone.
     const int early = wait_for(game, 15000);
     kill(xvfb, SIGKILL);

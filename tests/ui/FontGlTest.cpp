@@ -15,6 +15,7 @@
 #include "support/SampleData.h"
 #include "support/ScratchFolder.h"
 #include "ui/Font.h"
+#include "ui/FontCover.h"
 #include "ui/Gl2DFixture.h"
 #include "ui/View2D.h"
 #include "writers/FontWriters.h"
@@ -39,16 +40,8 @@ class FontGlTest : public enginegl::Gl2DTest {
         ASSERT_EQ(font.init(grid.name.c_str(), grid.cell_width, grid.cell_height, grid.cells_per_row, 33, 255,
                             1, 1, 0),
                   1);
-        gfx::Texture* t = static_cast<Texture2D*>(font.texture)->texture;
-        gfx::LockedRect lr;
-        ASSERT_EQ(t->lock_rect(0, &lr, nullptr, gfx::LOCK_READONLY), gfx::OK);
-        ink.assign(size_t(grid.width) * grid.height, false);
-        for (int y = 0; y < grid.height; ++y)
-            for (int x = 0; x < grid.width; ++x) {
-                const uint8_t* p = static_cast<uint8_t*>(lr.bits) + y * lr.pitch + x * 2;
-                ink[size_t(y) * grid.width + size_t(x)] = (p[1] >> 4) != 0;
-            }
-        t->unlock_rect(0);
+        ink = fonttest::texel_cover(font);
+        ASSERT_EQ(ink.size(), size_t(grid.width) * size_t(grid.height));
         texture_width = grid.width;
     }
     void TearDown() override {
@@ -147,16 +140,8 @@ TEST_F(FontGlTest, EveryLetterAndDigitOfEachKitFontShowsAllItsInk) {
         ASSERT_EQ(kit.init(grid.name.c_str(), grid.cell_width, grid.cell_height, grid.cells_per_row, 33, 255,
                            1, 1, 0),
                   1);
-        // The texels' cover, read before the texture is drawn with.
-        gfx::Texture* t = static_cast<Texture2D*>(kit.texture)->texture;
-        gfx::LockedRect lr;
-        ASSERT_EQ(t->lock_rect(0, &lr, nullptr, gfx::LOCK_READONLY), gfx::OK);
-        std::vector<bool> cover(size_t(grid.width) * size_t(grid.height));
-        for (int y = 0; y < grid.height; ++y)
-            for (int x = 0; x < grid.width; ++x)
-                cover[size_t(y) * size_t(grid.width) + size_t(x)] =
-                    (static_cast<uint8_t*>(lr.bits)[y * lr.pitch + x * 2 + 1] >> 4) != 0;
-        t->unlock_rect(0);
+        const std::vector<bool> cover = fonttest::texel_cover(kit);
+        ASSERT_EQ(cover.size(), size_t(grid.width) * size_t(grid.height));
         auto covered = [&](int x, int y) { return bool(cover[size_t(y) * size_t(grid.width) + size_t(x)]); };
         // The left and the right half of the screen.
         int bad = 0;

@@ -15,6 +15,7 @@
 #include "support/RecordingManager.h"
 #include "support/SampleData.h"
 #include "ui/Font.h"
+#include "ui/FontCover.h"
 #include "ui/Help.h"
 #include "writers/FontWriters.h"
 
@@ -89,11 +90,6 @@ TEST_F(KitFontsTest, EveryShownCodeHasInk) {
     }
 }
 
-// The texel's cover (the A4 of A4R4G4B4).
-int cover_at(const gfx::LockedRect& lr, int x, int y) {
-    return static_cast<const uint8_t*>(lr.bits)[y * lr.pitch + x * 2 + 1] >> 4;
-}
-
 // A quad samples its last column and row a quarter texel short of their far
 // edge, so every inked texel of a letter or digit must lie inside the glyph's
 // box with a clear column right of it and a clear row below.
@@ -104,23 +100,22 @@ TEST_F(KitFontsTest, EveryLetterAndDigitEndsInAClearColumnAndRow) {
         ASSERT_EQ(font.init(grid.name.c_str(), grid.cell_width, grid.cell_height, grid.cells_per_row, 33, 255,
                             1, 1, 0),
                   1);
-        gfx::Texture* t = static_cast<Texture2D*>(font.texture)->texture;
-        gfx::LockedRect lr;
-        ASSERT_EQ(t->lock_rect(0, &lr, nullptr, gfx::LOCK_READONLY), gfx::OK);
+        const std::vector<bool> cover = fonttest::texel_cover(font);
+        ASSERT_EQ(cover.size(), size_t(grid.width) * size_t(grid.height));
+        auto cover_at = [&](int x, int y) { return bool(cover[size_t(y) * size_t(grid.width) + size_t(x)]); };
         int bad = 0;
         for (char c : codes) {
             const FontGlyph* g = font.find_glyph(uint8_t(c));
             ASSERT_NE(g, nullptr);
             bool edge_clear = true, inside_ink = false;
-            for (int y = g->y1; y <= g->y2; ++y) edge_clear = edge_clear && !cover_at(lr, g->x2, y);
-            for (int x = g->x1; x <= g->x2; ++x) edge_clear = edge_clear && !cover_at(lr, x, g->y2);
+            for (int y = g->y1; y <= g->y2; ++y) edge_clear = edge_clear && !cover_at(g->x2, y);
+            for (int x = g->x1; x <= g->x2; ++x) edge_clear = edge_clear && !cover_at(x, g->y2);
             for (int y = g->y1; y < g->y2; ++y)
-                for (int x = g->x1; x < g->x2; ++x) inside_ink = inside_ink || cover_at(lr, x, y);
+                for (int x = g->x1; x < g->x2; ++x) inside_ink = inside_ink || cover_at(x, y);
             if ((!edge_clear || !inside_ink) && ++bad <= 3)
                 ADD_FAILURE() << grid.name << ": '" << c << "'"
                               << (edge_clear ? " has no ink" : " is inked to its edge");
         }
-        t->unlock_rect(0);
         font.deinit();
     }
 }
