@@ -8,6 +8,7 @@
 
 #include "platform/system/ByteOrder.h"
 #include "save/GameFile.h"
+#include "save/RunState.h"
 #include "save/SaveFixture.h"
 
 namespace savetest {
@@ -99,8 +100,9 @@ TEST_F(GameFileArrayTest, MissingHeaderCopyIsReadWithoutChangingTheFile) {
     ASSERT_EQ(a.load(0), 1) << game_file_array.get_error();
     EXPECT_EQ(get("SAVE/ZM0003.SAV"), packed) << "loaded";
 
-    // The same game with its closing marker damaged, packed.
-    plain.back() ^= 1;
+    // The same game with its closing marker (before the program's state)
+    // damaged, packed.
+    plain[plain.size() - RunState::block_bytes - 1] ^= 1;
     put("SAVE/ZM0003.SAV", plain);
     ASSERT_EQ(a.pack(), 1);
     const Bytes damaged = get("SAVE/ZM0003.SAV");
