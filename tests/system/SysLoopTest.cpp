@@ -276,7 +276,10 @@ TEST_F(SysLoop, HoldsFiftyIterationsASecond) {
     ASSERT_GE(starts.size(), 2u);
     uint32_t shortest = ~0u;
     for (size_t i = 1; i < starts.size(); ++i) shortest = std::min(shortest, starts[i] - starts[i - 1]);
-    EXPECT_GE(shortest, 19u) << "an iteration followed the one before without its wait";
+    // On a busy machine a start reads a millisecond or two off its time
+    // (seen: 18); an iteration that skipped its wait would follow after the
+    // 5 ms of work alone.
+    EXPECT_GE(shortest, 15u) << "an iteration followed the one before without its wait";
     EXPECT_LE(starts.size(), 51u) << "iterations in one second";
 }
 
