@@ -190,15 +190,20 @@ int GameFile::pack() {
 int GameFile::unpack(std::vector<uint8_t>& bytes) const {
     bytes = File::read_whole(name);
     if (!is_packed() || bytes.empty() || bytes.size() > size_t(INT32_MAX - 8)) return 0;
-    std::vector<uint8_t> packed = bytes;
-    const int32_t length = int32_t(packed.size());
+    const int32_t length = int32_t(bytes.size());
     // The expander may look a few bytes past the end of its source.
-    packed.resize(packed.size() + 5);
+    bytes.resize(bytes.size() + 5);
     Lzw lzw;
-    const int32_t size = lzw.expand(packed.data(), length);
-    if (size <= 0 || size > max_expanded_bytes) return 0;
-    std::vector<uint8_t> expanded(static_cast<size_t>(size));
-    if (lzw.expand(packed.data(), length, expanded.data(), size) != size) return 0;
+    const int32_t size = lzw.expand(bytes.data(), length);
+    std::vector<uint8_t> expanded;
+    if (size > 0 && size <= max_expanded_bytes) {
+        expanded.resize(static_cast<size_t>(size));
+        if (lzw.expand(bytes.data(), length, expanded.data(), size) != size) expanded.clear();
+    }
+    if (expanded.empty()) {
+        bytes.resize(size_t(length));  // as the file stands
+        return 0;
+    }
     bytes.swap(expanded);
     return 1;
 }

@@ -122,9 +122,7 @@ bool RoadPiece::is_tee(int32_t code) {
 
 void RoadRes::Table::add(RoadPiece* const* list) {
     // Until the next sort the table is searched as it stands.
-    if (slots) mem_del(slots);
-    slots = nullptr;
-    slot_mask = 0;
+    drop_index();
     for (; *list; ++list) {
         if (count >= capacity) {
             capacity += 32;
@@ -154,10 +152,14 @@ void RoadRes::Table::sort() {
     index_codes();
 }
 
-void RoadRes::Table::index_codes() {
+void RoadRes::Table::drop_index() {
     if (slots) mem_del(slots);
     slots = nullptr;
     slot_mask = 0;
+}
+
+void RoadRes::Table::index_codes() {
+    drop_index();
     if (count == 0) return;
     uint32_t size = 16;
     while (size < uint32_t(count) * 2) size *= 2;
@@ -185,9 +187,7 @@ void RoadRes::Table::clear() {
     if (pieces) mem_del(pieces);
     pieces = nullptr;
     count = capacity = 0;
-    if (slots) mem_del(slots);
-    slots = nullptr;
-    slot_mask = 0;
+    drop_index();
 }
 
 void RoadRes::init() {

@@ -203,6 +203,7 @@ class RoadRes {
         // finds it, in an open-addressed table of a power of two slots;
         // built by sort.
         void index_codes();
+        void drop_index();
         int search(int32_t code) const;
         static uint32_t hash_code(int32_t code) {
             const uint32_t h = uint32_t(code) * 0x9E3779B1u;

@@ -265,7 +265,7 @@ void GameClock::write(uint8_t out[record_size]) {
 }
 
 bool GameClock::is_valid_time(int32_t today, float minute) {
-    return minute >= 0.0f && minute <= minutes_per_day && today >= Date::first_day && today <= Date::last_day;
+    return is_valid_minute(minute) && today >= Date::first_day && today <= Date::last_day;
 }
 
 bool GameClock::read(const uint8_t in[record_size]) {

@@ -64,6 +64,8 @@ class GameClock {
     // Whether a day number and a minute of the day are a time the clock can
     // hold: a day of the calendar and a minute from 0 to 1440, not a NaN.
     static bool is_valid_time(int32_t today, float minute);
+    // A time of day from 0 to 1440 minutes, not a NaN.
+    static bool is_valid_minute(float minute) { return minute >= 0.0f && minute <= minutes_per_day; }
 
     int32_t start_day = 0;
     int32_t start_year = 0;

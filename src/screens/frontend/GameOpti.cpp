@@ -101,7 +101,7 @@ void GameOpti::format_time_of_day(float minute, char* out, int out_size) {
     if (out_size <= 0) return;
     // A damaged header's minute (a NaN, -90, 1e30) shows no time.
     out[0] = 0;
-    if (!(minute >= 0.0f && minute <= GameClock::minutes_per_day)) return;
+    if (!GameClock::is_valid_minute(minute)) return;
     const int m = int(minute);
     const int h = m / 60;
     int hour = h;

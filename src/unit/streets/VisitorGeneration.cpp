@@ -149,8 +149,8 @@ void VisitorArray::control_population(int hour) {
         }
         const int target =
             Misc::round(double(city->population) * city->walker_percent * hours.pop_ratio * w / 100 / 100);
-        for (int e = city->get_walker_emitter_count(); e >= 1 && count < target && city->population != 0;
-             --e) {
+        // No people: a target of 0, so no one is sent out.
+        for (int e = city->get_walker_emitter_count(); e >= 1 && count < target; --e) {
             WalkerEmitter* emitter = city->get_walker_emitter(e);
             if (!emitter || emitter->get_visitor_count() == 0) continue;
             const int share = emitter->get_share();
