@@ -4,6 +4,7 @@
 #include <string>
 
 #include "AppFixture.h"
+#include "FrameStepKeys.h"
 #include "app/GameTick.h"
 #include "app/QuickSave.h"
 #include "city/CityArray.h"
@@ -61,16 +62,8 @@ class FrameStep : public AppFixture {
         mouse.deinit();
         AppFixture::TearDown();
     }
-    // Holds the modifiers, taps the key, and runs one frame step for it.
     void press(SDL_Scancode code, std::initializer_list<SDL_Scancode> held = {}) {
-        for (SDL_Scancode h : held) plat::handle_input_event(key(h, true));
-        plat::handle_input_event(key(code, true));
-        plat::handle_input_event(key(code, false));
-        for (SDL_Scancode h : held) plat::handle_input_event(key(h, false));
-        mouse.poll();
-        game_frame_step();
-        while (mouse.next_event()) {
-        }
+        press_for_frame_step(code, held);
     }
     void click() {
         plat::handle_input_event(button(SDL_BUTTON_LEFT, true));

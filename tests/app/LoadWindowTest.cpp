@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "AppFixture.h"
+#include "FrameStepKeys.h"
 #include "app/GameTick.h"
 #include "app/QuickSave.h"
 #include "core/data/GamePlayRes.h"
@@ -51,16 +52,8 @@ class LoadWindow : public AppFixture {
         mouse.deinit();
         AppFixture::TearDown();
     }
-    // Holds the modifiers, taps the key, and runs one frame step for it.
     void press(SDL_Scancode code, std::initializer_list<SDL_Scancode> held = {}) {
-        for (SDL_Scancode h : held) plat::handle_input_event(key(h, true));
-        plat::handle_input_event(key(code, true));
-        plat::handle_input_event(key(code, false));
-        for (SDL_Scancode h : held) plat::handle_input_event(key(h, false));
-        mouse.poll();
-        game_frame_step();
-        while (mouse.next_event()) {
-        }
+        press_for_frame_step(code, held);
     }
     // The key's frame step, and what the boxes it showed printed.
     std::string boxes_of(SDL_Scancode code, std::initializer_list<SDL_Scancode> held = {}) {
