@@ -1,6 +1,7 @@
 // The credits: the image sets "CREDITS0" to "CREDITS3" with their textures
 // (writers/CreditImages.h), and the models of the two credit characters that
 // no other table uses.
+#include <stdexcept>
 #include <string>
 
 #include "Kit.h"
@@ -8,6 +9,7 @@
 #include "writers/DataWriters.h"
 #include "writers/ImageWriters.h"
 #include "writers/ModelWriters.h"
+#include "writers/TextPictures.h"
 
 namespace {
 
@@ -18,11 +20,15 @@ std::vector<uint8_t> make_table() {
 
 void write_data(const std::string& out) {
     kit::make_dirs(out + "/TEXTUREL");
-    for (int n = 0; n < writers::credit_page_count; ++n)
-        writers::save(
-            out + "/TEXTUREL/Credits" + std::to_string(n) + ".TGA",
-            plat::make_tga_rle(uint32_t(writers::credit_page_width(n)),
-                               uint32_t(writers::credit_page_height(n)), writers::credit_page_texels(n)));
+    for (int n = 0; n < writers::credit_page_count; ++n) {
+        const std::vector<uint32_t> texels = writers::credit_page_texels(n);
+        if (texels.empty())
+            throw std::runtime_error(std::string("cannot read the credits' faces in ") +
+                                     writers::dejavu_folder + " (scripts/setup installs fonts-dejavu-core)");
+        writers::save(out + "/TEXTUREL/Credits" + std::to_string(n) + ".TGA",
+                      plat::make_tga_rle(uint32_t(writers::credit_page_width(n)),
+                                         uint32_t(writers::credit_page_height(n)), texels));
+    }
     const std::string unit = out + "/MODEL/INTERIOR/UNIT";
     kit::make_dirs(unit);
     const auto am1 = writers::character_am1();

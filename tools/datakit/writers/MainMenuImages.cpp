@@ -1,5 +1,7 @@
 #include "writers/MainMenuImages.h"
 
+#include "writers/TextPictures.h"
+
 namespace writers {
 
 namespace {
@@ -58,7 +60,7 @@ std::vector<ImageRow> main_menu_rows() {
 }
 
 uint32_t main_menu_picture_colour(const std::string& name) {
-    if (name == "title86" || name == "title17") return 0xFFE0B030;
+    if (name == "title86" || name == "title17") return name_banner_fill;
     if (name.find("top") != std::string::npos) return 0xFF203048;
     const bool over = name.back() == 'O';
     uint32_t base = 0xFF2850A0;
@@ -68,7 +70,8 @@ uint32_t main_menu_picture_colour(const std::string& name) {
 
 std::vector<uint32_t> main_title_sheet() {
     std::vector<uint32_t> px(size_t(main_title_sheet_width) * main_title_sheet_height, 0);
-    for (const ImageRow& r : main_title_rows()) paint(px, main_title_sheet_width, r);
+    for (const ImageRow& r : main_title_rows())
+        if (!draw_name_banner(Sheet{px, main_title_sheet_width}, {r.x1, r.y1, r.x2, r.y2})) return {};
     return px;
 }
 
