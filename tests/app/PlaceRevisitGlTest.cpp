@@ -108,8 +108,7 @@ TEST(PlaceRevisitGl, ASecondVisitShowsTheSceneOfTheFirst) {
     EXPECT_NEAR(second.camera.distance, first.camera.distance, 0.5f);
     EXPECT_NEAR(second.camera.heading, first.camera.heading, 1e-3f);
     EXPECT_NEAR(second.camera.pitch, first.camera.pitch, 1e-3f);
-    // The furnished hall, not a black screen: the place view draws no
-    // ground, so its table, set and plants are what is lit (about 1.4 %).
+    // The furnished hall, not a black screen.
     const int lit_first = lit(first.shot), lit_second = lit(second.shot);
     EXPECT_GT(lit_first, w * h / 120);
     EXPECT_GT(lit_second, lit_first * 9 / 10);

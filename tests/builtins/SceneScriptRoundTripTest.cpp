@@ -201,7 +201,7 @@ TEST_F(SceneRoundTrip, TheSavedSceneRebuildsTheSameScene) {
     EXPECT_GT(count_of(saved, "FUNC(\"add_item\""), 40);
     EXPECT_EQ(count_of(saved, "FUNC(\"add_unit\""), 2);
     EXPECT_EQ(count_of(saved, "FUNC(\"add_light\""), 2);
-    EXPECT_EQ(count_of(saved, "FUNC(\"add_decor\""), 2);
+    EXPECT_EQ(count_of(saved, "FUNC(\"add_decor\""), 3) << "the ground and walls, the kiosk and the bench";
     EXPECT_EQ(count_of(saved, "FUNC(\"add_curve_"), 1);
     EXPECT_GT(count_of(saved, "FUNC(\"add_area\""), 0);
     EXPECT_EQ(saved.substr(saved.size() - 7), "\t}\r\n}\r\n") << "written to its end";

@@ -131,7 +131,7 @@ TEST_F(StoryScene, TheFirstFrameBuildsTheSquare) {
     EXPECT_EQ(place->get_kind(24, 32), cell::BLOCKED_ITEM);
     EXPECT_EQ(place->get_kind(35, 11), cell::BLOCKED_UNIT);
     EXPECT_EQ(place->get_light_count(), 2);
-    EXPECT_EQ(place->get_decor_count(), 2);
+    EXPECT_EQ(place->get_decor_count(), 3) << "the ground and walls, the kiosk and the bench";
     EXPECT_EQ(place->get_curve_count(), 1) << "one of the two curves deleted";
     // The table, two chairs, a plant, the set of a table and four chairs
     // and the hedge of 44 plants.

@@ -106,8 +106,9 @@ const char* const scene_script =
     "  EXIT\r\n"
     "}\r\n"
     "}\r\n";
-// The intro hall's visit: its square, a table with four chairs and a row
-// of plants for three seconds, then back to the city. The hall is furnished
+// The intro hall's visit: its square with its ground and walls, a table
+// with four chairs and a row of plants for three seconds, then back to the
+// city. The hall is furnished
 // once; each visit takes its own start time, since INIT runs only once in
 // the life of the script.
 const char* const visit_script =
@@ -115,6 +116,7 @@ const char* const visit_script =
     "INT start\r\n"
     "INIT {\r\n"
     "  FUNC(\"load_floor_map\", \"PLACE\\INTRO.FLM\")\r\n"
+    "  FUNC(\"add_decor\", \"\", \"INTROROOM\", XYZ(0, 0, 0), 0.0)  // ground and walls\r\n"
     "  FUNC(\"add_light\", \"AMBIENT\", XYZ(0, 0, 0), 0.0, 0.0, 10000.0, 1.0, XYZ(230, 220, 200))\r\n"
     "  FUNC(\"add_item\", \"TABLE01\", \"N\", 24, 24)\r\n"
     "  FUNC(\"add_set\", \"TABLE4B\", \"N\", 30, 22)\r\n"

@@ -15,6 +15,7 @@ const char* const errand_script =
     "INT cook INT host INT table INT chair INT arc INT start\r\n"
     "INIT {\r\n"
     "  FUNC(\"load_floor_map\", \"PLACE\\INTRO.FLM\")\r\n"
+    "  FUNC(\"add_decor\", \"\", \"INTROROOM\", XYZ(0, 0, 0), 0.0)  // ground and walls\r\n"
     "  FUNC(\"add_light\", \"AMBIENT\", XYZ(0, 0, 0), 0.0, 0.0, 10000.0, 1.0, XYZ(230, 220, 200))\r\n"
     "  table = FUNC(\"add_item\", \"TABLE01\", \"N\", 24, 24)\r\n"
     "  chair = FUNC(\"add_item\", \"CHAIR01\", \"S\", 24, 23)\r\n"

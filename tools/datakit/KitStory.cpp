@@ -1,6 +1,7 @@
 // The story scene the game opens on: the "Intro" place's script
 // (SCRIPT\RPG\PLACE\Intro.txt), which builds its square from a floor map
-// with every scene built-in (a hedge of plants around it), puts two story characters of unique models
+// with every scene built-in (its ground and walls a decoration of
+// KitPlaceRooms.cpp, a hedge of plants around it), puts two story characters of unique models
 // into it, asks for clicks each frame and after five seconds hands over to
 // the city view; the cinematic it includes (SCRIPT\RPG\Cinematic.txt: the
 // letterbox with its picture, fades and captions, music and a streamed
@@ -26,6 +27,7 @@ const char* const intro_head =
     "INIT {\r\n"
     "  start = FUNC(\"get_time\")\r\n"
     "  FUNC(\"load_floor_map\", \"PLACE\\INTRO.FLM\")\r\n"
+    "  FUNC(\"add_decor\", \"\", \"INTROROOM\", XYZ(0, 0, 0), 0.0)  // ground and walls\r\n"
     "  FUNC(\"set_floor_loc\", 24, 32, \"BLOCKED_ITEM\")\r\n"
     "  FUNC(\"set_floor_loc\", 34, 10, 36, 12, \"BLOCKED_UNIT\")\r\n"
     "  FUNC(\"add_light\", \"AMBIENT\", XYZ(0, 0, 0), 0.0, 0.0, 10000.0, 1.0, XYZ(230, 220, 200))\r\n"
