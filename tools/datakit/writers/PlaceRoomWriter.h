@@ -30,7 +30,7 @@ inline constexpr float place_basin_height = 10;
 
 // The textures' fill colours (0xAARRGGBB): the ground's two tiles and the
 // grout, the walls' plaster, the walls' tops and the basin's stone, the water.
-inline constexpr uint32_t place_tile_light = 0xFFD8C8A8, place_tile_dark = 0xFFB08860;
+inline constexpr uint32_t place_tile_light = 0xFFD8C8A8, place_tile_dark = 0xFFC0A078;
 inline constexpr uint32_t place_grout = 0xFF806850, place_plaster = 0xFFE8DCC4;
 inline constexpr uint32_t place_skirting = 0xFF7A5A40, place_stone = 0xFF9C9890, place_water = 0xFF3C78B4;
 
