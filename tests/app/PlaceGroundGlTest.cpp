@@ -1,10 +1,13 @@
-// The intro hall in the running game on the kit, on the real GL device,
-// entered from the city with the visit script the first scenario's script
-// gives it: its furniture stands on lit ground, and walls stand around the
-// ground where, seen past their tops, nothing but the black beyond the grid
-// would be. A PNG copy goes to ZM_SHOT_DIR when it is set.
+// The kit's halls in the running game on the kit, on the real GL device,
+// each entered from the city: the intro hall with the visit script the first
+// scenario's script gives it, the contest hall with its own. Their furniture
+// stands on lit ground, and walls stand around the ground where, seen past
+// their tops, nothing but the black beyond the grid would be. PNG copies go
+// to ZM_SHOT_DIR when it is set.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "KitGameGl.h"
@@ -19,8 +22,17 @@ namespace {
 
 using kit_game::KitGame;
 
-constexpr int settle_frames = 4;  // the presents held, then the script's first frame
-constexpr float cell = 16, wall_top = 64;
+constexpr int settle_frames = 4;           // the presents held, then the script's first frame
+constexpr float cell = 16, wall_top = 64;  // the lower of the halls' walls
+
+struct Hall {
+    const char* name;          // its place-name key
+    const char* visit_script;  // given before the visit; null: its own
+    const char* shot;
+};
+void PrintTo(const Hall& hall, std::ostream* out) {
+    *out << hall.name;
+}
 
 struct Sample {
     int x, y;
@@ -34,8 +46,11 @@ bool screen_point(const Vector3& p, Sample* out) {
            out->x < display_mode.width && out->y < display_mode.height;
 }
 
-TEST(PlaceGroundGl, TheIntroHallShowsGroundAndWallsAroundItsFurniture) {
+class PlaceGroundGl : public testing::TestWithParam<Hall> {};
+
+TEST_P(PlaceGroundGl, ShowsGroundAndWallsAroundItsFurniture) {
     if (!test_support::sample_data_folder()) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
+    const Hall& tested = GetParam();
     std::vector<uint32_t> shot;
     std::vector<Sample> ground, walls;
     int place_frames = 0, city_frames = 0;
@@ -49,12 +64,14 @@ TEST(PlaceGroundGl, TheIntroHallShowsGroundAndWallsAroundItsFurniture) {
             if (!entered) {
                 if (sys.view_mode != view_modes::city || ++city_frames < 10) return true;
                 main_menu.hide();
-                Place* hall = Place::find_by_name_record(int16_t(place_name_res.find_name("Intro")));
+                Place* hall = Place::find_by_name_record(int16_t(place_name_res.find_name(tested.name)));
                 if (!hall) return false;
-                hall->clear();
-                hall->set_script_name("SCRIPT\\RPG\\PLACE\\Visit.txt");
+                if (tested.visit_script) {
+                    hall->clear();
+                    hall->set_script_name(tested.visit_script);
+                }
                 place_view.input_enabled = 0;
-                place_view.open_place_by_name("Intro");
+                place_view.open_place_by_name(tested.name);
                 sys.set_view_mode(view_modes::place, true);
                 entered = true;
                 return true;
@@ -62,20 +79,20 @@ TEST(PlaceGroundGl, TheIntroHallShowsGroundAndWallsAroundItsFurniture) {
             if (sys.view_mode != view_modes::place) return false;
             if (++place_frames < settle_frames) return true;
             shot = KitGame::back_buffer();
-            // Open cells around the table (24, 24), the set and the plants.
-            for (int c = 14; c <= 36; c += 4)
+            // Open cells around the furniture.
+            for (int n = 14; n <= 36; n += 4)
                 for (const auto& [x, y] :
-                     {std::pair{c, 14}, std::pair{c, 36}, std::pair{14, c}, std::pair{36, c}})
+                     {std::pair{n, 14}, std::pair{n, 36}, std::pair{14, n}, std::pair{36, n}})
                     if (Sample s; screen_point({(x + 0.5f) * cell, (y + 0.5f) * cell, 0}, &s))
                         ground.push_back(s);
-            // The inner faces of the four walls near their tops (the south
-            // wall's gap at cells 23 to 26 left out).
-            for (int c = 3; c <= 46; c += 4) {
-                const float along = (c + 0.5f) * cell, z = wall_top - 8;
+            // The inner faces of the four walls near their tops (the intro
+            // hall's gap in the south wall, cells 23 to 26, left out).
+            for (int n = 3; n <= 46; n += 4) {
+                const float along = (n + 0.5f) * cell, z = wall_top - 8;
                 for (const Vector3& p : {Vector3{cell, along, z}, Vector3{49 * cell, along, z},
                                          Vector3{along, 49 * cell, z}, Vector3{along, cell, z}}) {
                     Sample s;
-                    if ((p.y == cell && c >= 22 && c <= 27) || !screen_point(p, &s)) continue;
+                    if ((p.y == cell && n >= 22 && n <= 27) || !screen_point(p, &s)) continue;
                     float gx = 0, gy = 0;
                     s.beyond_the_grid = place_view.screen_to_ground(s.x, s.y, &gx, &gy, 0) &&
                                         (gx < 0 || gy < 0 || gx > 50 * cell || gy > 50 * cell);
@@ -88,7 +105,7 @@ TEST(PlaceGroundGl, TheIntroHallShowsGroundAndWallsAroundItsFurniture) {
     ASSERT_TRUE(ran) << "the hall was entered and shown";
     const int w = display_mode.width, h = display_mode.height;
     ASSERT_EQ(shot.size(), size_t(w) * size_t(h));
-    test_support::save_shot_copy("place-ground-walls", shot, w, h);
+    test_support::save_shot_copy(tested.shot, shot, w, h);
     const auto at = [&](const Sample& s) { return shot[size_t(s.y) * size_t(w) + size_t(s.x)] & 0xFFFFFF; };
 
     ASSERT_GE(ground.size(), 16u) << "the cells around the furniture are in the picture";
@@ -104,5 +121,10 @@ TEST(PlaceGroundGl, TheIntroHallShowsGroundAndWallsAroundItsFurniture) {
     EXPECT_GE(beyond, 3) << "wall points seen against the black past the grid";
     EXPECT_EQ(dark_walls, 0) << "of " << walls.size() << " wall points";
 }
+
+INSTANTIATE_TEST_SUITE_P(KitHalls, PlaceGroundGl,
+                         testing::Values(Hall{"Intro", "SCRIPT\\RPG\\PLACE\\Visit.txt", "place-intro-hall"},
+                                         Hall{"ContestHall", nullptr, "place-contest-hall"}),
+                         [](const testing::TestParamInfo<Hall>& i) { return std::string(i.param.name); });
 
 }  // namespace

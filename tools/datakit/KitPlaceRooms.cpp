@@ -1,8 +1,8 @@
 // The places' ground and walls: one decoration model per floor map of the
 // places (MODEL\EXTERIOR\DECOR\INTROROOM.SMO over PLACE\INTRO.FLM, the intro
-// hall's, and CONTESTROOM.SMO over PLACE\HALL.FLM, the contest hall's), made
-// from the maps the kit has just written, so that the two always agree. The
-// places' scripts put them down at (0, 0, 0).
+// hall's, and CONTESTROOM.SMO over PLACE\HALL.FLM, the contest and ending
+// halls'), made from the maps the kit has just written, so that the two
+// always agree. The places' scripts put them down at (0, 0, 0).
 #include <fstream>
 #include <iterator>
 #include <stdexcept>

@@ -1,12 +1,12 @@
 // The places' own files under SCRIPT\RPG\PLACE\: the event scripts of the
-// ending and the contest hall (the hall's loads its floor map, puts its
-// ground and walls and the contest's point items down), their extracted
-// texts in SCRIPT\EXTRACTED\ (the intro's too), the hall's floor map and
-// the contest definition of two rounds and two rival teams. The folder
-// keeps them out of the script tools' SCRIPT\RPG\*.txt. Beside them an
-// avatar's script (SCRIPT\RPG\AVATAR\Guide.txt, walking around) with its
-// texts, and the picture a story scene's letterbox shows ("INTROCAP"). The
-// intro's story scene itself is KitStory.cpp's.
+// ending and the contest hall (both load the hall's floor map, put down its
+// ground and walls and light it, the contest hall's also the contest's point
+// items), their extracted texts in SCRIPT\EXTRACTED\ (the intro's too), the
+// hall's floor map and the contest definition of two rounds and two rival
+// teams. The folder keeps them out of the script tools' SCRIPT\RPG\*.txt.
+// Beside them an avatar's script (SCRIPT\RPG\AVATAR\Guide.txt, walking
+// around) with its texts, and the picture a story scene's letterbox shows
+// ("INTROCAP"). The intro's story scene itself is KitStory.cpp's.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,6 +19,9 @@ namespace {
 const char* const ending_script =
     "\"Ending\" {\r\n"
     "INIT {\r\n"
+    "  FUNC(\"load_floor_map\", \"PLACE\\HALL.FLM\")\r\n"
+    "  FUNC(\"add_decor\", \"\", \"CONTESTROOM\", XYZ(0, 0, 0), 0.0)  // ground and walls\r\n"
+    "  FUNC(\"add_light\", \"AMBIENT\", XYZ(0, 0, 0), 0.0, 0.0, 10000.0, 1.0, XYZ(230, 220, 200))\r\n"
     "  DIALOG(\"add_dialog\", 1, \"The grand prize is yours.\")\r\n"
     "}\r\n"
     "}\r\n";
@@ -27,6 +30,7 @@ const char* const hall_script =
     "INIT {\r\n"
     "  FUNC(\"load_floor_map\", \"PLACE\\HALL.FLM\")\r\n"
     "  FUNC(\"add_decor\", \"\", \"CONTESTROOM\", XYZ(0, 0, 0), 0.0)  // ground and walls\r\n"
+    "  FUNC(\"add_light\", \"AMBIENT\", XYZ(0, 0, 0), 0.0, 0.0, 10000.0, 1.0, XYZ(230, 220, 200))\r\n"
     "  FUNC(\"add_item\", \"CCSTAT01\", \"N\", 10, 10)\r\n"
     "  FUNC(\"add_item\", \"CCSTAT01\", \"N\", 20, 10)\r\n"
     "  FUNC(\"add_item\", \"CCSTAT01\", \"N\", 30, 10)\r\n"

@@ -37,11 +37,13 @@ const Face* face_of(const std::string& file) {
 float advance_of(const Face& f, const std::string& text, float scale) {
     float x = 0;
     for (size_t i = 0; i < text.size(); ++i) {
+        const int cp = static_cast<unsigned char>(text[i]);
         int advance = 0, lsb = 0;
-        stbtt_GetCodepointHMetrics(&f.info, text[i], &advance, &lsb);
+        stbtt_GetCodepointHMetrics(&f.info, cp, &advance, &lsb);
         x += float(advance) * scale;
         if (i + 1 < text.size())
-            x += float(stbtt_GetCodepointKernAdvance(&f.info, text[i], text[i + 1])) * scale;
+            x += float(stbtt_GetCodepointKernAdvance(&f.info, cp, static_cast<unsigned char>(text[i + 1]))) *
+                 scale;
     }
     return x;
 }
@@ -78,7 +80,9 @@ void draw_line(Sheet sheet, const TextBox& box, const Face& f, const std::string
         int advance = 0, lsb = 0;
         stbtt_GetCodepointHMetrics(&f.info, cp, &advance, &lsb);
         x += float(advance) * scale;
-        if (i + 1 < text.size()) x += float(stbtt_GetCodepointKernAdvance(&f.info, cp, text[i + 1])) * scale;
+        if (i + 1 < text.size())
+            x += float(stbtt_GetCodepointKernAdvance(&f.info, cp, static_cast<unsigned char>(text[i + 1]))) *
+                 scale;
     }
 }
 
