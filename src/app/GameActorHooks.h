@@ -33,6 +33,10 @@ class GameActorHooks : public ActorHooks {
     uint32_t next_walker_pose(Actor* actor) override;
     // The head actor of a walker's body, for the scene sectors' hook.
     static Actor* walker_head(View3D* view, Actor* body);
+    // For the animation definitions: the item record's class and type of an
+    // interior item (owner kind 2) or of an item record itself (kind 5);
+    // false for another owner or an item of no record.
+    static bool item_values(int kind, void* owner, int16_t out[2]);
 };
 
 extern GameActorHooks game_actor_hooks;

@@ -112,6 +112,7 @@ void install_program_hooks() {
         return main_menu.is_shown() || sand_box_panel.is_shown() || credits_screen.is_shown() ||
                demo_screen.is_shown();
     };
+    anim_def_hooks.item_values = GameActorHooks::item_values;
     anim_def_hooks.reload_counter = game_reload_counter;
     PopUpWin::set_tutorial_test(tutorial_holds_option_menu);
     set_script_hooks(&game_script_hooks);
