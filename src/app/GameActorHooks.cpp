@@ -313,3 +313,8 @@ bool GameActorHooks::item_values(int kind, void* owner, int16_t out[2]) {
     out[1] = info->item_type;
     return true;
 }
+
+int GameActorHooks::story_character(const Actor* actor) {
+    if (!actor || actor->get_owner_kind() != BaseView::kind_unit_body || !actor->get_owner()) return 0;
+    return static_cast<Unit*>(actor->get_owner())->get_story_character_id();
+}

@@ -37,6 +37,8 @@ class GameActorHooks : public ActorHooks {
     // interior item (owner kind 2) or of an item record itself (kind 5);
     // false for another owner or an item of no record.
     static bool item_values(int kind, void* owner, int16_t out[2]);
+    // The story character (1 to 13) of the unit a body actor shows, else 0.
+    static int story_character(const Actor* actor);
 };
 
 extern GameActorHooks game_actor_hooks;

@@ -25,6 +25,7 @@
 #include "engine/model/AnimDef.h"
 #include "engine/scene/TransformNode.h"
 #include "firm/FirmTables.h"
+#include "game/Game.h"
 #include "game/calendar/GameClock.h"
 #include "game/characters/ModelRes.h"
 #include "game/tables/UnitConstants.h"
@@ -316,4 +317,32 @@ TEST(GameActorHooksTest, AnItemsClassAndTypeChooseItsClip) {
     EXPECT_EXIT(actor.set_action(0, 0), ::testing::ExitedWithCode(254),
                 "Cannot find a action for ACTION_ID: 0");
     item_test::close_item_tables();
+}
+
+// With the program's hooks a story character's body plays the clips named
+// after it: ARMAND's "After" ones while no automatic save was loaded, the
+// others after a reload; anyone else plays the plain clip.
+TEST(GameActorHooksTest, AStoryCharactersBodyPlaysItsOwnClips) {
+    install_program_hooks();
+    const std::vector<uint8_t> bytes =
+        writers::make_am2({{"walk1"}, {"armand_walk1"}, {"armand_walk1After"}}, {});
+    AnimDef def;
+    ASSERT_EQ(def.read_bytes(bytes.data(), bytes.size(), false), 1);
+    const uint16_t reloads = game.reload_count;
+    struct Case {
+        int16_t character;
+        uint16_t reloads;
+        int clip;
+    } cases[] = {{10, 0, 3}, {10, 2, 2}, {0, 0, 1}};
+    for (const Case& c : cases) {
+        Unit unit;
+        unit.story_character_id = c.character;
+        game.reload_count = c.reloads;
+        Actor body;
+        body.set_owner(BaseView::kind_unit_body, &unit);
+        body.set_anim(&def);
+        body.set_action(10, 0);  // "walk1"
+        EXPECT_EQ(body.get_clip(), c.clip) << c.character << " " << c.reloads;
+    }
+    game.reload_count = reloads;
 }
