@@ -77,6 +77,9 @@ class PlaceView : public BaseView {
     void clear_place();
     // Flag 1: the item actors and the grid overlay are made again.
     void refresh_view_data(int flags);
+    // The view's mode byte (2 the contest arena; the editor's modes need
+    // nothing prepared, their handlers do nothing).
+    void set_mode(uint8_t new_mode) { mode.set(new_mode); }
 
     // The shown floor as a place, the main place; null when none.
     Place* get_place() const;
