@@ -299,3 +299,22 @@ void GameActorHooks::turn_head(Actor* actor) {
 bool GameActorHooks::hidden_by_view(const Actor* actor) {
     return city_view.hides_interior_actor(actor);
 }
+
+bool GameActorHooks::item_values(int kind, void* owner, int16_t out[2]) {
+    const ItemInfo* info = nullptr;
+    if (kind == BaseView::kind_item && owner) {
+        const int n = static_cast<const Item*>(owner)->item_number;
+        info = n >= 1 && n <= item_res.get_count() ? item_res.get_item(n) : nullptr;
+    } else if (kind == ItemInfo::actor_kind) {
+        info = static_cast<const ItemInfo*>(owner);
+    }
+    if (!info) return false;
+    out[0] = info->item_class;
+    out[1] = info->item_type;
+    return true;
+}
+
+int GameActorHooks::story_character(const Actor* actor) {
+    if (!actor || actor->get_owner_kind() != BaseView::kind_unit_body || !actor->get_owner()) return 0;
+    return static_cast<Unit*>(actor->get_owner())->get_story_character_id();
+}

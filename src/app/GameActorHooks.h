@@ -33,6 +33,12 @@ class GameActorHooks : public ActorHooks {
     uint32_t next_walker_pose(Actor* actor) override;
     // The head actor of a walker's body, for the scene sectors' hook.
     static Actor* walker_head(View3D* view, Actor* body);
+    // For the animation definitions: the item record's class and type of an
+    // interior item (owner kind 2) or of an item record itself (kind 5);
+    // false for another owner or an item of no record.
+    static bool item_values(int kind, void* owner, int16_t out[2]);
+    // The story character (1 to 13) of the unit a body actor shows, else 0.
+    static int story_character(const Actor* actor);
 };
 
 extern GameActorHooks game_actor_hooks;

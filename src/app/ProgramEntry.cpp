@@ -35,6 +35,7 @@
 #include "system/Sys.h"
 #include "ui/PopUpWin.h"
 #include "unit/IntroTool.h"
+#include "unit/StoryCharacters.h"
 #include "unit/opinions/OpinionRes.h"
 #include "vecmath/VecMath.h"
 #include "view/editor/CityEditMenu.h"
@@ -80,8 +81,8 @@ bool game_is_busy() {
     return game.busy != 0;
 }
 
-// The item records and story characters that the animations ask about come
-// with their subsystems; until then no owner has either.
+// How many automatic saves were loaded, which one story character's clips
+// depend on.
 int game_reload_counter() {
     return game.reload_count;
 }
@@ -112,6 +113,9 @@ void install_program_hooks() {
         return main_menu.is_shown() || sand_box_panel.is_shown() || credits_screen.is_shown() ||
                demo_screen.is_shown();
     };
+    anim_def_hooks.item_values = GameActorHooks::item_values;
+    anim_def_hooks.story_character = GameActorHooks::story_character;
+    anim_def_hooks.story_character_name = get_story_character_name;
     anim_def_hooks.reload_counter = game_reload_counter;
     PopUpWin::set_tutorial_test(tutorial_holds_option_menu);
     set_script_hooks(&game_script_hooks);

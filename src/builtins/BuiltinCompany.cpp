@@ -160,6 +160,8 @@ void add_firm(ScriptFunctionCall& call, uint8_t, void*) {
     args::set_int(call, occupier);
 }
 
+// A restaurant's AI script comes with its city map: scripts may call this
+// with any arguments and it changes nothing.
 void set_ai_firm_script(ScriptFunctionCall&, uint8_t, void*) {}
 
 void get_firm_recipe_id(ScriptFunctionCall& call, uint8_t owner_kind, void* owner) {

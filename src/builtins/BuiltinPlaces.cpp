@@ -45,6 +45,8 @@ void set_view_mode(ScriptFunctionCall& call, uint8_t, void*) {
     }
 }
 
+// The place view's mode is its own (entering a place sets the contest's):
+// scripts may call this with any arguments and it changes nothing.
 void set_place_view_mode(ScriptFunctionCall&, uint8_t, void*) {}
 
 void set_city_view_camera_control(ScriptFunctionCall& call, uint8_t, void*) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "firm/FirmTables.h"
 #include "firm/food/Recipe.h"
 #include "firm/food/RecipeArray.h"
 #include "game/characters/StaffRes.h"
@@ -91,6 +92,11 @@ uint8_t PopRank::get_chef_reputation(int n) {
     return reputation_of(get_chef_entry(n));
 }
 
+const RecipeExperience* PopRank::get_chef_recipe(int n, int k) {
+    UnitChef* chef = get_chef(n);
+    return chef ? chef->get_recipe_experience(k) : nullptr;
+}
+
 int PopRank::find_rank(int unit_id) {
     Unit* u = unit_id >= 1 ? unit_array.get(unit_id) : nullptr;
     if (!u || !u->as_chef()) return 0;
@@ -114,6 +120,15 @@ Recipe* PopRank::get_recipe(int n) {
 
 float PopRank::get_recipe_rating(int n) {
     return rating_of(get_recipe_entry(n));
+}
+
+const RecipeStep* PopRank::get_recipe_step(int n, int k) {
+    const Recipe* recipe = get_recipe(n);
+    const int16_t record = recipe ? recipe->record : 0;
+    if (record < 1 || record > recipe_res.get_recipe_count() || k < 1) return nullptr;
+    for (const RecipeStep& step : recipe_res.get_recipe(record)->steps)
+        if (step.code && --k == 0) return &step;
+    return nullptr;
 }
 
 int PopRank::find_recipe_rank(int16_t recipe_id) {

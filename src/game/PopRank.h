@@ -7,6 +7,8 @@
 #include <vector>
 
 class Recipe;
+struct RecipeExperience;
+struct RecipeStep;
 class UnitChef;
 
 class PopRank {
@@ -32,6 +34,9 @@ class PopRank {
     UnitChef* get_chef(int n);
     // The hired chef's reputation, else the low byte of the record's.
     uint8_t get_chef_reputation(int n);
+    // Recipe k (1-based) that entry n's hired chef knows, with its
+    // experience; null when the chef is not hired or has no recipe k.
+    const RecipeExperience* get_chef_recipe(int n, int k);
     // The 1-based rank of the unit's staff record; 0 when the unit is no
     // ranked, hired chef.
     int find_rank(int unit_id);
@@ -41,6 +46,10 @@ class PopRank {
     Recipe* get_recipe(int n);
     // The recipe's popularity; 0 without the recipe.
     float get_recipe_rating(int n);
+    // Cooking step k (1-based) of entry n's recipe, counting the steps its
+    // table record gives as the kitchen cooks them (a step without a cooking
+    // order is none); null past the last.
+    const RecipeStep* get_recipe_step(int n, int k);
     int find_recipe_rank(int16_t recipe_id);
 
     // Both rankings as they stand, entries in their order with the unsorted

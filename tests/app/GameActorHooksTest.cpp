@@ -9,8 +9,10 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 
 #include "app/GameActorHooks.h"
+#include "app/ProgramEntry.h"
 #include "city/City.h"
 #include "city/CityArray.h"
 #include "city/decor/Decor.h"
@@ -20,8 +22,10 @@
 #include "engine/mesh/Plane.h"
 #include "engine/model/Actor.h"
 #include "engine/model/ActorDef.h"
+#include "engine/model/AnimDef.h"
 #include "engine/scene/TransformNode.h"
 #include "firm/FirmTables.h"
+#include "game/Game.h"
 #include "game/calendar/GameClock.h"
 #include "game/characters/ModelRes.h"
 #include "game/tables/UnitConstants.h"
@@ -34,6 +38,7 @@
 #include "writers/BdmWriter.h"
 #include "writers/FoodTables.h"
 #include "writers/GameTables.h"
+#include "writers/ModelWriters.h"
 #include "writers/MorphWriter.h"
 #include "writers/NameTables.h"
 #include "writers/StaffTables.h"
@@ -277,4 +282,67 @@ TEST(GameActorHooksTest, ABodyPlaysItsUnitsMorphs) {
     ASSERT_NE(body.find_morph("Face"), nullptr);
     ASSERT_EQ(unit.get_morph_weights().size(), 2u);
     EXPECT_FLOAT_EQ(unit.get_morph_weights()[1], 1.0f);
+}
+
+// With the program's hooks, an item of class 5 and type 54 or 55 plays its
+// action 0 as action 4, so an animation without "idle" gives it the unit
+// clip of action 4, for an interior item and for an item record's preview
+// alike; another item of that class has no clip for action 0 there.
+TEST(GameActorHooksTest, AnItemsClassAndTypeChooseItsClip) {
+    test_support::ScratchFolder dir{test_support::ScratchFolder::entered};
+    item_test::open_item_tables(
+        dir, {item_test::item_row(5, 54), item_test::item_row(5, 55), item_test::item_row(5, 7)});
+    install_program_hooks();
+    const std::vector<uint8_t> bytes = writers::make_am2({{"Push"}, {"BigHeadIdle"}}, {});
+    AnimDef def;
+    ASSERT_EQ(def.read_bytes(bytes.data(), bytes.size(), false), 1);
+    for (int record : {1, 2}) {
+        std::unique_ptr<Item> item(ItemArray::create_item(record));
+        ASSERT_NE(item, nullptr);
+        Actor placed, preview;
+        placed.set_owner(BaseView::kind_item, item.get());
+        preview.set_owner(ItemInfo::actor_kind, item_res.get_item(record));
+        for (Actor* actor : {&placed, &preview}) {
+            actor->set_anim(&def);
+            actor->set_action(0, 0);
+            EXPECT_EQ(actor->get_clip(), 2) << record;
+            actor->set_action(5, 0);
+            EXPECT_EQ(actor->get_clip(), 1) << record;
+        }
+    }
+    std::unique_ptr<Item> other(ItemArray::create_item(3));
+    Actor actor;
+    actor.set_owner(BaseView::kind_item, other.get());
+    actor.set_anim(&def);
+    EXPECT_EXIT(actor.set_action(0, 0), ::testing::ExitedWithCode(254),
+                "Cannot find a action for ACTION_ID: 0");
+    item_test::close_item_tables();
+}
+
+// With the program's hooks a story character's body plays the clips named
+// after it: ARMAND's "After" ones while no automatic save was loaded, the
+// others after a reload; anyone else plays the plain clip.
+TEST(GameActorHooksTest, AStoryCharactersBodyPlaysItsOwnClips) {
+    install_program_hooks();
+    const std::vector<uint8_t> bytes =
+        writers::make_am2({{"walk1"}, {"armand_walk1"}, {"armand_walk1After"}}, {});
+    AnimDef def;
+    ASSERT_EQ(def.read_bytes(bytes.data(), bytes.size(), false), 1);
+    const uint16_t reloads = game.reload_count;
+    struct Case {
+        int16_t character;
+        uint16_t reloads;
+        int clip;
+    } cases[] = {{10, 0, 3}, {10, 2, 2}, {0, 0, 1}};
+    for (const Case& c : cases) {
+        Unit unit;
+        unit.story_character_id = c.character;
+        game.reload_count = c.reloads;
+        Actor body;
+        body.set_owner(BaseView::kind_unit_body, &unit);
+        body.set_anim(&def);
+        body.set_action(10, 0);  // "walk1"
+        EXPECT_EQ(body.get_clip(), c.clip) << c.character << " " << c.reloads;
+    }
+    game.reload_count = reloads;
 }

@@ -268,4 +268,20 @@ TEST_F(CompanyBuiltins, ARandomRecipeOfTheRestaurantsMenu) {
     EXPECT_FLOAT_EQ(real("s"), firm->get_stars(0));
 }
 
+// A restaurant's AI script comes with its city map: the built-in that
+// scripts may call for it changes nothing and gives no value.
+TEST_F(CompanyBuiltins, TheAiScriptBuiltinChangesNothing) {
+    city_array.add_city();
+    group_array.add_group(3, "Rival");
+    const int16_t occupier = occupier_array.add_firm(1, 0, 0, 0, 0, 1, 1, 2, 1, 0, 0, "", 0, 0, 0);
+    Firm* firm = occupier_array.get(occupier)->as_firm();
+    ASSERT_TRUE(firm->is_ai_firm());
+    Unit* guest = unit_array.add(Unit::kind_none, false);
+    guest->firm_occupier = occupier;
+    run("INT r r = 9 r = FUNC(\"set_ai_firm_script\", \"\", \"AI1\") FUNC(\"set_ai_firm_script\")", guest);
+    EXPECT_EQ(integer("r"), 9);
+    EXPECT_EQ(firm->get_ai_script(), nullptr);
+    EXPECT_STREQ(firm->get_ai_script_name(), "");
+}
+
 }  // namespace

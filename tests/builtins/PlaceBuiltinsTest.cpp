@@ -276,6 +276,18 @@ TEST_F(PlaceBuiltins, CameraControlTakesTheLowByte) {
     EXPECT_EQ(city_view.camera_control, 0);
 }
 
+// Scripts do not set the place view's mode: its own entry sets the
+// contest's, and the call leaves it and gives no value, whatever it passes.
+TEST_F(PlaceBuiltins, ThePlaceViewModeBuiltinChangesNothing) {
+    place_view.open_place(arena->id);
+    place_view.set_mode(PlaceViewMode::contest);
+    run("INT v v = 7 v = FUNC(\"set_place_view_mode\", 0) FUNC(\"set_place_view_mode\", \"PLACE_VIEW\", 6)");
+    EXPECT_EQ(integer("v"), 7);
+    EXPECT_EQ(place_view.mode.get(), PlaceViewMode::contest);
+    EXPECT_EQ(sys.view_mode, view_modes::city);
+    place_view.set_mode(0);
+}
+
 // The kit's game script in the city: a goal of the second list with its
 // threshold set, the intro hall given its visit script and the contest hall
 // its contest, the speed raised and, after the wait, restored and the intro

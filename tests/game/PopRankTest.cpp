@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "GoalTables.h"
+#include "firm/FirmTables.h"
 #include "firm/food/RecipeArray.h"
 #include "game/characters/StaffRes.h"
 #include "unit/people/UnitChef.h"
+#include "writers/FoodTables.h"
 #include "writers/StaffTables.h"
 
 namespace {
@@ -54,6 +56,7 @@ class PopRankTest : public GoalTables {
         pop_rank.deinit();
         unit_array.clear();
         recipe_array.delete_all();
+        recipe_res.deinit();
         staff_res.deinit();
         staff_res.set_people(nullptr);
         GoalTables::TearDown();
@@ -69,10 +72,20 @@ class PopRankTest : public GoalTables {
                                                      chef("Unique", "Dale", 90, ""),
                                                      waiter,
                                                      chef("Cora", "Dale", 20)};
+        // Recipe record 1 gives four step slots: the second one blank, the
+        // third a step the kitchen does not know; record 2 gives none.
+        writers::RecipeRow stew{"STEW", "Stew", "MAIN"}, salad{"SALAD", "Salad", "MAIN"};
+        stew.steps = {{"CHOP", "7"}, {"", ""}, {"STARE", "3"}, {"BOIL", "20"}};
         write_set({{"UNIT", game_test::unit_table({"CUSTOMER", "CHEF", "X3", "X4", "X5", "X6", "WAITER"})},
-                   {"STAFF", writers::staff_table(rows).bytes()}});
+                   {"STAFF", writers::staff_table(rows).bytes()},
+                   {"RECIPTYP", writers::code_name_table({{"MAIN", "Main"}}).bytes()},
+                   {"RECIPCLS", writers::code_name_table({}).bytes()},
+                   {"RECIPE", writers::recipe_table({stew, salad}).bytes()},
+                   {"RECIPING", writers::recipe_ingredient_table().bytes()},
+                   {"SETREQIR", writers::set_quota_table({}).bytes()}});
         unit_res.init();
         staff_res.init();
+        recipe_res.init();
         pop_rank.init();
     }
     // A unit hired from the staff record; its id.
@@ -141,6 +154,56 @@ TEST_F(PopRankTest, RecipesByTruncatedRating) {
     pop_rank.deinit();
     EXPECT_EQ(pop_rank.get_recipe_count(), 0);
     EXPECT_EQ(pop_rank.get_chef_count(), 0);
+}
+
+TEST_F(PopRankTest, AHiredChefsRecipesByNumber) {
+    load();
+    const int cora = hire(6);
+    UnitChef* chef = unit_array.get(cora)->as_chef();
+    chef->add_recipe_experience(12, 30);
+    chef->add_recipe_experience(4, 55);
+    const RecipeExperience* second = pop_rank.get_chef_recipe(4, 2);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->recipe, 4);
+    EXPECT_FLOAT_EQ(second->experience, 55);
+    EXPECT_EQ(pop_rank.get_chef_recipe(4, 1)->recipe, 12);
+    for (int k : {0, 3}) EXPECT_EQ(pop_rank.get_chef_recipe(4, k), nullptr) << k;
+    EXPECT_EQ(pop_rank.get_chef_recipe(1, 1), nullptr) << "Alba is not hired";
+    EXPECT_EQ(pop_rank.get_chef_recipe(5, 1), nullptr) << "past the ranking";
+    const int bruno = hire(2);
+    EXPECT_EQ(pop_rank.find_rank(bruno), 2);
+    EXPECT_EQ(pop_rank.get_chef_recipe(2, 1), nullptr) << "a hired chef without recipes";
+}
+
+TEST_F(PopRankTest, ARankedRecipesCookingSteps) {
+    load();
+    const int16_t stew = recipe_array.add_recipe(1, 0, 0), salad = recipe_array.add_recipe(2, 0, 0),
+                  empty = recipe_array.add_recipe(0, 0, 0);
+    recipe_array.get(stew)->set_popularity(80);
+    recipe_array.get(salad)->set_popularity(50);
+    for (int16_t id : {stew, salad, empty}) pop_rank.add_recipe(id);
+    struct Case {
+        int entry, step;
+        int16_t code, time;  // code 0: no step
+    } cases[] = {
+        {1, 1, 20, 7},   // CHOP
+        {1, 2, 22, 20},  // BOIL: the blank and the unknown slot are skipped
+        {1, 3, 0, 0},    // past the last step
+        {1, 0, 0, 0},    // steps count from 1
+        {2, 1, 0, 0},    // a record without steps
+        {3, 1, 0, 0},    // a recipe of no record
+        {4, 1, 0, 0},    // past the ranking
+    };
+    for (const Case& c : cases) {
+        const RecipeStep* step = pop_rank.get_recipe_step(c.entry, c.step);
+        if (!c.code) {
+            EXPECT_EQ(step, nullptr) << c.entry << " " << c.step;
+            continue;
+        }
+        ASSERT_NE(step, nullptr) << c.entry << " " << c.step;
+        EXPECT_EQ(step->code, c.code) << c.entry << " " << c.step;
+        EXPECT_EQ(step->time, c.time) << c.entry << " " << c.step;
+    }
 }
 
 TEST_F(PopRankTest, RivalChefRankIsAGoal) {

@@ -7,8 +7,12 @@
 #include <initializer_list>
 
 #include "city/decor/Decor.h"
+#include "engine/model/Actor.h"
+#include "engine/model/AnimDef.h"
 #include "engine/scene/Scene.h"
 #include "engine/view/View3D.h"
+#include "game/Game.h"
+#include "game/characters/AnimationRes.h"
 #include "game/tables/CameraConstants.h"
 #include "interior/FloorArray.h"
 #include "interior/InteriorHooks.h"
@@ -73,6 +77,7 @@ void PlaceView::init() {
 
 void PlaceView::deinit() {
     set_place_edit_members(nullptr);
+    character_animations.clear();
     flying = false;
     main_floor_id = shown_floor_id = 0;
 }
@@ -192,6 +197,24 @@ void PlaceView::enter() {
         sys.get_hooks()->play_music_event(5);
         last_music_time = sys.now;
     }
+}
+
+void PlaceView::play_special_character_animation(Unit& unit) {
+    if (unit.get_story_character_id() == 0) return;
+    const Actor* body = actor_list.get(unit.actor_id);
+    AnimDef* def = body && body->get_owner() == &unit ? body->get_anim() : nullptr;
+    if (!def) return;
+    for (const std::string& name : character_animations)
+        if (strcasecmp(name.c_str(), def->get_name()) == 0) return;
+    character_animations.emplace_back(def->get_name());
+    game.play_animation(Game::animation_list_kind, def);
+}
+
+void PlaceView::stop_special_character_animations() {
+    for (const std::string& name : character_animations)
+        if (AnimDef* def = animation_res.find_animation(name.c_str(), nullptr, nullptr))
+            game.stop_animation(Game::animation_list_kind, def, false);
+    character_animations.clear();
 }
 
 void PlaceView::leave() {

@@ -5,6 +5,8 @@
 // services (PlaceViewScript.cpp).
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "engine/math/Math3D.h"
 #include "view/BaseView.h"
@@ -16,6 +18,7 @@ class Panel;
 class Place;
 class Scene;
 class SceneSector;
+class Unit;
 
 // The place view's mode byte: 2 the cooking-contest arena, 6-11 unit
 // placing and 19, 20 curves in the editor (their handlers do nothing).
@@ -74,6 +77,9 @@ class PlaceView : public BaseView {
     void clear_place();
     // Flag 1: the item actors and the grid overlay are made again.
     void refresh_view_data(int flags);
+    // The view's mode byte (2 the contest arena; the editor's modes need
+    // nothing prepared, their handlers do nothing).
+    void set_mode(uint8_t new_mode) { mode.set(new_mode); }
 
     // The shown floor as a place, the main place; null when none.
     Place* get_place() const;
@@ -84,8 +90,13 @@ class PlaceView : public BaseView {
     bool is_ending_scene() const;
     // A curve flight or a camera transition runs.
     bool is_camera_moving() const;
-    // Stops the animations the view started for story characters (none).
-    void stop_special_character_animations() {}
+    // Keeps the animation of a story character shown here in the game's
+    // list of playing animations, once for each definition, until stopped.
+    void play_special_character_animation(Unit& unit);
+    // Stops every animation the view started for story characters; the
+    // animation table releases them once they are no longer used. The city
+    // view calls it when it is left.
+    void stop_special_character_animations();
 
     // ---- Per frame (PlaceViewFrame.cpp) ----
     // The screens offered the frame's input, in their order; each only while
@@ -178,6 +189,9 @@ class PlaceView : public BaseView {
 
     bool flying = false;
     CurveFlight flight;
+    // The names of the definitions started for story characters, found
+    // again in the animation table when they are stopped.
+    std::vector<std::string> character_animations;
     InteriorHooks* hooks_before = nullptr;  // those installed before enter
     // The camera the view found when it was entered, given back when it is left.
     CameraSetting camera_before;

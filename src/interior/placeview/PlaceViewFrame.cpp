@@ -238,7 +238,10 @@ void PlaceView::pre_render() {
             if (item && item->item_type != hidden_item_type) create_item_actors(item);
         }
         for (int n = 1; n <= floor->get_unit_count(); ++n)
-            if (Unit* unit = floor->get_unit(n)) create_unit_actors(unit);
+            if (Unit* unit = floor->get_unit(n)) {
+                create_unit_actors(unit);
+                play_special_character_animation(*unit);
+            }
         for (int n = 1; n <= place->get_decor_count(); ++n) make_decor_actor(place->get_decor(n));
         update_item_sounds();
         // The cell grid over the floor, made again each frame on the frame's

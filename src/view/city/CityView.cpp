@@ -25,6 +25,7 @@
 #include "game/characters/StaffRes.h"
 #include "game/tables/CameraConstants.h"
 #include "interior/Floor.h"
+#include "interior/placeview/PlaceView.h"
 #include "interior/rooms/RoomArray.h"
 #include "screens/contest/Contest.h"
 #include "screens/design/Design.h"
@@ -207,6 +208,7 @@ void CityView::deactivate(bool force) {
     for (const InteriorAnimation& a : interior_animations)
         if (AnimDef* def = animation_res.find_animation(a.name, nullptr, nullptr))
             game.stop_animation(Game::animation_list_kind, def, a.free_on_stop);
+    place_view.stop_special_character_animations();
     active = 0;
 }
 

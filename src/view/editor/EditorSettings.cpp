@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "city/roads/RoadRes.h"
+#include "interior/placeview/PlaceView.h"
 #include "view/city/CityView.h"
 #include "view/editor/CityEditMenu.h"
 
@@ -90,6 +91,10 @@ void toggle_setting(EditMenuItem* item) {
 
 void set_city_view_mode(EditMenuItem* item) {
     if (item) city_view.set_mode(int8_t(item->get_selector() & 0xFF));
+}
+
+void set_place_view_mode(EditMenuItem* item) {
+    if (item) place_view.set_mode(uint8_t(item->get_selector() & 0xFF));
 }
 
 void set_place_value(EditMenuItem* item) {

@@ -48,5 +48,7 @@ void set_byte_setting(EditMenuItem* item);
 void toggle_setting(EditMenuItem* item);
 // The city view's mode from the selector's low byte.
 void set_city_view_mode(EditMenuItem* item);
+// The place view's mode from the selector's low byte.
+void set_place_view_mode(EditMenuItem* item);
 // The selector into the place view's edit_value.
 void set_place_value(EditMenuItem* item);

@@ -11,11 +11,15 @@
 #include "PlaceViewFixture.h"
 #include "city/OccupierArray.h"
 #include "city/buildings/PlaceBui.h"
+#include "core/data/GameSet.h"
 #include "engine/device/Light.h"
 #include "engine/mesh/Plane.h"
 #include "engine/model/Actor.h"
+#include "engine/model/AnimDef.h"
 #include "engine/scene/Scene.h"
 #include "engine/view/View3D.h"
+#include "game/Game.h"
+#include "game/characters/AnimationRes.h"
 #include "game/tables/CameraConstants.h"
 #include "interior/InteriorHooks.h"
 #include "interior/PNameRes.h"
@@ -37,8 +41,11 @@
 #include "view/CurveArray.h"
 #include "view/LetterboxOverlay.h"
 #include "view/ViewFixture.h"
+#include "view/city/CityView.h"
 #include "view/editor/CityEditMenu.h"
 #include "view/editor/EditorSettings.h"
+#include "writers/DataWriters.h"
+#include "writers/ModelWriters.h"
 #include "writers/NameTables.h"
 
 namespace {
@@ -168,6 +175,72 @@ TEST_F(PlaceViewTest, LeavingDropsEveryActorOfTheShownFloor) {
     BaseView::actor_list.del(others);
     item_array.delete_item(held_id);
     item_array.delete_item(other_id);
+    delete def;
+}
+
+// A story character shown in the place keeps its animation in the game's
+// list of playing animations from its first frame on, once; anyone else's
+// stays out. Leaving the city view stops it, and the next frame in the
+// place starts it again.
+TEST_F(PlaceViewTest, AStoryCharactersAnimationPlaysUntilTheCityViewIsLeft) {
+    for (const char* name : {"CAST", "CROWD"})
+        folder->write(std::string("ANIM/") + name + ".AM2", writers::make_am2({{"idle"}}, {}));
+    // "ANIMATE": kind, file, head-and-body flag, resident flag, base, 25 linked files.
+    writers::DbfWriter animate;
+    for (int i = 0; i < 30; ++i)
+        animate.field("F" + std::to_string(i), 'C', i == 0 ? 8 : i == 2 || i == 3 ? 1 : 20);
+    for (const char* name : {"CAST", "CROWD"}) {
+        std::vector<std::string> row(30);
+        row[0] = "UNIT", row[1] = name, row[2] = "N", row[3] = "N";
+        animate.row(row);
+    }
+    folder->write("RESOURCE/ANI.SET",
+                  writers::make_data_set("ANI", "animations", {{"ANIMATE", animate.bytes()}}));
+    game_set.deinit();
+    game_set.init();
+    game_set.open_set(game_set.find_set("ANI"));
+    animation_res.init();
+    AnimDef* cast = animation_res.find_animation("CAST", nullptr, nullptr);
+    AnimDef* crowd = animation_res.find_animation("CROWD", nullptr, nullptr);
+    ASSERT_NE(cast, nullptr);
+    ASSERT_NE(crowd, nullptr);
+
+    place_view.enter();
+    ActorDef* def = viewtest::ground_square(4);
+    UnitLook look;
+    std::vector<std::pair<Unit*, AnimDef*>> people;
+    for (const int16_t story : {10, 10, 0}) {
+        Unit* unit = unit_array.get(place->add_unit(12, 20, 20, look, 0, 0));
+        unit->story_character_id = story;
+        people.push_back({unit, story ? cast : crowd});
+    }
+    // Square bodies playing each one's animation; leaving the city view
+    // drops every actor, as entering the place makes them again.
+    const auto give_bodies = [&] {
+        for (auto [unit, anim] : people) {
+            unit->actor_id = BaseView::actor_list.add(def, true);
+            Actor* body = BaseView::actor_list.get(unit->actor_id);
+            body->set_owner(BaseView::kind_unit_body, unit);
+            body->set_anim(anim);
+        }
+    };
+    give_bodies();
+    const int before = game.get_animation_count();
+    place_view.pre_render();
+    place_view.pre_render();
+    EXPECT_EQ(game.get_animation_count(), before + 1) << "the story character's animation, once";
+
+    city_view.deactivate(true);
+    EXPECT_EQ(game.get_animation_count(), before);
+    EXPECT_EQ(cast->get_state(), AnimDef::state_loaded) << "left to the table's release step";
+    give_bodies();
+    place_view.pre_render();
+    EXPECT_EQ(game.get_animation_count(), before + 1);
+    place_view.stop_special_character_animations();
+    EXPECT_EQ(game.get_animation_count(), before);
+
+    place_view.leave();
+    animation_res.deinit();
     delete def;
 }
 

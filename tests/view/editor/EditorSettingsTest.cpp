@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "interior/placeview/PlaceView.h"
 #include "view/city/CityView.h"
 #include "view/editor/CityEditMenu.h"
 #include "view/editor/EditorSettings.h"
@@ -148,6 +149,12 @@ TEST_F(EditorSettingsTest, TheModeComesFromTheSelectorsLowByteAndTheValueWhole) 
     EditMenuItem back = item(0);
     set_city_view_mode(&back);
     EXPECT_EQ(city_view.city_mode, 0);
+
+    for (const int32_t selector : {0x4102, 11, 0}) {
+        EditMenuItem place_mode = item(selector);
+        set_place_view_mode(&place_mode);
+        EXPECT_EQ(place_view.mode.get(), selector & 0xFF) << selector;
+    }
 
     EditMenuItem value = item(70000);
     set_place_value(&value);
