@@ -476,3 +476,25 @@ void set_kitchen_order_handlers(OrderRow* rows) {
     put(ORDER_ENDING_ARMAND_PUT_DOWN_DUCK, start_turn, run_put_down_duck);
     put(ORDER_ENDING_MIC_WALK, start_mic_walk, run_mic_walk);
 }
+
+void Unit::place_product_item(int16_t method, int16_t x, int16_t y, uint8_t d) {
+    constexpr int16_t chopping_item = 116, boiling_item = 114;
+    if (method != ORDER_COOK_CHOP && method != ORDER_COOK_BOIL) return;
+    const bool chop = method == ORDER_COOK_CHOP;
+    // Offsets from the use cell by its direction 0, 2, 4, 6: the board, the pot.
+    struct Offsets {
+        int16_t chop_x, chop_y, boil_x, boil_y;
+    };
+    static constexpr Offsets by_direction[4] = {{6, 0, 2, 0}, {2, 6, 2, 2}, {2, 2, 6, 2}, {0, 2, 0, 6}};
+    int px = 0, py = 0;
+    if (d <= 6 && d % 2 == 0) {
+        const Offsets& o = by_direction[d / 2];
+        px = x + (chop ? o.chop_x : o.boil_x);
+        py = y + (chop ? o.chop_y : o.boil_y);
+    }
+    Floor* f = get_floor();
+    const int record = item_res.pick_item_of_type(chop ? chopping_item : boiling_item);
+    if (!f || !record) return;
+    product_item_id = f->add_item(int16_t(record), d, px, py, 0, 0);
+    set_item_user(product_item_id, true, -1);
+}
