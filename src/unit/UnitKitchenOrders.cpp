@@ -5,11 +5,13 @@
 #include <span>
 
 #include "core/values/Misc.h"
+#include "firm/food/FoodOrder.h"
 #include "interior/Floor.h"
 #include "interior/InteriorTables.h"
 #include "interior/items/ItemArray.h"
 #include "unit/UnitOrderSteps.h"
 #include "unit/UnitOrders.h"
+#include "unit/people/UnitChef.h"
 
 namespace {
 
@@ -138,8 +140,20 @@ void unuse(Unit& u) {
     u.clear_used_items();
 }
 
-// The appliance placed beside the unit for pouring (type 2) and sprinkling
-// (59), at the cell its compass facing gives; (0, 0) for an odd one.
+// What a chef pours or sprinkles with for the order it cooks (while that
+// is still valid): the dish's appliance of variant 2 or the drink's model;
+// 0 for anyone else or without one.
+int16_t order_appliance(Unit& u) {
+    const UnitChef* chef = u.as_chef();
+    const FoodOrder* order = chef ? chef->get_cooking_order(true) : nullptr;
+    if (!order) return 0;
+    return order->has_dish() ? UnitChef::dish_appliance_item(order->get_number(), 2)
+                             : UnitChef::drink_appliance_item(order->get_number());
+}
+
+// The appliance placed beside the unit for pouring and sprinkling: the
+// cooking order's, else a random item of type 2 (pouring) or 59
+// (sprinkling); at the cell its compass facing gives, (0, 0) for an odd one.
 template <int16_t T>
 void place_appliance(Unit& u) {
     const int lx = u.get_loc_x(), ly = u.get_loc_y();
@@ -160,7 +174,12 @@ void place_appliance(Unit& u) {
         default:
             break;
     }
-    u.temp_item1_id = place_item(u, T, x, y);
+    if (const int16_t record = order_appliance(u)) {
+        Floor* floor = u.get_floor();
+        u.temp_item1_id = floor ? floor->add_item(record, u.compass(), x, y, 0) : 0;
+    } else {
+        u.temp_item1_id = place_item(u, T, x, y);
+    }
 }
 void remove_appliance(Unit& u) {
     u.delete_item_link(u.temp_item1_id, 1);
