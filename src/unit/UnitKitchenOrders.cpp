@@ -253,20 +253,30 @@ constexpr Link sprinkle_links[] = {{18, place_appliance<59>, 116},
                                    {118, remove_appliance, 0}};
 constexpr Link grill_links[] = {
     {18, nullptr, 119}, {119, right_tool<99>, 120}, {120, right_down<fade_soft>, 121}, {121, nullptr, 0}};
-// The freezer and the microwave open with their item action; the chef's
-// dish or drink comes with the cooks (types 93 and 94 until then).
-constexpr Link freeze_in_links[] = {
-    {18, target_action<23>, 122}, {122, left_tool<93>, 123}, {123, all_down<fade_now>, 124}, {124, unuse, 0}};
+// The freezer and the microwave open with their item action; the chef
+// takes out what it cooks, of the dish's type or the drink's, and the
+// dish's type (with the second fade) when nothing was taken so.
+template <int16_t Dish, int16_t Drink, char Hand, int8_t Fade, int8_t Otherwise>
+void take_cooked(Unit& u) {
+    const UnitChef* chef = u.as_chef();
+    const FoodOrder* order = chef ? chef->get_cooking_order(true) : nullptr;
+    if (order && take(u, order->has_dish() ? Dish : Drink, Hand, Fade)) return;
+    take(u, Dish, Hand, Otherwise);
+}
+constexpr Link freeze_in_links[] = {{18, target_action<23>, 122},
+                                    {122, take_cooked<93, 91, 'l', 8, fade_soft>, 123},
+                                    {123, all_down<fade_now>, 124},
+                                    {124, unuse, 0}};
 constexpr Link freeze_out_links[] = {{18, target_action<24>, 125},
-                                     {125, [](Unit& u) { take(u, 93, 'l', fade_now); }, 126},
+                                     {125, take_cooked<93, 91, 'l', fade_now, fade_now>, 126},
                                      {126, all_down<fade_soft>, 127},
                                      {127, unuse, 0}};
 constexpr Link heat_in_links[] = {{18, target_action<19>, 128},
-                                  {128, right_tool<94>, 129},
+                                  {128, take_cooked<94, 92, 'r', fade_soft, fade_soft>, 129},
                                   {129, right_down<fade_now>, 130},
                                   {130, unuse, 0}};
 constexpr Link heat_out_links[] = {{18, target_action<20>, 131},
-                                   {131, right_tool<94>, 132},
+                                   {131, take_cooked<94, 92, 'r', fade_soft, fade_soft>, 132},
                                    {132, right_down<fade_soft>, 133},
                                    {133, unuse, 0}};
 // The mixer runs on after 31 until 32 ends its use.
