@@ -512,7 +512,7 @@ TEST_F(GameStartupTest, NewGameLoadsTheKitCitySectionBySection) {
     } counts[] = {
         {"roads", city->get_road_count(), 57},
         {"bridge pieces", city->get_bridge_count(), 1},
-        {"decorations", city->get_decor_count(), 4},
+        {"decorations and houses", city->get_decor_count(), 16},
         {"water surfaces", city->get_water_count(), 1},
         {"street lights", city->get_street_light_count(), 2},
         {"city boxes", city->get_city_box_count(), 1},

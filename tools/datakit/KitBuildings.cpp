@@ -32,6 +32,21 @@ const KindLook kind_looks[] = {
 
 const writers::BuildingColours house_look{0xFFE0D0B0u, 0xFF6A5040u, 0xFF9A3A2Au, 0, 0};
 
+// The town's houses: their model names, storeys and looks.
+struct HouseLook {
+    const char* model;
+    int storeys;
+    writers::BuildingColours colours;
+};
+const HouseLook house_looks[] = {
+    {"TOWNHOUSE_A", 2, {0xFFE8D8B8u, 0xFF6A5040u, 0xFF9A3A2Au, 0, 0}},
+    {"TOWNHOUSE_B", 3, {0xFFC8D0D8u, 0xFF44505Au, 0xFF4E5660u, 0, 0}},
+    {"TOWNHOUSE_C", 2, {0xFFD8B8A0u, 0xFF5A4030u, 0xFF6A4A38u, 0, 0}},
+};
+
+// A front's direction as the decoration's turn: the model's front faces y - 1.
+constexpr float face_north = 0, face_south = 3.14159265f, face_east = 1.57079633f, face_west = -1.57079633f;
+
 // Halls of the place records (RESOURCE\PLACE.DBF) with their footprints.
 struct Hall {
     const char* name;
@@ -93,11 +108,27 @@ void write_data(const std::string& out) {
     put(upgrades + "/KB_HOUSE11.SMO", writers::house_smo(1, 1, 2, house_look));
     for (const Hall& h : halls)
         put(decor + "/" + h.name + ".SMO", writers::hall_smo(h.width, h.depth, h.colours));
+    for (const HouseLook& h : house_looks)
+        put(decor + "/" + h.model + ".SMO", writers::house_smo(1, 1, h.storeys, h.colours));
 }
 
 Registration reg("building models", 155, write_data, nullptr);
 
 }  // namespace
+
+// Along both sides of the cross roads near the crossing (cells 14 and 15),
+// clear of the sites and plots: rows facing the roads.
+const std::vector<TownHouse>& town_houses() {
+    static const std::vector<TownHouse> houses = {
+        {"TOWNHOUSE_A", 10, 13, face_south}, {"TOWNHOUSE_B", 11, 13, face_south},
+        {"TOWNHOUSE_C", 12, 13, face_south}, {"TOWNHOUSE_A", 16, 13, face_south},
+        {"TOWNHOUSE_C", 17, 13, face_south}, {"TOWNHOUSE_B", 18, 16, face_north},
+        {"TOWNHOUSE_A", 19, 16, face_north}, {"TOWNHOUSE_C", 11, 16, face_north},
+        {"TOWNHOUSE_B", 13, 10, face_east},  {"TOWNHOUSE_A", 16, 9, face_west},
+        {"TOWNHOUSE_C", 13, 19, face_east},  {"TOWNHOUSE_B", 16, 19, face_west},
+    };
+    return houses;
+}
 
 const std::vector<BuildingUpgrade>& building_upgrades() {
     static const std::vector<BuildingUpgrade> rows = make_rows();
