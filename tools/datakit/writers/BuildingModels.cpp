@@ -135,7 +135,6 @@ struct Side {
     void window(Shape& shape, uint32_t frame, float s, float half, float z0, float z1) const {
         patch(shape, frame, s - half - 5, s + half + 5, z0 - 6, z1 + 5, 1);
         patch(shape, glass, s - half, s + half, z0, z1, 2);
-        patch(shape, frame, s - 2, s + 2, z0, z1, 3);
     }
     // Windows spread evenly along the side, leaving out the middle ones
     // within `keep_clear` of its centre.
