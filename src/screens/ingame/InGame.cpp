@@ -1,9 +1,6 @@
 #include "screens/ingame/InGame.h"
 
-#include "city/City.h"
-#include "firm/Firm.h"
 #include "screens/frontend/FrontEnd.h"
-#include "screens/ingame/TopBar.h"
 #include "shell/sound/SoundMan.h"
 #include "system/Sys.h"
 #include "view/city/CityView.h"
@@ -60,18 +57,4 @@ void BotBar::set_game_speed(int index, int pause_only) {
         sys.set_speed(speed_steps[index - 1].speed, speed_steps[index - 1].fast_forward);
     }
     if (!(sys.running && sys.speed == 1)) sound_man.stop_all(1, 0);
-}
-
-void TopBar::select_restaurant(int step) {
-    const City* city = city_view.get_city();
-    const int count = city ? city->get_firm_count() : 0;
-    if (count == 0) return;
-    const Firm* shown = city_view.get_firm();
-    int at = 0;
-    for (int n = 1; n <= count; ++n)
-        if (shown && city->get_firm(n) == shown) at = n;
-    int next = at + step;
-    if (next < 1) next = count;
-    if (next > count) next = 1;
-    if (const Firm* firm = city->get_firm(next)) city_view.select_occupier(firm->id, 0);
 }
