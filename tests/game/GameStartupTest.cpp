@@ -312,9 +312,9 @@ TEST_F(GameStartupTest, ShowsEveryStartUpTextInOrderAndKeepsTheOpenDataSet) {
     EXPECT_EQ(game_set.get_current_set(), std_set) << "the interface step reopens the set that was open";
     EXPECT_TRUE(game_set.is_set_open());
     EXPECT_GT(sound_res.get_count(), 0) << "the steps ran, not only their texts";
-    // The standard names and "bip01 Spine" of the kit skeleton that the
-    // resident animation definitions load.
-    EXPECT_EQ(bone_name_table.size(), 12);
+    // The standard names and the kit people's spine, thighs, calves, upper
+    // arms and forearms that the resident animation definitions load.
+    EXPECT_EQ(bone_name_table.size(), 20);
     EXPECT_TRUE(game_play_res.is_loaded());
     // The kit's traffic-light type with its model.
     ASSERT_EQ(traffic_light_res.count(), 1);
