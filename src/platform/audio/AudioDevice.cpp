@@ -12,6 +12,15 @@ int open_count = 0;
 bool device_open = false;
 ALCcontext* main_context = nullptr;
 ALCcontext* extra_context = nullptr;
+int current_context = 0;  // 0 the main context, 1 the extra one
+
+// The listener gain last given to each context: the game sets it every
+// frame, mostly to the value it has.
+struct ListenerGain {
+    bool known = false;
+    float value = 0;
+};
+ListenerGain listener_gains[2];
 
 ALenum float_param(SourceFloat what) {
     switch (what) {
@@ -79,12 +88,15 @@ bool open() {
     device_open = true;
     open_count = 1;
     main_context = alcGetCurrentContext();
+    current_context = 0;
+    listener_gains[0] = listener_gains[1] = ListenerGain{};
     return true;
 }
 
 int open_context() {
     if (!device_open || extra_context) return 0;
     extra_context = alcCreateContext(alcGetContextsDevice(main_context), nullptr);
+    listener_gains[1] = ListenerGain{};
     return extra_context ? 1 : 0;
 }
 
@@ -93,11 +105,13 @@ void close_context(int id) {
     alcMakeContextCurrent(main_context);
     alcDestroyContext(extra_context);
     extra_context = nullptr;
+    current_context = 0;
 }
 
 void select_context(int id) {
     if (!device_open) return;
-    alcMakeContextCurrent(id == 1 && extra_context ? extra_context : main_context);
+    current_context = id == 1 && extra_context ? 1 : 0;
+    alcMakeContextCurrent(current_context == 1 ? extra_context : main_context);
 }
 
 void close() {
@@ -242,7 +256,11 @@ int get_buffers_processed(uint32_t source) {
 }
 
 void set_listener_gain(float gain) {
-    if (device_open) alListenerf(AL_GAIN, gain);
+    if (!device_open) return;
+    ListenerGain& known = listener_gains[current_context];
+    if (known.known && known.value == gain) return;
+    alListenerf(AL_GAIN, gain);
+    known = {true, gain};
 }
 void set_listener_position(const float position[3]) {
     if (device_open) alListenerfv(AL_POSITION, position);
