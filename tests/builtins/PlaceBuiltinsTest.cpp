@@ -41,7 +41,7 @@
 
 namespace {
 
-// Cities PARIS and ROMA; PARIS holds the places Intro and Arena, ROMA a
+// Cities Paris and Rome; Paris holds the places Intro and Arena, Rome a
 // second Arena that the search from the last city finds first.
 class PlaceBuiltins : public test_support::SampleDataTest {
   protected:
@@ -111,8 +111,8 @@ TEST_F(PlaceBuiltins, ViewModeNamesACityOrPlaceOnlyWithExactlyTwoArguments) {
         {"\"PLACE_VIEW\", \"Intro\", 1", view_modes::place, "", 1},
         {"\"Place_View\"", view_modes::place, "", 1},
         {"\"CITY_VIEW\"", view_modes::city, "", 1},
-        {"\"city_view\", \"ROMA\"", view_modes::city, "", 2},
-        {"\"CITY_VIEW\", \"ROMA\", \"\"", view_modes::city, "", 1},
+        {"\"city_view\", \"Rome\"", view_modes::city, "", 2},
+        {"\"CITY_VIEW\", \"Rome\", \"\"", view_modes::city, "", 1},
         {"\"CITY_VIEW\", \"ATLANTIS\"", view_modes::city, "", 1},
         {"\"MAP_VIEW\", \"Intro\"", view_modes::city, "", 1},
         {"\"\"", view_modes::city, "", 1},
@@ -140,10 +140,10 @@ TEST_F(PlaceBuiltins, PlaceBuildingsAreAddedOnlyForKnownCitiesAndKinds) {
         int x, y;
         bool added;
     } rows[] = {
-        {"ROMA", "arena", 12, 14, true},          {"ROMA", "ARENA", 32, 32, true},
-        {"ROMA", "ARENA", 33, 0, false},          {"ROMA", "ARENA", 0, -1, false},
-        {"ROMA", "ARENA", 100000, 100000, false}, {"ATLANTIS", "ARENA", 12, 14, false},
-        {"PARIS", "NO_KIND", 12, 14, false},      {"", "", 12, 14, false},
+        {"Rome", "arena", 12, 14, true},          {"Rome", "ARENA", 32, 32, true},
+        {"Rome", "ARENA", 33, 0, false},          {"Rome", "ARENA", 0, -1, false},
+        {"Rome", "ARENA", 100000, 100000, false}, {"ATLANTIS", "ARENA", 12, 14, false},
+        {"Paris", "NO_KIND", 12, 14, false},      {"", "", 12, 14, false},
     };
     for (const auto& r : rows) {
         const int before = occupier_array.size();
