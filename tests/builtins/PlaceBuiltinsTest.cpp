@@ -132,6 +132,18 @@ TEST_F(PlaceBuiltins, ViewModeNamesACityOrPlaceOnlyWithExactlyTwoArguments) {
     EXPECT_EQ(city_view.city_id, 1);
 }
 
+// With no occupier id left the built-in adds nothing, gives 0 and says why.
+TEST_F(PlaceBuiltins, AFullOccupierArrayRefusesAPlaceWithAMessage) {
+    while (!occupier_array.is_full()) ASSERT_NE(occupier_array.add_empty_space(0, 0, 0, 1, 1, 0, 0), 0);
+    const int places = city_array.get(2)->get_place_building_count();
+    testing::internal::CaptureStderr();
+    run("INT occ occ = 7 occ = FUNC(\"add_place\", \"Rome\", 12, 14, 258, \"ARENA\", \"Ending\")");
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(integer("occ"), 0);
+    EXPECT_EQ(city_array.get(2)->get_place_building_count(), places);
+    EXPECT_NE(said.find("\"add_place\": The cities hold 32767 occupiers"), std::string::npos) << said;
+}
+
 TEST_F(PlaceBuiltins, PlaceBuildingsAreAddedOnlyForKnownCitiesAndKinds) {
     // ARENA is 8 x 8 cells.
     const struct {
