@@ -961,7 +961,7 @@ TEST_F(GameStartupTest, KitGameRunsItsGoalStepAndTheDriftAtTheMonthChange) {
     ASSERT_EQ(scenario_res.get_count(), 3);
     const Scenario& first = *scenario_res.get_scenario(1);
     ASSERT_EQ(first.cities.size(), 1u);
-    EXPECT_EQ(first.cities[0].city, city_res.find_city("PARIS"));
+    EXPECT_EQ(first.cities[0].city, city_res.find_city("Paris"));
     EXPECT_NE(first.cities[0].city, 0);
     ASSERT_EQ(first.goals.size(), 1u);
     EXPECT_EQ(first.goals[0].type, end_cond_res.find_type("Staff")) << "won on the first night";

@@ -24,7 +24,7 @@ const char* const hire_script =
     "  FUNC(\"set_chef_recipe_course_skill\", \"Mario\", \"Corleone\", \"I4_1\", 90)\r\n"
     "  tomatoes = FUNC(\"add_inventory\", armand, 1, \"TOMATO\", 6, 80, 0.5)\r\n"
     "  FUNC(\"use_inventory\", armand, 1, \"TOMATO\", 2)\r\n"
-    "  FUNC(\"add_special_customer\", \"PARIS\", \"TOURIST\", \"TOURIST_UPPER\", 52, 2, \"Madame "
+    "  FUNC(\"add_special_customer\", \"Paris\", \"TOURIST\", \"TOURIST_UPPER\", 52, 2, \"Madame "
     "Gourmet\",\r\n"
     "       \"STAFF\\Gourmet.txt\", \"La Cosa Nostra\", \"WOMAN\", \"HEAD_F\", \"BODY_WOMAN\", "
     "\"SHIRT01\")\r\n"
