@@ -61,17 +61,3 @@ void BotBar::set_game_speed(int index, int pause_only) {
     }
     if (!(sys.running && sys.speed == 1)) sound_man.stop_all(1, 0);
 }
-
-void TopBar::select_restaurant(int step) {
-    const City* city = city_view.get_city();
-    const int count = city ? city->get_firm_count() : 0;
-    if (count == 0) return;
-    const Firm* shown = city_view.get_firm();
-    int at = 0;
-    for (int n = 1; n <= count; ++n)
-        if (shown && city->get_firm(n) == shown) at = n;
-    int next = at + step;
-    if (next < 1) next = count;
-    if (next > count) next = 1;
-    if (const Firm* firm = city->get_firm(next)) city_view.select_occupier(firm->id, 0);
-}
