@@ -20,5 +20,9 @@ void draw_on_layer(int16_t x, int16_t y, const char* name, const ImageSet* set, 
 
 // Paints the bar with the set's pictures; 1.
 int paint(const ScrollBar& bar, const ImageSet* set, ImageDraw draw = draw_on_layer);
+// The thumb alone, from its start to its end inside the bar's rectangle, in
+// a state "d", "o" or "u".
+void paint_thumb(int16_t left, int16_t top, int16_t right, int16_t bottom, int start, int end,
+                 const char* state, const ImageSet* set, ImageDraw draw);
 
 }  // namespace list_bar_look

@@ -74,6 +74,12 @@ int company_position(const Group* g, const Firm* f) {
     return 0;
 }
 
+// The city's shown name from the city table; null when it has no record.
+const char* city_name(const City* city) {
+    if (!city || city->city_res_id < 1 || city->city_res_id > city_res.count()) return nullptr;
+    return city_res.get(city->city_res_id)->display_name;
+}
+
 void limit_view_camera() {
     if (!city_view.get_view()) return;
     CameraSetting s = city_view.get_camera_setting();
@@ -411,9 +417,8 @@ void TopBar::draw_bar_texts() {
                            Misc::format_number(whole(firm->get_occupancy() * 100.0f), 3), white);
         c.text_centred(a.restaurant_x + 46, 3, a.restaurant_x + 198, 17, firm->get_name(), white);
     }
-    if (const City* city = city_view.get_city())
-        if (const CityRecord* r = city_res.get(city->city_res_id))
-            c.text_centred(a.city_x + 17, 3, a.city_x + 101, 17, r->display_name, white);
+    if (const char* name = city_name(city_view.get_city()))
+        c.text_centred(a.city_x + 17, 3, a.city_x + 101, 17, name, white);
 }
 
 void TopBar::draw_stars(int stars, int16_t y, bool half) {
@@ -462,9 +467,9 @@ void TopBar::draw_dropdown_lists(uint8_t layer) {
                 e.draw(1);
             }
             if (layer & 4)
-                if (const CityRecord* rec = city_res.get(city->city_res_id))
+                if (const char* name = city_name(city))
                     c.text_centred(anchors.city_x, list_top + row_height * r, anchors.city_x + 124,
-                                   44 + row_height * r, rec->display_name, white);
+                                   44 + row_height * r, name, white);
             ++r;
         }
         if (layer & 1) draw_list_frame(int16_t(anchors.city_x + 4), 116, city_count - 1);
