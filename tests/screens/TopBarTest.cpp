@@ -441,6 +441,22 @@ TEST_F(TopBarTest, APressInTheOpenCityListHittingNoEntryIsNotTaken) {
     EXPECT_EQ(bar.city_list_open, 0);
 }
 
+// The last event's type stays after its frame: a frame without a mouse
+// event does not close the open list.
+TEST_F(TopBarTest, AnOldPressClosesNoList) {
+    add_firm(1, player);
+    add_firm(2, player);
+    show_city(1);
+    ASSERT_EQ(press(rx() + 100, 10), 1);
+    draw();
+    mouse.x = 400;
+    mouse.y = 400;
+    mouse.event_type = int32_t(InputEventType::LeftPress);
+    mouse.is_mouse_event = 0;
+    EXPECT_EQ(bar.detect(), 0);
+    EXPECT_EQ(bar.restaurant_list_open, 1);
+}
+
 TEST_F(TopBarTest, LevelUpRaisesEveryLevelThePointsPayFor) {
     const int a = add_firm(1, player);
     Firm* f = firm(a);

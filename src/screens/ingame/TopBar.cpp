@@ -48,9 +48,10 @@ int32_t whole(float value) {
     return int32_t(v);
 }
 
+// A press that is this frame's event (the type outlives its frame).
 bool mouse_pressed() {
-    return mouse.event_type == int32_t(InputEventType::LeftPress) ||
-           mouse.event_type == int32_t(InputEventType::RightPress);
+    return mouse.is_mouse_event && (mouse.event_type == int32_t(InputEventType::LeftPress) ||
+                                    mouse.event_type == int32_t(InputEventType::RightPress));
 }
 
 bool in_tutorial_report_lock() {

@@ -113,5 +113,6 @@ int TopBar::detect_satisfaction_box() {
     const bool mouse_event =
         e == int32_t(InputEventType::LeftPress) || e == int32_t(InputEventType::RightPress) ||
         e == int32_t(InputEventType::LeftRelease) || e == int32_t(InputEventType::RightRelease);
-    return mouse_event && mouse.in_area(bx, by, bx + box_width, by + box_height) ? 1 : 0;
+    return mouse.is_mouse_event && mouse_event && mouse.in_area(bx, by, bx + box_width, by + box_height) ? 1
+                                                                                                         : 0;
 }
