@@ -275,7 +275,7 @@ void (*const free_steps[])() = {
     [] { beverage_panel.close(); },
     [] { chef_assignment_panel.close(); },
     [] { supplier_panel.close(); },
-    [] { top_menu_bar.deinit(); },
+    [] { top_menu_bar.close(); },
     [] { bot_menu_bar.deinit(); },
     [] { chef_panel.deinit(); },
     [] { customer_panel.deinit(); },

@@ -1,7 +1,8 @@
 // The top bar in the running kit game at 800 x 600, inside the player's
 // restaurant: its blocks, the restaurant's flag and a star at their pixels;
 // then, with eight more of the player's restaurants in a second city, the
-// restaurant list open with its entries, frame and scroll bar.
+// restaurant list open with its entries, frame and scroll bar; and the
+// level-up box over the view.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -30,7 +31,8 @@ uint32_t colour(const char* name) {
 }
 
 struct BarRun {
-    std::vector<uint32_t> bar, list;
+    std::vector<uint32_t> bar, list, box;
+    int16_t level_after = 0;
     std::string flag;
     int thumb_start = 0, thumb_end = 0;
     int listed = 0;
@@ -72,6 +74,15 @@ bool run_with_the_list(BarRun* r) {
                 r->thumb_end = top_menu_bar.scroll_bar.get_thumb_end();
                 r->listed = top_menu_bar.listed_count();
                 top_menu_bar.restaurant_list_open = 0;
+                // The points for the next level: the level-up box opens.
+                if (Firm* f = city_view.get_firm())
+                    f->block().set<int16_t>(FirmBlock::satisfaction_points, f->get_points_for_next_level());
+                return true;
+            }
+            if (frame == 18) {
+                r->box = KitGame::back_buffer();
+                if (const Firm* f = city_view.get_firm()) r->level_after = f->get_satisfaction_level();
+                top_menu_bar.close_lists_and_box();
                 return false;
             }
             return true;
@@ -88,6 +99,8 @@ TEST(TopBarGl, BlocksStarAndTheOpenListAtTheirPixels) {
     ASSERT_EQ(r.list.size(), size_t(w) * size_t(h));
     test_support::save_shot_copy("top-bar", r.bar, w, h);
     test_support::save_shot_copy("top-bar-list", r.list, w, h);
+    test_support::save_shot_copy("top-bar-level-up", r.box, w, h);
+    ASSERT_EQ(r.box.size(), size_t(w) * size_t(h));
     const auto at = [&](const std::vector<uint32_t>& px, int x, int y) {
         return rgb(px[size_t(y) * size_t(w) + size_t(x)]);
     };
@@ -120,6 +133,16 @@ TEST(TopBarGl, BlocksStarAndTheOpenListAtTheirPixels) {
     EXPECT_EQ(at(r.list, sx + 4, r.thumb_start + 2), colour("sbvtop_u"));
     EXPECT_EQ(at(r.list, sx + 4, (r.thumb_start + r.thumb_end) / 2), colour("sbvcen_u"));
     EXPECT_EQ(at(r.list, sx + 4, r.thumb_end - 2), colour("sbvbot_u"));
+
+    EXPECT_EQ(r.level_after, 1) << "the level raised";
+    const int bx = (800 - 400) / 2, by = (600 - 305) / 2;
+    EXPECT_EQ(at(r.box, bx + 200, by + 140), colour("top4")) << "the box's middle";
+    EXPECT_EQ(at(r.box, bx + 60, by + 100), colour("smilefac"));
+    // The figure's frame is too low for a middle: its edges show.
+    EXPECT_EQ(at(r.box, bx + 262, by + 90), rgb(writers::topbar_colour("bg1"))) << "the figure's frame";
+    EXPECT_EQ(at(r.box, bx + 100, by + 270), colour("panel_11")) << "the bottom strip";
+    const uint32_t ok = at(r.box, bx + 354 + 3, by + 260 + 3);
+    EXPECT_TRUE(ok == colour("OKU") || ok == colour("OKH")) << std::hex << ok;
 }
 
 }  // namespace
