@@ -17,7 +17,9 @@
 #include "platform/system/Clock.h"
 #include "screens/ListBarLook.h"
 #include "screens/food/Food.h"
+#include "screens/ingame/InGame.h"
 #include "screens/ingame/TopBar.h"
+#include "screens/report/Report.h"
 #include "screens/staff/Staff.h"
 #include "shell/window/DisplayMode.h"
 #include "support/ScratchFolder.h"
@@ -265,6 +267,57 @@ TEST_F(TopBarTest, TheShownRestaurantsBlock) {
         }
         EXPECT_TRUE(bar.previous_city_button.is_drawn()) << c.what << ": two cities";
     }
+}
+
+TEST_F(TopBarTest, StarsAndProfitOpenTheReportBook) {
+    add_firm(1, player);
+    const int b = add_firm(1, player);
+    const struct {
+        const char* what;
+        bool inside;
+        int lesson;
+        int x;
+        int taken;
+        bool shown;
+        int page, selection, firm_index;
+    } cases[] = {
+        {"stars, no restaurant shown", false, 0, 325 + 230, 1, false, 0, 0, 0},
+        {"stars, the second restaurant", true, 0, 325 + 230, 1, true, 0, 0, 2},
+        {"stars in the tutorial's first lessons", true, 1, 325 + 230, 0, false, 0, 0, 0},
+        {"profit, the second restaurant", true, 0, 180, 1, true, 3, 2, 2},
+        {"profit, no restaurant shown", false, 0, 180, 1, true, 3, 0, 0},
+        {"profit in the tutorial's first lessons", false, 2, 180, 0, false, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        report_panel.selection = report_panel.firm_index = report_report_panel.page = 0;
+        tutorial.lesson = c.lesson;
+        if (c.inside)
+            show_inside(b);
+        else
+            show_city(1);
+        EXPECT_EQ(press(c.x, 10), c.taken) << c.what;
+        EXPECT_EQ(report_report_panel.is_shown(), c.shown) << c.what;
+        if (c.shown) {
+            EXPECT_TRUE(report_panel.is_shown()) << c.what;
+            EXPECT_EQ(report_panel.page, 2) << c.what;
+            EXPECT_EQ(report_report_panel.page, c.page) << c.what;
+            EXPECT_EQ(report_panel.selection, c.selection) << c.what;
+            EXPECT_EQ(report_panel.firm_index, c.firm_index) << c.what;
+        }
+        report_panel.Panel::hide();
+        report_report_panel.Panel::hide();
+    }
+    tutorial.lesson = 0;
+}
+
+TEST_F(TopBarTest, TheMapButtonIsDownWhileTheMiniMapShows) {
+    add_firm(1, player);
+    show_city(1);
+    draw();
+    EXPECT_FALSE(bar.map_button.is_down());
+    mini_map.Panel::show();
+    draw();
+    EXPECT_TRUE(bar.map_button.is_down());
 }
 
 TEST_F(TopBarTest, OneCityHasNoCityArrowsNorList) {
