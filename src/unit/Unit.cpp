@@ -94,6 +94,8 @@ void Unit::setup(int16_t unit_type, int16_t floor, int x, int y, const UnitLook&
 void Unit::release() {
     delete_item_link(temp_item1_id, 1);
     delete_item_link(temp_item2_id, 1);
+    // Only its own cooking step would take the board or pot away again.
+    delete_item_link(product_item_id, 0);
     if (path_capacity) {
         resize_path_buffer(0);
         path_index = path_length = 0;

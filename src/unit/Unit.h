@@ -199,6 +199,12 @@ class Unit {
     bool walk_to_free_spot(int16_t room);
     // Gives up the use point the unit holds on its work item and clears it.
     void release_work_item();
+    // What a cooking step leaves beside its station while it runs: the
+    // chopping board (item type 116) of ORDER_COOK_CHOP, the pot (114) of
+    // ORDER_COOK_BOIL, put down at the station's use cell (x, y) facing d,
+    // used by the unit and kept in `product_item_id`. Other methods, or no
+    // item of the type, place nothing.
+    void place_product_item(int16_t method, int16_t x, int16_t y, uint8_t d);
     bool is_task_stack_full() const { return task_stack_depth >= task_stack_size; }
     void finish_subtask(int8_t result);
     void unwind_tasks();

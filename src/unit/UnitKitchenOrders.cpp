@@ -5,11 +5,13 @@
 #include <span>
 
 #include "core/values/Misc.h"
+#include "firm/food/FoodOrder.h"
 #include "interior/Floor.h"
 #include "interior/InteriorTables.h"
 #include "interior/items/ItemArray.h"
 #include "unit/UnitOrderSteps.h"
 #include "unit/UnitOrders.h"
+#include "unit/people/UnitChef.h"
 
 namespace {
 
@@ -138,8 +140,20 @@ void unuse(Unit& u) {
     u.clear_used_items();
 }
 
-// The appliance placed beside the unit for pouring (type 2) and sprinkling
-// (59), at the cell its compass facing gives; (0, 0) for an odd one.
+// What a chef pours or sprinkles with for the order it cooks (while that
+// is still valid): the dish's appliance of variant 2 or the drink's model;
+// 0 for anyone else or without one.
+int16_t order_appliance(Unit& u) {
+    const UnitChef* chef = u.as_chef();
+    const FoodOrder* order = chef ? chef->get_cooking_order(true) : nullptr;
+    if (!order) return 0;
+    return order->has_dish() ? UnitChef::dish_appliance_item(order->get_number(), 2)
+                             : UnitChef::drink_appliance_item(order->get_number());
+}
+
+// The appliance placed beside the unit for pouring and sprinkling: the
+// cooking order's, else a random item of type 2 (pouring) or 59
+// (sprinkling); at the cell its compass facing gives, (0, 0) for an odd one.
 template <int16_t T>
 void place_appliance(Unit& u) {
     const int lx = u.get_loc_x(), ly = u.get_loc_y();
@@ -160,7 +174,12 @@ void place_appliance(Unit& u) {
         default:
             break;
     }
-    u.temp_item1_id = place_item(u, T, x, y);
+    if (const int16_t record = order_appliance(u)) {
+        Floor* floor = u.get_floor();
+        u.temp_item1_id = floor ? floor->add_item(record, u.compass(), x, y, 0) : 0;
+    } else {
+        u.temp_item1_id = place_item(u, T, x, y);
+    }
 }
 void remove_appliance(Unit& u) {
     u.delete_item_link(u.temp_item1_id, 1);
@@ -234,20 +253,30 @@ constexpr Link sprinkle_links[] = {{18, place_appliance<59>, 116},
                                    {118, remove_appliance, 0}};
 constexpr Link grill_links[] = {
     {18, nullptr, 119}, {119, right_tool<99>, 120}, {120, right_down<fade_soft>, 121}, {121, nullptr, 0}};
-// The freezer and the microwave open with their item action; the chef's
-// dish or drink comes with the cooks (types 93 and 94 until then).
-constexpr Link freeze_in_links[] = {
-    {18, target_action<23>, 122}, {122, left_tool<93>, 123}, {123, all_down<fade_now>, 124}, {124, unuse, 0}};
+// The freezer and the microwave open with their item action; the chef
+// takes out what it cooks, of the dish's type or the drink's, and the
+// dish's type (with the second fade) when nothing was taken so.
+template <int16_t Dish, int16_t Drink, char Hand, int8_t Fade, int8_t Otherwise>
+void take_cooked(Unit& u) {
+    const UnitChef* chef = u.as_chef();
+    const FoodOrder* order = chef ? chef->get_cooking_order(true) : nullptr;
+    if (order && take(u, order->has_dish() ? Dish : Drink, Hand, Fade)) return;
+    take(u, Dish, Hand, Otherwise);
+}
+constexpr Link freeze_in_links[] = {{18, target_action<23>, 122},
+                                    {122, take_cooked<93, 91, 'l', 8, fade_soft>, 123},
+                                    {123, all_down<fade_now>, 124},
+                                    {124, unuse, 0}};
 constexpr Link freeze_out_links[] = {{18, target_action<24>, 125},
-                                     {125, [](Unit& u) { take(u, 93, 'l', fade_now); }, 126},
+                                     {125, take_cooked<93, 91, 'l', fade_now, fade_now>, 126},
                                      {126, all_down<fade_soft>, 127},
                                      {127, unuse, 0}};
 constexpr Link heat_in_links[] = {{18, target_action<19>, 128},
-                                  {128, right_tool<94>, 129},
+                                  {128, take_cooked<94, 92, 'r', fade_soft, fade_soft>, 129},
                                   {129, right_down<fade_now>, 130},
                                   {130, unuse, 0}};
 constexpr Link heat_out_links[] = {{18, target_action<20>, 131},
-                                   {131, right_tool<94>, 132},
+                                   {131, take_cooked<94, 92, 'r', fade_soft, fade_soft>, 132},
                                    {132, right_down<fade_soft>, 133},
                                    {133, unuse, 0}};
 // The mixer runs on after 31 until 32 ends its use.
@@ -475,4 +504,26 @@ void set_kitchen_order_handlers(OrderRow* rows) {
     put(ORDER_INTRO_WALK, start_nothing, run_intro_walk);
     put(ORDER_ENDING_ARMAND_PUT_DOWN_DUCK, start_turn, run_put_down_duck);
     put(ORDER_ENDING_MIC_WALK, start_mic_walk, run_mic_walk);
+}
+
+void Unit::place_product_item(int16_t method, int16_t x, int16_t y, uint8_t d) {
+    constexpr int16_t chopping_item = 116, boiling_item = 114;
+    if (method != ORDER_COOK_CHOP && method != ORDER_COOK_BOIL) return;
+    const bool chop = method == ORDER_COOK_CHOP;
+    // Offsets from the use cell by its direction 0, 2, 4, 6: the board, the pot.
+    struct Offsets {
+        int16_t chop_x, chop_y, boil_x, boil_y;
+    };
+    static constexpr Offsets by_direction[4] = {{6, 0, 2, 0}, {2, 6, 2, 2}, {2, 2, 6, 2}, {0, 2, 0, 6}};
+    int px = 0, py = 0;
+    if (d <= 6 && d % 2 == 0) {
+        const Offsets& o = by_direction[d / 2];
+        px = x + (chop ? o.chop_x : o.boil_x);
+        py = y + (chop ? o.chop_y : o.boil_y);
+    }
+    Floor* f = get_floor();
+    const int record = item_res.pick_item_of_type(chop ? chopping_item : boiling_item);
+    if (!f || !record) return;
+    product_item_id = f->add_item(int16_t(record), d, px, py, 0, 0);
+    set_item_user(product_item_id, true, -1);
 }

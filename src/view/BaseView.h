@@ -223,6 +223,7 @@ class BaseView {
     uint32_t scroll_start_time = 0;  // 0 while not scrolling
 };
 
-// Where the camera looks at a unit: part 0 the head, 1 the body; false when
-// the unit stands on no floor.
-bool unit_camera_point(const Unit& unit, int part, Vector3* out);
+// Where the camera looks at a unit: part 0 the head (its head actor's
+// middle, else the body's head bone), 1 the body actor's place; a unit
+// without actors where it stands on its floor. False when it has neither.
+bool unit_camera_point(Unit& unit, int part, Vector3* out);

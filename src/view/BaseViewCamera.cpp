@@ -1,5 +1,10 @@
 #include <cmath>
 
+#include "engine/math/BoundBox.h"
+#include "engine/math/Math3D.h"
+#include "engine/mesh/Plane.h"
+#include "engine/model/Actor.h"
+#include "engine/scene/TransformNode.h"
 #include "engine/view/View3D.h"
 #include "firm/Firm.h"
 #include "interior/Floor.h"
@@ -17,10 +22,15 @@ constexpr float follow_height = 36.0f;
 // A person holds a 2 x 2 block of 16-unit cells; it stands at the block's centre.
 constexpr float cell_size = 16.0f;
 
-}  // namespace
+// The unit's head actor, when it has one of its own.
+Actor* head_actor(const Unit& unit) {
+    Actor* head = BaseView::actor_list.get(unit.actor2_id);
+    return head && head->get_owner() == &unit && head->get_owner_kind() == BaseView::kind_unit_head ? head
+                                                                                                    : nullptr;
+}
 
-bool unit_camera_point(const Unit& unit, int part, Vector3* out) {
-    (void)part;  // without body and head actors both points are where it stands
+// Where the unit stands on its floor, for a unit without actors.
+bool floor_point(const Unit& unit, Vector3* out) {
     const Floor* floor = floor_array.get(unit.floor_id);
     if (!floor) return false;
     const float x = float(unit.get_loc_x()) * cell_size + cell_size,
@@ -28,6 +38,31 @@ bool unit_camera_point(const Unit& unit, int part, Vector3* out) {
     const float* m = floor->matrix;
     *out = {x * m[0] + y * m[4] + m[12], x * m[1] + y * m[5] + m[13], x * m[2] + y * m[6] + m[14]};
     return true;
+}
+
+}  // namespace
+
+bool unit_camera_point(Unit& unit, int part, Vector3* out) {
+    Actor* body = unit.get_body_actor();
+    if (part == 0) {
+        if (Actor* head = head_actor(unit)) {
+            // With its attachment the sphere is in the world, where the bone holds it.
+            Sphere sphere{};
+            head->get_bounding_sphere(&sphere, true);
+            *out = sphere.centre;
+            return true;
+        }
+        const Plane* mesh = body ? body->get_mesh() : nullptr;
+        const int bone = unit.get_bone_index(Unit::bone_key_head);
+        if (mesh && bone >= 0 && bone < mesh->get_frame_count()) {
+            matrix_get_translation(out, mesh->get_frame(bone)->get_world_matrix());
+            return true;
+        }
+    } else if (body) {
+        *out = body->get_position();
+        return true;
+    }
+    return floor_point(unit, out);
 }
 
 CameraSetting BaseView::get_camera_setting() const {
@@ -60,17 +95,23 @@ void BaseView::update_camera() {
 int BaseView::camera_follow_unit(int unit_id, float distance, float pitch) {
     followed_unit_id = int16_t(unit_id);
     follow_distance = distance;
-    const Unit* unit = unit_array.get(unit_id);
+    Unit* unit = unit_array.get(unit_id);
     if (!unit) {
         followed_unit_id = 0;
         return 0;
     }
     if (!get_floor()) return 0;
     if (follow_to_floor(*unit)) return 1;
-    Vector3 body;
-    if (!unit_camera_point(*unit, 1, &body)) return 1;
+    Vector3 point;
+    if (Actor* body = unit->get_body_actor()) {
+        Sphere sphere{};
+        body->get_bounding_sphere(&sphere, true);
+        point = sphere.centre;
+    } else if (!floor_point(*unit, &point)) {
+        return 1;
+    }
     CameraSetting s = get_camera_setting();
-    s.target = {body.x, body.y, body.z + follow_height};
+    s.target = {point.x, point.y, point.z + follow_height};
     s.pitch = pitch;
     s.distance = follow_distance;
     if (camera_settings_differ(s, get_camera_setting())) set_camera_setting(s);
@@ -108,7 +149,7 @@ void BaseView::camera_look_from(const Vector3& target, const Vector3& eye, int d
 
 void BaseView::camera_go_to_unit(int unit_id, float heading_offset, float pitch, float distance, int duration,
                                  float accel_part, float decel_part, float height, int part) {
-    const Unit* unit = unit_array.get(unit_id);
+    Unit* unit = unit_array.get(unit_id);
     Vector3 point;
     if (!unit || !unit_camera_point(*unit, part, &point)) return;
     point.z += height;

@@ -4,8 +4,10 @@
 // player's team into Chez Armand and sends Madame Gourmet there; she walks
 // in, stops under her script's control and waits on her greeting in the
 // dialogue box; the staff goal of the scenario is met on the first night.
+// Her question answered, the camera ends back over the restaurant.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "app/ProgramEntry.h"
@@ -22,12 +24,14 @@
 #include "screens/frontend/WinLosIn.h"
 #include "screens/ingame/InGame.h"
 #include "script/DialogSystem.h"
+#include "support/ScreenInput.h"
 #include "system/Sys.h"
 #include "unit/Unit.h"
 #include "unit/UnitArray.h"
 #include "unit/people/UnitChef.h"
 #include "unit/people/UnitCustomer.h"
 #include "unit/streets/VisitorArray.h"
+#include "view/city/CityView.h"
 
 namespace {
 
@@ -134,6 +138,61 @@ TEST_F(CampaignStartTest, TheTeamIsHiredTheGuestAsksAndTheFirstNightWins) {
     EXPECT_EQ(win_lose_screen.result, 1) << "won";
     EXPECT_EQ(game_clock.month, 2) << "the kit's calendar steps a month each night";
     EXPECT_EQ(game_clock.day, 1);
+}
+
+// Her question answered, the camera flies close to her and then back over
+// the restaurant, where the player's camera limits hold it.
+TEST_F(CampaignStartTest, AfterHerCloseUpTheCameraIsBackOverTheRestaurant) {
+    const UnitCustomer* inside = nullptr;
+    for (int frames = 0; frames < 40000 && !inside; ++frames) {
+        frame();
+        const Visitor* v = guest();
+        Unit* u = v ? unit_array.get(v->customer_unit) : nullptr;
+        inside = u ? u->as_customer() : nullptr;
+    }
+    ASSERT_NE(inside, nullptr) << "she reaches Chez Armand the first day";
+    const int32_t her = inside->unit_number;
+    // Her actors, as the city view's actor pass makes them for a shown floor.
+    city_view.create_unit_actors(unit_array.get(int16_t(her)));
+    ASSERT_NE(unit_array.get(int16_t(her))->get_body_actor(), nullptr);
+    // Each dialogue read out and clicked on, the question on its first answer;
+    // the camera steps as the city view's input step runs it.
+    float closest = 1e9f;
+    bool released = false;
+    for (int frames = 0; frames < 6000 && !(released && !city_view.is_camera_moving()); ++frames) {
+        if (DialogLine* d = dialog_system.get_dialog_count() ? dialog_system.get_dialog(1) : nullptr) {
+            d->done = 1;
+            for (auto& a : d->answers) a->done = 1;
+            dialog_system.layout();
+            int16_t x = 400, y = 300;
+            if (!d->answers.empty()) {
+                // Without the kit's font headless the lines have no size of their own.
+                DialogLine& yes = *d->answers[0];
+                yes.width = std::max<int16_t>(yes.width, 40);
+                yes.height = std::max<int16_t>(yes.height, 10);
+                x = int16_t(dialog_system.get_x() + yes.x + 10);
+                y = int16_t(dialog_system.get_y() + yes.y + yes.height / 2);
+            }
+            screen_input::left_press(x, y);
+            dialog_system.detect(false);
+        }
+        frame();
+        screen_input::reset_input();
+        if (city_view.is_camera_moving()) closest = std::min(closest, city_view.camera.to.distance);
+        city_view.update_camera();
+        const Unit* u = unit_array.get(int16_t(her));
+        released = !u || !u->is_script_controlled();
+    }
+    ASSERT_TRUE(released) << "her script went on";
+    EXPECT_FALSE(city_view.is_camera_moving());
+    EXPECT_FLOAT_EQ(closest, 80.0f) << "the close-up on her";
+    ASSERT_EQ(city_view.get_firm(), mine);
+    const CameraSetting s = city_view.get_camera_setting();
+    CameraSetting limited = s;
+    city_view.limit_camera_setting(limited);
+    EXPECT_FALSE(camera_settings_differ(s, limited)) << "within the camera limits, distance " << s.distance;
+    EXPECT_FLOAT_EQ(s.distance, 600.0f) << "over the restaurant";
+    EXPECT_FLOAT_EQ(s.pitch, 0.7853982f);
 }
 
 }  // namespace

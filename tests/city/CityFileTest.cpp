@@ -1024,7 +1024,7 @@ TEST_F(CityFileTest, TheKitMapLoadsAndSavesBackItsBytes) {
     EXPECT_EQ(city->width, 32);
     EXPECT_EQ(city->get_road_count(), 57);
     EXPECT_EQ(city->get_bridge_count(), 1);
-    EXPECT_EQ(city->get_decor_count(), 4);
+    EXPECT_EQ(city->get_decor_count(), 16) << "four decorations and twelve houses";
     EXPECT_EQ(city->get_city_box_count(), 1);
     EXPECT_EQ(city->get_empty_space_count(), 2);
     EXPECT_EQ(city->get_boundary_plane_count(), 4);

@@ -312,9 +312,9 @@ TEST_F(GameStartupTest, ShowsEveryStartUpTextInOrderAndKeepsTheOpenDataSet) {
     EXPECT_EQ(game_set.get_current_set(), std_set) << "the interface step reopens the set that was open";
     EXPECT_TRUE(game_set.is_set_open());
     EXPECT_GT(sound_res.get_count(), 0) << "the steps ran, not only their texts";
-    // The standard names and "bip01 Spine" of the kit skeleton that the
-    // resident animation definitions load.
-    EXPECT_EQ(bone_name_table.size(), 12);
+    // The standard names and the kit people's spine, thighs, calves, upper
+    // arms and forearms that the resident animation definitions load.
+    EXPECT_EQ(bone_name_table.size(), 20);
     EXPECT_TRUE(game_play_res.is_loaded());
     // The kit's traffic-light type with its model.
     ASSERT_EQ(traffic_light_res.count(), 1);
@@ -512,7 +512,7 @@ TEST_F(GameStartupTest, NewGameLoadsTheKitCitySectionBySection) {
     } counts[] = {
         {"roads", city->get_road_count(), 57},
         {"bridge pieces", city->get_bridge_count(), 1},
-        {"decorations", city->get_decor_count(), 4},
+        {"decorations and houses", city->get_decor_count(), 16},
         {"water surfaces", city->get_water_count(), 1},
         {"street lights", city->get_street_light_count(), 2},
         {"city boxes", city->get_city_box_count(), 1},
@@ -926,10 +926,10 @@ TEST_F(GameStartupTest, NewGameAiRestaurantsCarryTheirScripts) {
     };
     for (const auto& v : values) EXPECT_FLOAT_EQ(v.got, v.want) << v.what;
     // The scripts' upgrades of the play kind and the footprint (2 x 2) go
-    // up in their order.
-    EXPECT_EQ(upgrades(&one), "AI2_AWN22 AI2_LAMP22");
-    EXPECT_EQ(upgrades(&two), "AI1_AWN22");
-    EXPECT_EQ(upgrades(&three), "AI2_LAMP22 AI2_AWN22");
+    // up in their order, after the building that comes with the site.
+    EXPECT_EQ(upgrades(&one), "A2_LOW22 A2_TOP22 AI2_AWN22 AI2_LAMP22");
+    EXPECT_EQ(upgrades(&two), "A1_BLDG22 AI1_AWN22");
+    EXPECT_EQ(upgrades(&three), "A2_LOW22 A2_TOP22 AI2_LAMP22 AI2_AWN22");
 
     const Group& rival = *group_array.get(one.get_group_id());
     const int current = MoneyBook::current;

@@ -472,7 +472,7 @@ TEST_F(TopBarTest, PreviousStepRunsBackwardsAndNoneLeftClearsTheShownPlace) {
     draw();
     EXPECT_EQ(bar.select_next_restaurant(), 0);
     EXPECT_EQ(bar.shown_city, 0);
-    EXPECT_EQ(bar.shown_index, 0);
+    EXPECT_EQ(bar.shown_restaurant, 0);
 }
 
 TEST_F(TopBarTest, APressInTheOpenCityListHittingNoEntryIsNotTaken) {

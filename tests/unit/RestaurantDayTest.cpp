@@ -8,6 +8,7 @@
 // the same seed gives the same day.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -19,6 +20,7 @@
 #include "firm/money/FranchiseArray.h"
 #include "firm/money/Group.h"
 #include "firm/money/GroupArray.h"
+#include "interior/InteriorTables.h"
 #include "unit/GuestFixture.h"
 #include "unit/UnitOrders.h"
 
@@ -63,10 +65,11 @@ class RestaurantDay : public guest_test::GuestFixture {
 
     // Runs the day to its last guest's leaving (at most n frames); what
     // happened, as text, for comparing two days.
-    std::string run_day(int n = 60000) {
+    std::string run_day(int n = 60000, const std::function<void()>& each_frame = {}) {
         size_t next = 0;
         done = false;
         const auto watch = [&] {
+            if (each_frame) each_frame();
             while (next < std::size(arrivals) && game_clock.minute >= arrivals[next].minute) {
                 std::vector<int32_t> party = arrivals[next].size > 1 ? add_party(arrivals[next].size)
                                                                      : std::vector<int32_t>{add_visitor()};
@@ -214,6 +217,64 @@ TEST_F(RestaurantDay, GuestsAreGreetedServedAndLeaveAndTheMoneyIsBookedOnce) {
     const FoodMenu* menu = firm->get_food_menu();
     for (const auto& [recipe, count] : served_by_recipe)
         EXPECT_EQ(menu->get_dish(menu->find_dish(recipe))->times_served, count) << "recipe " << recipe;
+}
+
+// The chef's chopping board stands beside its station while it chops and
+// goes with the step; a served dish stands on its guest's table as the dish
+// item of its recipe, the type a click on the table opens the recipe by,
+// and goes when the waiter clears the table. Nothing piles up.
+TEST_F(RestaurantDay, CookingThingsAndServedDishesComeAndGo) {
+    constexpr int16_t dish_type = 59, board_type = 116, pot_type = 114;
+    const auto count_on_floor = [&](int16_t type) {
+        int n = 0;
+        for (int k = 1; k <= floor->get_item_count(); ++k)
+            if (const Item* i = item_array.get(floor->get_item(k)); i && i->item_type == type) ++n;
+        return n;
+    };
+    int most_boards = 0, most_pots = 0, dishes_seen = 0;
+    bool used_by_its_chef = true;
+    std::set<int16_t> wrong;
+    const std::string day = run_day(60000, [&] {
+        most_boards = std::max(most_boards, count_on_floor(board_type));
+        most_pots = std::max(most_pots, count_on_floor(pot_type));
+        for (int k = 1; k <= firm->get_staff_count(); ++k)
+            if (const Unit* u = firm->get_staff(k); u && u->product_item_id) {
+                const Item* board = item_array.get(u->product_item_id);
+                used_by_its_chef =
+                    used_by_its_chef && board && board->find_user_slot(int16_t(u->unit_number)) != 0;
+            }
+        // Just served (the trace has not seen it yet): its dish on its table.
+        for (const auto& [id, t] : traces) {
+            const FoodOrder* o = food_order_array.get(id);
+            if (!o || !o->has_dish() || o->get_state() != FoodOrder::served || t.states.empty() ||
+                t.states.back() == FoodOrder::served)
+                continue;
+            Item* table = item_array.get(o->get_table());
+            const ItemTable* t6 = table ? table->as_table_base() : nullptr;
+            const Item* dish = t6 ? t6->get_attached_item6() : nullptr;
+            if (!dish || dish->item_type != dish_type ||
+                recipe_res.find_recipe(item_res.get_item(dish->item_number)->code) != o->get_recipe_record())
+                wrong.insert(id);
+            else
+                ++dishes_seen;
+        }
+    });
+    SCOPED_TRACE(day);
+    ASSERT_TRUE(done);
+    EXPECT_EQ(most_boards, 1) << "one chef, one board at a time";
+    EXPECT_EQ(most_pots, 0) << "the kit's recipes boil nothing";
+    EXPECT_TRUE(used_by_its_chef);
+    EXPECT_EQ(count_on_floor(board_type), 0) << "the last board went with its step";
+    EXPECT_GT(dishes_seen, 0);
+    EXPECT_TRUE(wrong.empty()) << wrong.size() << " served orders without their dish on the table";
+    // The waiter clears the used tables.
+    const auto any_dish_left = [&] {
+        for (int k = 1; k <= floor->get_item_count(); ++k)
+            if (Item* i = item_array.get(floor->get_item(k)))
+                if (const ItemTable* t = i->as_table_base(); t && t->get_attached_item6()) return true;
+        return false;
+    };
+    EXPECT_TRUE(run(20000, [&] { return !any_dish_left(); })) << "a dish left on a table";
 }
 
 TEST_F(RestaurantDay, TheSameSeedGivesTheSameDay) {

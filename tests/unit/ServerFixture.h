@@ -23,8 +23,10 @@ enum : int16_t { table_record = 6, used_piece, setting, counter };
 class ServerFixture : public walk_test::WalkFixture {
   protected:
     void SetUp() override {
-        extra_items = {with_use_point(item_test::item_row(2, 1, 2, 2)), item_test::item_row(18, 119),
-                       item_test::item_row(18, 117), with_use_point(item_test::item_row(3, 14, 1, 1))};
+        // Records 6 to 9; a test's own follow them.
+        extra_items.insert(extra_items.begin(),
+                           {with_use_point(item_test::item_row(2, 1, 2, 2)), item_test::item_row(18, 119),
+                            item_test::item_row(18, 117), with_use_point(item_test::item_row(3, 14, 1, 1))});
         WalkFixture::SetUp();
         // Read once per run: the first test to need it fixes it for all.
         const std::string text = "{USERVER}\r\n[DelivDel]5\r\n";

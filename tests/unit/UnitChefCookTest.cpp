@@ -6,8 +6,11 @@
 #include "ServerFixture.h"
 #include "firm/food/FoodMenu.h"
 #include "interior/Floor.h"
+#include "interior/items/ItemArray.h"
+#include "interior/items/ItemPlacement.h"
 #include "system/Sys.h"
 #include "unit/UnitArray.h"
+#include "unit/UnitOrders.h"
 #include "unit/UnitTaskTable.h"
 #include "unit/people/UnitChef.h"
 
@@ -148,6 +151,51 @@ TEST_F(ChefCook, TaskEightTakesAnOrderAndPreparesIt) {
     chef->end_task();
     EXPECT_EQ(next->get_state(), FoodOrder::waiting) << "let go when its cooking task ends";
     EXPECT_EQ(next->get_cook(), 0);
+}
+
+// At the freezer (27) and the microwave (29) a chef takes out what it
+// cooks: the drink's kind for a drink, the dish's for a dish and for none.
+class ChefHands : public ChefCook {
+  protected:
+    void SetUp() override {
+        for (int t = 91; t <= 94; ++t) extra_items.push_back(item_test::item_row(18, t));
+        carried_types = {91, 92, 93, 94};
+        ChefCook::SetUp();
+    }
+    // The type in the hand once the order has taken it.
+    int held_type(int32_t order) {
+        chef->drop_carried_items(10, 1);
+        chef->set_action(UnitAction{});
+        chef->destination = UnitDestination(order, 0, chef->get_loc_x(), chef->get_loc_y(), 0);
+        ItemPlacement p;
+        chef->call_order_start(order, p);
+        const int32_t holding = order == 27 ? 123 : 129;
+        for (int i = 0; i < 10 && chef->action.id != holding; ++i) {
+            game_clock.minute += 1;
+            chef->process_order();
+        }
+        for (const CarriedSlot* group : {chef->carried_group1, chef->carried_group2})
+            for (int k = 0; k < Unit::carried_slots; ++k)
+                if (const Item* i = item_array.get(group[k].item_id)) return i->item_type;
+        return 0;
+    }
+};
+
+TEST_F(ChefHands, FreezerAndMicrowaveHandOutTheCookedOrdersKind) {
+    FoodOrder* drink = order(false);
+    FoodOrder* dish = order(true);
+    const struct {
+        FoodOrder* cooking;
+        int32_t order;
+        int type;
+    } cases[] = {{nullptr, 27, 93}, {drink, 27, 91}, {dish, 27, 93},
+                 {nullptr, 29, 94}, {drink, 29, 92}, {dish, 29, 94}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "order " << c.order << (c.cooking == drink ? " drink" : " dish"));
+        chef->release_order();
+        if (c.cooking) chef->take_order(*c.cooking);
+        EXPECT_EQ(held_type(c.order), c.type);
+    }
 }
 
 }  // namespace

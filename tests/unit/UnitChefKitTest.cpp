@@ -8,6 +8,7 @@
 #include "interior/rooms/Room.h"
 #include "interior/rooms/RoomArray.h"
 #include "unit/GuestFixture.h"
+#include "unit/UnitOrders.h"
 #include "unit/UnitTaskTable.h"
 #include "unit/people/UnitChef.h"
 
@@ -86,6 +87,64 @@ TEST_F(UnitChefKit, AStepWithoutItsStationIsSkipped) {
         return food_order_array.get(id)->get_state() == FoodOrder::ready;
     }));
     EXPECT_EQ(stations.count(missing), 0u);
+}
+
+// Pouring for a drink it cooks, a chef puts the drink's model down beside
+// itself, and takes it away with the pour; pouring for nothing, nothing.
+TEST_F(UnitChefKit, PouringPutsTheCookedDrinksModelDownForThePour) {
+    UnitChef* chef = hire(Unit::type_chef)->as_chef();
+    ASSERT_NE(chef, nullptr);
+    UnitCustomer* guest = enter(add_visitor());
+    const int16_t id =
+        food_order_array.create_order(firm->id, int16_t(guest->unit_number), any_table()->id, nullptr,
+                                      firm->get_food_menu()->get_drink(1), 6, 2.0f, 0);
+    ASSERT_NE(id, 0);
+    const int16_t model = UnitChef::drink_appliance_item(id);
+    ASSERT_NE(model, 0) << "the kit's drink has its model";
+    const auto pour = [&] {
+        chef->direction = chef->wanted_facing = 64;  // compass 2
+        chef->set_action(UnitAction{});
+        chef->destination = UnitDestination(24, 0, chef->get_loc_x(), chef->get_loc_y(), 0);
+        ItemPlacement p;
+        chef->call_order_start(24, p);
+        for (int i = 0; i < 5 && chef->action.id != 113; ++i) chef->process_order();
+    };
+    const int items = floor->get_item_count();
+    pour();
+    ASSERT_EQ(chef->action.id, 113);
+    EXPECT_EQ(chef->temp_item1_id, 0) << "no order cooked: the kit has no item of type 2";
+    chef->take_order(*food_order_array.get(id));
+    pour();
+    ASSERT_EQ(chef->action.id, 113);
+    const Item* placed = item_array.get(chef->temp_item1_id);
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->item_number, model);
+    EXPECT_EQ(placed->x1, chef->get_loc_x() + 3) << "beside the chef facing east";
+    for (int i = 0; i < 10 && chef->destination.holds_order(); ++i) chef->process_order();
+    EXPECT_EQ(chef->temp_item1_id, 0);
+    EXPECT_EQ(floor->get_item_count(), items) << "taken away with the pour";
+}
+
+// A chef who leaves the restaurant while it chops takes its board along.
+TEST_F(UnitChefKit, AChefRemovedWhileChoppingLeavesNoBoard) {
+    constexpr int16_t board_type = 116;
+    UnitChef* chef = hire(Unit::type_chef)->as_chef();
+    ASSERT_NE(chef, nullptr);
+    UnitCustomer* guest = enter(add_visitor());
+    ASSERT_NE(food_order_array.create_order(firm->id, int16_t(guest->unit_number), any_table()->id,
+                                            firm->get_food_menu()->get_dish(1), nullptr, 1, 6.0f, 0),
+              0);
+    int32_t board = 0;
+    ASSERT_TRUE(run(40000, [&] { return (board = chef->product_item_id) != 0; }));
+    const Item* b = item_array.get(board);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->item_type, board_type);
+    floor->remove_unit(floor->find_unit(int16_t(chef->unit_number)));
+    EXPECT_EQ(item_array.get(board), nullptr);
+    for (int n = 1; n <= floor->get_item_count(); ++n) {
+        const Item* i = item_array.get(floor->get_item(n));
+        EXPECT_TRUE(i && i->item_type != board_type) << "item " << n;
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -76,8 +77,10 @@ class WalkFixture : public building_test::BuildingFixture {
         writers::DbfWriter types = writers::item_type_table();
         for (int t = 1; t <= 122; ++t) {
             const bool door = t == 53 || t == 54;
+            const bool carried =
+                std::find(carried_types.begin(), carried_types.end(), t) != carried_types.end();
             types.row(writers::item_type_row(door ? "C5" : "C2", "T" + std::to_string(t), "",
-                                             door ? 'W' : 'G', "YNNNNNN", {"ANY"}));
+                                             door ? 'W' : 'G', carried ? "YYNNNNN" : "YNNNNNN", {"ANY"}));
         }
         using item_test::item_row;
         writers::ItemRow d = item_row(5, 54, 2, 1);
@@ -119,6 +122,8 @@ class WalkFixture : public building_test::BuildingFixture {
     int16_t storeys = 1;
     std::vector<writers::ItemRow> extra_items;
     std::vector<writers::ArchiveEntry> extra_tables;
+    // Item types a person can hold.
+    std::vector<int> carried_types;
 
     // A customer is kept off its own tasks, so that the test's orders alone
     // move it.

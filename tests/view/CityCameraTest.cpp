@@ -349,7 +349,7 @@ class UnitCameraTest : public CityCameraTest {
         u->direction = direction;
         return u;
     }
-    static Vector3 point_of(const Unit* u) {
+    static Vector3 point_of(Unit* u) {
         Vector3 p{};
         EXPECT_TRUE(unit_camera_point(*u, 1, &p));
         return p;
@@ -405,7 +405,7 @@ TEST_F(UnitCameraTest, GoingToAUnitLooksFromAheadOfIt) {
     };
     for (const Case& c : cases) {
         Firm* firm = add_firm(8, 3, c.building_facing, rest_3x2, 1, 1, 0);
-        const Unit* u = add_unit(firm, 1, 4, 6, c.direction);
+        Unit* u = add_unit(firm, 1, 4, 6, c.direction);
         city_view.camera_go_to_unit(u->unit_number, c.offset, 0.3f, 250, 0, 0, 0, 20, 0);
         const CameraSetting s = city_view.get_camera_setting();
         EXPECT_NEAR(s.heading, c.heading, 1e-5) << int(c.building_facing) << " " << int(c.direction);
@@ -418,7 +418,7 @@ TEST_F(UnitCameraTest, GoingToAUnitLooksFromAheadOfIt) {
     }
     // With a duration the camera moves there.
     Firm* firm = add_firm(8, 3, 0, rest_3x2, 1, 1, 0);
-    const Unit* u = add_unit(firm, 1, 4, 6, 0);
+    Unit* u = add_unit(firm, 1, 4, 6, 0);
     city_view.camera_go_to_unit(u->unit_number, 0, 0.3f, 250, 1500, 0.1f, 0.2f, 0, 1);
     EXPECT_TRUE(city_view.is_camera_moving());
     EXPECT_EQ(city_view.camera.duration, 1500);

@@ -625,6 +625,62 @@ TEST_F(HotKeyTest, SpaceSelectsTheNextRestaurantAndWWallsOnAndOff) {
     EXPECT_EQ(city_view.bar_display_mode, 2) << "no restaurant selected";
 }
 
+// Space goes from restaurant to restaurant of the player's through the
+// cities, past the rivals', entering each one's first storey with the
+// camera on its way there; nothing while a screen on the shown restaurant
+// holds it or when the player has none.
+TEST_F(HotKeyTest, SpaceEntersThePlayersNextRestaurantThroughTheCities) {
+    Firm* first = add_firm(2, 3, 0, rest_3x2, 1, 1, 0);
+    Firm* rival = add_firm(5, 3, 0, rest_3x2, 1, 2, 0);
+    Firm* second = add_firm(8, 3, 0, rest_3x2, 1, 1, 0);
+    ASSERT_TRUE(rival->is_ai_firm());
+    const int16_t other_city = city_array.add_city(16, 12, 0);
+    Firm* third = occupier_array
+                      .get(occupier_array.add_firm(other_city, 2, 3, 0, rest_3x2, 2, 1, 1, 1, 1, 0,
+                                                   "Chez Ailleurs", 0, 0, 0))
+                      ->as_firm();
+    ASSERT_NE(third, nullptr);
+    ASSERT_EQ(city->get_firm(1), first);
+    ASSERT_EQ(city->get_firm(3), second);
+    struct Step {
+        const char* what;
+        uint16_t modifiers;
+        const Firm* entered;
+    };
+    const Step steps[] = {
+        {"from the city, its first", 0, first},
+        {"past the rival's", 0, second},
+        {"on into the next city", 0, third},
+        {"round to the first city", 0, first},
+        {"Shift: back round to the last city", Mouse::mod_left_shift, third},
+        {"Shift: back into the first city, past the rival's", Mouse::mod_left_shift, second},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        city_view.camera.end_transition();
+        hot_key(' ', step.modifiers);
+        ASSERT_NE(city_view.get_floor(), nullptr) << "a storey shown";
+        EXPECT_EQ(city_view.get_floor()->get_firm(), step.entered);
+        EXPECT_EQ(city_view.get_floor()->storey, 1);
+        EXPECT_EQ(city_view.city_mode, 1);
+        EXPECT_EQ(city_view.city_id, step.entered->city_id);
+        EXPECT_TRUE(city_view.is_camera_moving()) << "the camera goes to it";
+    }
+    beverage_panel.show();
+    hot_key(' ');
+    beverage_panel.hide();
+    EXPECT_EQ(city_view.get_floor()->get_firm(), second) << "not while the beverage panel is up";
+}
+
+TEST_F(HotKeyTest, SpaceWithoutARestaurantOfThePlayersLeavesTheCityShown) {
+    add_firm(5, 3, 0, rest_3x2, 1, 2, 0);
+    hot_key(' ');
+    EXPECT_EQ(city_view.get_floor(), nullptr);
+    EXPECT_EQ(city_view.city_mode, 0);
+    EXPECT_EQ(top_menu_bar.select_previous_restaurant(), 0);
+    EXPECT_EQ(top_menu_bar.shown_restaurant, 0);
+}
+
 TEST_F(HotKeyTest, TheShiftAltAndCtrlAltKeys) {
     constexpr int scan_w = 0x11, scan_c = 0x2E, scan_e = 0x12;
     constexpr uint16_t shift_alt = Mouse::mod_left_shift | Mouse::mod_left_alt;

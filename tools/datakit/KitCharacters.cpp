@@ -1,7 +1,8 @@
 // The character tables of the standard data set: animation sets
 // ("ANIMATE") with their definitions in ANIM\, the character model tables
-// ("M_CLASS", "M_TEX", "M_UNIQ", "M_BODY", "M_HEAD") with their models in
-// MODEL\INTERIOR\UNIT\ and textures in TEXTURE\, and the name, city and date
+// ("M_CLASS", "M_TEX", "M_UNIQ", "M_BODY", "M_HEAD", whose models in
+// MODEL\INTERIOR\UNIT\ KitPeople.cpp writes) with their textures in
+// TEXTURE\, and the name, city and date
 // tables ("COUNTRY", "NAME", "CITY", "CCNAME", "CCCOMNAM", "AD", "SDATE",
 // RESOURCE\BUILDNAM.DBF, RESOURCE\RESTNAME.DBF). The customers' bodies walk
 // the streets: one of each kind, the data set's (BODY_WOMAN with its "#2"
@@ -17,6 +18,7 @@
 #include "writers/HeadBodyWriter.h"
 #include "writers/ImageWriters.h"
 #include "writers/ModelWriters.h"
+#include "writers/PeopleWriters.h"
 
 namespace {
 
@@ -87,9 +89,14 @@ Bytes make_classes() {
     return w.bytes();
 }
 
-const char* const character_textures[] = {"SKIN01", "SHIRT01", "TROUS01", "FACE01"};
-// The player's body shows its texture's "x" version.
-constexpr const char* guest_texture = "SHIRT01";
+// The texture records' pictures but the guests' shirts, whose pictures are
+// the people's (KitPeople.cpp).
+struct Texture {
+    const char* name;
+    uint32_t colour;
+};
+const Texture character_textures[] = {
+    {"SKIN01", 0xFFE0B090u}, {"TROUS01", 0xFF303030u}, {"FACE01", 0xFFD0A080u}};
 
 Bytes make_textures() {
     writers::DbfWriter w;
@@ -97,7 +104,10 @@ Bytes make_textures() {
     w.row({"SKIN_LIGHT", "SKIN", "skin01", "a"})
         .row({"SHIRT", "U_BODY", "SHIRT01", "B"})
         .row({"TROUSERS", "L_BODY", "TROUS01", "C"})
-        .row({"FACE", "HEAD_N", "FACE01", "D"});
+        .row({"FACE", "HEAD_N", "FACE01", "D"})
+        .row({"SHIRT", "U_BODY", "SHIRT02", "E"})
+        .row({"SHIRT", "U_BODY", "SHIRT03", "F"})
+        .row({"SHIRT", "U_BODY", "SHIRT04", "G"});
     return w.bytes();
 }
 
@@ -262,60 +272,46 @@ Bytes make_dates() {
 void write_data(const std::string& out) {
     kit::make_dirs(out + "/ANIM");
     // People's sets have the body's clips; walkers and the intro the plain.
-    const auto am2 = writers::character_am2();
+    // The bodies, heads and unique characters they move are the people's
+    // (KitPeople.cpp).
+    const auto am2 = writers::person_walker_am2();
     // Every clip a person's action asks for, so that no action of staff or
     // guests finds its set without one.
     std::vector<std::string> actions;
     for (int a = 0; a < action_names::unit_count; ++a)
         actions.push_back(action_names::name(action_names::unit, a));
-    const auto people = writers::people_am2(actions);
-    const auto am3 = writers::make_am3(writers::character_bones());
+    const auto people = writers::person_am2(actions);
+    const auto am3 = writers::make_am3(writers::person_bones());
+    // The facing arrow keeps the plain character's boxes and clips.
+    const auto arrow_am2 = writers::character_am2();
+    const auto arrow_am3 = writers::make_am3(writers::character_bones());
     for (const AnimRow& a : anim_rows) {
         std::vector<std::string> files = a.linked;
         files.push_back(a.file);
+        const bool arrow = std::string(a.file) == "ARROW2";
         for (const std::string& f : files) {
-            writers::save(out + "/ANIM/" + f + ".AM2", std::string(a.kind) == "UNIT" ? people : am2);
-            writers::save(out + "/ANIM/" + f + ".AM3", am3);
+            writers::save(out + "/ANIM/" + f + ".AM2", arrow                           ? arrow_am2
+                                                       : std::string(a.kind) == "UNIT" ? people
+                                                                                       : am2);
+            writers::save(out + "/ANIM/" + f + ".AM3", arrow ? arrow_am3 : am3);
         }
     }
-    const std::string unit = out + "/MODEL/INTERIOR/UNIT";
-    kit::make_dirs(unit);
-    const auto am1 = writers::character_am1();
-    for (const char* body :
-         {"BODY_CHEF", "BODY_CHEF_F", "BODY_SUIT", "BODY_WAITER_F", "BODY_WAITER", "BODY_PORTER",
-          "BODY_RECEPT", "BODY_MAN", "BODY_WOMAN", "ARMAND", "DELIA", "GUIDO", "CHEF_003"}) {
-        writers::save(unit + "/" + body + ".AM1", am1);
-        writers::save(unit + "/" + body + ".AM3", am3);
-    }
-    writers::save(unit + "/BODY_WOMAN#2.AM1", am1);
-    writers::save(unit + "/BODY_WOMAN#2.AM3", am3);
+    kit::make_dirs(out + "/MODEL/INTERIOR/UNIT");
     writers::DbfWriter player_bodies = body_columns();
     player_bodies.row({"MAN", "CUSTOMER", "BODY_GUEST", "MEDIUM", "N", "", "", ""});
     kit::make_dirs(out + "/TEXTURE");
     writers::save(out + "/TEXTURE/M_BODYx.DBF", player_bodies.bytes());
-    writers::save(unit + "/BODY_GUEST.AM1", writers::character_am1(guest_texture));
-    writers::save(unit + "/BODY_GUEST.AM3", am3);
     const std::string made = out + "/USERDATA/HEADBODY";
     kit::make_dirs(made);
     writers::save(made + "/HEADBODY.RES",
                   writers::make_head_body_file({{"GUESTBODY", "GUESTHEAD", "CUSTOMER", 'F', "Guest"}}));
-    writers::save(made + "/GUESTBODY.AM1", am1);
-    writers::save(made + "/GUESTBODY.AM3", am3);
     const std::string item = out + "/MODEL/INTERIOR/ITEM";
     kit::make_dirs(item);
-    writers::save(item + "/arrow2.AM1", am1);
-    writers::save(item + "/arrow2.AM3", am3);
-    // A box with its own texture stands for the kit's heads.
-    const auto head = writers::table_smo();
-    for (const char* name : {"HEAD_CHEF", "HEAD_CHEF_F", "HEAD_M", "HEAD_F"})
-        writers::save(unit + "/" + name + ".SMO", head);
-    writers::save(out + "/USERDATA/HEADBODY/GUESTHEAD.SMO", head);
-    const uint32_t colours[] = {0xFFE0B090u, 0xFF3050C0u, 0xFF303030u, 0xFFD0A080u};
-    for (int i = 0; i < 4; ++i)
-        writers::save(out + "/TEXTURE/" + character_textures[i] + ".TGA",
-                      plat::make_tga(16, 16, std::vector<uint32_t>(256, colours[i]), false));
-    writers::save(out + "/TEXTURE/" + std::string(guest_texture) + "x.TGA",
-                  plat::make_tga(16, 16, std::vector<uint32_t>(256, 0xFFC03030u), false));
+    writers::save(item + "/arrow2.AM1", writers::character_am1());
+    writers::save(item + "/arrow2.AM3", arrow_am3);
+    for (const Texture& t : character_textures)
+        writers::save(out + "/TEXTURE/" + t.name + ".TGA",
+                      plat::make_tga(16, 16, std::vector<uint32_t>(256, t.colour), false));
 
     writers::DbfWriter buildings;
     buildings.field("CODE", 'C', 8).field("NAME", 'C', 48);

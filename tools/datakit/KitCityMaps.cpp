@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Kit.h"
+#include "KitBuildings.h"
 
 namespace {
 
@@ -124,7 +125,8 @@ std::vector<uint8_t> version(int v, int kind) {
 // closed size-2 network (a ring with a cross road through the middle: T
 // pieces where the cross meets the ring and a crossing at its centre; one
 // bridge piece; named roads), decorations of every kit model (one with a
-// texture replacement and a shadow), a water surface, two lamps, a city
+// texture replacement and a shadow) and houses along the cross roads, a
+// water surface, two lamps, a city
 // box, dummy buildings, dummy firms of companies 1 and 2 facing roads, with
 // their templates (the three of the second with their AI scripts, one of
 // them of one storey), empty spaces, an emitter of every kind, three place
@@ -189,12 +191,19 @@ std::vector<uint8_t> kit_map(bool second_player_site = false) {
         {"MODEL\\EXTERIOR\\DECOR\\", "BENCH", "", 1600, 2400, nullptr, nullptr},
         {"MODEL\\EXTERIOR\\DECOR\\TOWN\\OLD\\", "SHOP02", "", 2400, 2400, nullptr, nullptr},
     };
-    m.i32(4);
+    const std::vector<kit::TownHouse>& houses = kit::town_houses();
+    m.i32(int(std::size(decors) + houses.size()));
     for (const Decor& d : decors) {
         m.text(d.folder, 261).text(d.name, 41).text(d.shadow, 9).f32(100).f32(100);
         m.f32(d.x).f32(d.y).f32(0).f32(0).f32(1);
         m.i16(d.from ? 1 : 0);
         if (d.from) m.text(d.from, 33).text(d.to, 33);
+    }
+    // The houses stand on the ramp, a little into it.
+    for (const kit::TownHouse& h : houses) {
+        const float x = 256.0f * (float(h.cell_x) + 0.5f), y = 256.0f * (float(h.cell_y) + 0.5f);
+        m.text("MODEL\\EXTERIOR\\DECOR\\", 261).text(h.model, 41).text("", 9).f32(0).f32(0);
+        m.f32(x).f32(y).f32(float(n) * 8.0f - x / 32.0f - 4).f32(h.angle).f32(1).i16(0);
     }
     m.i32(1).f32(256 * 26).f32(256 * 26).f32(-10).f32(256 * 31).f32(256 * 31).f32(-10).i32(5).i32(5);
     m.i32(2).f32(1200).f32(1200).f32(0).f32(0).text("LAMP01", 33);
@@ -211,7 +220,9 @@ std::vector<uint8_t> kit_map(bool second_player_site = false) {
     m.text("La Cosa Nostra", 33).text("FIRM\\NOSTRA.FRM", 261).text("AiFirm01", 17);
     m.i16(11).i16(22).u8(4).text("REST01", 33).i16(1).i16(second_player_site ? 1 : 2).i16(1).u8(1).u8(2);
     m.u8(2).u8(2);
-    m.text("Treize \xE0 table", 33).text("FIRM\\ARMAND.FRM", 261).text(second_player_site ? "" : "AiFirm02", 17);
+    m.text("Treize \xE0 table", 33)
+        .text("FIRM\\ARMAND.FRM", 261)
+        .text(second_player_site ? "" : "AiFirm02", 17);
     m.i16(17).i16(22).u8(4).text("REST01", 33).i16(2).i16(2).i16(2).u8(4).u8(3).u8(1).u8(2);
     m.text("La Cosa Nostra", 33).text("FIRM\\NOSTRA.FRM", 261).text("AiFirm03", 17);
     m.i32(2).i16(7).i16(11).u8(2).u8(2).u8(2).u8(0).i16(4).i16(19).i16(11).u8(3).u8(1).u8(1).u8(6).i16(2);

@@ -1,6 +1,6 @@
 // The credits: the image sets "CREDITS0" to "CREDITS3" with their textures
-// (writers/CreditImages.h), and the models of the two credit characters that
-// no other table uses.
+// (writers/CreditImages.h); the two credit characters that no other table
+// uses are among the people (KitPeople.cpp).
 #include <stdexcept>
 #include <string>
 
@@ -8,7 +8,6 @@
 #include "writers/CreditImages.h"
 #include "writers/DataWriters.h"
 #include "writers/ImageWriters.h"
-#include "writers/ModelWriters.h"
 #include "writers/TextPictures.h"
 
 namespace {
@@ -28,14 +27,6 @@ void write_data(const std::string& out) {
         writers::save(out + "/TEXTUREL/Credits" + std::to_string(n) + ".TGA",
                       plat::make_tga_rle(uint32_t(writers::credit_page_width(n)),
                                          uint32_t(writers::credit_page_height(n)), texels));
-    }
-    const std::string unit = out + "/MODEL/INTERIOR/UNIT";
-    kit::make_dirs(unit);
-    const auto am1 = writers::character_am1();
-    const auto am3 = writers::make_am3(writers::character_bones());
-    for (const char* model : {"MAESTRO", "MIRABEL"}) {
-        writers::save(unit + "/" + model + ".AM1", am1);
-        writers::save(unit + "/" + model + ".AM3", am3);
     }
 }
 

@@ -3,9 +3,10 @@
 // them, so that the types the game asks for by number sit at their numbers)
 // and the items ("ITEM": seats beside tables, a two-point reception desk, the
 // food-lift items, the five entrance doors, "plate01", the contest points, a
-// dish per recipe code, a table with a use spot on every side and an 8 x 9
-// staircase), each with its model in MODEL\INTERIOR\ITEM\, and
-// the television pictures BIG_SCREEN_A01 to A03.
+// dish per recipe code (the type a click on a table looks for), cutlery, the
+// chopping board and pot of the chefs' steps, a table with a use spot on every
+// side and an 8 x 9 staircase), each with its model in MODEL\INTERIOR\ITEM\,
+// and the television pictures BIG_SCREEN_A01 to A03.
 #include <cstdio>
 #include <string>
 #include <tuple>
@@ -81,7 +82,9 @@ const TypeRow type_rows[] = {
     {54, "ROOMDOOR", "Room Door", 'W', "NNNNNNY", {"ANY"}, "Y"},
     {55, "ROOMDOOR", "Swing Door", 'W', "NNNNNNY", {"ANY"}, "Y"},
     {56, "TV", "Television", 'W', "NNNYNNY", {"ANY"}, "Y"},
-    {59, "ENTRANCE", "Entrance Door", 'W', "NNNNNNN", {"ANY"}, "Y"},
+    {58, "ENTRANCE", "Entrance Door", 'W', "NNNNNNN", {"ANY"}, "Y"},
+    // A served dish is clicked on its table by this type.
+    {59, "ATTACH", "Dish", 'O', "NYNNNNN", {"ANY"}, "N"},
     {60, "FOODLIFT", "Food Lift Ground", 'G', "YNNYNNY", {"KITCHEN"}, "N"},
     {61, "FOODLIFT", "Food Lift Upper", 'G', "YNNYNNN", {"ANY"}, "N"},
     {62, "STAIRS", "Staircase", 'G', "NNNNNNY", {"FLOOR"}, "N"},
@@ -97,8 +100,11 @@ const TypeRow type_rows[] = {
     {93, "CONTEST", "CCPRESENT", 'G', "YNNNNNN", {"ANY"}, "N"},
     {109, "TABLETOP", "Table Cloth", 'O', "NNNNNNY", {"ANY"}, "N"},
     {110, "RECEPTION", "Reception Desk", 'G', "YNNYNNY", {"DINING", "FLOOR"}, "N"},
+    // What a chef's chopping and boiling steps put beside the station.
+    {114, "ATTACH", "Cooking Pot", 'O', "NYNNNNN", {"ANY"}, "N"},
+    {116, "ATTACH", "Chopping Board", 'O', "NYNNNNN", {"ANY"}, "N"},
     {117, "ATTACH", "Table Setting", 'O', "NYNNNNN", {"ANY"}, "N"},
-    {118, "ATTACH", "Dish", 'O', "NYNNNNN", {"ANY"}, "N"},
+    {118, "ATTACH", "Cutlery", 'O', "NYNNNNN", {"ANY"}, "N"},
     {119, "ATTACH", "Used Piece", 'O', "NYNNNNN", {"ANY"}, "N"},
     {120, "ATTACH", "Food Plate", 'O', "NYNNNNN", {"ANY"}, "N"},
     {122, "ATTACH", "Glass", 'O', "NYNNNNN", {"ANY"}, "N"},
@@ -311,6 +317,9 @@ std::vector<writers::ItemRow> item_rows() {
     wand.particle_alpha = "200";
     wand.anchor[2] = "8.0";
     rows.push_back(wand);
+    rows.push_back(item("CUTLERY01", "Cutlery", "ATTACH", "Cutlery", "0"));
+    rows.push_back(item("BOARD01", "Chopping board", "ATTACH", "Chopping Board", "0"));
+    rows.push_back(item("POT01", "Cooking pot", "ATTACH", "Cooking Pot", "0"));
     return rows;
 }
 

@@ -1,7 +1,8 @@
-// The animated character: its model, level file and skeleton under
-// MODEL\INTERIOR\UNIT\ and its animation with its skeleton in ANIM\; the
-// table ITEM\TABLE-026.SMO; and the seeds of the mesh stream, model (with
-// its level file and a morph), skeleton and animation readers' fuzz targets.
+// The animated character's level file MODEL\INTERIOR\UNIT\COOK#2.AM1 (the
+// character itself is one of the people, KitPeople.cpp, and its animation
+// the chefs' set, KitCharacters.cpp); the table ITEM\TABLE-026.SMO; and the
+// seeds of the mesh stream, model (with its level file and a morph),
+// skeleton and animation readers' fuzz targets.
 #include <algorithm>
 
 #include "Kit.h"
@@ -17,19 +18,11 @@ using writers::make_am3;
 void write_data(const std::string& out) {
     const std::string dir = out + "/MODEL/INTERIOR/UNIT";
     kit::make_dirs(dir);
-    auto am3 = make_am3(writers::character_bones());
-    kit::write_bytes(dir + "/COOK.AM3", am3.data(), am3.size());
-    auto am1 = writers::character_am1();
-    kit::write_bytes(dir + "/COOK.AM1", am1.data(), am1.size());
     auto level2 = writers::character_am1_level2();
     kit::write_bytes(dir + "/COOK#2.AM1", level2.data(), level2.size());
     kit::make_dirs(out + "/ITEM");
     auto table = writers::table_smo();
     kit::write_bytes(out + "/ITEM/TABLE-026.SMO", table.data(), table.size());
-    kit::make_dirs(out + "/ANIM");
-    auto am2 = writers::character_am2();
-    kit::write_bytes(out + "/ANIM/COOK.AM2", am2.data(), am2.size());
-    kit::write_bytes(out + "/ANIM/COOK.AM3", am3.data(), am3.size());
 }
 
 void write_am3_seeds(const std::string& dir) {

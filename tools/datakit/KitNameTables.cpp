@@ -1,10 +1,9 @@
 // The firm names of the standard data set ("FIRMNAME") and the place and
 // place-name tables (RESOURCE\PLACE.DBF, RESOURCE\PLACENAM.DBF: the intro
-// and ending scenes and the contest hall) with the places' models in
-// MODEL\EXTERIOR\DECOR\.
+// and ending scenes and the contest hall); the places' models are
+// KitBuildings.cpp's.
 #include "Kit.h"
 
-#include "writers/ModelWriters.h"
 #include "writers/NameTables.h"
 
 #include <string>
@@ -55,11 +54,6 @@ Bytes place_names() {
 void write_data(const std::string& out) {
     writers::save(out + "/RESOURCE/PLACE.DBF", places());
     writers::save(out + "/RESOURCE/PLACENAM.DBF", place_names());
-    const std::string dir = out + "/MODEL/EXTERIOR/DECOR";
-    kit::make_dirs(dir);
-    const std::vector<uint8_t> model = writers::table_smo();
-    for (const char* place : {"INTRO_HALL", "ARENA", "ENDING_HALL", "CONTEST_HALL"})
-        kit::write_bytes(dir + "/" + place + ".SMO", model.data(), model.size());
 }
 
 // The table fuzz target reads each of them as every table.

@@ -33,8 +33,9 @@ const char* const hire_script =
 
 // Madame Gourmet stops where she is under her script's control, greets,
 // asks her question in the dialogue box and waits for the player's answer,
-// answers it in turn; the camera flies to her and she goes on as a
-// customer, who praises the chef once she has eaten.
+// answers it in turn; the camera flies close to her and back over the
+// restaurant, and she goes on as a customer, who praises the chef once she
+// has eaten.
 const char* const gourmet_script =
     "\"Gourmet\" {\r\n"
     "INT chefs INT best INT answer\r\n"
@@ -49,6 +50,7 @@ const char* const gourmet_script =
     "  IF( answer == 2 ) { WAIT { DIALOG(\"add_dialog\", 0, \"I shall come back later.\", 12) } }\r\n"
     "  DIALOG(\"del_all_dialog\")\r\n"
     "  WAIT { CAMERA(\"cam_fly_to_unit\", 0) }\r\n"
+    "  WAIT { CAMERA(\"cam_fly_to_firm\", \"\") }\r\n"
     "  ACTION(\"resume\", 0)\r\n"
     "}\r\n"
     "ID 1 {\r\n"

@@ -1,8 +1,10 @@
 // The exterior upgrades ("FUPGRADE"): those that come with the kit's
 // restaurants and houses (stars 0) for their footprints, the AI restaurants'
 // own of one and two storeys, bought ones in a chain, each replacing the one
-// before and needing it, and those the AI scripts put up; and their models.
+// before and needing it, and those the AI scripts put up; and their models;
+// then the buildings themselves (KitBuildings.cpp).
 #include "Kit.h"
+#include "KitBuildings.h"
 
 #include "writers/FoodTables.h"
 #include "writers/ModelWriters.h"
@@ -51,6 +53,9 @@ writers::Bytes make_upgrades() {
     for (const Upgrade& u : upgrades)
         w.row({u.code, u.model, u.name, u.kind, u.place, u.stars, u.price, u.size_x, u.size_y, u.replaces,
                u.related, "", "", "", "", u.description});
+    for (const kit::BuildingUpgrade& b : kit::building_upgrades())
+        w.row({b.code, b.model, b.name, b.kind, b.place, "0", "0", b.size_x, b.size_y, "", "", "", "", "", "",
+               b.description});
     return w.bytes();
 }
 

@@ -741,11 +741,25 @@ bool Plane::intersect_segment(const Segment& segment, float* t) const {
         m = *frames[0].get_world_matrix();
         transform = !is_identity(&m);
     }
+    // A hung mesh is tested in its own space, where its pick index holds: a
+    // point's place along the segment does not change under the frame's
+    // transform. A frame that squashes the mesh flat keeps the world test.
+    Segment local = segment;
+    if (transform) {
+        const float det = m._11 * (m._22 * m._33 - m._23 * m._32) - m._12 * (m._21 * m._33 - m._23 * m._31) +
+                          m._13 * (m._21 * m._32 - m._22 * m._31);
+        if (std::isfinite(det) && std::fabs(det) > 1e-12f) {
+            Matrix inverse = m;
+            matrix_inverse(inverse);
+            point_transform(local.start, inverse);
+            point_transform(local.end, inverse);
+            transform = false;
+        }
+    }
     int s = stride();
     bool hit = false;
     float best = 0;
-    const Vector3 dir{segment.end.x - segment.start.x, segment.end.y - segment.start.y,
-                      segment.end.z - segment.start.z};
+    const Vector3 dir{local.end.x - local.start.x, local.end.y - local.start.y, local.end.z - local.start.z};
     auto test = [&](int i) {
         const uint16_t* tri = indices + 3 * i;
         if (tri[1] == no_index || tri[2] == no_index) return;
@@ -756,13 +770,13 @@ bool Plane::intersect_segment(const Segment& segment, float* t) const {
             if (transform) point_transform(corners[k], m);
         }
         float u, v, det, at;
-        if (!ray_triangle_hit(segment.start, dir, corners[0], corners[1], corners[2], &at, &u, &v, &det))
+        if (!ray_triangle_hit(local.start, dir, corners[0], corners[1], corners[2], &at, &u, &v, &det))
             return;
         if (at < 0 || at > 1) return;
         if (!hit || at < best) best = at;
         hit = true;
     };
-    const float start[3] = {segment.start.x, segment.start.y, segment.start.z}, d[3] = {dir.x, dir.y, dir.z};
+    const float start[3] = {local.start.x, local.start.y, local.start.z}, d[3] = {dir.x, dir.y, dir.z};
     const PickIndex* index = transform ? nullptr : pick_index_for_hits();
     // A segment far outside the mesh's scale (or not finite) would round
     // beyond the boxes' margin.

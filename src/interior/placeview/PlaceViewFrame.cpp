@@ -153,7 +153,7 @@ void PlaceView::step_curve_flight() {
         const Actor* actor = item ? actor_list.get(item->actor_id) : nullptr;
         if (actor) target = actor->get_position();
     } else if (flight.play_mode == flight_unit) {
-        if (const Unit* unit = unit_array.get(int16_t(flight.look_at))) unit_camera_point(*unit, 0, &target);
+        if (Unit* unit = unit_array.get(int16_t(flight.look_at))) unit_camera_point(*unit, 0, &target);
     } else {
         Vector3 along = curve->tangent_at(reverse ? 1 - t : t);
         if (reverse) along = {-along.x, -along.y, -along.z};

@@ -1,9 +1,6 @@
 #include "screens/ingame/InGame.h"
 
-#include "city/City.h"
-#include "firm/Firm.h"
 #include "screens/frontend/FrontEnd.h"
-#include "screens/ingame/TopBar.h"
 #include "shell/sound/SoundMan.h"
 #include "system/Sys.h"
 #include "view/city/CityView.h"

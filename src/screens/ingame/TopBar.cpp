@@ -176,7 +176,7 @@ int TopBar::init() {
 
     if (!texture) texture = texture_array.get_texture("topbar", Texture::kind_2d);
     shown_city = 1;
-    shown_index = 0;
+    shown_restaurant = 0;
     city_list_open = city_list_built = restaurant_list_open = restaurant_list_built = 0;
     level_up_open = 0;
     Panel::show();
@@ -289,7 +289,6 @@ void TopBar::build_restaurant_entries(int count) {
 
 void TopBar::update_lists() {
     if (city_count != city_array.size()) city_list_built = restaurant_list_built = 0;
-    shown_city = city_view.city_id;
     if (!city_list_built) build_city_entries();
 
     int count = 0;
@@ -304,25 +303,29 @@ void TopBar::update_lists() {
     if (count != restaurant_entry_count) restaurant_list_built = 0;
     if (!restaurant_list_built) build_restaurant_entries(count);
 
-    shown_index = 0;
+    follow_view();
+}
+
+void TopBar::follow_view() {
+    shown_city = city_view.city_id;
+    shown_restaurant = 0;
     const Firm* shown = shown_firm();
-    if (shown && city_view.city_mode > 0) {
-        for (int c = 1; c <= city_array.size() && !shown_index; ++c) {
-            const City* city = city_array.get(c);
-            if (!city) continue;
-            for (int i = 1; i <= city->get_firm_count(); ++i)
-                if (city->get_firm(i) == shown) {
-                    shown_index = int16_t(i);
-                    break;
-                }
-        }
+    if (!shown || city_view.city_mode <= 0) return;
+    for (int c = 1; c <= city_array.size(); ++c) {
+        const City* city = city_array.get(c);
+        if (!city) continue;
+        for (int i = 1; i <= city->get_firm_count(); ++i)
+            if (city->get_firm(i) == shown) {
+                shown_restaurant = int16_t(i);
+                return;
+            }
     }
 }
 
 bool TopBar::is_listed(int n) const {
     const RestaurantEntry* e = restaurant_entry(n);
     if (!e) return false;
-    return !(shown_index != 0 && e->city_id == city_view.city_id && e->index == shown_index);
+    return !(shown_restaurant != 0 && e->city_id == city_view.city_id && e->index == shown_restaurant);
 }
 
 int TopBar::listed_count() const {
@@ -735,7 +738,7 @@ int TopBar::detect() {
     if (mouse.single_click(rx + 20, 0, rx + 204, 24, 0)) {
         if (restaurant_list_open) {
             restaurant_list_open = 0;
-        } else if (restaurant_entry_count > (shown_index ? 1 : 0)) {
+        } else if (restaurant_entry_count > (shown_restaurant ? 1 : 0)) {
             restaurant_list_open = 1;
             scroll_bar.set_position(0);
         }
@@ -769,6 +772,8 @@ int TopBar::detect() {
 
 int TopBar::select_restaurant(bool forward) {
     if (!can_switch()) return 0;
+    // From the restaurant the view shows, whether or not a draw came since.
+    follow_view();
     const int n = city_array.size();
     auto player_firm = [](const City* city, int i) -> Firm* {
         Firm* f = city ? city->get_firm(i) : nullptr;
@@ -786,7 +791,7 @@ int TopBar::select_restaurant(bool forward) {
         return false;
     };
     if (forward) {
-        for (int c = shown_city, i = shown_index + 1; c >= 1 && c <= n && !found; ++c, i = 1) {
+        for (int c = shown_city, i = shown_restaurant + 1; c >= 1 && c <= n && !found; ++c, i = 1) {
             const City* city = city_array.get(c);
             if (!city) continue;
             for (; i <= city->get_firm_count(); ++i)
@@ -799,7 +804,7 @@ int TopBar::select_restaurant(bool forward) {
                 if (take(c, i)) break;
         }
     } else {
-        for (int c = shown_city, i = shown_index - 1; c >= 1 && c <= n && !found; --c) {
+        for (int c = shown_city, i = shown_restaurant - 1; c >= 1 && c <= n && !found; --c) {
             const City* city = city_array.get(c);
             if (city) {
                 if (c != shown_city) i = city->get_firm_count();
@@ -816,11 +821,11 @@ int TopBar::select_restaurant(bool forward) {
         }
     }
     if (!found) {
-        shown_city = shown_index = 0;
+        shown_city = shown_restaurant = 0;
         return 0;
     }
     shown_city = int16_t(found_city);
-    shown_index = int16_t(found_index);
+    shown_restaurant = int16_t(found_index);
     const Floor* floor = found->get_floor(found->get_first_storey());
     if (found != shown_firm() || city_view.city_mode <= 0)
         city_view.enter_firm_floor(floor ? floor->occupier_id : found->id,

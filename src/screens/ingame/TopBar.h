@@ -108,7 +108,7 @@ class TopBar : public Screen {
     VScrollBar scroll_bar;
 
     int16_t shown_city = 1;
-    int16_t shown_index = 0;
+    int16_t shown_restaurant = 0;
     uint8_t city_list_open = 0, city_list_built = 0;
     uint8_t restaurant_list_open = 0, restaurant_list_built = 0;
     uint8_t level_up_open = 0;
@@ -122,6 +122,8 @@ class TopBar : public Screen {
     TopBarCanvas& out();
     int select_restaurant(bool forward);
     void update_lists();
+    // The shown city and restaurant index taken from the view.
+    void follow_view();
     void build_city_entries();
     void build_restaurant_entries(int count);
     void draw_bar_images();

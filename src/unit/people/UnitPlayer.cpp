@@ -45,9 +45,8 @@ void get_text(char* out, const uint8_t* in, int size) {
     out[size - 1] = 0;
 }
 
-// The contest orders and the items a cooking step puts beside its station.
+// The contest orders.
 constexpr int32_t order_station = 53, order_win = 54, order_present = 55, order_seat_wait = 2;
-constexpr int16_t chopping_item = 116, boiling_item = 114;
 constexpr int16_t seat_type = 2;
 constexpr int story_walker = 2;
 
@@ -388,26 +387,6 @@ struct AvatarSteps {
         u.task.task_step = 98;
         u.task.task_param = 0;
     }
-    // Beside the station's use cell (x, y) facing d: the chopping board or
-    // the pot.
-    static void place_product(Unit& u, int16_t item_type, int16_t x, int16_t y, uint8_t d) {
-        struct Offsets {
-            int16_t chop_x, chop_y, boil_x, boil_y;
-        };
-        static constexpr Offsets by_direction[4] = {{6, 0, 2, 0}, {2, 6, 2, 2}, {2, 2, 6, 2}, {0, 2, 0, 6}};
-        int px = 0, py = 0;
-        if (d <= 6 && d % 2 == 0) {
-            const Offsets& o = by_direction[d / 2];
-            const bool chop = item_type == chopping_item;
-            px = x + (chop ? o.chop_x : o.boil_x);
-            py = y + (chop ? o.chop_y : o.boil_y);
-        }
-        Floor* f = u.get_floor();
-        const int record = item_res.pick_item_of_type(item_type);
-        if (!f || !record) return;
-        u.product_item_id = f->add_item(int16_t(record), d, px, py, 0, 0);
-        u.set_item_user(u.product_item_id, true, -1);
-    }
     static void go_to_work_item(UnitPlayer& p, const RecipeRecord& recipe) {
         CookCont* cc = p.get_contest();
         const RecipeStep& step = *cooking_step(recipe, p.task.task_param);
@@ -432,8 +411,7 @@ struct AvatarSteps {
             p.notify_task(0);
             return;
         }
-        if (step.code == ORDER_COOK_CHOP) place_product(p, chopping_item, x, y, d);
-        if (step.code == ORDER_COOK_BOIL) place_product(p, boiling_item, x, y, d);
+        p.place_product_item(step.code, x, y, d);
     }
     static bool timed_method(int16_t code) { return code == 27 || code == 29 || code == 31 || code == 33; }
     static void cook_process(Unit& u) {

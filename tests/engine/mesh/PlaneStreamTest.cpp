@@ -23,6 +23,7 @@
 #include "vecmath/SkinVertex.h"
 #include "writers/ImageWriters.h"
 #include "writers/ModelWriters.h"
+#include "writers/PeopleWriters.h"
 
 using namespace writers;
 
@@ -486,21 +487,25 @@ TEST_F(KitModelTest, TheTableAndTheCharacterRead) {
         f.open("MODEL\\INTERIOR\\UNIT\\COOK.AM1");
         ASSERT_EQ(cook.read(&f, &cook_skin), 1);
     }
-    EXPECT_EQ(cook.get_frame_count(), 5);
-    EXPECT_EQ(cook.get_vertex_count(), 5 * 24);
-    EXPECT_EQ(cook.get_primitive_count(), 5 * 12);
-    EXPECT_EQ(cook_skin.get_vertex_count(), 5 * 24);
-    EXPECT_FLOAT_EQ(cook_skin.get_radius(), 30);
+    // The character is one of the kit's people: a frame per bone of their
+    // skeleton, boxes of 24 corners and 12 triangles.
+    EXPECT_EQ(cook.get_frame_count(), writers::person_bone_count);
+    EXPECT_EQ(cook.get_vertex_count() % 24, 0);
+    EXPECT_EQ(cook.get_primitive_count() * 2, cook.get_vertex_count());
+    EXPECT_EQ(cook_skin.get_vertex_count(), cook.get_vertex_count());
+    EXPECT_FLOAT_EQ(cook_skin.get_radius(), 25);
     Plane* level = cook.set_lod(1, nullptr);
     Skin* level_skin = cook_skin.set_lod(1, nullptr);
     File f;
     f.open("MODEL\\INTERIOR\\UNIT\\COOK#2.AM1");
     ASSERT_EQ(level->read(&f, level_skin), 1);
     EXPECT_EQ(level->get_primitive_count(), 10);
-    // At rest (identity frames) the skin puts the head box at its offsets.
+    // At rest (identity frames) the skin puts the hips' box at its offsets
+    // from the pelvis bone.
     cook_skin.deform(&cook);
     const V1* v = vertices_of(cook);
-    EXPECT_FLOAT_EQ(std::abs(v[2 * 24].x), 3);
+    EXPECT_FLOAT_EQ(std::abs(v[0].x), 4.5f);
+    EXPECT_FLOAT_EQ(std::abs(v[0].y), 8);
 }
 
 // ---- damaged streams -------------------------------------------------------------

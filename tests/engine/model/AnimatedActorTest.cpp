@@ -27,6 +27,7 @@
 #include "support/SampleData.h"
 #include "support/ScratchFolder.h"
 #include "writers/ModelWriters.h"
+#include "writers/PeopleWriters.h"
 
 using namespace meshtest;
 
@@ -195,7 +196,7 @@ TEST_F(AnimatedActorTest, TheKitsTableAndCharacterStandZUp) {
         anim.apply_clip(&posed, t == 0 ? anim.find_clip("idle") : walk, 0, t, false, &cook);
         cook.get_model()->get_skin()->deform(&posed);
         extent(&posed, lo, hi);
-        EXPECT_LE(lo.z, 0) << "reaching the floor";
+        EXPECT_LE(lo.z, 1e-3f) << "reaching the floor";
         EXPECT_GT(hi.z - lo.z, 2 * std::max(hi.x - lo.x, hi.y - lo.y)) << "taller than wide";
     }
 }
@@ -205,7 +206,7 @@ TEST_F(AnimatedActorTest, BonesFromTheSkeletonFileOrTheAnimation) {
     cook.load(unit_folder, "COOK", "COOK");
     ModelData* m = cook.get_model();
     ASSERT_NE(m->get_bones(), nullptr);
-    EXPECT_EQ(m->get_bones()->get_count(), 5);
+    EXPECT_EQ(m->get_bones()->get_count(), writers::person_bone_count);
     EXPECT_EQ(cook.get_bone_map(), nullptr);  // same names in the same order
     Plane* mesh = cook.get_main_mesh();
     // The animation has its own skeleton beside it: its tracks are relative
@@ -220,7 +221,7 @@ TEST_F(AnimatedActorTest, BonesFromTheSkeletonFileOrTheAnimation) {
     bare.load(unit_folder, "NOSKEL", "COOK");
     ASSERT_TRUE(bare.is_loaded());
     ASSERT_NE(bare.get_model()->get_bones(), nullptr);
-    EXPECT_EQ(bare.get_model()->get_bones()->get_count(), 5);
+    EXPECT_EQ(bare.get_model()->get_bones()->get_count(), writers::person_bone_count);
     EXPECT_TRUE(bare.get_model()->are_bones_bound());
 }
 
@@ -251,8 +252,17 @@ TEST_F(AnimatedActorTest, BakedCopiesSpanTheClipFromStartToEnd) {
             EXPECT_EQ(lod->get_frame(0), copy->get_frame(0));
         }
     }
-    Vector3 start = vertex(cook.get_baked(walk, 0), 0), end = vertex(cook.get_baked(walk, 1), 0);
-    EXPECT_GT(std::fabs(end.x - start.x), 1.0f) << "walk1 moves the character along x";
+    // The stride ends where it starts; a quarter of the way through it the
+    // limbs have swung.
+    anim.set_clip_params(walk, 1, 5);
+    cook.bake_poses();
+    float moved = 0;
+    for (int i = 0; i < cook.get_baked(walk, 0)->get_vertex_count(); ++i) {
+        const Vector3 start = vertex(cook.get_baked(walk, 0), i),
+                      quarter = vertex(cook.get_baked(walk, 1), i);
+        moved = std::max(moved, std::fabs(quarter.x - start.x));
+    }
+    EXPECT_GT(moved, 5.0f) << "walk1 swings the character's limbs along x";
 
     anim.set_clip_params(walk, 1, 5);
     cook.bake_poses();

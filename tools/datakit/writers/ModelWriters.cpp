@@ -108,7 +108,11 @@ ModelBytes character_am2() {
     return make_am2(character_clips, character_tracks());
 }
 
-ModelBytes people_am2(const std::vector<std::string>& more) {
+std::vector<Am2Clip> plain_clips() {
+    return character_clips;
+}
+
+std::vector<Am2Clip> people_clips(const std::vector<std::string>& more) {
     std::vector<Am2Clip> clips = character_clips;
     const auto add = [&clips](const std::string& name, float start, float end) {
         clips.push_back({name, 0, start, end});
@@ -149,7 +153,11 @@ ModelBytes people_am2(const std::vector<std::string>& more) {
         for (const Am2Clip& c : clips) there = there || strcasecmp(c.name.c_str(), name.c_str()) == 0;
         if (!there) add(name, 0, 1000);
     }
-    return make_am2(clips, character_tracks());
+    return clips;
+}
+
+ModelBytes people_am2(const std::vector<std::string>& more) {
+    return make_am2(people_clips(more), character_tracks());
 }
 
 }  // namespace writers

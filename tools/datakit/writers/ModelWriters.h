@@ -52,6 +52,9 @@ ModelBytes character_am2();
 // guest, and the contest's cooking at a station, wave, win and loss; then
 // each of `more` not among them (0 to 1000 ms).
 ModelBytes people_am2(const std::vector<std::string>& more = {});
+// The clips of those two animations.
+std::vector<Am2Clip> plain_clips();
+std::vector<Am2Clip> people_clips(const std::vector<std::string>& more = {});
 
 }  // namespace writers
 
@@ -118,9 +121,10 @@ ModelBytes table_smo();
 // z up, textured by an embedded opaque picture of one colour (0xAARRGGBB)
 // named after the type.
 ModelBytes street_light_smo(const std::string& type, uint32_t colour);
-// The kit's character (MODEL\INTERIOR\UNIT\COOK.AM1): skinned version 500,
-// one box per bone of `character_bones`, stacked 10 units apart up z, and
-// its level file COOK#2.AM1 (no frames of its own, one quad per bone).
+// The plain character of boxes (the interior tools' facing arrow, the seeds
+// and the tests' small models): skinned version 500, one box per bone of
+// `character_bones`, stacked 10 units apart up z, and its level file
+// (the kit's COOK#2.AM1: no frames of its own, one quad per bone).
 ModelBytes character_am1();
 // The same body whose one material shows the texture of that name.
 ModelBytes character_am1(const char* texture);

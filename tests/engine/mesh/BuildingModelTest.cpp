@@ -1,0 +1,91 @@
+// The kit's building models as the mesh reader takes them: every face is
+// wound to be seen from the side its normal points to (the side the device
+// draws), and the restaurant part that stands a storey up reaches down to
+// the ground round the footprint.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/mesh/Plane.h"
+#include "engine/texture/TextureFixture.h"
+#include "writers/BuildingModels.h"
+
+namespace {
+
+struct V1 {
+    float x, y, z, nx, ny, nz;
+    uint32_t colour;
+    float u, v;
+};
+static_assert(sizeof(V1) == 36);
+
+class BuildingModelTest : public TextureFixture {
+  protected:
+    void TearDown() override {
+        mesh.deinit();
+        TextureFixture::TearDown();
+    }
+    Plane mesh{1, 1};
+};
+
+struct Model {
+    const char* what;
+    writers::ModelBytes bytes;
+};
+
+std::vector<Model> models() {
+    const writers::BuildingColours c;
+    const writers::RestaurantParts whole{1, -160, true, true}, low{1, -160, true, false},
+        top{1, -160, false, true};
+    return {{"restaurant", writers::restaurant_smo(2, 2, whole, c)},
+            {"restaurant's ground storey", writers::restaurant_smo(2, 2, low, c)},
+            {"restaurant's upper storey and roof", writers::restaurant_smo(2, 2, top, c)},
+            {"house", writers::house_smo(1, 1, 3, c)},
+            {"hall", writers::hall_smo(6, 4, c)}};
+}
+
+TEST_F(BuildingModelTest, EveryFaceIsWoundToBeSeenFromTheSideOfItsNormal) {
+    for (const Model& m : models()) {
+        SCOPED_TRACE(m.what);
+        ASSERT_EQ(mesh.read_plain_bytes(m.bytes.data(), m.bytes.size(), "B.SMO"), 1);
+        ASSERT_GT(mesh.get_primitive_count(), 12);
+        const V1* v = static_cast<const V1*>(mesh.get_vertices());
+        int against = 0;
+        for (int i = 0; i < mesh.get_primitive_count(); ++i) {
+            const uint16_t* t = mesh.get_indices() + 3 * i;
+            const V1 &a = v[t[0]], &b = v[t[1]], &c = v[t[2]];
+            const float ux = b.x - a.x, uy = b.y - a.y, uz = b.z - a.z;
+            const float wx = c.x - a.x, wy = c.y - a.y, wz = c.z - a.z;
+            const float nx = uy * wz - uz * wy, ny = uz * wx - ux * wz, nz = ux * wy - uy * wx;
+            against += nx * a.nx + ny * a.ny + nz * a.nz <= 0;
+        }
+        EXPECT_EQ(against, 0) << "of " << mesh.get_primitive_count() << " faces wound against their normals";
+        mesh.deinit();
+    }
+}
+
+// The whole restaurant is one part placed on the storey above the ground:
+// its walls reach from under the ground (z -160 and below) to its roof
+// just over z 0, all round a 2 x 2 footprint (512 units a side).
+TEST_F(BuildingModelTest, TheRestaurantPartReachesFromTheGroundToItsRoofRoundTheFootprint) {
+    const writers::RestaurantParts whole{1, -160, true, true};
+    const writers::ModelBytes bytes = writers::restaurant_smo(2, 2, whole, writers::BuildingColours{});
+    ASSERT_EQ(mesh.read_plain_bytes(bytes.data(), bytes.size(), "B.SMO"), 1);
+    const V1* v = static_cast<const V1*>(mesh.get_vertices());
+    float lo[3] = {1e9f, 1e9f, 1e9f}, hi[3] = {-1e9f, -1e9f, -1e9f};
+    for (int i = 0; i < mesh.get_vertex_count(); ++i) {
+        const float p[3] = {v[i].x, v[i].y, v[i].z};
+        for (int k = 0; k < 3; ++k) lo[k] = std::min(lo[k], p[k]), hi[k] = std::max(hi[k], p[k]);
+    }
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_LE(lo[k], -256) << "axis " << k;
+        EXPECT_GE(hi[k], 256) << "axis " << k;
+    }
+    EXPECT_LE(lo[2], -160) << "down to the ground";
+    EXPECT_GT(hi[2], 0) << "the roof over the storey";
+    EXPECT_LT(hi[2], 80);
+}
+
+}  // namespace
