@@ -16,6 +16,10 @@ class Report : public Screen {
     int table_period = 0, saved_table_period = 0;
     int graph_period = 0, saved_graph_period = 0;
     uint8_t period_selected = 0;
+    // What the statistics show: 0 the company, 2 one restaurant, the
+    // restaurant's 1-based place among the company's.
+    int selection = 0;
+    int firm_index = 0;
 };
 
 class RepoGoal : public Screen {
@@ -28,6 +32,10 @@ class RepoGoal : public Screen {
 class RepoRepo : public Screen {
   public:
     using Screen::Screen;
+    void prepare() {}
+    // 0 rating, 3 income statement; the period its tables show.
+    int page = 0;
+    int period = 0;
     void build_period_buttons() {}
     void build_company_list() {}
     void draw_top(uint8_t) {}
