@@ -9,11 +9,19 @@
 #include <vector>
 
 #include "../ui/WidgetFixture.h"
+#include "firm/Firm.h"
 #include "game/GameInterface.h"
+#include "game/GameTables.h"
+#include "game/characters/StaffRes.h"
+#include "interior/Floor.h"
+#include "interior/FloorArray.h"
 #include "screens/staff/Staff.h"
 #include "shell/window/DisplayMode.h"
 #include "system/Sys.h"
+#include "unit/UnitArray.h"
+#include "unit/people/UnitChef.h"
 #include "view/city/CityView.h"
+#include "writers/StaffTables.h"
 
 namespace {
 
@@ -353,6 +361,77 @@ TEST_F(Cust4DlgTest, TheChefSideWaitsForTheCustomersText) {
     for (int f = 0; f < 60; ++f) box_frame(false);
     EXPECT_TRUE(box.get_record(0)->done);
     EXPECT_TRUE(box.get_record(1)->done);
+}
+
+}  // namespace
+
+// The chef who speaks: the selected restaurant's chef with the main-character
+// flag wherever it stands in the staff list, else its last chef that is not
+// hidden; none without a restaurant or a chef to show.
+namespace {
+
+class Cust4DlgChefTest : public game_test::GameTables {
+  protected:
+    void SetUp() override {
+        GameTables::SetUp();
+        std::vector<writers::StaffRow> rows;
+        for (const char* first : {"Ann", "Bob", "Cy"}) rows.push_back({"CHEF", "", "", first, "Cook"});
+        write_set({{"UNIT", game_test::unit_table({"CUSTOMER", "CHEF"})},
+                   {"STAFF", writers::staff_table(rows).bytes()}});
+        unit_res.init();
+        staff_res.init();
+        firm_id = add_firm(1, player, Firm::state_open, 600, 1320);
+        floor = floor_array.get(floor_array.create_floor(int16_t(firm_id), 1, 48, 32));
+        for (int r = 1; r <= 3; ++r)
+            chefs.push_back(floor->add_unit(Unit::type_chef, 4, int16_t(4 + r), {}, r, 0));
+        city_view.firm_under_selection = firm(firm_id);
+        ASSERT_EQ(box.open(0, 0, 640, 480, 0, 1, 0), 1);
+    }
+    void TearDown() override {
+        box.close();
+        city_view.firm_under_selection = nullptr;
+        unit_array.clear();
+        floor_array.delete_all();
+        staff_res.deinit();
+        GameTables::TearDown();
+    }
+
+    int firm_id = 0;
+    Floor* floor = nullptr;
+    std::vector<int16_t> chefs;
+    Cust4Dlg box{"test box"};
+};
+
+TEST_F(Cust4DlgChefTest, ShowChoosesTheMainCharacterElseTheLastChefNotHidden) {
+    struct Row {
+        const char* what;
+        int main;  // 1-based chef with the flag, 0 none
+        std::vector<int> hidden;
+        bool restaurant;
+        int speaks;  // 1-based chef, 0 none
+    } rows[] = {
+        {"the main character before two later chefs", 1, {}, true, 1},
+        {"no main character: the last chef", 0, {}, true, 3},
+        {"the last one hidden", 0, {3}, true, 2},
+        {"a hidden main character does not speak", 1, {1}, true, 3},
+        {"every chef hidden", 0, {1, 2, 3}, true, 0},
+        {"no restaurant", 1, {}, false, 0},
+    };
+    ASSERT_EQ(chefs.size(), 3u);
+    for (const Row& r : rows) {
+        for (size_t i = 0; i < chefs.size(); ++i) {
+            Unit* u = unit_array.get(chefs[i]);
+            ASSERT_NE(u, nullptr);
+            u->as_chef()->set_main_character(r.main == int(i + 1) ? 1 : 0);
+            u->control_flags = uint8_t(u->control_flags & ~Unit::flag_hidden_staff);
+        }
+        for (int h : r.hidden) unit_array.get(chefs[size_t(h - 1)])->control_flags |= Unit::flag_hidden_staff;
+        city_view.firm_under_selection = r.restaurant ? firm(firm_id) : nullptr;
+        box.set_chosen_chef(99);
+        box.show();
+        EXPECT_EQ(box.get_chosen_chef(), r.speaks ? chefs[size_t(r.speaks - 1)] : 0) << r.what;
+        box.hide();
+    }
 }
 
 }  // namespace
