@@ -1,8 +1,9 @@
 // The customer dialogue screen's pictures (image set "CUST4DLG" on the
 // texture "Cust4Dlg", 256 x 128): the customer box's eleven frame pieces
 // "01" to "11" on the left half and the chef box's "12" to "22" on the right
-// (a 32-pixel top band with the name tab, 8-pixel middle rows, an 8-pixel
-// or 24-pixel foot), the face frame "preview0" to "preview8", the answer
+// (a 32-pixel top band with the name tab whose lowest six rows are the text
+// area's, 8-pixel middle rows, an 8-pixel or 24-pixel foot; 16 pixels on the
+// left, 64 on the right), the face frame "preview0" to "preview8", the answer
 // frame "selecba0" to "selecba8", the answer marks, the continue dots in
 // three frames and two states, the chef button and the close button.
 #include <cstdio>
@@ -17,6 +18,8 @@
 namespace {
 
 constexpr int sheet_w = 256, sheet_h = 128;
+// The text area's colour.
+constexpr uint32_t body = 0xFFF4ECD8;
 
 struct Piece {
     std::string name;
@@ -26,7 +29,7 @@ struct Piece {
 
 std::vector<Piece> pieces() {
     std::vector<Piece> p;
-    const uint32_t edge = 0xFF6E4A2A, tab = 0xFF4A2E18, body = 0xFFF4ECD8;
+    const uint32_t edge = 0xFF6E4A2A, tab = 0xFF4A2E18;
     for (int box = 0; box < 2; ++box) {
         const int ox = box * 128, first = box * 11 + 1, foot = box ? 24 : 8;
         auto name = [&](int k) {
@@ -38,13 +41,13 @@ std::vector<Piece> pieces() {
         p.push_back({name(1), ox + 16, 0, 8, 32, tab});
         p.push_back({name(2), ox + 24, 0, 32, 32, tab});
         p.push_back({name(3), ox + 56, 0, 8, 32, edge});
-        p.push_back({name(4), ox + 64, 0, 63, 32, edge});
+        p.push_back({name(4), ox + 64, 0, 64, 32, edge});
         p.push_back({name(5), ox, 32, 16, 8, edge});
         p.push_back({name(6), ox + 16, 32, 8, 8, body});
-        p.push_back({name(7), ox + 24, 32, 63, 8, edge});
+        p.push_back({name(7), ox + 24, 32, 64, 8, edge});
         p.push_back({name(8), ox, 40, 16, foot, edge});
         p.push_back({name(9), ox + 16, 40, 8, foot, edge});
-        p.push_back({name(10), ox + 24, 40, 63, foot, edge});
+        p.push_back({name(10), ox + 24, 40, 64, foot, edge});
     }
     for (int i = 0; i < 9; ++i) {
         p.push_back({"preview" + std::to_string(i), 8 * i, 64, 8, 8, i == 4 ? 0x00000000u : 0xFF2A1A0Cu});
@@ -78,6 +81,10 @@ std::vector<uint32_t> texels() {
         for (int y = p.y; y < p.y + p.h; ++y)
             for (int x = p.x; x < p.x + p.w; ++x) {
                 uint32_t c = p.colour;
+                // The top band's lowest rows are the text area's, where the
+                // text starts (28 rows down), but for the right edge.
+                const bool top_piece = p.y == 0 && p.h == 32 && (p.x % 128) >= 16;
+                if (top_piece && y >= 26 && x < (p.x % 128 == 64 ? p.x + p.w - 8 : p.x + p.w)) c = body;
                 // The dots are three small discs.
                 if (p.name.rfind("dot", 0) == 0) {
                     const int lx = (x - p.x) % 12 - 6, ly = y - p.y - 8;
