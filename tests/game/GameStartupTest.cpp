@@ -378,7 +378,7 @@ TEST_F(GameStartupTest, ScreensOpenWithTheirRectanglesOnTheScreenLayout) {
         {"credits_screen", credits_screen, 0, 0, 799, 599, 0, 0},
         {"win_lose_screen", win_lose_screen, 0, 0, 800, 600, 0, 0},
         {"cc_mini_game5_panel", cc_mini_game5_panel, -1, -1, 0, 0, 0, 0},
-        {"customer_dialog_panel", customer_dialog_panel, 0, 0, 800, 600, 0, 0},
+        {"customer_dialog_panel (laid out by its init)", customer_dialog_panel, 20, 600 - 275, 400, 225, 0, 0},
         {"cinematics_panel", cinematics_panel, 0, 0, 800, 600, 0, 0},
         {"main_menu", main_menu, 0, 0, 800, 600, 1, 1},
     };
