@@ -11,10 +11,12 @@
 #include "engine/mesh/Plane.h"
 #include "engine/model/Actor.h"
 #include "engine/view/View3D.h"
+#include "game/calendar/GameEventSys.h"
 #include "firm/Firm.h"
 #include "interior/Floor.h"
 #include "interior/items/Item.h"
 #include "interior/placeview/PlaceView.h"
+#include "screens/ingame/BotBar.h"
 #include "shell/input/Mouse.h"
 #include "shell/sound/SoundMan.h"
 #include "ui/PopUpWin.h"
@@ -80,6 +82,16 @@ void colour_arrow(Unit& unit, bool can_talk) {
     arrow->set_marker_colour(colour.get_value(), a && a->get_owner() == &unit ? a->get_mesh() : nullptr);
 }
 
+// The bottom bar's jump to an event, once it has turned to the event's
+// unit, counts as one click on that unit; it is used up by the first ask.
+bool takes_event_unit(const Unit& unit) {
+    if (!bot_menu_bar.event_unit_ready) return false;
+    const GameEvent* e = bot_menu_bar.pick_event();
+    if (!e || e->unit != unit.unit_number) return false;
+    bot_menu_bar.event_unit_ready = 0;
+    return true;
+}
+
 void unit_is_clicked(ScriptFunctionCall& call, uint8_t owner_kind, void* owner) {
     args::set_int(call, 0);
     Unit* unit = builtin_ids::find_unit(args::read_int(call, 1), owner_kind, owner);
@@ -98,7 +110,9 @@ void unit_is_clicked(ScriptFunctionCall& call, uint8_t owner_kind, void* owner) 
     colour_arrow(*unit, can_talk);
     const Actor* a = clicked_actor(view);
     const int kind = a ? a->get_owner_kind() : 0;
-    if (kind < BaseView::kind_unit_body || kind > BaseView::kind_held_item2 || a->get_owner() != unit) return;
+    const bool clicked =
+        kind >= BaseView::kind_unit_body && kind <= BaseView::kind_held_item2 && a->get_owner() == unit;
+    if (!clicked && !takes_event_unit(*unit)) return;
     if (!can_talk) {
         rt_popup_window.set_message(txt_basic.basic_misc_2());
         rt_popup_window.open();

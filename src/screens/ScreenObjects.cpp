@@ -32,7 +32,7 @@ AdventurePanel adventure_panel("adventure_panel");
 MiniMap mini_map("mini_map");
 EndMonth end_of_month_report("end_of_month_report");
 OpMenu option_menu("option_menu");
-Screen close_firm_panel("close_firm_panel");
+CloseIn close_firm_panel("close_firm_panel");
 TipsIn tips_panel("tips_panel");
 Screen interior_panel("interior_panel");
 WinLosIn win_lose_screen("win_lose_screen");

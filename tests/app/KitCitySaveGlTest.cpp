@@ -16,6 +16,7 @@
 #include "firm/Firm.h"
 #include "firm/FirmArray.h"
 #include "game/Game.h"
+#include "game/calendar/GameEventSys.h"
 #include "interior/Floor.h"
 #include "save/CitySections.h"
 #include "save/GameFile.h"
@@ -86,8 +87,12 @@ bool run_save_and_load(SaveRun& r, bool inside) {
                     if (car_array.get(n)) car_array.delete_car(n);
                 for (int n = walker_array.size(); n >= 1; --n)
                     if (walker_array.get(n)) walker_array.delete_walker(n);
+                // Nor are the pending events, whose button blinks by the frame time.
+                game_event_sys.clear();
+                game_event_sys.enable();
                 if (inside && firm_array.get(1)) city_view.enter_firm_floor(firm_array.get_id(1), 1);
-            } else if (!loaded_at && frame >= settle_frames && !city_view.camera.is_moving() && fades_done()) {
+            } else if (!loaded_at && frame >= settle_frames && !city_view.camera.is_moving() &&
+                       fades_done()) {
                 r.before = KitGame::back_buffer();
                 r.sections_before = city_sections();
                 r.mode_before = city_view.city_mode;

@@ -21,6 +21,7 @@
 #include "interior/items/ItemKinds.h"
 #include "interior/placeview/PlaceViewFixture.h"
 #include "platform/system/Path.h"
+#include "screens/ingame/BotBar.h"
 #include "script/ScriptCalls.h"
 #include "script/ScriptSimple.h"
 #include "script/ScriptStatementCompile.h"
@@ -219,6 +220,29 @@ TEST_F(SceneBuiltins, TheArrowStaysOverASeatedCustomerWithARequest) {
     city_view.camera_control = 0;
     run(ask);
     EXPECT_EQ(arrow_colour(), -1);
+}
+
+// Once the bottom bar's jump to an event has turned to the event's unit,
+// the next ask about that unit answers as for a click, once.
+TEST_F(SceneBuiltins, TheBarsJumpToAnEventCountsAsOneClickOnItsUnit) {
+    city_view.camera_control = 1;
+    const int visitor = visitor_array.add_visitor();
+    const int16_t id = ground->add_unit(Unit::type_customer, 10, 10, {}, visitor, 0);
+    Unit& guest = *unit_array.get(id);
+    firm->add_staff_id(ground->add_unit(Unit::type_chef, 20, 10, {}, 0, 0));
+    visitor_array.get(visitor)->special_id = 1;
+    guest.control_flags |= Unit::flag_seated;
+    guest.action.id = 30;  // sitting idle: it can talk
+    const std::string ask = "INT r r = 5 r = FUNC(\"unit_is_clicked\", " + std::to_string(id) + ")";
+    run(ask);
+    EXPECT_EQ(integer("r"), 0) << "no click";
+    ASSERT_NE(game_event_sys.find_event(id, GameEvent::kind_unit), 0);
+    bot_menu_bar.event_unit_ready = 1;
+    run(ask);
+    EXPECT_EQ(integer("r"), 1) << "the event's unit is ready";
+    EXPECT_EQ(bot_menu_bar.event_unit_ready, 0) << "used up";
+    run(ask);
+    EXPECT_EQ(integer("r"), 0) << "read once";
 }
 
 // The place's scene seen straight down through a view of its own, with one

@@ -111,7 +111,11 @@ const char* music_script =
     "routine LoseScenario\r\n  fade 300\r\n  play Kitchen.wav\r\n"
     "routine LoseScenarioFadeOut\r\n  fade 1500\r\n"
     "routine FinancialReport\r\n  loop Title.wav\r\n"
-    "routine FinancialReportStop\r\n  fade 800\r\n";
+    "routine FinancialReportStop\r\n  fade 800\r\n"
+    "routine TemporaryShutDown\r\n  fade 300\r\n  play Kitchen.wav\r\n"
+    "routine ReOpen\r\n  fade 300\r\n  play Title.wav\r\n"
+    "routine GrandOpening\r\n  fade 300\r\n  play Title.wav\r\n"
+    "routine Message\r\n  play Kitchen.wav\r\n";
 
 void write_data(const std::string& out) {
     writers::save(out + "/RESOURCE/WAVE.RES", writers::make_reslx(wave_entries()));

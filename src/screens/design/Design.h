@@ -11,8 +11,12 @@ class UgExtIn : public Screen {
     void build_rows() {}
     // Its top layer comes with the screen.
     void draw_top(uint8_t) {}
+    void set_firm(int16_t id) { firm_id = id; }
     uint8_t show_all = 0;
     int scroll_position = 0;
+    int16_t firm_id = 0;
+    // 0 the given restaurant, 1 none given.
+    uint8_t mode = 0;
 };
 
 // The item detail panel on one item: page 1 tables, 2 lights, 3 the rest.
@@ -37,6 +41,8 @@ class BuilBdIn : public Screen {
     using Screen::Screen;
     void clear_map_mark() { map_mark = 0; }
     uint8_t map_mark = 0;
+    // 2 while it rebuilds a closed restaurant's site.
+    uint8_t mode = 0;
 };
 
 extern Screen interior_panel, building_resturant_rename_panel, building_resturant_independent_panel,

@@ -1,26 +1,11 @@
 // The in-game panels, messages, tips and tutorial.
 #pragma once
 #include "screens/Screen.h"
+#include "screens/ingame/BotBar.h"
+#include "screens/ingame/CloseIn.h"
 #include "screens/ingame/EndMonth.h"
 #include "ui/Button.h"
 #include "ui/PopUpWin.h"
-
-// The bottom bar: the game speed control and the buttons of the screens it
-// opens.
-class BotBar : public Screen {
-  public:
-    using Screen::Screen;
-    // Index 0 pauses (pause_only) or switches the pause; 1 to 4 set that
-    // step of the speed table (4 fast-forwards, closing the screens first).
-    // Nothing while the game options or the option menu are shown.
-    void set_game_speed(int index, int pause_only);
-    // The step (1 to 4) of a speed and fast-forward state; 0 for none.
-    static int find_game_speed_index(int speed, bool fast_forward);
-
-    int32_t saved_speed_index = 1;
-    Button recipe_button, food_menu_button, chef_button;
-    PopUpWin popup;
-};
 
 // The adventure panel; a non-zero state keeps the space key from selecting
 // restaurants.
@@ -38,6 +23,10 @@ class MiniMap : public Screen {
     using Screen::Screen;
     void refresh() {}
     void on_hide() {}
+    // 0 owners; the restaurant filter 2 shows the opponents' restaurants.
+    void set_overlay(int n) { overlay = n; }
+    void set_restaurant_filter(int n) { restaurant_filter = n; }
+    int overlay = 0, restaurant_filter = 0;
 };
 
 // The restaurant panel: page 0 the city's list, 1 one restaurant. The list
@@ -83,10 +72,9 @@ class TipsIn : public Screen {
     void draw_top(uint8_t) {}
 };
 
-extern Screen close_firm_panel, message_panel;
+extern Screen message_panel;
 extern TipsIn tips_panel;
 extern TutorIn tutorial_panel;
 extern MiniMap mini_map;
 extern RestPane restaurant_panel;
 extern AdventurePanel adventure_panel;
-extern BotBar bot_menu_bar;
