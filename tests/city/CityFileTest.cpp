@@ -1039,7 +1039,7 @@ TEST_F(KitMapTest, AFullOccupierArrayLeavesTheRestOutInOneMessage) {
     EXPECT_EQ(city->get_road_count(), room);
     EXPECT_EQ(city->get_empty_space_count() + city->get_place_building_count(), 0);
     EXPECT_EQ(count_kind(city, OCCUPIER_DUMMY_BUILDING) + count_kind(city, OCCUPIER_DUMMY_FIRM), 0);
-    EXPECT_EQ(city->get_decor_count(), 4) << "decorations are no occupiers";
+    EXPECT_EQ(city->get_decor_count(), 16) << "decorations are no occupiers";
     EXPECT_EQ(city->get_walker_emitter_count(), 5);
     EXPECT_NE(
         said.find("City map CITY\\PARIS.MAP: The cities hold 32767 occupiers, as many as there can be; 58 of "

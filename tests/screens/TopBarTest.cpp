@@ -24,6 +24,7 @@
 #include "shell/window/DisplayMode.h"
 #include "support/ScratchFolder.h"
 #include "support/ScreenInput.h"
+#include "support/ViewRatings.h"
 #include "ui/ImageSet.h"
 #include "view/city/CityView.h"
 
@@ -232,8 +233,9 @@ TEST_F(TopBarTest, ScrollBarRectangleAndReadOuts) {
 }
 
 TEST_F(TopBarTest, TheShownRestaurantsBlock) {
+    test_support::ViewRatings ratings;  // the draw's totals refresh the rating
     const int a = add_firm(1, player);
-    firm(a)->set_rating(90);  // four stars and a half
+    test_support::ViewRatings::rate(*firm(a), 90);  // four stars and a half
     firm(a)->block().set<uint8_t>(FirmBlock::restaurant_kind, 4);
     add_firm(2, player);
     const struct {
