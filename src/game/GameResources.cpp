@@ -209,7 +209,7 @@ const Step load_steps[] = {
     {"Loading top_menu_bar", [] { top_menu_bar.init(); }},
     {"Loading bot_menu_bar", [] { bot_menu_bar.init(); }},
     {"Loading chef_panel", [] { chef_panel.init(); }},
-    {"Loading customer_panel", [] { customer_panel.init(); }},
+    {"Loading customer_panel", [] { open_default(customer_panel); }},
     {"Loading restaurant_panel", [] { restaurant_panel.init(); }},
     {"Loading adventure_panel", [] { adventure_panel.init(); }},
     {"Loading mini_map", [] { mini_map.init(); }},

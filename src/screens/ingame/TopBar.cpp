@@ -35,7 +35,7 @@ int firm_count(int city) {
 // The screens that show the shown restaurant follow it to the new one.
 void follow_shown_restaurant() {
     if (recipe_menu_interface.is_shown()) recipe_menu_interface.show_for_current_firm();
-    if (customer_panel.is_shown()) customer_panel.view = 1;
+    if (customer_panel.is_shown()) customer_panel.return_to_list();
 }
 
 }  // namespace
