@@ -22,6 +22,7 @@
 #include "unit/people/UnitStaff.h"
 #include "unit/streets/VisitorArray.h"
 #include "view/city/CityView.h"
+#include "writers/CustomerImages.h"
 
 namespace {
 
@@ -259,3 +260,19 @@ TEST_F(CustomInTest, TexturesAreReleasedTenSecondsAfterHiding) {
 }
 
 }  // namespace
+
+TEST(CustomerImages, EveryPictureLiesInsideTheSheetAndApartFromTheOthers) {
+    const auto rows = writers::customer_rows();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const auto& r = rows[i];
+        EXPECT_LE(r.name.size(), 8u) << r.name;
+        EXPECT_TRUE(r.x1 >= 0 && r.y1 >= 0 && r.x2 < writers::customer_sheet_width &&
+                    r.y2 < writers::customer_sheet_height)
+            << r.name;
+        EXPECT_NE(writers::customer_colour(r.name), 0u) << r.name;
+        for (size_t j = 0; j < i; ++j) {
+            const auto& o = rows[j];
+            EXPECT_FALSE(r.x1 <= o.x2 && o.x1 <= r.x2 && r.y1 <= o.y2 && o.y1 <= r.y2) << r.name << " " << o.name;
+        }
+    }
+}
