@@ -233,6 +233,26 @@ TEST_F(CustomInTest, ComplaintAndOrderScrollRanges) {
     display_mode.height = 600;
 }
 
+TEST_F(CustomInTest, DishesOfDeletedRecipesAndUnknownRecordsDrawNoName) {
+    UnitCustomer* c = add_customer(shop);
+    c->selected_count = 3;
+    c->get_slot(1)->kind = 2;
+    c->get_slot(1)->item = 42;  // no such recipe
+    c->get_slot(2)->kind = 6;
+    c->get_slot(2)->item = 9999;  // no such beverage
+    c->get_slot(3)->kind = 4;
+    c->get_slot(3)->item = -3;
+    c->wanted_recipe = 30000;  // outside the RECIPE table
+    c->offered_recipe = 77;
+    open_on(1);
+    for (int16_t tab : {CustomIn::tab_profile, CustomIn::tab_order, CustomIn::tab_complaints}) {
+        customer_panel.tab = tab;
+        for (uint8_t layer : {1, 2, 4})
+            EXPECT_EQ(customer_panel.on_draw(layer), 1) << tab << " " << int(layer);
+    }
+    EXPECT_EQ(customer_panel.get_offer_state(), 0);
+}
+
 TEST_F(CustomInTest, EscIsSwallowedAndNothingIsTakenWhileClosed) {
     add_customer(shop);
     open_on(1);
@@ -272,7 +292,8 @@ TEST(CustomerImages, EveryPictureLiesInsideTheSheetAndApartFromTheOthers) {
         EXPECT_NE(writers::customer_colour(r.name), 0u) << r.name;
         for (size_t j = 0; j < i; ++j) {
             const auto& o = rows[j];
-            EXPECT_FALSE(r.x1 <= o.x2 && o.x1 <= r.x2 && r.y1 <= o.y2 && o.y1 <= r.y2) << r.name << " " << o.name;
+            EXPECT_FALSE(r.x1 <= o.x2 && o.x1 <= r.x2 && r.y1 <= o.y2 && o.y1 <= r.y2)
+                << r.name << " " << o.name;
         }
     }
 }
