@@ -210,7 +210,7 @@ const Step load_steps[] = {
      [] { top_menu_bar.open(0, 0, int16_t(display_mode.width), TopBar::bar_height, 0, 1, 1); }},
     {"Loading bot_menu_bar", [] { bot_menu_bar.open(0, 0, 0, 0, 0, 1, 1); }},
     {"Loading chef_panel", [] { chef_panel.init(); }},
-    {"Loading customer_panel", [] { customer_panel.init(); }},
+    {"Loading customer_panel", [] { open_default(customer_panel); }},
     {"Loading restaurant_panel", [] { restaurant_panel.init(); }},
     {"Loading adventure_panel", [] { adventure_panel.init(); }},
     {"Loading mini_map", [] { mini_map.init(); }},

@@ -88,6 +88,12 @@ void limit_view_camera() {
     city_view.set_camera_setting(s);
 }
 
+// The screens that show the shown restaurant follow it to the new one.
+void follow_shown_restaurant() {
+    if (recipe_menu_interface.is_shown()) recipe_menu_interface.show_for_current_firm();
+    if (customer_panel.is_shown()) customer_panel.return_to_list();
+}
+
 }  // namespace
 
 void TopBarCanvas::image(int16_t x, int16_t y, const char* name, int16_t x2, int16_t y2) {

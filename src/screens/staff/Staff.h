@@ -6,6 +6,7 @@
 
 #include "screens/Screen.h"
 #include "screens/staff/Cust4Dlg.h"
+#include "screens/staff/CustomIn.h"
 #include "script/DialogSystem.h"
 #include "ui/Button.h"
 
@@ -36,15 +37,6 @@ class ChefIn : public Screen {
     int tab = 0;
     // 0 status, 1 hire (its list takes the mouse wheel), 2 fire, ...
     int page = 0;
-};
-
-// The customer screen: view 1 the list of the restaurant's customers, in
-// (8, 32) to (240, screen height - list_bottom_margin), 2 one customer.
-class CustomIn : public ChefIn {
-  public:
-    static constexpr int16_t list_bottom_margin = 80;
-    using ChefIn::ChefIn;
-    int16_t view = 1;
 };
 
 extern ChefIn chef_panel;

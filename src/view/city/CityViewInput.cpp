@@ -560,7 +560,7 @@ int CityView::process_hot_keys() {
             close_interfaces(true, true, false);
             customer_panel.load_images();
             customer_panel.set_flag(1);
-            customer_panel.view = 1;
+            customer_panel.show_list();
             customer_panel.show();
             break;
         case key_f8:
