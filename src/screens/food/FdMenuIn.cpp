@@ -77,6 +77,16 @@ FdMenuIn::~FdMenuIn() {
 
 int FdMenuIn::init() {
     const int16_t bx = box_x(), by = box_y(), cx = spine_x();
+    // The view's chains reach the book as a panel over its pages, arrows
+    // and strip; opening the panel runs this again for the book itself.
+    if (!opening) {
+        opening = 1;
+        const int16_t left = std::min<int16_t>(int16_t(cx - 293), bx);
+        const int16_t right = std::max<int16_t>(int16_t(cx + 293), int16_t(bx + 572));
+        const int done = Panel::open(left, int16_t(by - 5), int16_t(right - left + 1), int16_t(420), 0, 1, 0);
+        opening = 0;
+        return done;
+    }
     strip_rect[0] = int16_t(bx + 3);
     strip_rect[1] = int16_t(by + 360);
     strip_rect[2] = int16_t(strip_rect[0] + 569);
@@ -344,13 +354,13 @@ int FdMenuIn::on_detect(uint8_t) {
 }
 
 int FdMenuIn::on_draw(uint8_t layer) {
-    draw(layer, 1);
-    return 1;
+    return draw(layer, 1);
 }
 
-void FdMenuIn::draw(uint8_t layer, uint8_t with_strip) {
-    if (!flag || !texture_ready(texture) || tutorial_gate()) return;
+int FdMenuIn::draw(uint8_t layer, uint8_t with_strip) {
+    if (!flag || !texture_ready(texture) || tutorial_gate()) return 0;
     draw_book(layer, with_strip);
+    return 1;
 }
 
 // -- Lines and pages --

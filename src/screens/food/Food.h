@@ -104,7 +104,8 @@ class FdMenuIn : public Screen {
     // The close sequence; with menu id 0 (set first) the menu is not passed on.
     void hide() override;
     void process() override;
-    void draw(uint8_t layer, uint8_t with_strip);
+    // 1 when the book was drawn.
+    int draw(uint8_t layer, uint8_t with_strip);
     // Input refused: not shown, a panel over the book, the tutorial gate.
     bool takes_input() const;
 
@@ -163,6 +164,7 @@ class FdMenuIn : public Screen {
     const Firm* last_firm = nullptr;
 
   private:
+    uint8_t opening = 0;
     void release_textures();
     void add_line(int section, int32_t kind, int32_t index);
     void place_lines(MenuSection& s, int32_t& page, int per_page, int height, int step);

@@ -99,7 +99,7 @@ uint32_t food_menu_back_colour(int style, const std::string& name) {
     // A light paper per style, the cover darker; separate pages a shade apart.
     const uint32_t shade = uint32_t(style) * 6;
     const uint32_t paper = 0xFFF0E0C0 - (shade << 16) - (shade << 8);
-    if (name == "cover") return 0xFF602010 + (shade << 8);
+    if (name == "cover") return 0xFFC89060 + (shade << 8);
     if (name == "pagerigh" && (style == 8 || style == 9)) return paper - 0x00101010;
     return paper;
 }
