@@ -278,4 +278,19 @@ TEST(FdMenuInPlates, LastMonthsSalesAsPlates) {
     }
 }
 
+TEST(FdMenuInStars, RatingsAsWholeAndHalfStars) {
+    const struct {
+        float rating;
+        int whole;
+        bool half;
+    } cases[] = {{3.5f, 3, true}, {4.4f, 4, false}, {5.0f, 5, false}, {0.5f, 0, true}, {0.0f, 0, false}};
+    for (const auto& c : cases) {
+        int whole = -1;
+        bool half = !c.half;
+        FdMenuIn::star_marks(c.rating, whole, half);
+        EXPECT_EQ(whole, c.whole) << c.rating;
+        EXPECT_EQ(half, c.half) << c.rating;
+    }
+}
+
 }  // namespace

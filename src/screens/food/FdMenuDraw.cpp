@@ -127,6 +127,11 @@ void FdMenuIn::sales_plates(int sold, int& full, bool& half) {
     half = n % 2 != 0;
 }
 
+void FdMenuIn::star_marks(float rating, int& whole, bool& half) {
+    whole = rating > 0 ? int(rating) : 0;
+    half = rating - float(whole) >= 0.5f;
+}
+
 void FdMenuIn::draw_book(uint8_t layer, uint8_t with_strip) {
     const int16_t bx = box_x(), by = box_y(), cx = spine_x();
     if (with_strip) {
@@ -348,8 +353,9 @@ void FdMenuIn::draw_dish_line(MenuLine& line, uint8_t layer) {
 
     if (layer & 1) {
         const float stars = recipe ? recipe->get_star_rating(0, 0, 0) : 0.0f;
-        int whole = int(stars);
-        bool half = stars - float(whole) >= 0.5f;
+        int whole = 0;
+        bool half = false;
+        star_marks(stars, whole, half);
         int16_t sx = int16_t(x1 + xoff + w + 26);
         for (int slot = 0; slot < 5; ++slot, sx = int16_t(sx + 9)) {
             if (whole > 0) {

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "screens/Screen.h"
 #include "core/values/Color.h"
+#include "screens/Screen.h"
 #include "ui/Button.h"
 #include "ui/PopUpWin.h"
 
@@ -129,6 +129,8 @@ class FdMenuIn : public Screen {
     void draw_set_line(MenuLine& line, uint8_t layer);
     // Plates of a dish's sales last month: full plates and a half plate.
     static void sales_plates(int sold, int& full, bool& half);
+    // Stars of a rating in half steps: whole stars and a half star.
+    static void star_marks(float rating, int& whole, bool& half);
 
     // The design box's corner and the book's spine.
     static int16_t box_x();
