@@ -95,13 +95,13 @@ int FdMenuIn::init() {
     for (int n = 0; n < 10; ++n) back_sets[n] = &food_menu_bk_res[n];
 
     // Toggles have press mode 0, push buttons 1; pictures up / down / over / disabled.
-    struct Spec {
+    struct ButtonDef {
         Button* button;
         int16_t x, y;
         const char *up, *down, *over, *disabled, *help, *disabled_help;
         uint8_t push, visible;
     };
-    const Spec specs[] = {
+    const ButtonDef button_defs[] = {
         {&title_button, int16_t(bx + 206), int16_t(by + 372), "TitleOF", "TitleON", "TitleHL", nullptr,
          nullptr, nullptr, 0, 1},
         {&title_prev_button, int16_t(bx + 196), int16_t(by + 362), "ArLeUn", "ArLeSe", "ArLeH", nullptr,
@@ -147,7 +147,7 @@ int FdMenuIn::init() {
         {&close_button, int16_t(bx + 548), int16_t(by + 360), "closeUP", "closeDN", "closeHL", nullptr,
          "CloseInt", nullptr, 1, 1},
     };
-    for (const Spec& s : specs) {
+    for (const ButtonDef& s : button_defs) {
         if (!s.button->create(s.x, s.y, image_set, s.up, s.down, s.over, s.disabled, s.push, 0, 0, 1,
                               s.visible, 0, 0, 0))
             continue;
