@@ -178,6 +178,8 @@ int FdMenuIn::init() {
 
 int FdMenuIn::deinit() {
     close_book();
+    // A second run (the destructor's, after the game's unload) finds no menu.
+    menu_id = 0;
     release_textures();
     for (Button* b :
          {&title_button,         &title_prev_button,      &title_next_button,    &text_button,
