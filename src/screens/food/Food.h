@@ -1,9 +1,18 @@
 // The food, recipe and purchasing screens.
 #pragma once
 #include <cstdint>
+#include <memory>
+#include <vector>
 
+#include "core/values/Color.h"
 #include "screens/Screen.h"
+#include "ui/Button.h"
 #include "ui/PopUpWin.h"
+
+class Firm;
+class Font;
+class ImageSet;
+class Texture;
 
 // The recipe book; its flag tells it is shown. Opened from the ingredient
 // purchase it shows its ingredient view, which the purchase closes with it;
@@ -42,24 +51,126 @@ class RecipeIn : public Screen {
     int16_t contest_recipe = 0;
 };
 
-// The food menu screen; its flag tells it is shown.
+// One line of the food menu book: a dish, a drink or an entry of set menu
+// 1 or 2; its row button's down state is its selection.
+struct MenuLine {
+    static constexpr int32_t dish = 0, drink = 1, set1_entry = 2, set2_entry = 3;
+    int32_t line_kind = dish;
+    Button row_button;  // user value: the 1-based dish, drink or entry
+    int32_t page = 0;
+    Button chef_button;
+    Button price_up_button;
+    Button price_down_button;
+};
+
+// The lines of one section of the book and the pages it spans (-1 for an
+// empty or hidden section).
+struct MenuSection {
+    int32_t first_page = 0, last_page = 0;
+    std::vector<std::unique_ptr<MenuLine>> lines;
+};
+
+// The food menu book of the selected restaurant; its flag tells it is shown.
+// Sections 1 to 7 are the course types, 8 and 9 the two set menus; pages
+// are numbered from 1 and page 0 is the cover.
 class FdMenuIn : public Screen {
   public:
-    using Screen::Screen;
-    void refresh() {}
-    void reset_buttons() {}
-    void hide_sub_panels() {}
+    static constexpr int section_count = 10, set1_section = 8, set2_section = 9;
+    static constexpr int book_width = 570, book_height = 420;
+
+    FdMenuIn(const char* screen_name) : Screen(screen_name) {}
+    ~FdMenuIn() override;
+
+    int init() override;
+    int deinit() override;
+    int on_detect(uint8_t) override;
+    int on_draw(uint8_t layer) override;
+
     uint8_t get_flag() const { return flag; }
     void set_flag(uint8_t f) {
         flag = f;
         if (f) show();
     }
-    void hide() override {
-        Screen::hide();
-        flag = 0;
-    }
-    uint8_t flag = 0;
+    void set_menu_id(int16_t id) { menu_id = id; }
+    // Loads the book for the selected restaurant.
+    void refresh();
+    void load_textures(int16_t style);
+    void reset_buttons();
+    // Closes the pop-up and the beverage and chef assignment panels over
+    // the book and clears its flag.
+    void hide_sub_panels();
+    // Passes the menu on to the franchise and frees the pages.
+    void close_book();
+    // The close sequence; with menu id 0 (set first) the menu is not passed on.
+    void hide() override;
+    void process() override;
+    // 1 when the book was drawn.
+    int draw(uint8_t layer, uint8_t with_strip);
+    // Input refused: not shown, a panel over the book, the tutorial gate.
+    bool takes_input() const;
+
+    void build_pages(int16_t id);
+    void layout_pages(int16_t id);
+    void free_pages();
+    void clear_selection();
+    int16_t find_recipe_page(int16_t recipe_id) const;
+    // The line of a row button, null for none.
+    MenuLine* find_line(const Button* row);
+
+    void draw_book(uint8_t layer, uint8_t with_strip);
+    void draw_background(uint8_t layer);
+    void draw_page(int page, uint8_t layer, uint8_t right_hand = 0);
+    static Font* get_title_font(int16_t style);
+    static Font* get_text_font(int16_t style);
+    static Color get_text_color(int16_t style);
+    // Draws a line of any kind: dish, drink or set entry.
+    void draw_dish_line(MenuLine& line, uint8_t layer);
+    void draw_drink_line(MenuLine& line, uint8_t layer);
+    void draw_set_line(MenuLine& line, uint8_t layer);
+    // Plates of a dish's sales last month: full plates and a half plate.
+    static void sales_plates(int sold, int& full, bool& half);
+    // Stars of a rating in half steps: whole stars and a half star.
+    static void star_marks(float rating, int& whole, bool& half);
+
+    // The design box's corner and the book's spine.
+    static int16_t box_x();
+    static int16_t box_y();
+    static int16_t spine_x();
+
+    int16_t strip_rect[4] = {};
+    int16_t book_rect[4] = {};
+    Button title_button, title_prev_button, title_next_button;
+    Button text_button, text_prev_button, text_next_button;
+    Button back_button, back_prev_button, back_next_button;
+    Button detail_button, beverage_button, add_button, delete_button;
+    Button prev_page_button, next_page_button;
+    Button discount_button, discount_up_button, discount_down_button;
+    Button set1_price_up_button, set1_price_down_button;
+    Button set2_price_up_button, set2_price_down_button;
+    Button close_button;
     PopUpWin popup;
+    Texture* texture = nullptr;
+    const ImageSet* image_set = nullptr;
+    Texture* back_textures[10] = {};
+    const ImageSet* back_sets[10] = {};
+    int16_t back_style = 0;
+    int16_t title_style = 1;
+    int16_t text_style = 1;
+    int16_t menu_id = 0;
+    int16_t page_count = 0;
+    int16_t current_page = 0;
+    int32_t turn_kind = 0;
+    MenuSection sections[section_count];
+    uint8_t flag = 0;
+    // The restaurant the book was last processed for.
+    const Firm* last_firm = nullptr;
+
+  private:
+    uint8_t opening = 0;
+    void release_textures();
+    void add_line(int section, int32_t kind, int32_t index);
+    void place_lines(MenuSection& s, int32_t& page, int per_page, int height, int step);
+    bool has_chef() const;
 };
 
 // The beverage panel and its two pop-up windows.

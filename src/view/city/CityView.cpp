@@ -275,6 +275,8 @@ void CityView::close_interfaces(bool restaurant, bool map, bool dialog) {
     hide_visible(interior_panel);
     if (customer_panel.get_flag() || customer_panel.is_shown()) hide_and_stamp(customer_panel);
     if (food_menu_interface.get_flag() || food_menu_interface.is_shown()) {
+        // With no menu id the closing passes nothing on to the franchise.
+        food_menu_interface.set_menu_id(0);
         food_menu_interface.reset_buttons();
         food_menu_interface.hide_sub_panels();
         hide_and_stamp(food_menu_interface);
