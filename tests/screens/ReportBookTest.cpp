@@ -7,6 +7,7 @@
 #include "screens/report/Report.h"
 #include "screens/report/ReportPeriods.h"
 #include "screens/report/ReportScope.h"
+#include "shell/window/Settings.h"
 
 namespace {
 
@@ -178,6 +179,24 @@ TEST(ReportScopeSteps, BackAndNextCycleCompanyFranchisesRestaurants) {
     ReportScope sold{ReportScope::restaurant, 5, 0};
     EXPECT_EQ(scope_back(sold, {}, 3).firm_index, 3) << "an index past a sold restaurant comes back in range";
     EXPECT_EQ(scope_next(sold, {}, 3).scope, ReportScope::company);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ReportFrame, TheOriginIsTakenFromTheScreenAtEachUse) {
+    const int w = settings.screen_width, h = settings.screen_height;
+    settings.screen_width = 640;
+    settings.screen_height = 480;
+    EXPECT_EQ(Report::origin_x(), 4);
+    EXPECT_EQ(Report::origin_y(), 36);
+    settings.screen_width = 800;
+    settings.screen_height = 600;
+    EXPECT_EQ(Report::origin_x(), 84);
+    EXPECT_EQ(Report::origin_y(), 96);
+    settings.screen_width = w;
+    settings.screen_height = h;
 }
 
 }  // namespace

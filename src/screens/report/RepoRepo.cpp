@@ -5,6 +5,7 @@
 #include "game/calendar/GameClock.h"
 #include "screens/report/Report.h"
 #include "screens/report/ReportCompany.h"
+#include "shell/window/Settings.h"
 
 using report_periods::Range;
 
@@ -167,4 +168,12 @@ void Report::step_next() {
     const Group* group = report_player_group();
     const int restaurants = group ? group->get_firm_count() : 0;
     set_scope(scope_next(get_scope(), player_franchises(group), restaurants));
+}
+
+int Report::origin_x() {
+    return (settings.screen_width - width) / 2;
+}
+
+int Report::origin_y() {
+    return (settings.screen_height - height) / 2;
 }

@@ -12,12 +12,17 @@
 
 class Firm;
 
-// The report frame: page 2 statistics (sub-pages 0 to 5), 3 goals (sub-page
-// 1); the periods its tables and graphs show, each with a saved value. Its
-// drop-down, and the top layers of the pages below, come with the screens.
+// The report frame: pages 0 management, 1 lists, 2 the report book, 3 goals
+// (F1 shows its sub-page 1), over the scope the header names. Its drop-down,
+// and the top layers of the pages below, come with the screens.
 class Report : public Screen {
   public:
+    static constexpr int width = 631, height = 407;
+
     using Screen::Screen;
+    // The frame's top left corner, centred on the screen as it is now.
+    static int origin_x();
+    static int origin_y();
     void prepare() {}
     void draw_dropdown(uint8_t) {}
     // The line-graph plotter of the report pages (see ReportPlot.h); draws
@@ -37,9 +42,6 @@ class Report : public Screen {
     int16_t franchise_index = 0;
     uint8_t list_open = 0;
     int sub_page = 0;
-    int table_period = 0, saved_table_period = 0;
-    int graph_period = 0, saved_graph_period = 0;
-    uint8_t period_selected = 0;
 };
 
 class RepoGoal : public Screen {
@@ -66,7 +68,6 @@ class RepoRepo : public Screen {
     // owns, and the comment list while shown.
     void process() override;
     void build_period_buttons();
-    void build_company_list() {}
     void draw_top(uint8_t) {}
 
     // A page button's step, and the two period arrows'.
