@@ -69,6 +69,35 @@ TEST_F(ReportModelTest, NextAndBackNeverChooseARivalsOrADeletedFranchise) {
     (void)b;
 }
 
+TEST_F(ReportModelTest, EachFrameCorrectsAGoneFranchiseAndASoldRestaurant) {
+    Firm* a = firm(0, 1);
+    firm(1, 1);
+    firm(2, 1);
+    Firm* rival = firm(3, 2);
+    ASSERT_EQ(franchise_array.create_franchise(rival->id, 2), 1);
+    ASSERT_EQ(franchise_array.create_franchise(a->id, 1), 2);
+    struct Case {
+        const char* what;
+        ReportScope before, after;
+    } cases[] = {
+        {"the player's franchise stays", {1, 1, 2}, {1, 1, 2}},
+        {"a rival's franchise", {1, 1, 1}, {2, 1, 1}},
+        {"no such franchise record", {1, 2, 9}, {2, 2, 9}},
+        {"the last restaurant", {2, 3, 0}, {2, 3, 0}},
+        {"past the last restaurant", {2, 5, 0}, {2, 3, 0}},
+        {"the company scope keeps its index", {0, 5, 0}, {0, 5, 0}},
+    };
+    for (const Case& c : cases) {
+        report_panel.set_scope(c.before);
+        report_panel.process();
+        EXPECT_EQ(report_panel.get_scope(), c.after) << c.what;
+    }
+    report_panel.set_scope({2, 3, 0});
+    group_array.get(1)->remove_firm_at(3);
+    report_panel.process();
+    EXPECT_EQ(report_panel.firm_index, 2) << "selling the shown last restaurant lowers the index";
+}
+
 TEST_F(ReportModelTest, TheCommentListMergesEqualOpinionsAndSortsByWeight) {
     Firm* a = firm(0, 1);
     Firm* b = firm(1, 1);

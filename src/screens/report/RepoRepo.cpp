@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "core/values/Date.h"
+#include "firm/money/Franchise.h"
+#include "firm/money/FranchiseArray.h"
 #include "firm/money/Group.h"
 #include "game/calendar/GameClock.h"
 #include "screens/report/Report.h"
@@ -176,4 +178,15 @@ int Report::origin_x() {
 
 int Report::origin_y() {
     return (settings.screen_height - height) / 2;
+}
+
+void Report::process() {
+    Screen::process();
+    const Group* group = report_player_group();
+    if (scope == ReportScope::franchise) {
+        const Franchise* f = franchise_array.get(franchise_index);
+        if (!f || !group || f->get_group_id() != group->get_id()) scope = ReportScope::restaurant;
+    }
+    const int restaurants = group ? group->get_firm_count() : 0;
+    if (scope == ReportScope::restaurant && firm_index > restaurants) firm_index = int16_t(restaurants);
 }

@@ -34,6 +34,10 @@ class Report : public Screen {
     void step_back();
     void step_next();
     ReportScope get_scope() const { return {scope, firm_index, franchise_index}; }
+    // Every frame: a franchise gone (or not the player's) turns the scope
+    // to the restaurant, and the restaurant index is held to the company's
+    // count.
+    void process() override;
     void set_scope(const ReportScope& s);
 
     int page = 0;
