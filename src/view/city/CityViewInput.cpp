@@ -328,8 +328,8 @@ void toggle_statistics(int book_page) {
             book.period_list_open = 0;
             break;
         case periods_sub_page:
-            book.build_period_buttons();
             if (from == graph_sub_page) book.period = book.saved_period;
+            book.build_period_buttons();
             break;
         case ranking_sub_page:
             if (from == graph_sub_page) book.period = 0;
