@@ -1,5 +1,6 @@
 #include <algorithm>
-#include <cstring>
+#include <string>
+#include <unordered_map>
 
 #include "firm/Firm.h"
 #include "firm/money/Franchise.h"
@@ -12,8 +13,14 @@
 
 namespace {
 
-bool same_opinion(const Opinion& a, const Opinion& b) {
-    return a.definition == b.definition && a.sub == b.sub && std::strcmp(a.get_text(), b.get_text()) == 0;
+// Opinions merge when their definition, sub-opinion and text are the same.
+std::string merge_key(const Opinion& o) {
+    std::string key(3, '\0');
+    key[0] = char(uint16_t(o.definition) & 0xFF);
+    key[1] = char(uint16_t(o.definition) >> 8);
+    key[2] = char(o.sub);
+    key += o.get_text();
+    return key;
 }
 
 }  // namespace
@@ -48,19 +55,18 @@ void RepoRepo::build_opinion_list_of(const std::vector<const Firm*>& firms) {
     for (const Firm* f : firms) count += f->get_opinion_count();
     opinion_count = int16_t(std::min(count, 32767));
     opinion_list.clear();
+    std::unordered_map<std::string, size_t> entry_of;
+    entry_of.reserve(size_t(count));
     for (const Firm* f : firms) {
         for (int n = 1; n <= f->get_opinion_count(); ++n) {
             const int16_t id = f->get_opinion_id(n);
             const Opinion* o = opinion_array.get(id);
             if (!o) continue;
-            auto it = std::find_if(opinion_list.begin(), opinion_list.end(), [&](const CommentEntry& e) {
-                const Opinion* other = opinion_array.get(e.opinion_id);
-                return other && same_opinion(*other, *o);
-            });
-            if (it != opinion_list.end()) {
-                if (it->count < 32767) ++it->count;
-            } else {
+            auto [it, added] = entry_of.try_emplace(merge_key(*o), opinion_list.size());
+            if (added) {
                 opinion_list.push_back(CommentEntry{id, 1, 0});
+            } else if (opinion_list[it->second].count < 32767) {
+                ++opinion_list[it->second].count;
             }
         }
     }
