@@ -83,7 +83,7 @@ inline bool set_up(int restaurants, std::vector<Firm*>& out) {
     group_array.add_group(1, "You");
     constexpr int city_width = 64, city_height = 48;
     const int16_t city_id = int16_t(city_array.add_city(city_width, city_height, 0));
-    const int16_t paris = int16_t(city_res.find_city("PARIS"));
+    const int16_t paris = int16_t(city_res.find_city("Paris"));
     city_array.get(city_id)->city_res_id = paris;
     // This city is larger than the kit's map of Paris, whose land-level
     // bitmap has a pixel for each cell of that map: the copy gets one of this

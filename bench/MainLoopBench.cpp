@@ -12,7 +12,7 @@
 // driver's too) per iteration beside the limit a frame may cost: 2 ms in an
 // X window, 4 ms under the offscreen video driver (the default here). After
 // the title, the resident memory beside the figures of two earlier builds
-// on the same data: 168 MB, then 210 MB.
+// on the same data: 168 MB, then 210 MB (the heap set up as ZM sets it).
 //
 // Wake-ups are counted by the kernel, not by the game: the main thread's
 // voluntary context switches (/proc/thread-self/status), each a sleep that
@@ -45,6 +45,7 @@
 #include "game/Game.h"
 #include "interior/placeview/PlaceView.h"
 #include "platform/gfx/GlDevice.h"
+#include "platform/system/Heap.h"
 #include "platform/window/Window.h"
 #include "screens/frontend/MainMenu.h"
 #include "shell/input/Mouse.h"
@@ -294,6 +295,8 @@ extern "C" int nanosleep(const timespec* duration, timespec* rest) {
 }
 
 int main(int argc, char** argv) {
+    // The heap as the program sets it up, so that the memory figure is ZM's.
+    plat::map_large_blocks_apart();
     KitDataCopy kit(argc, argv, "bench_MainLoopBench", "zm_main_loop_bench");
     if (!kit.ready) return 2;
     read_quick_run(argc, argv);

@@ -22,6 +22,7 @@
 #include "game/Tutorial.h"
 #include "pixels/FlcDecoder.h"
 #include "pixels/Pixels.h"
+#include "platform/system/Heap.h"
 #include "platform/system/InstanceLock.h"
 #include "platform/system/MessageBox.h"
 #include "platform/window/MessageBoxSdl.h"
@@ -151,6 +152,7 @@ int run_tool_mode(int argc, char** argv) {
 }
 
 int zm_main(int argc, char** argv) {
+    plat::map_large_blocks_apart();
     err.set_exit_hook(shut_down_after_fatal);
     plat::use_window_boxes();
     if (!plat::take_instance_lock("RESTAURANT MUTEX")) return 0;

@@ -10,6 +10,7 @@
 #include "builtins/BuiltinIds.h"
 #include "builtins/BuiltinIndex.h"
 #include "city/OccupierArray.h"
+#include "core/memory/Err.h"
 #include "core/values/Misc.h"
 #include "firm/Firm.h"
 #include "firm/FirmFileArray.h"
@@ -155,6 +156,8 @@ void add_firm(ScriptFunctionCall& call, uint8_t, void*) {
         city, args::read_int16(call, 2), args::read_int16(call, 3), args::read_byte(call, 4), building,
         args::read_int16(call, 6), args::read_int16(call, 7), group_id, int8_t(cuisine), int8_t(price_range),
         kind, "", args::read_int16(call, 12), firm_template, args::read_int16(call, 14));
+    if (!occupier)
+        err.msg("Script function \"add_firm\": %s; no restaurant was added.", OccupierArray::full_text);
     if (Occupier* o = occupier_array.get(occupier))
         if (Firm* firm = o->as_firm()) firm->set_name_from_table(name_record);
     args::set_int(call, occupier);

@@ -11,6 +11,7 @@
 #include "city/CityArray.h"
 #include "city/OccupierArray.h"
 #include "city/buildings/PlaceBui.h"
+#include "core/memory/Err.h"
 #include "firm/CookCont.h"
 #include "firm/FirmTables.h"
 #include "firm/food/Recipe.h"
@@ -64,7 +65,7 @@ bool fits_in_city(int32_t city_id, int32_t kind, int32_t x, int32_t y, uint8_t f
 }
 
 // An unknown city or place kind, or a footprint off the city, creates
-// nothing and gives 0.
+// nothing and gives 0; so does a full occupier array, with a message.
 void add_place(ScriptFunctionCall& call, uint8_t, void*) {
     const int32_t city = builtin_ids::find_city(args::read_text(call, 1));
     const int32_t kind = builtin_ids::find_place_kind(args::read_text(call, 5));
@@ -73,6 +74,7 @@ void add_place(ScriptFunctionCall& call, uint8_t, void*) {
     int16_t id = 0;
     if (city && kind && fits_in_city(city, kind, x, y, facing)) {
         id = occupier_array.add_place_building(int16_t(city), int16_t(x), int16_t(y), facing, int16_t(kind));
+        if (!id) err.msg("Script function \"add_place\": %s; no place was added.", OccupierArray::full_text);
         Occupier* occupier = occupier_array.get(id);
         if (PlaceBui* building = occupier ? occupier->as_place_building() : nullptr) {
             Place* place = building->get_place();

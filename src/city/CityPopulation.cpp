@@ -103,7 +103,9 @@ void City::realize_dummies() {
                 occupier_array.add_firm(id, c.x, c.y, c.rotation, c.building_type, c.storeys, c.storeys,
                                         c.group_id, int8_t(c.cuisine), int8_t(c.price_range),
                                         c.restaurant_kind, "", 0, firm_template, c.view_value);
-            Firm* f = occupier_array.get(firm_id)->as_firm();
+            // The removal freed an id, so the array takes the restaurant.
+            Firm* f = occupier_array.get_firm(firm_id);
+            if (!f) continue;
             if (c.restaurant_name_id >= 1 && c.restaurant_name_id <= restaurant_name_res.count())
                 f->set_name_from_table(c.restaurant_name_id);
             if (f->is_ai_firm()) f->load_script(c.ai_script, 1);
@@ -117,7 +119,9 @@ void City::realize_dummies() {
             occupier_array.remove(n);
             const int16_t building_id =
                 occupier_array.add_building(id, x, y, rotation, type, storeys, view_value);
-            Building* b = occupier_array.get(building_id)->as_building();
+            Occupier* added = occupier_array.get(building_id);
+            Building* b = added ? added->as_building() : nullptr;
+            if (!b) continue;
             b->building_cost = cost;
             b->sale_type = sale_type;
             b->building_name_id = name_id;

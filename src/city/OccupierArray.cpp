@@ -73,6 +73,7 @@ void OccupierArray::mark_cells(int16_t id) const {
 
 int16_t OccupierArray::add_place_building(int16_t city, int16_t x, int16_t y, uint8_t rotation,
                                           int16_t place_type) {
+    if (is_full()) return 0;
     PlaceBui* b = create<PlaceBui>();
     b->init(city, x, y, rotation, place_type);
     const int16_t id = enter(b, OCCUPIER_PLACE_BUILDING);
@@ -83,6 +84,7 @@ int16_t OccupierArray::add_place_building(int16_t city, int16_t x, int16_t y, ui
 
 int16_t OccupierArray::add_building(int16_t city, int16_t x, int16_t y, uint8_t rotation,
                                     int16_t building_type, int16_t storeys, int16_t view_value) {
+    if (is_full()) return 0;
     Building* b = create<Building>();
     // The default upgrades are registered under the id: it comes first.
     const int16_t id = enter(b, OCCUPIER_BUILDING);
@@ -96,6 +98,7 @@ int16_t OccupierArray::add_firm(int16_t city, int16_t x, int16_t y, uint8_t rota
                                 int16_t storeys, int16_t firm_storeys, int16_t group_id, int8_t cuisine,
                                 int8_t price_range, uint8_t restaurant_kind, const char* name,
                                 int16_t franchise_id, int16_t firm_template, int16_t view_value) {
+    if (is_full()) return 0;
     Firm* f = create<Firm>(Mem::type_firm);
     const int16_t id = enter(f, OCCUPIER_FIRM);
     firm_array.add(id);
@@ -118,6 +121,7 @@ int16_t OccupierArray::add_firm(int16_t city, int16_t x, int16_t y, uint8_t rota
 // road list (and the bridge list).
 template <class T>
 int16_t OccupierArray::add_road_piece(int16_t city, int16_t x, int16_t y, int32_t code, uint8_t kind) {
+    if (is_full()) return 0;
     T* road = create<T>();
     road->init(city, x, y, code);
     const int16_t id = enter(road, kind);
@@ -140,6 +144,7 @@ int16_t OccupierArray::add_bridge(int16_t city, int16_t x, int16_t y, int32_t co
 
 int16_t OccupierArray::add_empty_space(int16_t city, int16_t x, int16_t y, uint8_t size_x, uint8_t size_y,
                                        uint8_t rotation, int16_t view_value) {
+    if (is_full()) return 0;
     EmptySpace* space = create<EmptySpace>();
     space->init(city, x, y, size_x, size_y, rotation, view_value);
     const int16_t id = enter(space, OCCUPIER_EMPTY_SPACE);
@@ -151,6 +156,7 @@ int16_t OccupierArray::add_empty_space(int16_t city, int16_t x, int16_t y, uint8
 int16_t OccupierArray::add_dummy_building(int16_t city, int16_t x, int16_t y, uint8_t rotation,
                                           int16_t building_type, int16_t storeys, float building_cost,
                                           int16_t sale_type, int16_t building_name_id, int16_t view_value) {
+    if (is_full()) return 0;
     DummyBuilding* d = create<DummyBuilding>();
     d->init(city, x, y, rotation, building_type, storeys, building_cost, sale_type, building_name_id,
             view_value);
@@ -163,6 +169,7 @@ int16_t OccupierArray::add_dummy_firm(int16_t city, int16_t x, int16_t y, uint8_
                                       int16_t building_type, int16_t storeys, int16_t group_id,
                                       uint8_t restaurant_kind, uint8_t cuisine, uint8_t price_range,
                                       int16_t view_value, int16_t restaurant_name_id, uint8_t build_type) {
+    if (is_full()) return 0;
     DummyFirm* d = create<DummyFirm>();
     d->init(city, x, y, rotation, building_type, storeys, group_id, restaurant_kind, cuisine, price_range,
             view_value, restaurant_name_id, build_type);
@@ -355,6 +362,7 @@ void OccupierArray::discard(Occupier* o) {
 }
 
 int16_t OccupierArray::add_loaded(Occupier* o) {
+    if (is_full()) return 0;
     store.add(&o);
     return int16_t(store.get_cur_pos());
 }

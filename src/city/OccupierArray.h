@@ -4,6 +4,7 @@
 // with its city: its id in the footprint's cells and in the city's lists of
 // its kind.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 
 #include "city/Occupier.h"
@@ -28,7 +29,22 @@ class OccupierArray {
     bool is_deleted(int id) const { return get(id) == nullptr; }
     int size() const { return store.size(); }
 
-    // Each add returns the new id.
+    // Ids are int16: this many occupiers at most, in all cities together.
+    static constexpr int max_occupiers = 32767;
+    // The id the next add would give is past the last one.
+    bool is_full() const {
+        const int next = store.get_free_count() ? store.get_free(store.get_free_count()) : store.size() + 1;
+        return next > max_occupiers;
+    }
+    // How many more occupiers the array takes.
+    int get_free_id_count() const {
+        return store.get_free_count() + std::max(0, max_occupiers - store.size());
+    }
+    // Said by the callers that refuse an occupier for want of an id.
+    static constexpr const char* full_text = "The cities hold 32767 occupiers, as many as there can be";
+
+    // Each add returns the new id; 0 when the array is full, and then
+    // nothing is made, listed or marked.
     int16_t add_place_building(int16_t city, int16_t x, int16_t y, uint8_t rotation, int16_t place_type);
     int16_t add_building(int16_t city, int16_t x, int16_t y, uint8_t rotation, int16_t building_type,
                          int16_t storeys, int16_t view_value);
@@ -74,6 +90,7 @@ class OccupierArray {
     static Occupier* create_kind(uint8_t kind);
     // Deletes an occupier create_kind made and no array holds.
     static void discard(Occupier* o);
+    // 0, and the occupier not entered, when the array is full.
     int16_t add_loaded(Occupier* o);
 
   private:

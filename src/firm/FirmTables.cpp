@@ -306,12 +306,19 @@ void RecipRes::free_dish_model(int record, int level) {
 
 void RecipRes::process() {
     mark();
-    cursor.step(recipes.count(), 1, [this](int32_t n) {
-        int released = 0;
-        for (auto& cache : recipes.get(n)->dish_models)
-            released += table_model::release_check(cache, model_hold);
-        return released;
-    });
+    cursor.step(
+        recipes.count(), 1,
+        [this](int32_t n) {
+            int released = 0;
+            for (auto& cache : recipes.get(n)->dish_models)
+                released += table_model::release_check(cache, model_hold);
+            return released;
+        },
+        [this](int32_t n) {
+            for (const auto& cache : recipes.get(n)->dish_models)
+                if (cache.is_loaded()) return true;
+            return false;
+        });
 }
 
 void RecipRes::get_step_code(const char* name, RecipeStep& step) {
@@ -375,8 +382,10 @@ void IngreRes::free_records() {
 
 void IngreRes::process() {
     mark();
-    cursor.step(records.count(), 1,
-                [this](int32_t n) { return table_model::release_check(records.get(n)->model, model_hold); });
+    cursor.step(
+        records.count(), 1,
+        [this](int32_t n) { return table_model::release_check(records.get(n)->model, model_hold); },
+        [this](int32_t n) { return records.get(n)->model.is_loaded(); });
 }
 
 int16_t IngreRes::find_ingredient(const char* code) const {
@@ -483,8 +492,10 @@ void FUpgrRes::free_records() {
 
 void FUpgrRes::process() {
     mark();
-    cursor.step(records.count(), records_per_tick,
-                [this](int32_t n) { return table_model::release_check(records.get(n)->model, model_hold); });
+    cursor.step(
+        records.count(), records_per_tick,
+        [this](int32_t n) { return table_model::release_check(records.get(n)->model, model_hold); },
+        [this](int32_t n) { return records.get(n)->model.is_loaded(); });
 }
 
 int16_t FUpgrRes::find_upgrade(const char* code) const {

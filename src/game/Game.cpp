@@ -22,6 +22,7 @@
 #include "game/tables/CameraConstants.h"
 #include "game/tables/StaffConstants.h"
 #include "game/tables/UnitConstants.h"
+#include "platform/system/Heap.h"
 #include "platform/system/Path.h"
 #include "screens/frontend/Progress.h"
 #include "script/DlgRes.h"
@@ -130,6 +131,8 @@ void Game::end_busy() {
     mouse_cursor.select_shape(saved_cursor_shape);
     if (!saved_cursor_visible) mouse_cursor.hidden = 1;
     present_hold += 2;
+    // What the load freed goes back to the system.
+    plat::release_free_heap();
 }
 
 void Game::refresh_screen(View2D* layer, View3D* view) {

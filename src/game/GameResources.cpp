@@ -206,7 +206,8 @@ const Step load_steps[] = {
     // The editor's hosts: their init and deinit do nothing.
     {"Loading city_edit_menu", [] { city_edit_menu.init(); }},
     {"Loading place_edit_menu", [] { place_edit_menu.init(); }},
-    {"Loading top_menu_bar", [] { top_menu_bar.init(); }},
+    {"Loading top_menu_bar",
+     [] { top_menu_bar.open(0, 0, int16_t(display_mode.width), TopBar::bar_height, 0, 1, 1); }},
     {"Loading bot_menu_bar", [] { bot_menu_bar.init(); }},
     {"Loading chef_panel", [] { chef_panel.init(); }},
     {"Loading customer_panel", [] { customer_panel.init(); }},
@@ -274,7 +275,7 @@ void (*const free_steps[])() = {
     [] { beverage_panel.close(); },
     [] { chef_assignment_panel.close(); },
     [] { supplier_panel.close(); },
-    [] { top_menu_bar.deinit(); },
+    [] { top_menu_bar.close(); },
     [] { bot_menu_bar.deinit(); },
     [] { chef_panel.deinit(); },
     [] { customer_panel.deinit(); },

@@ -217,8 +217,10 @@ void ItemRes::free_records() {
 void ItemRes::process() {
     mark();
     const uint32_t now = sys.now;
-    cursor.step(count(), records_per_tick,
-                [&](int32_t n) { return get(n)->cache.release_check(now, hold_time, free_model); });
+    cursor.step(
+        count(), records_per_tick,
+        [&](int32_t n) { return get(n)->cache.release_check(now, hold_time, free_model); },
+        [&](int32_t n) { return get(n)->cache.is_loaded(); });
 }
 
 void ItemRes::set_loader(ModelLoader* l) {
@@ -296,8 +298,10 @@ void PlaceRes::release(PlaceRecord& place) {
 void PlaceRes::process() {
     mark();
     const uint32_t now = sys.now;
-    cursor.step(count(), records_per_tick,
-                [&](int32_t n) { return get(n)->cache.release_check(now, hold_time, free_model); });
+    cursor.step(
+        count(), records_per_tick,
+        [&](int32_t n) { return get(n)->cache.release_check(now, hold_time, free_model); },
+        [&](int32_t n) { return get(n)->cache.is_loaded(); });
 }
 
 int PlaceRes::find_place(const char* name) const {

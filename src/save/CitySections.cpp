@@ -23,6 +23,7 @@
 #include "platform/system/ByteOrder.h"
 #include "platform/system/Path.h"
 #include "save/BusinessSections.h"
+#include "save/GameFileArray.h"
 #include "save/SaveCodec.h"
 #include "view/city/CityView.h"
 
@@ -218,17 +219,34 @@ int save_occupiers(File& f) {
 }
 
 int load_occupiers(File& f) {
-    return C::read_kinded_records<int32_t, uint8_t>(f, occupier_array.records(), [&](int n, int kind) {
-        Occupier* o = OccupierArray::create_kind(uint8_t(kind));
-        if (!o) return 0;
-        if (!o->load_from(f)) {
-            OccupierArray::discard(o);
-            return 0;
-        }
-        // The class decides what the occupier is.
-        o->kind = uint8_t(kind);
-        return occupier_array.add_loaded(o) == n && o->id == n ? 1 : 0;
-    });
+    bool refused = false;
+    const int read =
+        C::read_kinded_records<int32_t, uint8_t>(f, occupier_array.records(), [&](int n, int kind) {
+            Occupier* o = OccupierArray::create_kind(uint8_t(kind));
+            if (!o) return 0;
+            if (!o->load_from(f)) {
+                OccupierArray::discard(o);
+                return 0;
+            }
+            // The class decides what the occupier is.
+            o->kind = uint8_t(kind);
+            const int16_t id = occupier_array.add_loaded(o);
+            if (!id) {
+                OccupierArray::discard(o);
+                refused = true;
+                return 0;
+            }
+            return id == n && o->id == n ? 1 : 0;
+        });
+    // Ids are int16: records past the last id (even empty ones) are no game
+    // the program saved.
+    if (refused || occupier_array.size() > OccupierArray::max_occupiers) {
+        if (!*game_file_array.get_error())
+            game_file_array.set_error(
+                "The saved game holds more occupiers than its cities can have (32767).");
+        return 0;
+    }
+    return read;
 }
 
 // --- 2.7 street lights, 2.8 traffic lights, 2.9 decorations ---

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -185,7 +186,7 @@ class BuiltinIdsByName : public test_support::SampleDataTest {
         for (const auto& u : units) unit_array.add(u.kind, false)->staff_record = int16_t(u.staff);
         unit_array.remove(2);
         // Restaurants named "La Cosa Nostra", "Treize a table" and again
-        // "La Cosa Nostra"; cities PARIS, ROMA, PARIS.
+        // "La Cosa Nostra"; cities Paris, Rome, Paris.
         const int16_t player = int16_t(group_array.add_group(1, "Player"));
         for (int16_t city_record : {1, 2, 1})
             city_array.get(city_array.add_city())->city_res_id = city_record;
@@ -260,15 +261,21 @@ TEST_F(BuiltinIdsByName, RestaurantsAndCitiesByName) {
     firm_array.get(2)->set_name_record(0);
     EXPECT_EQ(ids::find_firm("Treize \xE0 table", 4, nullptr), nullptr);
 
+    // The kit shows its cities under their table names: one shown otherwise
+    // tells the two apart.
+    CityRecord* rome = city_res.get(2);
+    std::snprintf(rome->display_name, sizeof rome->display_name, "Roma");
     struct CityRow {
         const char* name;
         int city;
     } cities[] = {
-        {"PARIS", 3},                // from the last city
-        {"ROMA", 2},  {"Paris", 0},  // the table name, exactly; not the shown name
-        {"Rome", 0},  {"", 0},
+        {"Paris", 3},               // from the last city
+        {"Rome", 2},  {"Roma", 0},  // the table name; not the shown name
+        {"PARIS", 0}, {"rome", 0},  // exactly
+        {"", 0},
     };
     for (const CityRow& r : cities) EXPECT_EQ(ids::find_city(r.name), r.city) << r.name;
+    std::snprintf(rome->display_name, sizeof rome->display_name, "Rome");
 }
 
 TEST_F(BuiltinIdsByName, TableFinds) {
@@ -314,8 +321,8 @@ TEST_F(BuiltinIdsByName, TableFinds) {
 }
 
 TEST_F(BuiltinIdsByName, PlacesByName) {
-    // PARIS holds Intro and Arena, ROMA a building without a place and an
-    // Intro, the second PARIS an Arena.
+    // Paris holds Intro and Arena, Rome a building without a place and an
+    // Intro, the second Paris an Arena.
     Place* places[4];
     for (Place*& p : places) p = floor_array.get(floor_array.create_place(0, 2, 2))->as_place();
     const struct {
@@ -337,7 +344,7 @@ TEST_F(BuiltinIdsByName, PlacesByName) {
         const char* name;
         Place* place;
     } rows[] = {
-        {"Intro", places[2]},                      // ROMA comes before the first PARIS
+        {"Intro", places[2]},                      // Rome comes before the first Paris
         {"Arena", places[3]}, {"intro", nullptr},  // keys compare exactly
         {"Hall", nullptr},    {"", nullptr},
     };

@@ -139,7 +139,7 @@ TEST_F(CustomerBuiltins, SpecialCustomersLooksByModelClass) {
     };
     for (const Row& r : rows) {
         const int before = visitor_array.size();
-        run(std::string("FUNC(\"add_special_customer\", \"PARIS\", \"TOURIST\", \"TOURIST_UPPER\", 44, 2, "
+        run(std::string("FUNC(\"add_special_customer\", \"Paris\", \"TOURIST\", \"TOURIST_UPPER\", 44, 2, "
                         "\"Madame X\", \"MADAMEX.TXT\", \"\", \"") +
             r.model_class + "\", \"" + r.model + "\", \"" + r.body + "\", \"SHIRT01\")");
         ASSERT_EQ(visitor_array.size(), before + 1) << r.model_class;
@@ -158,11 +158,11 @@ TEST_F(CustomerBuiltins, SpecialCustomersLooksByModelClass) {
         EXPECT_EQ(v.look.extra_texture, r.textured ? model_res.find_texture("SHIRT01") : 0) << r.model_class;
     }
     // A named restaurant; a script outside SCRIPT\RPG\ makes no group.
-    run("FUNC(\"add_special_customer\", \"PARIS\", \"LOCAL\", \"LOCAL_UPPER\", 30, 1, \"Sir Y\", \"Y.TXT\", "
+    run("FUNC(\"add_special_customer\", \"Paris\", \"LOCAL\", \"LOCAL_UPPER\", 30, 1, \"Sir Y\", \"Y.TXT\", "
         "\"La Cosa Nostra\", \"CHEF\", \"ARMAND\", \"\", \"\")");
     EXPECT_EQ(visitor_array.get(visitor_array.size())->restaurant, firm->id);
     const int before = visitor_array.size();
-    run("FUNC(\"add_special_customer\", \"PARIS\", \"LOCAL\", \"LOCAL_UPPER\", 30, 1, \"Sir Z\", "
+    run("FUNC(\"add_special_customer\", \"Paris\", \"LOCAL\", \"LOCAL_UPPER\", 30, 1, \"Sir Z\", "
         "\"..\\Z.TXT\", \"\", \"CHEF\", \"ARMAND\", \"\", \"\")");
     EXPECT_EQ(visitor_array.size(), before);
 }

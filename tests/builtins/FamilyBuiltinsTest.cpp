@@ -213,10 +213,11 @@ TEST_F(FamilyBuiltins, DialogOnTheCustomerDialogueScreensSides) {
     frame();
     EXPECT_EQ(integer("c"), 1);
     EXPECT_EQ(integer("f"), 1);
-    ASSERT_EQ(customer_dialog_panel.get_lines(0).size(), 1u);
-    EXPECT_EQ(customer_dialog_panel.get_lines(0)[0]->speaker, "Mia");
-    ASSERT_EQ(customer_dialog_panel.get_lines(1).size(), 1u);
-    EXPECT_EQ(customer_dialog_panel.get_lines(1)[0]->answers.size(), 2u);
+    ASSERT_NE(customer_dialog_panel.get_record(0), nullptr);
+    EXPECT_EQ(customer_dialog_panel.get_record(0)->text, "Table for two");
+    EXPECT_EQ(customer_dialog_panel.get_record(0)->speaker, "") << "only a customer is named";
+    ASSERT_NE(customer_dialog_panel.get_record(1), nullptr);
+    EXPECT_EQ(customer_dialog_panel.get_record(1)->answers.size(), 2u);
 
     compile(
         "WAIT { DIALOG(\"add_chef_choice_dialog\", 0, \"Which?\", \"Soup\", 1, \"Fish\", 1) }\n"
@@ -233,8 +234,8 @@ TEST_F(FamilyBuiltins, DialogOnTheCustomerDialogueScreensSides) {
 
     compile("DIALOG(\"del_customer_dialog\")");
     frame();
-    EXPECT_TRUE(customer_dialog_panel.get_lines(0).empty());
-    EXPECT_FALSE(customer_dialog_panel.get_lines(1).empty());
+    EXPECT_EQ(customer_dialog_panel.get_record(0), nullptr);
+    EXPECT_NE(customer_dialog_panel.get_record(1), nullptr);
 }
 
 // Calls the family does not take: too few or too many arguments, a name it

@@ -41,7 +41,7 @@
 
 namespace {
 
-// Cities PARIS and ROMA; PARIS holds the places Intro and Arena, ROMA a
+// Cities Paris and Rome; Paris holds the places Intro and Arena, Rome a
 // second Arena that the search from the last city finds first.
 class PlaceBuiltins : public test_support::SampleDataTest {
   protected:
@@ -111,8 +111,8 @@ TEST_F(PlaceBuiltins, ViewModeNamesACityOrPlaceOnlyWithExactlyTwoArguments) {
         {"\"PLACE_VIEW\", \"Intro\", 1", view_modes::place, "", 1},
         {"\"Place_View\"", view_modes::place, "", 1},
         {"\"CITY_VIEW\"", view_modes::city, "", 1},
-        {"\"city_view\", \"ROMA\"", view_modes::city, "", 2},
-        {"\"CITY_VIEW\", \"ROMA\", \"\"", view_modes::city, "", 1},
+        {"\"city_view\", \"Rome\"", view_modes::city, "", 2},
+        {"\"CITY_VIEW\", \"Rome\", \"\"", view_modes::city, "", 1},
         {"\"CITY_VIEW\", \"ATLANTIS\"", view_modes::city, "", 1},
         {"\"MAP_VIEW\", \"Intro\"", view_modes::city, "", 1},
         {"\"\"", view_modes::city, "", 1},
@@ -132,6 +132,18 @@ TEST_F(PlaceBuiltins, ViewModeNamesACityOrPlaceOnlyWithExactlyTwoArguments) {
     EXPECT_EQ(city_view.city_id, 1);
 }
 
+// With no occupier id left the built-in adds nothing, gives 0 and says why.
+TEST_F(PlaceBuiltins, AFullOccupierArrayRefusesAPlaceWithAMessage) {
+    while (!occupier_array.is_full()) ASSERT_NE(occupier_array.add_empty_space(0, 0, 0, 1, 1, 0, 0), 0);
+    const int places = city_array.get(2)->get_place_building_count();
+    testing::internal::CaptureStderr();
+    run("INT occ occ = 7 occ = FUNC(\"add_place\", \"Rome\", 12, 14, 258, \"ARENA\", \"Ending\")");
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(integer("occ"), 0);
+    EXPECT_EQ(city_array.get(2)->get_place_building_count(), places);
+    EXPECT_NE(said.find("\"add_place\": The cities hold 32767 occupiers"), std::string::npos) << said;
+}
+
 TEST_F(PlaceBuiltins, PlaceBuildingsAreAddedOnlyForKnownCitiesAndKinds) {
     // ARENA is 8 x 8 cells.
     const struct {
@@ -140,10 +152,10 @@ TEST_F(PlaceBuiltins, PlaceBuildingsAreAddedOnlyForKnownCitiesAndKinds) {
         int x, y;
         bool added;
     } rows[] = {
-        {"ROMA", "arena", 12, 14, true},          {"ROMA", "ARENA", 32, 32, true},
-        {"ROMA", "ARENA", 33, 0, false},          {"ROMA", "ARENA", 0, -1, false},
-        {"ROMA", "ARENA", 100000, 100000, false}, {"ATLANTIS", "ARENA", 12, 14, false},
-        {"PARIS", "NO_KIND", 12, 14, false},      {"", "", 12, 14, false},
+        {"Rome", "arena", 12, 14, true},          {"Rome", "ARENA", 32, 32, true},
+        {"Rome", "ARENA", 33, 0, false},          {"Rome", "ARENA", 0, -1, false},
+        {"Rome", "ARENA", 100000, 100000, false}, {"ATLANTIS", "ARENA", 12, 14, false},
+        {"Paris", "NO_KIND", 12, 14, false},      {"", "", 12, 14, false},
     };
     for (const auto& r : rows) {
         const int before = occupier_array.size();

@@ -163,11 +163,13 @@ TEST_F(ScreenBuiltins, ScreensOpenForTheirBuyerRecipeAndChef) {
     EXPECT_EQ(recipe_menu_interface.contest_view, 1);
     EXPECT_EQ(recipe_menu_interface.contest_recipe, 3) << "the recipe's table record";
 
-    customer_dialog_panel.set_chosen_chef(42);
     compile(
         "FUNC(\"set_ingredients_panel_buyer\", 65543) FUNC(\"open_customer_dialog_panel\")\n"
-        "FUNC(\"disable_customer_dialog_panel_chef_select\") INT c c = "
-        "FUNC(\"get_customer_dialog_panel_chef_recno\")");
+        "FUNC(\"disable_customer_dialog_panel_chef_select\")");
+    frame();
+    // Opening chooses the speaking chef; the script reads whom it holds.
+    customer_dialog_panel.set_chosen_chef(42);
+    compile("INT c c = FUNC(\"get_customer_dialog_panel_chef_recno\")");
     frame();
     EXPECT_EQ(buy_ingredients_panel.chef, 7) << "a 16-bit unit number";
     EXPECT_TRUE(customer_dialog_panel.is_shown());

@@ -315,13 +315,13 @@ TEST_F(StaffBuiltins, UnitsOfStaffNamesAndDeletion) {
 
 TEST_F(StaffBuiltins, AddFirmPlacesARestaurantUnlessTheCompanyIsTwo) {
     if (!ready) return;
-    city->city_res_id = int16_t(city_res.find_city("PARIS"));
+    city->city_res_id = int16_t(city_res.find_city("Paris"));
     const int firms = firm_array.size();
-    run("INT a a = 9 a = FUNC(\"add_firm\", \"PARIS\", 8, 2, 0, \"REST32\", 2, 1, 2, \"FRENCH_HIGH_PRICE\", "
+    run("INT a a = 9 a = FUNC(\"add_firm\", \"Paris\", 8, 2, 0, \"REST32\", 2, 1, 2, \"FRENCH_HIGH_PRICE\", "
         "\"FRENCH\", \"Chez Armand\", 0, \"VARLEN32.FRM\", 0)");
     EXPECT_EQ(integer("a"), 9) << "company 2: no value";
     EXPECT_EQ(firm_array.size(), firms);
-    run("INT a a = FUNC(\"add_firm\", \"PARIS\", 8, 2, 0, \"REST32\", 2, 1, 1, \"FRENCH_HIGH_PRICE\", "
+    run("INT a a = FUNC(\"add_firm\", \"Paris\", 8, 2, 0, \"REST32\", 2, 1, 1, \"FRENCH_HIGH_PRICE\", "
         "\"FRENCH\", \"Chez Armand\", 0, \"VARLEN32.FRM\", 0)");
     ASSERT_EQ(firm_array.size(), firms + 1);
     Occupier* o = occupier_array.get(int16_t(integer("a")));
@@ -334,6 +334,15 @@ TEST_F(StaffBuiltins, AddFirmPlacesARestaurantUnlessTheCompanyIsTwo) {
     EXPECT_EQ(added->get_cuisine(), cuisine);
     EXPECT_EQ(added->get_restaurant_kind(), Firm::get_kind_from_name("FRENCH"));
     EXPECT_GT(added->get_floor_count(), 0);
+    // With no occupier id left: nothing added, 0 and a message.
+    while (!occupier_array.is_full()) ASSERT_NE(occupier_array.add_empty_space(0, 0, 0, 1, 1, 0, 0), 0);
+    testing::internal::CaptureStderr();
+    run("INT a a = 9 a = FUNC(\"add_firm\", \"Paris\", 20, 2, 0, \"REST32\", 2, 1, 1, \"FRENCH_HIGH_PRICE\", "
+        "\"FRENCH\", \"Chez Armand\", 0, \"VARLEN32.FRM\", 0)");
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(integer("a"), 0);
+    EXPECT_EQ(firm_array.size(), firms + 1);
+    EXPECT_NE(said.find("\"add_firm\": The cities hold 32767 occupiers"), std::string::npos) << said;
 }
 
 // The kit's game script sets the company up, hires the predefined chefs by
@@ -341,7 +350,7 @@ TEST_F(StaffBuiltins, AddFirmPlacesARestaurantUnlessTheCompanyIsTwo) {
 // script compiles with its texts.
 TEST_F(StaffBuiltins, TheKitsStaffScriptHiresTheChefsAndSetsUpTheCompany) {
     if (!ready) return;
-    city->city_res_id = int16_t(city_res.find_city("PARIS"));
+    city->city_res_id = int16_t(city_res.find_city("Paris"));
     DlgRes* texts = nullptr;
     std::unique_ptr<ScriptStatementCompile> hire(
         compile_script_file("SCRIPT\\RPG\\STAFF\\HireChefs.txt", texts));

@@ -9,6 +9,7 @@
 #include "firm/Firm.h"
 #include "firm/FirmTables.h"
 #include "support/SampleData.h"
+#include "support/ViewRatings.h"
 
 namespace {
 
@@ -159,11 +160,12 @@ TEST_F(CityEconomyTest, ZeroDemandDivisorsStopNamingTheKey) {
 TEST_F(CityEconomyTest, DemandWeighsRestaurantsOfTheSameCuisineAndPriceRange) {
     City* c = add_city();
     City* other_city = add_city();
+    test_support::ViewRatings ratings;
     auto add = [&](City* city, int16_t x, int8_t cuisine, int8_t rating, int8_t ca) {
         const int16_t id =
             occupier_array.add_firm(city->id, x, 0, 0, 1, 1, 1, player, cuisine, 0, 0, "", 0, 0, 0);
         Firm* f = occupier_array.get(id)->as_firm();
-        f->set_rating(rating);
+        ratings.rate(*f, rating);
         f->set_ca_rating(ca);
         return id;
     };

@@ -988,35 +988,69 @@ TEST_F(CityFileTest, CityIdsAndBoxes) {
 
 namespace {
 
+// The kit's tables and models the kit's map names.
+class KitMapTest : public CityFileTest {
+  protected:
+    void SetUp() override {
+        CityFileTest::SetUp();
+        kit = test_support::sample_data_folder();
+        if (!kit) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
+        use_kit_tables();
+    }
+    void use_kit_tables() {
+        for (const char* folder :
+             {"RESOURCE", "MODEL/EXTERIOR/DECOR", "MODEL/EXTERIOR/SLIGHT", "TEXTURE", "TEXTUREL"})
+            fs::copy(fs::path(kit) / folder, dir.path(folder),
+                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        plat::forget_path_cache();
+        land_tex_res.deinit();
+        land_tex_res.init();
+        road_name_res.deinit();
+        road_name_res.init();
+        building_res.deinit();
+        building_res.init();
+        building_name_res.deinit();
+        building_name_res.init();
+        restaurant_name_res.deinit();
+        restaurant_name_res.init();
+        place_res.deinit();
+        place_res.init();
+        place_name_res.deinit();
+        place_name_res.init();
+        // The shadow and street-light types of the standard set.
+        game_set.init();
+        game_set.open_set(game_set.find_set("STD"));
+        shadow_res.init();
+        street_light_res.init();
+    }
+    const char* kit = nullptr;
+};
+
+// The kit's map loaded with room for ten more occupiers: the first ten
+// roads come in, every later road, plot and site is left out and counted
+// in one message, and nothing else is lost.
+TEST_F(KitMapTest, AFullOccupierArrayLeavesTheRestOutInOneMessage) {
+    const int room = 10;
+    while (occupier_array.size() < OccupierArray::max_occupiers - room)
+        ASSERT_NE(occupier_array.add_dummy_building(0, 0, 0, 0, 1, 3, 10.0f, 3, 0, 0), 0);
+    City* city = load(test_support::read_file(fs::path(kit) / "CITY/PARIS.MAP"), "PARIS.MAP");
+    ASSERT_NE(city, nullptr);
+    EXPECT_TRUE(occupier_array.is_full());
+    EXPECT_EQ(city->get_road_count(), room);
+    EXPECT_EQ(city->get_empty_space_count() + city->get_place_building_count(), 0);
+    EXPECT_EQ(count_kind(city, OCCUPIER_DUMMY_BUILDING) + count_kind(city, OCCUPIER_DUMMY_FIRM), 0);
+    EXPECT_EQ(city->get_decor_count(), 4) << "decorations are no occupiers";
+    EXPECT_EQ(city->get_walker_emitter_count(), 5);
+    EXPECT_NE(
+        said.find("City map CITY\\PARIS.MAP: The cities hold 32767 occupiers, as many as there can be; 58 of "
+                  "its roads, buildings and plots were left out"),
+        std::string::npos)
+        << said;
+}
+
 // The kit's map: its objects, and saved and loaded twice over, its own
 // bytes back.
-TEST_F(CityFileTest, TheKitMapLoadsAndSavesBackItsBytes) {
-    const char* kit = test_support::sample_data_folder();
-    if (!kit) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
-    for (const char* folder :
-         {"RESOURCE", "MODEL/EXTERIOR/DECOR", "MODEL/EXTERIOR/SLIGHT", "TEXTURE", "TEXTUREL"})
-        fs::copy(fs::path(kit) / folder, dir.path(folder),
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    plat::forget_path_cache();
-    land_tex_res.deinit();
-    land_tex_res.init();
-    road_name_res.deinit();
-    road_name_res.init();
-    building_res.deinit();
-    building_res.init();
-    building_name_res.deinit();
-    building_name_res.init();
-    restaurant_name_res.deinit();
-    restaurant_name_res.init();
-    place_res.deinit();
-    place_res.init();
-    place_name_res.deinit();
-    place_name_res.init();
-    // The shadow and street-light types of the standard set.
-    game_set.init();
-    game_set.open_set(game_set.find_set("STD"));
-    shadow_res.init();
-    street_light_res.init();
+TEST_F(KitMapTest, TheKitMapLoadsAndSavesBackItsBytes) {
     const Bytes kit_bytes = test_support::read_file(fs::path(kit) / "CITY/PARIS.MAP");
     City* city = load(kit_bytes, "PARIS.MAP");
     ASSERT_NE(city, nullptr);

@@ -8,6 +8,7 @@
 #include "firm/money/FranchiseArray.h"
 #include "firm/money/Group.h"
 #include "firm/money/GroupArray.h"
+#include "support/ViewRatings.h"
 
 namespace {
 
@@ -21,9 +22,10 @@ class FranchiseTest : public BuildingFixture {
     }
     Firm* firm(int n, int8_t rating) {
         Firm* f = add_firm(int16_t(4 * n), 0, 0, rest_3x2, 1, 1, 0);
-        f->set_rating(rating);
+        ratings.rate(*f, rating);
         return f;
     }
+    test_support::ViewRatings ratings;
 };
 
 TEST_F(FranchiseTest, FoundingCopiesTheFounderAndCountsForTheCompany) {
@@ -161,6 +163,22 @@ TEST_F(Totals, MonthEndTotalsAreOfTheMonthThatEnded) {
     EXPECT_EQ(f.get_history(11, 118), 50) << "the month's customers";
     EXPECT_FLOAT_EQ(f.get_history(2, 118), 62.5f) << "the month's mean food rating";
     EXPECT_FLOAT_EQ(group_array.get(1)->get_history(2, 118), 62.5f);
+}
+
+// The company refreshes its first restaurant's ratings before it sums them:
+// a rating stored before the restaurant's view changed is not what counts
+// (the fixture's weights count only the view).
+TEST_F(Totals, TheCompanyRefreshesItsFirstRestaurantsRatingsFirst) {
+    Firm* a = stocked(0, 40, 20, 12, 3, 50, 20);
+    stocked(1, 80, 30, 18, 4, 75, 30);
+    a->view_value = 70;
+    ASSERT_EQ(a->get_rating(), 40) << "stored before the change";
+    Group& g = *group_array.get(1);
+    g.update_totals();
+    EXPECT_EQ(a->get_rating(), 70);
+    EXPECT_EQ(a->money().get_history(4, 119), 70) << "its environment";
+    EXPECT_EQ(g.get_history(1, 119), 75) << "the mean of 70 and 80";
+    EXPECT_EQ(g.get_history(4, 119), 55) << "the mean of 70 and the second's 40";
 }
 
 TEST_F(Totals, NothingWithoutRestaurants) {

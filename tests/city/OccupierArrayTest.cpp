@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -321,6 +322,54 @@ TEST_F(OccupierArrayTest, RemovalReleasesThePlaceBuildingsAndTheUpgradesSceneAct
     EXPECT_NE(city_view.actor_list.get(kept), nullptr) << "an actor of no occupier";
     EXPECT_EQ(firm_upgrade_array.get_used_count(), 0);
     city_view.actor_list.del(kept);
+}
+
+// Ids are int16: with the last id taken every kind of add gives 0 and
+// makes, lists, marks and registers nothing; a freed id is taken again.
+TEST_F(OccupierArrayTest, AFullArrayRefusesEveryKindUntilAnIdIsFreed) {
+    write_places({{"HALL", "2", "3"}});
+    // Sites of no city: no cells, no lists.
+    for (int n = 1; n <= OccupierArray::max_occupiers; ++n)
+        occupier_array.add_dummy_building(0, 0, 0, 0, 1, 3, 10.0f, 3, 0, 0);
+    ASSERT_EQ(occupier_array.size(), OccupierArray::max_occupiers);
+    ASSERT_TRUE(occupier_array.is_full());
+    EXPECT_EQ(occupier_array.get_free_id_count(), 0);
+    const int firms = firm_array.size();
+    const int company_firms = group_array.get(player)->get_firm_count();
+    const struct {
+        const char* what;
+        std::function<int16_t()> add;
+    } cases[] = {
+        {"a junction road", [&] { return occupier_array.add_road(city->id, 2, 2, 0x2F); }},
+        {"a junction bridge", [&] { return occupier_array.add_bridge(city->id, 2, 2, 0x2F); }},
+        {"a place building", [&] { return occupier_array.add_place_building(city->id, 2, 0, 2, 1); }},
+        {"a building", [&] { return occupier_array.add_building(city->id, 5, 0, 0, 2, 5, 0); }},
+        {"a restaurant", [&] { return add_firm(9, 0, 0, 1, player); }},
+        {"an empty space", [&] { return occupier_array.add_empty_space(city->id, 12, 0, 2, 1, 0, 4); }},
+        {"a dummy building",
+         [&] { return occupier_array.add_dummy_building(city->id, 0, 5, 0, 1, 3, 10.0f, 3, 0, 0); }},
+        {"a dummy restaurant",
+         [&] { return occupier_array.add_dummy_firm(city->id, 4, 5, 4, 3, 2, player, 0, 1, 0, 0, 0, 2); }},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.add(), 0) << c.what;
+        EXPECT_EQ(occupier_array.size(), OccupierArray::max_occupiers) << c.what;
+        EXPECT_EQ(occupier_array.get(-32768), nullptr) << c.what << ": no wrapped id";
+        EXPECT_TRUE(cells_of(0).size() == size_t(city->width) * size_t(city->height))
+            << c.what << ": no cell";
+        EXPECT_EQ(city->get_road_count() + city->get_bridge_count() + city->get_place_building_count() +
+                      city->get_building_count() + city->get_firm_count() + city->get_empty_space_count(),
+                  0)
+            << c.what;
+        EXPECT_EQ(city->get_traffic_light_count(), 0) << c.what;
+        EXPECT_EQ(firm_array.size(), firms) << c.what;
+        EXPECT_EQ(group_array.get(player)->get_firm_count(), company_firms) << c.what;
+    }
+    occupier_array.remove(5);
+    EXPECT_FALSE(occupier_array.is_full());
+    EXPECT_EQ(occupier_array.get_free_id_count(), 1);
+    EXPECT_EQ(occupier_array.add_road(city->id, 0, 0, 0x280010), 5);
+    EXPECT_TRUE(occupier_array.is_full());
 }
 
 TEST_F(OccupierArrayTest, FootprintsOffTheMapWriteNoCell) {

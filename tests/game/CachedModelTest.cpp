@@ -112,4 +112,41 @@ TEST(ReleaseCursor, ExaminesABoundedRunGoingRoundTheTable) {
     EXPECT_EQ(seen, (std::vector<int>{1}));
 }
 
+TEST(ReleaseCursor, AnEmptyTableIsPassedOverUntilAModelIsMade) {
+    // A cursor told which records hold a model stands where one that
+    // examines every record stands, after every step.
+    Slot slots[7];
+    ReleaseCursor every, told;
+    std::vector<int> examined;
+    auto check = [&](int32_t n) {
+        examined.push_back(n);
+        return slots[n - 1].check(hold * 2, hold);
+    };
+    auto loaded = [&](int32_t n) { return slots[n - 1].cache.is_loaded(); };
+    auto step_both = [&](int32_t count) {
+        every.step(count, 3, [](int32_t) { return 0; });
+        const int released = told.step(count, 3, check, loaded);
+        EXPECT_EQ(told.position(), every.position());
+        return released;
+    };
+    // An empty table: examined for one round (to the end of its step), then
+    // passed over.
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(step_both(7), 0);
+    EXPECT_EQ(examined, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 1, 2}));
+    // A model made in record 5: the next steps find and release it, and
+    // after a round the empty table is passed over again.
+    examined.clear();
+    slots[4].get(500);
+    EXPECT_EQ(step_both(7), 0);
+    EXPECT_EQ(step_both(7), 1);
+    EXPECT_EQ(step_both(7), 0);
+    EXPECT_EQ(examined, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 1, 2}));
+    examined.clear();
+    for (int i = 0; i < 4; ++i) step_both(7);
+    EXPECT_TRUE(examined.empty());
+    // A table of another size is looked at again.
+    step_both(6);
+    EXPECT_EQ(examined.size(), 3u);
+}
+
 }  // namespace

@@ -378,7 +378,7 @@ TEST_F(GameStartupTest, ScreensOpenWithTheirRectanglesOnTheScreenLayout) {
         {"credits_screen", credits_screen, 0, 0, 799, 599, 0, 0},
         {"win_lose_screen", win_lose_screen, 0, 0, 800, 600, 0, 0},
         {"cc_mini_game5_panel", cc_mini_game5_panel, -1, -1, 0, 0, 0, 0},
-        {"customer_dialog_panel", customer_dialog_panel, 0, 0, 800, 600, 0, 0},
+        {"customer_dialog_panel (laid out by its init)", customer_dialog_panel, 20, 600 - 275, 400, 225, 0, 0},
         {"cinematics_panel", cinematics_panel, 0, 0, 800, 600, 0, 0},
         {"main_menu", main_menu, 0, 0, 800, 600, 1, 1},
     };
@@ -961,7 +961,7 @@ TEST_F(GameStartupTest, KitGameRunsItsGoalStepAndTheDriftAtTheMonthChange) {
     ASSERT_EQ(scenario_res.get_count(), 3);
     const Scenario& first = *scenario_res.get_scenario(1);
     ASSERT_EQ(first.cities.size(), 1u);
-    EXPECT_EQ(first.cities[0].city, city_res.find_city("PARIS"));
+    EXPECT_EQ(first.cities[0].city, city_res.find_city("Paris"));
     EXPECT_NE(first.cities[0].city, 0);
     ASSERT_EQ(first.goals.size(), 1u);
     EXPECT_EQ(first.goals[0].type, end_cond_res.find_type("Staff")) << "won on the first night";

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <optional>
 
 #include <cmath>
 #include <string>
@@ -12,6 +13,7 @@
 #include "game/Economy.h"
 #include "game/calendar/AwardArray.h"
 #include "game/calendar/AwardRes.h"
+#include "support/ViewRatings.h"
 #include "unit/opinions/OpinionArray.h"
 
 namespace {
@@ -20,14 +22,25 @@ using game_test::GoalTables;
 
 class EndCondTest : public GoalTables {
   protected:
-    // A restaurant of the player with a monthly rating and a name record.
+    // After the set-up, which loads the rating weights.
+    void SetUp() override {
+        GoalTables::SetUp();
+        ratings.emplace();
+    }
+    void TearDown() override {
+        ratings.reset();
+        GoalTables::TearDown();
+    }
+    // A restaurant of the player with a monthly rating (from its view, as
+    // `ratings` weighs it) and a name record.
     Firm* add_rated(float rating, int16_t name_record, float last_month = 0) {
         Firm* f = firm(add_firm(1, player));
         f->set_name_record(name_record);
-        f->money().set_history(1, MoneyBook::current, rating);
+        ratings->rate(*f, int8_t(rating));
         f->money().set_history(1, MoneyBook::current - 1, last_month);
         return f;
     }
+    std::optional<test_support::ViewRatings> ratings;
 };
 
 TEST_F(EndCondTest, TableReadsEveryColumn) {

@@ -30,6 +30,7 @@
 #include "platform/system/ByteOrder.h"
 #include "platform/system/Path.h"
 #include "save/CitySections.h"
+#include "save/GameFileArray.h"
 #include "save/SectionBytes.h"
 #include "save/SectionReader.h"
 #include "system/Sys.h"
@@ -316,6 +317,32 @@ TEST_F(CitySectionsTest, DamagedOccupiersAreRefused) {
     }
     clear_occupiers();
     EXPECT_EQ(read(ss::load_occupiers, good), 1);
+}
+
+// Ids are int16: a game of more records than ids, empty or live, is refused
+// with what is wrong.
+TEST_F(CitySectionsTest, MoreOccupiersThanIdsAreRefused) {
+    const struct {
+        const char* what;
+        bool live_last;
+    } cases[] = {{"32768 empty records", false}, {"a live 32768th", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        clear_occupiers();
+        occupier_array.records().add_zeroed(OccupierArray::max_occupiers + (c.live_last ? 0 : 1));
+        if (c.live_last) {
+            Occupier* o = OccupierArray::create_kind(OCCUPIER_EMPTY_SPACE);
+            occupier_array.records().add(&o);
+        }
+        const Bytes saved = write(ss::save_occupiers);
+        clear_occupiers();
+        game_file_array.set_error("");
+        EXPECT_EQ(read(ss::load_occupiers, saved), 0);
+        EXPECT_STREQ(game_file_array.get_error(),
+                     "The saved game holds more occupiers than its cities can have (32767).");
+        game_file_array.set_error("");
+    }
+    clear_occupiers();
 }
 
 // --- restaurants ---

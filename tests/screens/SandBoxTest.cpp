@@ -30,6 +30,7 @@
 #include "firm/money/GroupArray.h"
 #include "game/Game.h"
 #include "game/KitGameSuite.h"
+#include "game/ScenarioRes.h"
 #include "game/calendar/GameClock.h"
 #include "game/characters/CityRes.h"
 #include "game/characters/ModelRes.h"
@@ -292,6 +293,23 @@ TEST_F(SandBoxTest, CuisinesPreselectTheirHomeCityAndAMissingOneChangesNothing) 
     std::strcpy(rome->name, "Rome");
     EXPECT_TRUE(s.is_city_entry_selected(entry_of("Paris")));
     EXPECT_EQ(SandBoxP::home_city_for_kind(SandBoxP::music), 0);
+}
+
+// Each city of the table is listed once, under the same record the
+// campaign's scenarios name.
+TEST_F(SandBoxTest, TheCityListNamesEachCityOnce) {
+    s.show();
+    std::vector<std::string> shown;
+    for (int n = 1; n <= s.get_city_entry_count(); ++n)
+        shown.push_back(city_res.get(s.get_city_entry_record(n))->display_name);
+    std::vector<std::string> sorted = shown;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, (std::vector<std::string>{"Los Angeles", "Paris", "Rome"}))
+        << testing::PrintToString(shown);
+    ASSERT_GE(scenario_res.get_count(), 2);
+    for (int n : {1, 2}) ASSERT_FALSE(scenario_res.get_scenario(n)->cities.empty()) << "scenario " << n;
+    EXPECT_EQ(scenario_res.get_scenario(1)->cities[0].city, SandBoxP::home_city_for_kind(SandBoxP::french));
+    EXPECT_EQ(scenario_res.get_scenario(2)->cities[0].city, SandBoxP::home_city_for_kind(SandBoxP::italian));
 }
 
 TEST_F(SandBoxTest, TheOnlySelectedCityStaysSelected) {

@@ -64,7 +64,7 @@ class GuestFixture : public kit_test::KitRestaurantFixture {
         // The meal periods; the clock stays at 12:00.
         game_clock.init(2000, 1, 1);
         game_clock.minute = 720;
-        city->city_res_id = int16_t(city_res.find_city("PARIS"));
+        city->city_res_id = int16_t(city_res.find_city("Paris"));
         firm = furnished("VARLEN32", 1);
         ASSERT_NE(firm, nullptr);
         firm->set_times(0, 1439, 1438);

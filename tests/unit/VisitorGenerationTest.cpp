@@ -2,11 +2,14 @@
 // out and calling them back, and the restaurant visits by demand.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "city/BuildingFixture.h"
 #include "city/City.h"
 #include "city/CityArray.h"
 #include "city/OccupierArray.h"
 #include "city/roads/RoadRes.h"
+#include "core/data/GamePlayRes.h"
 #include "core/values/Misc.h"
 #include "firm/Firm.h"
 #include "firm/FirmBlock.h"
@@ -98,6 +101,18 @@ TEST_F(PopulationControlTest, TheTimersRunOncePerInterval) {
     game_clock.minute += 6;
     visitor_array.run_timers();
     EXPECT_EQ(walking(), 0);
+}
+
+TEST_F(PopulationControlTest, TheIntervalFollowsTheGameParameters) {
+    const char* text = "{GVISITOR}\r\n[GVISINTR]30\r\n";
+    game_play_res.parse_text(text, uint32_t(std::strlen(text)));
+    game_clock.minute = 12 * 60;
+    visitor_array.population_stamp = 12 * 60 - 11;
+    visitor_array.run_timers();
+    EXPECT_EQ(walking(), 0) << "11 minutes of 30";
+    game_play_res.deinit();
+    visitor_array.run_timers();
+    EXPECT_GT(walking(), 0) << "10 by default once the parameters are gone";
 }
 
 TEST_F(PopulationControlTest, WalkersThatMayNotBeReleasedStayOut) {

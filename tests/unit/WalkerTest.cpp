@@ -466,6 +466,23 @@ TEST_F(WalkerTest, NothingMovesNorEndsAtGameSpeedZero) {
     EXPECT_NE(w->x == x && w->y == y, true);
 }
 
+TEST_F(WalkerTest, AMarkedWalkerEndsAtTheNextStepWhoeverMarkedIt) {
+    const int32_t stays = put(add_visitor(), road_at(4), 1, 10)->id;
+    // A walker of a loaded game that was stored marked, then one marked
+    // between two steps: each goes at the step after.
+    const int32_t loaded = put(add_visitor(), road_at(6), 1, 10)->id;
+    step(100);
+    walker_array.get(loaded)->flags |= Walker::flag_delete;
+    step(100);
+    EXPECT_EQ(walker_array.get(loaded), nullptr);
+    const int32_t marked = put(add_visitor(), road_at(8), 1, 10)->id;
+    step(100);
+    walker_array.get(marked)->mark_for_deletion();
+    step(100);
+    EXPECT_EQ(walker_array.get(marked), nullptr);
+    EXPECT_NE(walker_array.get(stays), nullptr);
+}
+
 TEST_F(WalkerTest, TheStoredRecordKeepsItsFieldsAndDropsTheRunTimeOnes) {
     Walker* w = put(add_visitor(), road_at(4), 2, 30);
     w->push_route_lane(3, true);

@@ -93,7 +93,7 @@ class CityViewInputTest : public BuildingFixture {
         rt_popup_window.close();
         dialog_system.clear();
         for (Screen* s : screens_used) s->hide();
-        top_menu_bar.dropdown_shown = 0;
+        top_menu_bar.level_up_open = 0;
         end_of_month_report.ready = 0;
         tutorial.lesson = 0;
         tutorial.current_step = 0;
@@ -153,7 +153,11 @@ TEST_F(CityViewInputTest, ExclusiveLayersTakeAllInputWhileTheCameraStillRuns) {
     };
     const Case cases[] = {
         {"the pop-up window", [] { rt_popup_window.open(); }},
-        {"the satisfaction drop-down", [] { top_menu_bar.dropdown_shown = 1; }},
+        {"the satisfaction box",
+         [] {
+             top_menu_bar.Panel::show();
+             top_menu_bar.level_up_open = 1;
+         }},
         {"the dialogue box", [] { dialog_system.add_dialog(0, "Hello"); }},
         {"the chef selection", [] { customer_dialog_select_chef_panel.show(); }},
         {"the customer dialogue", [] { customer_dialog_panel.show(); }},
@@ -177,17 +181,17 @@ TEST_F(CityViewInputTest, ExclusiveLayersTakeAllInputWhileTheCameraStillRuns) {
         EXPECT_EQ(taking.offered, 0) << c.what;
         EXPECT_FALSE(tool_ran()) << c.what;
         rt_popup_window.close();
-        top_menu_bar.dropdown_shown = 0;
+        top_menu_bar.level_up_open = 0;
+        top_menu_bar.Panel::hide();
         dialog_system.clear();
         customer_dialog_select_chef_panel.hide();
         customer_dialog_panel.hide();
         reset_input();
     }
-    // Shown but not enabled, the drop-down takes nothing.
-    top_menu_bar.enabled = 0;
-    top_menu_bar.dropdown_shown = 1;
+    // Open while the bar is hidden, the box takes nothing.
+    top_menu_bar.level_up_open = 1;
     city_view.detect();
-    top_menu_bar.enabled = 1;
+    top_menu_bar.level_up_open = 0;
     EXPECT_TRUE(tool_ran());
 }
 

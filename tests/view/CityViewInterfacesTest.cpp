@@ -105,7 +105,7 @@ class CityViewInterfacesTest : public testing::Test {
         restaurant_panel.page = 0;
         adventure_panel.selection = 0;
         building_resturant_building_detail_panel.map_mark = 0;
-        top_menu_bar.city_list_open = top_menu_bar.restaurant_list_open = top_menu_bar.dropdown_shown = 0;
+        top_menu_bar.city_list_open = top_menu_bar.restaurant_list_open = top_menu_bar.level_up_open = 0;
         top_menu_bar.level_up_ok_button.hide();
         for (PopUpWin* p : {&bot_menu_bar.popup, &rt_popup_window, &second_popup_window}) p->close();
         dialog_system.clear();
@@ -123,7 +123,7 @@ void show_everything() {
     restaurant_panel.page = 1;
     adventure_panel.selection = 3;
     building_resturant_building_detail_panel.map_mark = 1;
-    top_menu_bar.city_list_open = top_menu_bar.restaurant_list_open = top_menu_bar.dropdown_shown = 1;
+    top_menu_bar.city_list_open = top_menu_bar.restaurant_list_open = top_menu_bar.level_up_open = 1;
     top_menu_bar.level_up_ok_button.show();
     for (PopUpWin* p : {&bot_menu_bar.popup, &rt_popup_window, &second_popup_window}) p->open();
     dialog_system.add_dialog(0, "Hello");
@@ -178,7 +178,7 @@ TEST_F(CityViewInterfacesTest, EachFlagCombinationHidesItsScreensAndStampsTheOne
         EXPECT_EQ(adventure_panel.selection, 0);
         EXPECT_EQ(building_resturant_building_detail_panel.map_mark, 0);
         EXPECT_EQ(
-            top_menu_bar.city_list_open | top_menu_bar.restaurant_list_open | top_menu_bar.dropdown_shown, 0);
+            top_menu_bar.city_list_open | top_menu_bar.restaurant_list_open | top_menu_bar.level_up_open, 0);
         for (PopUpWin* p : {&bot_menu_bar.popup, &rt_popup_window, &second_popup_window})
             EXPECT_FALSE(p->is_open());
 

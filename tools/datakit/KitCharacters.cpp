@@ -222,18 +222,17 @@ Bytes make_cities() {
     // PEOPLE, the city's population: the map's residential emitter, with 40
     // of its 150 weights, seats some 240 of Paris's 900 at a new game, and
     // at the busiest hour some 80 are out walking.
-    w.row({"PARIS", "Paris", "", "FR", triples(a), "  200000", "   40", "  3", "  1.25", triples({60, 40}),
+    // One row per city: the campaign's scenarios and scripts and the
+    // sandbox's home cities name the same rows.
+    w.row({"Paris", "Paris", "", "FR", triples(a), "  200000", "   40", "  3", "  1.25", triples({60, 40}),
            triples(e), triples({20, 20, 15, 15, 10, 10, 10}), triples(g), triples(h),
            triples({40, 30, 20, 10}), triples(j), triples(k), "   900"});
-    w.row({"ROMA", "Rome", "", "IT", triples(a), "  150000", "   30", "  2", "  0.90", triples({50, 50}),
+    w.row({"Rome", "Rome", "", "IT", triples(a), "  150000", "   30", "  2", "  0.90", triples({50, 50}),
            triples(e), triples({10, 20, 20, 20, 10, 10, 10}), triples(g), triples(h),
            triples({25, 25, 25, 25}), triples(j), triples(k), "   750"});
-    // The sandbox's home cities, found by these table names.
-    for (const auto& [name, country] :
-         {std::pair{"Paris", "FR"}, std::pair{"Rome", "IT"}, std::pair{"Los Angeles", "US"}})
-        w.row({name, name, "", country, triples(a), "  180000", "   35", "  3", "  1.10", triples({55, 45}),
-               triples(e), triples({15, 20, 15, 15, 15, 10, 10}), triples(g), triples(h),
-               triples({30, 30, 20, 20}), triples(j), triples(k), "   600"});
+    w.row({"Los Angeles", "Los Angeles", "", "US", triples(a), "  180000", "   35", "  3", "  1.10",
+           triples({55, 45}), triples(e), triples({15, 20, 15, 15, 15, 10, 10}), triples(g), triples(h),
+           triples({30, 30, 20, 20}), triples(j), triples(k), "   600"});
     return w.bytes();
 }
 

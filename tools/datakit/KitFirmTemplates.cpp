@@ -31,7 +31,7 @@ struct Template {
 // as the lookup ignores case), all on the maps' 2 x 2 player sites, and the
 // footprints of the building table (width x depth), as KitCharacters.cpp and
 // KitTables.cpp write them.
-const char* const cities[] = {"PARIS", "ROMA", "Rome", "Los Angeles"};
+const char* const cities[] = {"PARIS", "Rome", "Los Angeles"};
 const std::pair<int, int> footprints[] = {{3, 2}, {1, 1}, {2, 2}, {2, 3}, {1, 2},
                                           {2, 1}, {3, 3}, {3, 4}, {4, 4}};
 

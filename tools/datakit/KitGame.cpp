@@ -100,7 +100,7 @@ const char* const scene_script =
     "}\r\n"
     "ID 3 {\r\n"
     "  IF( sent ) { EXIT }\r\n"
-    "  FUNC(\"add_special_customer\", \"PARIS\", \"TOURIST\", \"TOURIST_UPPER\", 35, 2, \"Madame Gourmet\",\r\n"
+    "  FUNC(\"add_special_customer\", \"Paris\", \"TOURIST\", \"TOURIST_UPPER\", 35, 2, \"Madame Gourmet\",\r\n"
     "       \"STAFF\\Gourmet.txt\", \"Chez Armand\", \"WOMAN\", \"HEAD_F\", \"BODY_WOMAN\", \"SHIRT01\")\r\n"
     "  sent = 1\r\n"
     "  EXIT\r\n"

@@ -39,7 +39,7 @@ std::vector<uint32_t> level_pixels(int cells) {
 void write_data(const std::string& out) {
     kit::make_dirs(out + "/CITY");
     const std::vector<uint8_t> bmp = plat::make_bmp24(city_cells, city_cells, level_pixels(city_cells));
-    for (const char* city : {"PARIS", "ROMA", "Rome", "Los Angeles"}) writers::save(out + "/CITY/" + city + "_LV.BMP", bmp);
+    for (const char* city : {"PARIS", "Rome", "Los Angeles"}) writers::save(out + "/CITY/" + city + "_LV.BMP", bmp);
 }
 
 // A 2 x 2 8-bit file with a four-colour palette.

@@ -24,7 +24,7 @@ const char* const hire_script =
     "  FUNC(\"set_chef_recipe_course_skill\", \"Mario\", \"Corleone\", \"I4_1\", 90)\r\n"
     "  tomatoes = FUNC(\"add_inventory\", armand, 1, \"TOMATO\", 6, 80, 0.5)\r\n"
     "  FUNC(\"use_inventory\", armand, 1, \"TOMATO\", 2)\r\n"
-    "  FUNC(\"add_special_customer\", \"PARIS\", \"TOURIST\", \"TOURIST_UPPER\", 52, 2, \"Madame "
+    "  FUNC(\"add_special_customer\", \"Paris\", \"TOURIST\", \"TOURIST_UPPER\", 52, 2, \"Madame "
     "Gourmet\",\r\n"
     "       \"STAFF\\Gourmet.txt\", \"La Cosa Nostra\", \"WOMAN\", \"HEAD_F\", \"BODY_WOMAN\", "
     "\"SHIRT01\")\r\n"
@@ -33,12 +33,13 @@ const char* const hire_script =
 
 // Madame Gourmet stops where she is under her script's control, greets,
 // asks her question in the dialogue box and waits for the player's answer,
-// answers it in turn; the camera flies close to her and back over the
-// restaurant, and she goes on as a customer, who praises the chef once she
-// has eaten.
+// answers it in turn (after "Not yet" on the customer dialogue screen,
+// where the chef answers and she asks for a table); the camera flies close
+// to her and back over the restaurant, and she goes on as a customer, who
+// praises the chef once she has eaten.
 const char* const gourmet_script =
     "\"Gourmet\" {\r\n"
-    "INT chefs INT best INT answer\r\n"
+    "INT chefs INT best INT answer INT table\r\n"
     "INIT {\r\n"
     "  chefs = FUNC(\"get_firm_chef_count\", 0)\r\n"
     "  ACTION(\"pause\", 0)\r\n"
@@ -47,7 +48,15 @@ const char* const gourmet_script =
     "  answer = DIALOG(\"get_choice\", 1)\r\n"
     "  DIALOG(\"del_all_dialog\")\r\n"
     "  IF( answer == 1 ) { WAIT { DIALOG(\"add_dialog\", 0, \"Then I shall stay for dinner.\", 12) } }\r\n"
-    "  IF( answer == 2 ) { WAIT { DIALOG(\"add_dialog\", 0, \"I shall come back later.\", 12) } }\r\n"
+    "  IF( answer == 2 ) {\r\n"
+    "    FUNC(\"open_customer_dialog_panel\")\r\n"
+    "    WAIT { DIALOG(\"add_customer_dialog\", 0, \"I shall come back later.\", 12) }\r\n"
+    "    WAIT { DIALOG(\"add_chef_dialog\", 0, \"We shall be ready for you.\", -100) }\r\n"
+    "    WAIT { DIALOG(\"add_customer_choice_dialog\", 0, \"Will you keep me a table?\", \"Gladly\", 1, "
+    "\"We are full\", 1) }\r\n"
+    "    table = DIALOG(\"get_customer_choice\")\r\n"
+    "    FUNC(\"close_customer_dialog_panel\")\r\n"
+    "  }\r\n"
     "  DIALOG(\"del_all_dialog\")\r\n"
     "  WAIT { CAMERA(\"cam_fly_to_unit\", 0) }\r\n"
     "  WAIT { CAMERA(\"cam_fly_to_firm\", \"\") }\r\n"
@@ -69,7 +78,11 @@ const char* const gourmet_texts =
     "004\r\nNot yet\r\nNot yet\r\n~\r\n"
     "005\r\nThen I shall stay for dinner.\r\nThen I shall stay for dinner.\r\n~\r\n"
     "006\r\nI shall come back later.\r\nI shall come back later.\r\n~\r\n"
-    "007\r\nMy compliments to the chef.\r\nMy compliments to the chef.\r\n~\r\n";
+    "007\r\nMy compliments to the chef.\r\nMy compliments to the chef.\r\n~\r\n"
+    "008\r\nWe shall be ready for you.\r\nWe shall be ready for you.\r\n~\r\n"
+    "009\r\nWill you keep me a table?\r\nWill you keep me a table?\r\n~\r\n"
+    "010\r\nGladly\r\nGladly\r\n~\r\n"
+    "011\r\nWe are full\r\nWe are full\r\n~\r\n";
 
 void write_data(const std::string& out) {
     kit::make_dirs(out + "/SCRIPT/RPG/STAFF");

@@ -86,6 +86,7 @@ class MapBuilder {
     City* city;
     int32_t flags;
     int dropped = 0;
+    int refused = 0;                        // occupiers the full occupier array took no more of
     int cleared = 0;                        // names outside the data folders
     std::vector<Replacement> replacements;  // answers of the player, one decorations section
 };

@@ -144,6 +144,9 @@ void MapBuilder::finish() {
                 dropped);
     if (cleared > 0)
         err.msg("City map %s: %d file names outside the data folders were cleared", file.file_name, cleared);
+    if (refused > 0)
+        err.msg("City map %s: %s; %d of its roads, buildings and plots were left out", file.file_name,
+                OccupierArray::full_text, refused);
 }
 
 void MapBuilder::confine(char* name) {
@@ -222,6 +225,10 @@ void MapBuilder::apply_roads(const CityMap& m, bool whole) {
         const int16_t id = bridge ? occupier_array.add_bridge(city->id, r.x, r.y, r.code)
                                   : occupier_array.add_road(city->id, r.x, r.y, r.code);
         Occupier* o = occupier_array.get(id);
+        if (!o) {
+            ++refused;
+            continue;
+        }
         if (bridge) {
             if (BridgePiece* b = o->as_bridge())
                 b->set_corner_heights(r.heights[0], r.heights[1], r.heights[2], r.heights[3]);
@@ -295,6 +302,10 @@ void MapBuilder::apply_empty_spaces(const CityMap& m, bool whole) {
         }
         const int16_t id = occupier_array.add_empty_space(city->id, r.x, r.y, r.size_x, r.size_y, r.direction,
                                                           layout == 1 ? 0 : r.view);
+        if (!id) {
+            ++refused;
+            continue;
+        }
         if (EmptySpace* e = occupier_array.get(id)->as_empty_space()) e->sale_type = r.sale_type;
     }
     if (whole) steps.finish();

@@ -84,9 +84,9 @@ void MapBuilder::apply_dummy_buildings(CityMap& m, bool whole) {
             ++dropped;
             place = false;
         }
-        if (place)
-            occupier_array.add_dummy_building(city->id, x, y, r.direction, type, r.storeys, r.cost,
-                                              r.sale_type, name_id, r.view);
+        if (place && !occupier_array.add_dummy_building(city->id, x, y, r.direction, type, r.storeys, r.cost,
+                                                        r.sale_type, name_id, r.view))
+            ++refused;
         // The old layouts' walker source at the site, building or not.
         if (layout <= 2 && (!version18 || (x >= 0 && x < m.width && y >= 0 && y < m.height)))
             add_emitter(float(x) * 256.0f, float(y) * 256.0f, r.walker_weight,
@@ -122,6 +122,10 @@ void MapBuilder::apply_dummy_firms(CityMap& m, bool whole) {
         const int16_t id = occupier_array.add_dummy_firm(city->id, x, y, r.direction, type, r.storeys,
                                                          r.company, r.restaurant_kind, r.cuisine,
                                                          r.price_range, r.view, name_id, r.build_type);
+        if (!id) {
+            ++refused;
+            continue;
+        }
         DummyFirm* d = occupier_array.get(id)->as_dummy_firm();
         confine(r.layout_file);
         confine(r.ai_script);
@@ -156,6 +160,10 @@ void MapBuilder::apply_place_buildings(CityMap& m, bool whole) {
             continue;
         }
         const int16_t id = occupier_array.add_place_building(city->id, r.x, r.y, r.direction, type);
+        if (!id) {
+            ++refused;
+            continue;
+        }
         PlaceBui* building = occupier_array.get(id)->as_place_building();
         if (layout == 4) building->access_type = r.access_type;
         if (!r.place_flag) continue;

@@ -219,9 +219,10 @@ bool City::fix_road_system() {
             for (int i = 0; i < 4; ++i) heights[i] = old_bridge->heights[i];
         occupier_array.remove(r->id);
         if (bridge) {
-            const int16_t added = occupier_array.add_bridge(id, x, y, c);
-            BridgePiece* b = occupier_array.get(added)->as_bridge();
-            b->set_corner_heights(heights[0], heights[1], heights[2], heights[3]);
+            // The removal freed an id, so the array takes the new piece.
+            if (Occupier* added = occupier_array.get(occupier_array.add_bridge(id, x, y, c)))
+                if (BridgePiece* b = added->as_bridge())
+                    b->set_corner_heights(heights[0], heights[1], heights[2], heights[3]);
         } else {
             occupier_array.add_road(id, x, y, c);
         }

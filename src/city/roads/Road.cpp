@@ -102,47 +102,62 @@ bool Road::needs_traffic_light() const {
     return RoadPiece::is_tee(code) || RoadPiece::is_cross(code);
 }
 
-Road* Road::locate_mover(int8_t n, bool car_lanes, bool forward) const {
+Road::MoverExit Road::find_mover_exit(int8_t n, bool car_lanes, bool forward, int* cx, int* cy) const {
     const RoadPiece* piece = car_lanes ? get_car_piece() : get_walker_piece();
-    if (n < 1 || n > piece->get_segment_count()) return nullptr;
+    if (!piece || n < 1 || n > piece->get_segment_count()) return MoverExit::open;
     const RoadSegment* s = piece->get_segment(n);
     const RoadPoint& at = forward ? s->get_end() : s->get_start();
     const float heading = forward ? at.heading : at.heading + 180.0f;
     const float x = float(cell_x * 256) + at.x;
     const float y = float(cell_y * 256) + at.y;
     const float mx = remainder_256(x), my = remainder_256(y);
-    if (mx >= 0.01f && 256.0f - mx >= 0.01f && my >= 0.01f && 256.0f - my >= 0.01f)
-        return const_cast<Road*>(this);
-    int cx, cy;
+    if (mx >= 0.01f && 256.0f - mx >= 0.01f && my >= 0.01f && 256.0f - my >= 0.01f) return MoverExit::own;
     switch (int(heading) % 360) {
         case 0:
-            cx = int(x / 256), cy = int((y - 128) / 256);
+            *cx = int(x / 256), *cy = int((y - 128) / 256);
             break;
         case 90:
-            cx = int((x + 128) / 256), cy = int(y / 256);
+            *cx = int((x + 128) / 256), *cy = int(y / 256);
             break;
         case 180:
-            cx = int(x / 256), cy = int((y + 128) / 256);
+            *cx = int(x / 256), *cy = int((y + 128) / 256);
             break;
         case 270:
-            cx = int((x - 128) / 256), cy = int(y / 256);
+            *cx = int((x - 128) / 256), *cy = int(y / 256);
             break;
         default:
-            return nullptr;  // no quarter turn: no neighbour to look into
+            return MoverExit::open;  // no quarter turn: no neighbour to look into
     }
     // Truncation puts -0.5 in cell 0: a point west or north of the map is outside.
-    if (x - 128 < 0 && int(heading) % 360 == 270) return nullptr;
-    if (y - 128 < 0 && int(heading) % 360 == 0) return nullptr;
+    if (x - 128 < 0 && int(heading) % 360 == 270) return MoverExit::open;
+    if (y - 128 < 0 && int(heading) % 360 == 0) return MoverExit::open;
+    return MoverExit::cell;
+}
+
+Road* Road::road_in_cell(int cx, int cy) const {
     const City* city = city_array.get(city_id);
     if (!city || cx < 0 || cy < 0 || cx >= city->width || cy >= city->height) return nullptr;
     Occupier* o = occupier_array.get(*city->get_cell(int16_t(cx), int16_t(cy)));
     return o ? o->as_road() : nullptr;
 }
 
-int8_t Road::advance_mover(float x, float y, float heading, bool car_lanes, bool forward) const {
+Road* Road::locate_mover(int8_t n, bool car_lanes, bool forward) const {
+    int cx = 0, cy = 0;
+    switch (find_mover_exit(n, car_lanes, forward, &cx, &cy)) {
+        case MoverExit::own:
+            return const_cast<Road*>(this);
+        case MoverExit::cell:
+            return road_in_cell(cx, cy);
+        default:
+            return nullptr;
+    }
+}
+
+int Road::find_movers(float x, float y, float heading, bool car_lanes, bool forward,
+                      int8_t matches[max_segments]) const {
     const RoadPiece* piece = car_lanes ? get_car_piece() : get_walker_piece();
+    if (!piece) return 0;
     const float ox = float(cell_x * 256), oy = float(cell_y * 256);
-    int8_t matches[128];
     int count = 0;
     for (int n = piece->get_segment_count(); n >= 1; --n) {
         const RoadSegment* s = piece->get_segment(n);
@@ -151,6 +166,12 @@ int8_t Road::advance_mover(float x, float y, float heading, bool car_lanes, bool
             std::fabs(at.heading - heading) < 0.01f)
             matches[count++] = int8_t(n);
     }
+    return count;
+}
+
+int8_t Road::advance_mover(float x, float y, float heading, bool car_lanes, bool forward) const {
+    int8_t matches[max_segments];
+    const int count = find_movers(x, y, heading, car_lanes, forward, matches);
     if (count == 0) return 0;
     return matches[misc.random(count)];
 }

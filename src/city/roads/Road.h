@@ -39,6 +39,22 @@ class Road : public Occupier {
     // at world (x, y) with that heading; 0 when none does.
     int8_t advance_mover(float x, float y, float heading, bool car_lanes, bool forward) const;
 
+    // The two halves of locate_mover. Where the end (forward) or start of
+    // segment n leads: into this road while the point lies inside its
+    // footprint, into cell (*cx, *cy) when it lies on the footprint's edge,
+    // nowhere (open) otherwise.
+    enum class MoverExit : uint8_t { open, own, cell };
+    MoverExit find_mover_exit(int8_t segment, bool car_lanes, bool forward, int* cx, int* cy) const;
+    // The road holding cell (cx, cy) of this road's city; null outside the
+    // city or where the cell holds no road.
+    Road* road_in_cell(int cx, int cy) const;
+    // advance_mover's candidates in the order it numbers them: the segments
+    // starting (forward) or ending at world (x, y) with that heading. Their
+    // count; 0 when the road has no such piece.
+    static constexpr int max_segments = 128;
+    int find_movers(float x, float y, float heading, bool car_lanes, bool forward,
+                    int8_t matches[max_segments]) const;
+
     void add_car(int32_t car);
     // Takes the car out of the list (the last entry moves into its place).
     void remove_car(int32_t car);

@@ -202,6 +202,7 @@ void GamePlayRes::parse_text(const char* text, uint32_t length) {
     }
     // Sorted whatever ended the text, so that lookups work after every text.
     sort();
+    ++generation;
 }
 
 void GamePlayRes::sort() {
@@ -233,4 +234,5 @@ void GamePlayRes::deinit() {
     if (categories) mem_del(categories);
     categories = nullptr;
     category_count = 0;
+    ++generation;
 }

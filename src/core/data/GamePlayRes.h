@@ -40,6 +40,9 @@ class GamePlayRes {
     // 1-based position; null outside 1 to category_count.
     GamePlayCategory* get_category(int n) const;
     bool is_loaded() const { return categories != nullptr; }
+    // Changes whenever a text is read in or the table is freed: a value
+    // read every frame may be kept while it stays the same.
+    uint32_t get_generation() const { return generation; }
 
     void deinit();
     static void free_category(GamePlayCategory* category);
@@ -59,6 +62,7 @@ class GamePlayRes {
     static constexpr int line_size = 265;
 
   private:
+    uint32_t generation = 1;
     GamePlayCategory* add_category(const char* name);
     void add_entry(GamePlayCategory* category, const char* key, const char* value);
     void sort();

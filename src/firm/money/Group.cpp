@@ -139,6 +139,7 @@ void FirmTotals::store(MoneyBook& book, bool with_counts) const {
 
 void Group::update_totals(int entry) {
     if (get_firm_count() == 0) return;
+    if (Firm* first = get_firm(1)) first->update_environment_rating();
     FirmTotals::of(firm_ids, entry).store(*this, false);
     set_history(x_franchises, current, get_franchise_count());
 }

@@ -110,7 +110,8 @@ class Group : public MoneyBook {
     int16_t get_franchise_count() const;
     void set_franchise_count(int16_t count);
     // Restaurant count, staff and seats summed and H1..H8 as means over the
-    // live restaurants (entry 119); nothing without restaurants.
+    // live restaurants (entry 119), the first restaurant's ratings refreshed
+    // before; nothing without restaurants.
     void update_totals(int entry = MoneyBook::current);
 
     // Cash is asset entry 0 (`get_cash`, `set_cash`, `add_cash`); no account is touched.

@@ -29,7 +29,9 @@ AnimDef* AnimationSet::get_animation(int entry) const {
 }
 
 void AnimationSet::touch(int entry) {
-    if (entry >= 0 && entry <= linked_count) stamps[entry] = sys.now;
+    if (entry < 0 || entry > linked_count) return;
+    stamps[entry] = sys.now;
+    ++ReleaseWatch::taken;
 }
 
 void AnimationRes::read_record(const TableRow& row, AnimationRow& out, int32_t) {
@@ -122,10 +124,18 @@ void AnimationRes::process() {
     mark();
     if (sys.view_mode != view_modes::city || city_view.get_firm()) return;
     const uint32_t now = sys.now;
-    cursor.step(sets.count(), sets_per_step, [&](int32_t n) {
-        release_check(*sets.get(n), now);
-        return 0;
-    });
+    cursor.step(
+        sets.count(), sets_per_step,
+        [&](int32_t n) {
+            release_check(*sets.get(n), now);
+            return 0;
+        },
+        [&](int32_t n) {
+            const AnimationSet& set = *sets.get(n);
+            for (int j = 0; j <= set.linked_count; ++j)
+                if (set.stamps[j]) return true;
+            return false;
+        });
 }
 
 void AnimationRes::release_check(AnimationSet& set, uint32_t now) {

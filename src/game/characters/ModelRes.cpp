@@ -395,9 +395,12 @@ void ModelRes::process() {
     mark();
     const uint32_t now = sys.now;
     auto free = [this](ActorDef* def) { loader->free_model(def); };
-    unique_cursor.step(uniques.count(), uniques_per_step, [&](int32_t n) {
-        return uniques.get(n)->cache.release_check(now, unique_hold, free);
-    });
-    body_cursor.step(bodies.count(), bodies_per_step,
-                     [&](int32_t n) { return bodies.get(n)->cache.release_check(now, body_hold, free); });
+    unique_cursor.step(
+        uniques.count(), uniques_per_step,
+        [&](int32_t n) { return uniques.get(n)->cache.release_check(now, unique_hold, free); },
+        [&](int32_t n) { return uniques.get(n)->cache.is_loaded(); });
+    body_cursor.step(
+        bodies.count(), bodies_per_step,
+        [&](int32_t n) { return bodies.get(n)->cache.release_check(now, body_hold, free); },
+        [&](int32_t n) { return bodies.get(n)->cache.is_loaded(); });
 }

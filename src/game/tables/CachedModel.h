@@ -6,6 +6,13 @@
 #include <cstdint>
 #include <type_traits>
 
+// Counts every object that a release step looks after coming into use (a
+// CachedModel made, an animation stamped): a step that found its whole
+// table empty looks at the records again only after one more.
+struct ReleaseWatch {
+    static inline uint32_t taken = 0;
+};
+
 template <class Model>
 struct CachedModel {
     Model* model;        // null when not loaded
@@ -21,6 +28,7 @@ struct CachedModel {
         if (!model) {
             model = create();
             load_time = now;
+            ++ReleaseWatch::taken;
         }
         return model;
     }
@@ -64,9 +72,33 @@ class ReleaseCursor {
         int released = 0;
         const int32_t n = per_step < count ? per_step : count;
         for (int32_t i = 0; i < n; ++i) {
-            if (cursor < 1 || cursor > count) cursor = 1;
-            released += check(int32_t(cursor));
-            cursor = int16_t(cursor + 1);
+            released += check(next(count));
+        }
+        return released;
+    }
+
+    // The same for records whose objects come into use with ReleaseWatch
+    // counting, `loaded(n)` telling whether record n holds one: once a whole round
+    // has found the table empty and no object has been made since, the
+    // cursor goes round without looking at the records (a frame's step
+    // would touch every record of a small table for nothing).
+    template <class Check, class Loaded>
+    int step(int32_t count, int per_step, Check&& check, Loaded&& loaded) {
+        const int32_t n = per_step < count ? per_step : count;
+        if (count != empty_of || empty_since != ReleaseWatch::taken) empty_run = 0;
+        if (empty_run >= count) {
+            for (int32_t i = 0; i < n; ++i) next(count);
+            return 0;
+        }
+        int released = 0;
+        for (int32_t i = 0; i < n; ++i) {
+            const int32_t record = next(count);
+            released += check(record);
+            if (empty_run == 0) {
+                empty_of = count;
+                empty_since = ReleaseWatch::taken;
+            }
+            empty_run = loaded(record) ? 0 : empty_run + 1;
         }
         return released;
     }
@@ -74,5 +106,18 @@ class ReleaseCursor {
     int16_t position() const { return cursor; }
 
   private:
+    // The record to examine; the cursor moves past it.
+    int32_t next(int32_t count) {
+        if (cursor < 1 || cursor > count) cursor = 1;
+        const int32_t record = cursor;
+        cursor = int16_t(cursor + 1);
+        return record;
+    }
+
     int16_t cursor = 0;
+    // Records found empty one after another, of a table of empty_of
+    // records, since ReleaseWatch::taken was empty_since.
+    int32_t empty_run = 0;
+    int32_t empty_of = 0;
+    uint32_t empty_since = 0;
 };

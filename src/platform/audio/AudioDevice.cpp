@@ -4,14 +4,70 @@
 #include <AL/alc.h>
 #include <AL/alut.h>
 
+#include <algorithm>
+#include <unordered_map>
+
 namespace plat::audio {
 
 namespace {
 
 int open_count = 0;
 bool device_open = false;
-ALCcontext* main_context = nullptr;
-ALCcontext* extra_context = nullptr;
+
+// The second context lives in OpenAL's one context (one of OpenAL Soft's
+// own holds some 10 MB of voices and a thread): its listener is kept here,
+// and each listener's gain is carried by the gains of its own sources, the
+// listener of OpenAL's context staying at gain 1. The second listener's
+// place, the distance model and the Doppler settings are kept for it but
+// reach no source (the music's source is relative and does not roll off).
+struct Listener {
+    float gain = 1;
+    float position[3] = {0, 0, 0};
+    float velocity[3] = {0, 0, 0};
+    float at_up[6] = {0, 0, -1, 0, 1, 0};
+    int distance_model = AL_INVERSE_DISTANCE_CLAMPED;
+    float doppler_factor = 1, doppler_velocity = 1;
+};
+Listener second_listener;
+bool second_open = false;
+int current_context = 0;  // 0 the main context, 1 the second one
+float main_gain = 1;
+
+// The gains a source was given; OpenAL holds them times its listener's gain.
+struct SourceGains {
+    int context = 0;
+    float gain = 1, min_gain = 0, max_gain = 1;
+};
+// Never destroyed: the sound objects close the device from their own static
+// destructors.
+std::unordered_map<uint32_t, SourceGains>& kept_sources() {
+    static auto* sources = new std::unordered_map<uint32_t, SourceGains>;
+    return *sources;
+}
+
+float listener_gain_of(int context) {
+    return context == 1 ? second_listener.gain : main_gain;
+}
+
+void apply_gains(uint32_t source, const SourceGains& g) {
+    const float l = listener_gain_of(g.context);
+    alSourcef(source, AL_MIN_GAIN, g.min_gain * l);
+    alSourcef(source, AL_MAX_GAIN, g.max_gain * l);
+    alSourcef(source, AL_GAIN, g.gain * l);
+}
+
+float* kept_gain(SourceGains& g, SourceFloat what) {
+    switch (what) {
+        case SourceFloat::gain:
+            return &g.gain;
+        case SourceFloat::min_gain:
+            return &g.min_gain;
+        case SourceFloat::max_gain:
+            return &g.max_gain;
+        default:
+            return nullptr;
+    }
+}
 
 ALenum float_param(SourceFloat what) {
     switch (what) {
@@ -78,26 +134,39 @@ bool open() {
     }
     device_open = true;
     open_count = 1;
-    main_context = alcGetCurrentContext();
+    current_context = 0;
+    main_gain = 1;
     return true;
 }
 
 int open_context() {
-    if (!device_open || extra_context) return 0;
-    extra_context = alcCreateContext(alcGetContextsDevice(main_context), nullptr);
-    return extra_context ? 1 : 0;
+    if (!device_open || second_open) return 0;
+    second_open = true;
+    second_listener = Listener{};
+    return 1;
 }
 
 void close_context(int id) {
-    if (id != 1 || !extra_context) return;
-    alcMakeContextCurrent(main_context);
-    alcDestroyContext(extra_context);
-    extra_context = nullptr;
+    if (id != 1 || !second_open) return;
+    // Its sources go with it.
+    auto& sources = kept_sources();
+    for (auto it = sources.begin(); it != sources.end();) {
+        if (it->second.context == 1) {
+            ALuint s = it->first;
+            alDeleteSources(1, &s);
+            it = sources.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    alGetError();
+    second_open = false;
+    current_context = 0;
 }
 
 void select_context(int id) {
     if (!device_open) return;
-    alcMakeContextCurrent(id == 1 && extra_context ? extra_context : main_context);
+    current_context = id == 1 && second_open ? 1 : 0;
 }
 
 void close() {
@@ -106,6 +175,7 @@ void close() {
     close_context(1);
     if (device_open) alutExit();
     alutGetError();
+    kept_sources().clear();
     device_open = false;
 }
 
@@ -123,6 +193,8 @@ uint32_t new_source() {
     ALuint s = 0;
     alGenSources(1, &s);
     if (alGetError() != AL_NO_ERROR || alIsSource(s) != AL_TRUE) return 0;
+    const SourceGains& g = kept_sources()[s] = SourceGains{current_context};
+    if (listener_gain_of(g.context) != 1) apply_gains(s, g);
     return s;
 }
 
@@ -131,6 +203,7 @@ void delete_source(uint32_t source) {
     ALuint s = source;
     alDeleteSources(1, &s);
     alGetError();
+    kept_sources().erase(source);
 }
 
 uint32_t new_buffer() {
@@ -150,7 +223,16 @@ void delete_buffer(uint32_t buffer) {
 }
 
 void set_source(uint32_t source, SourceFloat what, float value) {
-    if (device_open && source) alSourcef(source, float_param(what), value);
+    if (!device_open || !source) return;
+    auto& sources = kept_sources();
+    auto it = sources.find(source);
+    float* kept = it != sources.end() ? kept_gain(it->second, what) : nullptr;
+    if (!kept) {
+        alSourcef(source, float_param(what), value);
+        return;
+    }
+    *kept = value;
+    alSourcef(source, float_param(what), value * listener_gain_of(it->second.context));
 }
 
 void set_source(uint32_t source, SourceVector what, const float value[3]) {
@@ -163,7 +245,11 @@ void set_source(uint32_t source, SourceFlag what, bool on) {
 
 float get_source(uint32_t source, SourceFloat what) {
     ALfloat v = 0;
-    if (device_open && source) alGetSourcef(source, float_param(what), &v);
+    if (!device_open || !source) return v;
+    auto& sources = kept_sources();
+    auto it = sources.find(source);
+    if (const float* kept = it != sources.end() ? kept_gain(it->second, what) : nullptr) return *kept;
+    alGetSourcef(source, float_param(what), &v);
     return v;
 }
 
@@ -242,44 +328,72 @@ int get_buffers_processed(uint32_t source) {
 }
 
 void set_listener_gain(float gain) {
-    if (device_open) alListenerf(AL_GAIN, gain);
+    if (!device_open) return;
+    float& kept = current_context == 1 ? second_listener.gain : main_gain;
+    // The game sets it every frame, mostly to the value it has.
+    if (kept == gain) return;
+    kept = gain;
+    for (const auto& [source, gains] : kept_sources())
+        if (gains.context == current_context) apply_gains(source, gains);
 }
 void set_listener_position(const float position[3]) {
-    if (device_open) alListenerfv(AL_POSITION, position);
+    if (!device_open) return;
+    if (current_context == 1)
+        std::copy(position, position + 3, second_listener.position);
+    else
+        alListenerfv(AL_POSITION, position);
 }
 void set_listener_velocity(const float velocity[3]) {
-    if (device_open) alListenerfv(AL_VELOCITY, velocity);
+    if (!device_open) return;
+    if (current_context == 1)
+        std::copy(velocity, velocity + 3, second_listener.velocity);
+    else
+        alListenerfv(AL_VELOCITY, velocity);
 }
 void set_listener_orientation(const float at_up[6]) {
-    if (device_open) alListenerfv(AL_ORIENTATION, at_up);
+    if (!device_open) return;
+    if (current_context == 1)
+        std::copy(at_up, at_up + 6, second_listener.at_up);
+    else
+        alListenerfv(AL_ORIENTATION, at_up);
 }
 
 float get_listener_gain() {
-    ALfloat v = 0;
-    if (device_open) alGetListenerf(AL_GAIN, &v);
-    return v;
+    return device_open ? listener_gain_of(current_context) : 0.0f;
 }
 
 void get_listener_position(float out[3]) {
     out[0] = out[1] = out[2] = 0;
-    if (device_open) alGetListenerfv(AL_POSITION, out);
+    if (!device_open) return;
+    if (current_context == 1)
+        std::copy(second_listener.position, second_listener.position + 3, out);
+    else
+        alGetListenerfv(AL_POSITION, out);
 }
 
 void get_listener_orientation(float out[6]) {
     for (int i = 0; i < 6; ++i) out[i] = 0;
-    if (device_open) alGetListenerfv(AL_ORIENTATION, out);
+    if (!device_open) return;
+    if (current_context == 1)
+        std::copy(second_listener.at_up, second_listener.at_up + 6, out);
+    else
+        alGetListenerfv(AL_ORIENTATION, out);
 }
 
 void set_distance_model(int model) {
     if (!device_open) return;
-    alDistanceModel(model == model_none      ? AL_NONE
-                    : model == model_inverse ? AL_INVERSE_DISTANCE
-                                             : AL_INVERSE_DISTANCE_CLAMPED);
+    const ALenum m = model == model_none      ? AL_NONE
+                     : model == model_inverse ? AL_INVERSE_DISTANCE
+                                              : AL_INVERSE_DISTANCE_CLAMPED;
+    if (current_context == 1)
+        second_listener.distance_model = m;
+    else
+        alDistanceModel(m);
 }
 
 int get_distance_model() {
     if (!device_open) return -1;
-    switch (alGetInteger(AL_DISTANCE_MODEL)) {
+    switch (current_context == 1 ? second_listener.distance_model : alGetInteger(AL_DISTANCE_MODEL)) {
         case AL_NONE:
             return model_none;
         case AL_INVERSE_DISTANCE:
@@ -291,11 +405,19 @@ int get_distance_model() {
 }
 
 void set_doppler_factor(float f) {
-    if (device_open) alDopplerFactor(f);
+    if (!device_open) return;
+    if (current_context == 1)
+        second_listener.doppler_factor = f;
+    else
+        alDopplerFactor(f);
 }
 
 void set_doppler_velocity(float v) {
-    if (device_open) alDopplerVelocity(v);
+    if (!device_open) return;
+    if (current_context == 1)
+        second_listener.doppler_velocity = v;
+    else
+        alDopplerVelocity(v);
 }
 
 bool fill_buffer(uint32_t buffer, int channels, int bits, const void* samples, uint32_t size, int rate) {

@@ -17,7 +17,8 @@ bool has_extension(const char* name);
 
 // A second context on the open device, with a listener of its own (the
 // music plays there, untouched by the effects' listener). Calls go to the
-// selected context; 0 selects the main one.
+// selected context; 0 selects the main one. Both live in one OpenAL
+// context: a listener's gain is carried by its sources' gains.
 int open_context();
 void close_context(int id);
 void select_context(int id);

@@ -21,6 +21,7 @@
 #include "screens/frontend/FrontEnd.h"
 #include "screens/frontend/GameOpti.h"
 #include "screens/ingame/InGame.h"
+#include "screens/ingame/TopBar.h"
 #include "shell/input/Mouse.h"
 #include "shell/input/MouseCursor.h"
 #include "shell/sound/SoundMan.h"
@@ -318,6 +319,7 @@ void GameOpti::load_game(GameFile& g, bool confirmed) {
         err.msg("%s", game_file_array.get_error());
     }
     game.loaded = 1;
+    top_menu_bar.on_game_loaded();
     tutorial_panel.hide();
     hide();
     progress.finish();

@@ -10,6 +10,7 @@
 #include "game/Game.h"
 #include "game/GameInterface.h"
 #include "game/calendar/GameClock.h"
+#include "screens/ListBarLook.h"
 #include "screens/frontend/FrontEnd.h"
 #include "screens/ingame/InGame.h"
 #include "screens/ingame/TopBar.h"
@@ -32,24 +33,7 @@ void play_music(int event) {
 }
 
 int draw_bar(ScrollBar* bar, uint8_t) {
-    const ImageSet* s = win_lose_screen.image_set;
-    const Color white = rgba(255, 255, 255, 255);
-    View2D& v = view_2d;
-    v.draw_image(bar->x1, bar->y1, "sbvtop", s, white);
-    v.draw_image(bar->x1, int16_t(bar->y1 + 5), "sbvcen", s, white, 0, 0, 0, -1, -1, -1, -1, 0, bar->x2,
-                 int16_t(bar->y2 - 5));
-    v.draw_image(bar->x1, int16_t(bar->y2 - 4), "sbvbot", s, white);
-    const char* suffix = bar->is_dragging() ? "d" : mouse.in_area(bar->x1, bar->y1, bar->x2, bar->y2) ? "o" : "u";
-    const int16_t start = bar->get_thumb_start(), end = bar->get_thumb_end();
-    char name[16];
-    std::snprintf(name, sizeof name, "sbvtop_%s", suffix);
-    v.draw_image(int16_t(bar->x1 - 1), int16_t(start - 1), name, s, white);
-    std::snprintf(name, sizeof name, "sbvcen_%s", suffix);
-    v.draw_image(int16_t(bar->x1 - 1), int16_t(start + 8), name, s, white, 0, 0, 0, -1, -1, -1, -1, 0,
-                 int16_t(bar->x2 + 3), int16_t(end - 6));
-    std::snprintf(name, sizeof name, "sbvbot_%s", suffix);
-    v.draw_image(int16_t(bar->x1 - 1), int16_t(end - 5), name, s, white);
-    return 1;
+    return list_bar_look::paint(*bar, win_lose_screen.image_set);
 }
 
 bool report_up() {

@@ -68,6 +68,11 @@ class RepoRepo : public Screen {
     using Screen::Screen;
     int init() override;
     int deinit() override;
+    // Before every show: the period list closed and rebuilt.
+    void prepare() {
+        period_list_open = 0;
+        build_period_buttons();
+    }
     // Every frame, shown or hidden: the months elapsed, the bars each page
     // owns, and the comment list while shown.
     void process() override;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "screens/Screen.h"
+#include "screens/staff/Cust4Dlg.h"
 #include "script/DialogSystem.h"
 #include "ui/Button.h"
 
@@ -44,40 +45,6 @@ class CustomIn : public ChefIn {
     static constexpr int16_t list_bottom_margin = 80;
     using ChefIn::ChefIn;
     int16_t view = 1;
-};
-
-// The customer dialogue screen of story scenes, with the chef the player
-// chose in it (a unit number) and the button that offers the choice. Its
-// two sides (0 the customer's box, 1 the chef's) hold dialogue lines; the
-// answers of a side hang under its last line.
-class Cust4Dlg : public Screen {
-  public:
-    using Screen::Screen;
-    int16_t get_chosen_chef() const { return chosen_chef; }
-    void set_chosen_chef(int16_t unit) { chosen_chef = unit; }
-    Button& get_chef_select_button() { return chef_select_button; }
-
-    void clear_dialog(int side);
-    // The line's number on its side, from 1.
-    int add_text(int side, int32_t speaker, const char* text);
-    void add_choice(const char* text, bool visible, int side);
-    // The answer the player picked on the side, 0 while none.
-    int get_choice(int side) const;
-    // True once a visible answer of the side was clicked.
-    bool detect_choice(int side);
-    // The player pressed to go on and each side's lines are finished.
-    bool is_done() const;
-    // The player's input: a click on answer n of a side (from 1), and the
-    // press that finishes the typed lines and goes on.
-    void click_choice(int side, int n);
-    void press_on();
-    const std::vector<std::unique_ptr<DialogLine>>& get_lines(int side) const { return lines[side & 1]; }
-
-  private:
-    int16_t chosen_chef = 0;
-    Button chef_select_button;
-    std::vector<std::unique_ptr<DialogLine>> lines[2];
-    uint8_t advance = 0;
 };
 
 extern ChefIn chef_panel;

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "city/roads/LaneJoin.h"
 #include "core/values/Color.h"
 
 class Car {
@@ -34,21 +35,33 @@ class Car {
     void pack(uint8_t out[saved_bytes]) const;
     void unpack(const uint8_t in[saved_bytes]);
 
+    // The fields a step reads come first, with the way on from the
+    // segment's end.
     int32_t id = 0;  // record number in car_array
     int16_t type = 0;
     int16_t city_id = 0;
-    int16_t road_id = 0;  // occupier id of its road
-    int8_t segment = 0;   // 1-based segment of the road's car piece
-    float distance = 0;   // along the segment
+    int16_t road_id = 0;     // occupier id of its road
+    int8_t segment = 0;      // 1-based segment of the road's car piece
+    uint8_t wait_count = 0;  // steps waited at a light
+    float distance = 0;      // along the segment
     float x = 0, y = 0, z = 0;
     float heading = 0;  // degrees, 0 towards -y
     float speed = 0;    // units a second
     float acceleration = 0;
     float target_speed = 0;
     float cruise_speed = 0;
+    int32_t last_step = 0;  // game time (ms) of the last step
+    // Kept between steps, not stored: the way on from the segment's end,
+    // and what the position and heading were last worked out from.
+    LaneJoin lane_join;
+    struct PlacedAt {
+        const RoadSegment* segment = nullptr;
+        uint32_t generation = 0;
+        int16_t cell_x = 0, cell_y = 0;
+        float distance = 0;
+        bool operator==(const PlacedAt&) const = default;
+    } placed_at;
     uint8_t light_index[2] = {255, 255};
-    uint8_t wait_count = 0;  // steps waited at a light
-    int32_t last_step = 0;   // game time (ms) of the last step
     uint32_t last_seen = 0;
     SignalLight signal_lights[signal_light_count];
     int32_t actor_id = 0;  // the body actor

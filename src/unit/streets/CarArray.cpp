@@ -75,6 +75,10 @@ int16_t CarArray::pick_type(int32_t draw) {
 }
 
 void CarArray::place(Car& car, const Road& road, const RoadSegment& segment) {
+    // A car standing still is where it was.
+    const Car::PlacedAt at{&segment, road_res.get_generation(), road.cell_x, road.cell_y, car.distance};
+    if (at == car.placed_at) return;
+    car.placed_at = at;
     car.x = segment.x_at(car.distance) + float(road.cell_x) * 256.0f;
     car.y = segment.y_at(car.distance) + float(road.cell_y) * 256.0f;
     car.z = 0;
@@ -152,24 +156,14 @@ float CarArray::gap_ahead(const Car& car, const Road& road) {
     return nearest;
 }
 
-bool CarArray::find_next(const Car& car, const Road& road, const RoadSegment& segment, Road** next_road,
-                         int8_t* next_segment) {
-    Road* next = road.locate_mover(car.segment, true, true);
-    if (!next) return false;
-    const RoadPoint& end = segment.get_end();
-    const float ex = end.x + float(road.cell_x) * 256.0f;
-    const float ey = end.y + float(road.cell_y) * 256.0f;
-    const int8_t n = next->advance_mover(ex, ey, end.heading, true, true);
-    if (n == 0 || !segment_of(*next, n)) return false;
-    *next_road = next;
-    *next_segment = n;
-    return true;
+bool CarArray::find_next(Car& car, const Road& road, Road** next_road, int8_t* next_segment,
+                         const RoadSegment** next) {
+    return car.lane_join.find(road, car.segment, true, next_road, next_segment, next);
 }
 
 bool CarArray::is_blocked(const Car& car, const RoadSegment& segment, const Road& next_road,
-                          int8_t next_segment) {
-    const RoadSegment* next = segment_of(next_road, next_segment);
-    if (!segment.junction_flag && next->junction_flag &&
+                          int8_t next_segment, const RoadSegment& next) {
+    if (!segment.junction_flag && next.junction_flag &&
         !traffic_light_array.can_car_pass(&next_road, segment.get_end().heading))
         return true;
     for (int i = 1; i <= next_road.get_car_count(); ++i) {
@@ -196,10 +190,14 @@ bool CarArray::step_car(Car& car, int32_t ms) {
         bool held_at_end = false;
         Road* next_road = nullptr;
         int8_t next_segment = 0;
+        const RoadSegment* next = nullptr;
         const float stopping = car.speed * car.speed / (2 * braking) + car.speed * dt + 1.0f;
+        // The way on is drawn whenever the end is near (the draw is part of
+        // the game's course); whether it is barred matters only short of
+        // the limit.
         if (seg->length - car.distance <= stopping &&
-            find_next(car, *road, *seg, &next_road, &next_segment) &&
-            is_blocked(car, *seg, *next_road, next_segment) && seg->length < limit) {
+            find_next(car, *road, &next_road, &next_segment, &next) && seg->length < limit &&
+            is_blocked(car, *seg, *next_road, next_segment, *next)) {
             limit = seg->length;
             held_at_end = true;
         }
@@ -227,7 +225,7 @@ bool CarArray::step_car(Car& car, int32_t ms) {
         car.distance = d;
         if (!held_at_end && car.distance >= seg->length) {
             const float over = car.distance - seg->length;
-            if (!find_next(car, *road, *seg, &next_road, &next_segment)) {
+            if (!find_next(car, *road, &next_road, &next_segment, &next)) {
                 delete_car(car.id);
                 return false;
             }
@@ -236,7 +234,7 @@ bool CarArray::step_car(Car& car, int32_t ms) {
                 delete_car(car.id);
                 return false;
             }
-            if (is_blocked(car, *seg, *next_road, next_segment)) {
+            if (is_blocked(car, *seg, *next_road, next_segment, *next)) {
                 car.distance = seg->length;
                 car.speed = 0;
                 car.acceleration = 0;
@@ -249,7 +247,7 @@ bool CarArray::step_car(Car& car, int32_t ms) {
                     road = next_road;
                 }
                 car.segment = next_segment;
-                seg = segment_of(*road, next_segment);
+                seg = next;
                 car.distance = std::min(over, std::max(0.0f, seg->length));
                 car.wait_count = 0;
             }

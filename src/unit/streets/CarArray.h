@@ -78,14 +78,14 @@ class CarArray {
     static void place(Car& car, const Road& road, const RoadSegment& segment);
     // The distance to the nearest car ahead on the same road and segment.
     static float gap_ahead(const Car& car, const Road& road);
-    // The road and segment that continue the car's segment; false when the
-    // network is open there.
-    static bool find_next(const Car& car, const Road& road, const RoadSegment& segment, Road** next_road,
-                          int8_t* next_segment);
+    // The road and segment that continue the car's segment (drawn at
+    // random where several do); false when the network is open there.
+    static bool find_next(Car& car, const Road& road, Road** next_road, int8_t* next_segment,
+                          const RoadSegment** next);
     // The light of the next junction turns the car away, or a car stands at
     // the next segment's start.
     static bool is_blocked(const Car& car, const RoadSegment& segment, const Road& next_road,
-                           int8_t next_segment);
+                           int8_t next_segment, const RoadSegment& next);
     void set_signal_lights(Car& car) const;
 
     OwnedStore<Car> store{"CarArray", 20};

@@ -168,6 +168,7 @@ void Car::unpack(const uint8_t in[saved_bytes]) {
         s.height = le::get_f32(l + 13);
     }
     actor_id = 0;
+    placed_at = PlacedAt{};
 }
 
 void WalkerEmitter::pack(uint8_t out[block_size]) const {

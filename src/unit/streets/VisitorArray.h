@@ -228,8 +228,9 @@ class VisitorArray {
         process_step.mark();
         run_timers(front_end_shown);
     }
-    // Population control at most once in "GVISINTR" game minutes (read each
-    // time), then restaurant visits at most once in "GVISINT".
+    // Population control at most once in "GVISINTR" game minutes (read
+    // again whenever the game parameters change), then restaurant visits at
+    // most once in "GVISINT".
     void run_timers(bool front_end_shown = false);
     TickStep process_step;
     VisitorHours hours;
@@ -238,6 +239,10 @@ class VisitorArray {
 
   private:
     OwnedStore<Visitor> store{"visitora", growth};
+    struct {
+        uint32_t generation = 0;  // game_play_res's when read; 0 never
+        float minutes = 10;
+    } population_interval;
     VisitorParams params;
 };
 

@@ -229,8 +229,11 @@ void VisitorArray::generate_visits(int hour) {
 }
 
 void VisitorArray::run_timers(bool front_end_shown) {
-    float interval = 10;
-    read_float("GVISITOR", "GVISINTR", &interval);
+    if (population_interval.generation != game_play_res.get_generation()) {
+        population_interval = {game_play_res.get_generation(), 10};
+        read_float("GVISITOR", "GVISINTR", &population_interval.minutes);
+    }
+    const float interval = population_interval.minutes;
     const int hour = std::clamp(int(game_clock.get_hours()), 0, 23);
     if (game_clock.minutes_since(population_stamp) > interval) {
         population_stamp = game_clock.minute;

@@ -84,7 +84,13 @@ class Walker {
     // player-made body): at init and again on loading.
     void choose_animation_set();
     bool is_marked_for_deletion() const { return flags & flag_delete; }
-    void mark_for_deletion() { flags |= flag_delete; }
+    void mark_for_deletion() {
+        flags |= flag_delete;
+        ++marks;
+    }
+    // How many times a walker was marked for deletion: the walker array
+    // looks for marked walkers only after a mark.
+    static uint32_t get_marks() { return marks; }
 
     // The stored record's 135 bytes (no followers); load clears what has no
     // meaning in a saved game (actors, animation set, reserved field).
@@ -131,6 +137,7 @@ class Walker {
     int16_t clip = 0;
 
   private:
+    static inline uint32_t marks = 0;
     // Position and heading from the lane at the current distance.
     void place_on_lane(const Road& piece, const RoadSegment& segment);
     // The next piece's lane holds a restaurant's door: door flag and place.

@@ -62,8 +62,19 @@ void WalkerArray::delete_walker(int32_t id) {
 void WalkerArray::process() {
     process_step.mark();
     if (sys.speed == 0) return;
+    // Marked walkers are deleted after every walker's step: those marked
+    // before (a loaded game's among them) are seen on the way.
+    bool marked = Walker::get_marks() != swept_marks;
     for (int32_t n = size(); n >= 1; --n)
-        if (Walker* w = get(n); w && !w->is_marked_for_deletion()) w->process();
+        if (Walker* w = get(n)) {
+            if (w->is_marked_for_deletion())
+                marked = true;
+            else
+                w->process();
+        }
+    marked = marked || Walker::get_marks() != swept_marks;
+    swept_marks = Walker::get_marks();
+    if (!marked) return;
     for (int32_t n = size(); n >= 1; --n)
         if (const Walker* w = get(n); w && w->is_marked_for_deletion()) delete_walker(n);
 }

@@ -70,6 +70,7 @@ class WalkerArray {
 
   private:
     OwnedStore<Walker> store{"WalkerA", growth};
+    uint32_t swept_marks = 0;  // Walker::get_marks() at the last deletion pass
 };
 
 extern WalkerArray walker_array;

@@ -269,7 +269,7 @@ void hide_and_stamp_visible(S&... screens) {
 void CityView::close_interfaces(bool restaurant, bool map, bool dialog) {
     hide_visible(option_menu);
     bot_menu_bar.popup.close();
-    top_menu_bar.city_list_open = top_menu_bar.restaurant_list_open = 0;
+    top_menu_bar.close_lists_and_box();
 
     if (chef_panel.get_flag() || chef_panel.is_shown()) hide_and_stamp(chef_panel);
     hide_visible(interior_panel);
@@ -316,8 +316,6 @@ void CityView::close_interfaces(bool restaurant, bool map, bool dialog) {
     tips_panel.hide();
     offer_favor_food_panel.hide();
 
-    top_menu_bar.dropdown_shown = 0;
-    top_menu_bar.level_up_ok_button.hide();
     rt_popup_window.close();
     second_popup_window.close();  // the dialogue box's
 

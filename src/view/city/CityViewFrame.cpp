@@ -177,7 +177,7 @@ void draw_pass_c(uint8_t layer) {
     second_popup_window.draw(layer);  // the dialogue box's
     sand_box_panel.draw_dropdown(layer);
     dialog_system.draw(layer);
-    top_menu_bar.draw_rating_list(layer);
+    top_menu_bar.draw_dropdown_lists(layer);
 }
 
 // Pass D: the top bar's satisfaction box and the tutorial over everything.

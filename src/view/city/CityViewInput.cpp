@@ -228,8 +228,8 @@ void CityView::detect() {
         rt_popup_window.detect();
         return;
     }
-    if (top_menu_bar.enabled && top_menu_bar.dropdown_shown) {
-        top_menu_bar.detect_dropdown();
+    if (top_menu_bar.is_visible() && top_menu_bar.level_up_open) {
+        top_menu_bar.detect_satisfaction_box();
         return;
     }
     if (dialog_system.get_dialog_count() > 0) {

@@ -5,7 +5,9 @@
 #include <climits>
 #include <cstdarg>
 #include <cstdlib>
+#include <string>
 
+#include "city/OccupierArray.h"
 #include "core/memory/Err.h"
 #include "engine/texture/Texture.h"
 #include "engine/texture/TextureArray.h"
@@ -153,6 +155,13 @@ void CityEditMenu::set_palette(const char* texture_name, PaletteHandler handler,
             texture_array.release_texture(t);
         }
     host->set_palette(texture_name, handler, scale);
+}
+
+bool CityEditMenu::is_refused(int16_t occupier_id, const char* what) {
+    if (occupier_id) return false;
+    const std::string text = std::string("No ") + what + " was added: " + OccupierArray::full_text + ".";
+    message(text.c_str());
+    return true;
 }
 
 // ---- File dialogs ----

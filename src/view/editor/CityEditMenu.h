@@ -134,6 +134,9 @@ class CityEditMenu {
     int choose_entry(const char* title, const char* const* list) { return host->choose_entry(title, list); }
     int ask_yes_no(const char* question) { return host->ask_yes_no(question); }
     int pick_colour(uint32_t* colour) { return host->pick_colour(colour); }
+    // An occupier the full occupier array refused (id 0) is named in a
+    // message ("No road was added: ..."); true then.
+    bool is_refused(int16_t occupier_id, const char* what);
     // The palette shown is remembered with its texture's size (0 x 0 when
     // the texture cannot be loaded) for the click handlers.
     void set_palette(const char* texture_name, PaletteHandler handler, float scale);

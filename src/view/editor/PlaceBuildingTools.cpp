@@ -118,8 +118,10 @@ void CityView::detect_place_place_building() {
                    free ? rgba(0, 0, 255, 102) : rgba(255, 0, 0, 102), nullptr, 0);
     preview->set_position_xyz(float(x1 + x2 + 1) * 128, float(y1 + y2 + 1) * 128, 0);
     if (free && no_modifier() && double_click(*this))
-        occupier_array.add_place_building(city->id, int16_t(x1), int16_t(y1), uint8_t(edit_place_facing),
-                                          record->number);
+        city_edit_menu.is_refused(
+            occupier_array.add_place_building(city->id, int16_t(x1), int16_t(y1), uint8_t(edit_place_facing),
+                                              record->number),
+            "place building");
     draw_hover(*this, Hover::building);
 }
 
@@ -197,7 +199,11 @@ void CityView::detect_convert_decor_to_place() {
         const Vector3 p = a->get_position();
         const int x1 = int(p.x / 256 - float((sx + 1) / 2)), y1 = int(p.y / 256 - float((sy + 1) / 2));
         const int x2 = x1 + sx - 1, y2 = y1 + sy - 1;
-        if (facing % 2 == 0 && city->is_area_free(int16_t(x1), int16_t(y1), int16_t(x2), int16_t(y2))) {
+        // A full occupier array keeps the decoration.
+        if (occupier_array.is_full()) {
+            city_edit_menu.is_refused(0, "place building");
+        } else if (facing % 2 == 0 &&
+                   city->is_area_free(int16_t(x1), int16_t(y1), int16_t(x2), int16_t(y2))) {
             clear_actor_link(decor->actor_id);
             decor_array.remove_decor(decor->id);
             occupier_array.add_place_building(city->id, int16_t(x1), int16_t(y1), uint8_t(facing), number);

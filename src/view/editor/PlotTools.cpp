@@ -10,6 +10,7 @@
 #include "game/world/BuildingRes.h"
 #include "shell/input/Mouse.h"
 #include "view/city/CityView.h"
+#include "view/editor/CityEditMenu.h"
 #include "view/editor/EditorTools.h"
 
 using namespace editor_tool;
@@ -190,13 +191,17 @@ void place_dummy(CityView& view, bool restaurant) {
         if (restaurant)
             // No restaurant name yet; the build type the editor keeps. Its
             // naming and build-type commands set both afterwards.
-            occupier_array.add_dummy_firm(city->id, x, y, f, type, view.edit_firm_e, view.edit_firm_ai,
-                                          uint8_t(view.edit_firm_f), uint8_t(view.edit_firm_g),
-                                          uint8_t(view.edit_firm_h), view.edit_firm_pct, 0,
-                                          uint8_t(view.edit_firm_i));
+            city_edit_menu.is_refused(
+                occupier_array.add_dummy_firm(city->id, x, y, f, type, view.edit_firm_e, view.edit_firm_ai,
+                                              uint8_t(view.edit_firm_f), uint8_t(view.edit_firm_g),
+                                              uint8_t(view.edit_firm_h), view.edit_firm_pct, 0,
+                                              uint8_t(view.edit_firm_i)),
+                "restaurant site");
         else
-            occupier_array.add_dummy_building(city->id, x, y, f, type, view.edit_dummy_a, view.edit_dummy_b,
-                                              view.edit_dummy_c, 0, 0);
+            city_edit_menu.is_refused(
+                occupier_array.add_dummy_building(city->id, x, y, f, type, view.edit_dummy_a,
+                                                  view.edit_dummy_b, view.edit_dummy_c, 0, 0),
+                "building site");
     }
     draw_flat(view, r, can_build(*city, r, 0) ? valid_colour() : invalid_colour(), hit.z + 1);
     draw_flat(view, front_edge(r, facing), rgba(255, 255, 255, 136), hit.z + 1);
@@ -262,7 +267,8 @@ void CityView::detect_edit_empty_space() {
             const int16_t id =
                 occupier_array.add_empty_space(city->id, int16_t(r.x1), int16_t(r.y1), uint8_t(edit_plot_w),
                                                uint8_t(edit_plot_h), uint8_t(edit_plot_facing), 0);
-            if (no_modifier()) occupier_array.get(id)->as_empty_space()->sale_type = 3;
+            if (!city_edit_menu.is_refused(id, "plot") && no_modifier())
+                occupier_array.get(id)->as_empty_space()->sale_type = 3;
         }
     } else if (shift_held() && press_in_view(*this, right)) {
         Vector3 at;

@@ -17,6 +17,7 @@
 #include "engine/texture/TextureArray.h"
 #include "shell/input/Mouse.h"
 #include "view/city/CityView.h"
+#include "view/editor/CityEditMenu.h"
 #include "view/editor/EditorTools.h"
 
 using namespace editor_tool;
@@ -55,6 +56,14 @@ bool bridge_is_valid(int w, int d) {
     const auto allowed = [](int s) { return s == 1 || s == 2 || s == 4; };
     if (!allowed(w) && !allowed(d)) return false;
     return w < d ? d % w == 0 : w % d == 0;
+}
+
+// The occupier array takes every piece of a valid bridge (one per width
+// along its length); when not, the editor says so and the land stays.
+bool bridge_fits(int w, int d) {
+    if (occupier_array.get_free_id_count() >= std::max(w, d) / std::min(w, d)) return true;
+    city_edit_menu.is_refused(0, "bridge");
+    return false;
 }
 
 int32_t bridge_code(bool along_y, int width, bool toward_minus) {
@@ -133,7 +142,8 @@ void CityView::detect_place_road() {
     const int cx = cell_of(x), cy = cell_of(y);
     if (!footprint_in_map(*city, cx, cy, n)) return;
     const bool other = bulldoze(*city, cx, cy, cx + n - 1, cy + n - 1);
-    occupier_array.add_road(city_id, int16_t(cx), int16_t(cy), edit_road_piece);
+    city_edit_menu.is_refused(occupier_array.add_road(city_id, int16_t(cx), int16_t(cy), edit_road_piece),
+                              "road");
     refresh_view_data(other ? refresh_sectors : refresh_ground);
 }
 
@@ -187,7 +197,7 @@ void CityView::detect_place_bridge() {
     const int w = x2 - x1 + 1, d = y2 - y1 + 1;
     if (edit_bridge_drag && released(left)) {
         edit_bridge_drag = 0;
-        if (!held(right) && bridge_is_valid(w, d)) {
+        if (!held(right) && bridge_is_valid(w, d) && bridge_fits(w, d)) {
             const bool along_y = w < d;
             const bool toward_minus =
                 along_y ? edit_bridge_from_y > edit_bridge_to_y : edit_bridge_from_x > edit_bridge_to_x;

@@ -116,6 +116,42 @@ TEST(AudioDevice, NullDeviceOpensOnceForAllCallers) {
     EXPECT_EQ(plat::audio::new_source(), 0u);
 }
 
+TEST(AudioDevice, TheSecondContextKeepsAListenerOfItsOwn) {
+    namespace al = plat::audio;
+    ASSERT_TRUE(al::open());
+    const uint32_t effect = al::new_source();
+    const int music = al::open_context();
+    ASSERT_EQ(music, 1);
+    EXPECT_EQ(al::open_context(), 0) << "one second context";
+    al::select_context(music);
+    const uint32_t track = al::new_source();
+    ASSERT_NE(track, 0u);
+    EXPECT_NE(track, effect);
+    al::set_source(track, al::SourceFloat::gain, 0.5f);
+    const float origin[3] = {0, 0, 0}, away[3] = {100, 0, 0};
+    al::set_listener_position(origin);
+    al::select_context(0);
+    // The effects' listener turned down and moved: the music's is not.
+    al::set_listener_gain(0.25f);
+    al::set_listener_position(away);
+    al::set_source(effect, al::SourceFloat::gain, 0.8f);
+    EXPECT_FLOAT_EQ(al::get_listener_gain(), 0.25f);
+    EXPECT_FLOAT_EQ(al::get_source(effect, al::SourceFloat::gain), 0.8f);
+    EXPECT_FLOAT_EQ(al::get_source(track, al::SourceFloat::gain), 0.5f);
+    al::select_context(music);
+    EXPECT_FLOAT_EQ(al::get_listener_gain(), 1.0f);
+    float at[3];
+    al::get_listener_position(at);
+    EXPECT_EQ(at[0], 0.0f);
+    al::select_context(0);
+    al::get_listener_position(at);
+    EXPECT_EQ(at[0], 100.0f);
+    al::close_context(music);
+    al::delete_source(effect);
+    al::close();
+    EXPECT_FALSE(al::is_open());
+}
+
 TEST(AudioDevice, NoDeviceMeansSilence) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(

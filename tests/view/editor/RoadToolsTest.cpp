@@ -4,8 +4,10 @@
 // heights and levelled ends, invalid rectangles shown red and refused, the
 // right button cancelling.
 #include "EditorToolFixture.h"
+#include "ScriptedHost.h"
 #include "city/Occupier.h"
 #include "city/roads/Road.h"
+#include "view/editor/CityEditMenu.h"
 
 namespace {
 
@@ -198,6 +200,30 @@ TEST_F(RoadToolsTest, ABridgeRunsFromTheLowerHeightOfEachEndAndLevelsThem) {
         EXPECT_FLOAT_EQ(city->get_vertex(2, int16_t(k))->height, 10);
         EXPECT_FLOAT_EQ(city->get_vertex(6, int16_t(k))->height, 50);
     }
+}
+
+// With every occupier id taken a road piece is refused with a message, and
+// so is a bridge as a whole: its land is neither bulldozed nor levelled.
+TEST_F(RoadToolsTest, AFullOccupierArrayRefusesARoadAndAWholeBridgeWithAMessage) {
+    ScriptedHost host;
+    city_edit_menu.set_host(&host);
+    const int16_t plot = add_plot(3, 3);
+    while (!occupier_array.is_full()) ASSERT_NE(occupier_array.add_empty_space(0, 0, 0, 1, 1, 0, 0), 0);
+    view.set_mode(16);
+    view.edit_road_piece = 0x140010;
+    double_click(9, 9);
+    EXPECT_EQ(road_at(9, 9), nullptr);
+    city->get_vertex(6, 3)->height = 90;
+    view.set_mode(19);
+    drag(2, 3, 5, 3);
+    EXPECT_EQ(city->get_bridge_count(), 0);
+    EXPECT_NE(occupier_array.get(plot), nullptr) << "the plot in the way stays";
+    EXPECT_FLOAT_EQ(city->get_vertex(6, 3)->height, 90);
+    city_edit_menu.set_host(nullptr);
+    EXPECT_EQ(host.messages,
+              (std::vector<std::string>{
+                  "No road was added: The cities hold 32767 occupiers, as many as there can be.",
+                  "No bridge was added: The cities hold 32767 occupiers, as many as there can be."}));
 }
 
 TEST_F(RoadToolsTest, AnInvalidRectangleShowsRedAndTheRightButtonCancels) {

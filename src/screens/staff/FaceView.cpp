@@ -1,0 +1,169 @@
+#include "screens/staff/FaceView.h"
+
+#include <new>
+
+#include "core/memory/Err.h"
+#include "engine/device/Light.h"
+#include "engine/display/VgaBuf.h"
+#include "engine/mesh/Plane.h"
+#include "engine/model/Actor.h"
+#include "engine/model/ActorDef.h"
+#include "engine/model/ActorList.h"
+#include "engine/model/BoneTree.h"
+#include "engine/scene/Scene.h"
+#include "engine/view/CameraSetting.h"
+#include "engine/view/View3D.h"
+#include "game/characters/ModelRes.h"
+#include "game/tables/UnitConstants.h"
+#include "system/Sys.h"
+#include "unit/Unit.h"
+
+namespace {
+
+constexpr uint32_t white_argb = 0xFFFFFFFF, black_argb = 0xFF000000;
+
+// White ambient, black specular without power, so the small views need no
+// lights of their own beyond the one ambient.
+void flatten_materials(Actor& a) {
+    Plane* mesh = a.get_mesh();
+    if (!mesh) return;
+    for (int i = 0; i < mesh->get_material_count(); ++i) {
+        Material* m = mesh->get_material(i);
+        m->set_ambient(white_argb);
+        m->set_specular(black_argb, 0);
+    }
+}
+
+}  // namespace
+
+FaceView::~FaceView() {
+    // The device may be gone at exit; only the objects go.
+    body = head = nullptr;
+    delete actors;
+    delete view;
+    delete scene;
+}
+
+void FaceView::init(float camera_x, float camera_distance) {
+    if (!scene) {
+        scene = new (std::nothrow) Scene;
+        if (!scene) err.mem();
+        scene->init();
+    }
+    if (!view) {
+        view = new (std::nothrow) View3D;
+        if (!view) err.mem();
+        view->init();
+        view->set_clear(0, 1, Color().set(0, 0, 0, 255));
+        view->set_near_far(near_distance, far_distance, far_distance);
+        view->set_scene(scene);
+        CameraSetting camera;
+        camera.target = Vector3{camera_x, 0, camera_z};
+        camera.heading = camera_heading;
+        camera.distance = camera_distance;
+        view->set_camera(camera);
+    }
+    if (!actors) {
+        actors = new (std::nothrow) ActorList;
+        if (!actors) err.mem();
+    }
+}
+
+void FaceView::deinit() {
+    clear();
+    if (actors) {
+        actors->deinit();
+        delete actors;
+        actors = nullptr;
+    }
+    if (view) {
+        view->deinit();
+        delete view;
+        view = nullptr;
+    }
+    if (scene) {
+        scene->deinit();
+        delete scene;
+        scene = nullptr;
+    }
+}
+
+void FaceView::set_viewport(int x1, int y1, int x2, int y2) {
+    if (view) view->set_viewport(&target_buf, &depth_buf, x1, y1, x2, y2);
+}
+
+void FaceView::setup_scene() {
+    if (!scene) return;
+    clear();
+    const Vector3 low{-10, -10, -1000}, high{50000, 50000, 3000};
+    scene->clear(&low, &high);
+    Light* light = scene->add_light();
+    light->create(Light::AMBIENT);
+    light->settings.intensity = 1.0f;
+    light->settings.colour.set(255, 255, 255, 255);
+    light->set_changed();
+}
+
+Actor* FaceView::add_actor(void* owner, int kind, void* model) {
+    auto* def = static_cast<ActorDef*>(model);
+    if (!def || !actors || !scene) return nullptr;
+    Actor* a = actors->get(actors->add(def, false));
+    if (!a) return nullptr;
+    a->set_owner(kind, owner);
+    flatten_materials(*a);
+    if (a->get_anim()) a->set_action(0, sys.now);
+    a->set_enabled(true);
+    scene->add_actor(a);
+    return a;
+}
+
+void FaceView::lift_to_camera(Actor& figure) {
+    const ActorDef* def = figure.get_def();
+    const ModelData* model = def ? def->get_model() : nullptr;
+    if (!model || model->get_radius() <= 0) return;
+    const float top = model->get_centre().z + model->get_radius();
+    if (top < camera_z + head_room) figure.set_position(Vector3{0, 0, camera_z + head_room - top});
+}
+
+void FaceView::load(const Unit& unit, bool customer) {
+    clear();
+    Unit& u = const_cast<Unit&>(unit);
+    const bool own = unit.has_own_model();
+    body = add_actor(&u, own ? kind_unique : kind_body, unit.get_body_model());
+    if (!body) return;
+    lift_to_camera(*body);
+    if (own) return;
+    head = add_actor(&u, kind_head, unit.get_head_model());
+    if (!head) return;
+    const ActorDef* def = body->get_def();
+    const ModelData* model = def ? def->get_model() : nullptr;
+    const BoneTree* bones = model ? model->get_bones() : nullptr;
+    int bone = bones ? bones->find_bone(1) : BoneTree::none;
+    if (bone < 0) bone = customer ? cust_head_body : chef_head_body;
+    Plane* mesh = body->get_mesh();
+    TransformNode* frame =
+        mesh && bone >= 0 && bone < mesh->get_frame_count() ? mesh->get_frame(bone) : nullptr;
+    TransformNode* node = head->get_node();
+    if (!frame || !node) return;
+    node->set_parent(frame);
+    const HeadModel* record = model_res.get_head(unit.look.head);
+    const bool special = record && record->unit_kind == 2;
+    if (special || customer) {
+        node->local._41 = special ? special_head_x : customer_head_x;
+        node->local._42 = 0;
+        node->local._43 = 0;
+    }
+    node->set_changed();
+}
+
+void FaceView::clear() {
+    if (scene) scene->remove_all_actors();
+    for (Actor** a : {&head, &body}) {
+        if (*a && actors) actors->del((*a)->get_list_number());
+        *a = nullptr;
+    }
+}
+
+void FaceView::render() {
+    if (view && view->can_render()) view->render();
+}

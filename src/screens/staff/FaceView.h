@@ -1,0 +1,55 @@
+// A small 3D view of one character over a rectangle of the screen: the
+// scene with one white light, the view that clears only depth, and the body
+// and head actors of the unit shown in it.
+#pragma once
+#include <cstdint>
+
+class Actor;
+class ActorList;
+class Scene;
+class Unit;
+class View3D;
+
+class FaceView {
+  public:
+    static constexpr float near_distance = 8.0f, far_distance = 16392.0f;
+    static constexpr float camera_z = 72.0f, camera_heading = 20.5f, head_room = 6.0f;
+    // Head offset of a head record of kind 2 (and of a customer's other heads).
+    static constexpr float special_head_x = 1.0f, customer_head_x = -0.3f;
+    // Owner kinds of the figures' actors: unique model, body, head.
+    static constexpr int kind_unique = 11, kind_body = 10, kind_head = 12;
+
+    FaceView() = default;
+    ~FaceView();
+    FaceView(const FaceView&) = delete;
+    FaceView& operator=(const FaceView&) = delete;
+
+    // A failed allocation is fatal.
+    void init(float camera_x, float camera_distance);
+    void deinit();
+    void set_viewport(int x1, int y1, int x2, int y2);
+    // The scene emptied within the panels' bounds, with its one light.
+    void setup_scene();
+    // Shows the unit's own model, or its body with its head on the head bone;
+    // `customer` moves heads of other kinds back a little. Nothing for a
+    // unit without a body model.
+    void load(const Unit& unit, bool customer);
+    void clear();
+    void render();
+
+    Actor* get_body() const { return body; }
+    Actor* get_head() const { return head; }
+    View3D* get_view() const { return view; }
+
+  private:
+    Actor* add_actor(void* owner, int kind, void* model);
+    // The views look at a head camera_z up: a smaller figure stands raised
+    // so that the top of its bounds is head_room above that.
+    void lift_to_camera(Actor& figure);
+
+    Scene* scene = nullptr;
+    View3D* view = nullptr;
+    ActorList* actors = nullptr;
+    Actor* body = nullptr;
+    Actor* head = nullptr;
+};
