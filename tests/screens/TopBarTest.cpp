@@ -291,7 +291,7 @@ TEST_F(TopBarTest, StarsAndProfitOpenTheReportBook) {
         {"profit in the tutorial's first lessons", false, 2, 180, 0, false, 0, 0, 0},
     };
     for (const auto& c : cases) {
-        report_panel.selection = report_panel.firm_index = report_report_panel.page = 0;
+        report_panel.scope = report_panel.firm_index = report_report_panel.page = 0;
         tutorial.lesson = c.lesson;
         if (c.inside)
             show_inside(b);
@@ -303,7 +303,7 @@ TEST_F(TopBarTest, StarsAndProfitOpenTheReportBook) {
             EXPECT_TRUE(report_panel.is_shown()) << c.what;
             EXPECT_EQ(report_panel.page, 2) << c.what;
             EXPECT_EQ(report_report_panel.page, c.page) << c.what;
-            EXPECT_EQ(report_panel.selection, c.selection) << c.what;
+            EXPECT_EQ(report_panel.scope, c.selection) << c.what;
             EXPECT_EQ(report_panel.firm_index, c.firm_index) << c.what;
         }
         report_panel.Panel::hide();

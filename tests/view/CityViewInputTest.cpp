@@ -420,12 +420,12 @@ TEST_F(HotKeyTest, TheScreenKeysOfEachLesson) {
         {"F6", 0x4000, [] { return chef_panel.get_flag() != 0 && bot_menu_bar.chef_button.is_down(); }},
         {"F7", 0x4100, [] { return customer_panel.get_flag() != 0; }},
         {"F8", 0x4200,
-         [] { return report_panel.is_shown() && report_panel.page == 2 && report_panel.sub_page == 0; }},
-        {"F9", 0x4300, [] { return report_panel.is_shown() && report_panel.sub_page == 1; }},
-        {"F10", 0x4400, [] { return report_panel.is_shown() && report_panel.sub_page == 2; }},
-        {"F11", 0x5700, [] { return report_panel.is_shown() && report_panel.sub_page == 3; }},
-        {"G", 'g', [] { return report_panel.is_shown() && report_panel.sub_page == 4; }},
-        {"F12", 0x5800, [] { return report_panel.is_shown() && report_panel.sub_page == 5; }},
+         [] { return report_panel.is_shown() && report_panel.page == 2 && report_report_panel.page == 0; }},
+        {"F9", 0x4300, [] { return report_panel.is_shown() && report_report_panel.page == 1; }},
+        {"F10", 0x4400, [] { return report_panel.is_shown() && report_report_panel.page == 2; }},
+        {"F11", 0x5700, [] { return report_panel.is_shown() && report_report_panel.page == 3; }},
+        {"G", 'g', [] { return report_panel.is_shown() && report_report_panel.page == 4; }},
+        {"F12", 0x5800, [] { return report_panel.is_shown() && report_report_panel.page == 5; }},
     };
     for (int lesson : {0, 1, 2, 3}) {
         game.stage = int16_t(lesson);
@@ -457,25 +457,25 @@ TEST_F(HotKeyTest, TheScreenKeysOfEachLesson) {
 }
 
 TEST_F(HotKeyTest, TheStatisticsPagesKeepOrTakeBackTheirPeriods) {
-    Report& r = report_panel;
-    r.table_period = 3;
-    r.saved_graph_period = 7;
+    RepoRepo& b = report_report_panel;
+    b.period = 3;
+    b.graph_period = 4;
     hot_key('G');
-    EXPECT_EQ(r.saved_table_period, 3) << "the table period saved";
-    EXPECT_EQ(r.graph_period, 7) << "the graph period taken back";
-    r.table_period = 5;
+    EXPECT_EQ(b.saved_period, 3) << "the table period saved";
+    EXPECT_EQ(b.period, 4) << "the graph period taken back";
+    b.period = 2;
     hot_key(0x4300);  // F9 from the graph page
-    EXPECT_EQ(r.table_period, 3);
-    r.table_period = 5;
+    EXPECT_EQ(b.period, 3);
+    b.period = 1;
     hot_key(0x4300);  // F9 again hides
-    hot_key(0x4300);  // and from sub-page 1 keeps the period
-    EXPECT_EQ(r.table_period, 5);
+    hot_key(0x4300);  // and from the sales page keeps the period
+    EXPECT_EQ(b.period, 1);
     hot_key('G');
     hot_key(0x5700);  // F11 from the graph page
-    EXPECT_EQ(r.table_period, 0);
-    r.period_selected = 1;
+    EXPECT_EQ(b.period, 0);
+    b.period_list_open = 1;
     hot_key(0x4200);
-    EXPECT_EQ(r.period_selected, 0);
+    EXPECT_EQ(b.period_list_open, 0);
 }
 
 TEST_F(HotKeyTest, PageUpAndDownChangeTheShownRestaurantsStorey) {

@@ -555,9 +555,9 @@ int TopBar::detect_report_click() {
         city_view.close_interfaces(true, true, false);
         const Firm* firm = shown_firm();
         if (!firm) {
-            report_panel.selection = 0;
+            report_panel.scope = 0;
         } else if (const int at = company_position(player_company(), firm)) {
-            report_panel.selection = 2;
+            report_panel.scope = 2;
             report_panel.firm_index = at;
         }
         report_panel.page = 2;

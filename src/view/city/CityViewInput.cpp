@@ -312,34 +312,34 @@ void open_report(int page) {
     report_panel.show();
 }
 
-// A statistics sub-page (F8 to F12, G); each keeps or takes back the
-// periods as its page needs.
-void toggle_statistics(int sub_page) {
-    if (report_shows(statistics_page, sub_page)) {
+// A report book page (F8 to F12, G); each keeps or takes back the periods
+// as its page needs.
+void toggle_statistics(int book_page) {
+    RepoRepo& book = report_report_panel;
+    if (report_panel.is_shown() && report_panel.page == statistics_page && book.page == book_page) {
         report_panel.hide();
         return;
     }
-    Report& r = report_panel;
-    const int from = r.sub_page;
+    const int from = book.page;
     open_report(statistics_page);
-    r.sub_page = sub_page;
-    switch (sub_page) {
+    book.page = int16_t(book_page);
+    switch (book_page) {
         case 0:
-            r.period_selected = 0;
+            book.period_list_open = 0;
             break;
         case periods_sub_page:
-            report_report_panel.build_period_buttons();
-            if (from == graph_sub_page) r.table_period = r.saved_table_period;
+            if (from == graph_sub_page) book.period = book.saved_period;
+            book.build_period_buttons();
             break;
         case ranking_sub_page:
-            if (from == graph_sub_page) r.table_period = 0;
+            if (from == graph_sub_page) book.period = 0;
             break;
         case graph_sub_page:
-            r.saved_table_period = r.table_period;
-            r.graph_period = r.saved_graph_period;
+            book.saved_period = book.period;
+            book.period = book.graph_period;
             break;
         case companies_sub_page:
-            report_report_panel.build_company_list();
+            book.build_opinion_list();
             break;
         default:
             break;
