@@ -23,8 +23,9 @@ std::vector<uint8_t> make_face_table() {
 void write_data(const std::string& out) {
     const char* files[3] = {"/TEXTUREL/CHEF.TGA", "/TEXTUREL/CHEFHLST.TGA", "/TEXTUREL/CFACE.TGA"};
     for (int set = 0; set < 3; ++set)
-        writers::save(out + files[set], plat::make_tga(writers::staff_sheet_size, writers::staff_sheet_size,
-                                                       writers::staff_screen_sheet(set), true));
+        writers::save(out + files[set],
+                      plat::make_tga(writers::staff_sheet_width, writers::staff_sheet_height,
+                                     writers::staff_screen_sheet(set), true));
 }
 
 kit::SetTable chef("INTERFAC", "CHEF", make_chef_table);

@@ -8,6 +8,7 @@
 #include "core/values/Misc.h"
 #include "firm/Firm.h"
 #include "firm/money/Group.h"
+#include "firm/money/GroupArray.h"
 #include "game/Game.h"
 #include "game/GameInterface.h"
 #include "game/Tutorial.h"
@@ -60,6 +61,9 @@ bool ChefIn::duty_radios_shown() const {
 void ChefIn::draw_layers(uint8_t layer) {
     if (!shown) return;
     if (tutorial.get_lesson() != 0 && option_menu.is_visible()) return;
+    // The company may have gone since the last frame (a new game).
+    Group* g = group_array.get(1);
+    player_company = g && g->as_player_group() ? g : nullptr;
     Firm* firm = shown_firm();
     if (person_kind != kind_list) help.set_item(24, 128, 80, 208, camera_follows ? "ChInPoFN" : "ChInPoFo");
     current_firm_pos = 1;

@@ -133,6 +133,7 @@ void ChefIn::build_staff_list() {
 void ChefIn::draw_gauge(int16_t x, int16_t top, float value) {
     const float v = std::clamp(value, 0.0f, 100.0f);
     const int f10 = int(10.0f * (1.0f - v / 100.0f));
+    if (f10 >= 10) return;
     view_2d.draw_image(x, int16_t(top + 3 + f10), "SBAR_P", chef_set, white(), 0, 0, 0, -1, int16_t(f10));
 }
 

@@ -94,7 +94,7 @@ std::vector<ImageRow> staff_screen_rows(int set) {
     std::vector<ImageRow> rows;
     int x = 0, y = 0, row_height = 0;
     for (const Picture& p : pictures(set)) {
-        if (x + p.width > staff_sheet_size) {
+        if (x + p.width > staff_sheet_width) {
             x = 0;
             y += row_height + 1;
             row_height = 0;
@@ -114,11 +114,11 @@ uint32_t staff_screen_colour(int set, const std::string& name) {
 }
 
 std::vector<uint32_t> staff_screen_sheet(int set) {
-    std::vector<uint32_t> px(size_t(staff_sheet_size) * size_t(staff_sheet_size), 0);
+    std::vector<uint32_t> px(size_t(staff_sheet_width) * size_t(staff_sheet_height), 0);
     for (const ImageRow& r : staff_screen_rows(set)) {
         const uint32_t c = staff_screen_colour(set, r.name);
-        for (int y = r.y1; y <= r.y2; ++y)
-            for (int x = r.x1; x <= r.x2; ++x) px[size_t(y) * size_t(staff_sheet_size) + size_t(x)] = c;
+        for (int y = r.y1; y <= r.y2 && y < staff_sheet_height; ++y)
+            for (int x = r.x1; x <= r.x2; ++x) px[size_t(y) * size_t(staff_sheet_width) + size_t(x)] = c;
     }
     return px;
 }

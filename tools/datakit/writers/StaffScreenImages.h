@@ -12,7 +12,7 @@
 
 namespace writers {
 
-inline constexpr int staff_sheet_size = 512;
+inline constexpr int staff_sheet_width = 1024, staff_sheet_height = 512;
 
 // The sets' rows: 0 "CHEF", 1 "CHEFHLST", 2 "CFACE".
 std::vector<ImageRow> staff_screen_rows(int set);
