@@ -98,7 +98,7 @@ class CityViewInterfacesTest : public testing::Test {
             static_cast<Panel*>(s)->hide();
             s->hide_time = 0;
         }
-        chef_panel.flag = customer_panel.flag = food_menu_interface.flag = recipe_menu_interface.flag = 0;
+        chef_panel.shown = customer_panel.flag = food_menu_interface.flag = recipe_menu_interface.flag = 0;
         recipe_menu_interface.ingredient_view = recipe_menu_interface.dropdown_open = 0;
         chef_panel.page = 0;
         customer_panel.view = 1;
@@ -119,7 +119,7 @@ class CityViewInterfacesTest : public testing::Test {
 // Everything up at once, with the states the steps read.
 void show_everything() {
     for (Screen* s : all_screens()) show(*s);
-    chef_panel.flag = customer_panel.flag = food_menu_interface.flag = recipe_menu_interface.flag = 1;
+    chef_panel.shown = customer_panel.flag = food_menu_interface.flag = recipe_menu_interface.flag = 1;
     restaurant_panel.page = 1;
     adventure_panel.selection = 3;
     building_resturant_building_detail_panel.map_mark = 1;

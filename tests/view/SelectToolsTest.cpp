@@ -133,9 +133,9 @@ TEST_F(SelectTools, InsideADoubleClickOpensTheStaffPanelAndASingleClickSelectsTh
     double_click(24, 16);
     view.detect_interior_mode();
     EXPECT_TRUE(chef_panel.is_shown());
-    EXPECT_EQ(chef_panel.selected_unit, staff);
-    EXPECT_EQ(chef_panel.tab, 0) << "a chef's tab";
-    EXPECT_EQ(chef_panel.selected_entry, firm->get_staff_count());
+    EXPECT_EQ(chef_panel.selected_chef, staff);
+    EXPECT_EQ(chef_panel.person_kind, ChefIn::kind_chef) << "a chef's view";
+    EXPECT_EQ(chef_panel.selected_chef_pos, firm->get_staff_count());
     view.clear_actor_link(clicked);
 
     move_to(24, 16);

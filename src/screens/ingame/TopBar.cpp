@@ -88,12 +88,6 @@ void limit_view_camera() {
     city_view.set_camera_setting(s);
 }
 
-// The screens that show the shown restaurant follow it to the new one.
-void follow_shown_restaurant() {
-    if (recipe_menu_interface.is_shown()) recipe_menu_interface.show_for_current_firm();
-    if (customer_panel.is_shown()) customer_panel.return_to_list();
-}
-
 }  // namespace
 
 void TopBarCanvas::image(int16_t x, int16_t y, const char* name, int16_t x2, int16_t y2) {
@@ -661,7 +655,7 @@ int TopBar::detect_restaurant_list() {
 
 void TopBar::follow_shown_restaurant() {
     if (recipe_menu_interface.is_shown()) recipe_menu_interface.show_for_current_firm();
-    if (customer_panel.is_shown()) customer_panel.view = 1;
+    if (customer_panel.is_shown()) customer_panel.return_to_list();
 }
 
 void TopBar::leave_to_city() {

@@ -152,9 +152,8 @@ void CityView::detect_interior_mode() {
                 } else if (unit->as_staff()) {
                     close_interfaces(true, true, false);
                     chef_panel.load_images();
-                    chef_panel.tab = unit->as_chef() ? 0 : 2;
                     chef_panel.show();
-                    chef_panel.select(int16_t(unit->unit_number), staff_entry(firm, unit));
+                    chef_panel.open_on_member(int16_t(unit->unit_number), staff_entry(firm, unit));
                     play("I_PANEL");
                 }
             } else if (kind == kind_item || kind == kind_item_effect) {

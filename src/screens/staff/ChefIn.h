@@ -1,0 +1,183 @@
+// The staff screen: the staff of the restaurant the city view shows, as a
+// list by divisions (person kind 3), one chef (0) or one other member of
+// staff (2) in detail with its pages (0 status, 1 hire, 2 fire, 3 transfer,
+// 4 salary, 5 inventory, 6 dishes), the hire list of candidates by staff
+// type and a chef's course lists of recipes.
+#pragma once
+#include <cstdint>
+
+#include "screens/RowGroups.h"
+#include "screens/Screen.h"
+#include "ui/Button.h"
+#include "ui/ScrollBar.h"
+
+class Firm;
+class Group;
+class ImageSet;
+class Texture;
+class Unit;
+
+class ChefIn : public Screen {
+  public:
+    static constexpr int division_count = 12, division_capacity = 200;
+    static constexpr int hire_type_first = 2, hire_type_last = 11, hire_type_count = 10, hire_capacity = 199;
+    static constexpr int course_count = 5, course_capacity = 50;
+    static constexpr int hire_rows_visible = 12;
+    enum Kind : int16_t { kind_chef = 0, kind_staff = 2, kind_list = 3 };
+    enum Page : int16_t {
+        page_status = 0,
+        page_hire = 1,
+        page_fire = 2,
+        page_transfer = 3,
+        page_salary = 4,
+        page_inventory = 5,
+        page_dishes = 6
+    };
+
+    struct StaffRow {
+        Button button;
+        int16_t unit = 0;
+        int16_t position = 0;  // in the restaurant's staff list, from 1
+    };
+    struct HireRow {
+        Button button;
+        int16_t record = 0;
+    };
+    struct CourseRow {
+        Button button;
+        int16_t recipe = 0;
+        int16_t skill = 0;
+    };
+    struct Toggles {
+        Button expand, collapse;
+    };
+
+    using Screen::Screen;
+
+    int init() override;
+    int deinit() override;
+    // Offered each input event while shown; 1 when the screen took it.
+    int on_detect(uint8_t) override { return detect_input(); }
+    // Layer bits: 1 images, 2 lines, 4 texts.
+    int on_draw(uint8_t layer) override {
+        draw_layers(layer);
+        return 1;
+    }
+
+    void load_images();
+    void show() override;
+    void hide() override;
+    void process() override;
+    void draw_layers(uint8_t layer);
+    uint8_t detect_input();
+    uint8_t get_flag() const { return shown; }
+
+    // The view's opening on a clicked member, after show: the member's view
+    // with the member shown.
+    void open_on_member(int16_t unit, int position);
+
+    // Lists.
+    void build_staff_list();
+    void build_hire_list();
+    void build_course_lists();
+    bool detect_staff_list();
+    bool detect_hire_list();
+    bool detect_course_lists();
+    float get_display_skill(int number);
+    void select_first_staff();
+    void select_first_candidates();
+    void reset_selection();
+    static bool is_candidate_employed(int record, int kind);
+    // Staff records on offer to the player's company, of kind 0 (chefs) or
+    // 2 (other staff), all or only those not employed.
+    int count_candidates(int kind, bool free_only) const;
+    // The restaurant's members of a kind (0 chefs, 2 other staff).
+    int count_members(int kind) const;
+    // Rows of all divisions.
+    int staff_row_count() const;
+    // The recipe name of a course row as drawn (cut with "..." at 105
+    // pixels), and whether it was cut.
+    static const char* cut_recipe_name(const char* name, char* out, int size, bool* cut);
+    // The course (1 to 5) of a recipe record; 0 outside the table.
+    static int recipe_course(int recipe);
+    static int scroll_bar_painter(ScrollBar* bar, uint8_t layer);
+
+    Firm* shown_firm() const;
+    Unit* chef_unit() const;
+    Unit* staff_unit() const;
+
+    int16_t person_kind = kind_list;
+    int16_t page = page_status;
+    int16_t saved_page = 0;
+    uint8_t shown = 0;
+    uint8_t chef_picked = 0, staff_picked = 0;
+    int16_t selected_chef = 0, selected_staff = 0;
+    int16_t selected_chef_candidate = 1, selected_staff_candidate = 1;
+    int16_t selected_chef_pos = 1, selected_staff_pos = 1;
+    uint8_t find_chef_candidate = 1, find_staff_candidate = 1;
+    uint8_t no_chef_candidate = 0, no_staff_candidate = 0;
+    uint8_t recipe_filter = 1;
+    uint8_t caption_toggle = 0;
+    uint8_t camera_follows = 0;
+    uint8_t restaurant_tree_valid = 0;
+    int16_t current_firm_pos = 0;
+    int16_t dest_city = 0, dest_firm_pos = 0;
+    int32_t salary_edit = 0;
+    Group* player_company = nullptr;
+    Firm* last_firm = nullptr;
+    Firm* current_firm = nullptr;
+    Firm* last_checked_firm = nullptr;
+    int16_t last_scenario = 0;
+
+    int16_t screen_x2 = 639, screen_y2 = 479, list_bottom = 416, scroll_bottom = 419;
+    int16_t staff_rows_visible = 19, course_rows_visible = 5, tree_rows_visible = 9;
+    int16_t inventory_rows_visible = 5, order_rows_visible = 0;
+
+    RowGroups<division_count> divisions;
+    StaffRow staff_rows[division_count][division_capacity];
+    RowGroups<hire_type_count> hire_groups;
+    HireRow hire_list[hire_type_count][hire_capacity];
+    Toggles hire_toggles[hire_type_count];
+    int16_t hire_rows = 0;
+    RowGroups<course_count> courses;
+    CourseRow course_list[course_count][course_capacity];
+    Toggles course_toggles[course_count];
+    int16_t course_rows = 0;
+
+    VScrollBar course_scroll, tree_scroll, staff_scroll, inventory_scroll, hire_scroll, order_scroll;
+
+    Button prev_chef, next_chef, prev_rest, next_rest, switch_button, chef_tab, staff_tab;
+    Button hire_button, hire_yes, hire_no, fire_button, fire_yes, fire_no, raise_button, raise_yes, raise_no;
+    Button salary_up, salary_down, transfer_button, transfer_yes, transfer_no;
+    Button skill_page, invent_page, status_page, close_button, filter_all, filter_menu;
+    Button radios[3];
+
+    Texture* textures[5] = {};
+    const ImageSet* chef_set = nullptr;
+    const ImageSet* hire_set = nullptr;
+
+  private:
+    void set_layout();
+    void create_controls();
+    void select_chef_view();
+    void select_staff_view();
+    void enter_page(int16_t p);
+    void set_page_buttons();
+    void release_textures();
+    void draw_frame_and_controls();
+    void draw_details_text();
+    void draw_staff_list();
+    void draw_staff_list_text();
+    void draw_hire_list();
+    void draw_hire_list_text();
+    void draw_course_lists();
+    void draw_course_lists_text();
+    void draw_gauge(int16_t x, int16_t top, float value);
+    bool duty_radios_shown() const;
+    bool course_lists_valid() const;
+    void put_hire_buttons_up();
+    int16_t member_position(int kind, int16_t unit) const;
+    float dispskil = -1;
+};
+
+extern ChefIn chef_panel;
