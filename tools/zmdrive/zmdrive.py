@@ -116,7 +116,7 @@ def cmd_start(a):
     env = dict(os.environ, DISPLAY=a.display, XDG_RUNTIME_DIR=runtime, SDL_VIDEODRIVER="x11",
                ALSOFT_DRIVERS="null")
     log = open(os.path.join(runtime, "game.log"), "w")
-    game_proc = subprocess.Popen([game], cwd=data, env=env, stdout=log, stderr=subprocess.STDOUT,
+    game_proc = subprocess.Popen([game] + a.arg, cwd=data, env=env, stdout=log, stderr=subprocess.STDOUT,
                                  start_new_session=True)
     state = {"display": a.display, "xvfb": xvfb.pid, "game": game_proc.pid, "runtime": runtime,
              "x": 0, "y": 0, "homed": False}
@@ -192,6 +192,7 @@ def main():
     # The program of bin/ to start (the launcher, or ZMSetup) and the screen size.
     s.add_argument("--program", default="zelmora")
     s.add_argument("--screen", default="800x600")
+    s.add_argument("--arg", action="append", default=[], help="an argument for the program (repeatable)")
     s.set_defaults(run=cmd_start)
     c = sub.add_parser("click")
     c.add_argument("x", type=int)
