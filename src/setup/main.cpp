@@ -1,5 +1,4 @@
 // ZMSetup: the display settings program; "--autorun" opens the autorun menu.
-#include <SDL.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +11,7 @@
 #include "platform/system/KeyFile.h"
 #include "platform/system/MessageBox.h"
 #include "platform/window/Chooser.h"
+#include "platform/window/GlCheck.h"
 #include "platform/window/MessageBoxSdl.h"
 #include "setup/Setup.h"
 #include "shell/window/MathLibrary.h"
@@ -31,16 +31,7 @@ class SystemHost : public setup::SetupHost {
     bool graphics_available() override {
         if (checked) return available;
         checked = true;
-        if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 4);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 5);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
-        SDL_Window* w = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        if (!w) return false;
-        SDL_GLContext ctx = SDL_GL_CreateContext(w);
-        available = ctx != nullptr;
-        if (ctx) SDL_GL_DeleteContext(ctx);
-        SDL_DestroyWindow(w);
+        available = plat::can_make_gl_context();
         return available;
     }
 
