@@ -1,5 +1,6 @@
 // datakit OUTDIR                 writes the sample data folder
 // datakit --fuzz-seeds OUTDIR    writes the seed corpora of the fuzz targets
+// datakit --setup-files OUTDIR   writes the files ZMSetup opens beside itself
 #include "Kit.h"
 
 #include <algorithm>
@@ -79,10 +80,25 @@ void write_bytes(const std::string& path, const std::string& data) {
 
 }  // namespace kit
 
+namespace kit {
+void write_setup_files(const std::string& dir);
+}
+
 int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--setup-files") == 0) {
+        try {
+            kit::write_setup_files(argv[2]);
+        } catch (const std::exception& ex) {
+            std::fprintf(stderr, "datakit: %s\n", ex.what());
+            return 1;
+        }
+        std::printf("datakit: wrote the setup files to %s\n", argv[2]);
+        return 0;
+    }
     bool seeds = argc == 3 && std::strcmp(argv[1], "--fuzz-seeds") == 0;
     if (!seeds && !(argc == 2 && argv[1][0] != '-')) {
-        std::fprintf(stderr, "usage: datakit OUTDIR | datakit --fuzz-seeds OUTDIR\n");
+        std::fprintf(stderr,
+                     "usage: datakit OUTDIR | datakit --fuzz-seeds OUTDIR | datakit --setup-files OUTDIR\n");
         return 2;
     }
     std::string out = argv[argc - 1];

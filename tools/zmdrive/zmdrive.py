@@ -104,10 +104,10 @@ def cmd_start(a):
     build = os.path.abspath(a.build or os.path.join(ROOT, "build", "release"))
     data = os.path.abspath(a.data or os.path.join(build, "sample-data"))
     # The launcher puts the math library build in place and starts the game.
-    game = os.path.join(build, "bin", "zelmora")
+    game = os.path.join(build, "bin", a.program)
     if not os.path.exists(game):
-        sys.exit("zmdrive: no game launcher at " + game)
-    xvfb = subprocess.Popen(["Xvfb", a.display, "-screen", "0", "800x600x24", "-nolisten", "tcp"],
+        sys.exit("zmdrive: no program at " + game)
+    xvfb = subprocess.Popen(["Xvfb", a.display, "-screen", "0", a.screen + "x24", "-nolisten", "tcp"],
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
     time.sleep(1.0)
     # The game allows one running copy per runtime folder.
@@ -116,7 +116,7 @@ def cmd_start(a):
     env = dict(os.environ, DISPLAY=a.display, XDG_RUNTIME_DIR=runtime, SDL_VIDEODRIVER="x11",
                ALSOFT_DRIVERS="null")
     log = open(os.path.join(runtime, "game.log"), "w")
-    game_proc = subprocess.Popen([game], cwd=data, env=env, stdout=log, stderr=subprocess.STDOUT,
+    game_proc = subprocess.Popen([game] + a.arg, cwd=data, env=env, stdout=log, stderr=subprocess.STDOUT,
                                  start_new_session=True)
     state = {"display": a.display, "xvfb": xvfb.pid, "game": game_proc.pid, "runtime": runtime,
              "x": 0, "y": 0, "homed": False}
@@ -131,7 +131,12 @@ def cmd_start(a):
 
 def cmd_click(a):
     state = load_state()
-    move_to(state, a.x, a.y)
+    if a.absolute:
+        # Windows that take the pointer as it is (ZMSetup's dialogs).
+        xdo(state, "mousemove", str(a.x), str(a.y))
+        time.sleep(0.1)
+    else:
+        move_to(state, a.x, a.y)
     button = "3" if a.right else "1"
     if a.double:
         xdo(state, "click", "--repeat", "2", "--delay", "90", button)
@@ -184,12 +189,17 @@ def main():
     s.add_argument("--data")
     s.add_argument("--display", default=":30")
     s.add_argument("--wait", type=float, default=8.0)
+    # The program of bin/ to start (the launcher, or ZMSetup) and the screen size.
+    s.add_argument("--program", default="zelmora")
+    s.add_argument("--screen", default="800x600")
+    s.add_argument("--arg", action="append", default=[], help="an argument for the program (repeatable)")
     s.set_defaults(run=cmd_start)
     c = sub.add_parser("click")
     c.add_argument("x", type=int)
     c.add_argument("y", type=int)
     c.add_argument("--right", action="store_true")
     c.add_argument("--double", action="store_true")
+    c.add_argument("--absolute", action="store_true", help="move the pointer to x, y on the screen")
     c.set_defaults(run=cmd_click)
     m = sub.add_parser("move")
     m.add_argument("x", type=int)

@@ -117,6 +117,18 @@ int DisplayOptions::read(const char* name) {
     return 1;
 }
 
+bool DisplayOptions::write(const char* name) const {
+    if (!name) name = option_file_name;
+    uint8_t b[file_size];
+    le::put_u32(b, uint32_t(width));
+    le::put_u32(b + 4, uint32_t(height));
+    le::put_u32(b + 8, uint32_t(depth));
+    le::put_u32(b + 12, uint32_t(refresh));
+    b[16] = byte_16;
+    b[17] = byte_17;
+    return replace_file(name, b, file_size);
+}
+
 template <class Codec, class Self>
 constexpr void Settings::each_field(Codec& c, Self& s) {
     c(s.screen_width), c(s.screen_height), c(s.color_depth), c(s.refresh_rate);

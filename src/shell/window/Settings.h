@@ -12,6 +12,9 @@ class DisplayOptions {
     void set_defaults();
     // 1 when the file exists, opens and is exactly 18 bytes long.
     int read(const char* name = nullptr);
+    // Writes the 18 bytes through a temporary file renamed over the old one;
+    // false when it cannot (nothing is reported).
+    bool write(const char* name = nullptr) const;
 
     int32_t width = 640;
     int32_t height = 480;

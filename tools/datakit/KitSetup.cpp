@@ -1,0 +1,30 @@
+// The files ZMSetup's autorun menu opens from its own folder: the read-me and
+// the three internet shortcuts.
+#include "Kit.h"
+
+namespace kit {
+
+namespace {
+
+std::string shortcut(const char* url) {
+    return std::string("[InternetShortcut]\r\nURL=") + url + "\r\n";
+}
+
+}  // namespace
+
+void write_setup_files(const std::string& dir) {
+    make_dirs(dir);
+    write_bytes(
+        dir + "/readme.htm",
+        "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Zelmora</title></head>\n"
+        "<body><h1>Zelmora</h1>\n"
+        "<p>Run ZMSetup to choose the screen mode (800 x 600 or 1024 x 768) and the colour depth, "
+        "then press Start to play.</p>\n"
+        "<p>ZMSetup --autorun opens the start menu: play, settings, this file and the web pages.</p>\n"
+        "</body></html>\n");
+    write_bytes(dir + "/zelmora.url", shortcut("https://zelmora.example.org/"));
+    write_bytes(dir + "/brovant.url", shortcut("https://brovant.example.org/"));
+    write_bytes(dir + "/drovesk.url", shortcut("https://drovesk.example.org/"));
+}
+
+}  // namespace kit
