@@ -219,30 +219,14 @@ TEST_F(RestaurantDay, GuestsAreGreetedServedAndLeaveAndTheMoneyIsBookedOnce) {
         EXPECT_EQ(menu->get_dish(menu->find_dish(recipe))->times_served, count) << "recipe " << recipe;
 }
 
-// The chef's chopping board stands beside its station while it chops and
-// goes with the step; a served dish stands on its guest's table as the dish
-// item of its recipe, the type a click on the table opens the recipe by,
-// and goes when the waiter clears the table. Nothing piles up.
-TEST_F(RestaurantDay, CookingThingsAndServedDishesComeAndGo) {
-    constexpr int16_t dish_type = 59, board_type = 116, pot_type = 114;
-    const auto count_on_floor = [&](int16_t type) {
-        int n = 0;
-        for (int k = 1; k <= floor->get_item_count(); ++k)
-            if (const Item* i = item_array.get(floor->get_item(k)); i && i->item_type == type) ++n;
-        return n;
-    };
-    int most_boards = 0, most_pots = 0, dishes_seen = 0;
-    bool used_by_its_chef = true;
+// A served dish stands on its guest's table as the dish item of its recipe,
+// the type a click on the table opens the recipe by, and goes when the
+// waiter clears the table. Nothing piles up.
+TEST_F(RestaurantDay, ServedDishesComeAndGo) {
+    constexpr int16_t dish_type = 59;
+    int dishes_seen = 0;
     std::set<int16_t> wrong;
     const std::string day = run_day(60000, [&] {
-        most_boards = std::max(most_boards, count_on_floor(board_type));
-        most_pots = std::max(most_pots, count_on_floor(pot_type));
-        for (int k = 1; k <= firm->get_staff_count(); ++k)
-            if (const Unit* u = firm->get_staff(k); u && u->product_item_id) {
-                const Item* board = item_array.get(u->product_item_id);
-                used_by_its_chef =
-                    used_by_its_chef && board && board->find_user_slot(int16_t(u->unit_number)) != 0;
-            }
         // Just served (the trace has not seen it yet): its dish on its table.
         for (const auto& [id, t] : traces) {
             const FoodOrder* o = food_order_array.get(id);
@@ -261,10 +245,6 @@ TEST_F(RestaurantDay, CookingThingsAndServedDishesComeAndGo) {
     });
     SCOPED_TRACE(day);
     ASSERT_TRUE(done);
-    EXPECT_EQ(most_boards, 1) << "one chef, one board at a time";
-    EXPECT_EQ(most_pots, 0) << "the kit's recipes boil nothing";
-    EXPECT_TRUE(used_by_its_chef);
-    EXPECT_EQ(count_on_floor(board_type), 0) << "the last board went with its step";
     EXPECT_GT(dishes_seen, 0);
     EXPECT_TRUE(wrong.empty()) << wrong.size() << " served orders without their dish on the table";
     // The waiter clears the used tables.

@@ -125,26 +125,4 @@ TEST_F(UnitChefKit, PouringPutsTheCookedDrinksModelDownForThePour) {
     EXPECT_EQ(floor->get_item_count(), items) << "taken away with the pour";
 }
 
-// A chef who leaves the restaurant while it chops takes its board along.
-TEST_F(UnitChefKit, AChefRemovedWhileChoppingLeavesNoBoard) {
-    constexpr int16_t board_type = 116;
-    UnitChef* chef = hire(Unit::type_chef)->as_chef();
-    ASSERT_NE(chef, nullptr);
-    UnitCustomer* guest = enter(add_visitor());
-    ASSERT_NE(food_order_array.create_order(firm->id, int16_t(guest->unit_number), any_table()->id,
-                                            firm->get_food_menu()->get_dish(1), nullptr, 1, 6.0f, 0),
-              0);
-    int32_t board = 0;
-    ASSERT_TRUE(run(40000, [&] { return (board = chef->product_item_id) != 0; }));
-    const Item* b = item_array.get(board);
-    ASSERT_NE(b, nullptr);
-    EXPECT_EQ(b->item_type, board_type);
-    floor->remove_unit(floor->find_unit(int16_t(chef->unit_number)));
-    EXPECT_EQ(item_array.get(board), nullptr);
-    for (int n = 1; n <= floor->get_item_count(); ++n) {
-        const Item* i = item_array.get(floor->get_item(n));
-        EXPECT_TRUE(i && i->item_type != board_type) << "item " << n;
-    }
-}
-
 }  // namespace

@@ -174,7 +174,6 @@ struct ChefSteps {
         }
         switch (c.task.task_step) {
             case step_go:
-                c.delete_item_link(c.product_item_id, 0);
                 c.action_clock = game_clock.get_minute_stamp();
                 c.task.task_step = step_work;
                 break;
@@ -235,19 +234,10 @@ struct ChefSteps {
             c.notify_task(0);
             return;
         }
-        // The board or the pot stands at the station's use cell until the
-        // step's order is over.
-        ItemPlacement place;
-        int16_t x = item->x1, y = item->y1;
-        uint8_t d = 255;
-        if (item_array.get_placement(item->id, &place) && !place.get_use_point(1, 2, 2, &x, &y, &d))
-            x = item->x1, y = item->y1;
-        c.place_product_item(s.code, x, y, d);
     }
 
     static void clean_up(UnitChef& c) {
         c.release_work_item();
-        c.delete_item_link(c.product_item_id, 0);
         c.delete_item_link(c.temp_item1_id, 0);
         c.delete_item_link(c.temp_item2_id, 0);
         c.clear_used_items();
