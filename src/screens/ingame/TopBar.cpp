@@ -694,16 +694,7 @@ void TopBar::press_map() {
         mini_map.on_hide();
     }
     if (upgrade_exterior_panel.is_shown()) upgrade_exterior_panel.hide();
-    // The building panels go as the bottom bar's own step hides them.
-    for (Screen* s : {static_cast<Screen*>(&building_resturant_rename_panel),
-                      static_cast<Screen*>(&building_resturant_building_detail_panel),
-                      static_cast<Screen*>(&building_resturant_independent_panel),
-                      static_cast<Screen*>(&building_resturant_franchise_panel)})
-        if (s->is_shown()) {
-            hide_and_stamp(*s);
-            break;
-        }
-    building_resturant_building_detail_panel.clear_map_mark();
+    bot_menu_bar.hide_building_panels();
 }
 
 int TopBar::detect() {
