@@ -112,7 +112,7 @@ void save_mid_meal(bool month_end) {
     UnitServer* waiter = nullptr;
     std::string why;
     std::vector<Bytes> saved, loaded, again;
-    int units_saved = 0, units_loaded = 0, eaten_at_load = 0, after_frames = 0;
+    int units_saved = 0, units_loaded = 0, eaten_at_load = 0, after_frames = 0, unsound_links = 0;
     const auto stop = [&why](const char* reason) {
         why = reason;
         return false;
@@ -176,6 +176,12 @@ void save_mid_meal(bool month_end) {
     const auto save_and_load = [&] {
         saved = sections_of(write_body());
         units_saved = unit_array.get_live_count();
+        // An order whose guest has just left, or whose table is gone, is
+        // saved without its dish or drink and loads with none.
+        unsound_links = 0;
+        for (int i = 1; i <= food_order_array.size(); ++i)
+            if (const FoodOrder* o = food_order_array.is_deleted(i) ? nullptr : food_order_array.get(i))
+                if ((o->get_dish() || o->get_drink()) && o->check() != 0) ++unsound_links;
         eaten_at_load = orders_at_least(FoodOrder::served);
         GameFile g("SAVE\\ZM0001.SAV");
         if (!g.save("whole game")) return stop("the save failed");
@@ -249,7 +255,9 @@ void save_mid_meal(bool month_end) {
     const std::set<std::string> on_purpose = {"item_array",   "car_array",          "water_array",
                                               "floor_array",  "street_light_array", "traffic_light_array",
                                               "unit_array",   "walker_array",       "message_array"};
-    for (const std::string& name : changed) EXPECT_TRUE(on_purpose.count(name)) << name << " changed in the load";
+    for (const std::string& name : changed)
+        EXPECT_TRUE(on_purpose.count(name) || (name == "food_order_array" && unsound_links > 0))
+            << name << " changed in the load";
     EXPECT_TRUE(differing(loaded, again).empty()) << "a loaded game saves and loads to the same bytes";
     EXPECT_GT(after_frames, 0);
     if (month_end) {
