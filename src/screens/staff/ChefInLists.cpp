@@ -15,6 +15,7 @@
 #include "game/Game.h"
 #include "game/GameInterface.h"
 #include "game/characters/StaffRes.h"
+#include "screens/ListBarLook.h"
 #include "screens/staff/ChefIn.h"
 #include "shell/input/Mouse.h"
 #include "ui/Font.h"
@@ -649,30 +650,5 @@ void ChefIn::select_first_candidates() {
 
 int ChefIn::scroll_bar_painter(ScrollBar* bar, uint8_t layer) {
     if (!(layer & 1)) return 1;
-    const ImageSet* set = &chef_panel_res;
-    const Color w = white();
-    const int16_t x1 = bar->x1, y1 = bar->y1, x2 = bar->x2, y2 = bar->y2;
-    view_2d.draw_image(x1, y1, "sbvtop", set, w);
-    view_2d.draw_image(x1, int16_t(y1 + 5), "sbvcen", set, w, 0, 0, 0, -1, -1, -1, -1, 0, x2,
-                       int16_t(y2 - 5));
-    view_2d.draw_image(x1, int16_t(y2 - 4), "sbvbot", set, w);
-    const char state = bar->is_dragging() ? 'd' : mouse.in_area(x1, y1, x2, y2) ? 'o' : 'u';
-    char top[10], centre[10], bottom[10];
-    std::snprintf(top, sizeof top, "sbvtop_%c", state);
-    std::snprintf(centre, sizeof centre, "sbvcen_%c", state);
-    std::snprintf(bottom, sizeof bottom, "sbvbot_%c", state);
-    const int t = bar->get_thumb_start(), b = bar->get_thumb_end();
-    if (b - t >= 18) {
-        view_2d.draw_image(int16_t(x1 - 1), int16_t(t - 1), top, set, w);
-        view_2d.draw_image(int16_t(x1 - 1), int16_t(t + 8), centre, set, w, 0, 0, 0, -1, -1, -1, -1, 0,
-                           int16_t(x2 + 3), int16_t(b - 6));
-        view_2d.draw_image(int16_t(x1 - 1), int16_t(b - 5), bottom, set, w);
-    } else {
-        int m = (t + b) / 2;
-        if (m - 9 < y1) m = y1 + 9;
-        if (m + 9 > y2) m = y2 - 9;
-        view_2d.draw_image(int16_t(x1 - 1), int16_t(m - 9), top, set, w);
-        view_2d.draw_image(int16_t(x1 - 1), int16_t(m), bottom, set, w);
-    }
-    return 1;
+    return list_bar_look::paint(*bar, &chef_panel_res);
 }

@@ -22,6 +22,7 @@
 #include "game/calendar/GameClock.h"
 #include "game/tables/UnitConstants.h"
 #include "game/world/BeverageRes.h"
+#include "screens/ListBarLook.h"
 #include "screens/food/Food.h"
 #include "screens/frontend/OpMenu.h"
 #include "shell/input/Mouse.h"
@@ -884,31 +885,5 @@ void CustomIn::draw_complaint_texts(UnitCustomer& c) {
 
 int CustomIn::scroll_bar_painter(ScrollBar* bar, uint8_t) {
     extern CustomIn customer_panel;
-    const ImageSet* set = customer_panel.panel_res;
-    const int16_t x1 = bar->x1, y1 = bar->y1, x2 = bar->x2, y2 = bar->y2;
-    view_2d.draw_image(x1, y1, "sbvtop", set, white);
-    view_2d.draw_image(x1, int16_t(y1 + 5), "sbvcen", set, white, 0, 0, 0, -1, -1, -1, -1, 0, x2,
-                       int16_t(y2 - 5));
-    view_2d.draw_image(x1, int16_t(y2 - 4), "sbvbot", set, white);
-    const char suffix = bar->is_dragging() ? 'd' : mouse.in_area(x1, y1, x2, y2) ? 'o' : 'u';
-    char top[12], centre[12], bottom[12];
-    std::snprintf(top, sizeof top, "sbvtop_%c", suffix);
-    std::snprintf(centre, sizeof centre, "sbvcen_%c", suffix);
-    std::snprintf(bottom, sizeof bottom, "sbvbot_%c", suffix);
-    const int start = bar->get_thumb_start(), end = bar->get_thumb_end();
-    if (end - start >= 18) {
-        view_2d.draw_image(int16_t(x1 - 1), int16_t(start - 1), top, set, white);
-        view_2d.draw_image(int16_t(x1 - 1), int16_t(start + 8), centre, set, white, 0, 0, 0, -1, -1, -1, -1,
-                           0, int16_t(x2 + 3), int16_t(end - 6));
-        view_2d.draw_image(int16_t(x1 - 1), int16_t(end - 5), bottom, set, white);
-    } else {
-        int m = (start + end) / 2;
-        if (m - 9 < y1)
-            m = y1 + 9;
-        else if (m + 9 > y2)
-            m = y2 - 9;
-        view_2d.draw_image(int16_t(x1 - 1), int16_t(m - 9), top, set, white);
-        view_2d.draw_image(int16_t(x1 - 1), int16_t(m), bottom, set, white);
-    }
-    return 1;
+    return list_bar_look::paint(*bar, customer_panel.panel_res);
 }
