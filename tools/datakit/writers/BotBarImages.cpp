@@ -1,33 +1,12 @@
 #include "writers/BotBarImages.h"
 
-#include <functional>
-#include <stdexcept>
+#include "writers/PictureSheet.h"
 
 namespace writers {
 
 namespace {
 
-struct Picture {
-    std::string name;
-    int w, h;
-};
-
-// Lays the pictures out in rows from the top left, one pixel apart.
-std::vector<ImageRow> pack(const std::vector<Picture>& pictures, const char* texture, int sheet_width) {
-    std::vector<ImageRow> rows;
-    int x = 0, y = 0, row_height = 0;
-    for (const Picture& p : pictures) {
-        if (x + p.w > sheet_width) {
-            x = 0;
-            y += row_height + 1;
-            row_height = 0;
-        }
-        rows.push_back({p.name, texture, x, y, x + p.w - 1, y + p.h - 1, 0, p.w, p.h});
-        x += p.w + 1;
-        if (p.h > row_height) row_height = p.h;
-    }
-    return rows;
-}
+using Picture = SheetPicture;
 
 // A button's four pictures: up in its colour, down darker, over lighter,
 // disabled grey.
@@ -111,31 +90,14 @@ uint32_t shade(uint32_t argb, int state) {
     return 0xFF000000u | uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b);
 }
 
-std::vector<uint32_t> paint(const std::vector<ImageRow>& rows, int w, int h,
-                            const std::function<uint32_t(const std::string&)>& colour) {
-    std::vector<uint32_t> px(size_t(w) * size_t(h), 0);
-    for (const ImageRow& r : rows) {
-        if (r.x2 >= w || r.y2 >= h) throw std::runtime_error("the picture " + r.name + " lies off its sheet");
-        const uint32_t c = colour(r.name);
-        const uint32_t rim = (c & 0xFF000000u) | ((c >> 1) & 0x7F7F7F);
-        const bool framed = r.width >= 8 && r.height >= 8;
-        for (int y = r.y1; y <= r.y2; ++y)
-            for (int x = r.x1; x <= r.x2; ++x) {
-                const bool edge = x == r.x1 || x == r.x2 || y == r.y1 || y == r.y2;
-                px[size_t(y) * size_t(w) + size_t(x)] = framed && edge ? rim : c;
-            }
-    }
-    return px;
-}
-
 }  // namespace
 
 std::vector<ImageRow> botbar_rows() {
-    return pack(botbar_pictures(), "botbar", botbar_sheet_width);
+    return pack_sheet(botbar_pictures(), "botbar", botbar_sheet_width, botbar_sheet_height);
 }
 
 std::vector<ImageRow> closein_rows() {
-    return pack(closein_pictures(), "CLOSEIN", closein_sheet_width);
+    return pack_sheet(closein_pictures(), "CLOSEIN", closein_sheet_width, closein_sheet_height);
 }
 
 uint32_t botbar_colour(const std::string& n) {
@@ -222,11 +184,13 @@ uint32_t closein_colour(const std::string& n) {
 }
 
 std::vector<uint32_t> botbar_sheet() {
-    return paint(botbar_rows(), botbar_sheet_width, botbar_sheet_height, botbar_colour);
+    return paint_sheet(botbar_rows(), botbar_sheet_width, botbar_sheet_height, botbar_colour,
+                       SheetStyle::rimmed);
 }
 
 std::vector<uint32_t> closein_sheet() {
-    return paint(closein_rows(), closein_sheet_width, closein_sheet_height, closein_colour);
+    return paint_sheet(closein_rows(), closein_sheet_width, closein_sheet_height, closein_colour,
+                       SheetStyle::rimmed);
 }
 
 }  // namespace writers

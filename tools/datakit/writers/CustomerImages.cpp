@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "writers/PictureSheet.h"
+
 namespace writers {
 
 namespace {
@@ -49,49 +51,34 @@ const Frame frames[] = {{"LINES", 0xFF8A6A48, 0xFF4A3424},
                         {"COMBOXD", 0xFF304860, 0xFF243A50},
                         {"COMBOXL", 0xFF4A6A88, 0xFF3A5A78}};
 
-std::map<std::string, uint32_t> colours() {
-    std::map<std::string, uint32_t> m;
-    for (const Picture& p : pictures) m[p.name] = p.colour;
+// The pictures in sheet order, the frames' nine parts after the rest.
+std::vector<SheetPicture> sheet_pictures() {
+    std::vector<SheetPicture> out;
+    for (const Picture& p : pictures) out.push_back({p.name, p.w, p.h, p.colour});
     for (const Frame& f : frames)
-        for (int i = 0; i < 9; ++i) m[f.stem + std::to_string(i)] = i == 4 ? f.centre : f.edge;
-    return m;
+        for (int i = 0; i < 9; ++i)
+            out.push_back({f.stem + std::to_string(i), 8, 8, i == 4 ? f.centre : f.edge});
+    return out;
 }
 
 }  // namespace
 
 std::vector<ImageRow> customer_rows() {
-    std::vector<ImageRow> rows;
-    int x = 0, y = 0, shelf = 0;
-    auto place = [&](const std::string& name, int w, int h) {
-        if (x + w > customer_sheet_width) {
-            x = 0;
-            y += shelf + 1;
-            shelf = 0;
-        }
-        rows.push_back({name, "CUSTOM", x, y, x + w - 1, y + h - 1, 0, w, h});
-        x += w + 1;
-        if (h > shelf) shelf = h;
-    };
-    for (const Picture& p : pictures) place(p.name, p.w, p.h);
-    for (const Frame& f : frames)
-        for (int i = 0; i < 9; ++i) place(f.stem + std::to_string(i), 8, 8);
-    return rows;
+    return pack_sheet(sheet_pictures(), "CUSTOM", customer_sheet_width, customer_sheet_height);
 }
 
 uint32_t customer_colour(const std::string& name) {
-    static const std::map<std::string, uint32_t> m = colours();
+    static const std::map<std::string, uint32_t> m = [] {
+        std::map<std::string, uint32_t> colours;
+        for (const SheetPicture& p : sheet_pictures()) colours[p.name] = p.colour;
+        return colours;
+    }();
     const auto it = m.find(name);
     return it == m.end() ? 0 : it->second;
 }
 
 std::vector<uint32_t> customer_sheet() {
-    std::vector<uint32_t> px(size_t(customer_sheet_width) * size_t(customer_sheet_height), 0);
-    for (const ImageRow& r : customer_rows()) {
-        const uint32_t c = customer_colour(r.name);
-        for (int y = r.y1; y <= r.y2; ++y)
-            for (int x = r.x1; x <= r.x2; ++x) px[size_t(y) * size_t(customer_sheet_width) + size_t(x)] = c;
-    }
-    return px;
+    return paint_sheet(customer_rows(), customer_sheet_width, customer_sheet_height, customer_colour);
 }
 
 }  // namespace writers

@@ -1,5 +1,7 @@
 #include "writers/FoodMenuImages.h"
 
+#include "writers/PictureSheet.h"
+
 namespace writers {
 
 namespace {
@@ -34,24 +36,10 @@ const Picture food_menu_pictures[] = {
     {"ICWinCC", 18, 25, 0xFFD4AF37},
 };
 
-template <class Add>
-void pack(int sheet_width, Add add) {
-    int x = 0, y = 0, row_height = 0;
-    for (const Picture& p : food_menu_pictures) {
-        if (x + p.w > sheet_width) {
-            x = 0;
-            y += row_height + 2;
-            row_height = 0;
-        }
-        add(p, x, y);
-        x += p.w + 2;
-        if (p.h > row_height) row_height = p.h;
-    }
-}
-
-void fill(std::vector<uint32_t>& px, int width, const ImageRow& r, uint32_t c) {
-    for (int y = r.y1; y <= r.y2; ++y)
-        for (int x = r.x1; x <= r.x2; ++x) px[size_t(y) * size_t(width) + size_t(x)] = c;
+std::vector<SheetPicture> sheet_pictures() {
+    std::vector<SheetPicture> out;
+    for (const Picture& p : food_menu_pictures) out.push_back({p.name, p.w, p.h, p.colour});
+    return out;
 }
 
 std::string back_texture(int style) {
@@ -61,11 +49,7 @@ std::string back_texture(int style) {
 }  // namespace
 
 std::vector<ImageRow> food_menu_rows() {
-    std::vector<ImageRow> rows;
-    pack(food_menu_sheet_width, [&](const Picture& p, int x, int y) {
-        rows.push_back({p.name, "FOODMENU", x, y, x + p.w - 1, y + p.h - 1, 0, p.w, p.h});
-    });
-    return rows;
+    return pack_sheet(sheet_pictures(), "FOODMENU", food_menu_sheet_width, food_menu_sheet_height, 2);
 }
 
 uint32_t food_menu_colour(const std::string& name) {
@@ -75,9 +59,7 @@ uint32_t food_menu_colour(const std::string& name) {
 }
 
 std::vector<uint32_t> food_menu_sheet() {
-    std::vector<uint32_t> px(size_t(food_menu_sheet_width) * size_t(food_menu_sheet_height), 0);
-    for (const ImageRow& r : food_menu_rows()) fill(px, food_menu_sheet_width, r, food_menu_colour(r.name));
-    return px;
+    return paint_sheet(food_menu_rows(), food_menu_sheet_width, food_menu_sheet_height, food_menu_colour);
 }
 
 // The spread 544 x 360 at the top left, the cover 273 x 360 beside it; the
@@ -105,10 +87,8 @@ uint32_t food_menu_back_colour(int style, const std::string& name) {
 }
 
 std::vector<uint32_t> food_menu_back_sheet(int style) {
-    std::vector<uint32_t> px(size_t(food_menu_back_width) * size_t(food_menu_back_height), 0);
-    for (const ImageRow& r : food_menu_back_rows(style))
-        fill(px, food_menu_back_width, r, food_menu_back_colour(style, r.name));
-    return px;
+    return paint_sheet(food_menu_back_rows(style), food_menu_back_width, food_menu_back_height,
+                       [style](const std::string& name) { return food_menu_back_colour(style, name); });
 }
 
 }  // namespace writers

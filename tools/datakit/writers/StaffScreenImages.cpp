@@ -1,14 +1,12 @@
 #include "writers/StaffScreenImages.h"
 
+#include "writers/PictureSheet.h"
+
 namespace writers {
 
 namespace {
 
-struct Picture {
-    const char* name;
-    int width, height;
-    uint32_t colour;
-};
+using Picture = SheetPicture;
 
 // The list rows, gauges and headers are light enough for white names to
 // stand out; the up, down and over states of a button differ in shade.
@@ -89,38 +87,17 @@ const char* texture_of(int set) {
 
 }  // namespace
 
-// Pictures packed in rows from the top left, a pixel apart.
 std::vector<ImageRow> staff_screen_rows(int set) {
-    std::vector<ImageRow> rows;
-    int x = 0, y = 0, row_height = 0;
-    for (const Picture& p : pictures(set)) {
-        if (x + p.width > staff_sheet_width) {
-            x = 0;
-            y += row_height + 1;
-            row_height = 0;
-        }
-        rows.push_back(
-            {p.name, texture_of(set), x, y, x + p.width - 1, y + p.height - 1, 0, p.width, p.height});
-        x += p.width + 1;
-        if (p.height > row_height) row_height = p.height;
-    }
-    return rows;
+    return pack_sheet(pictures(set), texture_of(set), staff_sheet_width, staff_sheet_height);
 }
 
 uint32_t staff_screen_colour(int set, const std::string& name) {
-    for (const Picture& p : pictures(set))
-        if (name == p.name) return p.colour;
-    return 0;
+    return sheet_colour(pictures(set), name);
 }
 
 std::vector<uint32_t> staff_screen_sheet(int set) {
-    std::vector<uint32_t> px(size_t(staff_sheet_width) * size_t(staff_sheet_height), 0);
-    for (const ImageRow& r : staff_screen_rows(set)) {
-        const uint32_t c = staff_screen_colour(set, r.name);
-        for (int y = r.y1; y <= r.y2 && y < staff_sheet_height; ++y)
-            for (int x = r.x1; x <= r.x2; ++x) px[size_t(y) * size_t(staff_sheet_width) + size_t(x)] = c;
-    }
-    return px;
+    return paint_sheet(staff_screen_rows(set), staff_sheet_width, staff_sheet_height,
+                       [set](const std::string& name) { return staff_screen_colour(set, name); });
 }
 
 }  // namespace writers

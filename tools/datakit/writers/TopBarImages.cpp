@@ -1,6 +1,6 @@
 #include "writers/TopBarImages.h"
 
-#include <map>
+#include "writers/PictureSheet.h"
 
 namespace writers {
 
@@ -39,28 +39,13 @@ const Piece pieces[] = {
 }  // namespace
 
 std::vector<ImageRow> topbar_rows() {
-    std::vector<ImageRow> rows;
-    auto add = [&rows](const std::string& name, int x, int y, int w, int h) {
-        rows.push_back({name, "topbar", x, y, x + w - 1, y + h - 1, 0, w, h});
-    };
-    // Shelves left to right, a new one when a picture does not fit.
-    int x = 0, y = 0, shelf = 0;
-    auto place = [&](const std::string& name, int w, int h) {
-        if (x + w > topbar_sheet_width) {
-            x = 0;
-            y += shelf + 1;
-            shelf = 0;
-        }
-        add(name, x, y, w, h);
-        x += w + 1;
-        if (h > shelf) shelf = h;
-    };
-    for (const Piece& p : pieces) place(p.name, p.w, p.h);
+    std::vector<SheetPicture> all;
+    for (const Piece& p : pieces) all.push_back({p.name, p.w, p.h, p.colour});
     // The box's frame and the frames behind its picture and figure: corners
     // and edges of nine parts.
     for (const char* stem : {"top", "bg"})
-        for (int i = 0; i < 9; ++i) place(std::string(stem) + std::to_string(i), 16, 16);
-    return rows;
+        for (int i = 0; i < 9; ++i) all.push_back({std::string(stem) + std::to_string(i), 16, 16});
+    return pack_sheet(all, "topbar", topbar_sheet_width, topbar_sheet_height);
 }
 
 uint32_t topbar_colour(const std::string& name) {
@@ -73,13 +58,7 @@ uint32_t topbar_colour(const std::string& name) {
 }
 
 std::vector<uint32_t> topbar_sheet() {
-    std::vector<uint32_t> px(size_t(topbar_sheet_width) * size_t(topbar_sheet_height), 0);
-    for (const ImageRow& r : topbar_rows()) {
-        const uint32_t c = topbar_colour(r.name);
-        for (int y = r.y1; y <= r.y2; ++y)
-            for (int x = r.x1; x <= r.x2; ++x) px[size_t(y) * size_t(topbar_sheet_width) + size_t(x)] = c;
-    }
-    return px;
+    return paint_sheet(topbar_rows(), topbar_sheet_width, topbar_sheet_height, topbar_colour);
 }
 
 }  // namespace writers
