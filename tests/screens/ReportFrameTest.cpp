@@ -273,6 +273,9 @@ TEST_F(ReportFrameTest, AClickHighlightsARowAndADoubleClickChoosesIt) {
     press(500, 48);
     ASSERT_EQ(report_panel.on_detect(0), 1);
     ASSERT_EQ(report_panel.list_open, 1) << "the name box opens the list";
+    mouse.is_mouse_event = 0;
+    report_panel.on_detect(0);
+    ASSERT_EQ(report_panel.list_open, 1) << "the press of an earlier frame";
     draw_all();
     // Row 6: the first city's second restaurant (company position 2).
     const Button& row = *report_panel.get_tree().cities()[0]->rows[1];
@@ -353,6 +356,12 @@ TEST_F(ReportFrameTest, TheBookOpensItsPeriodListOnlyWhenTheTreeIsClosed) {
     EXPECT_EQ(book.period_list_open, 0) << "the tree is open";
     report_panel.list_open = 0;
     EXPECT_EQ(book.on_detect(0), 1);
+    EXPECT_EQ(book.period_list_open, 1);
+    // The next frames without an event of the mouse keep the event's type:
+    // the press is not taken again.
+    mouse.is_mouse_event = 0;
+    book.on_detect(0);
+    report_panel.on_detect(0);
     EXPECT_EQ(book.period_list_open, 1);
     draw_all();
     // The list's rows below the box: last month is the first row.

@@ -253,7 +253,9 @@ int RepoRepo::on_detect(uint8_t) {
     if (blocked()) return 0;
     place_widgets();
     const int x0 = Report::origin_x(), y0 = Report::origin_y();
-    const bool pressed = mouse.event_type == int32_t(InputEventType::LeftPress);
+    // The event's type outlives its frame: a press is this frame's only
+    // while the event is the mouse's.
+    const bool pressed = mouse.any_press(0) != 0;
     const int32_t px = mouse.tracks[0].press_x - x0, py = mouse.tracks[0].press_y - y0;
     if (page >= sales_page && page <= graph_page && !period_list_open && !report_panel.list_open && pressed &&
         px > 363 && px < 509 && py > 88 && py < 104) {

@@ -374,7 +374,7 @@ int Report::detect_header() {
         return 1;
     }
     const ButtonTrack& press = mouse.tracks[0];
-    const bool pressed = mouse.event_type == int32_t(InputEventType::LeftPress);
+    const bool pressed = mouse.any_press(0) != 0;
     if (!list_open && pressed && press.press_x > x0 + 443 && press.press_x < x0 + 589 &&
         press.press_y > y0 + 40 && press.press_y < y0 + 56) {
         list_open = 1;
