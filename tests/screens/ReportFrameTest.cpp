@@ -13,6 +13,7 @@
 #include "firm/money/Group.h"
 #include "game/Game.h"
 #include "game/GameInterface.h"
+#include "platform/system/Clock.h"
 #include "screens/report/Report.h"
 #include "shell/window/Settings.h"
 #include "support/ScreenInput.h"
@@ -24,6 +25,11 @@
 namespace {
 
 using namespace building_test;
+
+uint32_t fake_ms = 0;
+uint32_t fake_clock() {
+    return fake_ms;
+}
 
 class ReportFrameTest : public BuildingFixture {
   protected:
@@ -57,6 +63,8 @@ class ReportFrameTest : public BuildingFixture {
         report_report_res.free();
         game_set.deinit();
         game.scenario = 0;
+        plat::set_clock_source(nullptr);
+        mouse.held[0] = 0;
         screen_input::reset_input();
         sys.now = 0;
         BuildingFixture::TearDown();
@@ -191,6 +199,29 @@ TEST_F(ReportFrameTest, TheHeaderLocksWhileTheManagementPageIsOffItsFirstTab) {
     EXPECT_EQ(click(report_panel, 597, 45), 1);
     EXPECT_EQ(report_panel.scope, ReportScope::franchise);
     EXPECT_EQ(report_panel.franchise_index, 1);
+}
+
+TEST_F(ReportFrameTest, HoldingNextRepeatsAfterHalfASecondThenEveryTenth) {
+    for (int n = 0; n < 6; ++n) firm_in(city_id, n);
+    open_on(2);
+    report_panel.set_scope({ReportScope::restaurant, 1, 0});
+    plat::set_clock_source(fake_clock);
+    fake_ms = 10000;
+    press(597, 45);
+    report_panel.on_detect(0);
+    EXPECT_EQ(report_panel.firm_index, 1) << "a press-and-release button acts on the release";
+    // Held down inside, frames without a mouse event.
+    mouse.is_mouse_event = 0;
+    mouse.held[0] = 1;
+    const struct {
+        uint32_t ms;
+        int16_t firm_index;
+    } frames[] = {{10300, 1}, {10499, 1}, {10500, 2}, {10599, 2}, {10600, 3}, {10700, 4}};
+    for (const auto& f : frames) {
+        fake_ms = f.ms;
+        report_panel.on_detect(0);
+        EXPECT_EQ(report_panel.firm_index, f.firm_index) << f.ms;
+    }
 }
 
 TEST_F(ReportFrameTest, TheTreeListsFranchisesThenCitiesAndTheirRestaurants) {
