@@ -10,6 +10,7 @@
 #include "core/data/GameSet.h"
 #include "engine/device/DeviceManager.h"
 #include "firm/Firm.h"
+#include "firm/FirmBlock.h"
 #include "firm/money/GroupArray.h"
 #include "game/Game.h"
 #include "platform/gfx/Device.h"
@@ -119,6 +120,45 @@ TEST_F(ReportFrameGlTest, TheFrameItsHeaderAndTheOpenTreeLandOnTheirPixels) {
     EXPECT_EQ(at(556, 98), colour("listbDa")) << "the first restaurant, row 2";
     EXPECT_EQ(at(556, 114), colour("listbLi")) << "the second, row 3";
     EXPECT_EQ(at(556, 130), colour("dropBox4")) << "nothing below the last row";
+}
+
+TEST_F(ReportFrameGlTest, TheRatingPageShowsStarsWeightsAndPercentages) {
+    const Firm::RatingConstants saved = Firm::rating_constants;
+    Firm::rating_constants.food = 3;
+    Firm* shown = group_array.get(1)->get_firm(1);
+    ASSERT_NE(shown, nullptr);
+    shown->block().set(FirmBlock::food_rating, 73.9f);
+    report_panel.page = Report::book_page;
+    report_report_panel.page = RepoRepo::rating_page;
+    report_panel.prepare();
+    report_panel.show();
+    draw_frame();
+    Firm::rating_constants = saved;
+    const int x0 = Report::origin_x(), y0 = Report::origin_y();
+    const std::vector<uint32_t> px = frame();
+    auto at = [&](int x, int y) { return px[size_t(y0 + y) * enginegl::width + size_t(x0 + x)]; };
+    auto colour = [](const char* name) { return writers::repo_repo_colour(name) & 0xFFFFFF; };
+    const struct {
+        const char* what;
+        int x, y;
+        const char* picture;
+    } cases[] = {
+        {"the first of three food stars", 326 + 6, 152 + 6, "starW"},
+        {"the third", 354 + 6, 152 + 6, "starW"},
+        {"the half star", 368 + 3, 152 + 6, "starH"},
+        {"the food row after the stars", 390, 152 + 6, "rtrtDa"},
+        {"the first weight", 472 + 5, 155 + 5, "plus"},
+        {"the third weight", 496 + 5, 155 + 5, "plus"},
+        {"no fourth weight", 508 + 5, 155 + 5, "rtrtDa"},
+        {"the price weights: five minus", 520 + 5, 219 + 5, "minus"},
+        {"the empty franchise row", 200, 200 + 8, "rtrtLi"},
+        {"the lower box", 124, 360, "rtrtBg0"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(at(c.x, c.y), colour(c.picture)) << c.what;
+    int ink = 0;
+    for (int y = 153; y <= 166; ++y)
+        for (int x = 400; x <= 433; ++x) ink += at(x, y) == 0xFFFFFF;
+    EXPECT_GT(ink, 10) << "the food rating's number right-aligned at 433";
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 
 #include "city/BuildingFixture.h"
 #include "core/data/GameSet.h"
+#include "core/values/Misc.h"
+#include "firm/FirmBlock.h"
 #include "firm/money/FranchiseArray.h"
 #include "firm/money/Group.h"
 #include "game/Game.h"
@@ -439,6 +441,66 @@ TEST_F(ReportFrameTest, TheBookResetsTheStatisticsBarForANewScope) {
     EXPECT_TRUE(book.check_boxes[0].is_down());
     EXPECT_TRUE(book.check_boxes[2].is_down());
     EXPECT_FALSE(book.check_boxes[3].is_down());
+}
+
+TEST_F(ReportFrameTest, TheRatingPageAveragesTheSelectionAndShowsTheFranchiseRowWhereOneIs) {
+    Firm* a = firm_in(city_id, 0);
+    Firm* b = firm_in(city_id, 1);
+    a->block().set(FirmBlock::food_rating, 73.9f);
+    b->block().set(FirmBlock::food_rating, 80.0f);
+    a->block().set(FirmBlock::price_rating, int16_t(151));
+    b->block().set(FirmBlock::price_rating, int16_t(60));
+    RepoRepo::Ratings one = RepoRepo::average_ratings({a});
+    EXPECT_FLOAT_EQ(one.food, 73.9f);
+    EXPECT_STREQ(Misc::format_number(int32_t(one.food), 3), "73%");
+    uint8_t half = 0;
+    EXPECT_FLOAT_EQ(rating_to_stars(one.food, &half), 3.5f);
+    EXPECT_EQ(half, 1);
+    EXPECT_FLOAT_EQ(one.price_level, 75.0f) << "the stored 0..200 level halved, cut to a whole";
+    const RepoRepo::Ratings both = RepoRepo::average_ratings({a, b});
+    EXPECT_FLOAT_EQ(both.food, (73.9f + 80.0f) / 2);
+    EXPECT_FLOAT_EQ(both.price_level, 52.5f);
+    const RepoRepo::Ratings none = RepoRepo::average_ratings({});
+    EXPECT_EQ(none.food, 0.0f) << "no restaurant: nothing divided by 0";
+
+    RepoRepo& book = report_report_panel;
+    const struct {
+        const char* what;
+        ReportScope scope;
+        bool franchise;
+        uint8_t shown;
+    } cases[] = {
+        {"a restaurant outside a franchise", {ReportScope::restaurant, 2, 0}, false, 0},
+        {"the company without franchises", {}, false, 0},
+        {"the company with one", {}, true, 1},
+        {"the franchised restaurant", {ReportScope::restaurant, 1, 0}, true, 1},
+        {"the franchise", {ReportScope::franchise, 1, 1}, true, 1},
+    };
+    for (const auto& c : cases) {
+        if (c.franchise && franchise_array.size() == 0) franchise_array.create_franchise(a->id, 1);
+        report_panel.set_scope(c.scope);
+        book.draw_rating_texts();
+        EXPECT_EQ(book.franchise_row_shown, c.shown) << c.what;
+        book.draw_rating_page();
+        EXPECT_EQ(book.franchise_row_shown, c.shown) << c.what;
+    }
+    EXPECT_FLOAT_EQ(RepoRepo::stars_from_percent(100), 5.0f);
+    EXPECT_FLOAT_EQ(RepoRepo::stars_from_percent(69), 3.0f);
+    EXPECT_FLOAT_EQ(RepoRepo::stars_from_percent(70), 3.5f);
+}
+
+TEST_F(ReportFrameTest, EveryPageDrawsForASelectionWithoutRestaurants) {
+    open_on(2);
+    RepoRepo& book = report_report_panel;
+    for (ReportScope scope : {ReportScope{}, ReportScope{ReportScope::franchise, 1, 4},
+                              ReportScope{ReportScope::restaurant, 1, 0}}) {
+        report_panel.set_scope(scope);
+        for (int p = 0; p < RepoRepo::page_count; ++p) {
+            book.select_page(p);
+            draw_all();
+        }
+        EXPECT_EQ(book.franchise_row_shown, 0);
+    }
 }
 
 }  // namespace

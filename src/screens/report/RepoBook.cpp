@@ -307,12 +307,15 @@ int RepoRepo::on_draw(uint8_t layer) {
     const int16_t x0 = int16_t(Report::origin_x()), y0 = int16_t(Report::origin_y());
     if (!(layer & 2)) {
         if (layer & 1) {
+            if (page == rating_page) draw_rating_page();
             if (has_periods(page))
                 view_2d.draw_image(int16_t(x0 + period_x1), int16_t(y0 + period_y1), "period", image_set,
                                    white);
-        } else if ((layer & 4) && has_periods(page) && font_verdana.is_loaded()) {
-            font_verdana.draw_text_centered(x0 + period_x1, y0 + period_y1, x0 + period_x2, y0 + period_y2,
-                                            period_text(period), black);
+        } else if (layer & 4) {
+            if (page == rating_page) draw_rating_texts();
+            if (has_periods(page) && font_verdana.is_loaded())
+                font_verdana.draw_text_centered(x0 + period_x1, y0 + period_y1, x0 + period_x2,
+                                                y0 + period_y2, period_text(period), black);
         }
     }
     for (Button* arrow : {&previous_period_button, &next_period_button}) {

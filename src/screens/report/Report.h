@@ -178,6 +178,19 @@ class RepoRepo : public Screen {
     // 5 negative weight, 6 satisfaction.
     void draw_icon_row(int16_t y, int kind, float count, bool half, int16_t x = 0) const;
 
+    // The rating page: the average ratings of the selection's restaurants
+    // (all 0 for none), the franchise row only where a franchise is shown.
+    struct Ratings {
+        float overall = 0, food = 0, service = 0, environment = 0, price_level = 0, complaints = 0;
+        float decoration = 0, comfort = 0, view = 0;
+    };
+    static Ratings average_ratings(const std::vector<const Firm*>& firms);
+    // 0..100 as 0, 0.5, ... 5 stars, cut towards zero.
+    static float stars_from_percent(float v);
+    void draw_rating_page();
+    void draw_rating_texts();
+    uint8_t franchise_row_shown = 0;
+
     // One row of the period list: the periods other than the current one,
     // in order, 16 pixels apart below the period box (only 2, 3 and 4 on
     // the graph page).

@@ -95,6 +95,20 @@ const std::vector<SheetPicture>& repo_repo_pictures() {
                      {"satisW", 14, 14, 0xFFFF60A0},   {"satisH", 7, 14, 0xFFFF60A2}};
         for (const auto& i : icons) p.push_back({i.name, i.w, i.h, i.colour});
         add_scroll_bar(p, 0x00000004);
+        // The rating page: its title bar, the tables' headers, striped rows
+        // and the lower box.
+        p.push_back({"rtrtDa", 433, 16, 0xFF3A5070});
+        p.push_back({"rtrtLi", 433, 16, 0xFF4A6488});
+        p.push_back({"arrow", 12, 16, 0xFFE0C040});
+        const struct {
+            const char* stem;
+            uint32_t edge, centre;
+        } frames[] = {{"inStpro", 0xFFB8A070, 0xFFE8DCB8},
+                      {"rtrtHe", 0xFFA89060, 0xFFD8C8A0},
+                      {"rtrtBg", 0xFF506070, 0xFF34465A}};
+        for (const auto& f : frames)
+            for (int i = 0; i < 9; ++i)
+                p.push_back({f.stem + std::to_string(i), 8, 8, i == 4 ? f.centre : f.edge});
         return p;
     }();
     return pictures;

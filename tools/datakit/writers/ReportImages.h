@@ -14,7 +14,7 @@
 namespace writers {
 
 inline constexpr int report_sheet_width = 1024, report_sheet_height = 1024;
-inline constexpr int repo_repo_sheet_width = 512, repo_repo_sheet_height = 256;
+inline constexpr int repo_repo_sheet_width = 512, repo_repo_sheet_height = 512;
 
 std::vector<ImageRow> report_rows();
 uint32_t report_colour(const std::string& name);
