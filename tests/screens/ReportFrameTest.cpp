@@ -21,6 +21,8 @@
 #include "support/ScreenInput.h"
 #include "system/Sys.h"
 #include "ui/ImageSet.h"
+#include "unit/opinions/OpinionArray.h"
+#include "unit/opinions/OpinionRes.h"
 #include "writers/DataWriters.h"
 #include "writers/ReportImages.h"
 
@@ -500,6 +502,53 @@ TEST_F(ReportFrameTest, EveryPageDrawsForASelectionWithoutRestaurants) {
             draw_all();
         }
         EXPECT_EQ(book.franchise_row_shown, 0);
+    }
+}
+
+TEST_F(ReportFrameTest, TheCommentsPageKeepsTheRowOfAGoneOpinionAndScrollsPastTwelve) {
+    std::vector<OpinionDef> defs(14);
+    for (int i = 0; i < 14; ++i) {
+        defs[size_t(i)].weight = uint8_t(100 - i);
+        defs[size_t(i)].text = "Remark " + std::to_string(i);
+    }
+    opinion_res.set_definitions(defs);
+    Firm* a = firm_in(city_id, 0);
+    std::vector<int16_t> ids;
+    for (int n = 1; n <= 13; ++n) ids.push_back(opinion_array.add(int16_t(n), 0, a->id));
+    report_panel.set_scope({ReportScope::restaurant, 1, 0});
+    open_on(2);
+    RepoRepo& book = report_report_panel;
+    book.select_page(RepoRepo::comments_page);
+    book.process();
+    ASSERT_EQ(book.opinion_list.size(), 13u);
+    EXPECT_EQ(book.opinion_count, 13);
+    EXPECT_EQ(book.comments_bar.get_max(), 2) << "13 entries: positions 0 and 1";
+    // The second entry's opinion goes; its row stays, empty.
+    const int16_t gone = book.opinion_list[1].opinion_id;
+    opinion_array.remove(gone);
+    EXPECT_NE(book.comment_opinion(1), nullptr);
+    EXPECT_EQ(book.comment_opinion(2), nullptr);
+    EXPECT_NE(book.comment_opinion(3), nullptr);
+    EXPECT_EQ(book.comment_opinion(14), nullptr);
+    draw_all();
+    EXPECT_TRUE(book.comments_bar.enabled) << "enabled while the page draws";
+    book.select_page(RepoRepo::rating_page);
+    book.process();
+    EXPECT_FALSE(book.comments_bar.enabled);
+    opinion_array.clear();
+    opinion_res.free();
+}
+
+TEST_F(ReportFrameTest, CommentWeightsBelowTenDrawNoIconAndAHundredFive) {
+    const struct {
+        int16_t weight;
+        float icons;
+        uint8_t half;
+    } cases[] = {{0, 0, 0}, {9, 0, 0}, {10, 0.5f, 1}, {55, 2.5f, 1}, {100, 5, 0}};
+    for (const auto& c : cases) {
+        uint8_t half = 0;
+        EXPECT_FLOAT_EQ(rating_to_stars(c.weight, &half), c.icons) << c.weight;
+        EXPECT_EQ(half, c.half) << c.weight;
     }
 }
 

@@ -14,6 +14,7 @@
 
 class Firm;
 class Group;
+class Opinion;
 class ImageSet;
 class Texture;
 
@@ -217,6 +218,13 @@ class RepoRepo : public Screen {
     static std::vector<const Firm*> selected_firms();
     std::vector<CommentEntry> opinion_list;
     int16_t opinion_count = 0;
+    // The comments page: entry i (from 1) shown while its opinion exists
+    // with a definition; texts wider than this get the whole text as help.
+    static constexpr int comment_text_width = 340;
+    const Opinion* comment_opinion(int i) const;
+    void draw_comments_page();
+    void draw_comments_texts();
+    int detect_comments();
 
     VScrollBar statistics_bar, sales_bar, comments_bar;
     // Rows a page of each bar shows.
@@ -247,6 +255,9 @@ class RepoRepo : public Screen {
   private:
     template <class T>
     float period_value(const T* history, bool average, bool by_nonzero) const;
+    // f(i, row, opinion, entry) for each comment in view that is shown.
+    template <class F>
+    void for_each_visible_comment(F f) const;
     void place_widgets();
     void release_texture();
     bool blocked() const;

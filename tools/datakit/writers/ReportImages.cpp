@@ -105,7 +105,12 @@ const std::vector<SheetPicture>& repo_repo_pictures() {
             uint32_t edge, centre;
         } frames[] = {{"inStpro", 0xFFB8A070, 0xFFE8DCB8},
                       {"rtrtHe", 0xFFA89060, 0xFFD8C8A0},
-                      {"rtrtBg", 0xFF506070, 0xFF34465A}};
+                      {"rtrtBg", 0xFF506070, 0xFF34465A},
+                      {"compBg", 0xFF506472, 0xFF30445A},
+                      {"srepoTo", 0xFFB8A072, 0xFFE8DCBA}};
+        // The comments page's striped rows.
+        p.push_back({"compDa", 496, 16, 0xFF3A5072});
+        p.push_back({"compLi", 496, 16, 0xFF4A648A});
         for (const auto& f : frames)
             for (int i = 0; i < 9; ++i)
                 p.push_back({f.stem + std::to_string(i), 8, 8, i == 4 ? f.centre : f.edge});
