@@ -1,0 +1,39 @@
+// The settings dialog and the autorun menu in the platform's dialog window:
+// their layouts, their pictures beside the program, and the runners that
+// pass the window's input to the dialog models.
+#pragma once
+#include <string>
+
+#include "platform/window/Dialog.h"
+#include "setup/Setup.h"
+
+namespace setup {
+
+// The background pictures, the window icon and the button pictures are BMP
+// files in the program's folder, named after their numbers.
+inline constexpr int settings_picture = 161, menu_picture = 136, window_icon = 125;
+std::string picture_file_name(int number);  // "bitmap161.bmp"
+std::string icon_file_name(int number);     // "icon125.bmp"
+
+// The program's own labels for the settings dialog's buttons.
+inline constexpr const char* start_label = "Start";
+inline constexpr const char* cancel_label = "Cancel";
+inline constexpr const char* default_label = "Default";
+
+plat::DialogTemplate settings_template(const std::string& folder);
+plat::DialogTemplate menu_template(const std::string& folder);
+
+// Runs the settings dialog in its window.
+class WindowRunner : public DialogRunner {
+  public:
+    explicit WindowRunner(SetupHost& host) : host(host) {}
+    int run(SettingsDialog& dialog) override;
+
+  private:
+    SetupHost& host;
+};
+
+// Runs the autorun menu in its window until it closes; 0.
+int run_menu_window(SetupHost& host, DialogRunner& runner);
+
+}  // namespace setup
