@@ -4,14 +4,6 @@ namespace setup {
 
 using plat::ControlKind;
 
-std::string picture_file_name(int number) {
-    return "bitmap" + std::to_string(number) + ".bmp";
-}
-
-std::string icon_file_name(int number) {
-    return "icon" + std::to_string(number) + ".bmp";
-}
-
 plat::DialogTemplate settings_template(const std::string& folder) {
     plat::DialogTemplate t;
     t.caption = caption;

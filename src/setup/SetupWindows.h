@@ -6,14 +6,9 @@
 
 #include "platform/window/Dialog.h"
 #include "setup/Setup.h"
+#include "setup/SetupFiles.h"
 
 namespace setup {
-
-// The background pictures, the window icon and the button pictures are BMP
-// files in the program's folder, named after their numbers.
-inline constexpr int settings_picture = 161, menu_picture = 136, window_icon = 125;
-std::string picture_file_name(int number);  // "bitmap161.bmp"
-std::string icon_file_name(int number);     // "icon125.bmp"
 
 // The program's own labels for the settings dialog's buttons.
 inline constexpr const char* start_label = "Start";

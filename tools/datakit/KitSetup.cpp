@@ -1,5 +1,5 @@
-// The files ZMSetup's autorun menu opens from its own folder: the read-me and
-// the three internet shortcuts.
+// The files ZMSetup reads and opens from its own folder: its pictures, the
+// read-me and the three internet shortcuts.
 #include "Kit.h"
 
 namespace kit {
@@ -12,8 +12,11 @@ std::string shortcut(const char* url) {
 
 }  // namespace
 
+void write_setup_pictures(const std::string& dir);
+
 void write_setup_files(const std::string& dir) {
     make_dirs(dir);
+    write_setup_pictures(dir);
     write_bytes(
         dir + "/readme.htm",
         "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Zelmora</title></head>\n"
