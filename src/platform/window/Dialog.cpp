@@ -244,9 +244,16 @@ struct DialogWindow {
         return -1;
     }
 
+    // A closed list takes clicks on its field only.
+    SDL_Rect hit_rect(int i) const {
+        SDL_Rect rc = rects[size_t(i)];
+        if (control(i).kind == ControlKind::drop_list) rc.h = std::min(rc.h, field_h);
+        return rc;
+    }
+
     int control_at(int x, int y) const {
         for (int i = count() - 1; i >= 0; --i)
-            if (takes_focus(control(i)) && inside(rects[size_t(i)], x, y)) return i;
+            if (takes_focus(control(i)) && inside(hit_rect(i), x, y)) return i;
         return -1;
     }
 
@@ -386,7 +393,7 @@ struct DialogWindow {
         if (i < 0) return;
         focus = i;
         if (control(i).kind == ControlKind::drop_list) {
-            if (y < rects[size_t(i)].y + field_h) open(i);
+            open(i);
             return;
         }
         pressed = i;
