@@ -2,7 +2,9 @@
 # ZMSetup on an X window, as a player uses it: the settings dialog shows its
 # background, the mouse picks 1024 x 768 at 60 Hz and 32 bits and presses
 # Start; then OPTION.DAT in the game folder holds them and the launcher
-# beside the program was started there with no arguments.
+# beside the program was started there with no arguments. Then the autorun
+# menu shows its background and buttons and closes on EXIT. The kit's
+# pictures are checked for their sizes at 24 bits first.
 #   zmsetup-on-xvfb.sh ZMSETUP DATAKIT   (run by tests/run-on-xvfb)
 set -euo pipefail
 program="$1" kit="$2"
@@ -20,6 +22,22 @@ cat >"$scratch/bin/zelmora" <<LAUNCHER
 { pwd; echo "\$#"; } >"$scratch/launched"
 LAUNCHER
 chmod +x "$scratch/bin/zelmora"
+# Each picture's width, height and bits a pixel from its BMP header.
+picture_is() {
+  local file="$scratch/bin/$1"
+  [ -f "$file" ] || fail "$1 is missing"
+  read -r w h <<<"$(od -An -tu4 -j18 -N8 "$file")"
+  bits="$(od -An -tu2 -j28 -N2 "$file" | tr -d ' ')"
+  [ "$w $h $bits" = "$2 $3 24" ] || fail "$1 is $w x $h at $bits bits"
+}
+picture_is bitmap161.bmp 400 300
+picture_is bitmap136.bmp 600 400
+for n in 117 118 129 130 132 133 134 135 172 173; do picture_is "bitmap$n.bmp" 232 28; done
+for n in 131 138; do picture_is "bitmap$n.bmp" 108 48; done
+for n in 169 170; do picture_is "bitmap$n.bmp" 228 24; done
+for n in 174 175; do picture_is "bitmap$n.bmp" 120 28; done
+picture_is icon125.bmp 32 32
+
 printf '[Software\\Brovant Software\\Zelmora]\nVersion=1.00\nPath=%s\n' "$game" >"$scratch/bin/registry.ini"
 
 SDL_VIDEODRIVER=x11 ZM_MSGBOX=stderr "$scratch/bin/ZMSetup" 2>"$scratch/stderr" &
@@ -29,8 +47,12 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$WIDTH" = 402 ] && [ "$HEIGHT" = 302 ] || fail "the dialog is $WIDTH x $HEIGHT"
 sleep 0.5
 
+# A pixel of the screen as #RRGGBB.
+colour_at() {
+  import -window root -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n1
+}
 # The background picture's own colour, right of the lists.
-colour="$(import -window root -crop "1x1+$((X + 380))+$((Y + 250))" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n1)"
+colour="$(colour_at $((X + 380)) $((Y + 250)))"
 [ "$colour" = "#2E4A62" ] || fail "the background reads $colour"
 
 click() {
@@ -60,4 +82,22 @@ for _ in $(seq 50); do [ -s "$scratch/launched" ] && break; sleep 0.1; done
 [ "$(sed -n 1p "$scratch/launched")" = "$game" ] || fail "the launcher started in $(sed -n 1p "$scratch/launched")"
 [ "$(sed -n 2p "$scratch/launched")" = 0 ] || fail "the launcher got arguments"
 if grep -q "the picture\|the icon" "$scratch/stderr"; then fail "a picture was not read"; fi
-echo "zmsetup-on-xvfb: OPTION.DAT holds 1024 x 768 x 32 at 60 Hz"
+
+SDL_VIDEODRIVER=x11 ZM_MSGBOX=stderr "$scratch/bin/ZMSetup" --autorun 2>"$scratch/stderr" &
+pid=$!
+window="$(timeout 30 xdotool search --sync --onlyvisible --name '^Zelmora$' | head -n1)" || fail "no menu window"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$WIDTH" = 600 ] && [ "$HEIGHT" = 400 ] || fail "the menu is $WIDTH x $HEIGHT"
+sleep 0.5
+# The background below its title band, then EXIT's own normal colour.
+colour="$(colour_at $((X + 400)) $((Y + 250)))"
+[ "$colour" = "#5C3422" ] || fail "the menu's background reads $colour"
+colour="$(colour_at $((X + 10)) $((Y + 297)))"
+[ "$colour" = "#4A4A4A" ] || fail "the EXIT button reads $colour"
+click 116 300  # EXIT
+for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null && fail "the menu is still open"
+wait "$pid" || fail "the menu ended with $?"
+pid=
+if grep -q "the picture\|the icon" "$scratch/stderr"; then fail "a menu picture was not read"; fi
+echo "zmsetup-on-xvfb: OPTION.DAT holds 1024 x 768 x 32 at 60 Hz; the menu closed on EXIT"
