@@ -86,6 +86,18 @@ void draw_text_centred(SDL_Renderer* r, const SDL_Rect& rc, const std::string& t
     draw_text(r, rc.x + (rc.w - text_width(text)) / 2, rc.y + (rc.h - text_h) / 2 + 1, text, c);
 }
 
+// Keeps what is drawn while it lives inside a rectangle.
+class Clip {
+  public:
+    Clip(SDL_Renderer* r, const SDL_Rect& rc) : r(r) { SDL_RenderSetClipRect(r, &rc); }
+    ~Clip() { SDL_RenderSetClipRect(r, nullptr); }
+    Clip(const Clip&) = delete;
+    Clip& operator=(const Clip&) = delete;
+
+  private:
+    SDL_Renderer* r;
+};
+
 bool inside(const SDL_Rect& rc, int x, int y) {
     return x >= rc.x && x < rc.x + rc.w && y >= rc.y && y < rc.y + rc.h;
 }
@@ -269,7 +281,10 @@ struct DialogWindow {
         edge(renderer, body, down);
         SDL_Rect label = body;
         if (down) label.x += 1, label.y += 1;
-        draw_text_centred(renderer, label, control(i).label, black);
+        {
+            Clip clip(renderer, body);
+            draw_text_centred(renderer, label, control(i).label, black);
+        }
         if (focus == i) frame(renderer, {body.x + 3, body.y + 3, body.w - 6, body.h - 6}, shadow);
     }
 
@@ -282,7 +297,10 @@ struct DialogWindow {
         // A plain frame with the button's name in place of its picture.
         fill(renderer, rc, face);
         edge(renderer, rc, look == 1);
-        draw_text_centred(renderer, rc, control(i).label, black);
+        {
+            Clip clip(renderer, rc);
+            draw_text_centred(renderer, rc, control(i).label, black);
+        }
         if (look == 2) frame(renderer, {rc.x + 3, rc.y + 3, rc.w - 6, rc.h - 6}, shadow);
     }
 
@@ -306,9 +324,11 @@ struct DialogWindow {
         int sel = client->get_selection(c.id);
         SDL_Rect text_box = {field.x + 3, field.y + 3, field.w - arrow_w - 6, field.h - 6};
         if (focus == i && open_list != i) fill(renderer, text_box, chosen);
-        if (sel >= 0 && sel < int(items.size()))
+        if (sel >= 0 && sel < int(items.size())) {
+            Clip clip(renderer, text_box);
             draw_text(renderer, text_box.x + 2, text_box.y + (text_box.h - text_h) / 2 + 1,
                       items[size_t(sel)], focus == i && open_list != i ? white : black);
+        }
         draw_arrow({field.x + field.w - arrow_w - 2, field.y + 2, arrow_w, field.h - 4}, false,
                    open_list == i);
     }
@@ -323,6 +343,7 @@ struct DialogWindow {
             SDL_Rect row = {box.x + 1, box.y + 1 + k * row_h, width, row_h};
             bool lit = top + k == hot;
             if (lit) fill(renderer, row, chosen);
+            Clip clip(renderer, row);
             draw_text(renderer, row.x + 3, row.y + (row_h - text_h) / 2 + 1, open_items[size_t(top + k)],
                       lit ? white : black);
         }

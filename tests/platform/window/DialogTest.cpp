@@ -132,6 +132,27 @@ TEST_F(DialogWindow, MouseDropsTheListPicksAnItemAndPressesAButton) {
     EXPECT_EQ(c.commands, std::vector<int>{other_id});
 }
 
+TEST_F(DialogWindow, TheScrollBarAndTheWheelReachItemsBelowTheRowsShown) {
+    plat::DialogTemplate t = make_template();
+    auto list = plat::control_pixels(t.controls[1]);  // four rows of six items
+    int lx = list[0] + 20, bar_x = list[0] + list[2] - 8, drop_y = list[1] + 20 + 1;
+    Client c;
+    click(lx, list[1] + 8);
+    click(bar_x, drop_y + 50);       // the bar's lower half: one row down
+    click(bar_x, drop_y + 50);       // and one more: rows 3 to 6 shown
+    click(bar_x, drop_y + 50);       // no further
+    click(lx, drop_y + 3 * 14 + 7);  // the last row shown: "six"
+    click(lx, list[1] + 8);
+    SDL_Event wheel = {};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = 1;  // up one row from the bottom: rows 2 to 5
+    SDL_PushEvent(&wheel);
+    click(lx, drop_y + 7);  // "two"
+    press(SDLK_ESCAPE);
+    EXPECT_EQ(plat::run_dialog(t, c), 0);
+    EXPECT_EQ(c.picks, (std::vector<std::pair<int, int>>{{list_id, 5}, {list_id, 1}}));
+}
+
 TEST_F(DialogWindow, APressReleasedOffTheButtonDoesNothing) {
     plat::DialogTemplate t = make_template();
     auto [ox, oy] = centre(t, other_id);
