@@ -6,7 +6,7 @@ using plat::ControlKind;
 
 plat::DialogTemplate menu_template(const std::string& folder) {
     plat::DialogTemplate t;
-    t.caption = caption;
+    t.caption = text(Text::caption);
     t.width = 400;
     t.height = 246;
     t.icon = folder + "/" + icon_file_name(window_icon);

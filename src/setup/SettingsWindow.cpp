@@ -6,14 +6,14 @@ using plat::ControlKind;
 
 plat::DialogTemplate settings_template(const std::string& folder) {
     plat::DialogTemplate t;
-    t.caption = caption;
+    t.caption = text(Text::caption);
     t.width = 268;
     t.height = 186;
     t.icon = folder + "/" + icon_file_name(window_icon);
     t.controls = {
-        {ControlKind::push_button, id_start, 106, 163, 61, 14, start_label, "", true},
-        {ControlKind::push_button, id_cancel, 191, 163, 50, 14, cancel_label, "", false},
-        {ControlKind::push_button, id_default, 27, 163, 50, 14, default_label, "", false},
+        {ControlKind::push_button, id_start, 106, 163, 61, 14, text(Text::start), "", true},
+        {ControlKind::push_button, id_cancel, 191, 163, 50, 14, text(Text::cancel), "", false},
+        {ControlKind::push_button, id_default, 27, 163, 50, 14, text(Text::defaults), "", false},
         {ControlKind::drop_list, id_mode_list, 78, 96, 113, 48, "", "", false},
         {ControlKind::drop_list, id_depth_list, 77, 125, 113, 48, "", "", false},
         {ControlKind::picture, -1, 0, 0, 268, 185, "", folder + "/" + picture_file_name(settings_picture),

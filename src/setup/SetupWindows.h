@@ -10,11 +10,6 @@
 
 namespace setup {
 
-// The program's own labels for the settings dialog's buttons.
-inline constexpr const char* start_label = "Start";
-inline constexpr const char* cancel_label = "Cancel";
-inline constexpr const char* default_label = "Default";
-
 plat::DialogTemplate settings_template(const std::string& folder);
 plat::DialogTemplate menu_template(const std::string& folder);
 

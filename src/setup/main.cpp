@@ -90,6 +90,7 @@ class SystemHost : public setup::SetupHost {
 int main(int argc, char** argv) {
     plat::use_window_boxes();
     SystemHost host;
+    setup::load_texts(host.program_folder() + "/" + setup::text_table_name);
     setup::WindowRunner runner(host);
     int code = 0;
     if (argc > 1 && std::strcmp(argv[1], "--autorun") == 0)

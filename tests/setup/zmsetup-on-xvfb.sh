@@ -81,7 +81,7 @@ for _ in $(seq 50); do [ -s "$scratch/launched" ] && break; sleep 0.1; done
 [ -s "$scratch/launched" ] || fail "the launcher was not started"
 [ "$(sed -n 1p "$scratch/launched")" = "$game" ] || fail "the launcher started in $(sed -n 1p "$scratch/launched")"
 [ "$(sed -n 2p "$scratch/launched")" = 0 ] || fail "the launcher got arguments"
-if grep -q "the picture\|the icon" "$scratch/stderr"; then fail "a picture was not read"; fi
+if grep -q "the picture\|the icon\|no text" "$scratch/stderr"; then fail "a picture or a text was not read"; fi
 
 SDL_VIDEODRIVER=x11 ZM_MSGBOX=stderr "$scratch/bin/ZMSetup" --autorun 2>"$scratch/stderr" &
 pid=$!
