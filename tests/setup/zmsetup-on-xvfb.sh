@@ -45,15 +45,19 @@ pid=$!
 window="$(timeout 30 xdotool search --sync --onlyvisible --name '^Zelmora$' | head -n1)" || fail "no window"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$WIDTH" = 402 ] && [ "$HEIGHT" = 302 ] || fail "the dialog is $WIDTH x $HEIGHT"
-sleep 0.5
 
-# A pixel of the screen as #RRGGBB.
-colour_at() {
-  import -window root -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n1
+# Waits up to ten seconds for the screen's pixel at (x, y) to read #RRGGBB.
+expect_colour() {
+  local colour=
+  for _ in $(seq 50); do
+    colour="$(import -window root -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n1)"
+    [ "$colour" = "$3" ] && return 0
+    sleep 0.2
+  done
+  fail "$4 reads $colour, not $3"
 }
 # The background picture's own colour, right of the lists.
-colour="$(colour_at $((X + 380)) $((Y + 250)))"
-[ "$colour" = "#2E4A62" ] || fail "the background reads $colour"
+expect_colour $((X + 380)) $((Y + 250)) "#2E4A62" "the background"
 
 click() {
   xdotool mousemove --window "$window" "$1" "$2" click 1
@@ -88,12 +92,9 @@ pid=$!
 window="$(timeout 30 xdotool search --sync --onlyvisible --name '^Zelmora$' | head -n1)" || fail "no menu window"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$WIDTH" = 600 ] && [ "$HEIGHT" = 400 ] || fail "the menu is $WIDTH x $HEIGHT"
-sleep 0.5
 # The background below its title band, then EXIT's own normal colour.
-colour="$(colour_at $((X + 400)) $((Y + 250)))"
-[ "$colour" = "#5C3422" ] || fail "the menu's background reads $colour"
-colour="$(colour_at $((X + 10)) $((Y + 297)))"
-[ "$colour" = "#4A4A4A" ] || fail "the EXIT button reads $colour"
+expect_colour $((X + 400)) $((Y + 250)) "#5C3422" "the menu's background"
+expect_colour $((X + 10)) $((Y + 297)) "#4A4A4A" "the EXIT button"
 click 116 300  # EXIT
 for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$pid" 2>/dev/null && fail "the menu is still open"
