@@ -122,7 +122,7 @@ SDL_Surface* load_bmp(const std::string& path, std::string& why) {
     }
     SDL_RWclose(file);
     if (bytes.size() < 26 || bytes[0] != 'B' || bytes[1] != 'M') {
-        why = "is not a BMP picture";
+        why = "is not a BMP picture of at most 64 MiB";
         return nullptr;
     }
     uint32_t header = le::get_u32(bytes.data() + 14);
@@ -197,9 +197,8 @@ struct DialogWindow {
         const Picture* p = picture(file);
         if (!p) return false;
         SDL_Rect dst = {rc.x + (rc.w - p->w) / 2, rc.y + (rc.h - p->h) / 2, p->w, p->h};
-        SDL_RenderSetClipRect(renderer, &rc);
+        Clip clip(renderer, rc);
         SDL_RenderCopy(renderer, p->texture, nullptr, &dst);
-        SDL_RenderSetClipRect(renderer, nullptr);
         return true;
     }
 
