@@ -97,22 +97,14 @@ struct ButtonPicture {
 // The first of each pair is the normal look, the second the pressed and
 // focused one.
 const ButtonPicture button_pictures[] = {
-    {118, 232, 28, "PLAY", 0xFF8A2E24, false},
-    {117, 232, 28, "PLAY", 0xFFC8483A, true},
-    {135, 232, 28, "INSTALL", 0xFF7A3A70, false},
-    {134, 232, 28, "INSTALL", 0xFFB458A6, true},
-    {130, 232, 28, "SETTINGS", 0xFF2E6A3A, false},
-    {129, 232, 28, "SETTINGS", 0xFF48A05A, true},
-    {173, 232, 28, "READ ME", 0xFF2A4E86, false},
-    {172, 232, 28, "READ ME", 0xFF4678C4, true},
-    {133, 232, 28, "EXIT", 0xFF4A4A4A, false},
-    {132, 232, 28, "EXIT", 0xFF7C7C7C, true},
-    {174, 120, 28, "DRIVERS", 0xFF6A5A1E, false},
-    {175, 120, 28, "DRIVERS", 0xFFA48C30, true},
-    {170, 228, 24, "ZELMORA ONLINE", 0xFF1E5E66, false},
-    {169, 228, 24, "ZELMORA ONLINE", 0xFF2E909C, true},
-    {138, 108, 48, "BROVANT", 0xFF3C2A5E, false},
-    {131, 108, 48, "BROVANT", 0xFF5E4692, true},
+    {118, 232, 28, "PLAY", 0xFF8A2E24, false},           {117, 232, 28, "PLAY", 0xFFC8483A, true},
+    {135, 232, 28, "INSTALL", 0xFF7A3A70, false},        {134, 232, 28, "INSTALL", 0xFFB458A6, true},
+    {130, 232, 28, "SETTINGS", 0xFF2E6A3A, false},       {129, 232, 28, "SETTINGS", 0xFF48A05A, true},
+    {173, 232, 28, "READ ME", 0xFF2A4E86, false},        {172, 232, 28, "READ ME", 0xFF4678C4, true},
+    {133, 232, 28, "EXIT", 0xFF4A4A4A, false},           {132, 232, 28, "EXIT", 0xFF7C7C7C, true},
+    {174, 120, 28, "DRIVERS", 0xFF6A5A1E, false},        {175, 120, 28, "DRIVERS", 0xFFA48C30, true},
+    {170, 228, 24, "ZELMORA ONLINE", 0xFF1E5E66, false}, {169, 228, 24, "ZELMORA ONLINE", 0xFF2E909C, true},
+    {138, 108, 48, "BROVANT", 0xFF3C2A5E, false},        {131, 108, 48, "BROVANT", 0xFF5E4692, true},
 };
 
 void write_button_picture(const std::string& dir, const ButtonPicture& b) {
