@@ -152,14 +152,6 @@ bool FaceView::dress_body(Actor& figure, int texture_record) {
     return true;
 }
 
-void FaceView::lift_to_camera(Actor& figure) {
-    const ActorDef* def = figure.get_def();
-    const ModelData* model = def ? def->get_model() : nullptr;
-    if (!model || model->get_radius() <= 0) return;
-    const float top = model->get_centre().z + model->get_radius();
-    if (top < camera_z + head_room) figure.set_position(Vector3{0, 0, camera_z + head_room - top});
-}
-
 void FaceView::load(const Unit& unit, bool customer) {
     clear();
     Unit& u = const_cast<Unit&>(unit);
@@ -167,7 +159,6 @@ void FaceView::load(const Unit& unit, bool customer) {
     body = add_actor(&u, own ? kind_unique : kind_body, unit.get_body_model());
     if (!body) return;
     if (customer) dress_body(*body, unit.look.body_texture);
-    lift_to_camera(*body);
     if (own) return;
     head = add_actor(&u, kind_head, unit.get_head_model());
     if (!head) return;

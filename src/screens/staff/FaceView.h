@@ -13,7 +13,7 @@ class View3D;
 class FaceView {
   public:
     static constexpr float near_distance = 8.0f, far_distance = 16392.0f;
-    static constexpr float camera_z = 72.0f, camera_heading = 20.5f, head_room = 6.0f;
+    static constexpr float camera_z = 72.0f, camera_heading = 20.5f;
     // Head offset of a head record of kind 2 (and of a customer's other heads).
     static constexpr float special_head_x = 1.0f, customer_head_x = -0.3f;
     // Owner kinds of the figures' actors: unique model, body, head.
@@ -55,9 +55,6 @@ class FaceView {
   private:
     Actor* add_actor(void* owner, int kind, void* model);
     void start_action(Actor& a) const;
-    // The views look at a head camera_z up: a smaller figure stands raised
-    // so that the top of its bounds is head_room above that.
-    void lift_to_camera(Actor& figure);
 
     Scene* scene = nullptr;
     View3D* view = nullptr;
