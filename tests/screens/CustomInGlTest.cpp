@@ -14,11 +14,14 @@
 #include "engine/model/ActorHooks.h"
 #include "engine/texture/TextureArray.h"
 #include "firm/Firm.h"
+#include "firm/FirmTables.h"
+#include "firm/food/RecipeArray.h"
 #include "firm/money/GroupArray.h"
 #include "game/Game.h"
 #include "game/GameInterface.h"
 #include "game/characters/AnimationRes.h"
 #include "game/characters/ModelRes.h"
+#include "game/world/BeverageRes.h"
 #include "platform/gfx/Device.h"
 #include "platform/system/Path.h"
 #include "screens/staff/Staff.h"
@@ -33,6 +36,7 @@
 #include "unit/people/UnitCustomer.h"
 #include "view/city/CityView.h"
 #include "writers/CustomerImages.h"
+#include "writers/PreviewImages.h"
 
 namespace {
 
@@ -178,6 +182,45 @@ TEST_F(CustomInGlTest, TheListsRowsAndGaugesThenThePortraitInsideItsFrame) {
     customer_panel.hide();
     px = draw_frame();
     EXPECT_EQ(at(60, 130), 0u) << "hidden: the empty scene draws nothing";
+}
+
+}  // namespace
+
+namespace {
+
+// The order tab's first two lines: a dish of a live recipe shows its
+// picture of "RECIPREV", a drink its picture of "BEVEPREV".
+TEST_F(CustomInGlTest, TheOrderTabShowsTheDishAndDrinkPictures) {
+    const int16_t recipe = recipe_array.add_recipe(1, 1, 0);
+    ASSERT_GT(recipe, 0);
+    const RecipeRecord* record = recipe_res.get_recipe(1);
+    const BeverageRecord* drink = beverage_res.get(1);
+    ASSERT_NE(drink, nullptr);
+    UnitCustomer* c = add_customer();
+    c->selected_count = 2;
+    *c->get_slot(1) = CustomerFoodSlot{};
+    c->get_slot(1)->item = recipe;
+    c->get_slot(1)->kind = int8_t(record->type);
+    c->get_slot(1)->state = CustomerFoodSlot::ordered;
+    *c->get_slot(2) = CustomerFoodSlot{};
+    c->get_slot(2)->item = 1;
+    c->get_slot(2)->kind = 6;
+    c->get_slot(2)->state = CustomerFoodSlot::ordered;
+    customer_panel.load_images();
+    customer_panel.set_open();
+    customer_panel.show();
+    customer_panel.build_list();
+    customer_panel.select(customer_panel.entries[0].unit, 1);
+    customer_panel.tab = CustomIn::tab_order;
+    const std::vector<uint32_t> px = draw_frame();
+    auto at = [&](int x, int y) { return px[size_t(y) * width + size_t(x)] & 0xFFFFFF; };
+    const uint32_t dish = writers::recipe_preview_colour(record->dish_picture) & 0xFFFFFF;
+    const uint32_t cola = writers::beverage_preview_colour(drink->code) & 0xFFFFFF;
+    ASSERT_NE(dish, 0u) << "the kit has a picture for " << record->dish_picture;
+    ASSERT_NE(cola, 0u) << "the kit has a picture for " << drink->code;
+    EXPECT_EQ(at(40, 194 + 20), dish);
+    EXPECT_EQ(at(40, 194 + 47 + 20), cola);
+    recipe_array.delete_all();
 }
 
 }  // namespace
