@@ -1,7 +1,8 @@
 // The customer screen on the real GL device with the kit's game loaded, at
 // 800 x 600: the list view's rows and gauges at their pixels, then one
 // customer's view with the portrait rendered between the passes, its
-// figure inside the frame "CUSTDISP" and the frame around it intact.
+// figure inside the frame "CUSTDISP" and the frame around it intact, and
+// nothing of either under the offer dialog; the order tab's pictures.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -24,6 +25,7 @@
 #include "game/world/BeverageRes.h"
 #include "platform/gfx/Device.h"
 #include "platform/system/Path.h"
+#include "screens/food/Food.h"
 #include "screens/staff/Staff.h"
 #include "shell/window/DisplayMode.h"
 #include "shell/window/Settings.h"
@@ -178,6 +180,15 @@ TEST_F(CustomInGlTest, TheListsRowsAndGaugesThenThePortraitInsideItsFrame) {
     EXPECT_EQ(frame_off, 0) << "nothing drawn outside the view";
     EXPECT_EQ(at(60, 85), colour("NAMEBAR"));
     EXPECT_EQ(at(30, 176), colour("WHITLINE"));
+
+    // Under the offer dialog neither the panel nor its portrait is drawn.
+    offer_favor_food_panel.show();
+    px = draw_frame();
+    int drawn = 0;
+    for (int y = CustomIn::portrait_y1; y <= CustomIn::portrait_y2; ++y)
+        for (int x = CustomIn::portrait_x1; x <= CustomIn::portrait_x2; ++x) drawn += at(x, y) != 0;
+    EXPECT_EQ(drawn, 0);
+    offer_favor_food_panel.hide();
 
     customer_panel.hide();
     px = draw_frame();
