@@ -69,6 +69,7 @@ int TutorIn::init() {
     hide_stamp = 0;
     minimised = 0;
     arrow_phase = 1;
+    next_arrow_tick = 0;
     dragging = 0;
     struct Def {
         Button* button;
