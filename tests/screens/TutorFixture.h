@@ -71,7 +71,7 @@ struct Quad {
 };
 
 class TutorTest : public firm_test::MenuWorld {
-  protected:
+  public:
     void SetUp() override {
         MenuWorld::SetUp();
         device_manager.deinit();
