@@ -4,10 +4,13 @@
 // back at their pixels.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "core/data/GameSet.h"
+#include "core/data/ResourceLx.h"
 #include "core/text/TxtRes.h"
 #include "game/GameInterface.h"
 #include "game/Tutorial.h"
@@ -117,6 +120,28 @@ TEST_F(TutorInGlTest, TheWindowItsTextAndTheFourArrowsAroundIt) {
     EXPECT_EQ(at(px, w.x1 - 12, w.y2 + 12), colour_of("upr"));
     EXPECT_EQ(at(px, w.x2 + 12, w.y2 + 12), colour_of("leftu"));
     EXPECT_EQ(at(px, w.x1 - 30, w.y1 - 30), 0u) << "nothing beyond the arrows";
+}
+
+TEST_F(TutorInGlTest, TheKitsLessonsOneAndTwoHaveAVoiceForEveryStep) {
+    for (int lesson : {1, 2}) {
+        char path[32];
+        std::snprintf(path, sizeof path, "TUTORIAL\\tut%02d.res", lesson);
+        tutorial.start(lesson);
+        const int steps = tutorial.get_step_count();
+        EXPECT_GE(steps, 21) << path;
+        std::snprintf(path, sizeof path, "RESOURCE\\Wav_tut%d.res", lesson);
+        ResourceLx archive(path, 0, 0);
+        for (int n = 1; n <= steps; ++n) {
+            char entry[16];
+            std::snprintf(entry, sizeof entry, "TUT%d-%02d", lesson, n);
+            const int at = archive.find(entry);
+            ASSERT_NE(at, 0) << entry;
+            const uint8_t* data = archive.read_by_number(at);
+            ASSERT_TRUE(data);
+            EXPECT_EQ(std::string(reinterpret_cast<const char*>(data), 4), "RIFF") << entry;
+        }
+        tutorial.stop();
+    }
 }
 
 }  // namespace

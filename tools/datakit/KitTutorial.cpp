@@ -104,7 +104,8 @@ std::vector<uint8_t> step_voice(int step) {
     return writers::make_wav(layout, samples);
 }
 
-// RESOURCE\Wav_tut<L>.res: the entries "TUT<L>-<NN>", one per step.
+// RESOURCE\Wav_tut<L>.res, an archive of long entry names: "TUT<L>-<NN>",
+// one per step.
 void write_voices(const std::string& out, int lesson) {
     std::vector<writers::ArchiveEntry> entries;
     for (size_t n = 1; n <= lessons[lesson - 1].size(); ++n) {
@@ -114,7 +115,7 @@ void write_voices(const std::string& out, int lesson) {
     }
     char file[40];
     std::snprintf(file, sizeof file, "/RESOURCE/Wav_tut%d.res", lesson);
-    writers::save(out + file, writers::make_resx(entries));
+    writers::save(out + file, writers::make_reslx(entries));
 }
 
 std::vector<uint8_t> make_tutor_table() {

@@ -27,7 +27,7 @@ uint8_t dragging = 0;
 uint32_t next_arrow_tick = 0;
 
 void stream_voice(const char* archive_path, const char* entry_name) {
-    sound_man.play_stream_file(archive_path, entry_name, 0);
+    sound_man.play_stream_file(archive_path, entry_name, 1);  // a long-name archive
 }
 
 TutorIn::VoicePlayer voice_player = stream_voice;
