@@ -1,7 +1,7 @@
 // The building and interior design screens.
 #pragma once
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 
 #include "screens/Screen.h"
