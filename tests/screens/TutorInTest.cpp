@@ -24,6 +24,21 @@ TEST_F(TutorInTest, OpensAtItsCornerWithItsFourButtons) {
     EXPECT_EQ(tutorial_panel.on_draw(7), 0) << "nothing drawn without a step";
 }
 
+TEST_F(TutorInTest, TheTextureGoesTenSecondsAfterAHideAndComesBackOnTheNextDraw) {
+    start_lesson(5, 2);
+    ASSERT_TRUE(tutorial_panel.holds_texture());
+    tutorial_panel.hide();
+    sys.now += TutorIn::release_delay_ms;
+    tutorial_panel.process();
+    EXPECT_TRUE(tutorial_panel.holds_texture()) << "not before the ten seconds have passed";
+    sys.now += 1;
+    tutorial_panel.process();
+    EXPECT_FALSE(tutorial_panel.holds_texture());
+    tutorial_panel.show();
+    draw();
+    EXPECT_TRUE(tutorial_panel.holds_texture());
+}
+
 TEST_F(TutorInTest, ADragFromTheTextMovesTheWindowButNeverOffTheScreen) {
     start_lesson(5, 3);
     const int16_t x = tutorial_panel.x1, y = tutorial_panel.y1, w = tutorial_panel.width,
