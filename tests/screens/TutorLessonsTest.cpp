@@ -5,7 +5,13 @@
 
 #include "TutorFixture.h"
 #include "firm/food/FoodMenu.h"
+#include "interior/Floor.h"
+#include "interior/InteriorTables.h"
+#include "interior/items/ItemArray.h"
+#include "interior/rooms/RoomRes.h"
 #include "screens/ingame/TutorLessons.h"
+#include "writers/GameTables.h"
+#include "writers/NameTables.h"
 
 namespace {
 
@@ -125,6 +131,56 @@ TEST_F(TutorLessonsTest, LessonOneStep14LeavesThePlacingModeAndStep15PointsAtThe
     EXPECT_TRUE(arrow_drawn_at(q, 41 - 24 + p, 417 - 24 + p)) << "the 800 x 600 item grid's corner";
     EXPECT_TRUE(arrow_drawn_at(q, 353 - p, 542 - p));
     EXPECT_FALSE(tutorial_panel.next_button.is_visible()) << "step 15 waits for the item";
+}
+
+TEST_F(TutorLessonsTest, LessonOneStep16MovesOnWithOneMoreWallItemOnTheFloor) {
+    // Item 1 hangs on a wall (its type's placement letter W), item 2 stands.
+    writers::DbfWriter classes = writers::item_class_table();
+    classes.row({"C1", "Class"});
+    writers::DbfWriter types = writers::item_type_table();
+    types.row(writers::item_type_row("C1", "T1", "", 'W', "NNNNNNN", {"ANY"}));
+    types.row(writers::item_type_row("C1", "T2", "", 'G', "NNNNNNN", {"ANY"}));
+    writers::DbfWriter items = writers::item_table();
+    for (int t : {1, 2}) {
+        writers::ItemRow r;
+        r.code = r.name = "I" + std::to_string(t);
+        r.item_class = "C1";
+        r.type = "T" + std::to_string(t);
+        r.size_x = r.size_y = "1";
+        items.row(writers::item_row(r));
+    }
+    dir.write("RESOURCE/ITEMS.SET", writers::make_data_set("ITEMS", "items",
+                                                           {{"ROOM", writers::room_table().bytes()},
+                                                            {"ITEMCLAS", classes.bytes()},
+                                                            {"ITEMTYPE", types.bytes()},
+                                                            {"ITEM", items.bytes()}}));
+    game_set.deinit();
+    game_set.init();
+    game_set.open_set(game_set.find_set("ITEMS"));
+    room_res.init();
+    item_res.init();
+    Firm* f = enter_restaurant();
+    Floor* floor = f->get_floor(1);
+    ASSERT_TRUE(floor);
+    floor->create_grid(16, 16);
+    ASSERT_GT(floor->add_item(1, 0, 2, 2, 0, 0), 0) << "a wall item before the count";
+    start_lesson(1, 25, 300, 100);
+    go_to_step(15);
+    city_view.firm_under_selection = f;
+    show_interior(2);
+    city_view.city_mode = 2;
+    frame();
+    ASSERT_EQ(tutorial.get_step_no(), 16);
+    EXPECT_EQ(tutorial_panel.scratch.w_count, 1);
+    ASSERT_GT(floor->add_item(2, 0, 4, 4, 0, 0), 0);
+    frame();
+    EXPECT_EQ(tutorial.get_step_no(), 16) << "a standing item does not count";
+    ASSERT_GT(floor->add_item(1, 0, 6, 6, 0, 0), 0);
+    frame();
+    EXPECT_EQ(tutorial.get_step_no(), 17);
+    item_array.delete_all();
+    item_res.deinit();
+    room_res.deinit();
 }
 
 TEST_F(TutorLessonsTest, LessonTwoMovesOnByTheMenusCounts) {
