@@ -15,6 +15,7 @@
 #include "engine/view/View3D.h"
 #include "game/characters/ModelRes.h"
 #include "game/tables/UnitConstants.h"
+#include "screens/staff/BodyTexture.h"
 #include "system/Sys.h"
 #include "unit/Unit.h"
 
@@ -131,6 +132,7 @@ void FaceView::load(const Unit& unit, bool customer) {
     const bool own = unit.has_own_model();
     body = add_actor(&u, own ? kind_unique : kind_body, unit.get_body_model());
     if (!body) return;
+    if (customer) put_body_texture(*body, unit.look.body_texture);
     lift_to_camera(*body);
     if (own) return;
     head = add_actor(&u, kind_head, unit.get_head_model());

@@ -31,8 +31,8 @@ class FaceView {
     // The scene emptied within the panels' bounds, with its one light.
     void setup_scene();
     // Shows the unit's own model, or its body with its head on the head bone;
-    // `customer` moves heads of other kinds back a little. Nothing for a
-    // unit without a body model.
+    // a `customer` wears its look's body texture, and its heads of other
+    // kinds sit back a little. Nothing for a unit without a body model.
     void load(const Unit& unit, bool customer);
     void clear();
     void render();
