@@ -75,10 +75,12 @@ bool Cust4Sel::portrait_name(const UnitChef& chef, char* out, int size) {
     out[0] = 0;
     const char* name = nullptr;
     if (chef.is_chef_with_own_model()) {
-        const UniqueModel* m = model_res.get_unique_model(chef.look.unique_model);
+        const int n = chef.look.unique_model;
+        const UniqueModel* m = n <= model_res.unique_count() ? model_res.get_unique_model(n) : nullptr;
         name = m ? m->model_name : nullptr;
     } else {
-        const HeadModel* h = model_res.get_head(chef.look.head);
+        const int n = chef.look.head;
+        const HeadModel* h = n >= 1 && n <= model_res.head_count() ? model_res.get_head(n) : nullptr;
         if (!h) return false;
         name = h->unit_kind == 2 ? "SPECIAL" : std::strchr(h->model_name, '0');
     }
