@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "firm/FirmTables.h"
+#include "game/CharacterTables.h"
+#include "game/characters/ModelRes.h"
 #include "screens/ChefPanelsWorld.h"
 #include "screens/staff/Staff.h"
 
@@ -168,6 +170,50 @@ TEST_F(Cust4SelTest, EscClosesAndTheSelectionFrameSteps) {
     picker.detect(0);
     screen_input::reset_input();
     EXPECT_FALSE(picker.is_shown());
+}
+
+// The portraits' picture names: a chef's own model by its name, a head of
+// kind 2 "SPECIAL", another head its name from its first '0' on, and none
+// for a head without a '0' or a record outside the table.
+class Cust4SelPortraits : public game_test::CharacterTables {};
+
+TEST_F(Cust4SelPortraits, NamesFromTheModelRecords) {
+    using game_test::Row;
+    using game_test::text_table;
+    for (const char* m : {"CHEF_003.AM1", "BODY1.AM1", "HEAD_M07.SMO", "HEADM.SMO", "HEAD_C01.SMO"})
+        write_model(m);
+    write_set(
+        {{"ANIMATE", game_test::animate_table({})},
+         {"UNIT", game_test::unit_kinds(game_test::kit_unit_codes)},
+         {"M_TEX", text_table({20, 8, 20, 3}, {{"FACE", "HEAD_N", "F1", ""}})},
+         {"M_BODY",
+          text_table({20, 8, 20, 8, 1, 20, 20, 20}, {{"MAN", "CUSTOMER", "BODY1", "LOW", "N", "", "", ""}})},
+         {"M_CLASS", text_table({20, 1, 1, 1, 20, 20}, {{"MAN", "M", "", "", "", ""}})},
+         {"M_UNIQ", text_table({20, 8, 20, 1, 1, 20, 20, 4, 20},
+                               {{"MAN", "CHEF", "CHEF_003", "N", "", "", "", "0", ""}})},
+         {"M_HEAD", text_table({20, 8, 20, 20, 1, 20}, {{"MAN", "CUSTOMER", "HEAD_M07", "LOW", "N", ""},
+                                                        {"MAN", "CUSTOMER", "HEADM", "LOW", "N", ""},
+                                                        {"MAN", "CHEF", "HEAD_C01", "LOW", "N", ""}})}});
+    unit_res.init();
+    animation_res.init();
+    model_res.init();
+    UnitChef chef;
+    chef.type = Unit::type_chef;
+    const struct {
+        int16_t unique, head;
+        const char* name;  // null: no portrait
+    } cases[] = {{1, 0, "CHEF_003"}, {0, 1, "07"},    {0, 2, nullptr},
+                 {0, 3, "SPECIAL"},  {0, 9, nullptr}, {0, 0, nullptr}};
+    for (const auto& c : cases) {
+        chef.look.unique_model = c.unique;
+        chef.look.head = c.head;
+        char name[32] = "x";
+        const bool found = Cust4Sel::portrait_name(chef, name, sizeof name);
+        EXPECT_EQ(found, c.name != nullptr) << c.unique << " " << c.head;
+        if (c.name) {
+            EXPECT_STREQ(name, c.name);
+        }
+    }
 }
 
 }  // namespace
