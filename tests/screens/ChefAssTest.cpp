@@ -209,6 +209,11 @@ TEST_F(ChefAssTest, TheRowsListOnlyChosenIngredientsOfTheRecipe) {
     ASSERT_EQ(panel.get_item_count(), 1);
     EXPECT_EQ(panel.get_item_button(1)->get_user_value(), t);
     EXPECT_NE(t, c);
+
+    panel.hide();
+    recipe->record = int16_t(recipe_res.get_recipe_count() + 3);  // a damaged save's recipe
+    open(dish_number);
+    EXPECT_EQ(panel.get_item_count(), 0) << "a recipe outside the table lists nothing";
 }
 
 TEST_F(ChefAssTest, WithoutADishTheFirstChefShowsAndOkOnlyHides) {

@@ -163,8 +163,10 @@ Recipe* ChefAss::mode_recipe() const {
     } else if (const FoodMenuDish* dish = get_dish()) {
         number = dish->recipe_id;
     }
+    // A recipe whose table record is gone (a damaged save) lists nothing.
     Recipe* recipe = number > 0 ? recipe_array.get(number) : nullptr;
-    return recipe && recipe->record ? recipe : nullptr;
+    return recipe && recipe->record >= 1 && recipe->record <= recipe_res.get_recipe_count() ? recipe
+                                                                                            : nullptr;
 }
 
 Button* ChefAss::get_item_button(int n) const {
