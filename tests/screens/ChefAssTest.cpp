@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <string>
 
 #include "firm/CookCont.h"
 #include "firm/food/Ingredient.h"
@@ -15,6 +17,7 @@
 #include "screens/ChefPanelsWorld.h"
 #include "screens/staff/Staff.h"
 #include "support/ShownPlace.h"
+#include "writers/ChefPanelImages.h"
 
 namespace {
 
@@ -281,3 +284,17 @@ TEST_F(ChefAssTest, ContestModeWritesTheContestsListOnOkOnly) {
 }
 
 }  // namespace
+
+TEST(ChefPanelImages, EveryPictureHasAShortNameOfItsOwnAndAColour) {
+    for (int set : {writers::chef_assignment_set, writers::chef_picker_set, writers::chef_portrait_set}) {
+        const auto rows = writers::chef_panel_rows(set);
+        EXPECT_FALSE(rows.empty());
+        std::set<std::string> names;
+        for (const auto& r : rows) {
+            SCOPED_TRACE(r.name);
+            EXPECT_LE(r.name.size(), 8u);
+            EXPECT_TRUE(names.insert(r.name).second) << "named once";
+            EXPECT_NE(writers::chef_panel_colour(set, r.name), 0u);
+        }
+    }
+}

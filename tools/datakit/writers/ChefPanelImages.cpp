@@ -68,16 +68,25 @@ std::vector<SheetPicture> picker_pictures() {
     return p;
 }
 
+// The kit's chefs with a model of their own.
+std::vector<SheetPicture> portrait_pictures() {
+    return {{"ARMAND", 48, 48, 0xFFB07850}, {"CHEF_003", 48, 48, 0xFF9C6A48}};
+}
+
 const std::vector<SheetPicture>& pictures_of(int set) {
-    static const std::vector<SheetPicture> assignment = assignment_pictures(), picker = picker_pictures();
-    return set == chef_picker_set ? picker : assignment;
+    static const std::vector<SheetPicture> assignment = assignment_pictures(), picker = picker_pictures(),
+                                           portraits = portrait_pictures();
+    return set == chef_picker_set ? picker : set == chef_portrait_set ? portraits : assignment;
+}
+
+const char* texture_of(int set) {
+    return set == chef_picker_set ? "Cust4Sel" : set == chef_portrait_set ? "ChefPort" : "ChefAss";
 }
 
 }  // namespace
 
 std::vector<ImageRow> chef_panel_rows(int set) {
-    return pack_sheet(pictures_of(set), set == chef_picker_set ? "Cust4Sel" : "ChefAss",
-                      chef_panel_sheet_width, chef_panel_sheet_height);
+    return pack_sheet(pictures_of(set), texture_of(set), chef_panel_sheet_width, chef_panel_sheet_height);
 }
 
 uint32_t chef_panel_colour(int set, const std::string& name) {
