@@ -2,7 +2,8 @@
 // device over a copy of the sample data, in the kit's "CHEFASS" and
 // "CUST4SEL" pictures on their textures: the gauges' drawn widths read back
 // at their pixels, and the assignment's figure view, rendered between the
-// passes, clearing only depth over its backing picture.
+// passes, clearing only depth over its backing picture. PNG copies of both
+// go to ZM_SHOT_DIR when it is set.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include "shell/window/DisplayMode.h"
 #include "support/FakeClock.h"
 #include "support/ScratchFolder.h"
+#include "support/ShotCopy.h"
 #include "system/Sys.h"
 #include "ui/Font.h"
 #include "ui/Gl2DFixture.h"
@@ -118,6 +120,7 @@ TEST_F(ChefPanelsGlTest, TheAssignmentsGaugesAndItsFigureViewAtTheirPixels) {
         // The figure view clears only depth: its backing picture stays.
         EXPECT_EQ(at(px, panel.x1 + 40, panel.y1 + 110), colour_of(writers::chef_assignment_set, "chefdisp"));
         EXPECT_EQ(at(px, panel.x1, panel.y1), colour_of(writers::chef_assignment_set, "asstop"));
+        if (c.fame == 50) test_support::save_shot_copy("chef-assignment", px, width, height);
         panel.hide();
     }
     panel.close();
@@ -139,6 +142,7 @@ TEST_F(ChefPanelsGlTest, ThePickersFameGaugeAndSelectedPortrait) {
     // The selected button's frame over the first chef slot.
     const int bx = picker.x1 + 15, by = picker.y1 + 31;
     EXPECT_EQ(at(px, bx + 20, by + 40), colour_of(writers::chef_picker_set, "select1"));
+    test_support::save_shot_copy("chef-picker", px, width, height);
     picker.hide();
     picker.close();
     customer_dialog_panel.set_chosen_chef(0);
