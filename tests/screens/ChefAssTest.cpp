@@ -237,6 +237,51 @@ TEST_F(ChefAssTest, WithoutADishTheFirstChefShowsAndOkOnlyHides) {
     EXPECT_EQ(dish().chef, 0);
 }
 
+TEST_F(ChefAssTest, OfferModeStepsThroughTheChefsAndOkWritesTheOffer) {
+    UnitChef* a = add_chef();
+    UnitChef* b = add_chef();
+    const int16_t t = carry(b, tomato, 60), c = carry(b, cream, 70);
+    carry(a, salt, 50);
+    int16_t offer_chef = 0;
+    std::vector<int16_t> offer_items = {c};
+    std::vector<int16_t> figures;
+    ChefAss::OfferLink link{soup, &offer_chef, &offer_items, [&figures](int16_t u) { figures.push_back(u); }};
+
+    panel.show_for_offer(int16_t(b->unit_number), link);
+    draw(panel);
+    EXPECT_TRUE(panel.is_offer_mode());
+    EXPECT_FALSE(panel.get_toggle().is_visible()) << "no toggle in offer mode";
+    EXPECT_EQ(current_id(), b->unit_number) << "the offer's chef first";
+    ASSERT_EQ(panel.get_item_count(), 2);
+    EXPECT_EQ(ticked(), std::vector<int16_t>{c}) << "the offer's chosen item starts ticked";
+
+    press(panel.get_next_button());
+    EXPECT_EQ(current_id(), a->unit_number);
+    EXPECT_EQ(panel.get_item_count(), 1);
+    press(panel.get_previous_button());
+    EXPECT_EQ(ticked(), std::vector<int16_t>{c}) << "rebuilt from the offer's list";
+    press(panel.get_reset_button());
+    EXPECT_TRUE(ticked().empty());
+    EXPECT_EQ(offer_items, std::vector<int16_t>{c}) << "Reset writes nothing to the offer";
+    tick(1);
+    press(panel.get_ok_button());
+    EXPECT_FALSE(panel.is_shown());
+    EXPECT_FALSE(panel.is_offer_mode());
+    EXPECT_EQ(offer_chef, b->unit_number);
+    EXPECT_EQ(figures, std::vector<int16_t>{int16_t(b->unit_number)});
+    EXPECT_EQ(offer_items, std::vector<int16_t>{t});
+
+    offer_chef = 0;
+    city_view.firm_under_selection = nullptr;
+    panel.show_for_offer(0, link);
+    draw(panel);
+    EXPECT_EQ(panel.get_current(), -1) << "no chefs: none current";
+    press(panel.get_ok_button());
+    EXPECT_FALSE(panel.is_shown());
+    EXPECT_EQ(offer_chef, 0) << "OK only hides";
+    EXPECT_EQ(offer_items, std::vector<int16_t>{t});
+}
+
 TEST(ChefAssGauges, OnePixelAtZeroAndEightyAtAHundred) {
     const struct {
         float value;

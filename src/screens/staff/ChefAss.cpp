@@ -160,6 +160,8 @@ Recipe* ChefAss::mode_recipe() const {
     if (contest_mode) {
         const CookCont* contest = get_contest();
         number = contest ? contest->get_contest_recipe() : 0;
+    } else if (offer_mode) {
+        number = offer.recipe;
     } else if (const FoodMenuDish* dish = get_dish()) {
         number = dish->recipe_id;
     }
@@ -196,15 +198,19 @@ void ChefAss::set_stepping_shown() {
     }
 }
 
-void ChefAss::build_chef_list() {
-    Firm* firm = city_view.get_firm();
-    if (!firm) return;
-    clear_lists();
-    for (int n = firm->get_staff_count(); n >= 1; --n) {
-        Unit* u = firm->get_staff(n);
-        if (u && u->as_chef() && !is_hidden(*u)) chef_list.push_back(int16_t(u->unit_number));
-    }
+void ChefAss::collect_chefs() {
+    if (Firm* firm = city_view.get_firm())
+        for (int n = firm->get_staff_count(); n >= 1; --n) {
+            Unit* u = firm->get_staff(n);
+            if (u && u->as_chef() && !is_hidden(*u)) chef_list.push_back(int16_t(u->unit_number));
+        }
     set_stepping_shown();
+}
+
+void ChefAss::build_chef_list() {
+    if (!city_view.get_firm()) return;
+    clear_lists();
+    collect_chefs();
     const FoodMenuDish* dish = get_dish();
     const auto cook = dish ? std::find(chef_list.begin(), chef_list.end(), dish->chef) : chef_list.end();
     if (dish && dish->chef && cook != chef_list.end()) {
@@ -300,9 +306,34 @@ void ChefAss::show_for_contest(int16_t chef) {
     });
 }
 
+void ChefAss::show_for_offer(int16_t chef, OfferLink link) {
+    Screen::show();
+    setup_face_scene();
+    clear_lists();
+    offer_mode = 1;
+    contest_mode = 0;
+    offer = std::move(link);
+    assign_toggle.hide();
+    collect_chefs();
+    const auto listed = std::find(chef_list.begin(), chef_list.end(), chef);
+    if (chef && listed != chef_list.end())
+        current = int16_t(listed - chef_list.begin() + 1);
+    else if (!chef_list.empty())
+        current = 1;
+    if (current >= 1) load_chef_figure(get_chef_id(current));
+    build_offer_item_buttons();
+}
+
+void ChefAss::build_offer_item_buttons() {
+    const std::vector<int16_t>* chosen = offer.chosen;
+    make_item_buttons(current >= 1 ? mode_recipe() : nullptr,
+                      [chosen](int16_t id) { return chosen && holds(*chosen, id); });
+}
+
 void ChefAss::hide() {
     hide_time = sys.now;
-    contest_mode = 0;
+    contest_mode = offer_mode = 0;
+    offer = {};
     assign_toggle.show();
     assign_toggle.set_up();
     clear_lists();
@@ -405,6 +436,34 @@ int ChefAss::detect_contest() {
     return detect_item_rows() ? 1 : 0;
 }
 
+int ChefAss::detect_offer() {
+    for (auto [button, delta] : {std::pair{&previous_button, -1}, std::pair{&next_button, +1}}) {
+        if (current < 1 || button->detect(0, 0, -1, 0, 0, 0) <= 0) continue;
+        step_chef(delta);
+        build_offer_item_buttons();
+        return 1;
+    }
+    if (reset_button.detect(0, 0, -1, 0, 0, 0) > 0) {
+        for (auto& b : item_buttons) b->set_up();
+        return 1;
+    }
+    if (ok_button.detect(0, 0, -1, 0, 0, 0) > 0) {
+        if (const int16_t chef = current >= 1 ? get_chef_id(current) : int16_t(0)) {
+            if (offer.chef) *offer.chef = chef;
+            if (offer.load_figure) offer.load_figure(chef);
+            if (offer.chosen) {
+                offer.chosen->clear();
+                for (int n = get_item_count(); n >= 1; --n)
+                    if (item_buttons[size_t(n - 1)]->is_down())
+                        offer.chosen->push_back(int16_t(item_buttons[size_t(n - 1)]->get_user_value()));
+            }
+        }
+        hide();
+        return 1;
+    }
+    return detect_item_rows() ? 1 : 0;
+}
+
 int ChefAss::on_detect(uint8_t flag) {
     if (gated() || flag) return 0;
     if (cancel_button.detect(0, 0, -1, 0, 0, 0) > 0 || close_button.detect(0, 0, -1, 0, 0, 0) > 0) {
@@ -417,6 +476,7 @@ int ChefAss::on_detect(uint8_t flag) {
     else if (item_bar.detect() || item_bar.is_dragging())
         taken = true;
     if (contest_mode) return detect_contest();
+    if (offer_mode) return detect_offer();
     if (taken) return 1;
 
     if (current >= 1 && previous_button.detect(0, 0, -1, 0, 0, 0) > 0) {
@@ -540,7 +600,7 @@ int ChefAss::on_draw(uint8_t layer) {
     UnitChef* chef = current >= 1 ? get_chef(current) : nullptr;
     if (chef) draw_chef(*chef, layer);
     if (layer & 4) {
-        if (!contest_mode)
+        if (!contest_mode && !offer_mode)
             font_verdana.draw_text_box(X + 15, Y + 225, X + 140, Y + 255, txt_chefas.chefas_chefass_8(),
                                        black, 0, 0, 1, 2, 0, 1.0f, 1.0f, 3);
         font_verdana.draw_text_box(X + 184, Y + 210, X + 294, Y + 240, txt_chefas.chefas_chefass_10(), black,

@@ -1,11 +1,12 @@
 // The chef assignment panel: which chef of the selected restaurant cooks a
-// dish of the shown food menu, or which of a contest competitor's carried
-// ingredients go into the contest's recipe. One chef at a time, with its
+// dish of the shown food menu or an offered dish, or which of a contest
+// competitor's carried ingredients go into the contest's recipe. One chef at a time, with its
 // figure, name, gauges, years, salary and age, beside the rows of its
 // carried ingredients that the recipe uses; the player ticks at most one
 // item of each ingredient and confirms.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,16 @@ struct InventoryItem;
 
 class ChefAss : public Screen {
   public:
+    // What the offer-food dialog lends the panel in offer mode: its recipe
+    // (in `recipe_array`), its chef field and chosen inventory ids, which
+    // OK writes, and the step that shows a chef's figure in the dialog.
+    struct OfferLink {
+        int16_t recipe = 0;
+        int16_t* chef = nullptr;
+        std::vector<int16_t>* chosen = nullptr;
+        std::function<void(int16_t)> load_figure;
+    };
+
     static constexpr int16_t panel_width = 344, panel_height = 283;
     static constexpr int visible_items = 5;
     static constexpr int16_t item_step = 32;
@@ -42,6 +53,8 @@ class ChefAss : public Screen {
     void show() override { show(dish_number); }
     void show(int16_t dish);
     void show_for_contest(int16_t chef);
+    // The restaurant's chefs, `chef` first shown when listed (0 none).
+    void show_for_offer(int16_t chef, OfferLink offer);
     void hide() override;
     void process() override;
     void render_view() override;
@@ -54,6 +67,7 @@ class ChefAss : public Screen {
     static CookCont* get_contest();
 
     bool is_contest_mode() const { return contest_mode != 0; }
+    bool is_offer_mode() const { return offer_mode != 0; }
     int get_chef_count() const { return int(chef_list.size()); }
     int16_t get_chef_id(int n) const {
         return n >= 1 && n <= get_chef_count() ? chef_list[size_t(n - 1)] : 0;
@@ -101,6 +115,9 @@ class ChefAss : public Screen {
     void set_stepping_shown();
     bool detect_item_rows();
     int detect_contest();
+    int detect_offer();
+    void collect_chefs();
+    void build_offer_item_buttons();
     void load_chef_figure(int16_t unit);
     void setup_face_scene();
     void clear_figure();
@@ -121,7 +138,8 @@ class ChefAss : public Screen {
     int16_t dish_number = 0;
     int16_t current = -1;
     int16_t assigned_chef = 0;
-    uint8_t contest_mode = 0;
+    uint8_t contest_mode = 0, offer_mode = 0;
+    OfferLink offer;
     std::vector<int16_t> chef_list;
     std::vector<std::unique_ptr<Button>> item_buttons;
     std::vector<int16_t> chosen_items;
