@@ -1,8 +1,9 @@
 // The pictures of the staff screen: "CHEF" (frame, tabs, page and action
 // buttons, list rows, gauges, division and course headers, scroll bars) on
 // the texture "chef", "CHEFHLST" (the hire list) on "chefhlst" and "CFACE"
-// (candidates' faces) on "cface". Each picture is a flat colour of its own,
-// so that a pixel read back from the screen tells which picture lies there.
+// (candidates' faces, and the chef picker's portraits) on "cface". Each
+// picture is a flat colour of its own, so that a pixel read back from the
+// screen tells which picture lies there.
 #pragma once
 #include <cstdint>
 #include <string>
