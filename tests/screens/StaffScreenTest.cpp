@@ -338,3 +338,46 @@ TEST_F(StaffScreenTest, ARecipeBeyondTheTableIsSkipped) {
 }
 
 }  // namespace
+
+namespace {
+
+// The key 'i' as the frame's event: it toggles the course captions when
+// nothing else takes it.
+void press_i() {
+    screen_input::reset_input();
+    mouse.event_type = int32_t(InputEventType::KeyPress);
+    mouse.key_code = 'i';
+    mouse.key_char = 'i';
+}
+
+}  // namespace
+
+TEST_F(StaffScreenTest, AnOpenNoticeTakesEveryEventAndClosingTheScreenClosesBoth) {
+    add_member(2);
+    chef_panel.load_images();
+    chef_panel.show();
+    chef_panel.person_kind = ChefIn::kind_chef;
+    EXPECT_EQ(chef_panel.popup_notice.x1, (800 - 311) / 2);
+    EXPECT_EQ(chef_panel.popup_notice.y1, (600 - 150) / 2 - 25);
+    EXPECT_EQ(chef_panel.popup_fired.y1, (600 - 150) / 2);
+    EXPECT_FALSE(chef_panel.popup_notice.is_open()) << "created closed";
+    EXPECT_FALSE(chef_panel.popup_fired.is_open());
+
+    press_i();
+    EXPECT_EQ(chef_panel.detect_input(), 1);
+    EXPECT_EQ(chef_panel.caption_toggle, 1) << "no notice: the key reaches the screen";
+    for (PopUpWin* p : {&chef_panel.popup_notice, &chef_panel.popup_fired}) {
+        p->set_message("Notice");
+        p->open();
+        press_i();
+        EXPECT_EQ(chef_panel.detect_input(), 1);
+        EXPECT_EQ(chef_panel.caption_toggle, 1) << "the open notice took the key";
+        EXPECT_TRUE(p->is_open());
+        p->close();
+    }
+    chef_panel.popup_notice.open();
+    chef_panel.popup_fired.open();
+    chef_panel.hide();
+    EXPECT_FALSE(chef_panel.popup_notice.is_open());
+    EXPECT_FALSE(chef_panel.popup_fired.is_open());
+}

@@ -9,6 +9,7 @@
 #include "screens/RowGroups.h"
 #include "screens/Screen.h"
 #include "ui/Button.h"
+#include "ui/PopUpWin.h"
 #include "ui/ScrollBar.h"
 
 class Firm;
@@ -151,6 +152,8 @@ class ChefIn : public Screen {
     Button salary_up, salary_down, transfer_button, transfer_yes, transfer_no;
     Button skill_page, invent_page, status_page, close_button, filter_all, filter_menu;
     Button radios[3];
+    // The actions' notices and the dismissal notice: OK only, modal while open.
+    PopUpWin popup_notice, popup_fired;
 
     Texture* textures[5] = {};
     const ImageSet* chef_set = nullptr;
@@ -173,6 +176,8 @@ class ChefIn : public Screen {
     void draw_course_lists();
     void draw_course_lists_text();
     void draw_gauge(int16_t x, int16_t top, float value);
+    void draw_popups(uint8_t layer);
+    bool detect_popups();
     bool duty_radios_shown() const;
     bool course_lists_valid() const;
     void put_hire_buttons_up();

@@ -107,6 +107,7 @@ void ChefIn::draw_layers(uint8_t layer) {
     }
     if (layer & 1) draw_frame_and_controls();
     if (layer & 4) draw_details_text();
+    draw_popups(layer);
 }
 
 void ChefIn::draw_frame_and_controls() {

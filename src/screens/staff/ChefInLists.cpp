@@ -273,6 +273,7 @@ void ChefIn::put_hire_buttons_up() {
 }
 
 void ChefIn::draw_hire_list() {
+    if (popup_notice.is_open()) return;
     view_2d.draw_image(216, 32, "hlPanel", hire_set, white());
     hire_scroll.draw(1);
     const int pos = hire_scroll.get_position();
@@ -333,6 +334,7 @@ void ChefIn::draw_hire_list() {
 }
 
 void ChefIn::draw_hire_list_text() {
+    if (popup_notice.is_open()) return;
     const int pos = hire_scroll.get_position();
     for (int t = 0; t < hire_type_count; ++t) {
         const RowGroup& g = hire_groups[t];

@@ -1,0 +1,112 @@
+// The staff list on the real GL device with the kit's game loaded, at
+// 800 x 600: two divisions with their headers, rows and gauges at their
+// pixels.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "city/CityArray.h"
+#include "city/OccupierArray.h"
+#include "core/data/GameSet.h"
+#include "engine/device/DeviceManager.h"
+#include "firm/Firm.h"
+#include "firm/money/GroupArray.h"
+#include "game/Game.h"
+#include "game/GameInterface.h"
+#include "platform/gfx/Device.h"
+#include "platform/system/Path.h"
+#include "screens/staff/Staff.h"
+#include "support/SampleData.h"
+#include "support/ScratchFolder.h"
+#include "system/Sys.h"
+#include "ui/Gl2DFixture.h"
+#include "ui/ImageSet.h"
+#include "ui/View2D.h"
+#include "unit/Unit.h"
+#include "unit/UnitArray.h"
+#include "unit/people/UnitStaff.h"
+#include "view/city/CityView.h"
+#include "writers/StaffScreenImages.h"
+
+namespace {
+
+class StaffScreenGlTest : public enginegl::Gl2DTest {
+  protected:
+    void SetUp() override {
+        const char* sample = test_support::sample_data_folder();
+        if (!sample) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
+        EngineGlTest::SetUp();
+        if (HasFatalFailure()) return;
+        dir.copy_from(sample);
+        plat::forget_path_cache();
+        start_2d_layer();
+        if (HasFatalFailure()) return;
+        game_set.init();
+        game_set.open_set(game_set.find_set("STD"));
+        game.init();
+        testing::internal::CaptureStderr();
+        game.load_resources();
+        testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(chef_panel.is_active());
+        ASSERT_TRUE(chef_panel_res.is_loaded());
+    }
+    void TearDown() override {
+        if (IsSkipped()) return;
+        chef_panel.hide();
+        city_view.firm_under_selection = nullptr;
+        unit_array.clear();
+        game.free_resources();
+        game.deinit();
+        game_set.deinit();
+        stop_2d_layer();
+        EngineGlTest::TearDown();
+        plat::forget_path_cache();
+    }
+    static uint32_t colour(const char* name) { return writers::staff_screen_colour(0, name) & 0xFFFFFF; }
+
+    test_support::ScratchFolder dir{test_support::ScratchFolder::entered};
+};
+
+TEST_F(StaffScreenGlTest, TwoDivisionsWithTheirGaugesAt800x600) {
+    if (city_array.size() < 1) city_array.add_city();
+    const int group = group_array.add_group(Group::type_player, "You");
+    const int id = occupier_array.add_firm(1, 0, 0, 0, 0, 1, 1, int16_t(group), 1, 0, 0, "", 0, 0, 0);
+    Firm* f = occupier_array.get(id)->as_firm();
+    ASSERT_NE(f, nullptr);
+    city_view.firm_under_selection = f;
+    // Two chefs and a waiter: skills 100, 50 and 0.
+    const float skills[3] = {100, 50, 0};
+    const int16_t types[3] = {2, 2, 7};
+    for (int i = 0; i < 3; ++i) {
+        const int16_t u = unit_array.add_unit(types[i]);
+        unit_array.get(u)->as_staff()->set_skill(skills[i]);
+        f->add_staff_id(u);
+    }
+    chef_panel.load_images();
+    chef_panel.show();
+    gfx::Device* device = device_manager.get_device();
+    device->clear(0, nullptr, gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
+    for (uint8_t layer : {1, 2, 4}) chef_panel.draw(layer);
+    view_2d.render();
+    const std::vector<uint32_t> px = frame();
+    auto at = [&](int x, int y) { return px[size_t(y) * enginegl::width + size_t(x)]; };
+
+    // Rows of 16 pixels from y 112: the chefs' header, two chefs, the
+    // waiters' header, one waiter.
+    EXPECT_EQ(at(140, 112 + 8), colour("div")) << "the chefs' header, right of its title";
+    EXPECT_EQ(at(110, 112 + 16 + 1), colour("list_da")) << "first chef row";
+    EXPECT_EQ(at(110, 112 + 32 + 1), colour("list_li")) << "second chef row";
+    EXPECT_EQ(at(140, 112 + 48 + 8), colour("div")) << "the waiters' header";
+    EXPECT_EQ(at(110, 112 + 64 + 1), colour("list_da")) << "the waiter's row";
+    // The skill gauge at x 140: full for 100, its lower half for 50, empty
+    // for 0; a gauge's picture spans rows top + 3 to top + 12.
+    const int chef1 = 128, chef2 = 144, waiter = 176;
+    EXPECT_EQ(at(145, chef1 + 4), colour("SBAR_P"));
+    EXPECT_EQ(at(145, chef1 + 12), colour("SBAR_P"));
+    EXPECT_NE(at(145, chef2 + 4), colour("SBAR_P")) << "the upper half of a 50 gauge stays empty";
+    EXPECT_EQ(at(145, chef2 + 10), colour("SBAR_P"));
+    EXPECT_NE(at(145, waiter + 12), colour("SBAR_P")) << "a 0 gauge shows nothing";
+    EXPECT_EQ(at(200, 300), colour("panelTp")) << "the frame";
+}
+
+}  // namespace
