@@ -17,7 +17,7 @@ const std::vector<Picture>& pictures(int set) {
         {"LINE", 168, 2, 0xFFA0B0C0},      {"CHEFDISP", 56, 80, 0xFF405878},
         {"list_da", 96, 16, 0xFF2C4466},   {"list_li", 96, 16, 0xFF3A5478},
         {"list_d", 96, 16, 0xFF5070A0},    {"list_o", 96, 16, 0xFF44648C},
-        {"div", 128, 16, 0xFF806020},      {"SBAR_P", 12, 10, 0xFF40C040},
+        {"div", 128, 16, 0xFF806020},      {"SBAR_P", 10, 10, 0xFF40C040},
         {"BACK_U", 16, 16, 0xFF607090},    {"BACK_D", 16, 16, 0xFF404C64},
         {"BACK_O", 16, 16, 0xFF7888A8},    {"NEXT_U", 16, 16, 0xFF607094},
         {"NEXT_D", 16, 16, 0xFF404C68},    {"NEXT_O", 16, 16, 0xFF7888AC},
