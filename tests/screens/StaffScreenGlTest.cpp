@@ -74,12 +74,14 @@ TEST_F(StaffScreenGlTest, TwoDivisionsWithTheirGaugesAt800x600) {
     Firm* f = occupier_array.get(id)->as_firm();
     ASSERT_NE(f, nullptr);
     city_view.firm_under_selection = f;
-    // Two chefs and a waiter: skills 100, 50 and 0.
-    const float skills[3] = {100, 50, 0};
+    // Two chefs and a waiter: morale 100, 50 and 0; the waiter's grade 80.
+    const float morale[3] = {100, 50, 0};
     const int16_t types[3] = {2, 2, 7};
     for (int i = 0; i < 3; ++i) {
         const int16_t u = unit_array.add_unit(types[i]);
-        unit_array.get(u)->as_staff()->set_skill(skills[i]);
+        UnitStaff* s = unit_array.get(u)->as_staff();
+        s->set_current_morale(morale[i]);
+        if (types[i] == 7) s->set_skill(80);
         f->add_staff_id(u);
     }
     chef_panel.load_images();
@@ -98,7 +100,7 @@ TEST_F(StaffScreenGlTest, TwoDivisionsWithTheirGaugesAt800x600) {
     EXPECT_EQ(at(110, 112 + 32 + 1), colour("list_li")) << "second chef row";
     EXPECT_EQ(at(140, 112 + 48 + 8), colour("div")) << "the waiters' header";
     EXPECT_EQ(at(110, 112 + 64 + 1), colour("list_da")) << "the waiter's row";
-    // The skill gauge at x 140: full for 100, its lower half for 50, empty
+    // The morale gauge at x 140: full for 100, its lower half for 50, empty
     // for 0; a gauge's picture spans rows top + 3 to top + 12.
     const int chef1 = 128, chef2 = 144, waiter = 176;
     EXPECT_EQ(at(145, chef1 + 4), colour("SBAR_P"));
@@ -106,6 +108,11 @@ TEST_F(StaffScreenGlTest, TwoDivisionsWithTheirGaugesAt800x600) {
     EXPECT_NE(at(145, chef2 + 4), colour("SBAR_P")) << "the upper half of a 50 gauge stays empty";
     EXPECT_EQ(at(145, chef2 + 10), colour("SBAR_P"));
     EXPECT_NE(at(145, waiter + 12), colour("SBAR_P")) << "a 0 gauge shows nothing";
+    // The waiter's grade gauge at x 124: its lower 8 rows for 80.
+    EXPECT_EQ(at(128, waiter + 12), colour("SBAR_P"));
+    EXPECT_EQ(at(128, waiter + 6), colour("SBAR_P"));
+    EXPECT_NE(at(128, waiter + 4), colour("SBAR_P")) << "the top 2 rows of an 80 gauge stay empty";
+    EXPECT_NE(at(128, chef1 + 12), colour("SBAR_P")) << "a chef without category skills";
     EXPECT_EQ(at(200, 300), colour("panelTp")) << "the frame";
 }
 

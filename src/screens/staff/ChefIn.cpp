@@ -155,6 +155,11 @@ int ChefIn::init() {
     x2 = int16_t(x1 + width - 1);
     y2 = int16_t(y1 + height - 1);
     create_controls();
+    // Rows of an earlier game are gone with their buttons.
+    for (int d = 0; d < division_count; ++d) divisions[d] = RowGroup{};
+    for (int t = 0; t < hire_type_count; ++t) hire_groups[t] = RowGroup{};
+    for (int c = 0; c < course_count; ++c) courses[c] = RowGroup{};
+    hire_rows = course_rows = 0;
     const int16_t px = int16_t((display_mode.width - 311) / 2), py = int16_t((display_mode.height - 150) / 2);
     popup_notice.init(px, int16_t(py - 25), 311, 150, 0, &font_verdana, 1, 200);
     popup_fired.init(px, py, 311, 150, 0, &font_verdana, 1, 200);

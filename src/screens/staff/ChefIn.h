@@ -106,6 +106,9 @@ class ChefIn : public Screen {
     Firm* shown_firm() const;
     Unit* chef_unit() const;
     Unit* staff_unit() const;
+    // The other-staff view's grade, 0 to 100: the candidate record's on the
+    // hire page (0 without one), else the shown member's.
+    float grade_shown() const;
 
     int16_t person_kind = kind_list;
     int16_t page = page_status;
@@ -177,6 +180,7 @@ class ChefIn : public Screen {
     void draw_course_lists_text();
     void draw_gauge(int16_t x, int16_t top, float value);
     void draw_popups(uint8_t layer);
+    void draw_grade_bar();
     bool detect_popups();
     bool duty_radios_shown() const;
     bool course_lists_valid() const;
