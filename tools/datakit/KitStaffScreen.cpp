@@ -24,7 +24,7 @@ void write_data(const std::string& out) {
     const char* files[3] = {"/TEXTUREL/CHEF.TGA", "/TEXTUREL/CHEFHLST.TGA", "/TEXTUREL/CFACE.TGA"};
     for (int set = 0; set < 3; ++set)
         writers::save(out + files[set],
-                      plat::make_tga(writers::staff_sheet_width, writers::staff_sheet_height,
+                      plat::make_tga(writers::staff_sheet_width, writers::staff_sheet_height_of(set),
                                      writers::staff_screen_sheet(set), true));
 }
 

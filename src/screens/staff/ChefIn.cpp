@@ -228,6 +228,7 @@ int ChefIn::deinit() {
         b->deinit();
     popup_notice.deinit();
     popup_fired.deinit();
+    free_trash_buttons();
     shown = 0;
     Panel::hide();
     return 1;
@@ -252,6 +253,7 @@ void ChefIn::load_images() {
     if (page != page_inventory && page != page_dishes) page = page_status;
     hire_button.set_up();
     select_first_staff();
+    build_inventory_list();
 }
 
 void ChefIn::show() {
@@ -267,6 +269,7 @@ void ChefIn::show() {
         if (saved_page != 0) {
             page = saved_page;
             if (page != page_inventory && page != page_dishes) page = page_status;
+            if (page == page_inventory) build_inventory_list();
         } else {
             page = page_status;
         }
@@ -451,6 +454,8 @@ uint8_t ChefIn::detect_input() {
         if (detect_staff_list()) return 1;
         if (staff_scroll.detect()) return 1;
     }
+    if (person_kind == kind_chef && page == page_inventory && detect_inventory()) return 1;
+    if (person_kind == kind_chef && page == page_dishes && detect_chef_status()) return 1;
     if (detect_popups()) return 1;
     if (close_button.detect(key_esc, 0, -1, 0, 0, 0) > 0) {
         hide();

@@ -14,6 +14,8 @@
 
 class Firm;
 class Group;
+class Recipe;
+struct InventoryItem;
 class ImageSet;
 class Texture;
 class Unit;
@@ -103,6 +105,29 @@ class ChefIn : public Screen {
     static int recipe_course(int recipe);
     static int scroll_bar_painter(ScrollBar* bar, uint8_t layer);
 
+    // The chef pages: carried goods (5), current dish and queue (6).
+    static constexpr int max_carried = 100;
+    void build_inventory_list();
+    Button* get_trash_button(int n);
+    bool detect_inventory();
+    bool detect_chef_status();
+    void update_queue_range();
+    // Food orders of the shown restaurant with a dish no cook has started.
+    int count_waiting_dishes() const;
+    // The recipe of the dish the shown chef cooks now; null when idle.
+    const Recipe* cooking_recipe() const;
+    bool chef_valid() const;
+    // The star images at the five places of a row of n stars and a half.
+    static void star_row(int n, bool half, const char* out[5]);
+    // The clocks of a recipe's total time at per_clock minutes a clock.
+    static int clock_count(int total_time, int per_clock);
+    // The quality bar's share of its 40 pixels; full above 100.
+    static float quality_bar_share(int quality);
+    static const char* carried_name(const InventoryItem& item);
+    int get_nummin();
+    Button trash_buttons[max_carried];
+    int16_t trash_count = 0;
+
     Firm* shown_firm() const;
     Unit* chef_unit() const;
     Unit* staff_unit() const;
@@ -180,6 +205,11 @@ class ChefIn : public Screen {
     void draw_course_lists_text();
     void draw_gauge(int16_t x, int16_t top, float value);
     void draw_popups(uint8_t layer);
+    void draw_inventory();
+    void draw_inventory_text();
+    void draw_chef_status();
+    void draw_chef_status_text();
+    void free_trash_buttons();
     void draw_grade_bar();
     bool detect_popups();
     bool duty_radios_shown() const;
@@ -187,6 +217,7 @@ class ChefIn : public Screen {
     void put_hire_buttons_up();
     int16_t member_position(int kind, int16_t unit) const;
     float dispskil = -1;
+    int nummin = -1;
 };
 
 extern ChefIn chef_panel;

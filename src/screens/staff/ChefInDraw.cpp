@@ -213,6 +213,8 @@ void ChefIn::draw_frame_and_controls() {
     }
 
     if (chef_view && page == page_hire) draw_hire_list();
+    if (chef_view && page == page_inventory) draw_inventory();
+    if (chef_view && page == page_dishes) draw_chef_status();
     if (person_kind == kind_staff && page == page_hire) draw_hire_list();
     if (person_kind == kind_staff) draw_grade_bar();
 
@@ -432,4 +434,6 @@ void ChefIn::draw_details_text() {
         draw_course_lists_text();
     }
     if (page == page_hire) draw_hire_list_text();
+    if (chef_view && page == page_inventory) draw_inventory_text();
+    if (chef_view && page == page_dishes) draw_chef_status_text();
 }

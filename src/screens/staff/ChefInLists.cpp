@@ -222,6 +222,7 @@ bool ChefIn::detect_staff_list() {
                 set_page_buttons();
                 staff_tab.set_up();
                 chef_tab.set_down();
+                build_inventory_list();
             } else {
                 selected_staff = row.unit;
                 selected_staff_pos = row.position;
