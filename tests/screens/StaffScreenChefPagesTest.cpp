@@ -34,9 +34,10 @@ class ChefPagesTest : public game_test::GameWorld {
         city_view.firm_under_selection = shown;
         staff_res.set_record_count(0);
         // The kit's "CHEF" pictures, so that the page's buttons are made.
-        dir.write("RESOURCE/INTERFAC.SET",
-                  writers::make_data_set("INTERFAC", "Interface",
-                                         {{"CHEF", writers::make_image_table(writers::staff_screen_rows(0))}}));
+        dir.write(
+            "RESOURCE/INTERFAC.SET",
+            writers::make_data_set("INTERFAC", "Interface",
+                                   {{"CHEF", writers::make_image_table(writers::staff_screen_rows(0))}}));
         game_set.init();
         chef_panel_res.load("CHEF");
         ASSERT_TRUE(chef_panel_res.is_loaded());
@@ -133,8 +134,8 @@ TEST(ChefPages, QualityBarsStarsAndClocks) {
         int n;
         bool half;
         const char* row;  // f full, h half, . nothing
-    } stars[] = {{3, true, "fffh."}, {4, false, "ffff."}, {0, true, "h...."}, {0, false, "....."},
-                 {5, true, "fffff"}, {5, false, "fffff"}};
+    } stars[] = {{3, true, "fffh."},  {4, false, "ffff."}, {0, true, "h...."},
+                 {0, false, "....."}, {5, true, "fffff"},  {5, false, "fffff"}};
     for (const auto& c : stars) {
         const char* images[5];
         ChefIn::star_row(c.n, c.half, images);
