@@ -6,11 +6,13 @@
 #include <cstring>
 #include <string>
 
+#include "core/data/GamePlayRes.h"
 #include "core/data/GameSet.h"
 #include "firm/FirmTables.h"
 #include "firm/money/Group.h"
 #include "game/GameWorld.h"
 #include "game/characters/StaffRes.h"
+#include "game/tables/StaffConstants.h"
 #include "screens/staff/Staff.h"
 #include "shell/window/DisplayMode.h"
 #include "support/ScratchFolder.h"
@@ -112,6 +114,39 @@ TEST_F(CourseListTest, TheHirePageListsTheCandidatesLeadingRecipeEntries) {
         EXPECT_EQ(chef_panel.course_rows, c.total) << c.what;
         chef_panel.hide();
     }
+}
+
+TEST_F(CourseListTest, DisplaySkillIsTheScaledMeanOfTheCategorySkillsAtMost100) {
+    add_chef_candidate({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
+    for (StaffSpeciality& s : staff_res.get_staff_info(1)->specialities) s.level = 100;
+    // The staff table's weights of a category's recipe count and mean level.
+    const float count_weight = chef_skill_count_weight, level_weight = chef_skill_level_weight;
+    chef_skill_count_weight = 5;
+    chef_skill_level_weight = 0.5f;
+    const struct {
+        const char* factor;
+        bool capped;
+    } cases[] = {{"1000", true}, {"0.01", false}};
+    for (const auto& c : cases) {
+        const std::string text = game_test::clock_parameters + "{CHEF}\n[DISPSKIL]" + c.factor + "\n";
+        game_play_res.deinit();
+        game_play_res.parse_text(text.data(), uint32_t(text.size()));
+        chef_panel.close();
+        chef_panel.open(0, 0, 0, 0, 0, 1, 0);
+        chef_panel.page = ChefIn::page_hire;
+        const float skill = chef_panel.get_display_skill(1);
+        if (c.capped) {
+            EXPECT_FLOAT_EQ(skill, 100.0f) << c.factor;
+        } else {
+            EXPECT_GT(skill, 0.0f) << c.factor;
+            EXPECT_LT(skill, 100.0f) << c.factor;
+        }
+    }
+    chef_skill_count_weight = count_weight;
+    chef_skill_level_weight = level_weight;
+    chef_panel.page = ChefIn::page_status;
+    EXPECT_FLOAT_EQ(chef_panel.get_display_skill(1), 0.0f)
+        << "outside the hire page a record number means nothing";
 }
 
 TEST_F(CourseListTest, TheMenuFilterListsOnlyTheMenusRecipesWhileARestaurantIsShown) {

@@ -160,6 +160,9 @@ int ChefIn::init() {
     for (int t = 0; t < hire_type_count; ++t) hire_groups[t] = RowGroup{};
     for (int c = 0; c < course_count; ++c) courses[c] = RowGroup{};
     hire_rows = course_rows = 0;
+    // The game parameters are read once a game load.
+    dispskil = -1;
+    nummin = -1;
     const int16_t px = int16_t((display_mode.width - 311) / 2), py = int16_t((display_mode.height - 150) / 2);
     popup_notice.init(px, int16_t(py - 25), 311, 150, 0, &font_verdana, 1, 200);
     popup_fired.init(px, py, 311, 150, 0, &font_verdana, 1, 200);
