@@ -8,7 +8,12 @@
 
 #include "core/data/GamePlayRes.h"
 #include "core/data/GameSet.h"
+#include "firm/Firm.h"
 #include "firm/FirmTables.h"
+#include "firm/food/FoodMenu.h"
+#include "firm/food/FoodOrder.h"
+#include "firm/food/FoodOrderArray.h"
+#include "firm/food/RecipeArray.h"
 #include "firm/money/Group.h"
 #include "game/GameWorld.h"
 #include "game/characters/StaffRes.h"
@@ -66,6 +71,8 @@ class CourseListTest : public game_test::GameWorld {
         chef_panel.close();
         city_view.firm_under_selection = nullptr;
         staff_res.set_record_count(0);
+        food_order_array.delete_all();
+        recipe_array.delete_all();
         recipe_res.deinit();
         game_set.deinit();
         screen_input::reset_input();
@@ -179,6 +186,31 @@ TEST_F(CourseListTest, TheMenuFilterListsOnlyTheMenusRecipesWhileARestaurantIsSh
         EXPECT_EQ(rows, c.rows) << c.what;
     }
     city_view.firm_under_selection = shown;
+}
+
+TEST_F(CourseListTest, TheQueueListsTheDishesNoCookHasStarted) {
+    FoodMenuDish soup, main;
+    soup.recipe_id = recipe_array.add_recipe(8, 0, 0);
+    main.recipe_id = recipe_array.add_recipe(11, 0, 0);
+    auto order = [&](FoodMenuDish* dish, int32_t state) {
+        const int16_t n = food_order_array.create_order(shown->id, 0, 0, dish, nullptr, 1, 1.0f, 0);
+        if (state) food_order_array.get(n)->set_state(state);
+        return n;
+    };
+    order(&soup, 0);
+    order(&main, 0);
+    order(&soup, 1);  // a cook has started it
+    order(&main, 3);  // cooked and taken away
+    chef_panel.load_images();
+    chef_panel.show();
+    EXPECT_EQ(chef_panel.count_waiting_dishes(), 2);
+    chef_panel.update_queue_range();
+    EXPECT_EQ(chef_panel.order_scroll.get_max(), 0) << "two dishes fit the five rows";
+    for (int i = 0; i < 6; ++i) order(&soup, 0);
+    chef_panel.update_queue_range();
+    EXPECT_EQ(chef_panel.order_scroll.get_max(), 8 - chef_panel.order_rows_visible + 1);
+    city_view.firm_under_selection = nullptr;
+    EXPECT_EQ(chef_panel.count_waiting_dishes(), 0) << "no restaurant, no queue";
 }
 
 }  // namespace
