@@ -13,6 +13,7 @@
 #include "firm/money/GroupArray.h"
 #include "game/Game.h"
 #include "game/GameInterface.h"
+#include "interior/goods/InventoryItem.h"
 #include "platform/gfx/Device.h"
 #include "platform/system/Path.h"
 #include "screens/staff/Staff.h"
@@ -114,6 +115,43 @@ TEST_F(StaffScreenGlTest, TwoDivisionsWithTheirGaugesAt800x600) {
     EXPECT_NE(at(128, waiter + 4), colour("SBAR_P")) << "the top 2 rows of an 80 gauge stay empty";
     EXPECT_NE(at(128, chef1 + 12), colour("SBAR_P")) << "a chef without category skills";
     EXPECT_EQ(at(200, 300), colour("panelTp")) << "the frame";
+}
+
+TEST_F(StaffScreenGlTest, TheChefsGoodsWithTheirQualityBarsAndTrashButtonsAt800x600) {
+    if (city_array.size() < 1) city_array.add_city();
+    const int group = group_array.add_group(Group::type_player, "You");
+    const int id = occupier_array.add_firm(1, 0, 0, 0, 0, 1, 1, int16_t(group), 1, 0, 0, "", 0, 0, 0);
+    Firm* f = occupier_array.get(id)->as_firm();
+    ASSERT_NE(f, nullptr);
+    city_view.firm_under_selection = f;
+    const int16_t chef = unit_array.add_unit(2);
+    f->add_staff_id(chef);
+    // Qualities 130 and 50: a full bar and a half one.
+    Unit* u = unit_array.get(chef);
+    ASSERT_NE(u->add_inventory_item(InventoryItem::kind_ingredient, 1, 1, 130, 0), 0);
+    ASSERT_NE(u->add_inventory_item(InventoryItem::kind_ingredient, 1, 1, 50, 0), 0);
+    chef_panel.load_images();
+    chef_panel.show();
+    chef_panel.open_on_member(chef, 1);
+    chef_panel.page = ChefIn::page_inventory;
+    chef_panel.build_inventory_list();
+    gfx::Device* device = device_manager.get_device();
+    device->clear(0, nullptr, gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
+    for (uint8_t layer : {1, 2, 4}) chef_panel.draw(layer);
+    view_2d.render();
+    const std::vector<uint32_t> px = frame();
+    auto at = [&](int x, int y) { return px[size_t(y) * enginegl::width + size_t(x)]; };
+
+    // Slots of 32 pixels from y 256, the bars at x 108 and y 276 + 32s.
+    EXPECT_EQ(at(150, 256 + 2), colour("inslotDa")) << "the first slot";
+    EXPECT_EQ(at(150, 288 + 2), colour("inslotLi")) << "the second slot";
+    EXPECT_EQ(at(109, 279), colour("insbar"));
+    EXPECT_EQ(at(146, 279), colour("insbar")) << "quality 130 fills the 40 pixels";
+    EXPECT_EQ(at(120, 279 + 32), colour("insbar"));
+    EXPECT_NE(at(135, 279 + 32), colour("insbar")) << "quality 50 fills half";
+    EXPECT_EQ(at(31, 275), colour("trashU")) << "the first slot's trash button";
+    EXPECT_EQ(at(31, 275 + 32), colour("trashU"));
+    EXPECT_EQ(at(150, 256 + 64 + 2), colour("inslotDa")) << "an empty slot after the goods";
 }
 
 }  // namespace
