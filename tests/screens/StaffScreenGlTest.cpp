@@ -3,6 +3,7 @@
 // pixels.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "city/CityArray.h"
@@ -20,6 +21,7 @@
 #include "support/SampleData.h"
 #include "support/ScratchFolder.h"
 #include "system/Sys.h"
+#include "ui/Font.h"
 #include "ui/Gl2DFixture.h"
 #include "ui/ImageSet.h"
 #include "ui/View2D.h"
@@ -152,6 +154,31 @@ TEST_F(StaffScreenGlTest, TheChefsGoodsWithTheirQualityBarsAndTrashButtonsAt800x
     EXPECT_EQ(at(31, 275), colour("trashU")) << "the first slot's trash button";
     EXPECT_EQ(at(31, 275 + 32), colour("trashU"));
     EXPECT_EQ(at(150, 256 + 64 + 2), colour("inslotDa")) << "an empty slot after the goods";
+}
+
+TEST_F(StaffScreenGlTest, RecipeNamesOf105PixelsOrMoreAreCutTo13CharactersWithDots) {
+    // The screen's text font as the game starts it.
+    const bool had_font = font_verdana.is_loaded();
+    if (!had_font) font_verdana.init("font_verdana_10", 12, 12, 39, 33, 255, 1, 1, 0);
+    ASSERT_TRUE(font_verdana.is_loaded());
+    const char* long_name = "Filet of sole in white wine with grapes";
+    const char* short_name = "Soup";
+    ASSERT_GE(font_verdana.get_text_width(long_name), 105);
+    char out[64];
+    bool cut = false;
+    EXPECT_STREQ(ChefIn::cut_recipe_name(long_name, out, int(sizeof out), &cut), "Filet of sole...");
+    EXPECT_TRUE(cut);
+    EXPECT_STREQ(ChefIn::cut_recipe_name(short_name, out, int(sizeof out), &cut), "Soup");
+    EXPECT_FALSE(cut);
+    // The widest name kept whole stays below 105 pixels.
+    std::string name;
+    while (font_verdana.get_text_width((name + "m").c_str()) < 105) name += "m";
+    EXPECT_STREQ(ChefIn::cut_recipe_name(name.c_str(), out, int(sizeof out), &cut), name.c_str());
+    EXPECT_FALSE(cut);
+    name += "m";
+    ChefIn::cut_recipe_name(name.c_str(), out, int(sizeof out), &cut);
+    EXPECT_TRUE(cut) << "at 105 pixels the name is cut";
+    if (!had_font) font_verdana.deinit();
 }
 
 }  // namespace
