@@ -3,7 +3,8 @@
 // of every kind and 100 guests in its list, among 5,000 units in all. A
 // frame is the screen's process and its draw on layers 1, 2 and 4 built
 // into the 2D layer's mesh, after ten untimed frames, once on the staff
-// list and once in the chef view. The figure is the frame's milliseconds
+// list, once in the chef view and once on the chef's goods page with 100
+// carried goods. The figure is the frame's milliseconds
 // beside the 20 ms a frame may take, and its share of them; the target is
 // under 1 ms.
 #include <SDL.h>
@@ -25,6 +26,7 @@
 #include "game/Game.h"
 #include "game/GameInterface.h"
 #include "game/characters/StaffRes.h"
+#include "interior/goods/InventoryItem.h"
 #include "platform/system/Path.h"
 #include "screens/staff/Staff.h"
 #include "shell/input/Mouse.h"
@@ -47,6 +49,7 @@ struct StaffFrame {
     SDL_Window* window = nullptr;
     std::filesystem::path previous;
     bool ready = false;
+    int carried = 0;
 
     StaffFrame() {
         const char* sample = std::getenv("ZM_SAMPLE_DATA");
@@ -87,6 +90,11 @@ struct StaffFrame {
             }
             if (member || n < staff + guests) f->add_staff_id(u);
         }
+        // The first member, a chef, carries as much as a unit can.
+        Unit* chef = unit_array.get(f->get_staff(1)->unit_number);
+        for (int n = 0; n < ChefIn::max_carried; ++n)
+            chef->add_inventory_item(InventoryItem::kind_ingredient, int16_t(1 + n % 5), 1, int16_t(n), 0);
+        carried = chef->get_inventory_count();
         chef_panel.open(0, 0, 0, 0, 0, 1, 0);
         chef_panel.load_images();
         chef_panel.show();
@@ -130,7 +138,7 @@ StaffFrame& staff_frame() {
     return s;
 }
 
-void run(benchmark::State& state, int16_t kind) {
+void run(benchmark::State& state, int16_t kind, int16_t page = ChefIn::page_status) {
     StaffFrame& s = staff_frame();
     if (!s.ready) {
         state.SkipWithError("no GL device or ZM_SAMPLE_DATA");
@@ -140,7 +148,8 @@ void run(benchmark::State& state, int16_t kind) {
     mouse.y = 200;
     mouse.is_mouse_event = 0;
     chef_panel.person_kind = kind;
-    chef_panel.page = ChefIn::page_status;
+    chef_panel.page = page;
+    if (page == ChefIn::page_inventory) chef_panel.build_inventory_list();
     for (int i = 0; i < warm_up_frames; ++i) StaffFrame::frame();
     double total = 0;
     for (auto _ : state) {
@@ -150,6 +159,7 @@ void run(benchmark::State& state, int16_t kind) {
     }
     const double per_frame = total / double(state.iterations());
     state.counters["rows"] = chef_panel.staff_row_count();
+    if (page == ChefIn::page_inventory) state.counters["carried"] = s.carried;
     state.counters["frame_ms"] = per_frame;
     state.counters["target_ms"] = target_ms;
     state.counters["budget_ms"] = frame_ms;
@@ -163,8 +173,13 @@ void BM_StaffScreenChefView(benchmark::State& state) {
     run(state, ChefIn::kind_chef);
 }
 
+void BM_StaffScreenChefGoods(benchmark::State& state) {
+    run(state, ChefIn::kind_chef, ChefIn::page_inventory);
+}
+
 BENCHMARK(BM_StaffScreenStaffList)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StaffScreenChefView)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StaffScreenChefGoods)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
