@@ -181,4 +181,36 @@ TEST_F(StaffScreenGlTest, RecipeNamesOf105PixelsOrMoreAreCutTo13CharactersWithDo
     if (!had_font) font_verdana.deinit();
 }
 
+TEST_F(StaffScreenGlTest, AnIdleChefsDishPageShowsItsIconsGaugeGroundAndQueueFooterAt800x600) {
+    if (city_array.size() < 1) city_array.add_city();
+    const int group = group_array.add_group(Group::type_player, "You");
+    const int id = occupier_array.add_firm(1, 0, 0, 0, 0, 1, 1, int16_t(group), 1, 0, 0, "", 0, 0, 0);
+    Firm* f = occupier_array.get(id)->as_firm();
+    ASSERT_NE(f, nullptr);
+    city_view.firm_under_selection = f;
+    const int16_t chef = unit_array.add_unit(2);
+    f->add_staff_id(chef);
+    chef_panel.load_images();
+    chef_panel.show();
+    chef_panel.open_on_member(chef, 1);
+    chef_panel.page = ChefIn::page_dishes;
+    gfx::Device* device = device_manager.get_device();
+    device->clear(0, nullptr, gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
+    for (uint8_t layer : {1, 2, 4}) chef_panel.draw(layer);
+    view_2d.render();
+    const std::vector<uint32_t> px = frame();
+    auto at = [&](int x, int y) { return px[size_t(y) * enginegl::width + size_t(x)]; };
+
+    EXPECT_EQ(at(30, 312), colour("stSkill"));
+    EXPECT_EQ(at(30, 336), colour("stIngred"));
+    EXPECT_EQ(at(30, 360), colour("stRate"));
+    EXPECT_EQ(at(30, 384), colour("stClock"));
+    EXPECT_EQ(at(130, 315), colour("stGuaBg")) << "the gauge's ground stretched to x 135";
+    EXPECT_NE(at(70, 315), colour("stGuage")) << "an idle chef has no quality gauge";
+    EXPECT_NE(at(68, 340), colour("star_fu")) << "nor stars";
+    EXPECT_NE(at(28, 270), colour("stPreBg")) << "nor a dish picture";
+    const int bottom = 599 - 60;  // the lists' scroll bottom at 800 x 600
+    EXPECT_EQ(at(150, bottom - 10), colour("queueBot")) << "the queue's footer";
+}
+
 }  // namespace
