@@ -18,6 +18,7 @@
 #include "game/GameWorld.h"
 #include "game/characters/StaffRes.h"
 #include "game/tables/StaffConstants.h"
+#include "screens/food/Food.h"
 #include "screens/staff/Staff.h"
 #include "shell/window/DisplayMode.h"
 #include "support/ScratchFolder.h"
@@ -211,6 +212,33 @@ TEST_F(CourseListTest, TheQueueListsTheDishesNoCookHasStarted) {
     EXPECT_EQ(chef_panel.order_scroll.get_max(), 8 - chef_panel.order_rows_visible + 1);
     city_view.firm_under_selection = nullptr;
     EXPECT_EQ(chef_panel.count_waiting_dishes(), 0) << "no restaurant, no queue";
+}
+
+TEST_F(CourseListTest, AClickOnTheCookedDishOpensTheRecipeBookOnIt) {
+    FoodMenuDish soup;
+    soup.recipe_id = recipe_array.add_recipe(8, 0, 0);
+    const int16_t n = food_order_array.create_order(shown->id, 0, 0, &soup, nullptr, 1, 1.0f, 0);
+    const int16_t id = unit_array.add_unit(2);
+    shown->add_staff_id(id);
+    chef_panel.load_images();
+    chef_panel.show();
+    chef_panel.on_draw(2);
+    chef_panel.person_kind = ChefIn::kind_chef;
+    chef_panel.page = ChefIn::page_dishes;
+    EXPECT_EQ(chef_panel.count_waiting_dishes(), 1);
+
+    screen_input::left_press(40, 280);
+    EXPECT_EQ(chef_panel.detect_input(), 0) << "an idle chef's picture takes no click";
+    unit_array.get(id)->as_chef()->take_order(*food_order_array.get(n));
+    ASSERT_NE(chef_panel.cooking_recipe(), nullptr);
+    EXPECT_EQ(chef_panel.cooking_recipe()->record, 8);
+    EXPECT_EQ(chef_panel.count_waiting_dishes(), 0) << "a dish being cooked leaves the queue";
+    recipe_menu_interface.select_recipe(0);
+    EXPECT_EQ(chef_panel.detect_input(), 1);
+    EXPECT_EQ(recipe_menu_interface.selected_recipe, soup.recipe_id);
+    EXPECT_EQ(recipe_menu_interface.get_flag(), 1);
+    EXPECT_FALSE(chef_panel.get_flag()) << "the other screens closed";
+    recipe_menu_interface.hide();
 }
 
 }  // namespace
