@@ -11,6 +11,10 @@
 #include "core/data/GameSet.h"
 #include "engine/device/DeviceManager.h"
 #include "firm/Firm.h"
+#include "firm/FirmTables.h"
+#include "firm/food/FoodMenu.h"
+#include "firm/food/FoodOrderArray.h"
+#include "firm/food/RecipeArray.h"
 #include "firm/money/GroupArray.h"
 #include "game/Game.h"
 #include "game/GameInterface.h"
@@ -27,6 +31,7 @@
 #include "ui/View2D.h"
 #include "unit/Unit.h"
 #include "unit/UnitArray.h"
+#include "unit/people/UnitChef.h"
 #include "unit/people/UnitStaff.h"
 #include "view/city/CityView.h"
 #include "writers/StaffScreenImages.h"
@@ -211,6 +216,41 @@ TEST_F(StaffScreenGlTest, AnIdleChefsDishPageShowsItsIconsGaugeGroundAndQueueFoo
     EXPECT_NE(at(28, 270), colour("stPreBg")) << "nor a dish picture";
     const int bottom = 599 - 60;  // the lists' scroll bottom at 800 x 600
     EXPECT_EQ(at(150, bottom - 10), colour("queueBot")) << "the queue's footer";
+}
+
+TEST_F(StaffScreenGlTest, ACookingChefsDishShowsItsClocksByTheRecipesTimeAt800x600) {
+    if (city_array.size() < 1) city_array.add_city();
+    const int group = group_array.add_group(Group::type_player, "You");
+    const int id = occupier_array.add_firm(1, 0, 0, 0, 0, 1, 1, int16_t(group), 1, 0, 0, "", 0, 0, 0);
+    Firm* f = occupier_array.get(id)->as_firm();
+    ASSERT_NE(f, nullptr);
+    city_view.firm_under_selection = f;
+    const int16_t chef = unit_array.add_unit(2);
+    f->add_staff_id(chef);
+    // The kit's recipes take 10 minutes, its clock stands for 4: three clocks.
+    ASSERT_GE(recipe_res.get_recipe_count(), 1);
+    ASSERT_EQ(recipe_res.get_recipe(1)->get_total_time(), 10);
+    FoodMenuDish dish;
+    dish.recipe_id = recipe_array.add_recipe(1, 0, 0);
+    const int16_t order = food_order_array.create_order(f->id, 0, 0, &dish, nullptr, 1, 1.0f, 0);
+    ASSERT_NE(order, 0);
+    unit_array.get(chef)->as_chef()->take_order(*food_order_array.get(order));
+    chef_panel.load_images();
+    chef_panel.show();
+    chef_panel.open_on_member(chef, 1);
+    chef_panel.page = ChefIn::page_dishes;
+    gfx::Device* device = device_manager.get_device();
+    device->clear(0, nullptr, gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
+    for (uint8_t layer : {1, 2, 4}) chef_panel.draw(layer);
+    view_2d.render();
+    const std::vector<uint32_t> px = frame();
+    auto at = [&](int x, int y) { return px[size_t(y) * enginegl::width + size_t(x)]; };
+
+    EXPECT_EQ(at(28, 268), colour("stPreBg")) << "the dish's picture ground";
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(at(68 + 12 * k, 392), colour("time")) << "clock " << k;
+    EXPECT_NE(at(68 + 12 * 3, 392), colour("time")) << "no fourth clock";
+    food_order_array.delete_all();
+    recipe_array.delete_all();
 }
 
 }  // namespace

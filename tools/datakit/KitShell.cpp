@@ -562,7 +562,7 @@ const Entries parameter_texts = {
      "[CATSASC]0.4\r\n"
      "/ the recipe book and the staff screen: cooking minutes a clock stands for\r\n"
      "{RECIPEIN}\r\n"
-     "[NUMMIN]2\r\n"
+     "[NUMMIN]4\r\n"
      "/ hiring candidates: ages, salaries and skills by kind (its unit code)\r\n"
      "{CHEF}\r\n"
      "[MINAGE]22\r\n"
