@@ -14,6 +14,10 @@
 namespace writers {
 
 inline constexpr int staff_sheet_width = 1024, staff_sheet_height = 512;
+// The "CHEF" sheet is twice as high: it holds the pages' pictures too.
+inline constexpr int staff_sheet_height_of(int set) {
+    return set == 0 ? 2 * staff_sheet_height : staff_sheet_height;
+}
 
 // The sets' rows: 0 "CHEF", 1 "CHEFHLST", 2 "CFACE".
 std::vector<ImageRow> staff_screen_rows(int set);
