@@ -1,22 +1,13 @@
 // The in-game panels, messages, tips and tutorial.
 #pragma once
 #include "screens/Screen.h"
+#include "screens/ingame/AdventurePanel.h"
 #include "screens/ingame/BotBar.h"
 #include "screens/ingame/CloseIn.h"
 #include "screens/ingame/EndMonth.h"
+#include "screens/ingame/TipsIn.h"
 #include "ui/Button.h"
 #include "ui/PopUpWin.h"
-
-// The adventure panel; a non-zero state keeps the space key from selecting
-// restaurants.
-class AdventurePanel : public Screen {
-  public:
-    using Screen::Screen;
-    void refresh() {}
-    void clear_selection() { selection = 0; }
-    uint8_t state = 0;
-    int selection = 0;
-};
 
 class MiniMap : public Screen {
   public:
@@ -63,13 +54,6 @@ class TutorIn : public Screen {
 
   private:
     uint8_t minimised = 0;
-};
-
-// The tips window; its top layer comes with the screen.
-class TipsIn : public Screen {
-  public:
-    using Screen::Screen;
-    void draw_top(uint8_t) {}
 };
 
 extern Screen message_panel;
