@@ -73,10 +73,13 @@ const std::vector<Picture>& pictures(int set) {
         {"hlExD", 8, 8, 0xFFA0A0A0},       {"hlExO", 8, 8, 0xFFF0F0F0},      {"hlReU", 8, 8, 0xFFC8C8C8},
         {"hlReD", 8, 8, 0xFF989898},       {"hlReO", 8, 8, 0xFFE8E8E8},
     };
+    // The candidates' faces, then those of the chefs' own models by model
+    // name, held to the image names' eight characters (the adventure panel).
     static const std::vector<Picture> faces = {
-        {"CHEFP1", 48, 60, 0xFFC09070}, {"CHEFP2", 48, 60, 0xFFB08060}, {"CHEFP3", 48, 60, 0xFFA07050},
-        {"CHEFP4", 48, 60, 0xFFD0A080}, {"CHEFP5", 48, 60, 0xFF906040}, {"CHEFP6", 48, 60, 0xFFE0B090},
-        {"CHEFP7", 48, 60, 0xFF805030},
+        {"CHEFP1", 48, 60, 0xFFC09070},   {"CHEFP2", 48, 60, 0xFFB08060},   {"CHEFP3", 48, 60, 0xFFA07050},
+        {"CHEFP4", 48, 60, 0xFFD0A080},   {"CHEFP5", 48, 60, 0xFF906040},   {"CHEFP6", 48, 60, 0xFFE0B090},
+        {"CHEFP7", 48, 60, 0xFF805030},   {"ARMAND", 48, 60, 0xFFC86848},   {"CHEF_003", 48, 60, 0xFF68A0C8},
+        {"BODY_CHE", 48, 60, 0xFF9C8CC0}, {"BODY_SUI", 48, 60, 0xFF70B070},
     };
     return set == 0 ? chef : set == 1 ? hire : faces;
 }
