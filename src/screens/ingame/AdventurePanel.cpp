@@ -52,7 +52,8 @@ Group* player_company() {
 // The face picture's name: the unit's unique model name, held to the image
 // names' eight characters.
 void face_name(const Unit& u, char (&out)[9]) {
-    const UniqueModel* m = model_res.get_unique_model(u.look.unique_model);
+    const int n = u.look.unique_model;
+    const UniqueModel* m = n >= 1 && n <= model_res.unique_count() ? model_res.get_unique_model(n) : nullptr;
     std::snprintf(out, sizeof out, "%.8s", m ? m->model_name : "");
 }
 
