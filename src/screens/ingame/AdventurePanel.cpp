@@ -131,7 +131,7 @@ void AdventurePanel::refresh() {
     for (int i = 0; i < chefs; ++i) {
         Unit* u = unit_array.get(chef_entries[size_t(i)].unit);
         UnitChef* c = u ? u->as_chef() : nullptr;
-        if (c && c->is_special_chef()) {
+        if (c && (c->is_player_chef() || c->is_special_chef())) {
             selection = i;
             break;
         }
