@@ -180,6 +180,25 @@ TEST_F(AdventurePanelTest, OnlyOpenPlacesWithoutAnEndedContestAreListedAndSixRow
     }
 }
 
+TEST_F(AdventurePanelTest, NoMoreThan200RowsAnd300ChefsAreListed) {
+    for (int c = 3; c <= 4; ++c) {
+        const int16_t city = city_array.add_city(64, 64);
+        for (int n = 0; n < 101; ++n) {
+            const int16_t id =
+                occupier_array.add_place_building(city, int16_t(n % 16 * 4), int16_t(n / 16 * 4), 0, 1);
+            occupier_array.get(id)->as_place_building()->create_place(4, 4)->open_flag = 1;
+        }
+    }
+    const int f = add_firm(1, player);
+    for (int n = 0; n < 301; ++n) add_chef(f, true, n == 300);
+    open_panel();
+    EXPECT_EQ(adventure_panel.location_count(), AdventurePanel::max_locations);
+    EXPECT_EQ(adventure_panel.location(199).city, 4);
+    EXPECT_EQ(adventure_panel.location_scroll.get_max(), AdventurePanel::max_locations - 5);
+    EXPECT_EQ(adventure_panel.chef_count(), AdventurePanel::max_chefs);
+    EXPECT_EQ(adventure_panel.selection, 0) << "the main chef beyond the table is not selected";
+}
+
 TEST_F(AdventurePanelTest, RowsFollowTheCitiesInOrderAndSixAreShownAtATime) {
     for (int i = 0; i < 4; ++i) add_place(1, Kind::open);
     add_place(2, Kind::closed);
