@@ -246,7 +246,8 @@ TEST_F(TipsInTest, TheTextureIsHeldForTenSecondsAfterAHide) {
     tips_panel.show();
     frame();
     const uint32_t hidden = sys.now;
-    tips_panel.hide();
+    EXPECT_EQ(click(TipsIn::bt_ok), 1);
+    EXPECT_FALSE(tips_panel.is_shown()) << "OK closes the window";
     EXPECT_EQ(tips_panel.hide_stamp, hidden);
     sys.now = hidden + 10000;
     tips_panel.process();
