@@ -1,23 +1,14 @@
 // The in-game panels, messages, tips and tutorial.
 #pragma once
 #include "screens/Screen.h"
+#include "screens/ingame/AdventurePanel.h"
 #include "screens/ingame/BotBar.h"
 #include "screens/ingame/CloseIn.h"
 #include "screens/ingame/EndMonth.h"
+#include "screens/ingame/TipsIn.h"
 #include "screens/ingame/TutorIn.h"
 #include "ui/Button.h"
 #include "ui/PopUpWin.h"
-
-// The adventure panel; a non-zero state keeps the space key from selecting
-// restaurants.
-class AdventurePanel : public Screen {
-  public:
-    using Screen::Screen;
-    void refresh() {}
-    void clear_selection() { selection = 0; }
-    uint8_t state = 0;
-    int selection = 0;
-};
 
 class MiniMap : public Screen {
   public:
@@ -42,13 +33,6 @@ class RestPane : public Screen {
     uint8_t page_widget_enabled = 0;
     int16_t city_id = 0;
     int firm_index = 0;  // 1-based in the city's restaurant list
-};
-
-// The tips window; its top layer comes with the screen.
-class TipsIn : public Screen {
-  public:
-    using Screen::Screen;
-    void draw_top(uint8_t) {}
 };
 
 extern Screen message_panel;

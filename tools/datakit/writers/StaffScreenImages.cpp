@@ -87,13 +87,15 @@ const std::vector<Picture>& pictures(int set) {
         {"hlExD", 8, 8, 0xFFA0A0A0},       {"hlExO", 8, 8, 0xFFF0F0F0},      {"hlReU", 8, 8, 0xFFC8C8C8},
         {"hlReD", 8, 8, 0xFF989898},       {"hlReO", 8, 8, 0xFFE8E8E8},
     };
-    // Then the dialogue's chef picker's portraits: of the chefs with a model
-    // of their own, by its name, and of those with a special head.
+    // The candidates' faces, then the dialogue's chef picker's portraits (of
+    // the chefs with a model of their own, by its name, and of those with a
+    // special head), then the faces of the chefs' own models by model name,
+    // held to the image names' eight characters (the adventure panel).
     static const std::vector<Picture> faces = {
-        {"CHEFP1", 48, 60, 0xFFC09070},  {"CHEFP2", 48, 60, 0xFFB08060}, {"CHEFP3", 48, 60, 0xFFA07050},
-        {"CHEFP4", 48, 60, 0xFFD0A080},  {"CHEFP5", 48, 60, 0xFF906040}, {"CHEFP6", 48, 60, 0xFFE0B090},
-        {"CHEFP7", 48, 60, 0xFF805030},  {"ARMAND", 56, 72, 0xFFD8B088}, {"CHEF_003", 56, 72, 0xFFC8A078},
-        {"SPECIAL", 56, 72, 0xFF7088B0},
+        {"CHEFP1", 48, 60, 0xFFC09070},   {"CHEFP2", 48, 60, 0xFFB08060},   {"CHEFP3", 48, 60, 0xFFA07050},
+        {"CHEFP4", 48, 60, 0xFFD0A080},   {"CHEFP5", 48, 60, 0xFF906040},   {"CHEFP6", 48, 60, 0xFFE0B090},
+        {"CHEFP7", 48, 60, 0xFF805030},   {"ARMAND", 56, 72, 0xFFD8B088},   {"CHEF_003", 56, 72, 0xFFC8A078},
+        {"SPECIAL", 56, 72, 0xFF7088B0},  {"BODY_CHE", 48, 60, 0xFF9C8CC0}, {"BODY_SUI", 48, 60, 0xFF70B070},
     };
     return set == 0 ? chef : set == 1 ? hire : faces;
 }
