@@ -3,12 +3,14 @@
 #include <new>
 
 #include "core/memory/Err.h"
+#include "core/values/Misc.h"
 #include "engine/device/Light.h"
 #include "engine/display/VgaBuf.h"
 #include "engine/mesh/Plane.h"
 #include "engine/model/Actor.h"
 #include "engine/model/ActorDef.h"
 #include "engine/model/ActorList.h"
+#include "engine/model/AnimDef.h"
 #include "engine/model/BoneTree.h"
 #include "engine/scene/Scene.h"
 #include "engine/view/CameraSetting.h"
@@ -104,14 +106,24 @@ void FaceView::setup_scene() {
     light->set_changed();
 }
 
-Actor* FaceView::add_actor(void* owner, int kind, void* model) {
+Actor* FaceView::add_actor(void* owner, int kind, void* model, int16_t action, bool random_start) {
     auto* def = static_cast<ActorDef*>(model);
     if (!def || !actors || !scene) return nullptr;
     Actor* a = actors->get(actors->add(def, false));
     if (!a) return nullptr;
     a->set_owner(kind, owner);
     flatten_materials(*a);
-    if (a->get_anim()) a->set_action(0, sys.now);
+    if (AnimDef* anim = a->get_anim()) {
+        uint32_t start = sys.now;
+        if (random_start) {
+            int clip = 0, linked = 0;
+            anim->find_action(&clip, &linked, action, kind, a);
+            const AnimClip* c = anim->get_animation(clip, linked);
+            const int length = c ? int(c->get_length()) : 0;
+            start = length > 0 ? uint32_t(misc.random(length)) : 0;
+        }
+        a->set_action(action, start);
+    }
     a->set_enabled(true);
     scene->add_actor(a);
     return a;
@@ -126,29 +138,46 @@ void FaceView::lift_to_camera(Actor& figure) {
 }
 
 void FaceView::load(const Unit& unit, bool customer) {
-    clear();
     Unit& u = const_cast<Unit&>(unit);
     const bool own = unit.has_own_model();
-    body = add_actor(&u, own ? kind_unique : kind_body, unit.get_body_model());
+    Figure f;
+    f.model = unit.get_body_model();
+    f.owner = &u;
+    f.kind = own ? kind_unique : kind_body;
+    if (!own) {
+        f.head_model = unit.get_head_model();
+        f.head_owner = &u;
+        const int h = unit.look.head;
+        f.head_record = h >= 1 && h <= model_res.head_count() ? model_res.get_head(h) : nullptr;
+    }
+    f.head_bone = customer ? cust_head_body : chef_head_body;
+    f.customer = customer;
+    load(f);
+}
+
+void FaceView::load(const Figure& figure) {
+    clear();
+    body = add_actor(figure.owner, figure.kind, figure.model, figure.action, figure.random_start);
     if (!body) return;
     lift_to_camera(*body);
-    if (own) return;
-    head = add_actor(&u, kind_head, unit.get_head_model());
+    if (!figure.head_model) return;
+    head = add_actor(figure.head_owner, kind_head, figure.head_model, figure.action, figure.random_start);
     if (!head) return;
     const ActorDef* def = body->get_def();
     const ModelData* model = def ? def->get_model() : nullptr;
     const BoneTree* bones = model ? model->get_bones() : nullptr;
     int bone = bones ? bones->find_bone(1) : BoneTree::none;
-    if (bone < 0) bone = customer ? cust_head_body : chef_head_body;
+    if (bone < 0) bone = figure.head_bone;
+    // The bone index comes from the data: one the skeleton lacks leaves
+    // the head unattached.
     Plane* mesh = body->get_mesh();
     TransformNode* frame =
         mesh && bone >= 0 && bone < mesh->get_frame_count() ? mesh->get_frame(bone) : nullptr;
     TransformNode* node = head->get_node();
     if (!frame || !node) return;
     node->set_parent(frame);
-    const HeadModel* record = model_res.get_head(unit.look.head);
-    const bool special = record && record->unit_kind == 2;
-    if (special || customer) {
+    const bool special = figure.head_record && figure.head_record->unit_kind == 2;
+    if (special || figure.customer) {
         node->local._41 = special ? special_head_x : customer_head_x;
         node->local._42 = 0;
         node->local._43 = 0;

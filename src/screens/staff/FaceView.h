@@ -5,10 +5,12 @@
 #include <cstdint>
 
 class Actor;
+class ActorDef;
 class ActorList;
 class Scene;
 class Unit;
 class View3D;
+struct HeadModel;
 
 class FaceView {
   public:
@@ -18,6 +20,24 @@ class FaceView {
     static constexpr float special_head_x = 1.0f, customer_head_x = -0.3f;
     // Owner kinds of the figures' actors: unique model, body, head.
     static constexpr int kind_unique = 11, kind_body = 10, kind_head = 12;
+
+    // What a view shows: the figure's model (a body or a unique model) and
+    // an optional head hung on the body's bone of key 1, else on
+    // `head_bone`; the actors' owners are what a pick reports.
+    struct Figure {
+        ActorDef* model = nullptr;
+        void* owner = nullptr;
+        int kind = kind_body;
+        ActorDef* head_model = nullptr;
+        void* head_owner = nullptr;
+        const HeadModel* head_record = nullptr;
+        int head_bone = 0;
+        // Heads of other kinds moved back a little (the customers').
+        bool customer = false;
+        int16_t action = 0;
+        // The action starts at a random time of its clip, else now.
+        bool random_start = false;
+    };
 
     FaceView() = default;
     ~FaceView();
@@ -34,6 +54,9 @@ class FaceView {
     // `customer` moves heads of other kinds back a little. Nothing for a
     // unit without a body model.
     void load(const Unit& unit, bool customer);
+    // Nothing beyond the light for a figure without a model; a head whose
+    // bone the body's skeleton lacks stays where it is, unattached.
+    void load(const Figure& figure);
     void clear();
     void render();
 
@@ -42,7 +65,7 @@ class FaceView {
     View3D* get_view() const { return view; }
 
   private:
-    Actor* add_actor(void* owner, int kind, void* model);
+    Actor* add_actor(void* owner, int kind, void* model, int16_t action, bool random_start);
     // The views look at a head camera_z up: a smaller figure stands raised
     // so that the top of its bounds is head_room above that.
     void lift_to_camera(Actor& figure);
