@@ -136,6 +136,8 @@ class ChefIn : public Screen {
     // A notice over the screen (the actions' messages).
     void show_notice(PopUpWin& box, const char* text);
     void init_popups();
+    // The notices, over the lists (the view's later pass).
+    void draw_popups(uint8_t layer);
     // The figure of the person shown (ChefInFigure.cpp).
     void setup_view_light();
     void clear_chef_model();

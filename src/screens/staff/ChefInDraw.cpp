@@ -108,6 +108,10 @@ void ChefIn::draw_layers(uint8_t layer) {
     }
     if (layer & 1) draw_frame_and_controls();
     if (layer & 4) draw_details_text();
+}
+
+void ChefIn::draw_popups(uint8_t layer) {
+    if (!shown) return;
     popup_notice.draw(layer);
     popup_fired.draw(layer);
 }
