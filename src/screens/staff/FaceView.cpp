@@ -166,13 +166,10 @@ void FaceView::load(const Figure& figure) {
     const ActorDef* def = body->get_def();
     const ModelData* model = def ? def->get_model() : nullptr;
     const BoneTree* bones = model ? model->get_bones() : nullptr;
-    int bone = bones ? bones->find_bone(1) : BoneTree::none;
-    if (bone < 0) bone = figure.head_bone;
-    // The bone index comes from the data: one the skeleton lacks leaves
-    // the head unattached.
     Plane* mesh = body->get_mesh();
-    TransformNode* frame =
-        mesh && bone >= 0 && bone < mesh->get_frame_count() ? mesh->get_frame(bone) : nullptr;
+    const int bone = pick_head_bone(bones ? bones->find_bone(1) : BoneTree::none, figure.head_bone,
+                                    mesh ? mesh->get_frame_count() : 0);
+    TransformNode* frame = bone >= 0 ? mesh->get_frame(bone) : nullptr;
     TransformNode* node = head->get_node();
     if (!frame || !node) return;
     node->set_parent(frame);
@@ -183,6 +180,13 @@ void FaceView::load(const Figure& figure) {
         node->local._43 = 0;
     }
     node->set_changed();
+}
+
+int FaceView::pick_head_bone(int key_bone, int fallback, int bone_count) {
+    // The fallback comes from the game parameters: an index the skeleton
+    // lacks leaves the head unattached.
+    const int bone = key_bone >= 0 ? key_bone : fallback;
+    return bone >= 0 && bone < bone_count ? bone : -1;
 }
 
 void FaceView::clear() {

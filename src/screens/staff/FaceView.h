@@ -60,9 +60,15 @@ class FaceView {
     void clear();
     void render();
 
+    // The bone a head hangs from: the body's bone of key 1 (key_bone, -1 or
+    // below when it has none), else the fallback; -1 when the chosen index
+    // lies outside the skeleton's bone_count bones.
+    static int pick_head_bone(int key_bone, int fallback, int bone_count);
+
     Actor* get_body() const { return body; }
     Actor* get_head() const { return head; }
     View3D* get_view() const { return view; }
+    Scene* get_scene() const { return scene; }
 
   private:
     Actor* add_actor(void* owner, int kind, void* model, int16_t action, bool random_start);
