@@ -76,6 +76,10 @@ class StaffActionsTest : public game_test::GameWorld {
         chef_panel.close();
         city_view.firm_under_selection = nullptr;
         city_view.city_id = 0;
+        city_view.city_mode = 0;
+        city_view.occupier_id = 0;
+        city_view.floor_id = 0;
+        city_view.followed_unit_id = 0;
         staff_res.set_record_count(0);
         floor_array.delete_all();
         unit_array.clear();
@@ -470,6 +474,28 @@ TEST_F(StaffActionsTest, DutyRadiosSetTheMembersDuty) {
     show_member(captain, ChefIn::page_status);
     chef_panel.set_duty(2);
     EXPECT_EQ(unit_array.get(captain)->as_captain()->get_assigned_storey(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StaffActionsTest, APortraitDoubleClickFollowsTheMemberAndTheNextReleasesIt) {
+    const int16_t chef = add_member(floor, Unit::type_chef);
+    show_member(chef, ChefIn::page_status);
+    chef_panel.toggle_camera_follow();
+    EXPECT_EQ(chef_panel.camera_follows, 1);
+    EXPECT_EQ(city_view.followed_unit_id, chef);
+    EXPECT_FLOAT_EQ(city_view.follow_distance, 200.0f);
+    chef_panel.toggle_camera_follow();
+    EXPECT_EQ(chef_panel.camera_follows, 0);
+    EXPECT_EQ(city_view.followed_unit_id, 0);
+
+    // Showing another member stops the follow too.
+    chef_panel.toggle_camera_follow();
+    chef_panel.step_person(1);
+    EXPECT_EQ(chef_panel.camera_follows, 0);
+    EXPECT_EQ(city_view.followed_unit_id, 0);
 }
 
 }  // namespace
