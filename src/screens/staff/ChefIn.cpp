@@ -397,7 +397,7 @@ void ChefIn::process() {
         last_checked_firm = f;
         restaurant_tree_valid = 0;
     }
-    if (!shown) clear_chef_model();
+    if (!shown && (chef_view.get_body() || chef_view.get_head())) clear_chef_model();
     if (player_company) {
         int firms = 0;
         for (int n = 1; n <= player_company->get_firm_count(); ++n)

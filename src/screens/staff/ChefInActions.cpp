@@ -520,14 +520,13 @@ void ChefIn::draw_transfer_tree() {
         b.enable();
         return true;
     };
+    for (int r = 0; r < tree_rows_visible; ++r)
+        view_2d.draw_image(24, int16_t(273 + 16 * r), "LIBOX_BL", chef_set, white());
     for (int c = 0; c < tree_city_capacity; ++c) {
         const RowGroup& g = tree_groups[c];
         if (g.count == 0) continue;
         TreeCity& t = transfer_tree[c];
-        if (place(t.header, g.first_row)) {
-            view_2d.draw_image(24, int16_t(273 + 16 * (g.first_row - pos)), "div", chef_set, white());
-            t.header.draw(1);
-        }
+        if (place(t.header, g.first_row)) t.header.draw(1);
         for (int k = 0; k < g.count; ++k) {
             Button& b = t.rows[k].button;
             if (!g.expanded) {
@@ -547,14 +546,14 @@ void ChefIn::draw_transfer_tree_text() {
         if (g.count == 0) continue;
         auto visible = [&](int r) { return r - pos >= 0 && r - pos < tree_rows_visible; };
         if (visible(g.first_row))
-            font_verdana.draw_text(30, 275 + 16 * (g.first_row - pos), city_name_of(c + 1), white(), 105);
+            font_verdana.draw_text(27, 275 + 16 * (g.first_row - pos), city_name_of(c + 1), white(), 137);
         if (!g.expanded) continue;
         for (int k = 0; k < g.count; ++k) {
             const int r = g.first_row + k + 1;
             const Firm* f =
                 player_company ? player_company->get_firm(transfer_tree[c].rows[k].firm_pos) : nullptr;
             if (f && visible(r))
-                font_verdana.draw_text(36, 275 + 16 * (r - pos), f->get_name(), white(), 115);
+                font_verdana.draw_text(36, 275 + 16 * (r - pos), f->get_name(), white(), 137);
         }
     }
 }
