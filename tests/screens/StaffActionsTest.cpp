@@ -11,6 +11,7 @@
 #include "core/data/GameSet.h"
 #include "core/text/TxtRes.h"
 #include "firm/money/Group.h"
+#include "game/GameInterface.h"
 #include "game/GameWorld.h"
 #include "game/characters/StaffRes.h"
 #include "interior/ByteGrid.h"
@@ -18,8 +19,11 @@
 #include "interior/FloorArray.h"
 #include "screens/staff/Staff.h"
 #include "shell/window/DisplayMode.h"
+#include "support/FakeClock.h"
 #include "support/ScratchFolder.h"
 #include "support/ScreenInput.h"
+#include "ui/ImageSet.h"
+#include "ui/PopUpWin.h"
 #include "unit/Unit.h"
 #include "unit/UnitArray.h"
 #include "unit/UnitRes.h"
@@ -29,6 +33,7 @@
 #include "unit/people/UnitStaff.h"
 #include "view/city/CityView.h"
 #include "writers/DataWriters.h"
+#include "writers/StaffScreenImages.h"
 #include "writers/TxrWriter.h"
 
 namespace {
@@ -38,6 +43,14 @@ const char* const unit_rows[11][2] = {
     {"CUSTOMER", "0"}, {"CHEF", "2"}, {"ASSIST", "1"}, {"HOST", "1"},    {"CAPTAIN", "1"}, {"BUSBOY", "1"},
     {"WAITER", "2"},   {"SOMM", "1"}, {"PORTER", "1"}, {"CLEANER", "1"}, {"RECEPT", "1"},
 };
+
+// The notices' OK and cancel pictures.
+std::vector<writers::ImageRow> popup_rows() {
+    std::vector<writers::ImageRow> rows;
+    for (const char* name : {"OKU", "okD", "OKH", "cancelU", "cancelD", "cancelH"})
+        rows.push_back({name, "POPUPWIN", 0, 0, 27, 27, 0, 28, 28});
+    return rows;
+}
 
 class StaffActionsTest : public game_test::GameWorld {
   protected:
@@ -51,12 +64,22 @@ class StaffActionsTest : public game_test::GameWorld {
         w.field("LIMIT1", 'N', 3).field("LIMIT2", 'N', 3).field("LIMIT3", 'N', 3);
         for (const auto& r : unit_rows) w.row({r[0], r[0], "", r[1], r[1], r[1]});
         dir.write("RESOURCE/STD.SET", writers::make_data_set("STD", "Test", {{"UNIT", w.bytes()}}));
+        // The screen's picture tables, without their texture: the buttons
+        // take their sizes from them.
+        dir.write("RESOURCE/INTERFAC.SET",
+                  writers::make_data_set("INTERFAC", "Interface",
+                                         {{"CHEF", writers::make_image_table(writers::staff_screen_rows(0))},
+                                          {"POPUPWIN", writers::make_image_table(popup_rows())}}));
         for (int i = 0; i < 25; ++i)
             if (std::strcmp(txt_list[i].name, "T_CHEFIN") == 0)
                 dir.write_text("RESOURCE/T_CHEFIN.TXR",
                                make_txr_text("texts", txt_list[i].lines, txt_list[i].count));
         txt_chefin.load_chefin();
         game_set.init();
+        game_set.open_set(game_set.find_set(ImageSet::set_name));
+        chef_panel_res.load("CHEF");
+        popup_win_res.load("POPUPWIN");
+        ASSERT_TRUE(chef_panel_res.is_loaded() && popup_win_res.is_loaded());
         game_set.open_set(game_set.find_set("STD"));
         unit_res.init();
         ASSERT_EQ(unit_res.count(), 11);
@@ -84,6 +107,8 @@ class StaffActionsTest : public game_test::GameWorld {
         floor_array.delete_all();
         unit_array.clear();
         unit_res.deinit();
+        chef_panel_res.free();
+        popup_win_res.free();
         txt_chefin.deinit();
         game_set.deinit();
         set_display_mode(1);
@@ -496,6 +521,88 @@ TEST_F(StaffActionsTest, APortraitDoubleClickFollowsTheMemberAndTheNextReleasesI
     chef_panel.step_person(1);
     EXPECT_EQ(chef_panel.camera_follows, 0);
     EXPECT_EQ(city_view.followed_unit_id, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Clicks as the player gives them: a frame drawn, then the press and the
+// release, each an event of its own that the screen is offered.
+class StaffClicksTest : public StaffActionsTest {
+  protected:
+    static void frame() {
+        chef_panel.on_draw(7);
+        chef_panel.draw_popups(7);
+    }
+    static void press(const Button& b) {
+        frame();
+        screen_input::left_press(int16_t(b.x1 + 2), int16_t(b.y1 + 2));
+        mouse.held[0] = 1;
+        chef_panel.on_detect(0);
+    }
+    // The button still held, a frame later.
+    static int hold(const Button& b) {
+        frame();
+        mouse.x = int16_t(b.x1 + 2);
+        mouse.y = int16_t(b.y1 + 2);
+        mouse.event_type = int32_t(InputEventType::KeyRelease);
+        mouse.is_mouse_event = 0;
+        return chef_panel.on_detect(0);
+    }
+    static void release(const Button& b) {
+        mouse.event_type = int32_t(InputEventType::LeftRelease);
+        mouse.is_mouse_event = 1;
+        mouse.tracks[0].release_x = int16_t(b.x1 + 2);
+        mouse.tracks[0].release_y = int16_t(b.y1 + 2);
+        mouse.held[0] = 0;
+        chef_panel.on_detect(0);
+        screen_input::reset_input();
+    }
+    static void click(const Button& b) {
+        press(b);
+        release(b);
+    }
+    test_support::FakeClock clock{500000};
+};
+
+TEST_F(StaffClicksTest, TheHireButtonAndHireYesHireTheCandidate) {
+    add_records({2, 2});
+    frame();
+    click(chef_panel.hire_button);
+    ASSERT_EQ(chef_panel.person_kind, ChefIn::kind_chef);
+    ASSERT_EQ(chef_panel.page, ChefIn::page_hire);
+    click(chef_panel.hire_yes);
+    EXPECT_EQ(shown->get_staff_count(), 1);
+    EXPECT_TRUE(chef_panel.popup_notice.is_open());
+    // The notice takes the next click wherever it falls; its OK closes it.
+    click(chef_panel.hire_yes);
+    EXPECT_EQ(shown->get_staff_count(), 1);
+    click(chef_panel.popup_notice.get_ok_button());
+    EXPECT_FALSE(chef_panel.popup_notice.is_open());
+    click(chef_panel.hire_yes);
+    EXPECT_EQ(shown->get_staff_count(), 2);
+}
+
+TEST_F(StaffClicksTest, AHeldSalaryButtonRepeatsAndItsStepsStartAgainOnRelease) {
+    const int16_t chef = add_member(floor, Unit::type_chef, 0);
+    show_member(chef, ChefIn::page_salary);
+    chef_panel.salary_edit = 0;
+    press(chef_panel.salary_up);
+    int repeats = 0;
+    for (int f = 0; f < 60 && repeats < 12; ++f) {
+        test_support::FakeClock::now += 100;
+        if (hold(chef_panel.salary_up)) ++repeats;
+    }
+    ASSERT_EQ(repeats, 12);
+    EXPECT_EQ(chef_panel.salary_edit, 10 * 10 + 2 * 100) << "ten steps of 10, then of 100";
+    release(chef_panel.salary_up);
+    EXPECT_EQ(chef_panel.salary_edit, 10 * 10 + 3 * 100) << "the release is a step too";
+    frame();  // the draw sees the button let go
+    click(chef_panel.salary_up);
+    EXPECT_EQ(chef_panel.salary_edit, 10 * 10 + 3 * 100 + 10) << "back to 10";
+    click(chef_panel.raise_yes);
+    EXPECT_EQ(unit_array.get(chef)->as_staff()->salary, 410);
 }
 
 }  // namespace
