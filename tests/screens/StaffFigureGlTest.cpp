@@ -10,10 +10,12 @@
 #include "engine/device/DeviceManager.h"
 #include "engine/model/ActorHooks.h"
 #include "game/Game.h"
+#include "game/Tutorial.h"
 #include "game/characters/AnimationRes.h"
 #include "game/characters/StaffRes.h"
 #include "platform/gfx/Device.h"
 #include "platform/system/Path.h"
+#include "screens/frontend/OpMenu.h"
 #include "screens/staff/Staff.h"
 #include "support/FakeClock.h"
 #include "support/SampleData.h"
@@ -122,6 +124,19 @@ TEST_F(StaffFigureGlTest, TheFigureViewClearsOnlyDepthInsideItsRectangle) {
     EXPECT_GT(inside, 100) << "the figure is drawn in the view";
     EXPECT_GT(kept, 100) << "and the picture stays around it: only depth was cleared";
     EXPECT_EQ(at(400, 300), picture);
+
+    // A lesson running under the in-game menu hides the figure.
+    tutorial.lesson = 3;
+    option_menu.Panel::show();
+    const std::vector<uint32_t> lesson = draw_frame();
+    option_menu.Panel::hide();
+    tutorial.lesson = 0;
+    EXPECT_EQ(lesson[size_t(170) * enginegl::width + 52] & 0xFFFFFF, picture);
+    int figure = 0;
+    for (int y = vy1; y <= vy2; ++y)
+        for (int x = vx1; x <= vx2; ++x)
+            figure += (lesson[size_t(y) * enginegl::width + size_t(x)] & 0xFFFFFF) != picture;
+    EXPECT_EQ(figure, 0);
 
     // Closed, the screen renders nothing.
     chef_panel.hide();
