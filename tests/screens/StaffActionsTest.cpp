@@ -606,3 +606,23 @@ TEST_F(StaffClicksTest, AHeldSalaryButtonRepeatsAndItsStepsStartAgainOnRelease) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StaffActionsTest, TheRestaurantArrowsStepToTheNextRestaurantWithNoMemberShown) {
+    const int16_t chef = add_member(floor, Unit::type_chef);
+    Firm* other = firm(add_firm(1, player, 0));
+    give_floor(other);
+    city_view.enter_firm_floor(int16_t(shown_id), 1);
+    show_member(chef, ChefIn::page_status);
+    chef_panel.camera_follows = 1;
+    chef_panel.step_restaurant(1);
+    ASSERT_EQ(city_view.get_firm(), other);
+    EXPECT_EQ(chef_panel.selected_chef, 0) << "the other restaurant has no chef";
+    EXPECT_EQ(chef_panel.camera_follows, 0);
+    chef_panel.step_restaurant(-1);
+    EXPECT_EQ(city_view.get_firm(), shown);
+    EXPECT_EQ(chef_panel.selected_chef, chef);
+}
+
+}  // namespace
