@@ -103,6 +103,8 @@ class StaffActionsTest : public game_test::GameWorld {
         city_view.occupier_id = 0;
         city_view.floor_id = 0;
         city_view.followed_unit_id = 0;
+        city_view.selected_building = nullptr;
+        city_view.selected_firm = city_view.previous_firm = nullptr;
         staff_res.set_record_count(0);
         floor_array.delete_all();
         unit_array.clear();
