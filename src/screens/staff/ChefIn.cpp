@@ -156,6 +156,8 @@ int ChefIn::init() {
     create_controls();
     init_popups();
     chef_view.init(0, 35.0f);
+    // The figure plays action 4 from a random point of its clip.
+    chef_view.set_start_action(4, true);
     chef_view.set_viewport(26, 130, 78, 206);
     hide_time = 0;
     for (Texture*& t : textures) t = nullptr;

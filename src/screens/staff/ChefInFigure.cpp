@@ -74,8 +74,6 @@ void ChefIn::build_chef_model() {
         }
     }
     f.head_bone = chef ? chef_head_body : cust_head_body;
-    f.action = 4;
-    f.random_start = true;
     chef_view.load(f);
 }
 
