@@ -8,6 +8,7 @@
 
 #include "screens/RowGroups.h"
 #include "screens/Screen.h"
+#include "screens/staff/FaceView.h"
 #include "ui/Button.h"
 #include "ui/PopUpWin.h"
 #include "ui/ScrollBar.h"
@@ -91,6 +92,59 @@ class ChefIn : public Screen {
     void select_first_candidates();
     void reset_selection();
     static bool is_candidate_employed(int record, int kind);
+
+    // Actions (ChefInActions.cpp). Each takes its event; one that cannot
+    // act (no restaurant, member or candidate) changes nothing.
+    static constexpr int tree_city_capacity = 50, tree_city_rows = 20;
+    static constexpr int32_t salary_cap = 10000;
+    static constexpr float follow_distance = 200.0f, follow_pitch = 0.376f;
+    struct TreeRow {
+        Button button;
+        int16_t firm_pos = 0;  // in the player company's list, from 1
+    };
+    struct TreeCity {
+        Button header;
+        TreeRow rows[tree_city_rows];
+    };
+    void press_hire_button();
+    void press_page_button(Button& b);
+    void press_fire_button();
+    void press_raise_button();
+    void press_transfer_button();
+    void press_switch_button();
+    void press_chef_tab();
+    void press_staff_tab();
+    // -1 previous, 1 next: the candidates on the hire page, else the
+    // restaurant's members of the view's kind.
+    void step_person(int direction);
+    void step_restaurant(int direction);
+    void step_salary(bool up);
+    // The draw's reset of a step whose button is not held.
+    void release_salary_steps();
+    void hire_yes_pressed();
+    void fire_yes_pressed();
+    void raise_yes_pressed();
+    void transfer_yes_pressed();
+    void set_duty(int value);
+    // The duty of a captain's or waiter's storey, or a kitchen porter's work
+    // mode; 0 for anyone else.
+    static int get_duty(Unit* u);
+    void toggle_camera_follow();
+    void build_transfer_tree();
+    void draw_transfer_tree();
+    void draw_transfer_tree_text();
+    bool detect_transfer_tree();
+    void clear_tree_selection(int city, int row);
+    // A notice over the screen (the actions' messages).
+    void show_notice(PopUpWin& box, const char* text);
+    // The notices, over the lists (the view's later pass).
+    void draw_popups(uint8_t layer);
+    // The figure of the person shown (ChefInFigure.cpp).
+    void setup_view_light();
+    void clear_chef_model();
+    void build_chef_model();
+    void render_3d_view();
+    void render_view() override { render_3d_view(); }
     // Staff records on offer to the player's company, of kind 0 (chefs) or
     // 2 (other staff), all or only those not employed.
     int count_candidates(int kind, bool free_only) const;
@@ -173,6 +227,13 @@ class ChefIn : public Screen {
     Toggles course_toggles[course_count];
     int16_t course_rows = 0;
 
+    RowGroups<tree_city_capacity> tree_groups;
+    TreeCity transfer_tree[tree_city_capacity];
+    int16_t tree_rows = 0;
+    int16_t tree_firm_count = 0;
+    char candidate_picture[12] = "CHEFP1";
+    FaceView chef_view;
+
     VScrollBar course_scroll, tree_scroll, staff_scroll, inventory_scroll, hire_scroll, order_scroll;
 
     Button prev_chef, next_chef, prev_rest, next_rest, switch_button, chef_tab, staff_tab;
@@ -204,7 +265,6 @@ class ChefIn : public Screen {
     void draw_course_lists();
     void draw_course_lists_text();
     void draw_gauge(int16_t x, int16_t top, float value);
-    void draw_popups(uint8_t layer);
     void draw_inventory();
     void draw_inventory_text();
     void draw_chef_status();

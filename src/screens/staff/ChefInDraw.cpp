@@ -99,6 +99,7 @@ void ChefIn::draw_layers(uint8_t layer) {
         }
     }
     select_first_candidates();
+    release_salary_steps();
 
     if (layer & 2) {
         if (person_kind == kind_list)
@@ -108,7 +109,6 @@ void ChefIn::draw_layers(uint8_t layer) {
     }
     if (layer & 1) draw_frame_and_controls();
     if (layer & 4) draw_details_text();
-    draw_popups(layer);
 }
 
 void ChefIn::draw_frame_and_controls() {
@@ -198,7 +198,7 @@ void ChefIn::draw_frame_and_controls() {
         const bool porter = staff_unit()->type == StaffRes::porter;
         static constexpr const char* waiter_keys[3] = {"AssnAuto", "AssnFirs", "AssnSeco"};
         static constexpr const char* porter_keys[3] = {"TAssAuto", "TAssWash", "TAssDumb"};
-        const int16_t duty = staff_unit()->as_staff()->get_record_value();
+        const int duty = get_duty(staff_unit());
         for (int i = 0; i < 3; ++i) {
             radios[i].set_help_key(porter ? porter_keys[i] : waiter_keys[i]);
             radios[i].enable();
@@ -270,6 +270,8 @@ void ChefIn::draw_frame_and_controls() {
         if (several_own) {
             transfer_yes.draw(1);
             transfer_no.draw(1);
+            if (!restaurant_tree_valid) build_transfer_tree();
+            draw_transfer_tree();
         }
     }
     if (chef_view && (page == page_status || page == page_hire)) draw_course_lists();
@@ -418,6 +420,7 @@ void ChefIn::draw_details_text() {
             f.draw_text(24, 236, txt_chefin.chefin_chefin_52(), w);
             f.draw_text(24, 250, txt_chefin.chefin_chefin_53(), w);
             f.draw_text(24, 261, txt_chefin.chefin_chefin_54(), w);
+            draw_transfer_tree_text();
         } else {
             f.draw_text_wrapped(28, 273, 128, 373, txt_chefin.chefin_chefin_18(), w);
         }

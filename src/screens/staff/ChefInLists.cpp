@@ -233,6 +233,7 @@ bool ChefIn::detect_staff_list() {
                 staff_tab.set_down();
             }
             build_course_lists();
+            build_chef_model();
             return true;
         }
     return false;
@@ -407,6 +408,7 @@ bool ChefIn::detect_hire_list() {
                     selected_staff_candidate = row.record;
                 }
                 build_course_lists();
+                build_chef_model();
                 taken = true;
                 break;
             }

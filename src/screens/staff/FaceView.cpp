@@ -153,34 +153,56 @@ bool FaceView::dress_body(Actor& figure, int texture_record) {
 }
 
 void FaceView::load(const Unit& unit, bool customer) {
-    clear();
     Unit& u = const_cast<Unit&>(unit);
     const bool own = unit.has_own_model();
-    body = add_actor(&u, own ? kind_unique : kind_body, unit.get_body_model());
+    Figure f;
+    f.model = unit.get_body_model();
+    f.owner = &u;
+    f.kind = own ? kind_unique : kind_body;
+    if (customer) f.body_texture = unit.look.body_texture;
+    if (!own) {
+        f.head_model = unit.get_head_model();
+        f.head_owner = &u;
+        const int h = unit.look.head;
+        f.head_record = h >= 1 && h <= model_res.head_count() ? model_res.get_head(h) : nullptr;
+    }
+    f.head_bone = customer ? cust_head_body : chef_head_body;
+    f.customer = customer;
+    load(f);
+}
+
+void FaceView::load(const Figure& figure) {
+    clear();
+    body = add_actor(figure.owner, figure.kind, figure.model);
     if (!body) return;
-    if (customer) dress_body(*body, unit.look.body_texture);
-    if (own) return;
-    head = add_actor(&u, kind_head, unit.get_head_model());
+    if (figure.body_texture) dress_body(*body, figure.body_texture);
+    if (!figure.head_model) return;
+    head = add_actor(figure.head_owner, kind_head, figure.head_model);
     if (!head) return;
     const ActorDef* def = body->get_def();
     const ModelData* model = def ? def->get_model() : nullptr;
     const BoneTree* bones = model ? model->get_bones() : nullptr;
-    int bone = bones ? bones->find_bone(1) : BoneTree::none;
-    if (bone < 0) bone = customer ? cust_head_body : chef_head_body;
     Plane* mesh = body->get_mesh();
-    TransformNode* frame =
-        mesh && bone >= 0 && bone < mesh->get_frame_count() ? mesh->get_frame(bone) : nullptr;
+    const int bone = pick_head_bone(bones ? bones->find_bone(1) : BoneTree::none, figure.head_bone,
+                                    mesh ? mesh->get_frame_count() : 0);
+    TransformNode* frame = bone >= 0 ? mesh->get_frame(bone) : nullptr;
     TransformNode* node = head->get_node();
     if (!frame || !node) return;
     node->set_parent(frame);
-    const HeadModel* record = model_res.get_head(unit.look.head);
-    const bool special = record && record->unit_kind == 2;
-    if (special || customer) {
+    const bool special = figure.head_record && figure.head_record->unit_kind == 2;
+    if (special || figure.customer) {
         node->local._41 = special ? special_head_x : customer_head_x;
         node->local._42 = 0;
         node->local._43 = 0;
     }
     node->set_changed();
+}
+
+int FaceView::pick_head_bone(int key_bone, int fallback, int bone_count) {
+    // The fallback comes from the game parameters: an index the skeleton
+    // lacks leaves the head unattached.
+    const int bone = key_bone >= 0 ? key_bone : fallback;
+    return bone >= 0 && bone < bone_count ? bone : -1;
 }
 
 void FaceView::clear() {

@@ -5,10 +5,12 @@
 #include <cstdint>
 
 class Actor;
+class ActorDef;
 class ActorList;
 class Scene;
 class Unit;
 class View3D;
+struct HeadModel;
 
 class FaceView {
   public:
@@ -18,6 +20,23 @@ class FaceView {
     static constexpr float special_head_x = 1.0f, customer_head_x = -0.3f;
     // Owner kinds of the figures' actors: unique model, body, head.
     static constexpr int kind_unique = 11, kind_body = 10, kind_head = 12;
+
+    // What a view shows: the figure's model (a body or a unique model) and
+    // an optional head hung on the body's bone of key 1, else on
+    // `head_bone`; the actors' owners are what a pick reports.
+    struct Figure {
+        ActorDef* model = nullptr;
+        void* owner = nullptr;
+        int kind = kind_body;
+        // The body's texture record (0 keeps the model's own).
+        int body_texture = 0;
+        ActorDef* head_model = nullptr;
+        void* head_owner = nullptr;
+        const HeadModel* head_record = nullptr;
+        int head_bone = 0;
+        // Heads of other kinds moved back a little (the customers').
+        bool customer = false;
+    };
 
     FaceView() = default;
     ~FaceView();
@@ -37,6 +56,13 @@ class FaceView {
     // `customer` dresses the body in the unit's body texture and moves heads
     // of other kinds back a little. Nothing for a unit without a body model.
     void load(const Unit& unit, bool customer);
+    // Nothing beyond the light for a figure without a model; a head whose
+    // bone the body's skeleton lacks stays where it is, unattached.
+    void load(const Figure& figure);
+    // The bone a head hangs from: the body's bone of key 1 (key_bone, -1 or
+    // below when it has none), else the fallback; -1 when the chosen index
+    // lies outside the skeleton's bone_count bones.
+    static int pick_head_bone(int key_bone, int fallback, int bone_count);
     // Both actors gone; the light stays.
     void clear();
     // Both actors and the light gone (setup_scene brings the light back).
@@ -51,6 +77,7 @@ class FaceView {
     Actor* get_body() const { return body; }
     Actor* get_head() const { return head; }
     View3D* get_view() const { return view; }
+    Scene* get_scene() const { return scene; }
 
   private:
     Actor* add_actor(void* owner, int kind, void* model);
