@@ -213,7 +213,7 @@ const Step load_steps[] = {
     {"Loading customer_panel", [] { open_default(customer_panel); }},
     {"Loading restaurant_panel", [] { open_default(restaurant_panel); }},
     {"Loading adventure_panel", [] { adventure_panel.init(); }},
-    {"Loading mini_map", [] { mini_map.init(); }},
+    {"Loading mini_map", [] { open_default(mini_map); }},
     {"Loading end_of_month_report", [] { end_of_month_report.open(-1, -1, 0, 0, 1, 1, 1); }},
     {"Loading option_menu",
      [] {
@@ -281,7 +281,7 @@ void (*const free_steps[])() = {
     [] { customer_panel.deinit(); },
     [] { restaurant_panel.close(); },
     [] { adventure_panel.deinit(); },
-    [] { mini_map.deinit(); },
+    [] { mini_map.close(); },
     [] { end_of_month_report.close(); },
     [] { option_menu.close(); },
     [] { close_firm_panel.close(); },

@@ -4,6 +4,7 @@
 #include "screens/ingame/BotBar.h"
 #include "screens/ingame/CloseIn.h"
 #include "screens/ingame/EndMonth.h"
+#include "screens/ingame/MiniMap.h"
 #include "screens/ingame/RestPane.h"
 #include "ui/Button.h"
 #include "ui/PopUpWin.h"
@@ -17,17 +18,6 @@ class AdventurePanel : public Screen {
     void clear_selection() { selection = 0; }
     uint8_t state = 0;
     int selection = 0;
-};
-
-class MiniMap : public Screen {
-  public:
-    using Screen::Screen;
-    void refresh() {}
-    void on_hide() {}
-    // 0 owners; the restaurant filter 2 shows the opponents' restaurants.
-    void set_overlay(int n) { overlay = n; }
-    void set_restaurant_filter(int n) { restaurant_filter = n; }
-    int overlay = 0, restaurant_filter = 0;
 };
 
 // The tutorial window: the step's text at the step's place. Minimised it
@@ -62,5 +52,4 @@ class TipsIn : public Screen {
 extern Screen message_panel;
 extern TipsIn tips_panel;
 extern TutorIn tutorial_panel;
-extern MiniMap mini_map;
 extern AdventurePanel adventure_panel;
