@@ -4,6 +4,7 @@
 #include "screens/ingame/BotBar.h"
 #include "screens/ingame/CloseIn.h"
 #include "screens/ingame/EndMonth.h"
+#include "screens/ingame/MessagIn.h"
 #include "screens/ingame/MiniMap.h"
 #include "screens/ingame/RestPane.h"
 #include "ui/Button.h"
@@ -49,7 +50,6 @@ class TipsIn : public Screen {
     void draw_top(uint8_t) {}
 };
 
-extern Screen message_panel;
 extern TipsIn tips_panel;
 extern TutorIn tutorial_panel;
 extern AdventurePanel adventure_panel;

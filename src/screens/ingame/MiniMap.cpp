@@ -6,6 +6,8 @@
 #include "city/Occupier.h"
 #include "city/OccupierArray.h"
 #include "city/buildings/Building.h"
+#include "core/text/TxtRes.h"
+#include "engine/device/DeviceManager.h"
 #include "engine/texture/Texture.h"
 #include "engine/texture/Texture2D.h"
 #include "engine/texture/TextureArray.h"
@@ -18,7 +20,6 @@
 #include "shell/input/Mouse.h"
 #include "shell/window/DisplayMode.h"
 #include "system/Sys.h"
-#include "core/text/TxtRes.h"
 #include "ui/Font.h"
 #include "ui/View2D.h"
 #include "view/city/CityView.h"
@@ -73,8 +74,8 @@ int MiniMap::init() {
 }
 
 int MiniMap::deinit() {
-    for (Button* b : {&close_button, &all_button, &mine_button, &opponents_button, &owner_button, &profit_button,
-                      &land_value_button})
+    for (Button* b : {&close_button, &all_button, &mine_button, &opponents_button, &owner_button,
+                      &profit_button, &land_value_button})
         b->deinit();
     for (Button& b : landmark_buttons) b.deinit();
     buttons_made = 0;
@@ -160,15 +161,15 @@ void MiniMap::refresh() {
         const bool toggle = p.button != &landmark_buttons[0] && p.button != &landmark_buttons[1] &&
                             p.button != &landmark_buttons[2] && p.button != &landmark_buttons[3];
         if (!p.button->is_created())
-            p.button->create(p.x, p.y, image_set, p.up, p.down, p.over, nullptr, toggle ? 0 : 1, 0, 0, 1, 1, 0,
-                             0, 0);
+            p.button->create(p.x, p.y, image_set, p.up, p.down, p.over, nullptr, toggle ? 0 : 1, 0, 0, 1, 1,
+                             0, 0, 0);
         else
             p.button->move(p.x, p.y, -1, -1, 0);
         p.button->set_help_key(p.help);
     }
     if (!close_button.is_created()) {
-        close_button.create(int16_t(rx + 39), 33, image_set, "CLOSEU", "CLOSED", "CLOSEO", nullptr, 1, 0, 0, 1,
-                            1, 0, 0, 0);
+        close_button.create(int16_t(rx + 39), 33, image_set, "CLOSEU", "CLOSED", "CLOSEO", nullptr, 1, 0, 0,
+                            1, 1, 0, 0, 0);
         close_button.set_help_key("CloseMap");
     }
     buttons_made = 1;
@@ -184,8 +185,8 @@ void MiniMap::refresh() {
 
 bool MiniMap::building_screen_open() {
     return building_resturant_building_detail_panel.is_visible() ||
-           building_resturant_independent_panel.is_visible() || building_resturant_franchise_panel.is_visible() ||
-           building_resturant_rename_panel.is_visible();
+           building_resturant_independent_panel.is_visible() ||
+           building_resturant_franchise_panel.is_visible() || building_resturant_rename_panel.is_visible();
 }
 
 bool MiniMap::cell_pixel(const City& c, int x, int y, bool screen_open, uint32_t* out) const {
@@ -248,6 +249,8 @@ bool MiniMap::cell_pixel(const City& c, int x, int y, bool screen_open, uint32_t
 
 void MiniMap::build_map_picture() {
     if (picture_built) return;
+    // Without a device (a headless run) there is nothing to draw into.
+    if (!picture && !device_manager.get_device()) return;
     if (!picture) {
         picture = texture_array.new_texture_2d();
         picture->create(picture_size, picture_size, 1, pixel_kind_argb);
@@ -359,8 +362,8 @@ int MiniMap::on_draw(uint8_t layer) {
     }
     if (overlay >= 0 && overlay < 3) overlays[overlay]->set_down();
     if (restaurant_filter >= 0 && restaurant_filter < 3) filters[restaurant_filter]->set_down();
-    for (Button* b : {&close_button, &all_button, &mine_button, &opponents_button, &owner_button, &profit_button,
-                      &land_value_button})
+    for (Button* b : {&close_button, &all_button, &mine_button, &opponents_button, &owner_button,
+                      &profit_button, &land_value_button})
         b->draw(layer);
     switch (landmark_city(city)) {
         case 1:
