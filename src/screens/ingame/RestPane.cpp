@@ -585,13 +585,21 @@ void RestPane::draw_detail_images() {
     draw_stars(*f);
 }
 
+int RestPane::star_positions(int n, bool half, int16_t xs[6]) {
+    n = std::clamp(n, 0, 5);
+    int count = 0;
+    for (int k = 1; k <= n; ++k) xs[count++] = int16_t(half ? 180 - 14 * k : 180 - 14 * (k - 1));
+    if (half) xs[count++] = 180;
+    return count;
+}
+
 void RestPane::draw_stars(const Firm& firm) {
     bool half = false;
     const int n = TopBar::star_count(firm, &half);
-    for (int k = 1; k <= n; ++k)
-        view_2d.draw_image(int16_t(half ? 180 - 14 * k : 180 - 14 * (k - 1)), 213, "STAR_W", image_set,
-                           white);
-    if (half) view_2d.draw_image(180, 213, "STAR_H", image_set, white);
+    int16_t xs[6];
+    const int count = star_positions(n, half, xs);
+    for (int i = 0; i < count; ++i)
+        view_2d.draw_image(xs[i], 213, half && i == count - 1 ? "STAR_H" : "STAR_W", image_set, white);
 }
 
 void RestPane::draw_detail_lines() {
@@ -602,28 +610,31 @@ void RestPane::draw_detail_lines() {
     if (Firm* f = shown_firm()) draw_graph(*f);
 }
 
+bool RestPane::graph_series(const Firm& firm, bool profit, int values[120], int* max, int* min) {
+    *max = *min = 0;
+    for (int i = 0; i < 120; ++i) {
+        const float v = profit ? firm.money().get_profit(i - 119) : firm.money().get_income_total(i - 119);
+        values[i] = int(v);
+        *max = std::max(*max, values[i]);
+        *min = std::min(*min, values[i]);
+    }
+    return *max != *min;
+}
+
 void RestPane::draw_graph(const Firm& firm) {
     int first = 0, last = 0;
     graph_range(game_clock.month, game_clock.year, Date::get_month(game.start_date),
                 Date::get_year(game.start_date), &first, &last);
-    int values[120];
-    auto plot = [&](bool profit, Color colour) {
-        int max = 0, min = 0;
-        for (int i = 0; i < 120; ++i) {
-            values[i] =
-                int(profit ? firm.money().get_profit(i - 119) : firm.money().get_income_total(i - 119));
-            max = std::max(max, values[i]);
-            min = std::min(min, values[i]);
-        }
-        if (max != min && first != last)
-            report_panel.plot_line_graph(32, 304, 184, 382, values, first, last, max, min, colour);
-    };
+    int values[120], max = 0, min = 0;
     if (profit_button.is_down()) {
         view_2d.draw_line(32, 382, 184, 382, white, white);
         view_2d.draw_line(32, 304, 32, 382, white, white);
-        plot(true, rgba(255, 255, 102, 255));
+        if (graph_series(firm, true, values, &max, &min) && first != last)
+            report_panel.plot_line_graph(32, 304, 184, 382, values, first, last, max, min,
+                                         rgba(255, 255, 102, 255));
     }
-    if (revenue_button.is_down()) plot(false, rgba(224, 0, 0, 255));
+    if (revenue_button.is_down() && graph_series(firm, false, values, &max, &min) && first != last)
+        report_panel.plot_line_graph(32, 304, 184, 382, values, first, last, max, min, rgba(224, 0, 0, 255));
 }
 
 void RestPane::draw_detail_texts() {

@@ -79,6 +79,13 @@ class RestPane : public Screen {
     static float revenue_fill(const Firm& firm);
     static float profit_fill(const Firm& firm);
     static int scroll_bar_painter(ScrollBar* bar, uint8_t layer);
+    // The 120 months of profit (or income) whole, 119 the current one, and
+    // their largest and smallest value with 0; whether they make a line
+    // (largest and smallest differ).
+    static bool graph_series(const Firm& firm, bool profit, int values[120], int* max, int* min);
+    // The x of each star picture, right-aligned to 180: n whole ones, then
+    // the half one at 180 when asked; the count of pictures.
+    static int star_positions(int n, bool half, int16_t xs[6]);
 
     int page = page_list;
     uint8_t page_widget_enabled = 0;  // the switch button's enabled state
