@@ -63,11 +63,11 @@ int MiniMap::init() {
     picture_built = 0;
     buttons_made = 0;
     city = picture_city = nullptr;
-    x1 = 0;
-    y1 = 0;
-    x2 = int16_t(display_mode.width - 1);
-    y2 = int16_t(display_mode.height - 1);
-    rx = int16_t(x2 - 64);
+    screen_x1 = 0;
+    screen_y1 = 0;
+    screen_x2 = int16_t(display_mode.width - 1);
+    screen_y2 = int16_t(display_mode.height - 1);
+    rx = int16_t(screen_x2 - 64);
     px = int16_t(rx - 104);
     Panel::hide();
     return 1;
@@ -136,7 +136,7 @@ int16_t MiniMap::filter_spacing(int city_width) {
 void MiniMap::refresh() {
     city = city_view.get_city();
     if (city != picture_city && picture) release_picture();
-    rx = int16_t(x2 - 64);
+    rx = int16_t(screen_x2 - 64);
     const int width = city ? city->width : 0;
     px = map_x(rx, width);
     const int16_t h = filter_spacing(width);
@@ -391,7 +391,8 @@ void MiniMap::draw_landmark_picture() {
 
 void MiniMap::draw_camera_lines() {
     if (!city || !city_view.get_view()) return;
-    const int corners[4][2] = {{x1, y1}, {x2, y1}, {x1, y2}, {x2, y2}};
+    const int corners[4][2] = {
+        {screen_x1, screen_y1}, {screen_x2, screen_y1}, {screen_x1, screen_y2}, {screen_x2, screen_y2}};
     int16_t px_at[4], py_at[4];
     for (int i = 0; i < 4; ++i) {
         float gx = 0, gy = 0;

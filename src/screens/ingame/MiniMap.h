@@ -82,6 +82,9 @@ class MiniMap : public Screen {
     uint8_t picture_built = 0;
     uint8_t buttons_made = 0;
     int16_t px = 0, rx = 0;
+    // The whole screen (the panel rectangle stays empty: the panel takes
+    // only the input its controls take).
+    int16_t screen_x1 = 0, screen_y1 = 0, screen_x2 = 799, screen_y2 = 599;
     City* city = nullptr;
     City* picture_city = nullptr;
 };

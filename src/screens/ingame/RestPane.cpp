@@ -96,12 +96,12 @@ int RestPane::init() {
     const int mode = display_mode.width >= 1024 ? 2 : display_mode.width >= 800 ? 1 : 0;
     static constexpr int16_t rows_by_mode[3] = {21, 28, 35};
     visible_rows = rows_by_mode[mode];
-    x1 = 0;
-    y1 = 0;
-    x2 = int16_t(display_mode.width - 1);
-    y2 = int16_t(display_mode.height - 1);
-    panel_bottom = int16_t(y2 - list_bottom_margin);
-    scroll_bar_bottom = int16_t(y2 - 60);
+    screen_x1 = 0;
+    screen_y1 = 0;
+    screen_x2 = int16_t(display_mode.width - 1);
+    screen_y2 = int16_t(display_mode.height - 1);
+    panel_bottom = int16_t(screen_y2 - list_bottom_margin);
+    scroll_bar_bottom = int16_t(screen_y2 - 60);
     image_set = &restaurant_panel_res;
     texture = nullptr;
     built = 0;

@@ -113,6 +113,9 @@ class RestPane : public Screen {
     bool visible_row(int row) const;
 
     int16_t scroll_bar_bottom = 0;
+    // The whole screen (the panel rectangle stays empty: the panel takes
+    // only the input its controls take).
+    int16_t screen_x1 = 0, screen_y1 = 0, screen_x2 = 799, screen_y2 = 599;
     int16_t row_count = 0;
     int16_t visible_rows = 28;
     uint8_t built = 0;
