@@ -6,6 +6,7 @@
 
 #include "core/text/TxtRes.h"
 #include "core/values/Date.h"
+#include "engine/device/DeviceManager.h"
 #include "engine/texture/Texture.h"
 #include "engine/texture/TextureArray.h"
 #include "firm/Firm.h"
@@ -392,7 +393,8 @@ int MessagIn::scroll_bar_painter(ScrollBar* bar, uint8_t layer) {
 
 int MessagIn::on_draw(uint8_t layer) {
     if (lesson_under_menu()) return 1;
-    if (!texture) texture = texture_array.get_texture("MESSAGIN", Texture::kind_2d);
+    if (!texture && device_manager.get_device())
+        texture = texture_array.get_texture("MESSAGIN", Texture::kind_2d);
     update_message_list();
     update_day_list();
     if (layer & 1) {

@@ -173,6 +173,11 @@ void MiniMap::refresh() {
         close_button.set_help_key("CloseMap");
     }
     buttons_made = 1;
+    // The textures wait for a device (a headless run draws without them).
+    if (!device_manager.get_device()) {
+        picture_city = city;
+        return;
+    }
     if (!frame_texture) frame_texture = texture_array.get_texture("MINIMAP", Texture::kind_2d);
     static constexpr const char* landmark_names[3] = {"PARIS", "ROME", "LALV"};
     for (int i = 0; i < 3; ++i)

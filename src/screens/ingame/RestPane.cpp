@@ -9,6 +9,7 @@
 #include "core/text/TxtRes.h"
 #include "core/values/Date.h"
 #include "core/values/Misc.h"
+#include "engine/device/DeviceManager.h"
 #include "engine/texture/Texture.h"
 #include "engine/texture/TextureArray.h"
 #include "firm/Firm.h"
@@ -169,7 +170,8 @@ void RestPane::hide() {
 
 void RestPane::refresh() {
     company = group_array.get(1);
-    if (!texture) texture = texture_array.get_texture("RESTPANE", Texture::kind_2d);
+    if (!texture && device_manager.get_device())
+        texture = texture_array.get_texture("RESTPANE", Texture::kind_2d);
     if (!built) build_lists();
     layout_rows();
 }
