@@ -158,4 +158,30 @@ TEST_F(SidePanelsGlTest, TheListsGaugesAtTheirPixels) {
     EXPECT_EQ(at(26, 88), rgb(writers::rest_pane_colour("cityname"))) << "the city's header row";
 }
 
+TEST_F(SidePanelsGlTest, ACityWiderAndDeeperThanThePictureIsClippedToIt) {
+    const int16_t id = city_array.add_city(200, 200);
+    City* c = city_array.get(id);
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x) *c->get_cell(int16_t(x), int16_t(y)) = 0;
+    const int16_t road = occupier_array.add_road(1, 0, 0, 0);
+    // The picture's first column is the last cell; cells 0 to 71 and rows
+    // from 128 mirror past its edge.
+    for (int y = 0; y < 200; ++y) {
+        *c->get_cell(199, int16_t(y)) = road;
+        *c->get_cell(179, int16_t(y)) = road;
+        *c->get_cell(0, int16_t(y)) = road;
+    }
+    city_view.set_city(id);
+    ASSERT_EQ(mini_map.open(-1, -1, 0, 0, 0, 1, 0), 1);
+    mini_map.refresh();
+    mini_map.show();
+    ASSERT_TRUE(mini_map.is_picture_built());
+    draw_frame(mini_map);
+    const std::vector<uint32_t> f = frame();
+    const int px = mini_map.get_map_x();
+    EXPECT_EQ(px, 735 - 204);
+    EXPECT_EQ(f[size_t(70) * enginegl::width + size_t(px + 47)], 0x333333u);
+    EXPECT_EQ(f[size_t(70 + 127) * enginegl::width + size_t(px + 67)], 0x333333u) << "the picture's last row";
+}
+
 }  // namespace
