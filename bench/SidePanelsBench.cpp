@@ -17,6 +17,7 @@
 #include "city/City.h"
 #include "city/CityArray.h"
 #include "city/OccupierArray.h"
+#include "core/data/GamePlayRes.h"
 #include "core/data/GameSet.h"
 #include "firm/Firm.h"
 #include "firm/money/Group.h"
@@ -51,6 +52,8 @@ struct World {
         mini_map_res.load("MINIMAP");
         message_panel_res.load("MESSAGIN");
         font_verdana.init("font_verdana_10", 12, 12, 39, 33, 255, 1, 1, 0);
+        game_play_res.load(game_play_res_path, 0);
+        Firm::load_rating_constants();
         game_clock.init(2002, 1, 1);
         const int player = group_array.add_group(Group::type_player, "You");
         const int rival = group_array.add_group(3, "Rival");
@@ -63,8 +66,8 @@ struct World {
         int16_t firms[2][16];
         for (int i = 0; i < 16; ++i)
             for (int k = 0; k < 2; ++k) {
-                firms[k][i] = occupier_array.add_firm(city, 0, 0, 0, 0, 1, 1, int16_t(k ? rival : player), 1, 0,
-                                                      0, "Bench", 0, 0, 0);
+                firms[k][i] = occupier_array.add_firm(city, 0, 0, 0, 0, 1, 1, int16_t(k ? rival : player), 1,
+                                                      0, 0, "Bench", 0, 0, 0);
                 occupier_array.get(firms[k][i])->as_firm()->money().add_income(0, float(100 * i));
             }
         for (int y = 0; y < city_size; ++y)
@@ -81,7 +84,8 @@ struct World {
         city_view.set_city(city);
         shop = occupier_array.get(firms[0][0])->as_firm();
         for (int i = 0; i < message_count; ++i) {
-            const int id = shop->add_message(1, "The kitchen asks for more fresh herbs before the dinner rush.");
+            const int id =
+                shop->add_message(1, "The kitchen asks for more fresh herbs before the dinner rush.");
             GameMessage* m = message_array.get(id);
             m->date = game_clock.today - i / 100;
             m->minute = (i * 37) % 1440;
@@ -100,6 +104,7 @@ struct World {
         occupier_array.deinit();
         city_array.deinit();
         group_array.delete_all();
+        game_play_res.deinit();
         font_verdana.deinit();
         mini_map_res.free();
         message_panel_res.free();
