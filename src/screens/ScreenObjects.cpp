@@ -34,7 +34,7 @@ EndMonth end_of_month_report("end_of_month_report");
 OpMenu option_menu("option_menu");
 CloseIn close_firm_panel("close_firm_panel");
 TipsIn tips_panel("tips_panel");
-Screen interior_panel("interior_panel");
+InterIn interior_panel("interior_panel");
 WinLosIn win_lose_screen("win_lose_screen");
 Credits credits_screen("credits_screen");
 Demo_S demo_screen("demo_screen");

@@ -14,15 +14,6 @@ bool InstallRecord::installed() const {
     return std::strcmp(version, "1.00") == 0;
 }
 
-std::string graphics_missing_text() {
-    return "The graphics this game needs (OpenGL 4.5) are not available on this computer.";
-}
-
-std::string not_installed_text(const std::string& key_file) {
-    return "Zelmora is not installed: " + key_file +
-           " does not name version 1.00 and an existing game folder. Run scripts/run once to install it.";
-}
-
 int get_format_bits(Format f) {
     switch (f) {
         case FMT_A8R8G8B8:

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/gfx/Device.h"
+#include "setup/SetupFiles.h"
 #include "shell/window/Settings.h"
 
 namespace setup {
@@ -41,9 +42,14 @@ class SetupHost {
     virtual bool open_with_desktop(const std::string& target) = 0;
 };
 
-// Texts of the program's own table.
-inline constexpr const char* caption = "Zelmora";
+// The program's own texts: English built in, each replaced by its line in
+// the "[Texts]" section of the text table "ZMSetup.txt" beside the program.
+enum class Text { caption, graphics_missing, not_installed, start, cancel, defaults, count };
+// Takes the texts from `file` (a missing file or value: the built-in one).
+void load_texts(const std::string& file);
+const std::string& text(Text which);
 std::string graphics_missing_text();
+// "%1s" in the text stands for the key file's name.
 std::string not_installed_text(const std::string& key_file);
 
 int get_format_bits(gfx::Format f);

@@ -80,6 +80,8 @@ class Button : public Widget {
     bool is_created() const { return created != 0; }
     bool is_down() const { return down != 0; }
     bool is_drawn() const { return drawn != 0; }
+    // Answers clicks before its first drawing.
+    void mark_drawn() { drawn = 1; }
     int32_t get_trigger() const { return trigger; }
     int32_t get_user_value() const { return user_value; }
     const char* get_click_sound() const { return click_sound; }

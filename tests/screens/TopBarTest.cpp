@@ -90,8 +90,10 @@ class TopBarTest : public game_test::GameWorld {
         const char* sample = std::getenv("ZM_SAMPLE_DATA");
         if (!sample) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
         dir.copy_from(sample);
-        // No device here: the pictures' table without its texture.
-        std::filesystem::remove("TEXTUREL/TOPBAR.TGA");
+        // No device here: the pictures' tables without their textures (the
+        // report opens from the bar).
+        for (const char* t : {"TEXTUREL/TOPBAR.TGA", "TEXTUREL/REPORT.TGA", "TEXTUREL/REPOREPO.TGA"})
+            std::filesystem::remove(t);
         game_set.init();
         game_set.open_set(game_set.find_set(ImageSet::set_name));
         top_bar_res.load("TOPBAR");
@@ -284,7 +286,7 @@ TEST_F(TopBarTest, StarsAndProfitOpenTheReportBook) {
         int page, selection, firm_index;
     } cases[] = {
         {"stars, no restaurant shown", false, 0, 325 + 230, 1, false, 0, 0, 0},
-        {"stars, the second restaurant", true, 0, 325 + 230, 1, true, 0, 0, 2},
+        {"stars, the second restaurant", true, 0, 325 + 230, 1, true, 0, 2, 2},
         {"stars in the tutorial's first lessons", true, 1, 325 + 230, 0, false, 0, 0, 0},
         {"profit, the second restaurant", true, 0, 180, 1, true, 3, 2, 2},
         {"profit, no restaurant shown", false, 0, 180, 1, true, 3, 0, 0},

@@ -49,6 +49,20 @@ class RecipeIn : public Screen {
     int16_t selected_recipe = 0;
     uint8_t contest_view = 0;
     int16_t contest_recipe = 0;
+
+    // A box over the book: open or not, and where.
+    struct Box {
+        uint8_t open = 0;
+        int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    };
+    // The course tabs: breakfast, appetiser, soup, main course, dessert.
+    Button course_tabs[5];
+    Button previous_recipe_button, next_recipe_button, duplicate_button, add_to_menu_button;
+    Button recipe_tab_button, food_tab_button, food_menu_button, price_up_button, price_down_button;
+    Button contest_view_button;
+    // The duplicate confirmation, the plate preview and the added-to-menu
+    // message, and the open recipe list's scroll bar.
+    Box duplicate_box, preview_box, add_box, list_bar;
 };
 
 // One line of the food menu book: a dish, a drink or an entry of set menu

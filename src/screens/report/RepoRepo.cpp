@@ -13,6 +13,12 @@ using report_periods::Range;
 
 void RepoRepo::select_page(int new_page) {
     if (new_page < 0 || new_page >= page_count) return;
+    if (new_page == rating_page) {
+        // The rating page has no period box; the period stays as it is.
+        page = int16_t(rating_page);
+        period_list_open = 0;
+        return;
+    }
     if (new_page == graph_page) {
         // Also on the graph page itself: the period shown is saved and the
         // graph's own one taken back.
@@ -43,27 +49,6 @@ void RepoRepo::period_next() {
     const int lowest = page == graph_page ? 2 : 0;
     period = int16_t(period < report_periods::period_count - 1 ? period + 1 : lowest);
     build_period_buttons();
-}
-
-void RepoRepo::build_period_buttons() {
-    for (PeriodItem& item : period_items) item = PeriodItem{};
-    bool first = true;
-    int16_t row = 0;
-    for (int i = 0; i < report_periods::period_count; ++i) {
-        if (page == graph_page && i < 2) continue;
-        if (first) {
-            row = 0;
-        } else if (i != period) {
-            ++row;
-        }
-        if (i == period) {
-            // The current period is the box itself; the next one takes its row.
-            period_items[i] = PeriodItem{row, 0};
-            continue;
-        }
-        period_items[i] = PeriodItem{row, 1};
-        first = false;
-    }
 }
 
 void RepoRepo::update_months_elapsed() {
@@ -109,84 +94,4 @@ float RepoRepo::period_value_float(const float* history, bool average, bool by_n
 
 float RepoRepo::period_value_byte(const int8_t* history, bool average, bool by_nonzero) const {
     return period_value(history, average, by_nonzero);
-}
-
-int RepoRepo::init() {
-    page = 0;
-    period = 0;
-    saved_period = 0;
-    graph_period = 4;
-    period_list_open = 0;
-    opinion_list.clear();
-    opinion_count = 0;
-    struct BarPlace {
-        VScrollBar* bar;
-        int16_t x1, y1, x2, y2;
-        int16_t drag_x1, drag_y1, drag_x2, drag_y2;
-    };
-    const BarPlace bars[] = {
-        {&statistics_bar, 595, 112, 604, 336, 80, 112, 592, 336},
-        {&sales_bar, 595, 136, 604, 328, 80, 112, 592, 328},
-        {&comments_bar, 587, 136, 596, 328, 88, 136, 600, 328},
-    };
-    for (const BarPlace& b : bars) {
-        b.bar->init(b.x1, b.y1, b.x2, b.y2, 2, nullptr, 0, 1, 1);
-        b.bar->set_drag_area(b.drag_x1, b.drag_y1, b.drag_x2, b.drag_y2);
-        b.bar->enable_wheel();
-        b.bar->set_range(0, 1, 0);
-    }
-    build_period_buttons();
-    return 1;
-}
-
-int RepoRepo::deinit() {
-    statistics_bar.deinit();
-    sales_bar.deinit();
-    comments_bar.deinit();
-    opinion_list.clear();
-    opinion_list.shrink_to_fit();
-    return 1;
-}
-
-void RepoRepo::process() {
-    Screen::process();
-    update_months_elapsed();
-    if (is_shown()) build_opinion_list();
-}
-
-void Report::set_scope(const ReportScope& s) {
-    scope = s.scope;
-    firm_index = s.firm_index;
-    franchise_index = s.franchise_index;
-}
-
-void Report::step_back() {
-    const Group* group = report_player_group();
-    const int restaurants = group ? group->get_firm_count() : 0;
-    set_scope(scope_back(get_scope(), player_franchises(group), restaurants));
-}
-
-void Report::step_next() {
-    const Group* group = report_player_group();
-    const int restaurants = group ? group->get_firm_count() : 0;
-    set_scope(scope_next(get_scope(), player_franchises(group), restaurants));
-}
-
-int Report::origin_x() {
-    return (settings.screen_width - width) / 2;
-}
-
-int Report::origin_y() {
-    return (settings.screen_height - height) / 2;
-}
-
-void Report::process() {
-    Screen::process();
-    const Group* group = report_player_group();
-    if (scope == ReportScope::franchise) {
-        const Franchise* f = franchise_array.get(franchise_index);
-        if (!f || !group || f->get_group_id() != group->get_id()) scope = ReportScope::restaurant;
-    }
-    const int restaurants = group ? group->get_firm_count() : 0;
-    if (scope == ReportScope::restaurant && firm_index > restaurants) firm_index = int16_t(restaurants);
 }

@@ -7,24 +7,53 @@
 #include "screens/Screen.h"
 #include "screens/report/ReportPeriods.h"
 #include "screens/report/ReportScope.h"
+#include "screens/report/ReportTree.h"
+#include "ui/Button.h"
 #include "ui/PopUpWin.h"
 #include "ui/ScrollBar.h"
 
 class Firm;
+class Group;
+class Opinion;
+class ImageSet;
+class Texture;
 
-// The report frame: pages 0 management, 1 lists, 2 the report book, 3 goals
-// (F1 shows its sub-page 1), over the scope the header names. Its drop-down,
-// and the top layers of the pages below, come with the screens.
+// The report frame: 631 x 407 centred on the screen, hosting the pages 0
+// management, 1 lists, 2 the report book and 3 goals (F1 shows its sub-page
+// 1). On the management page and the book a header names the scope: the
+// whole company, one of the player's franchises or one of its restaurants,
+// with Back and Next and a name box that opens the selection tree.
 class Report : public Screen {
   public:
     static constexpr int width = 631, height = 407;
+    static constexpr int page_count = 4;
+    static constexpr int management_page = 0, list_page = 1, book_page = 2, goals_page = 3;
 
     using Screen::Screen;
+    int init() override;
+    int deinit() override;
+    int on_detect(uint8_t flag) override;
+    int on_draw(uint8_t layer) override;
+
     // The frame's top left corner, centred on the screen as it is now.
     static int origin_x();
     static int origin_y();
-    void prepare() {}
-    void draw_dropdown(uint8_t) {}
+    // Before every show: the player's company, the texture, the tree, and
+    // in a restaurant's modes that restaurant as the scope.
+    void prepare();
+    // Below scenario 4 the management and lists pages give way to goals.
+    void show() override;
+    void hide() override;
+    // Every frame: the texture released 10 s after a hide, the page
+    // buttons, and the scope and tree kept true to the player's company.
+    void process() override;
+    // Manage and lists only in free play and from scenario 4 on.
+    void update_page_buttons();
+    // The open tree, over the pages (the city view's last pass).
+    void draw_dropdown(uint8_t layer);
+    // The management page off its first tab hides the header.
+    bool header_locked() const;
+
     // The line-graph plotter of the report pages (see ReportPlot.h); draws
     // through the 2D layer, inside a screen's lines pass.
     int plot_line_graph(int x1, int y1, int x2, int y2, const int* values, int first, int last, int max,
@@ -34,11 +63,20 @@ class Report : public Screen {
     void step_back();
     void step_next();
     ReportScope get_scope() const { return {scope, firm_index, franchise_index}; }
-    // Every frame: a franchise gone (or not the player's) turns the scope
-    // to the restaurant, and the restaurant index is held to the company's
-    // count.
-    void process() override;
     void set_scope(const ReportScope& s);
+
+    // The tree: built together (franchises, then cities), torn down when
+    // the player's restaurants or franchises change.
+    void build_lists();
+    void clear_lists();
+    // After a change of the row total: the scroll range, the position held
+    // to the new end.
+    void update_list_range();
+    const ReportTree& get_tree() const { return tree; }
+    // `name` cut to `keep` characters and "..." when it is longer, at
+    // character boundaries of the game's code page; true when cut.
+    static bool cut_name(const char* name, int keep, char* out, size_t size);
+    ReportTree& get_tree() { return tree; }
 
     int page = 0;
     int16_t scope = ReportScope::company;
@@ -46,6 +84,35 @@ class Report : public Screen {
     int16_t franchise_index = 0;
     uint8_t list_open = 0;
     int sub_page = 0;
+
+    Group* player_group = nullptr;
+    Texture* texture = nullptr;
+    const ImageSet* image_set = nullptr;
+    Button all_button, close_button, back_button, next_button;
+    Button page_buttons[page_count];
+    VScrollBar list_bar;
+
+  private:
+    // Buttons and bar at the frame's origin of now.
+    void place_widgets();
+    void open_page(int new_page);
+    void close_page_lists();
+    int detect_header();
+    int detect_franchise_rows();
+    int detect_city_rows();
+    // A row chosen by a double click: the scope set, the list closed.
+    void choose(int16_t new_scope, int16_t index);
+    void set_rows_up();
+    void draw_header(uint8_t layer);
+    void draw_tree_images(uint8_t layer);
+    void draw_tree_texts();
+    void draw_group_toggles(ReportTreeGroup& g, uint8_t layer);
+    void draw_flag(int16_t x, int16_t y, const Firm* f);
+    void release_texture();
+    bool blocked() const;
+
+    ReportTree tree;
+    int placed_x = -100000, placed_y = -100000;
 };
 
 class RepoGoal : public Screen {
@@ -62,22 +129,30 @@ class RepoGoal : public Screen {
 class RepoRepo : public Screen {
   public:
     static constexpr int page_count = 6;
+    static constexpr int rating_page = 0, sales_page = 1, statistics_page = 2, income_page = 3;
     static constexpr int graph_page = 4, comments_page = 5;
     static constexpr int history_length = 120;
+    static constexpr int check_box_count = 12;
 
     using Screen::Screen;
     int init() override;
     int deinit() override;
-    // Before every show: the period list closed and rebuilt.
-    void prepare() {
-        period_list_open = 0;
-        build_period_buttons();
-    }
-    // Every frame, shown or hidden: the months elapsed, the bars each page
-    // owns, and the comment list while shown.
+    int on_detect(uint8_t flag) override;
+    int on_draw(uint8_t layer) override;
+    // Before every show: the texture, the period list closed and rebuilt,
+    // the sales lists.
+    void prepare();
+    void hide() override;
+    // Every frame, shown or hidden: the texture released 10 s after a hide,
+    // the statistics bar reset for a new scope, the bars each page owns,
+    // the months elapsed, the comment list while shown, the page buttons.
     void process() override;
     void build_period_buttons();
-    void draw_top(uint8_t) {}
+    // The sales lists come with the sales page; the frame calls this after
+    // a new choice of scope.
+    void build_sales_lists() {}
+    // The open period list, over the pages (the city view's last pass).
+    void draw_top(uint8_t layer);
 
     // A page button's step, and the two period arrows'.
     void select_page(int new_page);
@@ -98,6 +173,25 @@ class RepoRepo : public Screen {
     float period_value_float(const float* history, bool average, bool by_nonzero) const;
     float period_value_byte(const int8_t* history, bool average, bool by_nonzero) const;
 
+    // A row of small pictures at screen row y: `count` whole ones (cut
+    // towards zero) and a half one after them with `half`; x 0 takes the
+    // kind's own place. Kinds: 1 stars, 2 price, 3 complaints, 4 weight,
+    // 5 negative weight, 6 satisfaction.
+    void draw_icon_row(int16_t y, int kind, float count, bool half, int16_t x = 0) const;
+
+    // The rating page: the average ratings of the selection's restaurants
+    // (all 0 for none), the franchise row only where a franchise is shown.
+    struct Ratings {
+        float overall = 0, food = 0, service = 0, environment = 0, price_level = 0, complaints = 0;
+        float decoration = 0, comfort = 0, view = 0;
+    };
+    static Ratings average_ratings(const std::vector<const Firm*>& firms);
+    // 0..100 as 0, 0.5, ... 5 stars, cut towards zero.
+    static float stars_from_percent(float v);
+    void draw_rating_page();
+    void draw_rating_texts();
+    uint8_t franchise_row_shown = 0;
+
     // One row of the period list: the periods other than the current one,
     // in order, 16 pixels apart below the period box (only 2, 3 and 4 on
     // the graph page).
@@ -106,6 +200,7 @@ class RepoRepo : public Screen {
         uint8_t present = 0;
     };
     PeriodItem period_items[report_periods::period_count];
+    Button period_buttons[report_periods::period_count];
 
     // The comment list: the selection's opinions merged by definition,
     // sub-opinion and text, heaviest first; the comments page shows 12 rows
@@ -123,22 +218,50 @@ class RepoRepo : public Screen {
     static std::vector<const Firm*> selected_firms();
     std::vector<CommentEntry> opinion_list;
     int16_t opinion_count = 0;
+    // The comments page: entry i (from 1) shown while its opinion exists
+    // with a definition; texts wider than this get the whole text as help.
+    static constexpr int comment_text_width = 340;
+    const Opinion* comment_opinion(int i) const;
+    void draw_comments_page();
+    void draw_comments_texts();
+    int detect_comments();
 
     VScrollBar statistics_bar, sales_bar, comments_bar;
+    // Rows a page of each bar shows.
+    static constexpr int16_t statistics_rows = 14, sales_rows = 12, comments_bar_rows = 12;
+    Button page_buttons[page_count];
+    Button previous_period_button, next_period_button;
+    Button check_boxes[check_box_count];
 
     int16_t page = 0;
     int16_t period = 0;
     int16_t saved_period = 0;
     int16_t graph_period = 4;
+    int16_t seen_scope = -1;
     uint8_t period_list_open = 0;
     int16_t months_elapsed = 0;
     // The calendar months_elapsed was taken from.
     int16_t current_month = 1, start_month = 1;
     int32_t current_year = 0, start_year = 0;
+    // The frame's choice when the sales table was last counted, and that
+    // count (-1: to count again).
+    int16_t sales_scope = -1, sales_firm_index = -1, sales_franchise_index = -1;
+    int16_t previous_sales_rows = -1;
+
+    Group* player_group = nullptr;
+    Texture* texture = nullptr;
+    const ImageSet* image_set = nullptr;
 
   private:
     template <class T>
     float period_value(const T* history, bool average, bool by_nonzero) const;
+    // f(i, row, opinion, entry) for each comment in view that is shown.
+    template <class F>
+    void for_each_visible_comment(F f) const;
+    void place_widgets();
+    void release_texture();
+    bool blocked() const;
+    int placed_x = -100000, placed_y = -100000;
 };
 
 class RepoList : public Screen {
@@ -147,11 +270,13 @@ class RepoList : public Screen {
     void draw_top(uint8_t) {}
 };
 
-// The management page and its pop-up window.
+// The management page and its pop-up window; off its first tab (0) it
+// locks the frame's header.
 class RepoMana : public Screen {
   public:
     using Screen::Screen;
     PopUpWin popup;
+    int16_t tab = 0;
 };
 
 extern Report report_panel;

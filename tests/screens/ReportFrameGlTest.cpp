@@ -1,0 +1,164 @@
+// The report frame on the real GL device with the kit's pictures: the frame,
+// its page buttons, the book's page buttons and period box, the header, and
+// the open selection tree drawn over them in the last pass, at their pixels.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "city/CityArray.h"
+#include "city/OccupierArray.h"
+#include "core/data/GameSet.h"
+#include "engine/device/DeviceManager.h"
+#include "firm/Firm.h"
+#include "firm/FirmBlock.h"
+#include "firm/money/GroupArray.h"
+#include "game/Game.h"
+#include "platform/gfx/Device.h"
+#include "platform/system/Path.h"
+#include "screens/report/Report.h"
+#include "support/SampleData.h"
+#include "support/ScratchFolder.h"
+#include "system/Sys.h"
+#include "ui/Font.h"
+#include "ui/Gl2DFixture.h"
+#include "ui/View2D.h"
+#include "writers/ReportImages.h"
+
+namespace {
+
+class ReportFrameGlTest : public enginegl::Gl2DTest {
+  protected:
+    void SetUp() override {
+        const char* sample = test_support::sample_data_folder();
+        if (!sample) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
+        EngineGlTest::SetUp();
+        if (HasFatalFailure()) return;
+        dir.copy_from(sample);
+        plat::forget_path_cache();
+        start_2d_layer();
+        if (HasFatalFailure()) return;
+        game_set.init();
+        game_set.open_set(game_set.find_set("STD"));
+        game.init();
+        testing::internal::CaptureStderr();
+        game.load_resources();
+        testing::internal::GetCapturedStderr();
+        ASSERT_EQ(font_verdana.init("font_verdana_10", 12, 12, 39, 33, 255, 1, 1, 0), 1);
+        game.scenario = 0;
+        sys.now = 50000;
+        if (group_array.size() < 1) group_array.add_group(1, "Player");
+        const int16_t city = city_array.add_city(16, 12, 0);
+        for (int n = 0; n < 2; ++n)
+            occupier_array.add_firm(city, int16_t(4 * n), 0, 0, 0, 1, 1, 1, 1, 0, 0, "Chez Test", 0, 0, 0);
+        report_panel.set_scope({ReportScope::restaurant, 1, 0});
+    }
+    void TearDown() override {
+        if (IsSkipped()) return;
+        report_panel.hide();
+        font_verdana.deinit();
+        game.free_resources();
+        game.deinit();
+        game_set.deinit();
+        stop_2d_layer();
+        EngineGlTest::TearDown();
+        plat::forget_path_cache();
+    }
+    // The screens' passes, then the last pass with the drop-downs.
+    void draw_frame() {
+        report_panel.process();
+        report_report_panel.process();
+        gfx::Device* device = device_manager.get_device();
+        device->clear(0, nullptr, gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
+        for (uint8_t layer : {1, 2, 4}) {
+            report_panel.on_draw(layer);
+            report_report_panel.on_draw(layer);
+        }
+        for (uint8_t layer : {1, 2, 4}) {
+            report_panel.draw_dropdown(layer);
+            report_report_panel.draw_top(layer);
+        }
+        view_2d.render();
+    }
+
+    test_support::ScratchFolder dir{test_support::ScratchFolder::entered};
+};
+
+TEST_F(ReportFrameGlTest, TheFrameItsHeaderAndTheOpenTreeLandOnTheirPixels) {
+    report_panel.page = Report::book_page;
+    report_report_panel.page = RepoRepo::sales_page;
+    report_panel.prepare();
+    report_panel.show();
+    draw_frame();
+    const int x0 = Report::origin_x(), y0 = Report::origin_y();
+    std::vector<uint32_t> px = frame();
+    auto at = [&](int x, int y) { return px[size_t(y0 + y) * enginegl::width + size_t(x0 + x)]; };
+    auto colour = [](const char* name) { return writers::report_colour(name) & 0xFFFFFF; };
+    auto book_colour = [](const char* name) { return writers::repo_repo_colour(name) & 0xFFFFFF; };
+    EXPECT_EQ(at(300, 380), colour("panel"));
+    EXPECT_EQ(at(30, 40 + 64 * 2 + 40), colour("reportsD")) << "the book's page button is down";
+    EXPECT_EQ(at(30, 40 + 20), colour("manageU"));
+    EXPECT_EQ(at(610, 8), colour("closeU"));
+    EXPECT_EQ(at(430, 47), colour("back_u"));
+    EXPECT_EQ(at(445, 53), colour("restName")) << "below the cuisine flag";
+    EXPECT_EQ(at(450, 40), colour("frenchS")) << "the French restaurant's flag at (444, 38)";
+    EXPECT_EQ(at(224 + 5, 24 + 30), book_colour("salesD"));
+    EXPECT_EQ(at(184 + 5, 24 + 30), book_colour("ratingU"));
+    EXPECT_EQ(at(364, 96), book_colour("period"));
+    EXPECT_EQ(at(516, 100), book_colour("next_u"));
+    int ink = 0;
+    for (int y = 42; y <= 54; ++y)
+        for (int x = 468; x <= 584; ++x) ink += at(x, y) == 0;
+    EXPECT_GT(ink, 20) << "the restaurant's name in black";
+
+    report_panel.list_open = 1;
+    draw_frame();
+    px = frame();
+    EXPECT_EQ(at(426, 42), writers::report_colour("dropBox0") & 0xFFFFFF) << "the tree's box over the header";
+    EXPECT_EQ(at(585, 66), colour("allRTU"));
+    EXPECT_EQ(at(585, 82), colour("cityname")) << "the city's row 1";
+    EXPECT_EQ(at(550, 84), colour("closU")) << "its collapse button";
+    EXPECT_EQ(at(556, 98), colour("listbDa")) << "the first restaurant, row 2";
+    EXPECT_EQ(at(556, 114), colour("listbLi")) << "the second, row 3";
+    EXPECT_EQ(at(556, 130), colour("dropBox4")) << "nothing below the last row";
+}
+
+TEST_F(ReportFrameGlTest, TheRatingPageShowsStarsWeightsAndPercentages) {
+    const Firm::RatingConstants saved = Firm::rating_constants;
+    Firm::rating_constants.food = 3;
+    Firm* shown = group_array.get(1)->get_firm(1);
+    ASSERT_NE(shown, nullptr);
+    shown->block().set(FirmBlock::food_rating, 73.9f);
+    report_panel.page = Report::book_page;
+    report_report_panel.page = RepoRepo::rating_page;
+    report_panel.prepare();
+    report_panel.show();
+    draw_frame();
+    Firm::rating_constants = saved;
+    const int x0 = Report::origin_x(), y0 = Report::origin_y();
+    const std::vector<uint32_t> px = frame();
+    auto at = [&](int x, int y) { return px[size_t(y0 + y) * enginegl::width + size_t(x0 + x)]; };
+    auto colour = [](const char* name) { return writers::repo_repo_colour(name) & 0xFFFFFF; };
+    const struct {
+        const char* what;
+        int x, y;
+        const char* picture;
+    } cases[] = {
+        {"the first of three food stars", 326 + 6, 152 + 6, "starW"},
+        {"the third", 354 + 6, 152 + 6, "starW"},
+        {"the half star", 368 + 3, 152 + 6, "starH"},
+        {"the food row after the stars", 390, 152 + 6, "rtrtDa"},
+        {"the first weight", 472 + 5, 155 + 5, "plus"},
+        {"the third weight", 496 + 5, 155 + 5, "plus"},
+        {"no fourth weight", 508 + 5, 155 + 5, "rtrtDa"},
+        {"the price weights: five minus", 520 + 5, 219 + 5, "minus"},
+        {"the empty franchise row", 200, 200 + 8, "rtrtLi"},
+        {"the lower box", 124, 360, "rtrtBg0"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(at(c.x, c.y), colour(c.picture)) << c.what;
+    int ink = 0;
+    for (int y = 153; y <= 166; ++y)
+        for (int x = 400; x <= 433; ++x) ink += at(x, y) == 0xFFFFFF;
+    EXPECT_GT(ink, 10) << "the food rating's number right-aligned at 433";
+}
+
+}  // namespace
