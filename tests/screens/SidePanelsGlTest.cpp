@@ -13,6 +13,7 @@
 #include "firm/money/Group.h"
 #include "firm/money/GroupArray.h"
 #include "game/Game.h"
+#include "game/calendar/GameClock.h"
 #include "platform/gfx/Device.h"
 #include "platform/system/Path.h"
 #include "screens/ingame/InGame.h"
@@ -182,6 +183,48 @@ TEST_F(SidePanelsGlTest, ACityWiderAndDeeperThanThePictureIsClippedToIt) {
     EXPECT_EQ(px, 735 - 204);
     EXPECT_EQ(f[size_t(70) * enginegl::width + size_t(px + 47)], 0x333333u);
     EXPECT_EQ(f[size_t(70 + 127) * enginegl::width + size_t(px + 67)], 0x333333u) << "the picture's last row";
+}
+
+TEST_F(SidePanelsGlTest, TheProfitGraphInJanuaryShowsOnlyItsAxes) {
+    city_array.add_city(8, 8);
+    Firm* f = occupier_array.get(add_firm(player))->as_firm();
+    for (int m = 0; m < 6; ++m) {
+        f->money().add_income(0, float(1000 * (m + 1)));
+        // A fixed cost: the profit line is no copy of the revenue line (each
+        // is scaled to its own range).
+        f->money().add_expense(1, 900.0f);
+        f->money().close_month();
+    }
+    ASSERT_EQ(restaurant_panel.open(-1, -1, 0, 0, 0, 1, 0), 1);
+    restaurant_panel.page = RestPane::page_detail;
+    restaurant_panel.city_id = 1;
+    restaurant_panel.firm_index = 1;
+    restaurant_panel.refresh();
+    restaurant_panel.show();
+    game.start_date = game_clock.start_day;
+    auto yellow_in_graph = [&](const std::vector<uint32_t>& px) {
+        int n = 0;
+        for (int y = 304; y < 382; ++y)
+            for (int x = 33; x <= 184; ++x) n += px[size_t(y) * enginegl::width + size_t(x)] == 0xFFFF66u;
+        return n;
+    };
+    const struct {
+        int year, month;
+        bool line;
+    } cases[] = {{2003, 1, false}, {2002, 7, true}};
+    for (const auto& c : cases) {
+        game_clock.init(2002, 1, 1);
+        game.start_date = game_clock.today;
+        game_clock.year = c.year;
+        game_clock.month = c.month;
+        draw_frame(restaurant_panel);
+        const std::vector<uint32_t> px = frame();
+        auto at = [&](int x, int y) { return px[size_t(y) * enginegl::width + size_t(x)]; };
+        EXPECT_EQ(at(32, 340), 0xFFFFFFu) << "the upright axis, " << c.year << "/" << c.month;
+        EXPECT_EQ(at(120, 382), 0xFFFFFFu) << "the level axis, " << c.year << "/" << c.month;
+        EXPECT_EQ(yellow_in_graph(px) > 0, c.line) << c.year << "/" << c.month;
+    }
+    game.start_date = 0;
 }
 
 }  // namespace
