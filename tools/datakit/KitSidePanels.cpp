@@ -35,9 +35,9 @@ void write_data(const std::string& out) {
                                  writers::message_sheet(), true));
     const int n = writers::landmark_size;
     for (const char* name : {"PARIS", "ROME", "LALV"})
-        writers::save(out + "/TEXTUREL/" + name + ".TGA",
-                      plat::make_tga(n, n, std::vector<uint32_t>(size_t(n * n), writers::landmark_colour(name)),
-                                     true));
+        writers::save(
+            out + "/TEXTUREL/" + name + ".TGA",
+            plat::make_tga(n, n, std::vector<uint32_t>(size_t(n * n), writers::landmark_colour(name)), true));
 }
 
 kit::SetTable rest_pane("INTERFAC", "RESTPANE", make_rest_pane_table);
