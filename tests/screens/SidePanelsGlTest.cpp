@@ -3,12 +3,14 @@
 // overlay, and the list's revenue and profit gauges at their pixels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "city/CityArray.h"
 #include "city/OccupierArray.h"
 #include "core/data/GameSet.h"
 #include "engine/device/DeviceManager.h"
+#include "engine/view/View3D.h"
 #include "firm/Firm.h"
 #include "firm/money/Group.h"
 #include "firm/money/GroupArray.h"
@@ -225,6 +227,59 @@ TEST_F(SidePanelsGlTest, TheProfitGraphInJanuaryShowsOnlyItsAxes) {
         EXPECT_EQ(yellow_in_graph(px) > 0, c.line) << c.year << "/" << c.month;
     }
     game.start_date = 0;
+}
+
+TEST_F(SidePanelsGlTest, TheCamerasViewIsAYellowTopEdgeAndRedSidesOverItsMirroredCells) {
+    const int16_t id = city_array.add_city(32, 32);
+    City* c = city_array.get(id);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) *c->get_cell(int16_t(x), int16_t(y)) = 0;
+    city_view.set_city(id);
+    // Looking straight down on cell (6, 16): the left part of the city, the
+    // right part of the mirrored picture.
+    View3D view;
+    view.init();
+    view.width = enginegl::width;
+    view.height = enginegl::height;
+    view.x2 = enginegl::width - 1;
+    view.y2 = enginegl::height - 1;
+    CameraSetting camera;
+    camera.target = {6 * 256.0f + 128.0f, 16 * 256.0f + 128.0f, 0};
+    camera.heading = 0;
+    camera.pitch = 1.5707964f;
+    camera.distance = 1500;
+    view.set_camera(camera);
+    view.update_matrices();
+    View3D* saved = city_view.view;
+    city_view.view = &view;
+    ASSERT_EQ(mini_map.open(-1, -1, 0, 0, 0, 1, 0), 1);
+    mini_map.refresh();
+    mini_map.show();
+    draw_frame(mini_map);
+    city_view.view = saved;
+    view.deinit();
+    const std::vector<uint32_t> px = frame();
+    const int left = mini_map.get_map_x() + 47;
+    int yellow = 0, red = 0, yellow_top = 1000, red_bottom = 0;
+    long sum_x = 0;
+    for (int y = 70; y < 70 + 32; ++y)
+        for (int x = left; x < left + 32; ++x) {
+            const uint32_t p = px[size_t(y) * enginegl::width + size_t(x)];
+            if (p == 0xFFFF00u) {
+                ++yellow;
+                yellow_top = std::min(yellow_top, y);
+            } else if (p == 0xFF0000u) {
+                ++red;
+                red_bottom = std::max(red_bottom, y);
+            } else {
+                continue;
+            }
+            sum_x += x - left;
+        }
+    ASSERT_GT(yellow, 0) << "the edge between the two top corners";
+    ASSERT_GT(red, 0) << "the other three edges";
+    EXPECT_LT(yellow_top, red_bottom) << "the yellow edge above the red bottom edge";
+    EXPECT_GT(double(sum_x) / (yellow + red), 20.0) << "around column 31 - 6: mirrored";
 }
 
 }  // namespace
