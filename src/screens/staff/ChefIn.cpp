@@ -19,6 +19,7 @@
 #include "shell/input/Mouse.h"
 #include "shell/window/DisplayMode.h"
 #include "system/Sys.h"
+#include "ui/Font.h"
 #include "unit/Unit.h"
 #include "unit/UnitArray.h"
 #include "unit/people/UnitChef.h"
@@ -154,6 +155,19 @@ int ChefIn::init() {
     x2 = int16_t(x1 + width - 1);
     y2 = int16_t(y1 + height - 1);
     create_controls();
+    // Rows of an earlier game are gone with their buttons.
+    for (int d = 0; d < division_count; ++d) divisions[d] = RowGroup{};
+    for (int t = 0; t < hire_type_count; ++t) hire_groups[t] = RowGroup{};
+    for (int c = 0; c < course_count; ++c) courses[c] = RowGroup{};
+    hire_rows = course_rows = 0;
+    // The game parameters are read once a game load.
+    dispskil = -1;
+    nummin = -1;
+    const int16_t px = int16_t((display_mode.width - 311) / 2), py = int16_t((display_mode.height - 150) / 2);
+    popup_notice.init(px, int16_t(py - 25), 311, 150, 0, &font_verdana, 1, 200);
+    popup_fired.init(px, py, 311, 150, 0, &font_verdana, 1, 200);
+    popup_notice.close();
+    popup_fired.close();
     hide_time = 0;
     for (Texture*& t : textures) t = nullptr;
     shown = 0;
@@ -215,6 +229,9 @@ int ChefIn::deinit() {
     for (VScrollBar* b :
          {&course_scroll, &tree_scroll, &staff_scroll, &inventory_scroll, &hire_scroll, &order_scroll})
         b->deinit();
+    popup_notice.deinit();
+    popup_fired.deinit();
+    free_trash_buttons();
     shown = 0;
     Panel::hide();
     return 1;
@@ -239,6 +256,7 @@ void ChefIn::load_images() {
     if (page != page_inventory && page != page_dishes) page = page_status;
     hire_button.set_up();
     select_first_staff();
+    build_inventory_list();
 }
 
 void ChefIn::show() {
@@ -254,6 +272,7 @@ void ChefIn::show() {
         if (saved_page != 0) {
             page = saved_page;
             if (page != page_inventory && page != page_dishes) page = page_status;
+            if (page == page_inventory) build_inventory_list();
         } else {
             page = page_status;
         }
@@ -270,6 +289,8 @@ void ChefIn::hide() {
     shown = 0;
     Panel::hide();
     hire_button.set_up();
+    popup_notice.close();
+    popup_fired.close();
     city_view.release_camera_follow(false);
     camera_follows = 0;
     saved_page = page;
@@ -436,6 +457,9 @@ uint8_t ChefIn::detect_input() {
         if (detect_staff_list()) return 1;
         if (staff_scroll.detect()) return 1;
     }
+    if (person_kind == kind_chef && page == page_inventory && detect_inventory()) return 1;
+    if (person_kind == kind_chef && page == page_dishes && detect_chef_status()) return 1;
+    if (detect_popups()) return 1;
     if (close_button.detect(key_esc, 0, -1, 0, 0, 0) > 0) {
         hide();
         return 1;

@@ -9,10 +9,13 @@
 #include "screens/RowGroups.h"
 #include "screens/Screen.h"
 #include "ui/Button.h"
+#include "ui/PopUpWin.h"
 #include "ui/ScrollBar.h"
 
 class Firm;
 class Group;
+class Recipe;
+struct InventoryItem;
 class ImageSet;
 class Texture;
 class Unit;
@@ -102,9 +105,35 @@ class ChefIn : public Screen {
     static int recipe_course(int recipe);
     static int scroll_bar_painter(ScrollBar* bar, uint8_t layer);
 
+    // The chef pages: carried goods (5), current dish and queue (6).
+    static constexpr int max_carried = 100;
+    void build_inventory_list();
+    Button* get_trash_button(int n);
+    bool detect_inventory();
+    bool detect_chef_status();
+    void update_queue_range();
+    // Food orders of the shown restaurant with a dish no cook has started.
+    int count_waiting_dishes() const;
+    // The recipe of the dish the shown chef cooks now; null when idle.
+    const Recipe* cooking_recipe() const;
+    bool chef_valid() const;
+    // The star images at the five places of a row of n stars and a half.
+    static void star_row(int n, bool half, const char* out[5]);
+    // The clocks of a recipe's total time at per_clock minutes a clock.
+    static int clock_count(int total_time, int per_clock);
+    // The quality bar's share of its 40 pixels; full above 100.
+    static float quality_bar_share(int quality);
+    static const char* carried_name(const InventoryItem& item);
+    int get_nummin();
+    Button trash_buttons[max_carried];
+    int16_t trash_count = 0;
+
     Firm* shown_firm() const;
     Unit* chef_unit() const;
     Unit* staff_unit() const;
+    // The other-staff view's grade, 0 to 100: the candidate record's on the
+    // hire page (0 without one), else the shown member's.
+    float grade_shown() const;
 
     int16_t person_kind = kind_list;
     int16_t page = page_status;
@@ -151,6 +180,8 @@ class ChefIn : public Screen {
     Button salary_up, salary_down, transfer_button, transfer_yes, transfer_no;
     Button skill_page, invent_page, status_page, close_button, filter_all, filter_menu;
     Button radios[3];
+    // The actions' notices and the dismissal notice: OK only, modal while open.
+    PopUpWin popup_notice, popup_fired;
 
     Texture* textures[5] = {};
     const ImageSet* chef_set = nullptr;
@@ -173,11 +204,20 @@ class ChefIn : public Screen {
     void draw_course_lists();
     void draw_course_lists_text();
     void draw_gauge(int16_t x, int16_t top, float value);
+    void draw_popups(uint8_t layer);
+    void draw_inventory();
+    void draw_inventory_text();
+    void draw_chef_status();
+    void draw_chef_status_text();
+    void free_trash_buttons();
+    void draw_grade_bar();
+    bool detect_popups();
     bool duty_radios_shown() const;
     bool course_lists_valid() const;
     void put_hire_buttons_up();
     int16_t member_position(int kind, int16_t unit) const;
     float dispskil = -1;
+    int nummin = -1;
 };
 
 extern ChefIn chef_panel;

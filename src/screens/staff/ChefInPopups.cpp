@@ -1,0 +1,19 @@
+// The staff screen's two notice boxes: drawn over the screen and taking
+// every event while open.
+#include "screens/staff/ChefIn.h"
+
+#include <initializer_list>
+
+void ChefIn::draw_popups(uint8_t layer) {
+    if (popup_notice.is_open()) popup_notice.draw(layer);
+    if (popup_fired.is_open()) popup_fired.draw(layer);
+}
+
+bool ChefIn::detect_popups() {
+    for (PopUpWin* p : {&popup_notice, &popup_fired}) {
+        if (!p->is_open()) continue;
+        p->detect();
+        return true;
+    }
+    return false;
+}
