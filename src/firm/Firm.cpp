@@ -159,6 +159,7 @@ int Firm::add_message(int definition, const char* text) {
     const int id = message_array.add_message(definition, text, Occupier::id);
     message_ids.push_back(int16_t(id));
     record.set<uint8_t>(FirmBlock::new_message, 1);
+    if (messages_changed) messages_changed();
     return id;
 }
 
@@ -168,6 +169,7 @@ void Firm::remove_message(int n) {
     message_ids.erase(message_ids.begin() + (n - 1));
     game_event_sys.remove_event(id, GameEvent::kind_message);
     message_array.remove_message(id);
+    if (messages_changed) messages_changed();
 }
 
 void Firm::remove_all_messages() {

@@ -244,6 +244,10 @@ class Firm : public Building {
     // The id of the restaurant's message n (1-based), 0 outside.
     int get_message(int n) const { return entry(message_ids, n); }
     bool has_new_message() const { return record.get<uint8_t>(FirmBlock::new_message) != 0; }
+    void clear_new_message() { record.set<uint8_t>(FirmBlock::new_message, 0); }
+    // Called after a message was added or removed (the message reader sets
+    // it to rebuild its lists); null for none.
+    static inline void (*messages_changed)() = nullptr;
     // Removes message n with its game event.
     void remove_message(int n);
     void remove_all_messages();

@@ -44,7 +44,7 @@ Screen building_resturant_franchise_panel("building_resturant_franchise_panel");
 Screen building_resturant_independent_panel("building_resturant_independent_panel");
 Screen building_resturant_rename_panel("building_resturant_rename_panel");
 UgExtIn upgrade_exterior_panel("upgrade_exterior_panel");
-Screen message_panel("message_panel");
+MessagIn message_panel("message_panel");
 TutorIn tutorial_panel("tutorial_panel");
 IDetaiIn item_detail_panel("item_detail_panel");
 Report report_panel("report_panel");

@@ -370,13 +370,14 @@ TEST_F(GameTick, ContestRegistrationGetsTheFirstLiveSpecialChef) {
 }
 
 TEST_F(GameTick, ScreensReleaseTheirImagesTenSecondsAfterHiding) {
-    mini_map.show();
+    // A screen of the plain form (the mini map now keeps textures of its own).
+    supplier_panel.show();
     tick();
-    mini_map.hide();
+    supplier_panel.hide();
     tick(10000);
-    EXPECT_EQ(mini_map.images_loaded, 1);
+    EXPECT_EQ(supplier_panel.images_loaded, 1);
     tick(1);
-    EXPECT_EQ(mini_map.images_loaded, 0);
+    EXPECT_EQ(supplier_panel.images_loaded, 0);
 }
 
 }  // namespace

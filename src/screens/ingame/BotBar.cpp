@@ -851,7 +851,9 @@ int BotBar::detect_buttons(const Firm* const_firm) {
             mini_map.refresh();
             mini_map.set_overlay(0);
             mini_map.set_restaurant_filter(2);
+            mini_map.invalidate();
             mini_map.show();
+            mini_map.invalidate();
         }
         return 1;
     }
