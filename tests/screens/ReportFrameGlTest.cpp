@@ -3,6 +3,7 @@
 // the open selection tree drawn over them in the last pass, at their pixels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "city/CityArray.h"
@@ -159,6 +160,21 @@ TEST_F(ReportFrameGlTest, TheRatingPageShowsStarsWeightsAndPercentages) {
     for (int y = 153; y <= 166; ++y)
         for (int x = 400; x <= 433; ++x) ink += at(x, y) == 0xFFFFFF;
     EXPECT_GT(ink, 10) << "the food rating's number right-aligned at 433";
+}
+
+TEST_F(ReportFrameGlTest, TheCommentsPageDrawsItsScrollBar) {
+    report_panel.page = Report::book_page;
+    report_report_panel.page = RepoRepo::comments_page;
+    report_panel.prepare();
+    report_panel.show();
+    draw_frame();
+    const int x0 = Report::origin_x(), y0 = Report::origin_y();
+    const std::vector<uint32_t> px = frame();
+    const uint32_t bar = px[size_t(y0 + 230) * enginegl::width + size_t(x0 + 591)];
+    std::vector<uint32_t> pieces;
+    for (const char* n : {"sbvcen", "sbvcen_u", "sbvcen_o", "sbvcen_d"})
+        pieces.push_back(writers::repo_repo_colour(n) & 0xFFFFFF);
+    EXPECT_NE(std::find(pieces.begin(), pieces.end(), bar), pieces.end()) << std::hex << bar;
 }
 
 }  // namespace

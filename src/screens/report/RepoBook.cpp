@@ -31,7 +31,7 @@ constexpr int16_t period_x1 = 344, period_y1 = 88, period_x2 = 528, period_y2 = 
 
 // The bars of the book in the book's pictures.
 int draw_book_bar(ScrollBar* bar, uint8_t layer) {
-    if (!(layer & 1) || (layer & 2)) return 1;
+    if (!(layer & 1)) return 1;
     return list_bar_look::paint(*bar, report_report_panel.image_set);
 }
 

@@ -65,7 +65,7 @@ const char* flag_of(const Firm* f) {
 
 // The frame's list bar in the frame's pictures.
 int draw_list_bar(ScrollBar* bar, uint8_t layer) {
-    if (!(layer & 1) || (layer & 2)) return 1;
+    if (!(layer & 1)) return 1;
     return list_bar_look::paint(*bar, report_panel.image_set);
 }
 
