@@ -11,6 +11,7 @@
 #include "core/text/TxtRes.h"
 #include "engine/device/DeviceManager.h"
 #include "firm/Firm.h"
+#include "firm/FirmArray.h"
 #include "firm/FirmBlock.h"
 #include "firm/food/FoodMenu.h"
 #include "firm/food/RecipeArray.h"
@@ -60,6 +61,11 @@ class ReportSalesGlTest : public enginegl::Gl2DTest {
     void TearDown() override {
         if (IsSkipped()) return;
         report_panel.hide();
+        recipe_array.delete_all();
+        occupier_array.deinit();
+        firm_array.clear();
+        city_array.deinit();
+        group_array.delete_all();
         txt_basic.deinit();
         font_verdana.deinit();
         game.free_resources();

@@ -25,6 +25,13 @@ namespace {
 class ReportSalesTest : public firm_test::MenuWorld {
   protected:
     void SetUp() override {
+        // The world's recipes are numbered from 1 and the player is company
+        // 1: nothing left by a test before in the same run.
+        recipe_array.delete_all();
+        occupier_array.deinit();
+        firm_array.clear();
+        city_array.deinit();
+        group_array.delete_all();
         MenuWorld::SetUp();
         dir.write(
             "RESOURCE/INTERFAC.SET",
