@@ -3,6 +3,7 @@
 // scrolling, column help and the double click into the recipe book.
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "core/text/TxtRes.h"
 #include "core/values/Misc.h"
@@ -91,6 +92,37 @@ std::vector<FoodMenu*> selection_menus() {
     return out;
 }
 
+// One restaurant's item over a period, in one walk of its histories: the
+// quantity, the price averaged over the months it is not 0, and the
+// quality averaged over the period's months; periods 0 and 1 take their
+// month's values. The sums run as the book's period operations run them.
+struct ItemPeriod {
+    int32_t sold = 0;
+    float price = 0, quality = 0;
+};
+ItemPeriod reduce_item(const report_periods::Range& r, int period, const int16_t* sold, const float* prices,
+                       const int8_t* quality) {
+    ItemPeriod out;
+    if (r.empty()) return out;
+    if (period <= 1) {
+        out.sold = sold[r.first];
+        out.price = prices[r.first];
+        out.quality = quality ? float(quality[r.first]) : 0.0f;
+        return out;
+    }
+    float price_sum = 0, quality_sum = 0;
+    int priced = 0;
+    for (int e = r.first; e <= r.last; ++e) {
+        out.sold += sold[e];
+        price_sum += prices[e];
+        if (prices[e] != 0) ++priced;
+        if (quality) quality_sum += float(quality[e]);
+    }
+    out.price = price_sum == 0 ? 0.0f : priced > 0 ? price_sum / float(priced) : 0.0f;
+    out.quality = quality_sum == 0 ? 0.0f : quality_sum / float(r.months());
+    return out;
+}
+
 }  // namespace
 
 RepoRepo::SalesRow* RepoRepo::get_sales_row(int k, int n) const {
@@ -138,64 +170,54 @@ int16_t RepoRepo::sales_row_id(int k, int n, const SalesRow& row, const FoodMenu
     return int16_t(n);
 }
 
-int32_t RepoRepo::sum_sold(int16_t id, int k) const {
-    int32_t sum = 0;
+RepoRepo::SelectionSales RepoRepo::selection_sales(int16_t id, int k) const {
+    SelectionSales out;
+    if (k == set_list && id != 1 && id != 2) return out;
+    const report_periods::Range r = report_periods::period_range(period, calendar());
+    float price_sum = 0, quality_sum = 0;
+    int sellers = 0;
     for (FoodMenu* m : selection_menus()) {
+        ItemPeriod item;
         if (is_dish_list(k)) {
-            if (const FoodMenuDish* d = m->get_dish(m->find_dish(id))) sum += period_sum(d->sold);
+            const FoodMenuDish* d = m->get_dish(m->find_dish(id));
+            if (!d) continue;
+            item = reduce_item(r, period, d->sold, d->prices, d->quality);
         } else if (is_drink_list(k)) {
-            if (const FoodMenuDrink* d = m->get_drink(m->find_drink(id))) sum += period_sum(d->sold);
+            const FoodMenuDrink* d = m->get_drink(m->find_drink(id));
+            if (!d) continue;
+            item = reduce_item(r, period, d->sold, d->prices, nullptr);
         } else if (k == set_list) {
-            if (const MenuSet* s = set_of_row(*m, id)) sum += period_sum(SetHistory(*s).sold);
+            const MenuSet* set = set_of_row(*m, id);
+            if (!set) continue;
+            const SetHistory h(*set);
+            item = reduce_item(r, period, h.sold, h.prices, h.quality);
+        } else {
+            continue;
         }
+        const int32_t sold = item.sold;
+        price_sum += item.price;
+        quality_sum += item.quality;
+        out.quantity += sold;
+        if (sold != 0) ++sellers;
     }
-    return sum;
+    // No restaurant sold it in the period: no average to take.
+    if (sellers > 0) {
+        out.price = price_sum / float(sellers);
+        out.quality = quality_sum / float(sellers);
+    }
+    return out;
+}
+
+int32_t RepoRepo::sum_sold(int16_t id, int k) const {
+    return selection_sales(id, k).quantity;
 }
 
 float RepoRepo::average_price(int16_t id, int k) const {
-    float sum = 0;
-    int sellers = 0;
-    for (FoodMenu* m : selection_menus()) {
-        if (is_dish_list(k)) {
-            if (const FoodMenuDish* d = m->get_dish(m->find_dish(id))) {
-                sum += period_value_float(d->prices, true, true);
-                if (period_sum(d->sold) != 0) ++sellers;
-            }
-        } else if (is_drink_list(k)) {
-            if (const FoodMenuDrink* d = m->get_drink(m->find_drink(id))) {
-                sum += period_value_float(d->prices, true, true);
-                if (period_sum(d->sold) != 0) ++sellers;
-            }
-        } else if (k == set_list) {
-            if (const MenuSet* s = set_of_row(*m, id)) {
-                const SetHistory h(*s);
-                sum += period_value_float(h.prices, true, true);
-                if (period_sum(h.sold) != 0) ++sellers;
-            }
-        }
-    }
-    // No restaurant sold it: no average to take.
-    return sellers > 0 ? sum / float(sellers) : 0.0f;
+    return selection_sales(id, k).price;
 }
 
 float RepoRepo::average_quality(int16_t id, int k) const {
-    float sum = 0;
-    int sellers = 0;
-    for (FoodMenu* m : selection_menus()) {
-        if (is_dish_list(k)) {
-            if (const FoodMenuDish* d = m->get_dish(m->find_dish(id))) {
-                sum += period_value_byte(d->quality, true, false);
-                if (period_sum(d->sold) != 0) ++sellers;
-            }
-        } else if (k == set_list) {
-            if (const MenuSet* s = set_of_row(*m, id)) {
-                const SetHistory h(*s);
-                sum += period_value_byte(h.quality, true, false);
-                if (period_sum(h.sold) != 0) ++sellers;
-            }
-        }
-    }
-    return sellers > 0 ? sum / float(sellers) : 0.0f;
+    return is_drink_list(k) ? 0.0f : selection_sales(id, k).quality;
 }
 
 RepoRepo::SalesValues RepoRepo::sales_values(int k, int n, const SalesRow& row, FoodMenu& menu) const {
@@ -223,40 +245,44 @@ RepoRepo::SalesValues RepoRepo::sales_values(int k, int n, const SalesRow& row, 
         }
     } else {
         if (id == 0) return v;
-        v.quantity = sum_sold(id, k);
-        v.price = average_price(id, k);
-        if (!is_drink_list(k)) v.quality = average_quality(id, k);
+        const SelectionSales sel = selection_sales(id, k);
+        v.quantity = sel.quantity;
+        v.price = sel.price;
+        if (!is_drink_list(k)) v.quality = sel.quality;
     }
     v.unit_profit = v.price - unit_cost(k, id, &menu, n);
     v.total_profit = float(v.quantity) * v.unit_profit;
     return v;
 }
 
-int RepoRepo::compare_dish_sales(const SalesRow& a, const SalesRow& b) const {
+int32_t RepoRepo::sales_sort_key(int k, const SalesRow& row) const {
     const int scope = report_panel.scope;
     if (scope < ReportScope::company || scope > ReportScope::restaurant) return 0;
-    FoodMenu *ma = sales_row_menu(a), *mb = sales_row_menu(b);
-    if (!ma || !mb) return 0;
-    const FoodMenuDish *da = ma->get_dish(a.menu_entry), *db = mb->get_dish(b.menu_entry);
-    auto sold = [&](const FoodMenuDish* d) -> int32_t {
+    const FoodMenu* m = sales_row_menu(row);
+    if (!m) return 0;
+    if (is_dish_list(k)) {
+        const FoodMenuDish* d = m->get_dish(row.menu_entry);
         if (!d) return 0;
-        return scope == ReportScope::restaurant ? period_sum(d->sold) : sum_sold(d->recipe_id, 1);
-    };
-    const int32_t qa = sold(da), qb = sold(db);
+        return scope == ReportScope::restaurant ? period_sum(d->sold) : sum_sold(d->recipe_id, k);
+    }
+    if (is_drink_list(k)) {
+        const FoodMenuDrink* d = m->get_drink(row.menu_entry);
+        if (!d) return 0;
+        return scope == ReportScope::restaurant ? period_sum(d->sold) : sum_sold(d->beverage, k);
+    }
+    return 0;
+}
+
+int RepoRepo::compare_dish_sales(const SalesRow& a, const SalesRow& b) const {
+    // A row whose restaurant is gone compares equal.
+    if (!sales_row_menu(a) || !sales_row_menu(b)) return 0;
+    const int32_t qa = sales_sort_key(1, a), qb = sales_sort_key(1, b);
     return qa > qb ? -1 : qa < qb ? 1 : 0;
 }
 
 int RepoRepo::compare_drink_sales(const SalesRow& a, const SalesRow& b) const {
-    const int scope = report_panel.scope;
-    if (scope < ReportScope::company || scope > ReportScope::restaurant) return 0;
-    FoodMenu *ma = sales_row_menu(a), *mb = sales_row_menu(b);
-    if (!ma || !mb) return 0;
-    const FoodMenuDrink *da = ma->get_drink(a.menu_entry), *db = mb->get_drink(b.menu_entry);
-    auto sold = [&](const FoodMenuDrink* d) -> int32_t {
-        if (!d) return 0;
-        return scope == ReportScope::restaurant ? period_sum(d->sold) : sum_sold(d->beverage, 6);
-    };
-    const int32_t qa = sold(da), qb = sold(db);
+    if (!sales_row_menu(a) || !sales_row_menu(b)) return 0;
+    const int32_t qa = sales_sort_key(6, a), qb = sales_sort_key(6, b);
     return qa > qb ? -1 : qa < qb ? 1 : 0;
 }
 
@@ -311,10 +337,15 @@ void RepoRepo::build_sales_lists() {
             SalesList& list = sales_lists[k - 1];
             if (list.rows.empty()) continue;
             list.first_row = int16_t(lists + rows);
-            auto before = [this, k](const std::unique_ptr<SalesRow>& a, const std::unique_ptr<SalesRow>& b) {
-                return (k <= 5 ? compare_dish_sales(*a, *b) : compare_drink_sales(*a, *b)) < 0;
-            };
-            if (k != set_list) std::stable_sort(list.rows.begin(), list.rows.end(), before);
+            if (k != set_list) {
+                // Each row's sales counted once, then larger first.
+                std::vector<std::pair<int32_t, std::unique_ptr<SalesRow>>> keyed;
+                keyed.reserve(list.rows.size());
+                for (auto& row : list.rows) keyed.emplace_back(sales_sort_key(k, *row), std::move(row));
+                std::stable_sort(keyed.begin(), keyed.end(),
+                                 [](const auto& a, const auto& b) { return a.first > b.first; });
+                for (size_t n = 0; n < keyed.size(); ++n) list.rows[n] = std::move(keyed[n].second);
+            }
             for (size_t n = 1; n <= list.rows.size(); ++n) {
                 Button& b = list.rows[n - 1]->button;
                 if (b.is_created()) b.deinit();
@@ -346,8 +377,9 @@ void RepoRepo::build_sales_lists() {
                 const FoodMenu* menu = f ? f->get_food_menu() : nullptr;
                 if (!menu) continue;
                 add_menu(*menu, report_panel.franchise_index, int16_t(n), true);
-                lay_out();
             }
+            // One layout after the last restaurant: the one that stands.
+            lay_out();
             break;
         }
         case ReportScope::company: {
@@ -357,8 +389,8 @@ void RepoRepo::build_sales_lists() {
                 const FoodMenu* menu = f ? f->get_food_menu() : nullptr;
                 if (!menu) continue;
                 add_menu(*menu, 0, int16_t(n), true);
-                lay_out();
             }
+            lay_out();
             break;
         }
         default:

@@ -290,12 +290,20 @@ class RepoRepo : public Screen {
     SalesRow* get_sales_row(int k, int n) const;
     // Over the selection's restaurants (scopes 0 and 1): the id is a recipe
     // for k <= 5, a beverage for 6 and 7, the set row (1 or 2) for 8.
+    struct SelectionSales {
+        int32_t quantity = 0;
+        float price = 0, quality = 0;
+    };
+    // All three in one pass over the selection's menus.
+    SelectionSales selection_sales(int16_t id, int k) const;
     int32_t sum_sold(int16_t id, int k) const;
     float average_price(int16_t id, int k) const;
     float average_quality(int16_t id, int k) const;
     // Larger sales first: < 0 when a goes before b.
     int compare_dish_sales(const SalesRow& a, const SalesRow& b) const;
     int compare_drink_sales(const SalesRow& a, const SalesRow& b) const;
+    // The sales a row is sorted by in list k.
+    int32_t sales_sort_key(int k, const SalesRow& row) const;
     // The menu a row reads, null when its company, franchise or restaurant
     // is gone.
     FoodMenu* sales_row_menu(const SalesRow& row) const;
