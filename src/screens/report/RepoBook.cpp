@@ -173,6 +173,7 @@ int RepoRepo::deinit() {
     comments_bar.deinit();
     opinion_list.clear();
     opinion_list.shrink_to_fit();
+    clear_sales_lists();
     return 1;
 }
 
@@ -297,9 +298,8 @@ int RepoRepo::on_detect(uint8_t) {
         }
     if (page == statistics_page && detect_statistics()) return 1;
     if (page == comments_page && detect_comments()) return 1;
-    if (page == graph_page)
-        for (Button& box : check_boxes)
-            if (box.detect(0, 0, -1, 0, 0, 0) > 0) return 1;
+    if (page == sales_page && detect_sales_table()) return 1;
+    if (page == graph_page && detect_graph_page()) return 1;
     return 0;
 }
 
@@ -313,6 +313,8 @@ int RepoRepo::on_draw(uint8_t layer) {
             if (page == comments_page) draw_comments_page();
             if (page == statistics_page) draw_statistics_page();
             if (page == income_page) draw_income_frames();
+            if (page == sales_page) draw_sales_images();
+            if (page == graph_page) draw_graph_images();
             if (has_periods(page))
                 view_2d.draw_image(int16_t(x0 + period_x1), int16_t(y0 + period_y1), "period", image_set,
                                    white);
@@ -321,6 +323,8 @@ int RepoRepo::on_draw(uint8_t layer) {
             if (page == comments_page) draw_comments_texts();
             if (page == statistics_page) draw_statistics_texts();
             if (page == income_page) draw_income_texts();
+            if (page == sales_page) draw_sales_table();
+            if (page == graph_page) draw_graph_texts();
             if (has_periods(page) && font_verdana.is_loaded())
                 font_verdana.draw_text_centered(x0 + period_x1, y0 + period_y1, x0 + period_x2,
                                                 y0 + period_y2, period_text(period), black);

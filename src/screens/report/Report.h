@@ -1,6 +1,7 @@
 // The report screens.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "core/values/Color.h"
@@ -14,6 +15,7 @@
 #include "ui/ScrollBar.h"
 
 class Firm;
+class FoodMenu;
 class Group;
 class Opinion;
 class ImageSet;
@@ -149,9 +151,9 @@ class RepoRepo : public Screen {
     // the months elapsed, the comment list while shown, the page buttons.
     void process() override;
     void build_period_buttons();
-    // The sales lists come with the sales page; the frame calls this after
-    // a new choice of scope.
-    void build_sales_lists() {}
+    // The eight sales lists for the frame's scope, rebuilt whole; the frame
+    // calls this after a new choice of scope.
+    void build_sales_lists();
     // The open period list, over the pages (the city view's last pass).
     void draw_top(uint8_t layer);
 
@@ -262,6 +264,80 @@ class RepoRepo : public Screen {
     void draw_comments_page();
     void draw_comments_texts();
     int detect_comments();
+
+    // The sales page: eight lists (1..5 the dish courses, 6 and 7 the drink
+    // kinds, 8 the sets: row 1 a menu's second set, row 2 its first, later
+    // rows nothing). A row names a menu entry of its restaurant: restaurant
+    // n of the company (scope 0), member n of its franchise (scope 1) or
+    // the frame's restaurant (scope 2). Values are read every frame.
+    static constexpr int sales_list_count = 8, set_list = 8;
+    struct SalesRow {
+        Button button;
+        int16_t menu_entry = 0;
+        int16_t franchise = 0;
+        int16_t restaurant = 0;
+    };
+    struct SalesList {
+        int16_t first_row = 0;
+        std::vector<std::unique_ptr<SalesRow>> rows;
+    };
+    struct SalesValues {
+        int32_t quantity = 0;
+        float price = 0, quality = 0, unit_profit = 0, total_profit = 0;
+    };
+    SalesList sales_lists[sales_list_count];
+    // Row n (from 1) of list k (from 1), null outside.
+    SalesRow* get_sales_row(int k, int n) const;
+    // Over the selection's restaurants (scopes 0 and 1): the id is a recipe
+    // for k <= 5, a beverage for 6 and 7, the set row (1 or 2) for 8.
+    struct SelectionSales {
+        int32_t quantity = 0;
+        float price = 0, quality = 0;
+    };
+    // All three in one pass over the selection's menus.
+    SelectionSales selection_sales(int16_t id, int k) const;
+    int32_t sum_sold(int16_t id, int k) const;
+    float average_price(int16_t id, int k) const;
+    float average_quality(int16_t id, int k) const;
+    // Larger sales first: < 0 when a goes before b.
+    int compare_dish_sales(const SalesRow& a, const SalesRow& b) const;
+    int compare_drink_sales(const SalesRow& a, const SalesRow& b) const;
+    // The sales a row is sorted by in list k.
+    int32_t sales_sort_key(int k, const SalesRow& row) const;
+    // The menu a row reads, null when its company, franchise or restaurant
+    // is gone.
+    FoodMenu* sales_row_menu(const SalesRow& row) const;
+    // The row's item id (see sum_sold), 0 when its entry is gone.
+    int16_t sales_row_id(int k, int n, const SalesRow& row, const FoodMenu& menu) const;
+    SalesValues sales_values(int k, int n, const SalesRow& row, FoodMenu& menu) const;
+    // The shown rows of the table in order: f(k, n, row, values, header
+    // row, s) for each item, closing(k, header row, s) after each list.
+    // False when a row's restaurant is gone (the walk stops there).
+    template <class Item, class Closing>
+    bool walk_sales_table(Item item, Closing closing);
+    void draw_sales_images();
+    void draw_sales_table();
+    int detect_sales_table();
+    // Table row t's screen y, and whether it is in the window.
+    int sales_row_y(int t) const;
+    bool sales_row_visible(int t) const;
+    void clear_sales_lists();
+
+    // The graph page: twelve series of the scope over period 2, 3 or 4.
+    struct GraphRange {
+        int first = 0, last = 0;
+    };
+    GraphRange get_graph_range() const;
+    bool is_only_series(int k) const;
+    // Box k's history (entry 119 the current month) as whole numbers; false
+    // when the scope's record is gone.
+    bool graph_series(int k, int* values) const;
+    void draw_graph_images();
+    void draw_graph_texts();
+    void draw_graph_page();
+    int detect_graph_page();
+    // Kept between the image and the text pass.
+    int graph_max = 0, graph_min = 0, graph_zero_y = 0;
 
     VScrollBar statistics_bar, sales_bar, comments_bar;
     // Rows a page of each bar shows.

@@ -114,6 +114,26 @@ const std::vector<SheetPicture>& repo_repo_pictures() {
         for (const auto& f : frames)
             for (int i = 0; i < 9; ++i)
                 p.push_back({f.stem + std::to_string(i), 8, 8, i == 4 ? f.centre : f.edge});
+        // The sales table: column titles, striped rows and the block headers.
+        p.push_back({"srepoTi", 512, 24, 0xFF7A5A3A});
+        p.push_back({"srepoDa", 512, 16, 0xFF2C4464});
+        p.push_back({"srepoLi", 512, 16, 0xFF3C5878});
+        // The graph page: the plot's frame and the twelve series' swatches.
+        const struct {
+            const char* stem;
+            uint32_t edge, centre;
+        } more_frames[] = {{"srepoHe", 0xFFC8B080, 0xFFF0E4C0}, {"graph", 0xFF8A7A60, 0xFF101820}};
+        for (const auto& f : more_frames)
+            for (int i = 0; i < 9; ++i)
+                p.push_back({f.stem + std::to_string(i), 8, 8, i == 4 ? f.centre : f.edge});
+        const struct {
+            const char* name;
+            uint32_t colour;
+        } swatches[] = {{"yellow", 0xFFFFFF66}, {"red", 0xFFE00000},    {"green", 0xFF00E000},
+                        {"purple", 0xFFFF66FF}, {"orange", 0xFFFF8000}, {"darkblue", 0xFF5D18B2},
+                        {"black", 0xFF808080},  {"brown", 0xFF603913},  {"brown2", 0xFFC69C6D},
+                        {"blue", 0xFF0000FF},   {"blue2", 0xFF0099FF},  {"green2", 0xFF00FF00}};
+        for (const auto& w : swatches) p.push_back({w.name, 12, 10, w.colour});
         return p;
     }();
     return pictures;
