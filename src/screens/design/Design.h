@@ -63,6 +63,8 @@ class InterIn : public Screen {
     int selected_category = 0, selected_group = 0;
     int first_item = 0;  // 0-based
     Button add_room_button, delete_room_button, delete_item_button;
+    // Not created until the panel draws its item tools.
+    Button add_item_button;
 
   private:
     static const Button* pick(const std::deque<Button>& list, int n) {
