@@ -32,7 +32,7 @@ std::string lesson_file(const std::vector<Step>& steps) {
     return text;
 }
 
-// Lessons 1 and 2 have a step for each stage of their step machines, at
+// Lessons 1 to 3 have a step for each stage of their step machines, at
 // 800 x 600 positions; the others a few steps each.
 const std::vector<Step> lessons[6] = {
     {{"Welcome to the city! This lesson shows you around. Click Next or press Enter to go on.", nullptr, 300,
@@ -81,9 +81,30 @@ const std::vector<Step> lessons[6] = {
      {"Go back to the food menu.", nullptr, 520, 60, 260},
      {"Take a dish off the menu with the delete button.", "Or click Next.", 520, 60, 260},
      {"Your menu is ready. Click Complete to finish the lesson.", nullptr, 520, 60, 260}},
-    {{"Let us furnish the dining room.", nullptr, 480, 60, 300},
-     {"Pick a table from the interior panel and place it.", "Tables need room for the chairs.", 480, 60, 300},
-     {"The room is ready for guests.", nullptr, 480, 60, 300}},
+    {{"Let us run the restaurant. Click the staff button on the bottom bar.", nullptr, 480, 60, 300},
+     {"This is the staff screen. Click Hire.", nullptr, 480, 60, 300},
+     {"Switch to the other staff with the view buttons.", nullptr, 480, 60, 300},
+     {"Hire a captain, a server, a receptionist and a kitchen porter.", "Then click Next.", 480, 60, 300},
+     {"Guests check in at a reception desk. Place one from the interior panel.", nullptr, 480, 60, 300},
+     {"These buttons add items and take them away.", nullptr, 480, 60, 300},
+     {"Taking an item away sells it for part of its price.", nullptr, 480, 60, 300},
+     {"Open the staff screen again.", nullptr, 480, 60, 300},
+     {"The switch button shows the list of all your staff.", "Or click Next.", 480, 60, 300},
+     {"Select your kitchen porter in the list.", nullptr, 480, 60, 300},
+     {"Here you raise a salary or let someone go.", nullptr, 480, 60, 300},
+     {"Open the restaurant with the open button.", nullptr, 480, 60, 300},
+     {"These buttons set the speed of the game.", nullptr, 480, 60, 300},
+     {"Stop the game and play it again.", nullptr, 480, 60, 300},
+     {"The game waits while it is stopped.", nullptr, 480, 60, 300},
+     {"Open the report book with the report button.", nullptr, 300, 200, 300},
+     {"Click the reports page.", nullptr, 300, 200, 300},
+     {"These buttons turn to the report pages.", nullptr, 300, 200, 300},
+     {"The rating page tells how your guests like the restaurant.", nullptr, 300, 200, 300},
+     {"Each rating has its own bar.", nullptr, 300, 200, 300},
+     {"Now click the goals page.", nullptr, 300, 200, 300},
+     {"Click the goal tab to read your goals.", nullptr, 300, 200, 300},
+     {"Reach the goals to win the scenario.", nullptr, 300, 200, 300},
+     {"That is all for this lesson. Click Complete to finish it.", nullptr, 300, 200, 300}},
     {{"Time to open for business.", nullptr, 480, 60, 300},
      {"Speed the game up with the bottom bar.", nullptr, 480, 60, 300},
      {"Guests are coming. The lesson is over.", nullptr, 480, 60, 300}},
@@ -126,7 +147,7 @@ void write_data(const std::string& out) {
     writers::save(out + "/TEXTUREL/TUTORIN.TGA",
                   plat::make_tga(writers::tutor_sheet_width, writers::tutor_sheet_height,
                                  writers::tutor_sheet(), true));
-    for (int lesson : {1, 2}) write_voices(out, lesson);
+    for (int lesson : {1, 2, 3}) write_voices(out, lesson);
     kit::make_dirs(out + "/TUTORIAL");
     for (int n = 0; n < 6; ++n) {
         char name[32];
