@@ -77,6 +77,14 @@ class TutorIn : public Screen {
     // Arrows at the item button of that item type (for category 4 the item
     // of that value in group 18), or at the way to it.
     void mark_interior_item(int category, int group, int key);
+    // Items of the shown floor's own list in placed table sets (set type 1),
+    // in threes.
+    int count_table_sets() const;
+    // 0 for a left press in the view on a room of that kind of the shown
+    // floor, else 1.
+    int press_misses_room_kind(int kind) const;
+    // The view's selected room is of that kind, on the floor below the top.
+    bool selected_room_has_kind(int kind) const;
     // 1 when the current mouse event lies on a control every step lets through.
     int is_input_permitted() const;
 

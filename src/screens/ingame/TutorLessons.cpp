@@ -36,6 +36,7 @@ const Routines* find(int lesson) {
         case 3:
             return &lesson_3;
         case 4:
+            return &lesson_4;
         case 5:
         case 6:
             return &open_lesson;
