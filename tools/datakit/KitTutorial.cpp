@@ -32,7 +32,7 @@ std::string lesson_file(const std::vector<Step>& steps) {
     return text;
 }
 
-// Lessons 1 to 3 have a step for each stage of their step machines, at
+// Lessons 1 to 4 have a step for each stage of their step machines, at
 // 800 x 600 positions; the others a few steps each.
 const std::vector<Step> lessons[6] = {
     {{"Welcome to the city! This lesson shows you around. Click Next or press Enter to go on.", nullptr, 300,
@@ -105,9 +105,23 @@ const std::vector<Step> lessons[6] = {
      {"Click the goal tab to read your goals.", nullptr, 300, 200, 300},
      {"Reach the goals to win the scenario.", nullptr, 300, 200, 300},
      {"That is all for this lesson. Click Complete to finish it.", nullptr, 300, 200, 300}},
-    {{"Time to open for business.", nullptr, 480, 60, 300},
-     {"Speed the game up with the bottom bar.", nullptr, 480, 60, 300},
-     {"Guests are coming. The lesson is over.", nullptr, 480, 60, 300}},
+    {{"Click the kitchen on this floor to select it.", nullptr, 480, 60, 300},
+     {"Place a food lift from the kitchen items.", "Then click Next.", 480, 60, 300},
+     {"The lift carries dishes between the floors.", nullptr, 480, 60, 300},
+     {"Now place the stairs.", "Then click Next.", 480, 60, 300},
+     {"Go up to the top floor with the floor buttons.", nullptr, 480, 60, 300},
+     {"Open the interior panel.", nullptr, 480, 60, 300},
+     {"Open the group of tables.", nullptr, 480, 60, 300},
+     {"Place a table set for your guests.", "Then click Next.", 480, 60, 300},
+     {"Table cloths make a table nicer.", nullptr, 480, 60, 300},
+     {"Open the recipe book.", nullptr, 480, 60, 300},
+     {"Here you see what a recipe needs.", nullptr, 20, 380, 300},
+     {"Find the crepes among the desserts, then go one floor down.", nullptr, 20, 380, 300},
+     {"Crepes need a pan. Place one in the kitchen, then open the recipe book.", nullptr, 20, 380, 300},
+     {"The quality of an ingredient can be chosen here.", nullptr, 20, 380, 300},
+     {"The stars tell how good the recipe is.", nullptr, 20, 380, 300},
+     {"Duplicate the recipe to make your own version.", "Then click Next.", 20, 380, 300},
+     {"That is all for this lesson. Click Complete to finish it.", nullptr, 20, 380, 300}},
     {{"A cooking contest is near. Register your chef.", nullptr, 250, 400, 300},
      {"Your chef has entered. Good luck!", nullptr, 250, 400, 300}},
     {{"Welcome to La Cosa Nostra. Mario Corleone runs the kitchen.", nullptr, 480, 60, 300},
@@ -147,7 +161,7 @@ void write_data(const std::string& out) {
     writers::save(out + "/TEXTUREL/TUTORIN.TGA",
                   plat::make_tga(writers::tutor_sheet_width, writers::tutor_sheet_height,
                                  writers::tutor_sheet(), true));
-    for (int lesson : {1, 2, 3}) write_voices(out, lesson);
+    for (int lesson : {1, 2, 3, 4}) write_voices(out, lesson);
     kit::make_dirs(out + "/TUTORIAL");
     for (int n = 0; n < 6; ++n) {
         char name[32];
