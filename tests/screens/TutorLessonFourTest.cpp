@@ -181,6 +181,39 @@ TEST_F(TutorLessonFourTest, StepFifteenShowsNextOnceTheDuplicatesBoxHasClosed) {
     EXPECT_EQ(tutorial.get_step_no(), 16);
 }
 
+TEST_F(TutorLessonFourTest, TheTableStepsWaitForTheTableGroupAndANewTableSet) {
+    enter_restaurant();
+    InterIn& p = interior_panel;
+    p.open(10, 300, 300, 290, 0, 1, 0);
+    p.Panel::show();
+    make_button(p.category_buttons.emplace_back(), 120, 310, 140, 330, 1);
+    make_button(p.group_buttons.emplace_back(), 120, 350, 140, 370, 10);
+    make_button(p.group_buttons.emplace_back(), 150, 350, 170, 370, 11);
+    start_at(6);
+    EXPECT_TRUE(marked(120, 310)) << "the table category first";
+    p.selected_category = 1;
+    p.selected_group = 2;
+    frame();
+    EXPECT_EQ(tutorial.get_step_no(), 6) << "the cloth group";
+    EXPECT_TRUE(marked(120, 350)) << "the category open: the table group";
+    p.selected_group = 1;
+    frame();
+    ASSERT_EQ(tutorial.get_step_no(), 7);
+    draw();
+    EXPECT_FALSE(tutorial_panel.next_button.is_visible()) << "no table set placed since step 5";
+    tutorial_panel.values.table_sets = 0;
+    key(SDL_SCANCODE_RETURN);
+    EXPECT_EQ(tutorial.get_step_no(), 7);
+    go_to_step(8);
+    draw();
+    EXPECT_TRUE(tutorial_panel.next_button.is_visible());
+    EXPECT_TRUE(marked(150, 350)) << "step 8: the cloth group";
+    p.Panel::hide();
+    p.category_buttons.clear();
+    p.group_buttons.clear();
+    p.selected_category = p.selected_group = 0;
+}
+
 TEST_F(TutorLessonFourTest, SwallowsEverythingOutsideARestaurantAndStandsStill) {
     start_at(9);
     show_recipe(0, MenuWorld::soup);
