@@ -237,8 +237,10 @@ void pointer(TutorIn& w, uint8_t layer) {
                             book.page_buttons[RepoRepo::rating_page].y1,
                             book.page_buttons[RepoRepo::comments_page].x2,
                             book.page_buttons[RepoRepo::comments_page].y2);
+            else if (!report_shown())
+                mark_button(w, bar(BotBar::bt_report));
             else
-                mark_report_way(w);
+                mark_button(w, report_panel.page_buttons[Report::book_page]);
             break;
         case 18:
             if (report_on(Report::book_page))
