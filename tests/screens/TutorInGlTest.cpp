@@ -122,9 +122,9 @@ TEST_F(TutorInGlTest, TheWindowItsTextAndTheFourArrowsAroundIt) {
     EXPECT_EQ(at(px, w.x1 - 30, w.y1 - 30), 0u) << "nothing beyond the arrows";
 }
 
-TEST_F(TutorInGlTest, TheKitsLessonsOneToFourHaveAVoiceForEveryStep) {
-    const int least_steps[] = {21, 21, 23, 17};
-    for (int lesson : {1, 2, 3, 4}) {
+TEST_F(TutorInGlTest, TheKitsLessonsHaveAVoiceForEveryStep) {
+    const int least_steps[] = {21, 21, 23, 17, 12, 34};
+    for (int lesson = 1; lesson <= 6; ++lesson) {
         char path[32];
         std::snprintf(path, sizeof path, "TUTORIAL\\tut%02d.res", lesson);
         tutorial.start(lesson);

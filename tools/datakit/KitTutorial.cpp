@@ -32,8 +32,8 @@ std::string lesson_file(const std::vector<Step>& steps) {
     return text;
 }
 
-// Lessons 1 to 4 have a step for each stage of their step machines, at
-// 800 x 600 positions; the others a few steps each.
+// Each lesson has a step for each stage of its step machine, at 800 x 600
+// positions.
 const std::vector<Step> lessons[6] = {
     {{"Welcome to the city! This lesson shows you around. Click Next or press Enter to go on.", nullptr, 300,
       200, 260},
@@ -122,11 +122,55 @@ const std::vector<Step> lessons[6] = {
      {"The stars tell how good the recipe is.", nullptr, 20, 380, 300},
      {"Duplicate the recipe to make your own version.", "Then click Next.", 20, 380, 300},
      {"That is all for this lesson. Click Complete to finish it.", nullptr, 20, 380, 300}},
-    {{"A cooking contest is near. Register your chef.", nullptr, 250, 400, 300},
-     {"Your chef has entered. Good luck!", nullptr, 250, 400, 300}},
-    {{"Welcome to La Cosa Nostra. Mario Corleone runs the kitchen.", nullptr, 480, 60, 300},
-     {"Mario carries capers. Give them to a dish.", "Drag the ingredient onto the recipe.", 480, 60, 300},
-     {"Well done. You know the kitchen now.", nullptr, 480, 60, 300}},
+    {{"A cooking contest is near. Click Next to see how to enter.", nullptr, 250, 400, 300},
+     {"Click Join to register your restaurant.", nullptr, 250, 400, 300},
+     {"Pick the chef who will cook in the contest.", nullptr, 250, 400, 300},
+     {"The list shows the contests and their dates.", nullptr, 250, 400, 300},
+     {"Click Enter to go to the contest.", nullptr, 250, 400, 300},
+     {"Here the contest cooks get ready.", nullptr, 250, 400, 300},
+     {"Click the recipe box to choose a dish.", nullptr, 250, 400, 300},
+     {"Choose the mixed casserole among the main courses.", nullptr, 250, 400, 300},
+     {"Click Go to start cooking.", nullptr, 250, 400, 300},
+     {"The cooking has begun.", "Click Next when you are ready.", 250, 400, 300},
+     {"Play a mini-game to cook better.", nullptr, 250, 400, 300},
+     {"Leave the contest with the quit button.", nullptr, 250, 400, 300},
+     {"That is all for this lesson. Click Complete to finish it.", nullptr, 250, 400, 300}},
+    {{"Open the interior panel and choose the rooms.", nullptr, 480, 60, 300},
+     {"These are the rooms you can add.", "Click Next.", 480, 60, 300},
+     {"Rooms give a restaurant its kitchen, dining rooms and toilets.", nullptr, 480, 60, 300},
+     {"Pick the toilet.", nullptr, 480, 60, 300},
+     {"Draw the toilet on the floor.", nullptr, 480, 60, 300},
+     {"Click Add room to select a room.", nullptr, 480, 60, 300},
+     {"A selected room can be moved and resized.", nullptr, 480, 60, 300},
+     {"Click Next to learn how to take a room away.", nullptr, 480, 60, 300},
+     {"Click Delete room, then double-click the toilet.", nullptr, 480, 60, 300},
+     {"Furnish a toilet and a dining room with a door, a toilet and a basin.", "Then click Next.", 480, 60,
+      300},
+     {"Lay a table cloth and hang a ceiling light.", nullptr, 480, 60, 300},
+     {"Double-click the table to see its details.", nullptr, 480, 60, 300},
+     {"This panel tells all about an item.", nullptr, 480, 60, 300},
+     {"Choose an amenity for the table.", nullptr, 480, 60, 300},
+     {"The amenities make a table nicer.", nullptr, 480, 60, 300},
+     {"Apply your choice and confirm it.", nullptr, 480, 60, 300},
+     {"The details of the light work the same way.", nullptr, 480, 60, 300},
+     {"Put the spicy marinade on the food menu.", nullptr, 480, 60, 300},
+     {"Open the food menu and click the dish to assign a chef.", nullptr, 480, 60, 300},
+     {"Pick the chefs who may cook it.", nullptr, 480, 60, 300},
+     {"Choose a chef from the list.", nullptr, 480, 60, 300},
+     {"The chosen chef cooks the dish from now on.", nullptr, 480, 60, 300},
+     {"Click OK to keep the choice.", nullptr, 480, 60, 300},
+     {"Dishes need ingredients.", nullptr, 480, 60, 300},
+     {"Buy the last ingredient from a supplier.", nullptr, 480, 60, 300},
+     {"A guest wants to talk to you.", "Click Next.", 480, 60, 300},
+     {"Open the customer screen.", nullptr, 480, 60, 300},
+     {"Select a guest in the list.", nullptr, 480, 60, 300},
+     {"Open the guest's profile.", nullptr, 480, 60, 300},
+     {"This is what the guest likes.", nullptr, 480, 60, 300},
+     {"Now open the complaints.", nullptr, 480, 60, 300},
+     {"Guests complain when something is wrong.", nullptr, 480, 60, 300},
+     {"Listen to your guests and they come back.", nullptr, 480, 60, 300},
+     {"Well done. Your restaurant is ready for its guests.", nullptr, 480, 60, 300},
+     {"That is all for this lesson. Click Complete to finish it.", nullptr, 480, 60, 300}},
 };
 
 // A short rising tone per step, 8-bit mono.
@@ -161,7 +205,7 @@ void write_data(const std::string& out) {
     writers::save(out + "/TEXTUREL/TUTORIN.TGA",
                   plat::make_tga(writers::tutor_sheet_width, writers::tutor_sheet_height,
                                  writers::tutor_sheet(), true));
-    for (int lesson : {1, 2, 3, 4}) write_voices(out, lesson);
+    for (int lesson = 1; lesson <= 6; ++lesson) write_voices(out, lesson);
     kit::make_dirs(out + "/TUTORIAL");
     for (int n = 0; n < 6; ++n) {
         char name[32];
