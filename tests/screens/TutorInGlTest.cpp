@@ -122,13 +122,14 @@ TEST_F(TutorInGlTest, TheWindowItsTextAndTheFourArrowsAroundIt) {
     EXPECT_EQ(at(px, w.x1 - 30, w.y1 - 30), 0u) << "nothing beyond the arrows";
 }
 
-TEST_F(TutorInGlTest, TheKitsLessonsOneAndTwoHaveAVoiceForEveryStep) {
-    for (int lesson : {1, 2}) {
+TEST_F(TutorInGlTest, TheKitsLessonsHaveAVoiceForEveryStep) {
+    const int least_steps[] = {21, 21, 23, 17, 12, 34};
+    for (int lesson = 1; lesson <= 6; ++lesson) {
         char path[32];
         std::snprintf(path, sizeof path, "TUTORIAL\\tut%02d.res", lesson);
         tutorial.start(lesson);
         const int steps = tutorial.get_step_count();
-        EXPECT_GE(steps, 21) << path;
+        EXPECT_GE(steps, least_steps[lesson - 1]) << path;
         std::snprintf(path, sizeof path, "RESOURCE\\Wav_tut%d.res", lesson);
         ResourceLx archive(path, 0, 0);
         for (int n = 1; n <= steps; ++n) {

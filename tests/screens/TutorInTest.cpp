@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "TutorFixture.h"
+#include "interior/Floor.h"
 #include "screens/ingame/TutorLessons.h"
 #include "screens/staff/Staff.h"
 
@@ -85,14 +86,18 @@ TEST_F(TutorInTest, ClicksOnTheWindowNeverReachTheScreensBelow) {
 }
 
 TEST_F(TutorInTest, EnterMovesOnAWaitingStepAndCompletesTheLast) {
-    start_lesson(4, 3);
+    // Lesson 4's step 2 waits for Next, inside a restaurant.
+    Firm* f = restaurant(player);
+    city_view.firm_under_selection = f;
+    city_view.city_mode = 1;
+    city_view.floor_id = f->get_floor(1)->id;
+    start_lesson(4, 4);
+    go_to_step(2);
+    draw();
     bot_menu_bar.button(BotBar::bt_speed2).set_down();
     sys.speed = 3;
     key(SDL_SCANCODE_RETURN);
-    EXPECT_EQ(tutorial.get_step_no(), 1);
-    EXPECT_TRUE(tutorial_panel.next_button.is_visible());
-    key(SDL_SCANCODE_RETURN);
-    EXPECT_EQ(tutorial.get_step_no(), 2);
+    EXPECT_EQ(tutorial.get_step_no(), 3);
     EXPECT_TRUE(tutorial.is_finished());
     EXPECT_FALSE(tutorial_panel.next_button.is_visible()) << "the last step offers Complete";
     EXPECT_TRUE(tutorial_panel.complete_button.is_visible());
@@ -103,6 +108,7 @@ TEST_F(TutorInTest, EnterMovesOnAWaitingStepAndCompletesTheLast) {
     EXPECT_TRUE(bot_menu_bar.button(BotBar::bt_speed1).is_down()) << "lesson 4's clean-up ran";
     EXPECT_FALSE(bot_menu_bar.button(BotBar::bt_speed2).is_down());
     EXPECT_EQ(sys.running, 1) << "the game runs on";
+    city_view.floor_id = 0;
 }
 
 TEST_F(TutorInTest, EachStepStreamsItsVoiceOnceFromTheLessonsArchive) {

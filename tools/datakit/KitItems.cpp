@@ -98,6 +98,8 @@ const TypeRow type_rows[] = {
     {91, "CONTEST", "CCPOINT2", 'G', "YNNNNNN", {"ANY"}, "N"},
     {92, "CONTEST", "CCPOINT3", 'G', "YNNNNNN", {"ANY"}, "N"},
     {93, "CONTEST", "CCPRESENT", 'G', "YNNNNNN", {"ANY"}, "N"},
+    // The tutorial's reception desk.
+    {106, "RECEPTION", "Host Stand", 'G', "YNNYNNY", {"DINING", "FLOOR"}, "N"},
     {109, "TABLETOP", "Table Cloth", 'O', "NNNNNNY", {"ANY"}, "N"},
     {110, "RECEPTION", "Reception Desk", 'G', "YNNYNNY", {"DINING", "FLOOR"}, "N"},
     // What a chef's chopping and boiling steps put beside the station.
@@ -320,6 +322,11 @@ std::vector<writers::ItemRow> item_rows() {
     rows.push_back(item("CUTLERY01", "Cutlery", "ATTACH", "Cutlery", "0"));
     rows.push_back(item("BOARD01", "Chopping board", "ATTACH", "Chopping Board", "0"));
     rows.push_back(item("POT01", "Cooking pot", "ATTACH", "Cooking Pot", "0"));
+    // Last, so the other items keep their records.
+    writers::ItemRow stand = item("HOST01", "Host stand", "RECEPTION", "Host Stand", "250.00", 2, 1);
+    stand.top_height = "40";
+    use_spots(stand, {{0, -2}, {0, 1}});
+    rows.push_back(stand);
     return rows;
 }
 

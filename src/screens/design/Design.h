@@ -63,6 +63,11 @@ class InterIn : public Screen {
     int selected_category = 0, selected_group = 0;
     int first_item = 0;  // 0-based
     Button add_room_button, delete_room_button, delete_item_button;
+    // Not created until the panel draws its item tools.
+    Button add_item_button;
+    // The room kind whose items the panel offers, -2 for none chosen.
+    int edit_mode = 0;
+    void set_edit_mode(int mode) { edit_mode = mode; }
 
   private:
     static const Button* pick(const std::deque<Button>& list, int n) {

@@ -60,6 +60,18 @@ class RecipeIn : public Screen {
     Button previous_recipe_button, next_recipe_button, duplicate_button, add_to_menu_button;
     Button recipe_tab_button, food_tab_button, food_menu_button, price_up_button, price_down_button;
     Button contest_view_button;
+    // The course tab shown: the index in course_tabs.
+    int16_t course_tab = 0;
+    // The shown recipe's ingredient lines: the ingredient, two quality
+    // buttons, then the line's other buttons (the sixth buys it).
+    struct IngredientLine {
+        int16_t ingredient = 0;
+        Button buttons[6];
+    };
+    std::vector<IngredientLine> ingredient_lines;
+    // Whether a line's ingredient quality may be chosen: not until the book
+    // offers qualities.
+    bool can_choose_quality(size_t) const { return false; }
     // The duplicate confirmation, the plate preview and the added-to-menu
     // message, and the open recipe list's scroll bar.
     Box duplicate_box, preview_box, add_box, list_bar;

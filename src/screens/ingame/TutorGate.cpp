@@ -137,6 +137,11 @@ Verdict business_rules(int lesson, int step, bool city_shown) {
     if (over_panel(restaurant_panel)) return let_through;
     if (customer_panel.is_visible() && inside(8, 32, 240, customer_panel.y2)) return let_through;
     if (over_panel(chef_panel)) return let_through;
+    // Lesson 3 keeps to the report book and the goals.
+    if (lesson == 3 && report_panel.is_visible() &&
+        over_any({&report_panel.page_buttons[Report::management_page],
+                  &report_panel.page_buttons[Report::list_page]}))
+        return refuse;
     if (over_panel(report_panel)) return let_through;
     return no_rule;
 }

@@ -31,6 +31,16 @@ class TutorIn : public Screen {
         uint8_t list_opened = 0, cover_seen = 0;
     };
 
+    // The values lessons 3 to 6 keep across steps; hide leaves them.
+    struct LessonValues {
+        int32_t staff_kinds = 0;
+        int16_t item_count = 0;
+        uint8_t speed_changed = 0, start_speed = 0;
+        uint8_t table_sets = 0, recipe_count = 0;
+        int16_t room_count = 0;
+        uint8_t item_confirmed = 0, restore_pending = 0;
+    };
+
     // Where a step's voice clip goes: the sound manager's stream unless a
     // test listens.
     using VoicePlayer = void (*)(const char* archive_path, const char* entry_name);
@@ -67,6 +77,14 @@ class TutorIn : public Screen {
     // Arrows at the item button of that item type (for category 4 the item
     // of that value in group 18), or at the way to it.
     void mark_interior_item(int category, int group, int key);
+    // Items of the shown floor's own list in placed table sets (set type 1),
+    // in threes.
+    int count_table_sets() const;
+    // 0 for a left press in the view on a room of that kind of the shown
+    // floor, else 1.
+    int press_misses_room_kind(int kind) const;
+    // The view's selected room is of that kind, on the floor below the top.
+    bool selected_room_has_kind(int kind) const;
     // 1 when the current mouse event lies on a control every step lets through.
     int is_input_permitted() const;
 
@@ -84,6 +102,7 @@ class TutorIn : public Screen {
     Button minimise_button, maximise_button, next_button, complete_button;
     uint8_t voice_played = 0;
     LessonScratch scratch;
+    LessonValues values;
     // Set by a cooking contest mini-game's hide while a lesson runs.
     uint8_t mini_game_closed = 0;
 

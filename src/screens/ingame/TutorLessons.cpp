@@ -5,6 +5,7 @@
 #include "screens/ingame/TutorIn.h"
 #include "screens/staff/Staff.h"
 #include "shell/input/Mouse.h"
+#include "system/Sys.h"
 #include "ui/Button.h"
 #include "view/city/CityView.h"
 
@@ -33,7 +34,9 @@ const Routines* find(int lesson) {
         case 2:
             return &lesson_2;
         case 3:
+            return &lesson_3;
         case 4:
+            return &lesson_4;
         case 5:
         case 6:
             return &open_lesson;
@@ -52,6 +55,14 @@ bool inside(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
 
 bool is_inside_restaurant() {
     return city_view.city_mode >= 1 && city_view.city_mode <= 9;
+}
+
+bool has_restaurant_floor() {
+    return city_view.get_firm() && city_view.get_floor();
+}
+
+int game_speed() {
+    return sys.running ? sys.speed : 0;
 }
 
 bool next_pressed(TutorIn& window, bool with_enter) {

@@ -21,7 +21,7 @@ struct Routines {
 // every event through and moves on with Next. Null for no lesson.
 const Routines* find(int lesson);
 
-extern const Routines lesson_1, lesson_2;
+extern const Routines lesson_1, lesson_2, lesson_3, lesson_4;
 
 // What the routines share.
 // The mouse over a shown button.
@@ -30,6 +30,10 @@ bool over(const Button& b);
 bool inside(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
 // The view shows a restaurant floor (modes 1 to 9).
 bool is_inside_restaurant();
+// The view shows a restaurant and one of its floors.
+bool has_restaurant_floor();
+// The game's speed, 0 while paused.
+int game_speed();
 // The window's next button clicked, or Enter pressed when it counts.
 bool next_pressed(TutorIn& window, bool with_enter = true);
 // Arrows around a button's rectangle.

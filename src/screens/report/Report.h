@@ -123,6 +123,11 @@ class RepoGoal : public Screen {
     using Screen::Screen;
     void update_scroll_ranges() {}
     void draw_top(uint8_t) {}
+
+    // The page's tab (1 once its goal tab was clicked) and its score and
+    // goal tabs, not created until the page draws them.
+    int16_t tab = 0;
+    Button score_tab, goal_tab;
 };
 
 // The report book: six pages (0 rating, 1 sales, 2 statistics, 3 income
