@@ -98,6 +98,8 @@ class Report : public Screen {
   private:
     // Buttons and bar at the frame's origin of now.
     void place_widgets();
+    // The current page's prepare (the book's) and show.
+    void show_page();
     void open_page(int new_page);
     void close_page_lists();
     int detect_header();

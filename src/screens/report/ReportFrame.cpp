@@ -182,6 +182,11 @@ void Report::prepare() {
 
 void Report::show() {
     if (game.scenario < 4 && (page == management_page || page == list_page)) page = goals_page;
+    show_page();
+    Panel::show();
+}
+
+void Report::show_page() {
     switch (page) {
         case management_page:
             report_management_panel.show();
@@ -197,7 +202,6 @@ void Report::show() {
             report_goal_panel.show();
             break;
     }
-    Panel::show();
 }
 
 void Report::hide() {
@@ -312,21 +316,7 @@ void Report::choose(int16_t new_scope, int16_t index) {
 void Report::open_page(int new_page) {
     page = new_page;
     list_open = 0;
-    switch (new_page) {
-        case management_page:
-            report_management_panel.show();
-            break;
-        case list_page:
-            report_list_panel.show();
-            break;
-        case book_page:
-            report_report_panel.prepare();
-            report_report_panel.show();
-            break;
-        default:
-            report_goal_panel.show();
-            break;
-    }
+    show_page();
 }
 
 void Report::close_page_lists() {
