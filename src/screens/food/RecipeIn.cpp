@@ -274,8 +274,9 @@ void RecipeIn::process_menu_mode() {
             selected_recipe = 0;
             menu_mode = 0;
             show(0, 0, 0, 0, 0, 0, nullptr);
+        } else {
+            return;
         }
-        return;
     }
     all_recipes_button.hide();
     menu_recipes_button.show();
@@ -292,32 +293,33 @@ int RecipeIn::on_draw(uint8_t layer) {
     if (!texture_ready(texture) || !texture_ready(preview_texture)) return 0;
     const int16_t bx = book_x(), by = book_y();
     if (layer & 1) view_2d.draw_image(bx, by, "panel", image_set, white);
-    for (Button* b :
-         {&duplicate_button, &close_button, &add_to_menu_button, &open_food_menu_button, &all_recipes_button})
+    update_buttons();
+    for (Button* b : {&duplicate_button, &close_button, &add_to_menu_button, &open_food_menu_button,
+                      &all_recipes_button, &menu_recipes_button, &contest_button, &contest_left_button,
+                      &contest_right_button, &previous_recipe_button, &next_recipe_button})
         b->draw(layer);
+    for (CourseTab& t : course_tabs) t.tab_button.draw(layer);
+    return 1;
+}
+
+void RecipeIn::update_buttons() {
     menu_recipes_button.enable();
     const Firm* firm = city_view.get_firm();
     const FoodMenu* menu = firm ? firm->get_food_menu() : nullptr;
     if (!menu || menu->get_dish_count() == 0) menu_recipes_button.disable();
-    menu_recipes_button.draw(layer);
-    for (Button* b : {&contest_button, &contest_left_button, &contest_right_button}) b->draw(layer);
-
     const bool several = course_tab >= 0 && course_tab < course_count && course_tabs[course_tab].size() > 1;
     for (Button* b : {&previous_recipe_button, &next_recipe_button}) {
         if (several)
             b->show();
         else
             b->hide();
-        b->draw(layer);
     }
     for (CourseTab& t : course_tabs) {
         if (t.size())
             t.tab_button.enable();
         else
             t.tab_button.disable();
-        t.tab_button.draw(layer);
     }
-    return 1;
 }
 
 void RecipeIn::draw_top(uint8_t layer) {

@@ -63,6 +63,10 @@ class RecipeIn : public Screen {
     uint8_t get_flag() const { return flag; }
     void set_flag(uint8_t f) { flag = f; }
 
+    // The frame's button states: previous and next shown for a list of
+    // more than one, tabs enabled by their lists, the menu button enabled
+    // when the restaurant's menu has dishes.
+    void update_buttons();
     // The late pass: the drop-down, or the supplier dialog, or the pop-ups.
     void draw_top(uint8_t layer);
     void render_ingredient_view() {}

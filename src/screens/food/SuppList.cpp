@@ -217,6 +217,15 @@ int SuppList::gauge_width(int16_t supplier_number) const {
     return int(share * (gauge_columns - 1));
 }
 
+void SuppList::place_rows() {
+    const int first = scroll_bar.get_position();
+    const int last = std::min(first + visible_rows - 1, row_count());
+    for (int k = std::max(first, 1); k <= last; ++k) {
+        const int16_t top = int16_t(y1 + rows_y + row_step * (k - first));
+        rows[size_t(k) - 1]->move(int16_t(x1 + rows_x), top, int16_t(x1 + 568), int16_t(top + 16), 0);
+    }
+}
+
 // -- Input --
 
 void SuppList::remove_order(int16_t supplier_number) {
@@ -331,13 +340,9 @@ int SuppList::on_draw(uint8_t layer) {
                                image_set, white);
         }
     }
+    place_rows();
     const int last = std::min(first + visible_rows - 1, row_count());
-    for (int k = std::max(first, 1); k <= last; ++k) {
-        Button& row = *rows[size_t(k) - 1];
-        const int16_t top = int16_t(y1 + rows_y + row_step * (k - first));
-        row.move(int16_t(x1 + rows_x), top, int16_t(x1 + 568), int16_t(top + 16), 0);
-        row.draw(layer);
-    }
+    for (int k = std::max(first, 1); k <= last; ++k) rows[size_t(k) - 1]->draw(layer);
     const struct {
         int16_t left, right;
         const char* key;

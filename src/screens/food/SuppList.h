@@ -46,6 +46,8 @@ class SuppList : public Screen {
     // The gauge's last source column for a row's supplier number; -1 when
     // the company has no order of the ingredient with it.
     int gauge_width(int16_t supplier_number) const;
+    // The visible rows, from the scroll position, 17 pixels apart.
+    void place_rows();
     int row_count() const { return int(rows.size()); }
     // The row for a company supplier number, null for none.
     Button* find_row(int16_t supplier_number);
