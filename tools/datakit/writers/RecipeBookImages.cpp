@@ -8,14 +8,13 @@ namespace {
 
 using Picture = SheetPicture;
 
-// Up, down, over and disabled states of a button in shades of one hue.
+// Up, down, over and disabled states of a button: its colour, half as
+// bright, a quarter brighter, and greyed.
 void add_button(std::vector<Picture>& out, const std::vector<std::string>& names, int w, int h,
                 uint32_t rgb) {
-    const uint32_t shades[] = {0, 0x202020, 0x101010, 0x303030};
-    for (size_t i = 0; i < names.size(); ++i) {
-        const uint32_t c = i == 0 ? rgb : (rgb - (rgb & 0x3F3F3F) / 2) ^ shades[i];
-        out.push_back({names[i], w, h, 0xFF000000u | c});
-    }
+    const uint32_t states[] = {rgb, (rgb >> 1) & 0x7F7F7F, rgb + ((0xFFFFFF - rgb) >> 2 & 0x3F3F3F),
+                               ((rgb >> 2) & 0x3F3F3F) + 0x404040};
+    for (size_t i = 0; i < names.size(); ++i) out.push_back({names[i], w, h, 0xFF000000u | states[i]});
 }
 
 std::vector<Picture> general() {
