@@ -307,3 +307,18 @@ TEST_F(RecipeInTest, HideMarksTheRecipeSeenAndClearsTheModes) {
 }
 
 }  // namespace
+
+namespace {
+
+// A drop-down flag left set without a course (as a screen's closer may
+// leave it) reads no list out of range.
+TEST_F(RecipeInTest, AnOpenDropDownWithoutACourseIsClosedSafely) {
+    book().set_flag(1);
+    book().dropdown_open = 1;
+    ASSERT_EQ(book().course_tab, -1);
+    screen_input::left_press(int16_t(RecipeIn::book_x() + 20), int16_t(RecipeIn::book_y() + 300));
+    EXPECT_EQ(book().on_detect(0), 1);
+    EXPECT_EQ(book().dropdown_open, 0);
+}
+
+}  // namespace

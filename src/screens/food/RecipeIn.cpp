@@ -353,7 +353,7 @@ int RecipeIn::on_detect(uint8_t taken) {
         const auto& t = mouse.tracks[0];
         const bool press_inside =
             t.press_x >= bx + 12 && t.press_x <= bx + 268 && t.press_y >= by + 80 && t.press_y <= by + 393;
-        if (mouse.any_click(0) && !press_inside) {
+        if ((mouse.any_click(0) && !press_inside) || course_tab < 0 || course_tab >= course_count) {
             close_dropdown();
             return 1;
         }
