@@ -104,7 +104,7 @@ TEST_F(CampaignStartTest, TheTeamIsHiredTheGuestAsksAndTheFirstNightWins) {
         if (Unit* u = unit_array.get(n);
             u && u->get_firm() == mine && u->as_chef() && u->as_chef()->get_main_character() == 1)
             chef = u;
-    ASSERT_NE(chef, nullptr) << "Mario Corleone, the main chef";
+    ASSERT_NE(chef, nullptr) << "Armand LeBoeuf, the main chef";
     ASSERT_EQ(chef->get_inventory_count(), 1);
     EXPECT_FLOAT_EQ(chef->get_inventory_item(1)->quantity, 6) << "his tomatoes";
     const Visitor* v = guest();

@@ -180,7 +180,7 @@ TEST(EndMonthGl, FreeGameReportAtItsPixelsThenTheClockGoesOn) {
 
 TEST(EndMonthGl, InAScenarioTheGoalBoxFollowsProceed) {
     MonthRun r;
-    ASSERT_TRUE(run_to_the_report(2, &r));
+    ASSERT_TRUE(run_to_the_report(3, &r));  // scenario 2 opens with a tutorial lesson
     ASSERT_TRUE(r.ready);
     const int w = display_mode.width, h = display_mode.height;
     ASSERT_EQ(r.after.size(), size_t(w) * size_t(h));

@@ -165,10 +165,11 @@ TEST_F(ToolModes, KitScriptsGiveTheExpectedFiles) {
     const std::string expected = read("SCRIPT/EXTRACTED/extracted_script.res");
     fs::remove("SCRIPT/EXTRACTED/extracted_script.res");
     const std::string broken = "\t\t: Complie Script Error\r\n";
-    std::vector<std::string> files = {"Broken.txt", "Quiet.txt", "RandCust.txt"};
-    std::vector<std::string> extraction = {"Broken.txt" + broken,
-                                           "Quiet.txt\t\t: No dialog text was found in this script.\r\n",
-                                           "RandCust.txt" + broken};
+    const std::string quiet = "\t\t: No dialog text was found in this script.\r\n";
+    // SCENE2.TXT only starts the tutorial: it speaks no text.
+    std::vector<std::string> files = {"Broken.txt", "Quiet.txt", "RandCust.txt", "SCENE2.TXT"};
+    std::vector<std::string> extraction = {"Broken.txt" + broken, "Quiet.txt" + quiet, "RandCust.txt" + broken,
+                                           "SCENE2.TXT" + quiet};
     for (const char* script : {"Welcome.txt", "Cinematic.txt", "SCENE1.TXT", "TELL_RECIPE_1.TXT",
                                "TELL_INGRED_1.TXT", "SELL_INGRED_1.TXT", "TELL_SUPPLIER_1.TXT",
                                "BUY_RECIPE_1.TXT", "CHEF_JOIN_1.TXT", "INCREASE_SKILL_1.TXT"}) {

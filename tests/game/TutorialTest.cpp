@@ -190,7 +190,7 @@ TEST_F(TutorialTest, HugeNumbersPlaceTheWindowWithinTheScreensRange) {
     EXPECT_EQ(step().width, INT32_MAX) << "a number stops at the largest";
     EXPECT_EQ(step().y, INT32_MAX);
     EXPECT_EQ(tutorial_panel.width, INT16_MAX);
-    EXPECT_EQ(tutorial_panel.x1, 384);
+    EXPECT_EQ(tutorial_panel.x1, 0) << "a window wider than the screen is pinned to its left edge";
 }
 
 TEST_F(TutorialTest, AMissingLessonFileEndsTheProgramNamingIt) {

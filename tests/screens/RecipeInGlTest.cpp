@@ -134,24 +134,24 @@ TEST_F(RecipeInGlTest, TheBookOnItsMainCourseThenTheSupplierDialogInItsPlace) {
     px = frame();
     EXPECT_EQ(at(bx + 5, by + 200), 0u) << "the book is not drawn under its dialog";
     const int x1 = supplier_panel.x1, y1 = supplier_panel.y1;
-    EXPECT_EQ(at(x1 + 300, y1 + 40), rgb(2, "fulltop"));
-    EXPECT_EQ(at(x1 + 20, y1 + 53), rgb(2, "header"));
-    EXPECT_EQ(at(x1 + 456 + 18, y1 + 18 + 12), rgb(2, "resetU"));
+    EXPECT_EQ(at(x1 + 300, y1 + 40), rgb(1, "fulltop"));
+    EXPECT_EQ(at(x1 + 20, y1 + 53), rgb(1, "header"));
+    EXPECT_EQ(at(x1 + 456 + 18, y1 + 18 + 12), rgb(1, "resetU"));
     // Row 1, "Green Farm", selected, with its stars and a full gauge.
     const int rx = x1 + 16, ry = y1 + 67;
-    EXPECT_EQ(at(rx + 460, ry + 8), rgb(2, "slotdown"));
-    EXPECT_EQ(at(rx + 299 + 6, ry + 6), rgb(2, "starall"));
-    EXPECT_EQ(at(rx + 464 + 2, ry + 4 + 4), rgb(2, "guage"));
-    EXPECT_EQ(at(rx + 464 + 79, ry + 4 + 4), rgb(2, "guage")) << "80 columns";
-    EXPECT_EQ(at(rx + 464 + 81, ry + 4 + 4), rgb(2, "slotdown"));
+    EXPECT_EQ(at(rx + 460, ry + 8), rgb(1, "slotdown"));
+    EXPECT_EQ(at(rx + 299 + 6, ry + 6), rgb(1, "starall"));
+    EXPECT_EQ(at(rx + 464 + 2, ry + 4 + 4), rgb(1, "guage"));
+    EXPECT_EQ(at(rx + 464 + 79, ry + 4 + 4), rgb(1, "guage")) << "80 columns";
+    EXPECT_EQ(at(rx + 464 + 81, ry + 4 + 4), rgb(1, "slotdown"));
     int ink = 0;
     for (int y = ry; y <= ry + 16; ++y)
         for (int x = rx + 10; x <= rx + 167; ++x) ink += at(x, y) == 0xFFFFFF;
     EXPECT_GT(ink, 20) << "the supplier's name in white";
     // Row 2, "Supermarket": no order, no gauge, over stripe 2.
-    EXPECT_EQ(at(rx + 464 + 5, ry + 17 + 8), rgb(2, "slot2"));
-    EXPECT_EQ(at(rx + 460, y1 + 67 + 16 * 3 + 8), rgb(2, "slot2")) << "stripes alternate: 4th";
-    EXPECT_EQ(at(rx + 460, y1 + 67 + 16 * 2 + 8), rgb(2, "slot1")) << "3rd";
+    EXPECT_EQ(at(rx + 464 + 5, ry + 17 + 8), rgb(1, "slot2"));
+    EXPECT_EQ(at(rx + 460, y1 + 67 + 16 * 3 + 8), rgb(1, "slot2")) << "stripes alternate: 4th";
+    EXPECT_EQ(at(rx + 460, y1 + 67 + 16 * 2 + 8), rgb(1, "slot1")) << "3rd";
 }
 
 }  // namespace

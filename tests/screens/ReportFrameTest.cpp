@@ -4,6 +4,8 @@
 // double clicks, the cut names, and the book's period controls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -550,6 +552,144 @@ TEST_F(ReportFrameTest, CommentWeightsBelowTenDrawNoIconAndAHundredFive) {
         EXPECT_FLOAT_EQ(rating_to_stars(c.weight, &half), c.icons) << c.weight;
         EXPECT_EQ(half, c.half) << c.weight;
     }
+}
+
+// The book's calendar: the start month and year, the current month and year.
+void set_calendar(RepoRepo& book, int start_month, int start_year, int month, int year) {
+    book.start_month = int16_t(start_month);
+    book.start_year = start_year;
+    book.current_month = int16_t(month);
+    book.current_year = year;
+    book.months_elapsed = int16_t(std::min(119, (year - start_year) * 12 + month - start_month));
+}
+
+TEST_F(ReportFrameTest, StatisticsReduceEachSeriesToThePeriodIn32Bits) {
+    Firm* a = firm_in(city_id, 0);
+    MoneyBook& m = a->money();
+    report_panel.set_scope({ReportScope::restaurant, 1, 0});
+    RepoRepo& book = report_report_panel;
+    // Four complete months since a start in March: customers 30000 each,
+    // staff 3, 4, 4, 4, per-table 0.5, rating 95; this month other values.
+    for (int e = 115; e <= 118; ++e) {
+        m.set_history(11, e, 30000);
+        m.set_history(12, e, e == 115 ? 3 : 4);
+        m.set_history(15, e, 0.5f);
+        m.set_history(1, e, 95);
+    }
+    m.set_history(11, 119, 7);
+    m.set_history(1, 119, 0);
+    set_calendar(book, 3, 2001, 7, 2001);
+    const MoneyBook* holder = book.statistics_holder();
+    ASSERT_EQ(holder, &a->money());
+    const struct {
+        int period, series;
+        SeriesElem elem;
+        bool average;
+        double value;
+    } cases[] = {
+        {0, 11, SeriesElem::i16, false, 7},      {1, 11, SeriesElem::i16, false, 30000},
+        {4, 11, SeriesElem::i16, false, 120000},                                     // beyond 16 bits
+        {2, 11, SeriesElem::i16, false, 120000}, {4, 12, SeriesElem::i16, true, 3},  // 15 / 4 truncated
+        {4, 15, SeriesElem::f32, true, 0.5},     {4, 1, SeriesElem::i8, true, 95},
+    };
+    for (const auto& c : cases) {
+        book.period = int16_t(c.period);
+        EXPECT_DOUBLE_EQ(book.statistics_value(*holder, c.series, c.elem, c.average), c.value)
+            << c.period << " " << c.series;
+    }
+    // Periods without months: 2 in the start month, 2 in January of a later
+    // year, 4 right after the start.
+    for (auto [sm, sy, cm, cy, p] :
+         {std::array<int, 5>{7, 2001, 7, 2001, 2}, {3, 2001, 1, 2002, 2}, {7, 2001, 7, 2001, 4}}) {
+        set_calendar(book, sm, sy, cm, cy);
+        book.period = int16_t(p);
+        EXPECT_EQ(book.statistics_value(*holder, 11, SeriesElem::i16, false), 0) << p << " " << cm;
+        EXPECT_EQ(book.statistics_value(*holder, 12, SeriesElem::i16, true), 0) << p << " " << cm;
+    }
+    int count = 0;
+    const RepoRepo::StatisticsRow* rows = RepoRepo::statistic_rows(&count);
+    ASSERT_EQ(count, 14);
+    char text[64];
+    EXPECT_STREQ(RepoRepo::statistics_text(rows[5], 0.5, text, sizeof text), "50%") << "per table, x 100";
+    EXPECT_STREQ(RepoRepo::statistics_text(rows[10], 120000, text, sizeof text), "120000")
+        << "customers whole";
+    EXPECT_STREQ(RepoRepo::statistics_text(rows[4], 40, text, sizeof text), "40%") << "CA rating, not scaled";
+    report_panel.set_scope({ReportScope::restaurant, 9, 0});
+    EXPECT_EQ(book.statistics_holder(), nullptr) << "no such restaurant: the values stay empty";
+}
+
+TEST_F(ReportFrameTest, TheIncomeStatementFollowsScopeAndPeriod) {
+    Firm* a = firm_in(city_id, 0);
+    Firm* b = firm_in(city_id, 1);
+    a->set_training_budget(300);
+    b->set_advertising_budget(600);
+    MoneyBook& m = a->money();
+    m.add_income(0, 1000);
+    m.add_expense(1, 200);
+    m.add_expense(3, 90);
+    m.add_expense(8, 60);
+    report_panel.set_scope({ReportScope::restaurant, 1, 0});
+    RepoRepo& book = report_report_panel;
+    book.player_group = group_array.get(1);
+    set_calendar(book, 1, 2001, 5, 2001);
+
+    book.period = 0;
+    RepoRepo::IncomeStatement st = book.income_statement();
+    EXPECT_FLOAT_EQ(st.sales, 1000);
+    EXPECT_FLOAT_EQ(st.cost_of_goods, 200);
+    EXPECT_FLOAT_EQ(st.operating, a->get_monthly_cost_estimate() / 30 - 200)
+        << "a day's share of the estimate";
+    EXPECT_FLOAT_EQ(st.account[4], 10) << "training 300 / 30";
+    EXPECT_FLOAT_EQ(st.account[8], 2) << "this month's account 8 / 30";
+
+    book.period = 2;
+    st = book.income_statement();
+    EXPECT_FLOAT_EQ(st.sales, 0) << "this year less this month";
+    EXPECT_FLOAT_EQ(st.account[3], 90) << "accounts 3, 4, 6, 7 keep this month";
+    EXPECT_FLOAT_EQ(st.account[8], 0);
+    EXPECT_FLOAT_EQ(st.net, st.sales - st.cost_of_goods - st.operating + st.account[10]);
+
+    // A franchise's year keeps this month.
+    franchise_array.create_franchise(a->id, 1);
+    Franchise* f = franchise_array.get(1);
+    f->add_income(0, 500);
+    report_panel.set_scope({ReportScope::franchise, 1, 1});
+    st = book.income_statement();
+    EXPECT_FLOAT_EQ(st.sales, 500);
+
+    // Account 10's row only for the company while a scenario runs.
+    const struct {
+        int16_t scenario;
+        ReportScope scope;
+        bool shown;
+    } rows[] = {{0, {}, false},
+                {3, {}, true},
+                {3, {ReportScope::restaurant, 1, 0}, false},
+                {3, {ReportScope::franchise, 1, 1}, false}};
+    for (const auto& r : rows) {
+        game.scenario = r.scenario;
+        report_panel.set_scope(r.scope);
+        EXPECT_EQ(book.shows_scenario_income(), r.shown) << r.scenario << " " << r.scope.scope;
+    }
+    game.scenario = 0;
+    EXPECT_STREQ(Misc::format_number(-1500, 2), "($1,500)") << "a loss in parentheses";
+    report_panel.set_scope({ReportScope::restaurant, 7, 0});
+    st = book.income_statement();
+    EXPECT_EQ(st.net, 0) << "no such restaurant: zeros";
+}
+
+TEST_F(ReportFrameTest, TheCompanysCostEstimateSumsItsRestaurants) {
+    Firm* a = firm_in(city_id, 0);
+    Firm* b = firm_in(city_id, 1);
+    a->set_training_budget(300);
+    b->set_advertising_budget(600);
+    Group* g = group_array.get(1);
+    g->add_expense(1, 10);
+    g->add_expense(8, 7);
+    const float by_hand = 30 * 10 + 7 + a->get_salary_total() + b->get_salary_total() + 300 + 600 +
+                          a->get_upkeep_cost() + b->get_upkeep_cost() + a->get_advertising_budget() +
+                          b->get_training_budget();
+    EXPECT_FLOAT_EQ(g->get_monthly_cost_estimate(), by_hand);
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "support/ScreenInput.h"
 #include "unit/Unit.h"
 #include "unit/UnitArray.h"
+#include "unit/people/UnitChef.h"
+#include "unit/people/UnitStaff.h"
 #include "view/city/CityView.h"
 
 namespace {
@@ -338,3 +340,111 @@ TEST_F(StaffScreenTest, ARecipeBeyondTheTableIsSkipped) {
 }
 
 }  // namespace
+
+namespace {
+
+// The key 'i' as the frame's event: it toggles the course captions when
+// nothing else takes it.
+void press_i() {
+    screen_input::reset_input();
+    mouse.event_type = int32_t(InputEventType::KeyPress);
+    mouse.key_code = 'i';
+    mouse.key_char = 'i';
+}
+
+}  // namespace
+
+TEST_F(StaffScreenTest, AnOpenNoticeTakesEveryEventAndClosingTheScreenClosesBoth) {
+    add_member(2);
+    chef_panel.load_images();
+    chef_panel.show();
+    chef_panel.person_kind = ChefIn::kind_chef;
+    EXPECT_EQ(chef_panel.popup_notice.x1, (800 - 311) / 2);
+    EXPECT_EQ(chef_panel.popup_notice.y1, (600 - 150) / 2 - 25);
+    EXPECT_EQ(chef_panel.popup_fired.y1, (600 - 150) / 2);
+    EXPECT_FALSE(chef_panel.popup_notice.is_open()) << "created closed";
+    EXPECT_FALSE(chef_panel.popup_fired.is_open());
+
+    press_i();
+    EXPECT_EQ(chef_panel.detect_input(), 1);
+    EXPECT_EQ(chef_panel.caption_toggle, 1) << "no notice: the key reaches the screen";
+    for (PopUpWin* p : {&chef_panel.popup_notice, &chef_panel.popup_fired}) {
+        p->set_message("Notice");
+        p->open();
+        press_i();
+        EXPECT_EQ(chef_panel.detect_input(), 1);
+        EXPECT_EQ(chef_panel.caption_toggle, 1) << "the open notice took the key";
+        EXPECT_TRUE(p->is_open());
+        p->close();
+    }
+    chef_panel.popup_notice.open();
+    chef_panel.popup_fired.open();
+    chef_panel.hide();
+    EXPECT_FALSE(chef_panel.popup_notice.is_open());
+    EXPECT_FALSE(chef_panel.popup_fired.is_open());
+}
+
+namespace {
+
+bool disabled(const Button& b) {
+    return b.get_state() == Button::state_disabled;
+}
+
+}  // namespace
+
+TEST_F(StaffScreenTest, DetailViewsEnableTheirControlsByMemberAndPage) {
+    const struct {
+        const char* what;
+        bool chef, special;
+        int16_t page;
+        bool actions, fire_answers;
+    } cases[] = {
+        {"no chef", false, false, ChefIn::page_status, false, false},
+        {"a chef", true, false, ChefIn::page_status, true, false},
+        {"a chef on the fire page", true, false, ChefIn::page_fire, true, true},
+        {"a special chef on the fire page", true, true, ChefIn::page_fire, true, false},
+        {"the hire page", true, false, ChefIn::page_hire, false, false},
+    };
+    for (const auto& c : cases) {
+        shown = firm(add_firm(1, player, 0));
+        city_view.firm_under_selection = shown;
+        add_member(7);
+        if (c.chef) {
+            const int16_t id = add_member(2);
+            if (c.special) unit_array.get(id)->as_chef()->set_special_flag(1);
+        }
+        chef_panel.load_images();
+        chef_panel.show();
+        chef_panel.process();
+        chef_panel.on_draw(1);
+        chef_panel.person_kind = ChefIn::kind_chef;
+        chef_panel.page = c.page;
+        chef_panel.on_draw(1);
+        EXPECT_EQ(chef_panel.selected_chef != 0, c.chef) << c.what;
+        for (const Button* b :
+             {&chef_panel.fire_button, &chef_panel.raise_button, &chef_panel.transfer_button})
+            EXPECT_EQ(disabled(*b), !c.actions) << c.what;
+        EXPECT_TRUE(disabled(chef_panel.prev_chef)) << c.what << ": one member or none, nothing to browse";
+        EXPECT_EQ(disabled(chef_panel.fire_yes), !c.fire_answers) << c.what;
+        EXPECT_EQ(disabled(chef_panel.fire_no), !c.fire_answers) << c.what;
+        chef_panel.hide();
+    }
+}
+
+TEST_F(StaffScreenTest, TheGradeBarShowsTheMembersGradeOrTheCandidates) {
+    add_candidates({5});
+    staff_res.get_staff_info(1)->skill = 40;
+    const int16_t waiter = add_member(7);
+    UnitStaff* s = unit_array.get(waiter)->as_staff();
+    s->set_skill(75);
+    s->set_current_morale(20);
+    chef_panel.load_images();
+    chef_panel.show();
+    chef_panel.on_draw(1);
+    chef_panel.person_kind = ChefIn::kind_staff;
+    EXPECT_FLOAT_EQ(chef_panel.grade_shown(), 75) << "the member's grade, not its morale";
+    chef_panel.page = ChefIn::page_hire;
+    EXPECT_FLOAT_EQ(chef_panel.grade_shown(), 40) << "the candidate's";
+    chef_panel.no_staff_candidate = 1;
+    EXPECT_FLOAT_EQ(chef_panel.grade_shown(), 0) << "no candidate";
+}

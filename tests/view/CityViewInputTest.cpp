@@ -280,6 +280,8 @@ TEST_F(CityViewInputTest, InALessonTheBarsAndPanelsKeepTheClickFromTheTool) {
         mouse.x = c.x;
         mouse.y = c.y;
         if (c.option_menu) option_menu.show();
+        // The menu minimises the tutorial window: the panel where it lies now.
+        tutorial_panel.x1 = 600, tutorial_panel.y1 = 400, tutorial_panel.x2 = 700, tutorial_panel.y2 = 500;
         in_mode(c.mode);
         tool_runs.clear();
         city_view.detect();

@@ -54,19 +54,20 @@ const char* const broken_script =
     "}\r\n";
 
 // The first scenario's game script: it gives the player's company money,
-// a recipe and a supplier, hires the player's team into Chez Armand (a
-// chef, who carries six tomatoes, a captain, a waiter and a kitchen
-// porter), greets the
-// player once in the city view, adds a goal of the second list and sets its
+// a recipe and a supplier, hires the player's team into Chez Armand (the
+// main chef Armand, drawn as a character of his own, who carries six
+// tomatoes, a captain, a waiter and a kitchen porter), greets the player
+// once in the city view, adds a goal of the second list and sets its
 // threshold, gives the intro hall a visit script and the contest hall its
-// contest, runs the game faster for a while, then restores the speed and
-// visits the intro hall, whose visit script (PLACE\Visit.txt) returns to the
-// city. Then it sends Madame Gourmet to Chez Armand, whose own script
-// (STAFF\Gourmet.txt) asks the player a question. A script that ends starts
-// over (its INIT done), so `shown` and `sent` keep each to once.
+// contest, opens both to the player's travels, runs the game faster for a
+// while, then restores the speed and visits the intro hall, whose visit
+// script (PLACE\Visit.txt) returns to the city. Then it sends Madame Gourmet
+// to Chez Armand, whose own script (STAFF\Gourmet.txt) asks the player a
+// question. A script that ends starts over (its INIT done), so `shown` and
+// `sent` keep each to once.
 const char* const scene_script =
     "\"Scene1\" {\r\n"
-    "INT shown INT start INT sent INT mario\r\n"
+    "INT shown INT start INT sent INT chef\r\n"
     "INIT {\r\n"
     "  shown = 0\r\n"
     "  sent = 0\r\n"
@@ -74,13 +75,15 @@ const char* const scene_script =
     "  FUNC(\"set_end_condition_para\", \"Customers\", 1200.0)\r\n"
     "  FUNC(\"set_place_script\", \"Intro\", \"PLACE\\Visit.txt\", \"\")\r\n"
     "  FUNC(\"set_place_script\", \"ContestHall\", \"PLACE\\ContestHall.txt\", \"PLACE\\CONTEST1\")\r\n"
+    "  FUNC(\"set_place_access\", \"Intro\", 1)\r\n"
+    "  FUNC(\"set_place_access\", \"ContestHall\", 1)\r\n"
     "  FUNC(\"add_cash\", 20000.0)\r\n"
     "  FUNC(\"add_recipe\", \"F2_1\", \"TOMATO\", 4, \"HERBS\", 3)\r\n"
     "  FUNC(\"add_supplier\", 1)\r\n"
     "  FUNC(\"add_supplier\", 2)\r\n"
     "  FUNC(\"add_supplier\", 3)\r\n"
-    "  mario = FUNC(\"add_staff\", \"Chez Armand\", \"Mario\", \"Corleone\", 1)\r\n"
-    "  FUNC(\"add_inventory\", mario, 1, \"TOMATO\", 6, 80, 0.5)\r\n"
+    "  chef = FUNC(\"add_staff\", \"Chez Armand\", \"Armand\", \"LeBoeuf\", 1)\r\n"
+    "  FUNC(\"add_inventory\", chef, 1, \"TOMATO\", 6, 80, 0.5)\r\n"
     "  FUNC(\"add_staff\", \"Chez Armand\", \"Pierre\", \"Dupont\", 0)\r\n"
     "  FUNC(\"add_staff\", \"Chez Armand\", \"Amelie\", \"Rossi\", 0)\r\n"
     "  FUNC(\"add_staff\", \"Chez Armand\", \"Jack\", \"Smith\", 0)\r\n"
@@ -136,6 +139,20 @@ const char* const visit_script =
     "  EXIT\r\n"
     "}\r\n"
     "}\r\n";
+// The second scenario opens with the first tutorial lesson.
+const char* const scene2_script =
+    "\"Scene2\" {\r\n"
+    "INT started\r\n"
+    "INIT {\r\n"
+    "  started = 0\r\n"
+    "}\r\n"
+    "ID 1 {\r\n"
+    "  IF( started ) { EXIT }\r\n"
+    "  FUNC(\"run_tutorial\", 1)\r\n"
+    "  started = 1\r\n"
+    "  EXIT\r\n"
+    "}\r\n"
+    "}\r\n";
 const char* const scene_texts = "001\r\nWelcome to the city.\r\nWelcome to the city.\r\n~\r\n";
 
 std::string extracted_texts() {
@@ -162,6 +179,7 @@ void write_data(const std::string& out) {
     kit::write_bytes(out + "/SCRIPT/RPG/Broken.txt", broken_script);
     kit::write_bytes(out + "/SCRIPT/EXTRACTED/extracted_script.res", extracted_texts());
     kit::write_bytes(out + "/SCRIPT/RPG/SCENE1.TXT", scene_script);
+    kit::write_bytes(out + "/SCRIPT/RPG/SCENE2.TXT", scene2_script);
     kit::write_bytes(out + "/SCRIPT/EXTRACTED/SCENE1_extracted.res", scene_texts);
     kit::make_dirs(out + "/SCRIPT/RPG/PLACE");
     kit::write_bytes(out + "/SCRIPT/RPG/PLACE/Visit.txt", visit_script);

@@ -1,5 +1,5 @@
 // The image sets of the recipe book and the supplier dialog ("RECIPGEN",
-// "RECIPREV", "SUPPLIST") with their textures.
+// "SUPPLIST") with their textures; "RECIPREV" comes with the previews.
 #include <string>
 
 #include "Kit.h"
@@ -16,8 +16,8 @@ std::vector<uint8_t> make_table() {
 }
 
 void write_data(const std::string& out) {
-    const char* files[] = {"RECIPGEN", "RECIPREV", "SUPPLIST"};
-    for (int set = 0; set < 3; ++set)
+    const char* files[] = {"RECIPGEN", "SUPPLIST"};
+    for (int set = 0; set < 2; ++set)
         writers::save(
             out + "/TEXTUREL/" + files[set] + ".TGA",
             plat::make_tga_rle(writers::recipe_book_sheet_width, writers::recipe_book_sheet_height(set),
@@ -25,8 +25,7 @@ void write_data(const std::string& out) {
 }
 
 kit::SetTable general("INTERFAC", "RECIPGEN", make_table<0>);
-kit::SetTable previews("INTERFAC", "RECIPREV", make_table<1>);
-kit::SetTable suppliers("INTERFAC", "SUPPLIST", make_table<2>);
+kit::SetTable suppliers("INTERFAC", "SUPPLIST", make_table<1>);
 kit::Registration reg("recipe book", 200, write_data, nullptr);
 
 }  // namespace

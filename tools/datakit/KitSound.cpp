@@ -65,6 +65,8 @@ std::vector<sound_writers::SoundRow> sound_rows() {
         SoundRow{.name = "I_ADDITM", .pattern = "I_ADDITM"},
         SoundRow{.name = "I_DELITM", .pattern = "I_DELITM"},
         SoundRow{.name = "I_PANEL", .pattern = "I_PANEL"},
+        // A member of staff dismissed.
+        SoundRow{.name = "I_DELSTF", .pattern = "I_DELSTF"},
         SoundRow{.name = "CASH", .pattern = "CASH%1d", .variants = "2"},
         SoundRow{.name = "STEP",
                  .pattern = "STEP%1d_%2d",
@@ -82,7 +84,7 @@ std::vector<ArchiveEntry> wave_entries() {
             {"I_BUTTON", wav(1320, 40)},   {"CASH1", wav(660, 120)},     {"CASH2", wav(700, 120)},
             {"I_ADJITM", wav(990, 40)},    {"I_ADDITM", wav(520, 90)},   {"I_DELITM", wav(330, 90)},
             {"I_PANEL", wav(1100, 50)},    {"STEP1_0", wav(150, 80)},    {"STEP2_0", wav(160, 80)},
-            {"STEP1_1", wav(180, 80)},     {"STEP2_1", wav(190, 80)}};
+            {"STEP1_1", wav(180, 80)},     {"STEP2_1", wav(190, 80)},    {"I_DELSTF", wav(250, 120)}};
 }
 
 Bytes make_sound_table() {

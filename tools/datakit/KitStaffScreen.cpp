@@ -20,15 +20,12 @@ std::vector<uint8_t> make_face_table() {
     return writers::make_image_table(writers::staff_screen_rows(2));
 }
 
-// The "CHEF" sheet is not written: a picture file of that name is taken
-// for another texture of the game's data and breaks the running game.
 void write_data(const std::string& out) {
-    writers::save(out + "/TEXTUREL/CHEFHLST.TGA",
-                  plat::make_tga(writers::staff_sheet_width, writers::staff_sheet_height,
-                                 writers::staff_screen_sheet(1), true));
-    writers::save(out + "/TEXTUREL/CFACE.TGA",
-                  plat::make_tga(writers::staff_sheet_width, writers::staff_sheet_height,
-                                 writers::staff_screen_sheet(2), true));
+    const char* files[3] = {"/TEXTUREL/CHEF.TGA", "/TEXTUREL/CHEFHLST.TGA", "/TEXTUREL/CFACE.TGA"};
+    for (int set = 0; set < 3; ++set)
+        writers::save(out + files[set],
+                      plat::make_tga(writers::staff_sheet_width, writers::staff_sheet_height_of(set),
+                                     writers::staff_screen_sheet(set), true));
 }
 
 kit::SetTable chef("INTERFAC", "CHEF", make_chef_table);

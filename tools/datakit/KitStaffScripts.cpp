@@ -34,9 +34,10 @@ const char* const hire_script =
 // Madame Gourmet stops where she is under her script's control, greets,
 // asks her question in the dialogue box and waits for the player's answer,
 // answers it in turn (after "Not yet" on the customer dialogue screen,
-// where the chef answers and she asks for a table); the camera flies close
-// to her and back over the restaurant, and she goes on as a customer, who
-// praises the chef once she has eaten.
+// where the chef answers, whom the chef button lets the player choose, and
+// she asks for a table); the camera flies close to her and back over the
+// restaurant, and she goes on as a customer, who praises the chef once she
+// has eaten.
 const char* const gourmet_script =
     "\"Gourmet\" {\r\n"
     "INT chefs INT best INT answer INT table\r\n"
@@ -50,11 +51,13 @@ const char* const gourmet_script =
     "  IF( answer == 1 ) { WAIT { DIALOG(\"add_dialog\", 0, \"Then I shall stay for dinner.\", 12) } }\r\n"
     "  IF( answer == 2 ) {\r\n"
     "    FUNC(\"open_customer_dialog_panel\")\r\n"
+    "    FUNC(\"enable_customer_dialog_panel_chef_select\")\r\n"
     "    WAIT { DIALOG(\"add_customer_dialog\", 0, \"I shall come back later.\", 12) }\r\n"
     "    WAIT { DIALOG(\"add_chef_dialog\", 0, \"We shall be ready for you.\", -100) }\r\n"
     "    WAIT { DIALOG(\"add_customer_choice_dialog\", 0, \"Will you keep me a table?\", \"Gladly\", 1, "
     "\"We are full\", 1) }\r\n"
     "    table = DIALOG(\"get_customer_choice\")\r\n"
+    "    FUNC(\"disable_customer_dialog_panel_chef_select\")\r\n"
     "    FUNC(\"close_customer_dialog_panel\")\r\n"
     "  }\r\n"
     "  DIALOG(\"del_all_dialog\")\r\n"

@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "Kit.h"
+#include "writers/DataWriters.h"
+#include "writers/ImageWriters.h"
+#include "writers/TutorImages.h"
+#include "writers/WavWriter.h"
 
 namespace {
 
@@ -28,14 +32,55 @@ std::string lesson_file(const std::vector<Step>& steps) {
     return text;
 }
 
+// Lessons 1 and 2 have a step for each stage of their step machines, at
+// 800 x 600 positions; the others a few steps each.
 const std::vector<Step> lessons[6] = {
-    {{"Welcome to the city. This first lesson shows you around.", nullptr, 20, 60, 300},
-     {"Hold the right mouse button and move the mouse to turn the camera.", "The wheel brings it nearer.", 20,
-      60, 300},
-     {"That is all for the city. Well done!", nullptr, 20, 60, 300}},
-    {{"This is your restaurant, Treize \xE0 table.", nullptr, 480, 60, 300},
-     {"Open the staff screen to see who works here.", nullptr, 480, 60, 300},
-     {"Good. Your staff are ready.", nullptr, 480, 60, 300}},
+    {{"Welcome to the city! This lesson shows you around. Click Next or press Enter to go on.", nullptr, 300,
+      200, 260},
+     {"This is the tutorial window. Drag it by its text, or shrink it with Minimise.", nullptr, 300, 200,
+      260},
+     {"Some steps wait until you have done what they ask.", nullptr, 300, 200, 260},
+     {"Move the mouse to an edge of the screen to scroll the city.", nullptr, 270, 220, 260},
+     {"Hold the right mouse button and move the mouse to turn the camera.", nullptr, 270, 220, 260},
+     {"Turn the mouse wheel to bring the camera nearer.", nullptr, 270, 220, 260},
+     {"Up here is your cash.", nullptr, 20, 60, 240},
+     {"Beside it is last month's result.", nullptr, 120, 60, 240},
+     {"Double-click one of your restaurants to go in. The arrows on the top bar step through them too.",
+      nullptr, 20, 60, 260},
+     {"You are inside. Click Leave on the top bar to go out again.", nullptr, 20, 60, 260},
+     {"Double-click one of your restaurants again.", nullptr, 20, 60, 260},
+     {"Inside a restaurant you furnish its rooms.", nullptr, 280, 60, 260},
+     {"Click the interior button on the bottom bar.", nullptr, 280, 320, 260},
+     {"These are the interior panel's categories. Click the furniture.", nullptr, 380, 100, 260},
+     {"These are its groups.", nullptr, 380, 100, 260},
+     {"Pick a wall item from the list.", nullptr, 380, 100, 260},
+     {"Hang it on a wall of the restaurant.", "Or click Next.", 380, 100, 260},
+     {"Items please your guests, but they cost money.", nullptr, 380, 100, 260},
+     {"Open the group of wall decorations.", nullptr, 380, 100, 260},
+     {"Well done. You know how to furnish your restaurant.", nullptr, 380, 100, 260},
+     {"The adventure button tells the story so far. Open it and close it again.", nullptr, 300, 300, 260},
+     {"That is all for this lesson. Click Complete to finish it.", nullptr, 300, 200, 260}},
+    {{"Let us write a menu. Click the food menu button on the bottom bar.", nullptr, 300, 300, 260},
+     {"This is your food menu. Click Add recipe.", nullptr, 520, 60, 260},
+     {"This is the recipe book. Its tabs sort the recipes by course.", nullptr, 520, 60, 260},
+     {"The arrows step through the recipes of a course.", nullptr, 520, 60, 260},
+     {"Click here to open the list of recipes.", nullptr, 520, 60, 260},
+     {"Pick a recipe from the list.", nullptr, 520, 60, 260},
+     {"This list shows what the dish needs.", nullptr, 520, 60, 260},
+     {"Put the dish on your menu with the add button.", nullptr, 520, 60, 260},
+     {"Now open the food menu from the recipe book.", nullptr, 520, 60, 260},
+     {"Your dish is on the menu.", nullptr, 520, 60, 260},
+     {"Turn the pages with the arrows.", nullptr, 520, 60, 260},
+     {"Click the drinks button to add a drink.", nullptr, 520, 60, 260},
+     {"Choose a drink for the menu.", "Or click Next.", 520, 60, 260},
+     {"Drinks sell well and need no cook.", nullptr, 520, 60, 260},
+     {"These arrows change the menu's cover. Try them.", nullptr, 520, 60, 260},
+     {"These change its text and its background.", nullptr, 520, 60, 260},
+     {"Click a dish on the menu to open it in the recipe book.", nullptr, 520, 60, 260},
+     {"These arrows set the dish's price.", nullptr, 520, 60, 260},
+     {"Go back to the food menu.", nullptr, 520, 60, 260},
+     {"Take a dish off the menu with the delete button.", "Or click Next.", 520, 60, 260},
+     {"Your menu is ready. Click Complete to finish the lesson.", nullptr, 520, 60, 260}},
     {{"Let us furnish the dining room.", nullptr, 480, 60, 300},
      {"Pick a table from the interior panel and place it.", "Tables need room for the chairs.", 480, 60, 300},
      {"The room is ready for guests.", nullptr, 480, 60, 300}},
@@ -49,7 +94,39 @@ const std::vector<Step> lessons[6] = {
      {"Well done. You know the kitchen now.", nullptr, 480, 60, 300}},
 };
 
+// A short rising tone per step, 8-bit mono.
+std::vector<uint8_t> step_voice(int step) {
+    std::vector<uint8_t> samples(2205);
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = uint8_t(128 + ((i * size_t(4 + step) / 16) % 2 ? 40 : -40));
+    writers::WavLayout layout;
+    layout.bits = 8;
+    return writers::make_wav(layout, samples);
+}
+
+// RESOURCE\Wav_tut<L>.res, an archive of long entry names: "TUT<L>-<NN>",
+// one per step.
+void write_voices(const std::string& out, int lesson) {
+    std::vector<writers::ArchiveEntry> entries;
+    for (size_t n = 1; n <= lessons[lesson - 1].size(); ++n) {
+        char name[16];
+        std::snprintf(name, sizeof name, "TUT%d-%02d", lesson, int(n));
+        entries.push_back({name, step_voice(int(n))});
+    }
+    char file[40];
+    std::snprintf(file, sizeof file, "/RESOURCE/Wav_tut%d.res", lesson);
+    writers::save(out + file, writers::make_reslx(entries));
+}
+
+std::vector<uint8_t> make_tutor_table() {
+    return writers::make_image_table(writers::tutor_rows());
+}
+
 void write_data(const std::string& out) {
+    writers::save(out + "/TEXTUREL/TUTORIN.TGA",
+                  plat::make_tga(writers::tutor_sheet_width, writers::tutor_sheet_height,
+                                 writers::tutor_sheet(), true));
+    for (int lesson : {1, 2}) write_voices(out, lesson);
     kit::make_dirs(out + "/TUTORIAL");
     for (int n = 0; n < 6; ++n) {
         char name[32];
@@ -71,6 +148,7 @@ void write_seeds(const std::string& out) {
     kit::write_bytes(out + "/empty", "");
 }
 
+kit::SetTable tutor_window("INTERFAC", "TUTORIN", make_tutor_table);
 kit::Registration reg("TutorialFuzz", 900, write_data, write_seeds);
 
 }  // namespace

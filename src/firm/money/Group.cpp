@@ -300,3 +300,12 @@ void PlayerGroup::unpack_player(const uint8_t* in) {
     if (!(training_multiplier >= 1.0f)) training_multiplier = 1.0f;
     enable_all_upgrade_items = in[12];
 }
+
+float Group::get_monthly_cost_estimate() const {
+    float total = 30 * get_month_extra() + get_month_sum(8) + get_month_sum(9);
+    for (int n = 1; n <= get_firm_count(); ++n)
+        if (const Firm* f = get_firm(n))
+            total += f->get_salary_total() + f->get_training_budget() + f->get_advertising_budget() +
+                     f->get_upkeep_cost();
+    return total;
+}

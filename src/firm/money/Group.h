@@ -113,6 +113,10 @@ class Group : public MoneyBook {
     // live restaurants (entry 119), the first restaurant's ratings refreshed
     // before; nothing without restaurants.
     void update_totals(int entry = MoneyBook::current);
+    // A month's costs as they stand: 30 x this month's accounts 1 and 2,
+    // the pay, training, advertising and upkeep of every restaurant, and this
+    // month's accounts 8 and 9.
+    float get_monthly_cost_estimate() const;
 
     // Cash is asset entry 0 (`get_cash`, `set_cash`, `add_cash`); no account is touched.
     void book_income(int account, float amount) { book_amount(account, amount); }

@@ -95,6 +95,8 @@ class RecipeIn : public Screen {
     Button all_recipes_button, menu_recipes_button;
     Button contest_button, contest_left_button, contest_right_button;
     Button previous_recipe_button, next_recipe_button;
+    // The page's price arrows, made with the page's input.
+    Button price_up_button, price_down_button;
     VScrollBar recipe_list_scroll, description_scroll;
     PopUpWin confirm_popup, preview_popup, message_popup;
     const ImageSet* image_set = nullptr;

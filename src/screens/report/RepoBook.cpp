@@ -295,6 +295,7 @@ int RepoRepo::on_detect(uint8_t) {
             build_period_buttons();
             return 1;
         }
+    if (page == statistics_page && detect_statistics()) return 1;
     if (page == comments_page && detect_comments()) return 1;
     if (page == graph_page)
         for (Button& box : check_boxes)
@@ -310,12 +311,16 @@ int RepoRepo::on_draw(uint8_t layer) {
         if (layer & 1) {
             if (page == rating_page) draw_rating_page();
             if (page == comments_page) draw_comments_page();
+            if (page == statistics_page) draw_statistics_page();
+            if (page == income_page) draw_income_frames();
             if (has_periods(page))
                 view_2d.draw_image(int16_t(x0 + period_x1), int16_t(y0 + period_y1), "period", image_set,
                                    white);
         } else if (layer & 4) {
             if (page == rating_page) draw_rating_texts();
             if (page == comments_page) draw_comments_texts();
+            if (page == statistics_page) draw_statistics_texts();
+            if (page == income_page) draw_income_texts();
             if (has_periods(page) && font_verdana.is_loaded())
                 font_verdana.draw_text_centered(x0 + period_x1, y0 + period_y1, x0 + period_x2,
                                                 y0 + period_y2, period_text(period), black);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/values/Color.h"
+#include "firm/money/MoneyBook.h"
 #include "screens/Screen.h"
 #include "screens/report/ReportPeriods.h"
 #include "screens/report/ReportScope.h"
@@ -218,6 +219,42 @@ class RepoRepo : public Screen {
     static std::vector<const Firm*> selected_firms();
     std::vector<CommentEntry> opinion_list;
     int16_t opinion_count = 0;
+    // The statistics page: 14 rows of the holder's monthly series for the
+    // period (after a row of the restaurant count for the company and a
+    // franchise); sums and divisions in 32 bits for whole series.
+    struct StatisticsRow {
+        int series;
+        SeriesElem elem;
+        int format;  // 0 plain, 1 thousands, 2 money, 3 per cent
+        bool icons, average, scaled;
+    };
+    static const StatisticsRow* statistic_rows(int* count);
+    // The company, the franchise or the restaurant of the scope; null when
+    // it is gone.
+    const MoneyBook* statistics_holder() const;
+    double statistics_value(const MoneyBook& holder, int series, SeriesElem elem, bool average) const;
+    static const char* statistics_text(const StatisticsRow& row, double value, char* out, size_t size);
+    void draw_statistics_page();
+    void draw_statistics_icons();
+    void draw_statistics_texts();
+    void draw_statistics_values();
+    // Icons right-aligned with the last at x 574: kind 1 stars, 2 faces.
+    void draw_stat_icons(float count, int16_t y, int kind, bool half) const;
+    int detect_statistics();
+
+    // The income statement of the scope for the period; this month of the
+    // company or a restaurant from the month's estimates, a day's share.
+    struct IncomeStatement {
+        float sales = 0, cost_of_goods = 0, gross = 0, operating = 0, net = 0;
+        float account[11] = {};
+    };
+    IncomeStatement income_statement() const;
+    // Account 10's row: only for the company while a scenario runs.
+    bool shows_scenario_income() const;
+    void draw_income_frames();
+    void draw_income_texts();
+    void draw_income_values();
+
     // The comments page: entry i (from 1) shown while its opinion exists
     // with a definition; texts wider than this get the whole text as help.
     static constexpr int comment_text_width = 340;

@@ -19,6 +19,7 @@
 #include "shell/input/Mouse.h"
 #include "shell/window/DisplayMode.h"
 #include "system/Sys.h"
+#include "ui/Font.h"
 #include "unit/Unit.h"
 #include "unit/UnitArray.h"
 #include "unit/people/UnitChef.h"
@@ -154,6 +155,23 @@ int ChefIn::init() {
     x2 = int16_t(x1 + width - 1);
     y2 = int16_t(y1 + height - 1);
     create_controls();
+    // Rows of an earlier game are gone with their buttons.
+    for (int d = 0; d < division_count; ++d) divisions[d] = RowGroup{};
+    for (int t = 0; t < hire_type_count; ++t) hire_groups[t] = RowGroup{};
+    for (int c = 0; c < course_count; ++c) courses[c] = RowGroup{};
+    hire_rows = course_rows = 0;
+    // The game parameters are read once a game load.
+    dispskil = -1;
+    nummin = -1;
+    const int16_t px = int16_t((display_mode.width - 311) / 2), py = int16_t((display_mode.height - 150) / 2);
+    popup_notice.init(px, int16_t(py - 25), 311, 150, 0, &font_verdana, 1, 200);
+    popup_fired.init(px, py, 311, 150, 0, &font_verdana, 1, 200);
+    popup_notice.close();
+    popup_fired.close();
+    chef_view.init(0, 35.0f);
+    // The figure plays action 4 from a random point of its clip.
+    chef_view.set_start_action(4, true);
+    chef_view.set_viewport(26, 130, 78, 206);
     hide_time = 0;
     for (Texture*& t : textures) t = nullptr;
     shown = 0;
@@ -162,6 +180,7 @@ int ChefIn::init() {
     chef_picked = staff_picked = 0;
     no_chef_candidate = no_staff_candidate = 0;
     restaurant_tree_valid = 0;
+    tree_rows = 0;
     current_firm_pos = 0;
     dest_city = dest_firm_pos = 0;
     caption_toggle = 0;
@@ -193,6 +212,14 @@ int ChefIn::init() {
 
 int ChefIn::deinit() {
     release_textures();
+    chef_view.deinit();
+    popup_notice.deinit();
+    popup_fired.deinit();
+    for (int c = 0; c < tree_city_capacity; ++c) {
+        transfer_tree[c].header.deinit();
+        for (TreeRow& r : transfer_tree[c].rows) r.button.deinit();
+        tree_groups[c].count = 0;
+    }
     for (Button* b :
          {&prev_chef,       &next_chef,    &prev_rest,   &next_rest,  &switch_button, &chef_tab,
           &staff_tab,       &hire_button,  &hire_yes,    &hire_no,    &fire_button,   &fire_yes,
@@ -215,6 +242,9 @@ int ChefIn::deinit() {
     for (VScrollBar* b :
          {&course_scroll, &tree_scroll, &staff_scroll, &inventory_scroll, &hire_scroll, &order_scroll})
         b->deinit();
+    popup_notice.deinit();
+    popup_fired.deinit();
+    free_trash_buttons();
     shown = 0;
     Panel::hide();
     return 1;
@@ -239,6 +269,7 @@ void ChefIn::load_images() {
     if (page != page_inventory && page != page_dishes) page = page_status;
     hire_button.set_up();
     select_first_staff();
+    build_inventory_list();
 }
 
 void ChefIn::show() {
@@ -247,6 +278,7 @@ void ChefIn::show() {
     restaurant_tree_valid = 0;
     staff_res.refresh(true);
     reset_selection();
+    setup_view_light();
     if (person_kind == kind_staff) {
         saved_page = page;
         page = page_status;
@@ -254,6 +286,7 @@ void ChefIn::show() {
         if (saved_page != 0) {
             page = saved_page;
             if (page != page_inventory && page != page_dishes) page = page_status;
+            if (page == page_inventory) build_inventory_list();
         } else {
             page = page_status;
         }
@@ -269,7 +302,10 @@ void ChefIn::hide() {
     if (shown || is_visible()) hide_time = sys.now;
     shown = 0;
     Panel::hide();
+    clear_chef_model();
     hire_button.set_up();
+    popup_notice.close();
+    popup_fired.close();
     city_view.release_camera_follow(false);
     camera_follows = 0;
     saved_page = page;
@@ -296,6 +332,7 @@ void ChefIn::open_on_member(int16_t unit, int position) {
         find_staff_candidate = 0;
     }
     build_course_lists();
+    build_chef_model();
 }
 
 void ChefIn::select_chef_view() {
@@ -365,6 +402,7 @@ void ChefIn::process() {
                 build_course_lists();
                 select_first_staff();
                 build_staff_list();
+                build_chef_model();
                 dest_firm_pos = 0;
                 dest_city = 0;
                 if (page == page_salary) {
@@ -378,6 +416,13 @@ void ChefIn::process() {
     if (Firm* f = shown_firm(); f && f != last_checked_firm) {
         last_checked_firm = f;
         restaurant_tree_valid = 0;
+    }
+    if (!shown && (chef_view.get_body() || chef_view.get_head())) clear_chef_model();
+    if (player_company) {
+        int firms = 0;
+        for (int n = 1; n <= player_company->get_firm_count(); ++n)
+            if (player_company->get_firm(n)) ++firms;
+        if (firms != tree_firm_count) restaurant_tree_valid = 0;
     }
     if (game.scenario != last_scenario) {
         last_scenario = game.scenario;
@@ -436,6 +481,9 @@ uint8_t ChefIn::detect_input() {
         if (detect_staff_list()) return 1;
         if (staff_scroll.detect()) return 1;
     }
+    if (person_kind == kind_chef && page == page_inventory && detect_inventory()) return 1;
+    if (person_kind == kind_chef && page == page_dishes && detect_chef_status()) return 1;
+    if (detect_popups()) return 1;
     if (close_button.detect(key_esc, 0, -1, 0, 0, 0) > 0) {
         hide();
         return 1;
@@ -457,72 +505,117 @@ uint8_t ChefIn::detect_input() {
     if (person_kind == kind_chef && page != page_hire) {
         Button& b = page == page_inventory ? invent_page : page == page_dishes ? status_page : skill_page;
         if (b.detect(0, 0, -1, 0, 0, 0) > 0) {
-            if (&b == &skill_page)
-                page = page_inventory;
-            else if (&b == &invent_page)
-                page = page_dishes;
-            else
-                page = page_status;
-            if (page == page_status) build_course_lists();
-            set_page_buttons();
+            press_page_button(b);
+            return 1;
+        }
+    }
+    if (person_kind != kind_list && page != page_hire && mouse.double_click(24, 128, 80, 208, 0)) {
+        const Firm* f = shown_firm();
+        if (f && !f->is_closed()) {
+            toggle_camera_follow();
             return 1;
         }
     }
     if (hire_button.detect(0, 0, -1, 0, 0, 0) > 0) {
-        if (person_kind == kind_list) select_chef_view();
-        enter_page(page_hire);
+        press_hire_button();
         return 1;
     }
     if (person_kind != kind_list) {
         if (fire_button.detect(0, 0, -1, 0, 0, 0) > 0) {
-            enter_page(page_fire);
+            press_fire_button();
             return 1;
         }
         if (raise_button.detect(0, 0, -1, 0, 0, 0) > 0) {
-            enter_page(page_salary);
+            press_raise_button();
             return 1;
         }
         if (transfer_button.detect(0, 0, -1, 0, 0, 0) > 0) {
-            enter_page(page_transfer);
+            press_transfer_button();
             return 1;
         }
         if (switch_button.detect(0, 0, -1, 0, 0, 0) > 0) {
-            if (person_kind == kind_chef && (page == page_inventory || page == page_dishes))
-                saved_page = page;
-            person_kind = kind_list;
-            page = page_status;
-            set_page_buttons();
-            build_staff_list();
+            press_switch_button();
             return 1;
         }
     }
     if (chef_tab.detect(0, 0, -1, 0, 1, 0) > 0) {
-        select_chef_view();
-        build_course_lists();
+        press_chef_tab();
         return 1;
     }
     if (staff_tab.detect(0, 0, -1, 0, 1, 0) > 0) {
-        select_staff_view();
+        press_staff_tab();
+        return 1;
+    }
+    // The browsing and salary buttons act on each release and repeat.
+    if (prev_chef.detect(0, 0, -1, 0, 0, 1) != 0) {
+        step_person(-1);
+        return 1;
+    }
+    if (next_chef.detect(0, 0, -1, 0, 0, 1) != 0) {
+        step_person(1);
         return 1;
     }
     if (prev_rest.detect(0, 0, -1, 0, 0, 1) != 0) {
-        top_menu_bar.select_previous_restaurant();
+        step_restaurant(-1);
         return 1;
     }
     if (next_rest.detect(0, 0, -1, 0, 0, 1) != 0) {
-        top_menu_bar.select_next_restaurant();
+        step_restaurant(1);
         return 1;
     }
-    for (Button* b : {&hire_no, &fire_no, &raise_no, &transfer_no}) {
-        if (b->is_active() && b->detect(0, 0, -1, 0, 0, 0) > 0) {
+    if (page == page_salary) {
+        if (salary_down.detect(0, 0, -1, 0, 0, 1) != 0) {
+            step_salary(false);
+            return 1;
+        }
+        if (salary_up.detect(0, 0, -1, 0, 0, 1) != 0) {
+            step_salary(true);
+            return 1;
+        }
+    }
+    if (hire_yes.detect(0, 0, -1, 0, 0, 0) > 0) {
+        hire_yes_pressed();
+        return 1;
+    }
+    if (hire_no.detect(0, 0, -1, 0, 0, 0) > 0) {
+        page = page_status;
+        hire_button.set_up();
+        set_page_buttons();
+        build_course_lists();
+        build_chef_model();
+        return 1;
+    }
+    if (fire_yes.detect(0, 0, -1, 0, 0, 0) > 0) {
+        fire_yes_pressed();
+        return 1;
+    }
+    if (raise_yes.detect(0, 0, -1, 0, 0, 0) > 0) {
+        raise_yes_pressed();
+        return 1;
+    }
+    for (Button* b : {&raise_no, &transfer_no, &fire_no}) {
+        if (b->detect(0, 0, -1, 0, 0, 0) > 0) {
             page = page_status;
             if (person_kind == kind_chef) build_course_lists();
             set_page_buttons();
             return 1;
         }
     }
+    if (duty_radios_shown())
+        for (int i = 0; i < 3; ++i)
+            if (radios[i].detect(0, 0, -1, 0, 1, 0) > 0) {
+                set_duty(i);
+                return 1;
+            }
+    if (mouse.double_click(8, 32, 215, 439, 0)) return 1;
     if (person_kind == kind_chef && (page == page_status || page == page_hire))
         return detect_course_lists() ? 1 : 0;
-    if (page == page_transfer) return 0;
+    if (page == page_transfer) {
+        if (transfer_yes.detect(0, 0, -1, 0, 0, 0) > 0) {
+            transfer_yes_pressed();
+            return 1;
+        }
+        return person_kind != kind_list && detect_transfer_tree() ? 1 : 0;
+    }
     return mouse.double_click(8, 32, 216, list_bottom, 0) ? 1 : 0;
 }

@@ -8,11 +8,15 @@
 
 #include "screens/RowGroups.h"
 #include "screens/Screen.h"
+#include "screens/staff/FaceView.h"
 #include "ui/Button.h"
+#include "ui/PopUpWin.h"
 #include "ui/ScrollBar.h"
 
 class Firm;
 class Group;
+class Recipe;
+struct InventoryItem;
 class ImageSet;
 class Texture;
 class Unit;
@@ -88,6 +92,59 @@ class ChefIn : public Screen {
     void select_first_candidates();
     void reset_selection();
     static bool is_candidate_employed(int record, int kind);
+
+    // Actions (ChefInActions.cpp). Each takes its event; one that cannot
+    // act (no restaurant, member or candidate) changes nothing.
+    static constexpr int tree_city_capacity = 50, tree_city_rows = 20;
+    static constexpr int32_t salary_cap = 10000;
+    static constexpr float follow_distance = 200.0f, follow_pitch = 0.376f;
+    struct TreeRow {
+        Button button;
+        int16_t firm_pos = 0;  // in the player company's list, from 1
+    };
+    struct TreeCity {
+        Button header;
+        TreeRow rows[tree_city_rows];
+    };
+    void press_hire_button();
+    void press_page_button(Button& b);
+    void press_fire_button();
+    void press_raise_button();
+    void press_transfer_button();
+    void press_switch_button();
+    void press_chef_tab();
+    void press_staff_tab();
+    // -1 previous, 1 next: the candidates on the hire page, else the
+    // restaurant's members of the view's kind.
+    void step_person(int direction);
+    void step_restaurant(int direction);
+    void step_salary(bool up);
+    // The draw's reset of a step whose button is not held.
+    void release_salary_steps();
+    void hire_yes_pressed();
+    void fire_yes_pressed();
+    void raise_yes_pressed();
+    void transfer_yes_pressed();
+    void set_duty(int value);
+    // The duty of a captain's or waiter's storey, or a kitchen porter's work
+    // mode; 0 for anyone else.
+    static int get_duty(Unit* u);
+    void toggle_camera_follow();
+    void build_transfer_tree();
+    void draw_transfer_tree();
+    void draw_transfer_tree_text();
+    bool detect_transfer_tree();
+    void clear_tree_selection(int city, int row);
+    // A notice over the screen (the actions' messages).
+    void show_notice(PopUpWin& box, const char* text);
+    // The notices, over the lists (the view's later pass).
+    void draw_popups(uint8_t layer);
+    // The figure of the person shown (ChefInFigure.cpp).
+    void setup_view_light();
+    void clear_chef_model();
+    void build_chef_model();
+    void render_3d_view();
+    void render_view() override { render_3d_view(); }
     // Staff records on offer to the player's company, of kind 0 (chefs) or
     // 2 (other staff), all or only those not employed.
     int count_candidates(int kind, bool free_only) const;
@@ -102,9 +159,35 @@ class ChefIn : public Screen {
     static int recipe_course(int recipe);
     static int scroll_bar_painter(ScrollBar* bar, uint8_t layer);
 
+    // The chef pages: carried goods (5), current dish and queue (6).
+    static constexpr int max_carried = 100;
+    void build_inventory_list();
+    Button* get_trash_button(int n);
+    bool detect_inventory();
+    bool detect_chef_status();
+    void update_queue_range();
+    // Food orders of the shown restaurant with a dish no cook has started.
+    int count_waiting_dishes() const;
+    // The recipe of the dish the shown chef cooks now; null when idle.
+    const Recipe* cooking_recipe() const;
+    bool chef_valid() const;
+    // The star images at the five places of a row of n stars and a half.
+    static void star_row(int n, bool half, const char* out[5]);
+    // The clocks of a recipe's total time at per_clock minutes a clock.
+    static int clock_count(int total_time, int per_clock);
+    // The quality bar's share of its 40 pixels; full above 100.
+    static float quality_bar_share(int quality);
+    static const char* carried_name(const InventoryItem& item);
+    int get_nummin();
+    Button trash_buttons[max_carried];
+    int16_t trash_count = 0;
+
     Firm* shown_firm() const;
     Unit* chef_unit() const;
     Unit* staff_unit() const;
+    // The other-staff view's grade, 0 to 100: the candidate record's on the
+    // hire page (0 without one), else the shown member's.
+    float grade_shown() const;
 
     int16_t person_kind = kind_list;
     int16_t page = page_status;
@@ -144,6 +227,13 @@ class ChefIn : public Screen {
     Toggles course_toggles[course_count];
     int16_t course_rows = 0;
 
+    RowGroups<tree_city_capacity> tree_groups;
+    TreeCity transfer_tree[tree_city_capacity];
+    int16_t tree_rows = 0;
+    int16_t tree_firm_count = 0;
+    char candidate_picture[12] = "CHEFP1";
+    FaceView chef_view;
+
     VScrollBar course_scroll, tree_scroll, staff_scroll, inventory_scroll, hire_scroll, order_scroll;
 
     Button prev_chef, next_chef, prev_rest, next_rest, switch_button, chef_tab, staff_tab;
@@ -151,6 +241,8 @@ class ChefIn : public Screen {
     Button salary_up, salary_down, transfer_button, transfer_yes, transfer_no;
     Button skill_page, invent_page, status_page, close_button, filter_all, filter_menu;
     Button radios[3];
+    // The actions' notices and the dismissal notice: OK only, modal while open.
+    PopUpWin popup_notice, popup_fired;
 
     Texture* textures[5] = {};
     const ImageSet* chef_set = nullptr;
@@ -173,11 +265,19 @@ class ChefIn : public Screen {
     void draw_course_lists();
     void draw_course_lists_text();
     void draw_gauge(int16_t x, int16_t top, float value);
+    void draw_inventory();
+    void draw_inventory_text();
+    void draw_chef_status();
+    void draw_chef_status_text();
+    void free_trash_buttons();
+    void draw_grade_bar();
+    bool detect_popups();
     bool duty_radios_shown() const;
     bool course_lists_valid() const;
     void put_hire_buttons_up();
     int16_t member_position(int kind, int16_t unit) const;
     float dispskil = -1;
+    int nummin = -1;
 };
 
 extern ChefIn chef_panel;

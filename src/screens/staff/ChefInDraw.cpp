@@ -1,5 +1,6 @@
 // The staff screen's drawing: the selections kept valid, the frame, the
 // controls' enabling, the detail rows and the pages' contents.
+#include <algorithm>
 #include <cstdio>
 
 #include "city/City.h"
@@ -98,6 +99,7 @@ void ChefIn::draw_layers(uint8_t layer) {
         }
     }
     select_first_candidates();
+    release_salary_steps();
 
     if (layer & 2) {
         if (person_kind == kind_list)
@@ -196,7 +198,7 @@ void ChefIn::draw_frame_and_controls() {
         const bool porter = staff_unit()->type == StaffRes::porter;
         static constexpr const char* waiter_keys[3] = {"AssnAuto", "AssnFirs", "AssnSeco"};
         static constexpr const char* porter_keys[3] = {"TAssAuto", "TAssWash", "TAssDumb"};
-        const int16_t duty = staff_unit()->as_staff()->get_record_value();
+        const int duty = get_duty(staff_unit());
         for (int i = 0; i < 3; ++i) {
             radios[i].set_help_key(porter ? porter_keys[i] : waiter_keys[i]);
             radios[i].enable();
@@ -211,7 +213,10 @@ void ChefIn::draw_frame_and_controls() {
     }
 
     if (chef_view && page == page_hire) draw_hire_list();
+    if (chef_view && page == page_inventory) draw_inventory();
+    if (chef_view && page == page_dishes) draw_chef_status();
     if (person_kind == kind_staff && page == page_hire) draw_hire_list();
+    if (person_kind == kind_staff) draw_grade_bar();
 
     if (person_kind != kind_list) view_2d.draw_image(24, 128, "CHEFDISP", s, w);
 
@@ -265,9 +270,29 @@ void ChefIn::draw_frame_and_controls() {
         if (several_own) {
             transfer_yes.draw(1);
             transfer_no.draw(1);
+            if (!restaurant_tree_valid) build_transfer_tree();
+            draw_transfer_tree();
         }
     }
     if (chef_view && (page == page_status || page == page_hire)) draw_course_lists();
+}
+
+float ChefIn::grade_shown() const {
+    if (page == page_hire) {
+        const StaffRecord* rec = no_staff_candidate ? nullptr : record_of(selected_staff_candidate);
+        return rec ? float(rec->skill) : 0.0f;
+    }
+    Unit* u = staff_unit();
+    return u ? u->as_staff()->get_skill() : 0.0f;
+}
+
+void ChefIn::draw_grade_bar() {
+    const float s = std::clamp(grade_shown(), 0.0f, 100.0f) / 100.0f;
+    view_2d.draw_image(24, 220, "JSBAR_EM", chef_set, white());
+    const int16_t x2 = int16_t(25 + 102 * s);
+    if (x2 > 25)
+        view_2d.draw_image(25, 220, "BAR_FULL", chef_set, white(), 0, 0, 0, -1, -1, -1, -1, 0, x2, 228);
+    help.set_item_text(25, 220, 127, 228, txt_help.help_chefin_2(), txt_help.help_chefin_1(int32_t(s * 100)));
 }
 
 void ChefIn::draw_details_text() {
@@ -360,10 +385,10 @@ void ChefIn::draw_details_text() {
             put_number(174, 147, game_clock.year - Date::get_year(st->get_record_date()));
             if (chef_view && scenario) {
                 put_number(146, 179, st->get_reputation());
-                put_number(149, 195, int(st->get_skill()));
+                put_number(149, 195, int(st->get_current_morale(true)));
                 put_number(133, 211, st->get_age(true));
             } else {
-                put_number(149, 179, int(st->get_skill()));
+                put_number(149, 179, int(st->get_current_morale(true)));
                 put_number(133, 195, st->get_age(true));
             }
         } else {
@@ -395,9 +420,14 @@ void ChefIn::draw_details_text() {
             f.draw_text(24, 236, txt_chefin.chefin_chefin_52(), w);
             f.draw_text(24, 250, txt_chefin.chefin_chefin_53(), w);
             f.draw_text(24, 261, txt_chefin.chefin_chefin_54(), w);
+            draw_transfer_tree_text();
         } else {
             f.draw_text_wrapped(28, 273, 128, 373, txt_chefin.chefin_chefin_18(), w);
         }
+    }
+    if (person_kind == kind_staff) {
+        f.draw_text(24, 207, txt_chefin.chefin_chefin_55(), w);
+        f.draw_text(130, 218, txt_chefin.chefin_chefin_56(), w);
     }
     if (chef_view && (page == page_status || hire)) {
         if (caption_toggle) {
@@ -407,4 +437,6 @@ void ChefIn::draw_details_text() {
         draw_course_lists_text();
     }
     if (page == page_hire) draw_hire_list_text();
+    if (chef_view && page == page_inventory) draw_inventory_text();
+    if (chef_view && page == page_dishes) draw_chef_status_text();
 }

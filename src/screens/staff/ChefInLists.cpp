@@ -29,6 +29,9 @@
 #include "unit/people/UnitStaff.h"
 
 namespace {
+const StaffRecord* record_in_table(int n) {
+    return n >= 1 && n <= staff_res.get_record_count() ? staff_res.get_staff_info(n) : nullptr;
+}
 
 Color white() {
     return Color().set(255, 255, 255, 255);
@@ -133,7 +136,9 @@ void ChefIn::build_staff_list() {
 
 void ChefIn::draw_gauge(int16_t x, int16_t top, float value) {
     const float v = std::clamp(value, 0.0f, 100.0f);
-    const int f10 = int(10.0f * (1.0f - v / 100.0f));
+    // 10 * (1 - v / 100), taken so that whole values give whole rows (an 80
+    // shows 8 rows, not 9).
+    const int f10 = int((100.0f - v) / 10.0f);
     if (f10 >= 10) return;
     view_2d.draw_image(x, int16_t(top + 3 + f10), "SBAR_P", chef_set, white(), 0, 0, 0, -1, int16_t(f10));
 }
@@ -157,10 +162,15 @@ void ChefIn::draw_staff_list() {
             Unit* u = unit_array.get(row.unit);
             UnitStaff* s = u ? u->as_staff() : nullptr;
             if (!s) continue;
+            // A chef's first gauge is fame (scenario) or the display skill;
+            // other staff show their grade (the staff skill field). The
+            // second is the working morale, at least salary / 100.
             if (u->as_chef())
                 draw_gauge(124, top,
                            game.scenario != 0 ? float(s->get_reputation()) : get_display_skill(row.unit));
-            draw_gauge(140, top, s->get_skill());
+            else
+                draw_gauge(124, top, s->get_skill());
+            draw_gauge(140, top, s->get_current_morale(true));
         }
         if (divisions[d].count == 0) continue;
         const int h = divisions.header_row(d, pos);
@@ -212,6 +222,7 @@ bool ChefIn::detect_staff_list() {
                 set_page_buttons();
                 staff_tab.set_up();
                 chef_tab.set_down();
+                build_inventory_list();
             } else {
                 selected_staff = row.unit;
                 selected_staff_pos = row.position;
@@ -222,6 +233,7 @@ bool ChefIn::detect_staff_list() {
                 staff_tab.set_down();
             }
             build_course_lists();
+            build_chef_model();
             return true;
         }
     return false;
@@ -273,6 +285,7 @@ void ChefIn::put_hire_buttons_up() {
 }
 
 void ChefIn::draw_hire_list() {
+    if (popup_notice.is_open()) return;
     view_2d.draw_image(216, 32, "hlPanel", hire_set, white());
     hire_scroll.draw(1);
     const int pos = hire_scroll.get_position();
@@ -298,9 +311,14 @@ void ChefIn::draw_hire_list() {
                 row.button.disable();
                 continue;
             }
+            // Rows built before the staff table shrank name no record.
+            const StaffRecord* rec = record_in_table(row.record);
+            if (!rec) {
+                row.button.disable();
+                continue;
+            }
             row.button.enable();
             row.button.draw(1 | 2 | 4);
-            const StaffRecord* rec = staff_res.get_staff_info(row.record);
             const float s = std::clamp(
                 t == 0 ? get_display_skill(row.record) / 100.0f : float(rec->skill) / 100.0f, 0.0f, 1.0f);
             view_2d.draw_image(499, int16_t(top + 5), "hlSkBg", hire_set, white());
@@ -333,6 +351,7 @@ void ChefIn::draw_hire_list() {
 }
 
 void ChefIn::draw_hire_list_text() {
+    if (popup_notice.is_open()) return;
     const int pos = hire_scroll.get_position();
     for (int t = 0; t < hire_type_count; ++t) {
         const RowGroup& g = hire_groups[t];
@@ -344,7 +363,8 @@ void ChefIn::draw_hire_list_text() {
         for (int k = 0; k < g.count; ++k) {
             const int r = g.first_row + k + 1 - pos;
             if (r < 0 || r > 11) continue;
-            const StaffRecord* rec = staff_res.get_staff_info(hire_list[t][k].record);
+            const StaffRecord* rec = record_in_table(hire_list[t][k].record);
+            if (!rec) continue;
             char line[128];
             std::snprintf(line, sizeof line, "%s -- %s", kind_name(type), rec->name);
             font_verdana.draw_text(237, 82 + 20 * r, line, white());
@@ -388,6 +408,7 @@ bool ChefIn::detect_hire_list() {
                     selected_staff_candidate = row.record;
                 }
                 build_course_lists();
+                build_chef_model();
                 taken = true;
                 break;
             }

@@ -22,6 +22,7 @@
 #include "game/calendar/GameClock.h"
 #include "game/tables/UnitConstants.h"
 #include "game/world/BeverageRes.h"
+#include "interior/Floor.h"
 #include "screens/ListBarLook.h"
 #include "screens/food/Food.h"
 #include "screens/frontend/OpMenu.h"
@@ -124,6 +125,11 @@ int CustomIn::init() {
         b->set_range(0, 1, 0);
     }
 
+    portrait.init(0, portrait_camera_distance);
+    portrait.set_viewport(portrait_x1, portrait_y1, portrait_x2, portrait_y2);
+    portrait.set_start_action(portrait_action, true);
+    portrait.release();
+
     for (Texture*& t : textures) t = nullptr;
     flag = 0;
     view = view_list;
@@ -138,6 +144,7 @@ int CustomIn::init() {
 }
 
 int CustomIn::deinit() {
+    portrait.deinit();
     release_textures();
     for (Button* b : {&back_button, &next_button, &profile_button, &order_button, &complaint_button,
                       &close_button, &list_button, &offer_button})
@@ -174,6 +181,7 @@ void CustomIn::hide() {
     flag = 0;
     city_view.release_camera_follow(false);
     following = 0;
+    release_model_view();
     Panel::hide();
 }
 
@@ -192,10 +200,31 @@ void CustomIn::select(int16_t unit, int entry) {
     if (entry > 0) selected_index = int16_t(entry);
     show_customer();
     update_complaint_scroll();
+    setup_model_scene();
+    load_model();
 }
 
 void CustomIn::return_to_list() {
     show_list();
+    release_model_view();
+}
+
+void CustomIn::setup_model_scene() {
+    portrait.setup_scene();
+}
+
+void CustomIn::load_model() {
+    if (UnitCustomer* c = shown_customer()) portrait.load(*c, true);
+}
+
+void CustomIn::release_model_view() {
+    portrait.release();
+}
+
+void CustomIn::render_3d_view() {
+    // With the screen closed the scene is empty: only depth is cleared.
+    if (lesson_under_menu() || offer_favor_food_panel.is_shown()) return;
+    portrait.render();
 }
 
 Firm* CustomIn::shown_firm() const {
@@ -266,6 +295,7 @@ void CustomIn::step(int delta) {
     shown_unit = entries[n - 1].unit;
     city_view.release_camera_follow(false);
     following = 0;
+    load_model();
     update_complaint_scroll();
 }
 
@@ -278,12 +308,19 @@ void CustomIn::process() {
     if (flag && view == view_customer) {
         if (shown_unit <= 0 || unit_array.is_deleted(shown_unit)) {
             following = 0;
+            release_model_view();
+            setup_model_scene();
             find_replacement(selected_index + 1);
+            load_model();
         } else {
             Firm* own = unit_array.get(shown_unit)->get_firm();
             Firm* shown = shown_firm();
-            if (own && shown && own != shown) find_replacement(1);
+            if (own && shown && own != shown) {
+                find_replacement(1);
+                load_model();
+            }
         }
+        if (!portrait.get_body()) load_model();
     }
     if (flag && shown_customer()) update_complaint_scroll();
 }
@@ -373,6 +410,17 @@ bool CustomIn::pending_offer(UnitCustomer& c) const {
     return menu && menu->find_dish(c.offered_recipe);
 }
 
+// The city view shows the customer's floor before its camera follows.
+void CustomIn::follow_shown_customer() {
+    UnitCustomer* c = shown_customer();
+    if (!c) return;
+    const Floor* floor = c->get_floor();
+    Firm* firm = c->get_firm();
+    if (floor && firm && floor != city_view.get_floor()) city_view.enter_firm_floor(firm->id, floor->storey);
+    city_view.camera_follow_unit(c->unit_number, 200.0f, 0.376f);
+    following = 1;
+}
+
 bool CustomIn::blocked() const {
     return !flag || lesson_under_menu() || offer_favor_food_panel.is_shown();
 }
@@ -395,6 +443,8 @@ int CustomIn::on_detect(uint8_t) {
             shown_unit = entries[n - 1].unit;
             show_customer();
             update_complaint_scroll();
+            setup_model_scene();
+            load_model();
             return 1;
         }
         return mouse.double_click(8, 32, 235, 439, 0) ? 1 : 0;
@@ -418,10 +468,7 @@ int CustomIn::on_detect(uint8_t) {
     }
     if (mouse.double_click(24, 104, 96, 160, 0)) {
         if (!following) {
-            if (UnitCustomer* c = shown_customer()) {
-                city_view.camera_follow_unit(c->unit_number, 200.0f, 0.376f);
-                following = 1;
-            }
+            follow_shown_customer();
         } else {
             city_view.release_camera_follow(false);
             following = 0;
@@ -430,6 +477,7 @@ int CustomIn::on_detect(uint8_t) {
     }
     if (list_button.detect(0, 0, -1, 0, 0, 0) > 0) {
         show_list();
+        release_model_view();
         return 1;
     }
     Button* tabs[3] = {&profile_button, &order_button, &complaint_button};

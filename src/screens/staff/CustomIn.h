@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "screens/Screen.h"
+#include "screens/staff/FaceView.h"
 #include "ui/Button.h"
 #include "ui/ScrollBar.h"
 
@@ -37,6 +38,7 @@ class CustomIn : public Screen {
     void show() override;
     void hide() override;
     void process() override;
+    void render_view() override { render_3d_view(); }
 
     // The openers' calls.
     void load_images();
@@ -56,6 +58,17 @@ class CustomIn : public Screen {
     // Back (-1) or next (+1) through the list, wrapping.
     void step(int delta);
     void update_complaint_scroll();
+
+    // The portrait: the scene with its light; the shown customer's body and
+    // head; both gone with the light; drawn between the city view's passes.
+    static constexpr int portrait_x1 = 26, portrait_y1 = 106, portrait_x2 = 94, portrait_y2 = 158;
+    static constexpr float portrait_camera_distance = 25.0f;
+    static constexpr int portrait_action = 4;
+    void setup_model_scene();
+    void load_model();
+    void release_model_view();
+    void render_3d_view();
+    const FaceView& get_portrait() const { return portrait; }
 
     // The shown customer, or null when the unit is gone or not a customer.
     UnitCustomer* shown_customer() const;
@@ -96,6 +109,7 @@ class CustomIn : public Screen {
 
   private:
     bool blocked() const;
+    void follow_shown_customer();
     Firm* shown_firm() const;
     bool qualifies(int n) const;
     void find_replacement(int from);
@@ -114,4 +128,6 @@ class CustomIn : public Screen {
     void draw_waiting_icons(float order_minute, int y) const;
     void draw_gauge(int x, int y, float fill, const char* image) const;
     bool pending_offer(UnitCustomer& c) const;
+
+    FaceView portrait;
 };

@@ -3,14 +3,18 @@
 #include <new>
 
 #include "core/memory/Err.h"
+#include "core/values/Misc.h"
 #include "engine/device/Light.h"
 #include "engine/display/VgaBuf.h"
 #include "engine/mesh/Plane.h"
 #include "engine/model/Actor.h"
 #include "engine/model/ActorDef.h"
 #include "engine/model/ActorList.h"
+#include "engine/model/AnimDef.h"
 #include "engine/model/BoneTree.h"
 #include "engine/scene/Scene.h"
+#include "engine/texture/Texture.h"
+#include "engine/texture/TextureArray.h"
 #include "engine/view/CameraSetting.h"
 #include "engine/view/View3D.h"
 #include "game/characters/ModelRes.h"
@@ -92,6 +96,11 @@ void FaceView::set_viewport(int x1, int y1, int x2, int y2) {
     if (view) view->set_viewport(&target_buf, &depth_buf, x1, y1, x2, y2);
 }
 
+void FaceView::set_start_action(int a, bool random) {
+    action = a;
+    random_start = random;
+}
+
 void FaceView::setup_scene() {
     if (!scene) return;
     clear();
@@ -111,49 +120,89 @@ Actor* FaceView::add_actor(void* owner, int kind, void* model) {
     if (!a) return nullptr;
     a->set_owner(kind, owner);
     flatten_materials(*a);
-    if (a->get_anim()) a->set_action(0, sys.now);
+    start_action(*a);
     a->set_enabled(true);
     scene->add_actor(a);
     return a;
 }
 
-void FaceView::lift_to_camera(Actor& figure) {
-    const ActorDef* def = figure.get_def();
-    const ModelData* model = def ? def->get_model() : nullptr;
-    if (!model || model->get_radius() <= 0) return;
-    const float top = model->get_centre().z + model->get_radius();
-    if (top < camera_z + head_room) figure.set_position(Vector3{0, 0, camera_z + head_room - top});
+void FaceView::start_action(Actor& a) const {
+    AnimDef* anim = a.get_anim();
+    if (!anim) return;
+    if (!random_start) {
+        a.set_action(action, sys.now);
+        return;
+    }
+    int clip = 0, linked = 0;
+    anim->find_action(&clip, &linked, action, a.get_owner_kind(), &a);
+    const AnimClip* c = anim->get_animation(clip, linked);
+    const int length = c ? int(c->get_length()) : 0;
+    a.set_action(action, uint32_t(length > 0 ? misc.random(length) : 0));
+}
+
+bool FaceView::dress_body(Actor& figure, int texture_record) {
+    Plane* mesh = figure.get_mesh();
+    if (!mesh || texture_record < 1 || texture_record > model_res.texture_count()) return false;
+    Texture* texture =
+        texture_array.get_texture(model_res.get_texture(texture_record)->texture_name, Texture::kind_2d);
+    if (!texture) return false;
+    for (int i = 0; i < mesh->get_material_count(); ++i)
+        if (Material* m = mesh->get_material(i); m->textures[0]) m->set_texture(0, texture);
+    texture_array.release_texture(texture);
+    return true;
 }
 
 void FaceView::load(const Unit& unit, bool customer) {
-    clear();
     Unit& u = const_cast<Unit&>(unit);
     const bool own = unit.has_own_model();
-    body = add_actor(&u, own ? kind_unique : kind_body, unit.get_body_model());
+    Figure f;
+    f.model = unit.get_body_model();
+    f.owner = &u;
+    f.kind = own ? kind_unique : kind_body;
+    if (customer) f.body_texture = unit.look.body_texture;
+    if (!own) {
+        f.head_model = unit.get_head_model();
+        f.head_owner = &u;
+        const int h = unit.look.head;
+        f.head_record = h >= 1 && h <= model_res.head_count() ? model_res.get_head(h) : nullptr;
+    }
+    f.head_bone = customer ? cust_head_body : chef_head_body;
+    f.customer = customer;
+    load(f);
+}
+
+void FaceView::load(const Figure& figure) {
+    clear();
+    body = add_actor(figure.owner, figure.kind, figure.model);
     if (!body) return;
-    lift_to_camera(*body);
-    if (own) return;
-    head = add_actor(&u, kind_head, unit.get_head_model());
+    if (figure.body_texture) dress_body(*body, figure.body_texture);
+    if (!figure.head_model) return;
+    head = add_actor(figure.head_owner, kind_head, figure.head_model);
     if (!head) return;
     const ActorDef* def = body->get_def();
     const ModelData* model = def ? def->get_model() : nullptr;
     const BoneTree* bones = model ? model->get_bones() : nullptr;
-    int bone = bones ? bones->find_bone(1) : BoneTree::none;
-    if (bone < 0) bone = customer ? cust_head_body : chef_head_body;
     Plane* mesh = body->get_mesh();
-    TransformNode* frame =
-        mesh && bone >= 0 && bone < mesh->get_frame_count() ? mesh->get_frame(bone) : nullptr;
+    const int bone = pick_head_bone(bones ? bones->find_bone(1) : BoneTree::none, figure.head_bone,
+                                    mesh ? mesh->get_frame_count() : 0);
+    TransformNode* frame = bone >= 0 ? mesh->get_frame(bone) : nullptr;
     TransformNode* node = head->get_node();
     if (!frame || !node) return;
     node->set_parent(frame);
-    const HeadModel* record = model_res.get_head(unit.look.head);
-    const bool special = record && record->unit_kind == 2;
-    if (special || customer) {
+    const bool special = figure.head_record && figure.head_record->unit_kind == 2;
+    if (special || figure.customer) {
         node->local._41 = special ? special_head_x : customer_head_x;
         node->local._42 = 0;
         node->local._43 = 0;
     }
     node->set_changed();
+}
+
+int FaceView::pick_head_bone(int key_bone, int fallback, int bone_count) {
+    // The fallback comes from the game parameters: an index the skeleton
+    // lacks leaves the head unattached.
+    const int bone = key_bone >= 0 ? key_bone : fallback;
+    return bone >= 0 && bone < bone_count ? bone : -1;
 }
 
 void FaceView::clear() {
@@ -162,6 +211,11 @@ void FaceView::clear() {
         if (*a && actors) actors->del((*a)->get_list_number());
         *a = nullptr;
     }
+}
+
+void FaceView::release() {
+    clear();
+    if (scene) scene->clear();
 }
 
 void FaceView::render() {

@@ -5,19 +5,38 @@
 #include <cstdint>
 
 class Actor;
+class ActorDef;
 class ActorList;
 class Scene;
 class Unit;
 class View3D;
+struct HeadModel;
 
 class FaceView {
   public:
     static constexpr float near_distance = 8.0f, far_distance = 16392.0f;
-    static constexpr float camera_z = 72.0f, camera_heading = 20.5f, head_room = 6.0f;
+    static constexpr float camera_z = 72.0f, camera_heading = 20.5f;
     // Head offset of a head record of kind 2 (and of a customer's other heads).
     static constexpr float special_head_x = 1.0f, customer_head_x = -0.3f;
     // Owner kinds of the figures' actors: unique model, body, head.
     static constexpr int kind_unique = 11, kind_body = 10, kind_head = 12;
+
+    // What a view shows: the figure's model (a body or a unique model) and
+    // an optional head hung on the body's bone of key 1, else on
+    // `head_bone`; the actors' owners are what a pick reports.
+    struct Figure {
+        ActorDef* model = nullptr;
+        void* owner = nullptr;
+        int kind = kind_body;
+        // The body's texture record (0 keeps the model's own).
+        int body_texture = 0;
+        ActorDef* head_model = nullptr;
+        void* head_owner = nullptr;
+        const HeadModel* head_record = nullptr;
+        int head_bone = 0;
+        // Heads of other kinds moved back a little (the customers').
+        bool customer = false;
+    };
 
     FaceView() = default;
     ~FaceView();
@@ -28,28 +47,47 @@ class FaceView {
     void init(float camera_x, float camera_distance);
     void deinit();
     void set_viewport(int x1, int y1, int x2, int y2);
+    // The action the figures start on (0 unless set), at the frame time or,
+    // with `random_start`, at a random point of its clip.
+    void set_start_action(int action, bool random_start);
     // The scene emptied within the panels' bounds, with its one light.
     void setup_scene();
     // Shows the unit's own model, or its body with its head on the head bone;
-    // `customer` moves heads of other kinds back a little. Nothing for a
-    // unit without a body model.
+    // `customer` dresses the body in the unit's body texture and moves heads
+    // of other kinds back a little. Nothing for a unit without a body model.
     void load(const Unit& unit, bool customer);
+    // Nothing beyond the light for a figure without a model; a head whose
+    // bone the body's skeleton lacks stays where it is, unattached.
+    void load(const Figure& figure);
+    // The bone a head hangs from: the body's bone of key 1 (key_bone, -1 or
+    // below when it has none), else the fallback; -1 when the chosen index
+    // lies outside the skeleton's bone_count bones.
+    static int pick_head_bone(int key_bone, int fallback, int bone_count);
+    // Both actors gone; the light stays.
     void clear();
+    // Both actors and the light gone (setup_scene brings the light back).
+    void release();
+    // Every textured material of the figure takes stage 0 from the texture
+    // record (ModelRes's "M_TEX"); the figure's materials hold the only
+    // reference taken. Nothing for 0 or a record outside the table; false
+    // then or when the texture cannot be had.
+    static bool dress_body(Actor& figure, int texture_record);
     void render();
 
     Actor* get_body() const { return body; }
     Actor* get_head() const { return head; }
     View3D* get_view() const { return view; }
+    Scene* get_scene() const { return scene; }
 
   private:
     Actor* add_actor(void* owner, int kind, void* model);
-    // The views look at a head camera_z up: a smaller figure stands raised
-    // so that the top of its bounds is head_room above that.
-    void lift_to_camera(Actor& figure);
+    void start_action(Actor& a) const;
 
     Scene* scene = nullptr;
     View3D* view = nullptr;
     ActorList* actors = nullptr;
     Actor* body = nullptr;
     Actor* head = nullptr;
+    int action = 0;
+    bool random_start = false;
 };

@@ -142,6 +142,7 @@ void render_screen_views() {
 void draw_pass_b(uint8_t layer) {
     recipe_menu_interface.draw_top(layer);
     food_menu_interface.popup.draw(layer);
+    chef_panel.draw_popups(layer);
     beverage_panel.draw(layer);
     chef_assignment_panel.draw(layer);
     report_panel.draw_dropdown(layer);

@@ -43,20 +43,6 @@ std::vector<Picture> general() {
     return p;
 }
 
-// The kit's recipes by code (KitStaff.cpp): class letter, course, number.
-std::vector<Picture> previews() {
-    std::vector<Picture> p;
-    uint32_t c = 0xFF204060;
-    for (const char* cls : {"A", "F", "I"})
-        for (int t = 1; t <= 5; ++t)
-            for (int k = 1; k <= (t == 3 || t == 4 ? 2 : 1); ++k) {
-                p.push_back({std::string(cls) + std::to_string(t) + "_" + std::to_string(k), 96, 72, c});
-                c += 0x000A0806;
-            }
-    p.push_back({"M4_1", 96, 72, 0xFFC0A080});
-    return p;
-}
-
 std::vector<Picture> suppliers() {
     std::vector<Picture> p = {
         {"fulltop", 599, 48, 0xFF284060},  {"frame1px", 599, 1, 0xFF304868},
@@ -84,14 +70,14 @@ std::vector<Picture> suppliers() {
 }
 
 const std::vector<Picture>& pictures(int set) {
-    static const std::vector<Picture> sets[] = {general(), previews(), suppliers()};
+    static const std::vector<Picture> sets[] = {general(), suppliers()};
     return sets[set];
 }
 
 }  // namespace
 
 const char* recipe_book_texture(int set) {
-    return set == 0 ? "RECIPGEN" : set == 1 ? "RECIPREV" : "Supplist";
+    return set == 0 ? "RECIPGEN" : "Supplist";
 }
 
 std::vector<ImageRow> recipe_book_rows(int set) {

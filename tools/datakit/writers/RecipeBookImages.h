@@ -1,8 +1,8 @@
 // The pictures of the recipe book and the supplier dialog: "RECIPGEN"
-// (frame, buttons, course tabs and drop-down, texture "RECIPGEN"),
-// "RECIPREV" (one picture per kit recipe, named by its code, texture
-// "RECIPREV") and "SUPPLIST" (frame, buttons, row stripes, stars, gauge and
-// scroll bar, texture "Supplist"). Each picture is a flat colour of its
+// (frame, buttons, course tabs and drop-down, texture "RECIPGEN") and
+// "SUPPLIST" (frame, buttons, row stripes, stars, gauge and scroll bar,
+// texture "Supplist"); the recipes' pictures "RECIPREV" are the previews'
+// (PreviewImages.h). Each picture is a flat colour of its
 // own, so that a pixel read back from the screen tells which picture lies
 // there.
 #pragma once
@@ -20,7 +20,7 @@ inline constexpr int recipe_book_sheet_height(int set) {
     return set == 0 ? 1024 : 512;
 }
 
-// The sets: 0 "RECIPGEN", 1 "RECIPREV", 2 "SUPPLIST".
+// The sets: 0 "RECIPGEN", 1 "SUPPLIST".
 std::vector<ImageRow> recipe_book_rows(int set);
 // The colour (0xFFRRGGBB) of a picture of a set.
 uint32_t recipe_book_colour(int set, const std::string& name);

@@ -103,11 +103,11 @@ const std::vector<SheetPicture>& repo_repo_pictures() {
         const struct {
             const char* stem;
             uint32_t edge, centre;
-        } frames[] = {{"inStpro", 0xFFB8A070, 0xFFE8DCB8},
-                      {"rtrtHe", 0xFFA89060, 0xFFD8C8A0},
-                      {"rtrtBg", 0xFF506070, 0xFF34465A},
-                      {"compBg", 0xFF506472, 0xFF30445A},
-                      {"srepoTo", 0xFFB8A072, 0xFFE8DCBA}};
+        } frames[] = {{"inStpro", 0xFFB8A070, 0xFFE8DCB8}, {"rtrtHe", 0xFFA89060, 0xFFD8C8A0},
+                      {"rtrtBg", 0xFF506070, 0xFF34465A},  {"compBg", 0xFF506472, 0xFF30445A},
+                      {"srepoTo", 0xFFB8A072, 0xFFE8DCBA}, {"statDa1", 0xFF2E4666, 0xFF3A5272},
+                      {"statLi1", 0xFF3E5A7E, 0xFF4A668A}, {"inStSlt", 0xFFB8A074, 0xFFE8DCBC},
+                      {"inStDa", 0xFF2E4668, 0xFF3A5274},  {"inStLi", 0xFF3E5A80, 0xFF4A668C}};
         // The comments page's striped rows.
         p.push_back({"compDa", 496, 16, 0xFF3A5072});
         p.push_back({"compLi", 496, 16, 0xFF4A648A});

@@ -17,7 +17,7 @@ const std::vector<Picture>& pictures(int set) {
         {"LINE", 168, 2, 0xFFA0B0C0},      {"CHEFDISP", 56, 80, 0xFF405878},
         {"list_da", 96, 16, 0xFF2C4466},   {"list_li", 96, 16, 0xFF3A5478},
         {"list_d", 96, 16, 0xFF5070A0},    {"list_o", 96, 16, 0xFF44648C},
-        {"div", 128, 16, 0xFF806020},      {"SBAR_P", 12, 10, 0xFF40C040},
+        {"div", 128, 16, 0xFF806020},      {"SBAR_P", 10, 10, 0xFF40C040},
         {"BACK_U", 16, 16, 0xFF607090},    {"BACK_D", 16, 16, 0xFF404C64},
         {"BACK_O", 16, 16, 0xFF7888A8},    {"NEXT_U", 16, 16, 0xFF607094},
         {"NEXT_D", 16, 16, 0xFF404C68},    {"NEXT_O", 16, 16, 0xFF7888AC},
@@ -65,6 +65,20 @@ const std::vector<Picture>& pictures(int set) {
         {"sbvtop_o", 12, 9, 0xFFB8C0C8},   {"sbvcen_o", 12, 4, 0xFFA8B0B8},
         {"sbvbot_o", 12, 9, 0xFFB8C0CC},   {"sbvtop_d", 12, 9, 0xFF808890},
         {"sbvcen_d", 12, 4, 0xFF707880},   {"sbvbot_d", 12, 9, 0xFF808894},
+        {"trashU", 16, 14, 0xFF907060},    {"trashD", 16, 14, 0xFF684C40},
+        {"trashO", 16, 14, 0xFFA88878},    {"inslotDa", 128, 32, 0xFF2E4868},
+        {"inslotLi", 128, 32, 0xFF3C587C}, {"insbar", 40, 8, 0xFF50D070},
+        {"stGuaBg", 72, 16, 0xFF202C3C},   {"stGuage", 72, 15, 0xFFE06030},
+        {"stPreBg", 48, 40, 0xFF4C6480},   {"queueBot", 150, 24, 0xFF34485E},
+        {"queueDa", 136, 20, 0xFF2A3E5A},  {"queueLi", 136, 20, 0xFF38506E},
+        {"star_fu", 11, 11, 0xFFF0D040},   {"star_ha", 11, 11, 0xFFB09830},
+        {"time", 11, 11, 0xFFD0D0F0},      {"stSkill", 24, 20, 0xFF8060A0},
+        {"stIngred", 24, 20, 0xFF60A080},  {"stRate", 24, 20, 0xFFA08060},
+        {"stClock", 24, 20, 0xFF6080A0},   {"bre", 16, 16, 0xFFE0C080},
+        {"app", 16, 16, 0xFF80E0A0},       {"soup", 16, 16, 0xFFE0A060},
+        {"main", 16, 16, 0xFFE06080},      {"des", 16, 16, 0xFF80A0E0},
+        {"am", 6, 16, 0xFF3050C0},         {"fr", 6, 16, 0xFF2040E0},
+        {"it", 6, 16, 0xFF20A040},
     };
     static const std::vector<Picture> hire = {
         {"hlPanel", 420, 292, 0xFF1C2A40}, {"hlBarDa", 384, 20, 0xFF2A4060}, {"hlBarLi", 384, 20, 0xFF365070},
@@ -73,10 +87,15 @@ const std::vector<Picture>& pictures(int set) {
         {"hlExD", 8, 8, 0xFFA0A0A0},       {"hlExO", 8, 8, 0xFFF0F0F0},      {"hlReU", 8, 8, 0xFFC8C8C8},
         {"hlReD", 8, 8, 0xFF989898},       {"hlReO", 8, 8, 0xFFE8E8E8},
     };
+    // The candidates' faces, then the dialogue's chef picker's portraits (of
+    // the chefs with a model of their own, by its name, and of those with a
+    // special head), then the faces of the chefs' own models by model name,
+    // held to the image names' eight characters (the adventure panel).
     static const std::vector<Picture> faces = {
-        {"CHEFP1", 48, 60, 0xFFC09070}, {"CHEFP2", 48, 60, 0xFFB08060}, {"CHEFP3", 48, 60, 0xFFA07050},
-        {"CHEFP4", 48, 60, 0xFFD0A080}, {"CHEFP5", 48, 60, 0xFF906040}, {"CHEFP6", 48, 60, 0xFFE0B090},
-        {"CHEFP7", 48, 60, 0xFF805030},
+        {"CHEFP1", 48, 60, 0xFFC09070},   {"CHEFP2", 48, 60, 0xFFB08060},   {"CHEFP3", 48, 60, 0xFFA07050},
+        {"CHEFP4", 48, 60, 0xFFD0A080},   {"CHEFP5", 48, 60, 0xFF906040},   {"CHEFP6", 48, 60, 0xFFE0B090},
+        {"CHEFP7", 48, 60, 0xFF805030},   {"ARMAND", 56, 72, 0xFFD8B088},   {"CHEF_003", 56, 72, 0xFFC8A078},
+        {"SPECIAL", 56, 72, 0xFF7088B0},  {"BODY_CHE", 48, 60, 0xFF9C8CC0}, {"BODY_SUI", 48, 60, 0xFF70B070},
     };
     return set == 0 ? chef : set == 1 ? hire : faces;
 }
@@ -88,7 +107,7 @@ const char* texture_of(int set) {
 }  // namespace
 
 std::vector<ImageRow> staff_screen_rows(int set) {
-    return pack_sheet(pictures(set), texture_of(set), staff_sheet_width, staff_sheet_height);
+    return pack_sheet(pictures(set), texture_of(set), staff_sheet_width, staff_sheet_height_of(set));
 }
 
 uint32_t staff_screen_colour(int set, const std::string& name) {
@@ -96,7 +115,7 @@ uint32_t staff_screen_colour(int set, const std::string& name) {
 }
 
 std::vector<uint32_t> staff_screen_sheet(int set) {
-    return paint_sheet(staff_screen_rows(set), staff_sheet_width, staff_sheet_height,
+    return paint_sheet(staff_screen_rows(set), staff_sheet_width, staff_sheet_height_of(set),
                        [set](const std::string& name) { return staff_screen_colour(set, name); });
 }
 

@@ -1,8 +1,9 @@
 // The pictures of the staff screen: "CHEF" (frame, tabs, page and action
 // buttons, list rows, gauges, division and course headers, scroll bars) on
 // the texture "chef", "CHEFHLST" (the hire list) on "chefhlst" and "CFACE"
-// (candidates' faces) on "cface". Each picture is a flat colour of its own,
-// so that a pixel read back from the screen tells which picture lies there.
+// (candidates' faces, and the chef picker's portraits) on "cface". Each
+// picture is a flat colour of its own, so that a pixel read back from the
+// screen tells which picture lies there.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -13,6 +14,10 @@
 namespace writers {
 
 inline constexpr int staff_sheet_width = 1024, staff_sheet_height = 512;
+// The "CHEF" sheet is twice as high: it holds the pages' pictures too.
+inline constexpr int staff_sheet_height_of(int set) {
+    return set == 0 ? 2 * staff_sheet_height : staff_sheet_height;
+}
 
 // The sets' rows: 0 "CHEF", 1 "CHEFHLST", 2 "CFACE".
 std::vector<ImageRow> staff_screen_rows(int set);

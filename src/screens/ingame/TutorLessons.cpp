@@ -1,0 +1,71 @@
+#include "screens/ingame/TutorLessons.h"
+
+#include "game/Tutorial.h"
+#include "screens/food/Food.h"
+#include "screens/ingame/TutorIn.h"
+#include "screens/staff/Staff.h"
+#include "shell/input/Mouse.h"
+#include "ui/Button.h"
+#include "view/city/CityView.h"
+
+namespace tutor_lessons {
+
+namespace {
+
+// Lessons whose own step machines are not there yet: the screens get every
+// event and Next moves on.
+int open_input(TutorIn&) {
+    return 0;
+}
+void no_arrows(TutorIn&, uint8_t) {}
+void next_only(TutorIn& window) {
+    if (next_pressed(window)) tutorial.next_step();
+}
+
+const Routines open_lesson = {open_input, no_arrows, no_arrows, next_only};
+
+}  // namespace
+
+const Routines* find(int lesson) {
+    switch (lesson) {
+        case 1:
+            return &lesson_1;
+        case 2:
+            return &lesson_2;
+        case 3:
+        case 4:
+        case 5:
+        case 6:
+            return &open_lesson;
+        default:
+            return nullptr;
+    }
+}
+
+bool over(const Button& b) {
+    return b.is_created() && b.is_visible() && mouse.in_area(b.x1, b.y1, b.x2, b.y2) != 0;
+}
+
+bool inside(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+    return mouse.in_area(x1, y1, x2, y2) != 0;
+}
+
+bool is_inside_restaurant() {
+    return city_view.city_mode >= 1 && city_view.city_mode <= 9;
+}
+
+bool next_pressed(TutorIn& window, bool with_enter) {
+    const int found = window.next_button.detect(TutorIn::key_enter, 0, -1, 0, 0, 0);
+    return found > 0 && (with_enter || found != 3);
+}
+
+void mark_button(TutorIn& window, const Button& b) {
+    if (b.is_created()) window.mark_rect(b.x1, b.y1, b.x2, b.y2);
+}
+
+bool food_menu_sub_panel_open() {
+    return food_menu_interface.popup.is_open() || beverage_panel.is_shown() ||
+           chef_assignment_panel.is_shown();
+}
+
+}  // namespace tutor_lessons
