@@ -18,7 +18,7 @@ RecipeIn recipe_menu_interface("recipe_menu_interface");
 BeverIn beverage_panel("beverage_panel");
 GameOpti game_option_menu("game_option_menu");
 ChefAss chef_assignment_panel("chef_assignment_panel");
-Screen supplier_panel("supplier_panel");
+SuppList supplier_panel("supplier_panel");
 SandBoxP sand_box_panel("sand_box_panel");
 OfferFd offer_favor_food_panel("offer_favor_food_panel");
 Cust4Dlg customer_dialog_panel("customer_dialog_panel");

@@ -98,7 +98,7 @@ TEST_F(CampaignStartTest, TheTeamIsHiredTheGuestAsksAndTheFirstNightWins) {
     EXPECT_EQ(mine->count_staff(), 4);
     const Group* company = group_array.get(mine->get_group_id());
     ASSERT_NE(company, nullptr);
-    EXPECT_EQ(company->get_supplier_count(), 1);
+    EXPECT_EQ(company->get_supplier_count(), 3) << "FARM, MEATCO and ZZSUPER";
     Unit* chef = nullptr;
     for (int n = 1; n <= unit_array.size(); ++n)
         if (Unit* u = unit_array.get(n);

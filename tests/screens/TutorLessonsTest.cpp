@@ -203,14 +203,14 @@ TEST_F(TutorLessonsTest, LessonTwoMovesOnByTheMenusCounts) {
         {"step 7: a dish added while the message is open", 7,
          [](TutorLessonsTest& t) {
              menu_of(t.enter_restaurant()).add_dish(stew, 10, 1, "", 0);
-             recipe_menu_interface.add_box.open = 1;
+             recipe_menu_interface.message_popup.open();
              t.frame();
          },
          7},
         {"step 7: the message closed", 7,
          [](TutorLessonsTest& t) {
              menu_of(t.enter_restaurant()).add_dish(stew, 10, 1, "", 0);
-             recipe_menu_interface.add_box.open = 0;
+             recipe_menu_interface.message_popup.close();
              t.frame();
          },
          8},
@@ -263,7 +263,7 @@ TEST_F(TutorLessonsTest, LessonTwoMovesOnByTheMenusCounts) {
         EXPECT_EQ(tutorial.get_step_no(), c.expected) << c.what;
         for (Screen* s : std::initializer_list<Screen*>{&food_menu_interface, &recipe_menu_interface})
             s->Panel::hide();
-        recipe_menu_interface.add_box.open = 0;
+        recipe_menu_interface.message_popup.close();
         city_view.city_mode = 0;
         city_view.firm_under_selection = nullptr;
     }

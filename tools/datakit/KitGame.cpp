@@ -80,6 +80,8 @@ const char* const scene_script =
     "  FUNC(\"add_cash\", 20000.0)\r\n"
     "  FUNC(\"add_recipe\", \"F2_1\", \"TOMATO\", 4, \"HERBS\", 3)\r\n"
     "  FUNC(\"add_supplier\", 1)\r\n"
+    "  FUNC(\"add_supplier\", 2)\r\n"
+    "  FUNC(\"add_supplier\", 3)\r\n"
     "  chef = FUNC(\"add_staff\", \"Chez Armand\", \"Armand\", \"LeBoeuf\", 1)\r\n"
     "  FUNC(\"add_inventory\", chef, 1, \"TOMATO\", 6, 80, 0.5)\r\n"
     "  FUNC(\"add_staff\", \"Chez Armand\", \"Pierre\", \"Dupont\", 0)\r\n"

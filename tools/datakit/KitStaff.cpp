@@ -18,6 +18,7 @@ using writers::Bytes;
 
 const char* const class_codes[] = {"AMERICAN", "FRENCH", "ITALIAN"};
 const char* const type_codes[] = {"BREAKFST", "APPETIZR", "SOUP", "MAIN", "DESSERT"};
+const char* const mixed_code = "M4_1";
 
 // "A1" is the first American breakfast; the soups and main dishes have a
 // second recipe that belongs to two classes.
@@ -51,6 +52,18 @@ writers::RecipeRow recipe_row(int c, int t, int k) {
     return r;
 }
 
+// "M4_1", a main dish of all three cuisines, after the others.
+writers::RecipeRow mixed_row() {
+    writers::RecipeRow r = recipe_row(0, 3, 1);
+    r.code = r.model = r.dish_picture = mixed_code;
+    r.name = "Mixed MAIN";
+    r.classes = {class_codes[0], class_codes[1], class_codes[2]};
+    r.description = "The kit's dish of every cuisine.";
+    r.start = "F";
+    r.available = "0";
+    return r;
+}
+
 Bytes make_recipes() {
     std::vector<writers::RecipeRow> rows;
     for (int c = 0; c < 3; ++c)
@@ -58,6 +71,7 @@ Bytes make_recipes() {
             rows.push_back(recipe_row(c, t, 1));
             if (t == 2 || t == 3) rows.push_back(recipe_row(c, t, 2));
         }
+    rows.push_back(mixed_row());
     return writers::recipe_table(rows).bytes();
 }
 
@@ -75,6 +89,8 @@ Bytes make_recipe_ingredients() {
                 if (t == 0 || t == 4) w.row({code, "MILK", "100", "T"});
                 w.row({code, "HERBS", "1", "T"});
             }
+    w.row({mixed_code, "TOMATO", "2", "F"});
+    w.row({mixed_code, "BEEF", "200", "F"});
     return w.bytes();
 }
 
@@ -89,6 +105,8 @@ void write_dish_models(const std::string& out) {
                 for (const char* level : {"-H", "-M", "-L"})
                     kit::write_bytes(dir + "/" + recipe_code(c, t, k) + level + ".SMO", model.data(),
                                      model.size());
+    for (const char* level : {"-H", "-M", "-L"})
+        kit::write_bytes(dir + "/" + mixed_code + level + ".SMO", model.data(), model.size());
 }
 
 Bytes make_recipe_classes() {

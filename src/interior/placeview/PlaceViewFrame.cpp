@@ -65,6 +65,7 @@ void draw_pass_a(uint8_t layer) {
 }
 
 void draw_pass_b(uint8_t layer) {
+    recipe_menu_interface.draw_top(layer);
     chef_assignment_panel.draw(layer);
     rt_popup_window.draw(layer);
     second_popup_window.draw(layer);

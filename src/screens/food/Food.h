@@ -6,6 +6,8 @@
 
 #include "core/values/Color.h"
 #include "screens/Screen.h"
+#include "screens/food/RecipeIn.h"
+#include "screens/food/SuppList.h"
 #include "ui/Button.h"
 #include "ui/PopUpWin.h"
 
@@ -13,69 +15,6 @@ class Firm;
 class Font;
 class ImageSet;
 class Texture;
-
-// The recipe book; its flag tells it is shown. Opened from the ingredient
-// purchase it shows its ingredient view, which the purchase closes with it;
-// its recipe drop-down list takes the mouse wheel while open. Its top layer
-// and ingredient view come with the screen.
-class RecipeIn : public Screen {
-  public:
-    using Screen::Screen;
-    void show_for_current_firm() { show(); }
-    // Shown in its contest view on a recipe-table record.
-    void show_contest_view(int16_t recipe_record) {
-        contest_recipe = recipe_record;
-        contest_view = 1;
-        flag = 1;
-        show();
-    }
-    // The dish (a recipe number) the book opens on.
-    void select_recipe(int16_t recipe) { selected_recipe = recipe; }
-    void reset() {}
-    uint8_t get_flag() const { return flag; }
-    void set_flag(uint8_t f) { flag = f; }
-    void hide() override {
-        Screen::hide();
-        flag = 0;
-        contest_view = 0;
-        ingredient_view = 0;
-        dropdown_open = 0;
-    }
-    void draw_top(uint8_t) {}
-    void render_ingredient_view() {}
-    uint8_t flag = 0;
-    uint8_t ingredient_view = 0;
-    uint8_t dropdown_open = 0;
-    int16_t selected_recipe = 0;
-    uint8_t contest_view = 0;
-    int16_t contest_recipe = 0;
-
-    // A box over the book: open or not, and where.
-    struct Box {
-        uint8_t open = 0;
-        int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    };
-    // The course tabs: breakfast, appetiser, soup, main course, dessert.
-    Button course_tabs[5];
-    Button previous_recipe_button, next_recipe_button, duplicate_button, add_to_menu_button;
-    Button recipe_tab_button, food_tab_button, food_menu_button, price_up_button, price_down_button;
-    Button contest_view_button;
-    // The course tab shown: the index in course_tabs.
-    int16_t course_tab = 0;
-    // The shown recipe's ingredient lines: the ingredient, two quality
-    // buttons, then the line's other buttons (the sixth buys it).
-    struct IngredientLine {
-        int16_t ingredient = 0;
-        Button buttons[6];
-    };
-    std::vector<IngredientLine> ingredient_lines;
-    // Whether a line's ingredient quality may be chosen: not until the book
-    // offers qualities.
-    bool can_choose_quality(size_t) const { return false; }
-    // The duplicate confirmation, the plate preview and the added-to-menu
-    // message, and the open recipe list's scroll bar.
-    Box duplicate_box, preview_box, add_box, list_bar;
-};
 
 // One line of the food menu book: a dish, a drink or an entry of set menu
 // 1 or 2; its row button's down state is its selection.
@@ -231,5 +170,5 @@ extern RecipeIn recipe_menu_interface;
 extern FdMenuIn food_menu_interface;
 extern BeverIn beverage_panel;
 extern OfferFd offer_favor_food_panel;
-extern Screen supplier_panel;
+extern SuppList supplier_panel;
 extern BIngreIn buy_ingredients_panel;

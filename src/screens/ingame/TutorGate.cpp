@@ -100,13 +100,15 @@ Verdict food_rules(int lesson, int step, bool city_shown) {
     const RecipeIn& r = recipe_menu_interface;
     if (r.is_shown()) {
         if (lesson == 2 && step == 2 &&
-            over_any({&r.course_tabs[0], &r.course_tabs[1], &r.course_tabs[2], &r.course_tabs[3],
-                      &r.course_tabs[4]}))
+            over_any({&r.course_tabs[0].tab_button, &r.course_tabs[1].tab_button,
+                      &r.course_tabs[2].tab_button, &r.course_tabs[3].tab_button,
+                      &r.course_tabs[4].tab_button}))
             return refuse;
         if (lesson == 2 && step == 7 &&
-            over_any({&r.duplicate_button, &r.food_menu_button, &r.recipe_tab_button, &r.food_tab_button}))
+            over_any({&r.duplicate_button, &r.open_food_menu_button, &r.all_recipes_button,
+                      &r.menu_recipes_button}))
             return refuse;
-        if (lesson == 5 && step == 6 && over(r.contest_view_button)) return refuse;
+        if (lesson == 5 && step == 6 && over(r.contest_button)) return refuse;
         if (inside(r.x1, r.y1, r.x2, r.y2)) return let_through;
     }
     const FdMenuIn& m = food_menu_interface;

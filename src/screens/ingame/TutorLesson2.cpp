@@ -44,8 +44,8 @@ bool recipe_shown() {
 // The book with its list and its three boxes closed.
 bool recipe_plain() {
     const RecipeIn& r = recipe_menu_interface;
-    return recipe_shown() && !r.dropdown_open && !r.duplicate_box.open && !r.preview_box.open &&
-           !r.add_box.open;
+    return recipe_shown() && !r.dropdown_open && !r.confirm_popup.is_open() && !r.preview_popup.is_open() &&
+           !r.message_popup.is_open();
 }
 
 int input(TutorIn& w) {
@@ -72,7 +72,7 @@ int input(TutorIn& w) {
                     inside(m.book_rect[0], int16_t(m.book_rect[1] + 60), m.book_rect[2], m.book_rect[3]);
             break;
         case 18:
-            if (recipe_shown()) s.food_menu_hover = over(r.food_menu_button) ? 1 : 0;
+            if (recipe_shown()) s.food_menu_hover = over(r.open_food_menu_button) ? 1 : 0;
             break;
         default:
             break;
@@ -96,7 +96,8 @@ void hide_next(TutorIn& w, int step) {
             w.next_button.hide();
             break;
         case 7:
-            if (!(is_inside_restaurant() && dish_count() >= 1 && !recipe_menu_interface.add_box.open))
+            if (!(is_inside_restaurant() && dish_count() >= 1 &&
+                  !recipe_menu_interface.message_popup.is_open()))
                 w.next_button.hide();
             break;
         case 10:
@@ -118,7 +119,7 @@ void pointer(TutorIn& w, uint8_t layer) {
     const RecipeIn& r = recipe_menu_interface;
     const FdMenuIn& m = food_menu_interface;
     const int16_t rx = r.x1, ry = r.y1;
-    const bool book_open = recipe_shown() && !r.preview_box.open;
+    const bool book_open = recipe_shown() && !r.preview_popup.is_open();
     switch (step) {
         case 0:
             mark_button(w, bar(BotBar::bt_food_menu));
@@ -131,8 +132,8 @@ void pointer(TutorIn& w, uint8_t layer) {
             break;
         case 2:
             if (book_open)
-                w.mark_rect(r.course_tabs[0].x1, r.course_tabs[0].y1, r.course_tabs[4].x2,
-                            r.course_tabs[4].y2);
+                w.mark_rect(r.course_tabs[0].tab_button.x1, r.course_tabs[0].tab_button.y1,
+                            r.course_tabs[4].tab_button.x2, r.course_tabs[4].tab_button.y2);
             break;
         case 3:
             if (book_open)
@@ -148,19 +149,21 @@ void pointer(TutorIn& w, uint8_t layer) {
                 w.mark_rect(int16_t(rx + 34), int16_t(ry + 42), int16_t(rx + 248), int16_t(ry + 88));
             break;
         case 6:
-            if (recipe_plain()) w.mark_rect(int16_t(rx + 16), r.list_bar.y1, r.list_bar.x1, r.list_bar.y2);
+            if (recipe_plain())
+                w.mark_rect(int16_t(rx + 16), r.recipe_list_scroll.y1, r.recipe_list_scroll.x1,
+                            r.recipe_list_scroll.y2);
             break;
         case 7:
             if (!recipe_shown()) break;
-            if (r.add_box.open)
-                w.mark_rect(r.add_box.x1, r.add_box.y1, r.add_box.x2, r.add_box.y2);
+            if (r.message_popup.is_open())
+                w.mark_rect(r.message_popup.x1, r.message_popup.y1, r.message_popup.x2, r.message_popup.y2);
             else if (!r.dropdown_open)
-                w.mark_rect(r.duplicate_button.x1, r.add_to_menu_button.y1, r.recipe_tab_button.x2,
+                w.mark_rect(r.duplicate_button.x1, r.add_to_menu_button.y1, r.all_recipes_button.x2,
                             r.add_to_menu_button.y2);
             break;
         case 8:
         case 18:
-            if (book_open && !r.dropdown_open) mark_button(w, r.food_menu_button);
+            if (book_open && !r.dropdown_open) mark_button(w, r.open_food_menu_button);
             break;
         case 10:
             if (food_menu_shown() && !food_menu_sub_panel_open()) {
@@ -219,7 +222,7 @@ void frame(TutorIn& w) {
             if (advance && in) s.dish_count = dish_count();
             break;
         case 7:
-            advance = (in && dish_count() > s.dish_count && !r.add_box.open) || next_pressed(w);
+            advance = (in && dish_count() > s.dish_count && !r.message_popup.is_open()) || next_pressed(w);
             break;
         case 8:
             advance = food_menu_shown();

@@ -141,8 +141,8 @@ int input(TutorIn& w) {
             if (over(bar(BotBar::bt_floor_down)) || over(bar(BotBar::bt_floor_up))) return 0;
             return w.press_misses_room_kind(kitchen_kind);
         case 15: {
-            const RecipeIn::Box& box = recipe_menu_interface.duplicate_box;
-            return recipe_shown() && box.open && inside(box.x1, box.y1, box.x2, box.y2) ? 0 : 1;
+            const PopUpWin& box = recipe_menu_interface.confirm_popup;
+            return recipe_shown() && box.is_open() && inside(box.x1, box.y1, box.x2, box.y2) ? 0 : 1;
         }
         default:
             return step > 16 ? 0 : 1;
@@ -150,7 +150,7 @@ int input(TutorIn& w) {
 }
 
 bool duplicated(const TutorIn& w) {
-    return recipe_array.size() > w.values.recipe_count && !recipe_menu_interface.duplicate_box.open;
+    return recipe_array.size() > w.values.recipe_count && !recipe_menu_interface.confirm_popup.is_open();
 }
 
 void hide_next(TutorIn& w, int step) {
@@ -233,7 +233,7 @@ void pointer(TutorIn& w, uint8_t layer) {
         case 11:
             if (!recipe_shown()) break;
             if (r.course_tab != dessert_tab)
-                mark_button(w, r.course_tabs[dessert_tab]);
+                mark_button(w, r.course_tabs[dessert_tab].tab_button);
             else if (!shows_recipe("CREPESMA"))
                 w.mark_rect(r.previous_recipe_button.x1, int16_t(ry + 42), r.next_recipe_button.x2,
                             int16_t(ry + 88));

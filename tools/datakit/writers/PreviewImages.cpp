@@ -33,6 +33,7 @@ std::vector<std::string> recipe_preview_names() {
         for (int course = 1; course <= 5; ++course)
             for (int k = 1; k <= 2; ++k)
                 names.push_back(std::string(1, c) + std::to_string(course) + "_" + std::to_string(k));
+    names.push_back("M4_1");  // the main dish of all three cuisines
     return names;
 }
 

@@ -1,0 +1,145 @@
+// The recipe book: the company's recipes, one at a time, in five course
+// tabs (breakfast, appetizer, soup, main course, dessert), over the view
+// without pausing the game. Its flag tells it is shown; `show` fills the
+// lists and every opener sets the flag right after.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "screens/Screen.h"
+#include "ui/Button.h"
+#include "ui/PopUpWin.h"
+#include "ui/ScrollBar.h"
+
+class ImageSet;
+class Texture;
+
+// One course tab: its toggle and its list of entries, each a toggle whose
+// user value is a recipe's record number in `recipe_array`.
+struct CourseTab {
+    Button tab_button;
+    std::vector<std::unique_ptr<Button>> entries;
+    int size() const { return int(entries.size()); }
+};
+
+class RecipeIn : public Screen {
+  public:
+    static constexpr int course_count = 5, main_course = 3;
+    static constexpr int book_width = 631, book_height = 407;
+    static constexpr int dropdown_rows = 6, dropdown_row_height = 48;
+    // Cuisine numbers of the recipe classes.
+    static constexpr int16_t cuisine_american = 1, cuisine_french = 2, cuisine_italian = 3;
+
+    explicit RecipeIn(const char* screen_name) : Screen(screen_name) {}
+    ~RecipeIn() override;
+
+    int init() override;
+    int deinit() override;
+    int on_detect(uint8_t) override;
+    int on_draw(uint8_t layer) override;
+    void process() override;
+
+    // All recipes of the company (the top bar shows the book again so).
+    void show() override { show(0, 0, 0, 0, 0, 0, nullptr); }
+    // Fills the lists under the filters (0: not applied) and chooses tab
+    // and recipe; ids holds id_count ingredient numbers for min_hits.
+    void show(int16_t cuisine, int16_t course, int16_t recipe_number, int16_t single_recipe, int16_t min_hits,
+              int16_t id_count, const int16_t* ids);
+    void show_for_current_firm();
+    // The cuisine a restaurant kind opens on; 0 for every cuisine.
+    static int16_t cuisine_of_kind(int kind);
+    // Shown in its contest view on a recipe-table record.
+    void show_contest_view(int16_t recipe_record) {
+        contest_recipe = recipe_record;
+        contest_view = 1;
+        flag = 1;
+        Screen::show();
+    }
+    void select_recipe(int32_t recipe);
+    void hide() override;
+    void reset();
+    void clear_state();
+    uint8_t get_flag() const { return flag; }
+    void set_flag(uint8_t f) { flag = f; }
+
+    // The frame's button states: previous and next shown for a list of
+    // more than one, tabs enabled by their lists, the menu button enabled
+    // when the restaurant's menu has dishes.
+    void update_buttons();
+    // The late pass: the drop-down, or the supplier dialog, or the pop-ups.
+    void draw_top(uint8_t layer);
+    void render_ingredient_view() {}
+
+    // Lists (RecipeLists.cpp).
+    void build_lists(int16_t cuisine, int16_t course, int16_t recipe_number, int16_t single_recipe,
+                     int16_t min_hits, int16_t id_count, const int16_t* ids);
+    void build_menu_lists();
+    static bool compare_list_entries(const std::unique_ptr<Button>& a, const std::unique_ptr<Button>& b);
+    // The recipe of entry n (1-based) of the current list; 0 outside it.
+    int32_t get_list_recipe(int32_t n) const;
+    // The tab (0 to 4) of a live recipe's course; -1 for none.
+    static int course_of(int32_t recipe);
+    static bool is_live(int32_t recipe);
+    void press_tab(int tab);
+    void step_recipe(int delta);
+    // The click on the title: the drop-down opened or closed.
+    void toggle_dropdown();
+    void close_dropdown();
+    void draw_dropdown(uint8_t layer);
+
+    static int16_t book_x();
+    static int16_t book_y();
+
+    Button duplicate_button, close_button, add_to_menu_button, open_food_menu_button;
+    Button all_recipes_button, menu_recipes_button;
+    Button contest_button, contest_left_button, contest_right_button;
+    Button previous_recipe_button, next_recipe_button;
+    // The page's price arrows, made with the page's input.
+    Button price_up_button, price_down_button;
+    VScrollBar recipe_list_scroll, description_scroll;
+    PopUpWin confirm_popup, preview_popup, message_popup;
+    // The shown recipe's ingredient lines (the ingredient, two quality
+    // buttons, then the line's other buttons; the sixth buys it), made with
+    // the page's ingredient rows; none until then.
+    struct IngredientLine {
+        int16_t ingredient = 0;
+        Button buttons[6];
+    };
+    std::vector<IngredientLine> ingredient_lines;
+    // Whether a line's ingredient quality may be chosen: not until the
+    // page offers qualities.
+    bool can_choose_quality(size_t) const { return false; }
+    const ImageSet* image_set = nullptr;
+    Texture* texture = nullptr;
+    const ImageSet* preview_image_set = nullptr;
+    Texture* preview_texture = nullptr;
+    int16_t list_sel = 0;
+    int32_t course_tab = -1;
+    int32_t selected_recipe = 0;
+    float price = 0;
+    int16_t remembered_recipe[course_count] = {};
+    uint32_t dropdown_close_time = 0;
+    uint8_t flag = 0;
+    uint8_t dropdown_open = 0;
+    uint8_t menu_mode = 0;
+    uint8_t set_menu_target = 0;
+    uint8_t script_view = 0, offer_view = 0, ingredient_view = 0;
+    uint8_t contest_view = 0;
+    int16_t contest_recipe = 0;
+    CourseTab course_tabs[course_count];
+
+  private:
+    uint8_t opening = 0;
+    void empty_lists();
+    void add_entry(int32_t recipe);
+    void sort_lists();
+    // Tab i down, the others up.
+    void set_tab_down(int tab);
+    // Entry 1 of tab's list selected, the scroll bar over the whole list.
+    void select_first(int tab);
+    void choose_tab();
+    void release_textures();
+    void process_menu_mode();
+    bool takes_input() const;
+};
