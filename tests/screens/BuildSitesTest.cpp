@@ -450,6 +450,8 @@ TEST_F(BuildSitesTest, AMusicRestaurantOnAPlotWithTheLargeFootprint) {
     ip.choose_theme(2);
     ip.choose_storeys(0);
     const float total = price_choice();
+    // The independent panel's OK has the site lists rebuilt at their next draw.
+    building_resturant_building_detail_panel.reset_lists();
     BuilRrIn& rr = building_resturant_rename_panel;
     rr.set_mode(BuilRrIn::mode_independent);
     rr.set_name("Rock");

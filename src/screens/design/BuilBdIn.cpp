@@ -95,6 +95,7 @@ int BuilBdIn::init() {
     selected_building_slot = selected_land_slot = -1;
     site_kind = site_none;
     list_city = 0;
+    lists_stale = 1;
     return 1;
 }
 
@@ -142,8 +143,8 @@ void BuilBdIn::clear_map_mark() {
 }
 
 void BuilBdIn::reset_lists() {
-    building_slots.clear();
-    land_slots.clear();
+    // The rows stay until then: the other panels still read the chosen site.
+    lists_stale = 1;
 }
 
 int BuilBdIn::count_buildings_for_sale() const {
@@ -210,10 +211,11 @@ void BuilBdIn::rebuild_land_list() {
 void BuilBdIn::refresh_lists() {
     const City* city = city_view.get_city();
     const int16_t shown = city ? city_view.city_id : 0;
-    if (list_city != shown) {
+    if (list_city != shown || lists_stale) {
         rebuild_land_list();
         rebuild_building_list();
         list_city = shown;
+        lists_stale = 0;
     }
     if (count_buildings_for_sale() != get_building_slot_count()) rebuild_building_list();
     if ((city ? city->get_empty_space_count() : 0) != get_land_slot_count()) rebuild_land_list();
@@ -429,7 +431,8 @@ void BuilBdIn::mark_selected_land() {
     const City* city = e ? city_view.get_city() : nullptr;
     if (!e || !city || e->city_id != city_view.city_id) return;
     const int green = int(std::trunc((std::sin(double(sys.now) * 0.004) + 1) * 0.5 * 105 + 150));
-    const float z = city->get_vertex(e->cell_x, e->cell_y)->height + 1.0f;
+    // Over the plot's highest corner, so that no slope hides a part of it.
+    const float z = city->get_max_height(e->cell_x, e->cell_y, e->get_x2(), e->get_y2()) + 1.0f;
     city_view.draw_flat_rect(256.0f * float(e->get_x2() + 1), 256.0f * float(e->get_y2() + 1),
                              256.0f * e->cell_x, 256.0f * e->cell_y, rgba(0, green, 0, 255), z, nullptr, -1,
                              -1, -1, -1);

@@ -101,6 +101,7 @@ class BuilBdIn : public Screen {
     int16_t selected_building_slot = -1, selected_land_slot = -1;
     int8_t site_kind = site_none;
     int16_t list_city = 0;
+    uint8_t lists_stale = 1;
 };
 
 extern BuilBdIn building_resturant_building_detail_panel;
