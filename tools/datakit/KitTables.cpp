@@ -41,7 +41,7 @@ Bytes buildings() {
         const struct {
             const char *name, *width, *depth, *floor_width, *floor_depth;
         } footprints[] = {
-            {"3x2", "3", "2", "24", "16"}, {"3x3", "3", "3", "24", "24"}, {"4x3", "4", "3", "32", "24"}};
+            {"3x2", "3", "3", "24", "24"}, {"3x3", "3", "4", "24", "32"}, {"4x3", "4", "4", "32", "32"}};
         for (const auto& f : footprints)
             table.row({std::string(kind) + f.name, "2", f.floor_width, f.floor_depth, f.width, f.depth});
     }
