@@ -276,7 +276,8 @@ int BuilIpIn::on_draw(uint8_t layer) {
         font_verdana.draw_text_right(320, 279, Misc::format_number(upkeep, 2), orange);
         for (int i = 0; i < theme_box_count(); ++i)
             if (mouse.in_area(box_x(i), 128, box_x(i) + 88, 216))
-                font_verdana.draw_text(box_x(i), 218, theme_help(cuisine, i), white);
+                font_verdana.draw_text_centered(box_x(i), 198, box_x(i) + 88, 214, theme_help(cuisine, i),
+                                                white);
         building_resturant_building_detail_panel.mark_selected_land();
     }
     return 1;
