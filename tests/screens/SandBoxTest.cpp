@@ -448,11 +448,11 @@ TEST_F(SandBoxTest, PreviewShowsTheCharacterThenTheFrontAndNothingWithoutCities)
     EXPECT_EQ(s.get_preview_actor_count(), 0);
     ASSERT_TRUE(s.go_to_page(2));
     EXPECT_EQ(s.get_character_actor(), nullptr);
-    // French: the chain's latest front (its first removed), the roof sign
-    // and the door.
-    ASSERT_EQ(s.get_preview_actor_count(), 3);
+    // French: the chain's latest front (its first removed), the roof sign,
+    // the kind's 4 x 4 restaurant building and the door.
+    ASSERT_EQ(s.get_preview_actor_count(), 4);
     int doors = 0;
-    for (int n = 1; n <= 3; ++n) {
+    for (int n = 1; n <= 4; ++n) {
         Actor* a = s.get_preview_actor(n);
         if (a->get_owner_kind() == SandBoxP::actor_door) {
             ++doors;
@@ -470,7 +470,7 @@ TEST_F(SandBoxTest, PreviewShowsTheCharacterThenTheFrontAndNothingWithoutCities)
     }
     EXPECT_EQ(doors, 1);
     s.choose_theme(SandBoxP::music);
-    EXPECT_EQ(s.get_preview_actor_count(), 2) << "MU_FRONT44 and MU_door";
+    EXPECT_EQ(s.get_preview_actor_count(), 3) << "MU_FRONT44, MU_BLDG44 and MU_door";
     s.hide();
     EXPECT_EQ(s.get_preview_actor_count(), 0);
     EXPECT_EQ(s.get_preview_scene().get_actor_count(), 0);

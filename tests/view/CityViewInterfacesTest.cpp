@@ -104,7 +104,7 @@ class CityViewInterfacesTest : public testing::Test {
         customer_panel.view = 1;
         restaurant_panel.page = 0;
         adventure_panel.selection = 0;
-        building_resturant_building_detail_panel.map_mark = 0;
+        building_resturant_building_detail_panel.select_land_slot(-1);
         top_menu_bar.city_list_open = top_menu_bar.restaurant_list_open = top_menu_bar.level_up_open = 0;
         top_menu_bar.level_up_ok_button.hide();
         for (PopUpWin* p : {&bot_menu_bar.popup, &rt_popup_window, &second_popup_window}) p->close();
@@ -122,7 +122,7 @@ void show_everything() {
     chef_panel.shown = customer_panel.flag = food_menu_interface.flag = recipe_menu_interface.flag = 1;
     restaurant_panel.page = 1;
     adventure_panel.selection = 3;
-    building_resturant_building_detail_panel.map_mark = 1;
+    building_resturant_building_detail_panel.select_land_slot(2);
     top_menu_bar.city_list_open = top_menu_bar.restaurant_list_open = top_menu_bar.level_up_open = 1;
     top_menu_bar.level_up_ok_button.show();
     for (PopUpWin* p : {&bot_menu_bar.popup, &rt_popup_window, &second_popup_window}) p->open();
@@ -144,9 +144,6 @@ TEST_F(CityViewInterfacesTest, EachFlagCombinationHidesItsScreensAndStampsTheOne
                                          &adventure_panel,
                                          &report_panel,
                                          &building_resturant_rename_panel,
-                                         &building_resturant_building_detail_panel,
-                                         &building_resturant_independent_panel,
-                                         &building_resturant_franchise_panel,
                                          &upgrade_exterior_panel,
                                          &message_panel,
                                          &item_detail_panel,
@@ -157,9 +154,6 @@ TEST_F(CityViewInterfacesTest, EachFlagCombinationHidesItsScreensAndStampsTheOne
                                           &customer_panel,
                                           &food_menu_interface,
                                           &building_resturant_rename_panel,
-                                          &building_resturant_building_detail_panel,
-                                          &building_resturant_independent_panel,
-                                          &building_resturant_franchise_panel,
                                           &upgrade_exterior_panel,
                                           &message_panel,
                                           &item_detail_panel};
@@ -176,7 +170,7 @@ TEST_F(CityViewInterfacesTest, EachFlagCombinationHidesItsScreensAndStampsTheOne
         for (Screen* s : stamped) EXPECT_EQ(s->hide_time, 7000u) << s->name;
         EXPECT_EQ(chef_panel.get_flag() | customer_panel.get_flag() | food_menu_interface.get_flag(), 0);
         EXPECT_EQ(adventure_panel.selection, 0);
-        EXPECT_EQ(building_resturant_building_detail_panel.map_mark, 0);
+        EXPECT_EQ(building_resturant_building_detail_panel.get_selected_land_slot(), -1);
         EXPECT_EQ(
             top_menu_bar.city_list_open | top_menu_bar.restaurant_list_open | top_menu_bar.level_up_open, 0);
         for (PopUpWin* p : {&bot_menu_bar.popup, &rt_popup_window, &second_popup_window})
@@ -346,3 +340,21 @@ TEST_F(CityViewInterfacesTest, TheWheelIsKeptByEachScreenWithAList) {
 }
 
 }  // namespace
+
+TEST_F(CityViewInterfacesTest, OnlyTheFirstShownBuildingPanelGoesAndTheSiteSelectionIsCleared) {
+    // Naming, then site, then independent, then franchise panel.
+    const std::vector<Screen*> order = {&building_resturant_rename_panel, &building_resturant_building_detail_panel,
+                                        &building_resturant_independent_panel, &building_resturant_franchise_panel};
+    for (size_t first = 0; first < order.size(); ++first) {
+        SCOPED_TRACE(order[first]->name);
+        reset_screens();
+        for (size_t i = first; i < order.size(); ++i) show(*order[i]);
+        building_resturant_building_detail_panel.select_land_slot(1);
+        building_resturant_building_detail_panel.select_building_slot(0);
+        city_view.close_interfaces(false, false, false);
+        for (size_t i = first; i < order.size(); ++i) EXPECT_EQ(order[i]->is_shown(), i != first) << order[i]->name;
+        EXPECT_EQ(order[first]->hide_time, 7000u);
+        EXPECT_EQ(building_resturant_building_detail_panel.get_selected_land_slot(), -1);
+        EXPECT_EQ(building_resturant_building_detail_panel.get_selected_building_slot(), -1);
+    }
+}

@@ -65,6 +65,13 @@ const Hall halls[] = {
 // goes while the player looks inside. The two-storey AI kind: the ground
 // storey as a first-floor part (also placed a storey up), then the upper
 // storey with the roof.
+// The footprints of the built restaurant types "3x2", "3x3" and "4x3" (the
+// name's depth is the footprint's less one).
+struct Footprint {
+    int width, depth;
+};
+const Footprint built_footprints[] = {{3, 3}, {3, 4}, {4, 4}};
+
 bool two_storeys(const KindLook& k) {
     return std::string(k.kind) == "AI2";
 }
@@ -84,6 +91,18 @@ std::vector<BuildingUpgrade> make_rows() {
         }
     }
     rows.push_back({"HOUSE11", "KB_HOUSE11", "House", "FORSALE", "gf", "1", "1", ""});
+    // The buildings that the player builds on the sites for sale, after the
+    // rest so that the older records keep their numbers.
+    for (const KindLook& k : kind_looks) {
+        if (std::string(k.prefix).rfind("A", 0) == 0) continue;
+        for (const Footprint& f : built_footprints) {
+            const std::string size = std::to_string(f.width) + std::to_string(f.depth);
+            rows.push_back({std::string(k.prefix) + "_BLDG" + size, "KB_REST_" + std::string(k.prefix) + size,
+                            "Restaurant building", k.kind, "rf", std::to_string(f.width),
+                            std::to_string(f.depth), "The building that comes with the site."});
+        }
+    }
+    rows.push_back({"HOUSE33", "KB_HOUSE33", "House", "FORSALE", "gf", "3", "3", ""});
     return rows;
 }
 
@@ -106,6 +125,14 @@ void write_data(const std::string& out) {
         }
     }
     put(upgrades + "/KB_HOUSE11.SMO", writers::house_smo(1, 1, 2, house_look));
+    for (const KindLook& k : kind_looks) {
+        if (std::string(k.prefix).rfind("A", 0) == 0) continue;
+        for (const Footprint& f : built_footprints)
+            put(upgrades + "/KB_REST_" + k.prefix + std::to_string(f.width) + std::to_string(f.depth) +
+                    ".SMO",
+                writers::restaurant_smo(f.width, f.depth, whole, k.colours));
+    }
+    put(upgrades + "/KB_HOUSE33.SMO", writers::house_smo(3, 3, 2, house_look));
     for (const Hall& h : halls)
         put(decor + "/" + h.name + ".SMO", writers::hall_smo(h.width, h.depth, h.colours));
     for (const HouseLook& h : house_looks)

@@ -210,8 +210,9 @@ std::vector<uint8_t> kit_map(bool second_player_site = false) {
     m.f32(5000).f32(1200).f32(0).f32(1.57f).text("LAMP02", 33);
     m.i32(1).f32(0).f32(0).f32(0).f32(256 * n).f32(256 * n).f32(4000);
     m.i32(2);
-    m.i16(7).i16(7).u8(0).text("HOUSE01", 33).i16(2).f32(1000).i16(3).i16(2).text("BLD001", 9);
-    m.i16(17).i16(7).u8(2).text("HOUSE01", 33).i16(3).f32(1500).i16(1).i16(1).text("BLD002", 9);
+    // Two 3 x 3 houses for sale, where the player may buy a restaurant.
+    m.i16(7).i16(7).u8(0).text("HOUSE03", 33).i16(2).f32(1000).i16(3).i16(2).text("BLD001", 9);
+    m.i16(17).i16(7).u8(2).text("HOUSE03", 33).i16(3).f32(1500).i16(3).i16(1).text("BLD002", 9);
     m.i32(4);
     // The restaurants face roads: north onto PARK, east and south onto the ring.
     m.i16(7).i16(16).u8(0).text("REST01", 33).i16(1).i16(1).i16(2).u8(1).u8(2).u8(1).u8(2);
@@ -225,7 +226,8 @@ std::vector<uint8_t> kit_map(bool second_player_site = false) {
         .text(second_player_site ? "" : "AiFirm02", 17);
     m.i16(17).i16(22).u8(4).text("REST01", 33).i16(2).i16(2).i16(2).u8(4).u8(3).u8(1).u8(2);
     m.text("La Cosa Nostra", 33).text("FIRM\\NOSTRA.FRM", 261).text("AiFirm03", 17);
-    m.i32(2).i16(7).i16(11).u8(2).u8(2).u8(2).u8(0).i16(4).i16(19).i16(11).u8(3).u8(1).u8(1).u8(6).i16(2);
+    // Two plots facing PARK: 3 x 3 (a 3x2 restaurant) and 4 x 4 (up to 4x3).
+    m.i32(2).i16(7).i16(11).u8(2).u8(3).u8(3).u8(4).i16(4).i16(19).i16(10).u8(3).u8(4).u8(4).u8(4).i16(2);
     m.i16(5);
     const char letters[] = "cfsrt";
     for (int i = 0; i < 5; ++i) m.f32(float(256 * (6 + 4 * i))).f32(256 * 5).i32(10 * (i + 1)).u8(letters[i]);

@@ -29,6 +29,14 @@ Bytes firm_names() {
         .row({"01AS", "Harbour Fish House"})
         .row({"01AH", "Prime Steak House"})
         .row({"02AH", "Ranch Grill"})
+        // Proposals of the naming panel, of each kind; "Chez Armand" stands
+        // in the kit's city already.
+        .row({"F", "Chez Armand"})
+        .row({"F", "Le Petit Zinc"})
+        .row({"I", "Da Lucia"})
+        .row({"AS", "Blue Anchor"})
+        .row({"AH", "Longhorn Grill"})
+        .row({"AM", "Jukebox Corner"})
         .bytes();
 }
 

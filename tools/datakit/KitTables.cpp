@@ -16,8 +16,8 @@ using writers::Bytes;
 // Restaurants of each kit footprint and city buildings up to type 11, which
 // the random population places beside type 2.
 Bytes buildings() {
-    return writers::building_table()
-        .row({"REST01", "2", "24", "16", "3", "2"})
+    writers::DbfWriter table = writers::building_table();
+    table.row({"REST01", "2", "24", "16", "3", "2"})
         .row({"HOUSE01", "1", "0", "0", "1", "1"})
         .row({"REST01", "1", "16", "16", "2", "2"})
         .row({"REST02", "2", "16", "24", "2", "3"})
@@ -33,8 +33,19 @@ Bytes buildings() {
         .row({"HCRT01", "1", "16", "16", "2", "2"})
         .row({"MUS01", "1", "16", "16", "2", "2"})
         .row({"SEA01", "1", "16", "16", "2", "2"})
-        .row({"ITAL01", "1", "16", "16", "2", "2"})
-        .bytes();
+        .row({"ITAL01", "1", "16", "16", "2", "2"});
+    // The restaurant types the player builds, by kind code and footprint
+    // name (the name's depth is the footprint's less one: the front row is
+    // the pavement's); the older records keep their numbers.
+    for (const char* kind : {"STEA", "HCRT", "MUS", "SEA", "ITAL", "ANY"}) {
+        const struct {
+            const char *name, *width, *depth, *floor_width, *floor_depth;
+        } footprints[] = {
+            {"3x2", "3", "3", "24", "24"}, {"3x3", "3", "4", "24", "32"}, {"4x3", "4", "4", "32", "32"}};
+        for (const auto& f : footprints)
+            table.row({std::string(kind) + f.name, "2", f.floor_width, f.floor_depth, f.width, f.depth});
+    }
+    return table.bytes();
 }
 
 Bytes cars() {

@@ -5,6 +5,9 @@
 #include <deque>
 
 #include "screens/Screen.h"
+#include "screens/design/BuilBdIn.h"
+#include "screens/design/BuilIpIn.h"
+#include "screens/design/BuilRrIn.h"
 #include "ui/Button.h"
 
 // The exterior-upgrade panel: all upgrades or only those that fit.
@@ -38,16 +41,6 @@ class IDetaiIn : public Screen {
     int32_t item_id = 0;
 };
 
-// The building detail panel, which marks its building on the map.
-class BuilBdIn : public Screen {
-  public:
-    using Screen::Screen;
-    void clear_map_mark() { map_mark = 0; }
-    uint8_t map_mark = 0;
-    // 2 while it rebuilds a closed restaurant's site.
-    uint8_t mode = 0;
-};
-
 // The interior panel: its category buttons, the buttons of the selected
 // category's groups and those of the selected group's items, shown a page at
 // a time from the first shown item, each carrying its value (an item button
@@ -76,8 +69,6 @@ class InterIn : public Screen {
 };
 
 extern InterIn interior_panel;
-extern Screen building_resturant_rename_panel, building_resturant_independent_panel,
-    building_resturant_franchise_panel;
-extern BuilBdIn building_resturant_building_detail_panel;
+extern Screen building_resturant_franchise_panel;
 extern IDetaiIn item_detail_panel;
 extern UgExtIn upgrade_exterior_panel;

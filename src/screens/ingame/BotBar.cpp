@@ -847,7 +847,10 @@ int BotBar::detect_buttons(const Firm* const_firm) {
         close_screens(true, true, false);
         if (down(bt_build)) {
             building_resturant_building_detail_panel.clear_map_mark();
+            building_resturant_building_detail_panel.reset_lists();
             building_resturant_building_detail_panel.show();
+            building_resturant_independent_panel.rebuild_restaurant_id = 0;
+            building_resturant_rename_panel.rebuild_restaurant_id = 0;
             mini_map.refresh();
             mini_map.set_overlay(0);
             mini_map.set_restaurant_filter(2);

@@ -392,12 +392,24 @@ void CloseIn::close_for_good() {
 
 void CloseIn::rebuild_restaurant() {
     const Firm* firm = city_view.get_firm();
+    int others = 0;
+    if (const City* city = city_view.get_city())
+        for (int n = 1; n <= city->get_firm_count(); ++n)
+            if (const Firm* f = city->get_firm(n); f && f != firm && f->get_group_id() == 1) ++others;
+    BuilIpIn& ip = building_resturant_independent_panel;
+    if (others)
+        ip.enable_tabs();
+    else
+        ip.disable_tabs();
+    ip.rebuild_restaurant_id = building_resturant_rename_panel.rebuild_restaurant_id = firm ? firm->id : 0;
     city_view.close_interfaces(false, true, false);
     if (firm) {
         city_view.set_city(firm->city_id);
         city_view.camera_go_to_occupier(firm->id, false, false);
         city_view.release_camera_follow(false);
     }
-    building_resturant_independent_panel.show();
-    building_resturant_building_detail_panel.mode = 2;
+    ip.show();
+    ip.rebuild_flag = 1;
+    building_resturant_building_detail_panel.set_site_kind(BuilBdIn::site_building);
+    ip.refresh_from_place();
 }

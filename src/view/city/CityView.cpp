@@ -263,6 +263,12 @@ void hide_and_stamp_visible(S&... screens) {
     ((screens.is_shown() ? hide_and_stamp(screens) : void()), ...);
 }
 
+// Only the first of them that shows goes.
+template <class... S>
+void hide_and_stamp_first_visible(S&... screens) {
+    (void)((screens.is_shown() ? (hide_and_stamp(screens), true) : false) || ...);
+}
+
 }  // namespace
 
 // The steps keep their order: each later screen fills in its own step.
@@ -309,8 +315,8 @@ void CityView::close_interfaces(bool restaurant, bool map, bool dialog) {
         report_report_panel.is_shown() || report_goal_panel.is_shown())
         report_panel.hide();
 
-    hide_and_stamp_visible(building_resturant_rename_panel, building_resturant_building_detail_panel,
-                           building_resturant_independent_panel, building_resturant_franchise_panel);
+    hide_and_stamp_first_visible(building_resturant_rename_panel, building_resturant_building_detail_panel,
+                                 building_resturant_independent_panel, building_resturant_franchise_panel);
     building_resturant_building_detail_panel.clear_map_mark();
     hide_and_stamp_visible(upgrade_exterior_panel, message_panel, item_detail_panel);
     cook_cont_reg_panel.hide();
