@@ -54,6 +54,10 @@ class InterIn : public Screen {
     static std::vector<Choice> categories_of(int mode);
     static std::vector<Choice> groups_of(int category);
 
+    // A food lift (item class 8) goes only into a restaurant of more than
+    // one storey: type 60 not above storey 1, type 61 not on it.
+    static bool lift_offered(int item_class, int item_type, int storey, int storey_count);
+
     void build_category_list(bool keep);
     void build_group_list(bool keep);
     void build_entry_list();

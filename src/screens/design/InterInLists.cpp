@@ -74,15 +74,15 @@ int decoration_group(const ItemInfo& item) {
     return 0;
 }
 
-bool lift_allowed(const ItemInfo& item, int storey, int storey_count) {
-    if (item.item_class != lift_class) return true;
+}  // namespace
+
+bool InterIn::lift_offered(int item_class, int item_type, int storey, int storey_count) {
+    if (item_class != lift_class) return true;
     if (storey_count <= 1) return false;
-    if (item.item_type == lift_down_type && storey >= 2) return false;
-    if (item.item_type == lift_up_type && storey == 1) return false;
+    if (item_type == lift_down_type && storey >= 2) return false;
+    if (item_type == lift_up_type && storey == 1) return false;
     return true;
 }
-
-}  // namespace
 
 std::vector<InterIn::Choice> InterIn::categories_of(int mode) {
     switch (mode) {
@@ -330,7 +330,9 @@ void InterIn::build_entry_list() {
                 const ItemInfo& item = *item_res.get_item(n);
                 const bool first_kind = item.item_type >= 53 && item.item_type <= 55;
                 if (first_kind != (pass == 0)) continue;
-                if (!item_offered(item, mode, kind) || !lift_allowed(item, storey, storey_count)) continue;
+                if (!item_offered(item, mode, kind) ||
+                    !lift_offered(item.item_class, item.item_type, storey, storey_count))
+                    continue;
                 add_entry(n, code_label(item.code).c_str(), true);
             }
     } else if (category == 4 || category == 9) {
