@@ -305,6 +305,31 @@ TEST_F(InterInTest, EntriesComeInDescendingRecordOrderFilteredByKindAndPlace) {
     room_res.deinit();
 }
 
+TEST_F(InterInTest, ACategoryClickRebuildsTheGroupsAndAClickOnTheSelectedOneKeepsIt) {
+    InterIn& p = interior_panel;
+    p.set_edit_mode(InterIn::open_floor);
+    p.Panel::show();
+    for (Button& b : p.category_buttons) b.mark_drawn();
+    const Button& second = p.category_buttons[1];
+    ASSERT_EQ(second.get_user_value(), 2);
+    screen_input::left_press(int16_t(second.x1 + 2), int16_t(second.y1 + 2));
+    EXPECT_EQ(p.on_detect(0), 1);
+    EXPECT_EQ(p.category_value(), 2);
+    EXPECT_EQ(values(p.group_buttons), (std::vector<int>{13, 14, 15}));
+    EXPECT_EQ(p.group_value(), 13) << "a category click does not keep the group";
+    EXPECT_FALSE(p.category_buttons[0].is_down());
+    EXPECT_EQ(city_view.city_mode, 1);
+    screen_input::reset_input();
+    for (Button& b : p.category_buttons) b.mark_drawn();
+    screen_input::left_press(int16_t(second.x1 + 2), int16_t(second.y1 + 2));
+    EXPECT_EQ(p.on_detect(0), 1);
+    EXPECT_EQ(p.category_value(), 2);
+    EXPECT_TRUE(p.category_buttons[1].is_down()) << "the toggle flipped it up; it is set down again";
+    screen_input::reset_input();
+    EXPECT_EQ(p.on_detect(1), 0) << "a flagged event is not taken";
+    p.Panel::hide();
+}
+
 TEST_F(InterInTest, TheCityViewsRoomSelectionSwitchesTheEditModeOnlyWhileTheBarShows) {
     interior_panel.set_edit_mode(3);
     city_view.set_room(0);
