@@ -8,6 +8,7 @@
 #include "screens/design/BuilBdIn.h"
 #include "screens/design/BuilIpIn.h"
 #include "screens/design/BuilRrIn.h"
+#include "screens/design/InterIn.h"
 #include "ui/Button.h"
 
 // The exterior-upgrade panel: all upgrades or only those that fit.
@@ -41,34 +42,6 @@ class IDetaiIn : public Screen {
     int32_t item_id = 0;
 };
 
-// The interior panel: its category buttons, the buttons of the selected
-// category's groups and those of the selected group's items, shown a page at
-// a time from the first shown item, each carrying its value (an item button
-// its ITEM record); the selected category and group are 1-based places in
-// their lists, 0 for none.
-class InterIn : public Screen {
-  public:
-    using Screen::Screen;
-    const Button* selected_category_button() const { return pick(category_buttons, selected_category); }
-    const Button* selected_group_button() const { return pick(group_buttons, selected_group); }
-
-    std::deque<Button> category_buttons, group_buttons, item_buttons;
-    int selected_category = 0, selected_group = 0;
-    int first_item = 0;  // 0-based
-    Button add_room_button, delete_room_button, delete_item_button;
-    // Not created until the panel draws its item tools.
-    Button add_item_button;
-    // The room kind whose items the panel offers, -2 for none chosen.
-    int edit_mode = 0;
-    void set_edit_mode(int mode) { edit_mode = mode; }
-
-  private:
-    static const Button* pick(const std::deque<Button>& list, int n) {
-        return n >= 1 && n <= int(list.size()) ? &list[size_t(n - 1)] : nullptr;
-    }
-};
-
-extern InterIn interior_panel;
 extern Screen building_resturant_franchise_panel;
 extern IDetaiIn item_detail_panel;
 extern UgExtIn upgrade_exterior_panel;

@@ -18,6 +18,7 @@
 #include "game/calendar/GameEventSys.h"
 #include "game/calendar/TipsArray.h"
 #include "interior/Floor.h"
+#include "interior/rooms/Room.h"
 #include "screens/design/Design.h"
 #include "screens/food/Food.h"
 #include "screens/frontend/FrontEnd.h"
@@ -862,7 +863,11 @@ int BotBar::detect_buttons(const Firm* const_firm) {
     }
     if (clicked(bt_interior)) {
         close_screens(true, true, false);
-        if (down(bt_interior) && firm) interior_panel.show();
+        if (down(bt_interior) && firm) {
+            const Room* room = city_view.get_room();
+            interior_panel.set_edit_mode(room ? room->kind : InterIn::open_floor);
+            interior_panel.show();
+        }
         return 1;
     }
     if (clicked(bt_floor_up)) {

@@ -187,8 +187,8 @@ void pointer(TutorIn& w, uint8_t layer) {
         case 6:
             if (!interior_panel.is_visible())
                 mark_button(w, bar(BotBar::bt_interior));
-            else if (interior_panel.add_item_button.is_created())
-                w.mark_rect(interior_panel.add_item_button.x1, interior_panel.add_item_button.y1,
+            else if (interior_panel.adjust_item_button.is_created())
+                w.mark_rect(interior_panel.adjust_item_button.x1, interior_panel.adjust_item_button.y1,
                             interior_panel.delete_item_button.x2, interior_panel.delete_item_button.y2);
             break;
         case 7:

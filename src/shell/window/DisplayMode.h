@@ -16,7 +16,7 @@ struct DisplayMode {
     int32_t interior_panel_x, interior_panel_y;
     int32_t f24, f25;
     int32_t interior_panel_width, interior_panel_height;
-    int32_t interior_panel_columns, interior_panel_rows;
+    int32_t interior_panel_rows, interior_panel_columns;  // of the interior bar's entry grid
     int32_t full_panel_x, full_panel_y;
     int32_t f32, f33;
     int32_t full_panel_width, full_panel_height;

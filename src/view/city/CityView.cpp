@@ -26,6 +26,7 @@
 #include "game/tables/CameraConstants.h"
 #include "interior/Floor.h"
 #include "interior/placeview/PlaceView.h"
+#include "interior/rooms/Room.h"
 #include "interior/rooms/RoomArray.h"
 #include "screens/contest/Contest.h"
 #include "screens/design/Design.h"
@@ -127,6 +128,12 @@ void CityView::enter_firm_floor(int16_t occupier, int16_t storey) {
 
 void CityView::set_room(int16_t id) {
     room_id = room_array.get(id) ? id : int16_t(0);
+    // The interior bar follows the selected room while it shows.
+    if (interior_panel.is_visible()) {
+        const Room* room = get_room();
+        const int16_t mode = room ? room->kind : InterIn::open_floor;
+        if (mode != interior_panel.get_edit_mode()) interior_panel.set_edit_mode(mode);
+    }
 }
 
 City* CityView::get_city() const {

@@ -29,7 +29,8 @@ TEST(DisplayMode, RecordsAndSelection) {
     EXPECT_EQ(m->interior_panel_x, 24);
     EXPECT_EQ(m->interior_panel_y, 376);
     EXPECT_EQ(m->interior_panel_width, 759);
-    EXPECT_EQ(m->interior_panel_rows, 6);
+    EXPECT_EQ(m->interior_panel_rows, 2);
+    EXPECT_EQ(m->interior_panel_columns, 6);
     EXPECT_EQ(m->full_panel_height, 600);
     EXPECT_EQ(get_display_mode(2)->interior_panel_y, 544);
     EXPECT_EQ(get_display_mode(0)->f16, 430);
