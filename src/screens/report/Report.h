@@ -116,11 +116,93 @@ class Report : public Screen {
     int placed_x = -100000, placed_y = -100000;
 };
 
+class EndCond;
+
+// The goals page: view 0 the score with its weighted parts and a graph of
+// the score history over period 2 (this year), 3 (last year) or 4 (since the
+// start); view 1 the goal and losing conditions, the time gauge and dates.
 class RepoGoal : public Screen {
   public:
+    static constexpr int16_t score_view = 0, conditions_view = 1;
+    static constexpr int16_t list_rows = 2;
+    static constexpr int history_length = 120;
+
     using Screen::Screen;
-    void update_scroll_ranges() {}
-    void draw_top(uint8_t) {}
+    int init() override;
+    int deinit() override;
+    int on_detect(uint8_t flag) override;
+    int on_draw(uint8_t layer) override;
+    // Before every show: the texture, the period rows.
+    void prepare();
+    void hide() override;
+    // Every frame: the texture released 10 s after a hide, the months
+    // played, the tabs, the list ranges while the conditions show.
+    void process() override;
+    // The open period list, over the pages (the city view's last pass).
+    void draw_top(uint8_t layer);
+    // The two condition lists' scroll ranges from their counts.
+    void update_scroll_ranges();
+
+    // Back: 3 or 4 one down, else 4; Next: 2 or 3 one up, else 2.
+    static int16_t period_before(int16_t p) { return p == 3 || p == 4 ? int16_t(p - 1) : int16_t(4); }
+    static int16_t period_after(int16_t p) { return p == 2 || p == 3 ? int16_t(p + 1) : int16_t(2); }
+    // Whole months from the start month to the current one, at most 119.
+    static int16_t count_months_played(int month, int year, int start_month, int start_year);
+    // The history entries the graph of a period spans (first, last).
+    struct Span {
+        int first = 119, last = 119;
+    };
+    static Span graph_span(int period, int month, int year, int start_month, int start_year,
+                           int months_played);
+    // The share of the time to the deadline used up, 0 .. 1; the whole bar
+    // when the deadline is not after the start.
+    static float gauge_fraction(int32_t today, int32_t start, int32_t deadline);
+    // A level target's text (1 easy .. 3 hard); null for another target.
+    static const char* level_text(float target);
+    // Texts of a condition's target and current columns by its type; the
+    // current column of types 7 and 8 is two lines (`current2` the second).
+    struct Columns {
+        char target[64] = {};
+        char current[64] = {};
+        char current2[64] = {};
+        bool two_line_current = false;
+        bool two_line_description = true;
+    };
+    static Columns condition_columns(const EndCond& c, float daily_estimate, int days_in_month);
+    // A type 8 condition's estimate of a day's profit: of its restaurant
+    // (0 when it is gone) or of the player's company.
+    float estimate_daily_profit(int list, int index) const;
+
+    int16_t view = score_view;
+    int16_t period = 2;
+    uint8_t period_list_open = 0;
+    int16_t months_played = 0;
+    struct PeriodRow {
+        int16_t row = 0;
+        uint8_t shown = 0;
+    };
+    PeriodRow period_rows[5];
+    Button period_buttons[5];
+    Button back_button, next_button, score_tab, goal_tab;
+    VScrollBar goal_bar, losing_bar;
+
+    Texture* texture = nullptr;
+    const ImageSet* image_set = nullptr;
+
+  private:
+    void build_period_rows();
+    void place_widgets();
+    void release_texture();
+    bool blocked() const;
+    void draw_score_view();
+    void draw_score_texts();
+    void draw_score_graph();
+    void build_goal_lines();
+    void draw_conditions_view();
+    void draw_conditions();
+    void draw_condition_rows(const EndCond* list, int count, int position, int16_t base, int list_number);
+    int detect_conditions_view();
+    int placed_x = -100000, placed_y = -100000;
 };
 
 // The report book: six pages (0 rating, 1 sales, 2 statistics, 3 income

@@ -194,6 +194,7 @@ void Report::show() {
             report_report_panel.show();
             break;
         default:
+            report_goal_panel.prepare();
             report_goal_panel.show();
             break;
     }
@@ -324,6 +325,7 @@ void Report::open_page(int new_page) {
             report_report_panel.show();
             break;
         default:
+            report_goal_panel.prepare();
             report_goal_panel.show();
             break;
     }
