@@ -177,8 +177,8 @@ int RepoGoal::detect_conditions_view() {
 
 void RepoGoal::draw_conditions_view() {
     const int16_t x0 = int16_t(Report::origin_x()), y0 = int16_t(Report::origin_y());
-    goal_bar.draw(7);
-    losing_bar.draw(7);
+    goal_bar.draw(1);
+    losing_bar.draw(1);
     view_2d.draw_image(int16_t(x0 + 80), int16_t(y0 + 120), "goalHead", image_set, white);
     view_2d.draw_image(int16_t(x0 + 108), int16_t(y0 + 322), "guageBk", image_set, white);
     const int32_t start = game.scenario != 0 ? game.start_date : game_clock.start_day;
