@@ -12,6 +12,7 @@
 #include "ui/Button.h"
 #include "ui/PopUpWin.h"
 #include "ui/ScrollBar.h"
+#include "ui/TextBox.h"
 
 class Firm;
 class Group;
@@ -390,12 +391,70 @@ class RepoList : public Screen {
 };
 
 // The management page and its pop-up window; off its first tab (0) it
-// locks the frame's header.
+// locks the frame's header. The policy tab sets the name, the opening,
+// closing and last-order hours and the customer share of the frame's scope
+// (the company, a franchise or a restaurant).
 class RepoMana : public Screen {
   public:
+    static constexpr int16_t policy_tab = 0, training_tab = 1, advertising_tab = 2, loans_tab = 3;
+    static constexpr int name_length = 64;
+
     using Screen::Screen;
+    int init() override;
+    int deinit() override;
+    int on_detect(uint8_t flag) override;
+    int on_draw(uint8_t layer) override;
+    // Before every show: the company, the texture, the policy values read
+    // again.
+    void prepare();
+    void hide() override;
+    // Every frame: the company, the texture released 10 s after a hide, the
+    // tab buttons, the rename button's state.
+    void process() override;
+
+    // Whole hours of the policy tab.
+    struct Hours {
+        int32_t opening = 0, closing = 0, last_order = 0;
+    };
+    // The six hour buttons: 0 opening +, 1 opening -, 2 closing +,
+    // 3 closing -, 4 last order +, 5 last order -; `earliest` and `latest`
+    // the earliest opening and latest closing hours.
+    static Hours step_hours(Hours h, int button, int32_t earliest, int32_t latest);
+    // "%02d:00"; 24 and later less 24.
+    static void hour_text(int32_t hour, char* out, size_t size);
+    // The restaurants of the frame's scope (missing ones left out); the
+    // first is the one the policy tab shows.
+    static std::vector<Firm*> scope_firms();
+    // The hours (times of day, minutes) and the name into the scope.
+    void apply_policy();
+    void set_customer_share(uint8_t share);
+    // Whether the rename button is offered: one restaurant of no franchise.
+    bool can_rename() const;
+
     PopUpWin popup;
     int16_t tab = 0;
+    Hours hours;
+    Group* player_group = nullptr;
+    Texture* texture = nullptr;
+    const ImageSet* image_set = nullptr;
+    Button tab_buttons[4];
+    Button rename_button;
+    Button hour_buttons[6];
+    Button share_radios[2];
+    TextBox name_box;
+    // The selection the shown values belong to; scope -1 reads them again.
+    int16_t seen_scope = -1, seen_firm_index = 0, seen_franchise_index = 0;
+
+  private:
+    void place_widgets();
+    void release_texture();
+    bool blocked() const;
+    bool selection_changed() const;
+    void refresh_policy();
+    void draw_rename_and_hours(uint8_t layer);
+    void draw_opening_hours();
+    int detect_policy();
+    int placed_x = -100000, placed_y = -100000;
 };
 
 extern Report report_panel;

@@ -184,6 +184,7 @@ void Report::show() {
     if (game.scenario < 4 && (page == management_page || page == list_page)) page = goals_page;
     switch (page) {
         case management_page:
+            report_management_panel.prepare();
             report_management_panel.show();
             break;
         case list_page:
@@ -315,6 +316,7 @@ void Report::open_page(int new_page) {
     list_open = 0;
     switch (new_page) {
         case management_page:
+            report_management_panel.prepare();
             report_management_panel.show();
             break;
         case list_page:
