@@ -4,6 +4,7 @@
 // Enter, a right click and a click outside.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "city/BuildingFixture.h"
@@ -13,6 +14,8 @@
 #include "firm/money/Franchise.h"
 #include "firm/money/FranchiseArray.h"
 #include "firm/money/Group.h"
+#include "firm/money/GroupArray.h"
+#include "game/Economy.h"
 #include "game/Game.h"
 #include "game/GameInterface.h"
 #include "screens/report/Report.h"
@@ -69,6 +72,47 @@ TEST(RepoManaRules, HoursFrom24OnAreShownAsTheNextDays) {
         char out[16];
         RepoMana::hour_text(c.hour, out, sizeof out);
         EXPECT_STREQ(out, c.text) << c.hour;
+    }
+}
+
+TEST(RepoManaRules, LoanAmountsStepBy5000HeldToTheLimitAndTheLoan) {
+    const struct {
+        const char* what;
+        float amount;
+        bool up;
+        float limit;
+        float to;
+    } borrow[] = {
+        {"a step", 0, true, 100000, 5000},           {"up to the limit", 95000, true, 100000, 100000},
+        {"a limit below 5000", 0, true, 3000, 3000}, {"a negative limit", 0, true, -2000, -2000},
+        {"down", 10000, false, 100000, 5000},        {"not below 0", 3000, false, 100000, 0},
+    };
+    for (const auto& c : borrow)
+        EXPECT_FLOAT_EQ(RepoMana::step_borrow(c.amount, c.up, c.limit), c.to) << c.what;
+    const struct {
+        const char* what;
+        float amount;
+        bool up;
+        float loan;
+        float to;
+    } repay[] = {{"a step", 0, true, 20000, 5000},
+                 {"held to the loan", 0, true, 1200, 1200},
+                 {"no loan", 0, true, 0, 0},
+                 {"down", 5000, false, 20000, 0}};
+    for (const auto& c : repay) EXPECT_FLOAT_EQ(RepoMana::step_repay(c.amount, c.up, c.loan), c.to) << c.what;
+}
+
+TEST(RepoManaRules, TheLoanGraphCoversThisYear) {
+    const struct {
+        int month, year, start_month, start_year, first, last;
+    } cases[] = {{5, 2002, 5, 2002, 119, 119},  // the first month: no graph
+                 {9, 2002, 5, 2002, 115, 119},
+                 {1, 2003, 5, 2002, 119, 119},  // January: no graph
+                 {4, 2004, 5, 2002, 116, 119}};
+    for (const auto& c : cases) {
+        const RepoMana::YearRange r = RepoMana::get_year_range(c.month, c.year, c.start_month, c.start_year);
+        EXPECT_EQ(r.first, c.first) << c.month << "/" << c.year;
+        EXPECT_EQ(r.last, c.last) << c.month << "/" << c.year;
     }
 }
 
@@ -232,6 +276,56 @@ TEST_F(RepoManaTest, ACampaignKeepsATableNameAndNoRestaurantShowsZeroHours) {
     game.scenario = 0;
     report_management_panel.process();
     EXPECT_TRUE(report_management_panel.rename_button.enabled) << "free play";
+}
+
+TEST_F(RepoManaTest, BorrowPlusTwiceAndOkAdds10000AndRepayWithoutCashDoesNothing) {
+    add_firm(0);
+    Group* g = group_array.get(1);
+    ASSERT_NE(g, nullptr);
+    const GroupConstants saved = Group::constants;
+    Group::constants.credit_multiple = 2;
+    g->add_cash(100000);
+    ASSERT_GT(g->get_credit_limit(), 10000.0f);
+    open_on({ReportScope::company, 1, 0});
+    RepoMana& page = report_management_panel;
+    EXPECT_TRUE(click(page, 340, 30)) << "the loans tab";
+    ASSERT_EQ(page.tab, RepoMana::loans_tab);
+    EXPECT_TRUE(report_panel.header_locked());
+    draw_all();
+    const float loan = g->get_loan();
+    EXPECT_TRUE(click(page, 292, 273));
+    EXPECT_TRUE(click(page, 292, 273));
+    EXPECT_FLOAT_EQ(page.borrow_amount, 10000);
+    EXPECT_TRUE(click(page, 310, 276)) << "OK";
+    EXPECT_FLOAT_EQ(g->get_loan(), loan + 10000);
+    EXPECT_FLOAT_EQ(page.borrow_amount, 0);
+
+    EXPECT_TRUE(click(page, 292, 313)) << "repay +";
+    EXPECT_FLOAT_EQ(page.repay_amount, 5000);
+    g->set_cash(0);
+    EXPECT_TRUE(click(page, 310, 316)) << "repay OK";
+    EXPECT_FLOAT_EQ(g->get_loan(), loan + 10000) << "no cash, nothing repaid";
+    EXPECT_FLOAT_EQ(page.repay_amount, 0);
+    draw_all();
+    Group::constants = saved;
+}
+
+TEST_F(RepoManaTest, TheRateIsTheScenariosWhileOneRunsAndAboveZero) {
+    add_firm(0);
+    Group* g = group_array.get(1);
+    const float saved = economy.interest_rate;
+    economy.interest_rate = 6.5f;
+    g->set_interest_rate(0);
+    game.scenario = 5;
+    EXPECT_FLOAT_EQ(RepoMana::shown_rate(*g), 6.5f) << "no scenario rate";
+    g->set_interest_rate(9.25f);
+    EXPECT_FLOAT_EQ(RepoMana::shown_rate(*g), 9.25f);
+    game.scenario = 0;
+    EXPECT_FLOAT_EQ(RepoMana::shown_rate(*g), 6.5f) << "free play";
+    char line[32];
+    std::snprintf(line, sizeof line, "%.1f%%", double(RepoMana::shown_rate(*g)));
+    EXPECT_STREQ(line, "6.5%");
+    economy.interest_rate = saved;
 }
 
 }  // namespace

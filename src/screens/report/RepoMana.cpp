@@ -2,6 +2,7 @@
 // closing and last-order hours, the customer share of the frame's scope).
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "core/text/TxtRes.h"
 #include "engine/texture/Texture.h"
@@ -104,6 +105,7 @@ void RepoMana::place_widgets() {
     for (Button& b : tab_buttons) shift(b);
     for (Button& b : hour_buttons) shift(b);
     for (Button& b : share_radios) shift(b);
+    for (Button& b : loan_buttons) shift(b);
     shift(rename_button);
     char kept[name_length + 1];
     std::snprintf(kept, sizeof kept, "%s", name_box.get_text());
@@ -137,8 +139,22 @@ int RepoMana::init() {
                               tabs[t].disabled, 0, 0, 0, 1, 1, 0, 0, 0);
         tab_buttons[t].set_help_key(tabs[t].help);
     }
-    // The spending and loans tabs come later: their buttons stay disabled.
-    for (int t = training_tab; t <= loans_tab; ++t) tab_buttons[t].disable();
+    // The spending tabs come later: their buttons stay disabled.
+    for (int t = training_tab; t <= advertising_tab; ++t) tab_buttons[t].disable();
+    struct LoanButton {
+        int16_t x, y;
+        const char *stem, *help;
+    };
+    const LoanButton loans[6] = {{288, 269, "plus", "BorrowP"}, {288, 286, "minor", "BorowM"},
+                                 {304, 272, "ok", "okD"},       {288, 309, "plus", "RepayP"},
+                                 {288, 326, "minor", "RepayM"}, {304, 312, "ok", "okD"}};
+    for (int b = 0; b < 6; ++b) {
+        const std::string stem = loans[b].stem;
+        loan_buttons[b].create(loans[b].x, loans[b].y, image_set, (stem + "U").c_str(), (stem + "D").c_str(),
+                               (stem + "O").c_str(), nullptr, 1, 0, 0, 1, 1, 0, 0, 0);
+        loan_buttons[b].set_help_key(loans[b].help);
+    }
+    borrow_amount = repay_amount = 0;
     rename_button.create(312, 104, image_set, "renameU", "renameD", "renameO", nullptr, 1, 0, 0, 1, 1, 0, 0,
                          0);
     rename_button.set_help_key("ReMaRena");
@@ -167,6 +183,7 @@ int RepoMana::deinit() {
     for (Button& b : tab_buttons) b.deinit();
     for (Button& b : hour_buttons) b.deinit();
     for (Button& b : share_radios) b.deinit();
+    for (Button& b : loan_buttons) b.deinit();
     rename_button.deinit();
     name_box.deinit();
     placed_x = placed_y = -100000;
@@ -279,7 +296,13 @@ int RepoMana::on_detect(uint8_t) {
         tab = policy_tab;
         return 1;
     }
+    if (tab_buttons[loans_tab].detect(0, 0, -1, 0, 0, 0) > 0) {
+        tab = loans_tab;
+        report_panel.list_open = 0;
+        return 1;
+    }
     if (tab == policy_tab) return detect_policy();
+    if (tab == loans_tab) return detect_loans();
     return 0;
 }
 
@@ -340,6 +363,14 @@ int RepoMana::on_draw(uint8_t layer) {
             if (font_verdana.is_loaded()) draw_opening_hours();
         }
         if (layer & 2) name_box.draw(1, 1, layer);
+    }
+    if (tab == loans_tab) {
+        const int16_t x0 = int16_t(Report::origin_x()), y0 = int16_t(Report::origin_y());
+        if (layer & 2)
+            view_2d.draw_line(int16_t(x0 + 336), int16_t(y0 + 104), int16_t(x0 + 336), int16_t(y0 + 364),
+                              white, white);
+        if ((layer & 1) && !(layer & 2)) draw_loans_tab();
+        if ((layer & 4) && !(layer & 1) && font_verdana.is_loaded()) draw_loans_texts();
     }
     for (Button& b : tab_buttons) b.draw(layer);
     return 1;

@@ -431,6 +431,20 @@ class RepoMana : public Screen {
     // Whether the rename button is offered: one restaurant of no franchise.
     bool can_rename() const;
 
+    // The loans tab's amounts, stepped by 5000: borrowing held to the
+    // credit limit (its value when the limit is not above the new amount),
+    // repaying to the loan; neither below 0 when stepped down.
+    static float step_borrow(float amount, bool up, float credit_limit);
+    static float step_repay(float amount, bool up, float loan);
+    // The loan graph's entries this year (first, last; entry 119 now).
+    struct YearRange {
+        int first = 119, last = 119;
+    };
+    static YearRange get_year_range(int month, int year, int start_month, int start_year);
+    // The company's yearly rate in per cent: the scenario's above 0 while a
+    // scenario runs, else the economy's.
+    static float shown_rate(const Group& g);
+
     PopUpWin popup;
     int16_t tab = 0;
     Hours hours;
@@ -442,6 +456,9 @@ class RepoMana : public Screen {
     Button hour_buttons[6];
     Button share_radios[2];
     TextBox name_box;
+    // Borrow +, -, OK, repay +, -, OK.
+    Button loan_buttons[6];
+    float borrow_amount = 0, repay_amount = 0;
     // The selection the shown values belong to; scope -1 reads them again.
     int16_t seen_scope = -1, seen_firm_index = 0, seen_franchise_index = 0;
 
@@ -454,6 +471,10 @@ class RepoMana : public Screen {
     void draw_rename_and_hours(uint8_t layer);
     void draw_opening_hours();
     int detect_policy();
+    void draw_loans_tab();
+    void draw_loans_texts();
+    void draw_loan_graph();
+    int detect_loans();
     int placed_x = -100000, placed_y = -100000;
 };
 

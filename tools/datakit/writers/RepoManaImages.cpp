@@ -30,6 +30,10 @@ const std::vector<SheetPicture>& repo_mana_pictures() {
         add_button(p, "radio", nullptr, 12, 12, 0xFF8080E0);
         p.push_back({"rename", 208, 20, 0xFFE8E0D0});
         p.push_back({"hour", 56, 16, 0xFFE0D8B0});
+        add_button(p, "ok", nullptr, 24, 16, 0xFF40A0E0);
+        p.push_back({"loanLo", 248, 24, 0xFF3A5278});
+        p.push_back({"loanSh", 200, 32, 0xFF4A648C});
+        p.push_back({"graph", 250, 138, 0xFF203042});
         return p;
     }();
     return pictures;
