@@ -201,23 +201,27 @@ class RepoManaTest : public BuildingFixture {
 };
 
 TEST_F(RepoManaTest, TheCompanyShowsItsFirstRestaurantAndAStepWritesIntoEveryOne) {
-    Firm* a = add_firm(0);
-    Firm* b = add_firm(1);
-    b->set_times(7 * 60, 20 * 60, 19 * 60);
+    add_firm(0);
+    add_firm(1);
+    report_panel.set_scope({ReportScope::company, 1, 0});
+    const std::vector<Firm*> all = RepoMana::scope_firms();
+    ASSERT_GE(all.size(), 2u);
+    for (Firm* f : all) f->set_times(9 * 60, 22 * 60, 21 * 60);
+    all.back()->set_times(7 * 60, 20 * 60, 19 * 60);
     open_on({ReportScope::company, 1, 0});
     RepoMana& page = report_management_panel;
     ASSERT_TRUE(page.is_shown());
-    EXPECT_EQ(page.hours.opening, 9);
+    EXPECT_EQ(page.hours.opening, 9) << "the first restaurant's";
     EXPECT_EQ(page.hours.closing, 22);
     EXPECT_STREQ(page.name_box.get_text(), txt_basic.basic_report_1());
     EXPECT_FALSE(page.can_rename());
     EXPECT_TRUE(click(page, 270, 140)) << "opening +";
-    for (const Firm* f : {a, b}) {
+    for (const Firm* f : all) {
         EXPECT_FLOAT_EQ(f->get_opening_time(), 10 * 60.0f);
         EXPECT_FLOAT_EQ(f->get_closing_time(), 22 * 60.0f);
         EXPECT_FLOAT_EQ(f->get_last_order_time(), 21 * 60.0f);
+        EXPECT_STREQ(f->get_name(), "Chez Test") << "the company's text is no restaurant's name";
     }
-    EXPECT_STREQ(a->get_name(), "Chez Test") << "the company's text is no restaurant's name";
 }
 
 TEST_F(RepoManaTest, AFranchiseMemberHasNoRenameAndTheFranchiseTakesNothingOfTheBox) {
