@@ -120,6 +120,10 @@ class Firm : public Building {
 
     // Opening hours and states. Open state 1 open, 0 shut down, -1 never
     // opened; closing state one of state_open .. state_opening.
+    // 1 the restaurant takes a share of the customers, 0 not; no figure
+    // reads it.
+    uint8_t get_customer_share() const { return record.get<uint8_t>(FirmBlock::customer_share); }
+    void set_customer_share(uint8_t v) { record.set(FirmBlock::customer_share, v); }
     int8_t get_open_state() const { return record.get<int8_t>(FirmBlock::open_state); }
     // The first opening (from -1 to 1) is the opening date.
     void set_open_state(int8_t state);

@@ -370,14 +370,16 @@ TEST_F(GameTick, ContestRegistrationGetsTheFirstLiveSpecialChef) {
 }
 
 TEST_F(GameTick, ScreensReleaseTheirImagesTenSecondsAfterHiding) {
-    // A screen of the plain form (the mini map now keeps textures of its own).
-    supplier_panel.show();
+    // A screen of the plain form (the panels built so far keep textures of
+    // their own).
+    Screen& plain = building_resturant_franchise_panel;
+    plain.show();
     tick();
-    supplier_panel.hide();
+    plain.hide();
     tick(10000);
-    EXPECT_EQ(supplier_panel.images_loaded, 1);
+    EXPECT_EQ(plain.images_loaded, 1);
     tick(1);
-    EXPECT_EQ(supplier_panel.images_loaded, 0);
+    EXPECT_EQ(plain.images_loaded, 0);
 }
 
 }  // namespace

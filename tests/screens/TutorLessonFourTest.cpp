@@ -52,8 +52,8 @@ class TutorLessonFourTest : public TutorTest {
         recipe_menu_interface.Panel::hide();
         recipe_menu_interface.course_tab = 0;
         recipe_menu_interface.selected_recipe = 0;
-        recipe_menu_interface.duplicate_box = {};
-        for (Button* b : {&recipe_menu_interface.course_tabs[4], &recipe_menu_interface.duplicate_button})
+        recipe_menu_interface.confirm_popup.close();
+        for (Button* b : {&recipe_menu_interface.course_tabs[4].tab_button, &recipe_menu_interface.duplicate_button})
             b->deinit();
         city_view.floor_id = 0;
         TutorTest::TearDown();
@@ -141,7 +141,7 @@ TEST_F(TutorLessonFourTest, StepElevenWaitsForCrepesOnTheFloorBelowTheTopAndPoin
     Firm* f = enter_restaurant();
     ASSERT_EQ(f->get_floor_count(), 1) << "the only floor is the top one";
     make_button(bot_menu_bar.button(BotBar::bt_floor_down), 700, 540, 720, 556);
-    make_button(recipe_menu_interface.course_tabs[4], 500, 100, 540, 120);
+    make_button(recipe_menu_interface.course_tabs[4].tab_button, 500, 100, 540, 120);
     start_at(11);
     show_recipe(0, MenuWorld::soup);
     frame();
@@ -166,7 +166,9 @@ TEST_F(TutorLessonFourTest, StepFifteenShowsNextOnceTheDuplicatesBoxHasClosed) {
     draw();
     EXPECT_FALSE(tutorial_panel.next_button.is_visible());
     EXPECT_TRUE(marked(260, 300)) << "the duplicate button";
-    recipe_menu_interface.duplicate_box = {1, 300, 200, 500, 300};
+    PopUpWin& box = recipe_menu_interface.confirm_popup;
+    box.x1 = 300, box.y1 = 200, box.x2 = 500, box.y2 = 300;
+    box.open();
     recipe_array.add_recipe(recipe_res.find_recipe("CREPESMA"), 1, 0);
     draw();
     EXPECT_FALSE(tutorial_panel.next_button.is_visible()) << "the box still open";
@@ -174,7 +176,7 @@ TEST_F(TutorLessonFourTest, StepFifteenShowsNextOnceTheDuplicatesBoxHasClosed) {
     left_at(400, 250, false);
     EXPECT_EQ(left_at(100, 450, true), 1) << "beside the book";
     left_at(100, 450, false);
-    recipe_menu_interface.duplicate_box.open = 0;
+    box.close();
     draw();
     EXPECT_TRUE(tutorial_panel.next_button.is_visible());
     key(SDL_SCANCODE_RETURN);

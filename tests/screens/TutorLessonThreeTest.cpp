@@ -24,7 +24,7 @@ class TutorLessonThreeTest : public TutorTest {
         chef_panel.selected_staff = 0;
         report_panel.Panel::hide();
         report_panel.page = 0;
-        report_goal_panel.tab = 0;
+        report_goal_panel.view = RepoGoal::score_view;
         for (Button* b : {&chef_panel.hire_button, &chef_panel.fire_button, &chef_panel.hire_no,
                           &report_panel.page_buttons[0], &report_panel.page_buttons[1],
                           &report_panel.page_buttons[2], &report_panel.page_buttons[3]})
@@ -129,7 +129,7 @@ TEST_F(TutorLessonThreeTest, MovesOnAsThePlayerDoesWhatEachStepAsks) {
         {"step 21: its goal tab", 21,
          [](T& t) {
              show_report(Report::goals_page);
-             report_goal_panel.tab = 1;
+             report_goal_panel.view = RepoGoal::conditions_view;
              t.frame();
          },
          22, true},
@@ -144,7 +144,7 @@ TEST_F(TutorLessonThreeTest, MovesOnAsThePlayerDoesWhatEachStepAsks) {
         EXPECT_EQ(tutorial_panel.next_button.is_visible() != 0, c.next_shown) << c.what;
         chef_panel.Panel::hide();
         report_panel.Panel::hide();
-        report_goal_panel.tab = 0;
+        report_goal_panel.view = RepoGoal::score_view;
         chef_panel.selected_staff = 0;
     }
 }

@@ -412,7 +412,7 @@ TEST_F(HotKeyTest, TheScreenKeysOfEachLesson) {
     };
     const Key keys[] = {
         {"F1", 0x3B00,
-         [] { return report_panel.is_shown() && report_panel.page == 3 && report_panel.sub_page == 1; }},
+         [] { return report_panel.is_shown() && report_panel.page == 3 && report_goal_panel.view == 1; }},
         {"F2", 0x3C00, [] { return report_panel.is_shown(); }},
         {"F3", 0x3D00,
          [] { return recipe_menu_interface.get_flag() != 0 && bot_menu_bar.recipe_button.is_down(); }},

@@ -327,6 +327,8 @@ std::vector<writers::ItemRow> item_rows() {
     stand.top_height = "40";
     use_spots(stand, {{0, -2}, {0, 1}});
     rows.push_back(stand);
+    // The dish of the kit's recipe of every cuisine.
+    rows.push_back(item("M4_1", "Dish", "ATTACH", "Dish", "0"));
     return rows;
 }
 

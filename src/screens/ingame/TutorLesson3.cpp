@@ -366,7 +366,7 @@ void frame(TutorIn& w) {
             advance = report_on(Report::goals_page);
             break;
         case 21:
-            advance = report_on(Report::goals_page) && report_goal_panel.tab == 1;
+            advance = report_on(Report::goals_page) && report_goal_panel.view == RepoGoal::conditions_view;
             break;
         case 5:
         case 6:

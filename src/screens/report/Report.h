@@ -13,6 +13,7 @@
 #include "ui/Button.h"
 #include "ui/PopUpWin.h"
 #include "ui/ScrollBar.h"
+#include "ui/TextBox.h"
 
 class Firm;
 class FoodMenu;
@@ -120,16 +121,93 @@ class Report : public Screen {
     int placed_x = -100000, placed_y = -100000;
 };
 
+class EndCond;
+
+// The goals page: view 0 the score with its weighted parts and a graph of
+// the score history over period 2 (this year), 3 (last year) or 4 (since the
+// start); view 1 the goal and losing conditions, the time gauge and dates.
 class RepoGoal : public Screen {
   public:
-    using Screen::Screen;
-    void update_scroll_ranges() {}
-    void draw_top(uint8_t) {}
+    static constexpr int16_t score_view = 0, conditions_view = 1;
+    static constexpr int16_t list_rows = 2;
+    static constexpr int history_length = 120;
 
-    // The page's tab (1 once its goal tab was clicked) and its score and
-    // goal tabs, not created until the page draws them.
-    int16_t tab = 0;
-    Button score_tab, goal_tab;
+    using Screen::Screen;
+    int init() override;
+    int deinit() override;
+    int on_detect(uint8_t flag) override;
+    int on_draw(uint8_t layer) override;
+    // Before every show: the texture, the period rows.
+    void prepare();
+    void hide() override;
+    // Every frame: the texture released 10 s after a hide, the months
+    // played, the tabs, the list ranges while the conditions show.
+    void process() override;
+    // The open period list, over the pages (the city view's last pass).
+    void draw_top(uint8_t layer);
+    // The two condition lists' scroll ranges from their counts.
+    void update_scroll_ranges();
+
+    // Back: 3 or 4 one down, else 4; Next: 2 or 3 one up, else 2.
+    static int16_t period_before(int16_t p) { return p == 3 || p == 4 ? int16_t(p - 1) : int16_t(4); }
+    static int16_t period_after(int16_t p) { return p == 2 || p == 3 ? int16_t(p + 1) : int16_t(2); }
+    // Whole months from the start month to the current one, at most 119.
+    static int16_t count_months_played(int month, int year, int start_month, int start_year);
+    // The history entries the graph of a period spans (first, last).
+    struct Span {
+        int first = 119, last = 119;
+    };
+    static Span graph_span(int period, int month, int year, int start_month, int start_year,
+                           int months_played);
+    // The share of the time to the deadline used up, 0 .. 1; the whole bar
+    // when the deadline is not after the start.
+    static float gauge_fraction(int32_t today, int32_t start, int32_t deadline);
+    // A level target's text (1 easy .. 3 hard); null for another target.
+    static const char* level_text(float target);
+    // Texts of a condition's target and current columns by its type; the
+    // current column of types 7 and 8 is two lines (`current2` the second).
+    struct Columns {
+        char target[64] = {};
+        char current[64] = {};
+        char current2[64] = {};
+        bool two_line_current = false;
+        bool two_line_description = true;
+    };
+    static Columns condition_columns(const EndCond& c, float daily_estimate, int days_in_month);
+    // A type 8 condition's estimate of a day's profit: of its restaurant
+    // (0 when it is gone) or of the player's company.
+    float estimate_daily_profit(int list, int index) const;
+
+    int16_t view = score_view;
+    int16_t period = 2;
+    uint8_t period_list_open = 0;
+    int16_t months_played = 0;
+    struct PeriodRow {
+        int16_t row = 0;
+        uint8_t shown = 0;
+    };
+    PeriodRow period_rows[5];
+    Button period_buttons[5];
+    Button back_button, next_button, score_tab, goal_tab;
+    VScrollBar goal_bar, losing_bar;
+
+    Texture* texture = nullptr;
+    const ImageSet* image_set = nullptr;
+
+  private:
+    void build_period_rows();
+    void place_widgets();
+    void release_texture();
+    bool blocked() const;
+    void draw_score_view();
+    void draw_score_texts();
+    void draw_score_graph();
+    void build_goal_lines();
+    void draw_conditions_view();
+    void draw_conditions();
+    void draw_condition_rows(const EndCond* list, int count, int position, int16_t base, int list_number);
+    int detect_conditions_view();
+    int placed_x = -100000, placed_y = -100000;
 };
 
 // The report book: six pages (0 rating, 1 sales, 2 statistics, 3 income
@@ -391,12 +469,91 @@ class RepoList : public Screen {
 };
 
 // The management page and its pop-up window; off its first tab (0) it
-// locks the frame's header.
+// locks the frame's header. The policy tab sets the name, the opening,
+// closing and last-order hours and the customer share of the frame's scope
+// (the company, a franchise or a restaurant).
 class RepoMana : public Screen {
   public:
+    static constexpr int16_t policy_tab = 0, training_tab = 1, advertising_tab = 2, loans_tab = 3;
+    static constexpr int name_length = 64;
+
     using Screen::Screen;
+    int init() override;
+    int deinit() override;
+    int on_detect(uint8_t flag) override;
+    int on_draw(uint8_t layer) override;
+    // Before every show: the company, the texture, the policy values read
+    // again.
+    void prepare();
+    void hide() override;
+    // Every frame: the company, the texture released 10 s after a hide, the
+    // tab buttons, the rename button's state.
+    void process() override;
+
+    // Whole hours of the policy tab.
+    struct Hours {
+        int32_t opening = 0, closing = 0, last_order = 0;
+    };
+    // The six hour buttons: 0 opening +, 1 opening -, 2 closing +,
+    // 3 closing -, 4 last order +, 5 last order -; `earliest` and `latest`
+    // the earliest opening and latest closing hours.
+    static Hours step_hours(Hours h, int button, int32_t earliest, int32_t latest);
+    // "%02d:00"; 24 and later less 24.
+    static void hour_text(int32_t hour, char* out, size_t size);
+    // The restaurants of the frame's scope (missing ones left out); the
+    // first is the one the policy tab shows.
+    static std::vector<Firm*> scope_firms();
+    // The hours (times of day, minutes) and the name into the scope.
+    void apply_policy();
+    void set_customer_share(uint8_t share);
+    // Whether the rename button is offered: one restaurant of no franchise.
+    bool can_rename() const;
+
+    // The loans tab's amounts, stepped by 5000: borrowing held to the
+    // credit limit (its value when the limit is not above the new amount),
+    // repaying to the loan; neither below 0 when stepped down.
+    static float step_borrow(float amount, bool up, float credit_limit);
+    static float step_repay(float amount, bool up, float loan);
+    // The loan graph's entries this year (first, last; entry 119 now).
+    struct YearRange {
+        int first = 119, last = 119;
+    };
+    static YearRange get_year_range(int month, int year, int start_month, int start_year);
+    // The company's yearly rate in per cent: the scenario's above 0 while a
+    // scenario runs, else the economy's.
+    static float shown_rate(const Group& g);
+
     PopUpWin popup;
     int16_t tab = 0;
+    Hours hours;
+    Group* player_group = nullptr;
+    Texture* texture = nullptr;
+    const ImageSet* image_set = nullptr;
+    Button tab_buttons[4];
+    Button rename_button;
+    Button hour_buttons[6];
+    Button share_radios[2];
+    TextBox name_box;
+    // Borrow +, -, OK, repay +, -, OK.
+    Button loan_buttons[6];
+    float borrow_amount = 0, repay_amount = 0;
+    // The selection the shown values belong to; scope -1 reads them again.
+    int16_t seen_scope = -1, seen_firm_index = 0, seen_franchise_index = 0;
+
+  private:
+    void place_widgets();
+    void release_texture();
+    bool blocked() const;
+    bool selection_changed() const;
+    void refresh_policy();
+    void draw_rename_and_hours(uint8_t layer);
+    void draw_opening_hours();
+    int detect_policy();
+    void draw_loans_tab();
+    void draw_loans_texts();
+    void draw_loan_graph();
+    int detect_loans();
+    int placed_x = -100000, placed_y = -100000;
 };
 
 extern Report report_panel;

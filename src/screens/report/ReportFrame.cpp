@@ -189,6 +189,7 @@ void Report::show() {
 void Report::show_page() {
     switch (page) {
         case management_page:
+            report_management_panel.prepare();
             report_management_panel.show();
             break;
         case list_page:
@@ -199,6 +200,7 @@ void Report::show_page() {
             report_report_panel.show();
             break;
         default:
+            report_goal_panel.prepare();
             report_goal_panel.show();
             break;
     }

@@ -50,7 +50,7 @@ constexpr int shift_alt_any_case = 0x10A;
 constexpr int ctrl_alt = 0xC;
 constexpr float cheat_cash = 100000.0f;
 // Report pages: 2 statistics, 3 goals (sub-page 1).
-constexpr int statistics_page = 2, goal_page = 3, goal_sub_page = 1;
+constexpr int statistics_page = 2, goal_page = 3;
 // Report sub-pages with a rule of their own.
 constexpr int periods_sub_page = 1, ranking_sub_page = 3, graph_sub_page = 4, companies_sub_page = 5;
 
@@ -299,12 +299,7 @@ void CityView::update_placement_cursor() {
 
 namespace {
 
-// The report at a page and sub-page: shown there, it hides; else it opens
-// there, the screens closed first.
-bool report_shows(int page, int sub_page) {
-    return report_panel.is_shown() && report_panel.page == page && report_panel.sub_page == sub_page;
-}
-
+// The report opened at a page, the screens closed first.
 void open_report(int page) {
     city_view.close_interfaces(true, true, false);
     report_panel.prepare();
@@ -476,13 +471,14 @@ int CityView::process_hot_keys() {
             break;
         case key_f1:
             if (!report_keys) break;
-            if (report_shows(goal_page, goal_sub_page)) {
+            if (report_panel.is_shown() && report_panel.page == goal_page &&
+                report_goal_panel.view == RepoGoal::conditions_view) {
                 report_panel.hide();
                 break;
             }
             open_report(goal_page);
             report_goal_panel.update_scroll_ranges();
-            report_panel.sub_page = goal_sub_page;
+            report_goal_panel.view = RepoGoal::conditions_view;
             break;
         case key_f2:
             if (!report_keys) break;
