@@ -83,6 +83,11 @@ struct World {
     ~World() {
         report_panel.hide();
         opinion_array.clear();
+        // The restaurants read their franchises as they go: before those.
+        occupier_array.deinit();
+        franchise_array.delete_all();
+        city_array.deinit();
+        group_array.delete_all();
         mouse.deinit();
         font_verdana.deinit();
         game.free_resources();
