@@ -3,6 +3,8 @@
 // the set menus with its header, at their pixels.
 #include <gtest/gtest.h>
 
+#include "KitGameGlFixture.h"
+
 #include <vector>
 
 #include "city/CityArray.h"
@@ -28,23 +30,11 @@
 
 namespace {
 
-class FdMenuInGlTest : public enginegl::Gl2DTest {
+class FdMenuInGlTest : public screens_gl::KitGameGlTest {
   protected:
     void SetUp() override {
-        const char* sample = test_support::sample_data_folder();
-        if (!sample) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
-        EngineGlTest::SetUp();
-        if (HasFatalFailure()) return;
-        dir.copy_from(sample);
-        plat::forget_path_cache();
-        start_2d_layer();
-        if (HasFatalFailure()) return;
-        game_set.init();
-        game_set.open_set(game_set.find_set("STD"));
-        game.init();
-        testing::internal::CaptureStderr();
-        game.load_resources();
-        testing::internal::GetCapturedStderr();
+        KitGameGlTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         // The fonts and texts of the book, as the program's start makes them.
         txt_recipe.load_recipe();
         ASSERT_EQ(font_verdana.init("font_verdana_10", 12, 12, 39, 33, 255, 1, 1, 0), 1);
@@ -67,12 +57,7 @@ class FdMenuInGlTest : public enginegl::Gl2DTest {
         if (firm) firm->deinit();
         for (Font* f : {&font_baker, &font_zapf, &font_verdana}) f->deinit();
         txt_recipe.deinit();
-        game.free_resources();
-        game.deinit();
-        game_set.deinit();
-        stop_2d_layer();
-        EngineGlTest::TearDown();
-        plat::forget_path_cache();
+        KitGameGlTest::TearDown();
     }
     void draw_frame() {
         food_menu_interface.process();
@@ -89,7 +74,6 @@ class FdMenuInGlTest : public enginegl::Gl2DTest {
         draw_frame();
     }
 
-    test_support::ScratchFolder dir{test_support::ScratchFolder::entered};
     Firm* firm = nullptr;
 };
 

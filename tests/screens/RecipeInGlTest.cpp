@@ -4,6 +4,8 @@
 // pixels.
 #include <gtest/gtest.h>
 
+#include "KitGameGlFixture.h"
+
 #include <vector>
 
 #include "core/data/GameSet.h"
@@ -37,23 +39,11 @@ uint32_t rgb(int set, const char* name) {
     return writers::recipe_book_colour(set, name) & 0xFFFFFF;
 }
 
-class RecipeInGlTest : public enginegl::Gl2DTest {
+class RecipeInGlTest : public screens_gl::KitGameGlTest {
   protected:
     void SetUp() override {
-        const char* sample = test_support::sample_data_folder();
-        if (!sample) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
-        EngineGlTest::SetUp();
-        if (HasFatalFailure()) return;
-        dir.copy_from(sample);
-        plat::forget_path_cache();
-        start_2d_layer();
-        if (HasFatalFailure()) return;
-        game_set.init();
-        game_set.open_set(game_set.find_set("STD"));
-        game.init();
-        testing::internal::CaptureStderr();
-        game.load_resources();
-        testing::internal::GetCapturedStderr();
+        KitGameGlTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         txt_recipe.load_recipe();
         ASSERT_EQ(font_verdana.init("font_verdana_10", 12, 12, 39, 33, 255, 1, 1, 0), 1);
         sys.now = 50000;
@@ -75,12 +65,7 @@ class RecipeInGlTest : public enginegl::Gl2DTest {
         group_array.delete_all();
         font_verdana.deinit();
         txt_recipe.deinit();
-        game.free_resources();
-        game.deinit();
-        game_set.deinit();
-        stop_2d_layer();
-        EngineGlTest::TearDown();
-        plat::forget_path_cache();
+        KitGameGlTest::TearDown();
     }
     void draw_frame() {
         recipe_menu_interface.process();
@@ -100,7 +85,6 @@ class RecipeInGlTest : public enginegl::Gl2DTest {
         draw_frame();
     }
 
-    test_support::ScratchFolder dir{test_support::ScratchFolder::entered};
     Group* company = nullptr;
 };
 

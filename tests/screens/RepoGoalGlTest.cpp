@@ -3,6 +3,8 @@
 // info bar and the time gauge at half the way to the deadline.
 #include <gtest/gtest.h>
 
+#include "KitGameGlFixture.h"
+
 #include <vector>
 
 #include "core/data/GameSet.h"
@@ -22,23 +24,11 @@
 
 namespace {
 
-class RepoGoalGlTest : public enginegl::Gl2DTest {
+class RepoGoalGlTest : public screens_gl::KitGameGlTest {
   protected:
     void SetUp() override {
-        const char* sample = test_support::sample_data_folder();
-        if (!sample) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
-        EngineGlTest::SetUp();
-        if (HasFatalFailure()) return;
-        dir.copy_from(sample);
-        plat::forget_path_cache();
-        start_2d_layer();
-        if (HasFatalFailure()) return;
-        game_set.init();
-        game_set.open_set(game_set.find_set("STD"));
-        game.init();
-        testing::internal::CaptureStderr();
-        game.load_resources();
-        testing::internal::GetCapturedStderr();
+        KitGameGlTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         ASSERT_EQ(font_verdana.init("font_verdana_10", 12, 12, 39, 33, 255, 1, 1, 0), 1);
         sys.now = 50000;
     }
@@ -48,12 +38,7 @@ class RepoGoalGlTest : public enginegl::Gl2DTest {
         game.free_lists();
         game.scenario = 0;
         font_verdana.deinit();
-        game.free_resources();
-        game.deinit();
-        game_set.deinit();
-        stop_2d_layer();
-        EngineGlTest::TearDown();
-        plat::forget_path_cache();
+        KitGameGlTest::TearDown();
     }
     void draw_frame() {
         report_panel.process();
@@ -67,8 +52,6 @@ class RepoGoalGlTest : public enginegl::Gl2DTest {
         for (uint8_t layer : {1, 2, 4}) report_goal_panel.draw_top(layer);
         view_2d.render();
     }
-
-    test_support::ScratchFolder dir{test_support::ScratchFolder::entered};
 };
 
 TEST_F(RepoGoalGlTest, TheConditionsViewShowsItsRowsAndTheGaugeHalfFull) {

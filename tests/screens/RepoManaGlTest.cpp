@@ -3,6 +3,8 @@
 // year's loan plotted in white.
 #include <gtest/gtest.h>
 
+#include "KitGameGlFixture.h"
+
 #include <vector>
 
 #include "city/CityArray.h"
@@ -27,23 +29,11 @@
 
 namespace {
 
-class RepoManaGlTest : public enginegl::Gl2DTest {
+class RepoManaGlTest : public screens_gl::KitGameGlTest {
   protected:
     void SetUp() override {
-        const char* sample = test_support::sample_data_folder();
-        if (!sample) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
-        EngineGlTest::SetUp();
-        if (HasFatalFailure()) return;
-        dir.copy_from(sample);
-        plat::forget_path_cache();
-        start_2d_layer();
-        if (HasFatalFailure()) return;
-        game_set.init();
-        game_set.open_set(game_set.find_set("STD"));
-        game.init();
-        testing::internal::CaptureStderr();
-        game.load_resources();
-        testing::internal::GetCapturedStderr();
+        KitGameGlTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         ASSERT_EQ(font_verdana.init("font_verdana_10", 12, 12, 39, 33, 255, 1, 1, 0), 1);
         game.scenario = 5;
         sys.now = 50000;
@@ -57,12 +47,7 @@ class RepoManaGlTest : public enginegl::Gl2DTest {
         report_panel.hide();
         game.scenario = 0;
         font_verdana.deinit();
-        game.free_resources();
-        game.deinit();
-        game_set.deinit();
-        stop_2d_layer();
-        EngineGlTest::TearDown();
-        plat::forget_path_cache();
+        KitGameGlTest::TearDown();
     }
     void draw_frame() {
         report_panel.process();
@@ -75,8 +60,6 @@ class RepoManaGlTest : public enginegl::Gl2DTest {
         }
         view_2d.render();
     }
-
-    test_support::ScratchFolder dir{test_support::ScratchFolder::entered};
 };
 
 TEST_F(RepoManaGlTest, TheLoansTabShowsItsBoxesAndThisYearsLoan) {

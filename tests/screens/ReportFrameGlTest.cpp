@@ -3,6 +3,8 @@
 // the open selection tree drawn over them in the last pass, at their pixels.
 #include <gtest/gtest.h>
 
+#include "KitGameGlFixture.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -27,23 +29,11 @@
 
 namespace {
 
-class ReportFrameGlTest : public enginegl::Gl2DTest {
+class ReportFrameGlTest : public screens_gl::KitGameGlTest {
   protected:
     void SetUp() override {
-        const char* sample = test_support::sample_data_folder();
-        if (!sample) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
-        EngineGlTest::SetUp();
-        if (HasFatalFailure()) return;
-        dir.copy_from(sample);
-        plat::forget_path_cache();
-        start_2d_layer();
-        if (HasFatalFailure()) return;
-        game_set.init();
-        game_set.open_set(game_set.find_set("STD"));
-        game.init();
-        testing::internal::CaptureStderr();
-        game.load_resources();
-        testing::internal::GetCapturedStderr();
+        KitGameGlTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         ASSERT_EQ(font_verdana.init("font_verdana_10", 12, 12, 39, 33, 255, 1, 1, 0), 1);
         game.scenario = 0;
         sys.now = 50000;
@@ -57,12 +47,7 @@ class ReportFrameGlTest : public enginegl::Gl2DTest {
         if (IsSkipped()) return;
         report_panel.hide();
         font_verdana.deinit();
-        game.free_resources();
-        game.deinit();
-        game_set.deinit();
-        stop_2d_layer();
-        EngineGlTest::TearDown();
-        plat::forget_path_cache();
+        KitGameGlTest::TearDown();
     }
     // The screens' passes, then the last pass with the drop-downs.
     void draw_frame() {
@@ -80,8 +65,6 @@ class ReportFrameGlTest : public enginegl::Gl2DTest {
         }
         view_2d.render();
     }
-
-    test_support::ScratchFolder dir{test_support::ScratchFolder::entered};
 };
 
 TEST_F(ReportFrameGlTest, TheFrameItsHeaderAndTheOpenTreeLandOnTheirPixels) {

@@ -3,6 +3,8 @@
 // series with their scale labels, at their pixels.
 #include <gtest/gtest.h>
 
+#include "KitGameGlFixture.h"
+
 #include <vector>
 
 #include "city/CityArray.h"
@@ -31,23 +33,11 @@
 
 namespace {
 
-class ReportSalesGlTest : public enginegl::Gl2DTest {
+class ReportSalesGlTest : public screens_gl::KitGameGlTest {
   protected:
     void SetUp() override {
-        const char* sample = test_support::sample_data_folder();
-        if (!sample) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
-        EngineGlTest::SetUp();
-        if (HasFatalFailure()) return;
-        dir.copy_from(sample);
-        plat::forget_path_cache();
-        start_2d_layer();
-        if (HasFatalFailure()) return;
-        game_set.init();
-        game_set.open_set(game_set.find_set("STD"));
-        game.init();
-        testing::internal::CaptureStderr();
-        game.load_resources();
-        testing::internal::GetCapturedStderr();
+        KitGameGlTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         txt_basic.load("RESOURCE\\T_BASIC.TXR");
         ASSERT_EQ(font_verdana.init("font_verdana_10", 12, 12, 39, 33, 255, 1, 1, 0), 1);
         game.scenario = 0;
@@ -68,12 +58,7 @@ class ReportSalesGlTest : public enginegl::Gl2DTest {
         group_array.delete_all();
         txt_basic.deinit();
         font_verdana.deinit();
-        game.free_resources();
-        game.deinit();
-        game_set.deinit();
-        stop_2d_layer();
-        EngineGlTest::TearDown();
-        plat::forget_path_cache();
+        KitGameGlTest::TearDown();
     }
     // The screens' passes, then the last pass with the drop-downs.
     void draw_frame() {
@@ -90,7 +75,6 @@ class ReportSalesGlTest : public enginegl::Gl2DTest {
         view_2d.render();
     }
 
-    test_support::ScratchFolder dir{test_support::ScratchFolder::entered};
     // The book's calendar: the 120th month, so period 4 covers entries 0 .. 118.
     static void on_long_game() {
         RepoRepo& book = report_report_panel;

@@ -3,6 +3,8 @@
 // overlay, and the list's revenue and profit gauges at their pixels.
 #include <gtest/gtest.h>
 
+#include "KitGameGlFixture.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -30,24 +32,12 @@
 
 namespace {
 
-class SidePanelsGlTest : public enginegl::Gl2DTest {
+class SidePanelsGlTest : public screens_gl::KitGameGlTest {
   protected:
+    void before_load() override { set_display_mode(1); }
     void SetUp() override {
-        const char* sample = test_support::sample_data_folder();
-        if (!sample) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
-        EngineGlTest::SetUp();
-        if (HasFatalFailure()) return;
-        dir.copy_from(sample);
-        plat::forget_path_cache();
-        start_2d_layer();
-        if (HasFatalFailure()) return;
-        set_display_mode(1);
-        game_set.init();
-        game_set.open_set(game_set.find_set("STD"));
-        game.init();
-        testing::internal::CaptureStderr();
-        game.load_resources();
-        testing::internal::GetCapturedStderr();
+        KitGameGlTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         sys.now = 50000;
         player = group_array.add_group(Group::type_player, "You");
         rival = group_array.add_group(3, "Rival");
@@ -65,12 +55,7 @@ class SidePanelsGlTest : public enginegl::Gl2DTest {
         occupier_array.deinit();
         city_array.deinit();
         group_array.delete_all();
-        game.free_resources();
-        game.deinit();
-        game_set.deinit();
-        stop_2d_layer();
-        EngineGlTest::TearDown();
-        plat::forget_path_cache();
+        KitGameGlTest::TearDown();
     }
     int add_firm(int company) {
         return occupier_array.add_firm(1, 0, 0, 0, 0, 1, 1, int16_t(company), 1, 0, 0, "Test", 0, 0, 0);
@@ -83,7 +68,6 @@ class SidePanelsGlTest : public enginegl::Gl2DTest {
     }
     static uint32_t rgb(uint32_t argb) { return argb & 0xFFFFFF; }
 
-    test_support::ScratchFolder dir{test_support::ScratchFolder::entered};
     int player = 0, rival = 0;
 };
 

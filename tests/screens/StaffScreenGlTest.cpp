@@ -3,6 +3,8 @@
 // pixels.
 #include <gtest/gtest.h>
 
+#include "KitGameGlFixture.h"
+
 #include <string>
 #include <vector>
 
@@ -38,23 +40,11 @@
 
 namespace {
 
-class StaffScreenGlTest : public enginegl::Gl2DTest {
+class StaffScreenGlTest : public screens_gl::KitGameGlTest {
   protected:
     void SetUp() override {
-        const char* sample = test_support::sample_data_folder();
-        if (!sample) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
-        EngineGlTest::SetUp();
-        if (HasFatalFailure()) return;
-        dir.copy_from(sample);
-        plat::forget_path_cache();
-        start_2d_layer();
-        if (HasFatalFailure()) return;
-        game_set.init();
-        game_set.open_set(game_set.find_set("STD"));
-        game.init();
-        testing::internal::CaptureStderr();
-        game.load_resources();
-        testing::internal::GetCapturedStderr();
+        KitGameGlTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         ASSERT_TRUE(chef_panel.is_active());
         ASSERT_TRUE(chef_panel_res.is_loaded());
     }
@@ -63,16 +53,9 @@ class StaffScreenGlTest : public enginegl::Gl2DTest {
         chef_panel.hide();
         city_view.firm_under_selection = nullptr;
         unit_array.clear();
-        game.free_resources();
-        game.deinit();
-        game_set.deinit();
-        stop_2d_layer();
-        EngineGlTest::TearDown();
-        plat::forget_path_cache();
+        KitGameGlTest::TearDown();
     }
     static uint32_t colour(const char* name) { return writers::staff_screen_colour(0, name) & 0xFFFFFF; }
-
-    test_support::ScratchFolder dir{test_support::ScratchFolder::entered};
 };
 
 TEST_F(StaffScreenGlTest, TwoDivisionsWithTheirGaugesAt800x600) {

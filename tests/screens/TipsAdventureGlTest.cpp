@@ -4,6 +4,8 @@
 // their pixels.
 #include <gtest/gtest.h>
 
+#include "KitGameGlFixture.h"
+
 #include <vector>
 
 #include "city/CityArray.h"
@@ -37,24 +39,12 @@
 
 namespace {
 
-class TipsAdventureGlTest : public enginegl::Gl2DTest {
+class TipsAdventureGlTest : public screens_gl::KitGameGlTest {
   protected:
+    void before_load() override { set_display_mode(1); }
     void SetUp() override {
-        const char* sample = test_support::sample_data_folder();
-        if (!sample) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
-        EngineGlTest::SetUp();
-        if (HasFatalFailure()) return;
-        dir.copy_from(sample);
-        plat::forget_path_cache();
-        start_2d_layer();
-        if (HasFatalFailure()) return;
-        set_display_mode(1);
-        game_set.init();
-        game_set.open_set(game_set.find_set("STD"));
-        game.init();
-        testing::internal::CaptureStderr();
-        game.load_resources();
-        testing::internal::GetCapturedStderr();
+        KitGameGlTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         ASSERT_EQ(font_verdana.init("font_verdana_10", 12, 12, 39, 33, 255, 1, 1, 0), 1);
         txt_tipsin.load_tipsin();
         txt_advent.load_advent();
@@ -74,13 +64,8 @@ class TipsAdventureGlTest : public enginegl::Gl2DTest {
         font_verdana.deinit();
         txt_tipsin.deinit();
         txt_advent.deinit();
-        game.free_resources();
-        game.deinit();
-        game_set.deinit();
         set_display_mode(0);
-        stop_2d_layer();
-        EngineGlTest::TearDown();
-        plat::forget_path_cache();
+        KitGameGlTest::TearDown();
     }
     template <class Draw>
     std::vector<uint32_t> draw_frame(Draw draw) {
@@ -93,8 +78,6 @@ class TipsAdventureGlTest : public enginegl::Gl2DTest {
     static uint32_t colour(int set, const char* name) {
         return writers::tips_adventure_colour(set, name) & 0xFFFFFF;
     }
-
-    test_support::ScratchFolder dir{test_support::ScratchFolder::entered};
 };
 
 TEST_F(TipsAdventureGlTest, TheTipsWindowShowsTheNewTipLitThenUnlit) {
