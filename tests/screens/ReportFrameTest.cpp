@@ -191,9 +191,12 @@ TEST_F(ReportFrameTest, APressInsideTheFrameIsTakenOutsideItIsNot) {
 TEST_F(ReportFrameTest, TheHeaderLocksWhileTheManagementPageIsOffItsFirstTab) {
     make_world();
     game.scenario = 4;
+    report_management_panel.tab = 2;
     open_on(0);
     report_panel.set_scope({});
-    report_management_panel.tab = 2;
+    for (uint8_t layer : {1, 2, 4}) report_panel.draw(layer);
+    press(300, 380);
+    EXPECT_EQ(report_panel.detect(0), 1) << "opened locked, the frame still takes its presses";
     draw_all();
     click(report_panel, 597, 45);
     EXPECT_EQ(report_panel.scope, ReportScope::company) << "Next is not taken";

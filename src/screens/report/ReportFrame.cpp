@@ -486,7 +486,8 @@ int Report::on_draw(uint8_t layer) {
         if (header && !header_locked()) draw_header(4);
         draw_frame_buttons();
     }
-    if (!header || header_locked()) return header ? 0 : 1;
+    // A locked header draws no Back and Next; the frame itself was drawn.
+    if (!header || header_locked()) return 1;
     back_button.draw(layer);
     next_button.draw(layer);
     return 1;
