@@ -310,7 +310,9 @@ TEST_F(SysLoop, AStillViewIteratesSeldomUntilAFrameShowsSomethingNew) {
         if (i >= 4 && i <= 9) {
             EXPECT_GE(gap, Sys::still_period_ms - 1) << "after a repeated present";
         } else {
-            EXPECT_GE(gap, 19u);
+            // The governor makes up a late frame's lag, so on a loaded
+            // machine one gap may fall a little under the 20 ms period.
+            EXPECT_GE(gap, 10u) << "the loop does not spin";
             EXPECT_LT(gap, 100u) << "at the governed rate";
         }
     }
