@@ -13,6 +13,7 @@
 #include "screens/frontend/OpMenu.h"
 #include "screens/report/Report.h"
 #include "screens/report/ReportCompany.h"
+#include "screens/report/ReportLook.h"
 #include "shell/input/Mouse.h"
 #include "system/Sys.h"
 #include "ui/Font.h"
@@ -21,11 +22,11 @@
 
 namespace {
 
-Color rgba(int r, int g, int b, int a) {
-    return Color().set(uint8_t(r), uint8_t(g), uint8_t(b), uint8_t(a));
-}
-const Color white = rgba(255, 255, 255, 255);
-const Color black = rgba(0, 0, 0, 255);
+using report_look::BarPlace;
+using report_look::black;
+using report_look::place_bar;
+using report_look::rgba;
+using report_look::white;
 
 constexpr int16_t period_x1 = 344, period_y1 = 88, period_x2 = 528, period_y2 = 104;
 
@@ -33,21 +34,6 @@ constexpr int16_t period_x1 = 344, period_y1 = 88, period_x2 = 528, period_y2 = 
 int draw_book_bar(ScrollBar* bar, uint8_t layer) {
     if (!(layer & 1)) return 1;
     return list_bar_look::paint(*bar, report_report_panel.image_set);
-}
-
-const char* period_text(int p) {
-    switch (p) {
-        case 0:
-            return txt_basic.basic_report_44();
-        case 1:
-            return txt_basic.basic_report_45();
-        case 2:
-            return txt_basic.basic_report_46();
-        case 3:
-            return txt_basic.basic_report_47();
-        default:
-            return txt_basic.basic_report_48();
-    }
 }
 
 // The series names of the first six graph boxes' tooltips.
@@ -68,19 +54,9 @@ const char* series_text(int n) {
     }
 }
 
-struct BarPlace {
-    int16_t x1, y1, x2, y2;
-    int16_t drag_x1, drag_y1, drag_x2, drag_y2;
-};
 constexpr BarPlace statistics_place{595, 112, 604, 336, 80, 112, 592, 336};
 constexpr BarPlace sales_place{595, 136, 604, 328, 80, 112, 592, 328};
 constexpr BarPlace comments_place{587, 136, 596, 328, 88, 136, 600, 328};
-
-void place_bar(VScrollBar& bar, const BarPlace& p, int x0, int y0) {
-    bar.move(int16_t(x0 + p.x1), int16_t(y0 + p.y1), int16_t(x0 + p.x2), int16_t(y0 + p.y2));
-    bar.set_drag_area(int16_t(x0 + p.drag_x1), int16_t(y0 + p.drag_y1), int16_t(x0 + p.drag_x2),
-                      int16_t(y0 + p.drag_y2));
-}
 
 }  // namespace
 
@@ -327,7 +303,7 @@ int RepoRepo::on_draw(uint8_t layer) {
             if (page == graph_page) draw_graph_texts();
             if (has_periods(page) && font_verdana.is_loaded())
                 font_verdana.draw_text_centered(x0 + period_x1, y0 + period_y1, x0 + period_x2,
-                                                y0 + period_y2, period_text(period), black);
+                                                y0 + period_y2, report_look::period_name(period), black);
         }
     }
     for (Button* arrow : {&previous_period_button, &next_period_button}) {
@@ -351,7 +327,7 @@ void RepoRepo::draw_top(uint8_t layer) {
         if (layer & 1) {
             b.draw(7);
         } else if ((layer & 4) && font_verdana.is_loaded()) {
-            font_verdana.draw_text_centered(b.x1, b.y1, b.x2, b.y2, period_text(i), white);
+            font_verdana.draw_text_centered(b.x1, b.y1, b.x2, b.y2, report_look::period_name(i), white);
         }
     }
 }

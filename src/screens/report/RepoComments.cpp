@@ -12,6 +12,7 @@
 #include "game/Game.h"
 #include "screens/report/Report.h"
 #include "screens/report/ReportCompany.h"
+#include "screens/report/ReportLook.h"
 #include "ui/Font.h"
 #include "ui/Help.h"
 #include "ui/View2D.h"
@@ -19,6 +20,8 @@
 #include "unit/opinions/OpinionRes.h"
 
 namespace {
+
+using report_look::rgba;
 
 // Opinions merge when their definition, sub-opinion and text are the same.
 std::string merge_key(const Opinion& o) {
@@ -90,13 +93,7 @@ void RepoRepo::build_opinion_list_of(const std::vector<const Firm*>& firms) {
 
 // -- The comments page --
 
-namespace {
-
-Color rgba(int r, int g, int b, int a) {
-    return Color().set(uint8_t(r), uint8_t(g), uint8_t(b), uint8_t(a));
-}
-
-}  // namespace
+namespace {}  // namespace
 
 const Opinion* RepoRepo::comment_opinion(int i) const {
     if (i < 1 || i > int(opinion_list.size())) return nullptr;

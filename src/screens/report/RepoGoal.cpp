@@ -16,6 +16,7 @@
 #include "screens/ListBarLook.h"
 #include "screens/frontend/OpMenu.h"
 #include "screens/report/Report.h"
+#include "screens/report/ReportLook.h"
 #include "shell/input/Mouse.h"
 #include "system/Sys.h"
 #include "ui/Font.h"
@@ -25,44 +26,19 @@
 
 namespace {
 
-Color rgba(int r, int g, int b, int a) {
-    return Color().set(uint8_t(r), uint8_t(g), uint8_t(b), uint8_t(a));
-}
-const Color white = rgba(255, 255, 255, 255);
-const Color black = rgba(0, 0, 0, 255);
+using report_look::BarPlace;
+using report_look::black;
+using report_look::place_bar;
+using report_look::rgba;
+using report_look::white;
 
 int draw_goal_bar(ScrollBar* bar, uint8_t layer) {
     if (!(layer & 1) || (layer & 2)) return 1;
     return list_bar_look::paint(*bar, report_goal_panel.image_set);
 }
 
-const char* period_text(int p) {
-    switch (p) {
-        case 0:
-            return txt_basic.basic_report_44();
-        case 1:
-            return txt_basic.basic_report_45();
-        case 2:
-            return txt_basic.basic_report_46();
-        case 3:
-            return txt_basic.basic_report_47();
-        default:
-            return txt_basic.basic_report_48();
-    }
-}
-
-struct BarPlace {
-    int16_t x1, y1, x2, y2;
-    int16_t drag_x1, drag_y1, drag_x2, drag_y2;
-};
 constexpr BarPlace goal_place{595, 136, 604, 200, 80, 120, 592, 200};
 constexpr BarPlace losing_place{595, 240, 604, 304, 80, 224, 592, 304};
-
-void place_bar(VScrollBar& bar, const BarPlace& p, int x0, int y0) {
-    bar.move(int16_t(x0 + p.x1), int16_t(y0 + p.y1), int16_t(x0 + p.x2), int16_t(y0 + p.y2));
-    bar.set_drag_area(int16_t(x0 + p.drag_x1), int16_t(y0 + p.drag_y1), int16_t(x0 + p.drag_x2),
-                      int16_t(y0 + p.drag_y2));
-}
 
 // The "REPOGOAL" factor text of a key, and the operator: the first
 // character of the key with the trailing "_".
@@ -303,7 +279,7 @@ void RepoGoal::draw_top(uint8_t layer) {
         if (layer & 1) {
             b.draw(7);
         } else if ((layer & 4) && font_verdana.is_loaded()) {
-            font_verdana.draw_text_centered(b.x1, b.y1, b.x2, b.y2, period_text(p), white);
+            font_verdana.draw_text_centered(b.x1, b.y1, b.x2, b.y2, report_look::period_name(p), white);
         }
     }
 }
@@ -346,7 +322,8 @@ void RepoGoal::draw_score_texts() {
                            txt_basic.basic_report_90()};
     for (int i = 0; i < 5; ++i) font_verdana.draw_text(x0 + 88, y0 + 107 + 24 * i, rows[i], black);
     font_verdana.draw_text(x0 + 392, y0 + 326, txt_basic.basic_report_91(), black);
-    font_verdana.draw_text_centered(x0 + 80, y0 + 224, x0 + 264, y0 + 240, period_text(period), black);
+    font_verdana.draw_text_centered(x0 + 80, y0 + 224, x0 + 264, y0 + 240, report_look::period_name(period),
+                                    black);
     build_goal_lines();
 }
 

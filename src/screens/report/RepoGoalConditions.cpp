@@ -19,17 +19,17 @@
 #include "screens/frontend/WinLosIn.h"
 #include "screens/report/Report.h"
 #include "screens/report/ReportCompany.h"
+#include "screens/report/ReportLook.h"
 #include "ui/Font.h"
 #include "ui/ImageSet.h"
 #include "ui/View2D.h"
 
 namespace {
 
-Color rgba(int r, int g, int b, int a) {
-    return Color().set(uint8_t(r), uint8_t(g), uint8_t(b), uint8_t(a));
-}
-const Color white = rgba(255, 255, 255, 255);
-const Color black = rgba(0, 0, 0, 255);
+using report_look::black;
+using report_look::rgba;
+using report_look::white;
+
 const Color yellow = rgba(255, 255, 0, 255);
 const Color red = rgba(255, 0, 0, 255);
 

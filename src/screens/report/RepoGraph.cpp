@@ -14,14 +14,13 @@
 #include "game/calendar/GameClock.h"
 #include "screens/report/Report.h"
 #include "screens/report/ReportCompany.h"
+#include "screens/report/ReportLook.h"
 #include "ui/Font.h"
 #include "ui/View2D.h"
 
 namespace {
 
-Color rgba(int r, int g, int b, int a) {
-    return Color().set(uint8_t(r), uint8_t(g), uint8_t(b), uint8_t(a));
-}
+using report_look::rgba;
 
 constexpr int plot_x1 = 169, plot_y1 = 121, plot_x2 = 509, plot_y2 = 257;
 

@@ -11,14 +11,13 @@
 #include "screens/ingame/EndMonth.h"
 #include "screens/report/Report.h"
 #include "screens/report/ReportCompany.h"
+#include "screens/report/ReportLook.h"
 #include "ui/Font.h"
 #include "ui/View2D.h"
 
 namespace {
 
-Color rgba(int r, int g, int b, int a) {
-    return Color().set(uint8_t(r), uint8_t(g), uint8_t(b), uint8_t(a));
-}
+using report_look::rgba;
 
 // One account's sum over a period of the book: 0 this month, 1 last month,
 // 2 this year, 3 last year, 4 the n complete months since the start.

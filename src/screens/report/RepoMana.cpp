@@ -17,6 +17,7 @@
 #include "screens/frontend/OpMenu.h"
 #include "screens/report/Report.h"
 #include "screens/report/ReportCompany.h"
+#include "screens/report/ReportLook.h"
 #include "shell/input/Mouse.h"
 #include "system/Sys.h"
 #include "ui/Font.h"
@@ -25,11 +26,9 @@
 
 namespace {
 
-Color rgba(int r, int g, int b, int a) {
-    return Color().set(uint8_t(r), uint8_t(g), uint8_t(b), uint8_t(a));
-}
-const Color white = rgba(255, 255, 255, 255);
-const Color black = rgba(0, 0, 0, 255);
+using report_look::black;
+using report_look::rgba;
+using report_look::white;
 
 constexpr int16_t name_x1 = 104, name_y1 = 106, name_x2 = 280;
 

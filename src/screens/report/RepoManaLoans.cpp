@@ -12,17 +12,16 @@
 #include "game/Game.h"
 #include "game/calendar/GameClock.h"
 #include "screens/report/Report.h"
+#include "screens/report/ReportLook.h"
 #include "ui/Font.h"
 #include "ui/ImageSet.h"
 #include "ui/View2D.h"
 
 namespace {
 
-Color rgba(int r, int g, int b, int a) {
-    return Color().set(uint8_t(r), uint8_t(g), uint8_t(b), uint8_t(a));
-}
-const Color white = rgba(255, 255, 255, 255);
-const Color black = rgba(0, 0, 0, 255);
+using report_look::black;
+using report_look::rgba;
+using report_look::white;
 
 constexpr float loan_step = 5000;
 

@@ -12,14 +12,13 @@
 #include "game/Game.h"
 #include "screens/report/Report.h"
 #include "screens/report/ReportCompany.h"
+#include "screens/report/ReportLook.h"
 #include "ui/Font.h"
 #include "ui/View2D.h"
 
 namespace {
 
-Color rgba(int r, int g, int b, int a) {
-    return Color().set(uint8_t(r), uint8_t(g), uint8_t(b), uint8_t(a));
-}
+using report_look::rgba;
 
 // The franchise rating of the selection: each franchise's consistency as
 // given (text layer) or in half-star units (image layer), averaged.

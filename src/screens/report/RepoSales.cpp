@@ -20,15 +20,14 @@
 #include "screens/food/Food.h"
 #include "screens/report/Report.h"
 #include "screens/report/ReportCompany.h"
+#include "screens/report/ReportLook.h"
 #include "ui/Font.h"
 #include "ui/Help.h"
 #include "ui/View2D.h"
 
 namespace {
 
-Color rgba(int r, int g, int b, int a) {
-    return Color().set(uint8_t(r), uint8_t(g), uint8_t(b), uint8_t(a));
-}
+using report_look::rgba;
 
 constexpr int table_top = 136, row_height = 16;
 

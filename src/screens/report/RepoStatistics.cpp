@@ -13,14 +13,13 @@
 #include "screens/ingame/EndMonth.h"
 #include "screens/report/Report.h"
 #include "screens/report/ReportCompany.h"
+#include "screens/report/ReportLook.h"
 #include "ui/Font.h"
 #include "ui/View2D.h"
 
 namespace {
 
-Color rgba(int r, int g, int b, int a) {
-    return Color().set(uint8_t(r), uint8_t(g), uint8_t(b), uint8_t(a));
-}
+using report_look::rgba;
 
 // The holders' series: H1..H20 and the company's and franchise's count of
 // restaurants after them.

@@ -19,6 +19,7 @@
 #include "screens/frontend/OpMenu.h"
 #include "screens/report/Report.h"
 #include "screens/report/ReportCompany.h"
+#include "screens/report/ReportLook.h"
 #include "shell/input/Mouse.h"
 #include "shell/window/Settings.h"
 #include "system/Sys.h"
@@ -29,14 +30,12 @@
 
 namespace {
 
+using report_look::black;
+using report_look::rgba;
+using report_look::white;
+
 constexpr int16_t list_x1 = 424, list_y1 = 40, list_x2 = 608, list_y2 = 360;
 constexpr int16_t row_top = 64, row_height = 16;
-
-Color rgba(int r, int g, int b, int a) {
-    return Color().set(uint8_t(r), uint8_t(g), uint8_t(b), uint8_t(a));
-}
-const Color white = rgba(255, 255, 255, 255);
-const Color black = rgba(0, 0, 0, 255);
 
 bool lesson_over_menu() {
     return tutorial.get_lesson() != 0 && option_menu.is_visible();
