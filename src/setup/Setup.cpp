@@ -28,44 +28,10 @@ int get_format_bits(Format f) {
     }
 }
 
+// The platform's table of pixel sizes; an index format is no pixel format.
 int get_format_bytes(Format f) {
-    switch (f) {
-        case FMT_R8G8B8:
-            return 3;
-        case FMT_A8R8G8B8:
-        case FMT_X8R8G8B8:
-        case FMT_X8L8V8U8:
-        case FMT_Q8W8V8U8:
-        case FMT_V16U16:
-        case FMT_W11V11U10:
-        case FMT_D32:
-        case FMT_D24S8:
-        case FMT_D24X8:
-        case FMT_D24X4S4:
-            return 4;
-        case FMT_R5G6B5:
-        case FMT_X1R5G5B5:
-        case FMT_A1R5G5B5:
-        case FMT_A4R4G4B4:
-        case FMT_A8R3G3B2:
-        case FMT_X4R4G4B4:
-        case FMT_A8P8:
-        case FMT_A8L8:
-        case FMT_V8U8:
-        case FMT_L6V5U5:
-        case FMT_D16_LOCKABLE:
-        case FMT_D15S1:
-        case FMT_D16:
-            return 2;
-        case FMT_R3G3B2:
-        case FMT_A8:
-        case FMT_P8:
-        case FMT_L8:
-        case FMT_A4L4:
-            return 1;
-        default:
-            return 0;
-    }
+    if (f == FMT_INDEX16 || f == FMT_INDEX32) return 0;
+    return format_bytes(f);
 }
 
 DisplayOptions zero_record() {
