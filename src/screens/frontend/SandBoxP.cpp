@@ -194,21 +194,15 @@ int SandBoxP::init() {
     capital = default_capital;
     saved_city_camera = std::make_unique<CameraSetting>();
 
-    preview_scene.init();
-    preview_view = new View3D;
-    preview_view->init();
-    preview_view->set_clear(0, 1, Color());
-    preview_actors = new ActorList;
     character_actor = nullptr;
-    preview_view->set_viewport(&target_buf, &depth_buf, preview_x1, preview_y1, w - 1, h - 1);
-    preview_view->set_near_far(preview_near, preview_far, preview_far);
-    preview_view->set_scene(&preview_scene);
+    preview.init(0.295f, 120.4f);
+    preview.set_viewport(preview_x1, preview_y1, w - 1, h - 1);
     CameraSetting start{};
     start.target.z = 45.0f;
     start.heading = 1.825f;
     start.pitch = 0.295f;
     start.distance = 120.4f;
-    preview_view->set_camera(start);
+    preview.set_camera(start);
     initialised = 1;
     update_page_widgets();
     return 1;
@@ -217,18 +211,8 @@ int SandBoxP::init() {
 int SandBoxP::deinit() {
     if (!initialised) return 1;
     clear_preview();
-    preview_scene.deinit();
     delete_character_actor();
-    if (preview_actors) {
-        preview_actors->deinit();
-        delete preview_actors;
-        preview_actors = nullptr;
-    }
-    if (preview_view) {
-        preview_view->deinit();
-        delete preview_view;
-        preview_view = nullptr;
-    }
+    preview.deinit();
     saved_city_camera.reset();
     for (Button* b : {&french_button, &italian_button, &american_button, &previous_character_button,
                       &next_character_button, &back_to_title_button, &next_page_button, &start_button,

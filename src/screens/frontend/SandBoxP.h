@@ -11,6 +11,7 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/view/CameraSetting.h"
+#include "screens/ModelPreview.h"
 #include "screens/Screen.h"
 #include "ui/Button.h"
 #include "ui/ScrollBar.h"
@@ -31,7 +32,6 @@ class SandBoxP : public Screen {
     static constexpr int player_name_chars = 25, company_name_chars = 64;
     // The preview's viewport starts here; it ends at the screen's corner.
     static constexpr int16_t preview_x1 = 250, preview_y1 = 61;
-    static constexpr float preview_near = 8.0f, preview_far = 16392.0f;
     // Preview actor owner kinds.
     static constexpr int actor_character = 11, actor_upgrade = 35, actor_door = 5;
 
@@ -124,8 +124,9 @@ class SandBoxP : public Screen {
     void clear_preview();
     void render_3d_view();
     void rotate_preview();
-    View3D* get_preview_view() const { return preview_view; }
-    Scene& get_preview_scene() { return preview_scene; }
+    View3D* get_preview_view() const { return preview.get_view(); }
+    // Only after init.
+    Scene& get_preview_scene() { return *preview.get_scene(); }
     Actor* get_character_actor() const { return character_actor; }
     // The live preview actors of the list (the character excluded).
     int get_preview_actor_count() const;
@@ -188,8 +189,6 @@ class SandBoxP : public Screen {
     std::unique_ptr<CameraSetting> saved_city_camera;
     uint8_t initialised = 0;
 
-    Scene preview_scene;
-    View3D* preview_view = nullptr;
-    ActorList* preview_actors = nullptr;
+    ModelPreview preview;
     Actor* character_actor = nullptr;
 };

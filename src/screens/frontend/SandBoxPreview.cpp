@@ -52,60 +52,61 @@ float storey_height(int16_t placement) {
 }  // namespace
 
 void SandBoxP::setup_preview_lights() {
-    ModelPreview::clear_scene(preview_scene, true);
-    ModelPreview::add_lights(preview_scene, 0xFFFFFFFF);
+    preview.clear_scene(true);
+    preview.add_lights(0xFFFFFFFF);
 }
 
 void SandBoxP::delete_character_actor() {
     if (!character_actor) return;
-    preview_scene.remove_actor(character_actor);
-    if (preview_actors && preview_actors->get(character_actor->get_list_number()) == character_actor)
-        preview_actors->del(character_actor->get_list_number());
+    preview.get_scene()->remove_actor(character_actor);
+    if (preview.get_actors() &&
+        preview.get_actors()->get(character_actor->get_list_number()) == character_actor)
+        preview.get_actors()->del(character_actor->get_list_number());
     character_actor = nullptr;
 }
 
 void SandBoxP::remove_preview_actors() {
     delete_character_actor();
-    if (!preview_actors) return;
-    for (int n = preview_actors->size(); n >= 1; --n)
-        if (Actor* a = preview_actors->get(n)) {
-            preview_scene.remove_actor(a);
-            preview_actors->del(n);
+    if (!preview.get_actors()) return;
+    for (int n = preview.get_actors()->size(); n >= 1; --n)
+        if (Actor* a = preview.get_actors()->get(n)) {
+            preview.get_scene()->remove_actor(a);
+            preview.get_actors()->del(n);
         }
 }
 
 void SandBoxP::clear_preview() {
     remove_preview_actors();
-    preview_scene.remove_all_actors();
-    preview_scene.clear();
+    preview.get_scene()->remove_all_actors();
+    preview.get_scene()->clear();
 }
 
 int SandBoxP::get_preview_actor_count() const {
     int count = 0;
-    for (int n = 1; preview_actors && n <= preview_actors->size(); ++n)
-        if (Actor* a = preview_actors->get(n); a && a != character_actor) ++count;
+    for (int n = 1; preview.get_actors() && n <= preview.get_actors()->size(); ++n)
+        if (Actor* a = preview.get_actors()->get(n); a && a != character_actor) ++count;
     return count;
 }
 
 Actor* SandBoxP::get_preview_actor(int i) const {
     int count = 0;
-    for (int n = 1; preview_actors && n <= preview_actors->size(); ++n)
-        if (Actor* a = preview_actors->get(n); a && a != character_actor && ++count == i) return a;
+    for (int n = 1; preview.get_actors() && n <= preview.get_actors()->size(); ++n)
+        if (Actor* a = preview.get_actors()->get(n); a && a != character_actor && ++count == i) return a;
     return nullptr;
 }
 
 void SandBoxP::build_preview() {
     remove_preview_actors();
-    if (!preview_actors) return;
+    if (!preview.get_actors()) return;
     auto place = [this](ActorDef* def, int owner_kind, void* owner) -> Actor* {
-        Actor* a = preview_actors->get(preview_actors->add(def, false));
+        Actor* a = preview.get_actors()->get(preview.get_actors()->add(def, false));
         if (!a) return nullptr;
         a->set_owner(owner_kind, owner);
         return a;
     };
     auto show_actor = [this](Actor* a) {
-        preview_scene.add_actor(a);
-        a->set_scene(&preview_scene);
+        preview.get_scene()->add_actor(a);
+        a->set_scene(preview.get_scene());
         a->set_enabled(true);
     };
     if (page == 1) {
@@ -139,12 +140,12 @@ void SandBoxP::build_preview() {
         FirmUpgradeRecord* u = firm_upgrade_item_res.get(n);
         if (u->size_x != 4 || u->size_y != 4 || u->kind != kind) continue;
         if (u->replaces)
-            for (int i = preview_actors->size(); i >= 1; --i)
-                if (Actor* a = preview_actors->get(i);
+            for (int i = preview.get_actors()->size(); i >= 1; --i)
+                if (Actor* a = preview.get_actors()->get(i);
                     a && a->get_owner_kind() == actor_upgrade &&
                     static_cast<FirmUpgradeRecord*>(a->get_owner())->number == u->replaces) {
-                    preview_scene.remove_actor(a);
-                    preview_actors->del(i);
+                    preview.get_scene()->remove_actor(a);
+                    preview.get_actors()->del(i);
                     break;
                 }
         ActorDef* def = firm_upgrade_item_res.get_model(n);
@@ -170,9 +171,9 @@ void SandBoxP::build_preview() {
 }
 
 void SandBoxP::set_preview_camera() {
-    if (!preview_view) return;
+    if (!preview.get_view()) return;
     CameraSetting s;
-    preview_view->get_camera(&s);
+    preview.get_view()->get_camera(&s);
     if (page == 1) {
         s.target.z = 42.0f;
         s.heading = 1.68f;
@@ -184,15 +185,15 @@ void SandBoxP::set_preview_camera() {
         s.pitch = 0.3275f;
         s.distance = 1926.4f;
     }
-    preview_view->set_camera(s);
+    preview.get_view()->set_camera(s);
 }
 
 void SandBoxP::render_3d_view() {
-    if (is_visible() && preview_view && preview_view->can_render()) preview_view->render();
+    if (is_visible() && preview.get_view() && preview.get_view()->can_render()) preview.get_view()->render();
 }
 
 void SandBoxP::rotate_preview() {
-    if (!preview_view || (mouse.modifiers & shift_ctrl_alt)) return;
+    if (!preview.get_view() || (mouse.modifiers & shift_ctrl_alt)) return;
     float dx = 0, dy = 0;
     if (mouse.dz != 0) {
         dy = -(float(mouse.dz) * mouse.speed) / 120.0f / 1000.0f;
@@ -202,12 +203,12 @@ void SandBoxP::rotate_preview() {
     }
     if (dx == 0 && dy == 0) return;
     CameraSetting s;
-    preview_view->get_camera(&s);
+    preview.get_view()->get_camera(&s);
     dx = std::clamp(dx, -max_turn, max_turn);
     s.heading += dx;
     s.pitch -= dy;
     if (s.heading > pi) s.heading -= 2 * pi;
     if (s.heading < -pi) s.heading += 2 * pi;
     s.pitch = std::clamp(s.pitch, 0.0f, half_pi);
-    preview_view->set_camera(s);
+    preview.get_view()->set_camera(s);
 }

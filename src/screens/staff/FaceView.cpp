@@ -1,22 +1,15 @@
 #include "screens/staff/FaceView.h"
 
-#include <new>
-
-#include "core/memory/Err.h"
 #include "core/values/Misc.h"
-#include "engine/device/Light.h"
-#include "engine/display/VgaBuf.h"
 #include "engine/mesh/Plane.h"
 #include "engine/model/Actor.h"
 #include "engine/model/ActorDef.h"
-#include "engine/model/ActorList.h"
 #include "engine/model/AnimDef.h"
 #include "engine/model/BoneTree.h"
 #include "engine/scene/Scene.h"
 #include "engine/texture/Texture.h"
 #include "engine/texture/TextureArray.h"
 #include "engine/view/CameraSetting.h"
-#include "engine/view/View3D.h"
 #include "game/characters/ModelRes.h"
 #include "game/tables/UnitConstants.h"
 #include "screens/ModelPreview.h"
@@ -29,60 +22,22 @@ constexpr uint32_t black_argb = 0xFF000000;
 
 }  // namespace
 
-FaceView::~FaceView() {
-    // The device may be gone at exit; only the objects go.
-    body = head = nullptr;
-    delete actors;
-    delete view;
-    delete scene;
-}
-
 void FaceView::init(float camera_x, float camera_distance) {
-    if (!scene) {
-        scene = new (std::nothrow) Scene;
-        if (!scene) err.mem();
-        scene->init();
-    }
-    if (!view) {
-        view = new (std::nothrow) View3D;
-        if (!view) err.mem();
-        view->init();
-        view->set_clear(0, 1, Color().set(0, 0, 0, 255));
-        view->set_near_far(near_distance, far_distance, far_distance);
-        view->set_scene(scene);
-        CameraSetting camera;
-        camera.target = Vector3{camera_x, 0, camera_z};
-        camera.heading = camera_heading;
-        camera.distance = camera_distance;
-        view->set_camera(camera);
-    }
-    if (!actors) {
-        actors = new (std::nothrow) ActorList;
-        if (!actors) err.mem();
-    }
+    preview.init(0, camera_distance);
+    CameraSetting camera;
+    camera.target = Vector3{camera_x, 0, camera_z};
+    camera.heading = camera_heading;
+    camera.distance = camera_distance;
+    preview.set_camera(camera);
 }
 
 void FaceView::deinit() {
     clear();
-    if (actors) {
-        actors->deinit();
-        delete actors;
-        actors = nullptr;
-    }
-    if (view) {
-        view->deinit();
-        delete view;
-        view = nullptr;
-    }
-    if (scene) {
-        scene->deinit();
-        delete scene;
-        scene = nullptr;
-    }
+    preview.deinit();
 }
 
 void FaceView::set_viewport(int x1, int y1, int x2, int y2) {
-    if (view) view->set_viewport(&target_buf, &depth_buf, x1, y1, x2, y2);
+    preview.set_viewport(x1, y1, x2, y2);
 }
 
 void FaceView::set_start_action(int a, bool random) {
@@ -91,29 +46,18 @@ void FaceView::set_start_action(int a, bool random) {
 }
 
 void FaceView::setup_scene() {
-    if (!scene) return;
+    if (!preview.get_scene()) return;
     clear();
-    const Vector3 low{-10, -10, -1000}, high{50000, 50000, 3000};
-    scene->clear(&low, &high);
-    Light* light = scene->add_light();
-    light->create(Light::AMBIENT);
-    light->settings.intensity = 1.0f;
-    light->settings.colour.set(255, 255, 255, 255);
-    light->set_changed();
+    preview.clear_scene(true);
+    preview.add_ambient_light(0xFFFFFFFF);
 }
 
 Actor* FaceView::add_actor(void* owner, int kind, void* model) {
-    auto* def = static_cast<ActorDef*>(model);
-    if (!def || !actors || !scene) return nullptr;
-    Actor* a = actors->get(actors->add(def, false));
+    Actor* a = preview.add_actor(static_cast<ActorDef*>(model), kind, owner);
     if (!a) return nullptr;
-    a->set_owner(kind, owner);
-    // White ambient, black specular without power, so the small views need no
-    // lights of their own beyond the one ambient.
+    // Black specular without power, as the figures' own look.
     ModelPreview::flatten_materials(*a, black_argb, 0);
     start_action(*a);
-    a->set_enabled(true);
-    scene->add_actor(a);
     return a;
 }
 
@@ -197,18 +141,18 @@ int FaceView::pick_head_bone(int key_bone, int fallback, int bone_count) {
 }
 
 void FaceView::clear() {
-    if (scene) scene->remove_all_actors();
+    if (Scene* scene = preview.get_scene()) scene->remove_all_actors();
     for (Actor** a : {&head, &body}) {
-        if (*a && actors) actors->del((*a)->get_list_number());
+        if (*a) preview.remove_actor((*a)->get_list_number());
         *a = nullptr;
     }
 }
 
 void FaceView::release() {
     clear();
-    if (scene) scene->clear();
+    preview.clear_scene(false);
 }
 
 void FaceView::render() {
-    if (view && view->can_render()) view->render();
+    preview.render();
 }

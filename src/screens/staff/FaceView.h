@@ -1,8 +1,10 @@
-// A small 3D view of one character over a rectangle of the screen: the
-// scene with one white light, the view that clears only depth, and the body
-// and head actors of the unit shown in it.
+// A small 3D view of one character over a rectangle of the screen: a model
+// preview with one white ambient light, and the body and head actors of the
+// unit shown in it.
 #pragma once
 #include <cstdint>
+
+#include "screens/ModelPreview.h"
 
 class Actor;
 class ActorDef;
@@ -39,7 +41,6 @@ class FaceView {
     };
 
     FaceView() = default;
-    ~FaceView();
     FaceView(const FaceView&) = delete;
     FaceView& operator=(const FaceView&) = delete;
 
@@ -76,16 +77,14 @@ class FaceView {
 
     Actor* get_body() const { return body; }
     Actor* get_head() const { return head; }
-    View3D* get_view() const { return view; }
-    Scene* get_scene() const { return scene; }
+    View3D* get_view() const { return preview.get_view(); }
+    Scene* get_scene() const { return preview.get_scene(); }
 
   private:
     Actor* add_actor(void* owner, int kind, void* model);
     void start_action(Actor& a) const;
 
-    Scene* scene = nullptr;
-    View3D* view = nullptr;
-    ActorList* actors = nullptr;
+    ModelPreview preview;
     Actor* body = nullptr;
     Actor* head = nullptr;
     int action = 0;
