@@ -1,23 +1,35 @@
-// The small 3D preview of models that several screens show: a scene with
-// its lights, a view that clears only depth, and an actor list. This is the
-// interface the recipe book uses; the shared version replaces it.
 #include "screens/ModelPreview.h"
 
 #include <algorithm>
+#include <cmath>
 #include <new>
 
 #include "core/memory/Err.h"
 #include "engine/device/Light.h"
 #include "engine/display/VgaBuf.h"
+#include "engine/mesh/Material.h"
 #include "engine/mesh/Plane.h"
 #include "engine/model/Actor.h"
 #include "engine/model/ActorDef.h"
 #include "engine/model/ActorList.h"
+#include "engine/model/AnimDef.h"
 #include "engine/scene/Scene.h"
 #include "engine/view/View3D.h"
-#include "system/Sys.h"
+
+namespace {
+
+constexpr uint32_t white_argb = 0xFFFFFFFF;
+constexpr float quarter_pi = 0.7853982f;
+constexpr float fit_step = 5.0f;
+
+Color colour_of(uint32_t argb) {
+    return Color{uint8_t(argb >> 16), uint8_t(argb >> 8), uint8_t(argb), uint8_t(argb >> 24)};
+}
+
+}  // namespace
 
 ModelPreview::~ModelPreview() {
+    // The device may be gone at exit; only the objects go.
     delete actors;
     delete view;
     delete scene;
@@ -33,7 +45,7 @@ void ModelPreview::init(float pitch, float distance) {
         view = new (std::nothrow) View3D;
         if (!view) err.mem();
         view->init();
-        view->set_clear(0, 1, Color().set(0, 0, 0, 255));
+        view->set_clear(0, 1, Color{0, 0, 0, 255});
         view->set_near_far(near_distance, far_distance, far_distance);
         view->set_scene(scene);
         CameraSetting camera;
@@ -49,6 +61,8 @@ void ModelPreview::init(float pitch, float distance) {
 
 void ModelPreview::deinit() {
     if (actors) {
+        for (int n = actors->size(); n >= 1; --n)
+            if (Actor* a = actors->get(n); a && scene) scene->remove_actor(a);
         actors->deinit();
         delete actors;
         actors = nullptr;
@@ -66,7 +80,7 @@ void ModelPreview::deinit() {
 }
 
 void ModelPreview::set_viewport(int x1, int y1, int x2, int y2) {
-    vx1 = x1, vy1 = y1, vx2 = x2, vy2 = y2;
+    left = x1, top = y1, right = x2, bottom = y2;
     if (!view) return;
     view->set_viewport(&target_buf, &depth_buf, x1, y1, x2, y2);
     view->set_near_far(near_distance, far_distance, far_distance);
@@ -74,33 +88,48 @@ void ModelPreview::set_viewport(int x1, int y1, int x2, int y2) {
 }
 
 bool ModelPreview::inside(int x, int y) const {
-    return x > vx1 && x < vx2 && y > vy1 && y < vy2;
+    return x > left && x < right && y > top && y < bottom;
 }
 
 void ModelPreview::clear_scene(bool with_bounds) {
-    if (!scene) return;
-    if (with_bounds) {
-        const Vector3 low{-10, -10, -1000}, high{50000, 50000, 3000};
-        scene->clear(&low, &high);
-    } else {
-        scene->clear();
+    if (scene) clear_scene(*scene, with_bounds);
+}
+
+void ModelPreview::clear_scene(Scene& scene, bool with_bounds) {
+    if (!with_bounds) {
+        scene.clear();
+        return;
     }
+    const Vector3 low{-10.0f, -10.0f, -1000.0f}, high{50000.0f, 50000.0f, 3000.0f};
+    scene.clear(&low, &high);
 }
 
 void ModelPreview::add_lights(uint32_t ambient_argb) {
-    if (!scene) return;
-    Light* sun = scene->add_light();
-    sun->create(Light::DIRECTIONAL);
-    sun->settings.angle1 = sun->settings.angle2 = 0.7853982f;
-    sun->settings.intensity = 1.0f;
-    sun->settings.colour.set(255, 255, 255, 255);
-    sun->set_changed();
-    Light* ambient = scene->add_light();
-    ambient->create(Light::AMBIENT);
-    ambient->settings.intensity = 1.0f;
-    ambient->settings.colour.set(uint8_t(ambient_argb >> 16), uint8_t(ambient_argb >> 8),
-                                 uint8_t(ambient_argb), uint8_t(ambient_argb >> 24));
-    ambient->set_changed();
+    if (scene) add_lights(*scene, ambient_argb);
+}
+
+void ModelPreview::add_lights(Scene& scene, uint32_t ambient_argb) {
+    if (Light* light = scene.add_light()) {
+        light->create(Light::DIRECTIONAL);
+        light->settings.angle1 = light->settings.angle2 = quarter_pi;
+        light->settings.intensity = 1.0f;
+        light->settings.colour = colour_of(white_argb);
+        light->set_changed();
+    }
+    add_ambient_light(scene, ambient_argb);
+}
+
+void ModelPreview::add_ambient_light(uint32_t argb) {
+    if (scene) add_ambient_light(*scene, argb);
+}
+
+void ModelPreview::add_ambient_light(Scene& scene, uint32_t argb) {
+    Light* light = scene.add_light();
+    if (!light) return;
+    light->create(Light::AMBIENT);
+    light->settings.intensity = 1.0f;
+    light->settings.colour = colour_of(argb);
+    light->set_changed();
 }
 
 Actor* ModelPreview::add_actor(ActorDef* model, int owner_kind, void* owner, int32_t* number) {
@@ -112,21 +141,23 @@ Actor* ModelPreview::add_actor(ActorDef* model, int owner_kind, void* owner, int
     if (number) *number = n;
     a->set_owner(owner_kind, owner);
     flatten_materials(*a);
-    if (a->get_anim()) a->set_action(0, sys.now);
+    if (a->get_anim()) a->set_action(0, 0);
     scene->add_actor(a);
     a->set_enabled(true);
     return a;
 }
 
 void ModelPreview::remove_actor(int32_t number) {
-    Actor* a = get_actor(number);
+    if (!actors || number < 1 || number > actors->size()) return;
+    Actor* a = actors->get(number);
     if (!a) return;
     if (scene) scene->remove_actor(a);
     actors->del(number);
 }
 
 Actor* ModelPreview::get_actor(int32_t number) const {
-    return actors && number > 0 ? actors->get(number) : nullptr;
+    if (!actors || number < 1 || number > actors->size()) return nullptr;
+    return actors->get(number);
 }
 
 void ModelPreview::flatten_materials(Actor& a, uint32_t specular_argb, float power) {
@@ -134,27 +165,41 @@ void ModelPreview::flatten_materials(Actor& a, uint32_t specular_argb, float pow
     if (!mesh) return;
     for (int i = 0; i < mesh->get_material_count(); ++i) {
         Material* m = mesh->get_material(i);
-        m->set_ambient(0xFFFFFFFF);
+        m->set_ambient(white_argb);
         m->set_specular(specular_argb, power);
     }
 }
 
-float ModelPreview::fit_camera(float start, float, float, float) {
-    return start;
+float ModelPreview::fit_camera(float start, float h, float ratio, float target_pixels) {
+    if (!view) return start;
+    CameraSetting camera;
+    view->get_camera(&camera);
+    camera.distance = start;
+    view->set_camera(camera);
+    for (;;) {
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        view->world_to_screen(Vector3{0, 0, -h}, &x1, &y1);
+        view->world_to_screen(Vector3{0, 0, h}, &x2, &y2);
+        const float d = std::sqrt(float(x2 - x1) * float(x2 - x1) + float(y2 - y1) * float(y2 - y1));
+        if (d / target_pixels >= ratio || camera.distance <= nearest_distance) break;
+        camera.distance -= fit_step;
+        view->set_camera(camera);
+    }
+    return camera.distance;
 }
 
 CameraSetting ModelPreview::get_camera() const {
-    CameraSetting c;
-    if (view) view->get_camera(&c);
-    return c;
+    CameraSetting camera;
+    if (view) view->get_camera(&camera);
+    return camera;
 }
 
-void ModelPreview::set_camera(const CameraSetting& c) {
-    if (view) view->set_camera(c);
+void ModelPreview::set_camera(const CameraSetting& camera) {
+    if (view) view->set_camera(camera);
 }
 
 float ModelPreview::drag_angle(int press, int cursor) {
-    return std::clamp(float(press - cursor) / 400.0f, -2.9670597f, 2.9670597f);
+    return std::clamp(float(press - cursor) / 400.0f, -max_drag_angle, max_drag_angle);
 }
 
 bool ModelPreview::can_render() const {
