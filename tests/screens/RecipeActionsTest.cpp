@@ -303,3 +303,22 @@ TEST_F(RecipeActionsTest, TheTiltStopsAt20And90Degrees) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RecipeActionsTest, ASecretIngredientIsAlwaysOptional) {
+    book().show(0, 0, 0, 0, 0, 0, nullptr);
+    book().select_recipe(steak);
+    // The steak needs its secret tomatoes, salt and cream.
+    ASSERT_EQ(book().required_rows.size() + book().optional_rows.size(), 3u);
+    ASSERT_EQ(book().optional_rows.size(), 1u);
+    EXPECT_EQ(book().optional_rows[0]->ingredient_id, choice_of(steak, "TOMATO"));
+    EXPECT_EQ(book().required_rows[0]->ingredient_id, choice_of(steak, "SALT")) << "the recipe's order";
+    EXPECT_EQ(book().required_rows[1]->ingredient_id, choice_of(steak, "CREAM"));
+    book().select_recipe(coq);
+    EXPECT_EQ(book().required_rows.size() + book().optional_rows.size(), 1u) << "rebuilt for the next recipe";
+    book().reset();
+    EXPECT_TRUE(book().required_rows.empty() && book().optional_rows.empty()) << "reset frees the rows";
+}
+
+}  // namespace
