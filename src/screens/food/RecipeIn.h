@@ -95,7 +95,8 @@ class RecipeIn : public Screen {
     static void equipment_image(int16_t item_type, bool available, char* name, size_t size);
     // The contest buttons' help keys by the place view's contest.
     void set_contest_help();
-    // The place view shows a contest place whose contest is judging (3 or 4).
+    // The place view shows a contest place whose contest is in state 3 or 4,
+    // where the book only shows the recipes.
     static bool contest_judging();
 
     // Input and actions (RecipeActions.cpp).
