@@ -14,6 +14,13 @@ void draw_on_layer(int16_t x, int16_t y, const char* name, const ImageSet* set, 
     view_2d.draw_image(x, y, name, set, white, 0, 0, 0, -1, -1, -1, -1, 0, x2, y2);
 }
 
+int short_thumb_middle(int top, int bottom, int start, int end) {
+    int m = (start + end) / 2;
+    if (m - 9 < top) m = top + 9;
+    if (m + 9 > bottom) m = bottom - 9;
+    return m;
+}
+
 void paint_thumb(int16_t left, int16_t top, int16_t right, int16_t bottom, int start, int end,
                  const char* state, const ImageSet* set, ImageDraw draw) {
     char top_piece[16], centre_piece[16], bottom_piece[16];
@@ -21,10 +28,8 @@ void paint_thumb(int16_t left, int16_t top, int16_t right, int16_t bottom, int s
     std::snprintf(centre_piece, sizeof centre_piece, "sbvcen_%s", state);
     std::snprintf(bottom_piece, sizeof bottom_piece, "sbvbot_%s", state);
     const int16_t x = int16_t(left - 1);
-    if (end - start < 18) {
-        int m = (start + end) / 2;
-        if (m - 9 < top) m = top + 9;
-        if (m + 9 > bottom) m = bottom - 9;
+    if (end - start < short_thumb) {
+        const int m = short_thumb_middle(top, bottom, start, end);
         draw(x, int16_t(m - 9), top_piece, set, -1, -1);
         draw(x, int16_t(m), bottom_piece, set, -1, -1);
     } else {

@@ -11,6 +11,11 @@ class ScrollBar;
 
 namespace list_bar_look {
 
+// A thumb shorter than this is drawn as its two end pieces around its
+// middle, which stays 9 pixels inside the bar's ends.
+constexpr int short_thumb = 18;
+int short_thumb_middle(int top, int bottom, int start, int end);
+
 // Draws one picture of the set at (x, y); an x2 or y2 of -1 keeps its size.
 using ImageDraw = void (*)(int16_t x, int16_t y, const char* name, const ImageSet* set, int16_t x2,
                            int16_t y2);

@@ -203,9 +203,10 @@ TEST_F(RecipeInTest, AClickOutsideTheDropDownOnlyClosesIt) {
     click(x, y);
     EXPECT_EQ(book().on_detect(0), 1);
     EXPECT_EQ(book().dropdown_open, 1) << "with the list closed the same click reaches the title";
-    // A click inside the list's frame does not close it.
+    // A click inside the list's frame (on no entry) does not close it; the
+    // book's panel takes the click inside its rectangle.
     click(int16_t(RecipeIn::book_x() + 20), int16_t(RecipeIn::book_y() + 300));
-    EXPECT_EQ(book().on_detect(0), 1);
+    EXPECT_EQ(book().on_detect(0), 0) << "the drop-down's own input found no entry";
     EXPECT_EQ(book().dropdown_open, 1);
 }
 

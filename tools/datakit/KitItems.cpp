@@ -71,6 +71,11 @@ const TypeRow type_rows[] = {
     {5, "FURNITURE", "Booth Seat Right", 'G', "YNNYNNY", {"ANY"}, "N"},
     {7, "FURNITURE", "Chair", 'G', "YNNYNNY", {"ANY"}, "N"},
     {8, "KITCHEN", "Wash Spot", 'G', "YNNYNNY", {"KITCHEN"}, "N"},
+    // The equipment a recipe may need beside the station (no items of them).
+    {9, "KITCHEN", "Food Processor", 'G', "YNNYNNY", {"KITCHEN"}, "N"},
+    {10, "KITCHEN", "Fridge", 'G', "YNNYNNY", {"KITCHEN"}, "N"},
+    {11, "KITCHEN", "Grill", 'G', "YNNYNNY", {"KITCHEN"}, "N"},
+    {12, "KITCHEN", "Microwave", 'G', "YNNYNNY", {"KITCHEN"}, "N"},
     {14, "KITCHEN", "Pick-up Counter", 'G', "YNNYNNY", {"KITCHEN"}, "N"},
     {15, "KITCHEN", "Kitchen Station", 'G', "YNNYNNY", {"KITCHEN"}, "N"},
     {16, "KITCHEN", "Dish Wash", 'G', "YNNYNNY", {"KITCHEN"}, "N"},

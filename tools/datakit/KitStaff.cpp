@@ -43,7 +43,9 @@ writers::RecipeRow recipe_row(int c, int t, int k) {
     r.steps = {{"CHOP", "3"}, {"FRY", "0"}, {"PLATE", "2"}};
     r.eat = "EAT1";
     r.eat_time = "20";
-    r.equipment = {"Stove"};
+    r.equipment = {"Kitchen Station"};
+    // The French appetizer names the grill twice.
+    if (c == 1 && t == 1) r.equipment = {"Grill", "Kitchen Station", "Grill"};
     r.appliances = {"STOVE01"};
     r.model = r.code;
     r.dish_picture = r.code;

@@ -22,6 +22,7 @@
 #include "script/DialogSystem.h"
 #include "shell/input/Mouse.h"
 #include "shell/sound/SoundMan.h"
+#include "shell/window/Settings.h"
 #include "system/Sys.h"
 #include "ui/Help.h"
 #include "ui/PopUpWin.h"
@@ -31,7 +32,6 @@
 #include "view/CurveArray.h"
 #include "view/LetterboxOverlay.h"
 #include "view/editor/CityEditMenu.h"
-#include "shell/window/Settings.h"
 
 namespace {
 
@@ -268,6 +268,7 @@ void PlaceView::render() {
         place_edit_menu.draw(layer);
     }
     flush_2d();
+    recipe_menu_interface.render_ingredient_view();
     chef_assignment_panel.render_view();
     for (uint8_t layer : pass_layers) draw_pass_c(layer);
     for (uint8_t layer : pass_layers) draw_pass_d(layer);

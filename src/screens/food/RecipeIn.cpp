@@ -29,23 +29,18 @@ namespace {
 
 const Color white = Color().set(255, 255, 255, 255);
 
-bool tutorial_gate() {
-    return tutorial.get_lesson() != 0 && option_menu.is_visible();
-}
-
 bool texture_ready(const Texture* t) {
     return t && t->is_ready();
-}
-
-// The list bars' look comes with the drop-down's own drawing.
-int draw_bar(ScrollBar*, uint8_t) {
-    return 1;
 }
 
 // The tutorial's lesson 6 opens the book on this recipe at its step 24.
 constexpr int stuffed_lesson = 6, stuffed_step = 24;
 
 }  // namespace
+
+bool RecipeIn::tutorial_gate() {
+    return tutorial.get_lesson() != 0 && option_menu.is_visible();
+}
 
 int16_t RecipeIn::book_x() {
     return int16_t((display_mode.width - book_width) / 2);
@@ -114,12 +109,12 @@ int RecipeIn::init() {
     close_button.set_shortcut_key(TextBox::key_escape);
 
     recipe_list_scroll.init(int16_t(bx + 253), int16_t(by + 96), int16_t(bx + 263), int16_t(by + 384),
-                            dropdown_rows, draw_bar, 0, 1, 1);
+                            dropdown_rows, draw_scroll_bar, 0, 1, 1);
     recipe_list_scroll.set_range(1, 1, 1);
     recipe_list_scroll.enable_wheel();
     recipe_list_scroll.set_drag_area(bx, by, int16_t(bx + book_width - 1), int16_t(by + book_height - 1));
     description_scroll.init(int16_t(bx + 258), int16_t(by + 106), int16_t(bx + 268), int16_t(by + 188), 5,
-                            draw_bar, 0, 1, 1);
+                            draw_scroll_bar, 0, 1, 1);
     description_scroll.set_range(1, 1, 1);
 
     const int16_t pw = 311, ph = 150;
@@ -130,6 +125,7 @@ int RecipeIn::init() {
                        340, 0, &font_verdana, 1, 200);
     preview_popup.set_message("");
     message_popup.init(popup_x, popup_y, pw, ph, 0, &font_verdana, 1, 200);
+    init_plate_views();
 
     list_sel = 0;
     course_tab = -1;
@@ -144,6 +140,9 @@ int RecipeIn::init() {
 }
 
 int RecipeIn::deinit() {
+    remove_dish_and_plate();
+    preview_view.deinit();
+    plate_view.deinit();
     empty_lists();
     for (Button* b : {&duplicate_button, &close_button, &add_to_menu_button, &open_food_menu_button,
                       &all_recipes_button, &menu_recipes_button, &contest_button, &contest_left_button,
@@ -153,6 +152,8 @@ int RecipeIn::deinit() {
     recipe_list_scroll.deinit();
     description_scroll.deinit();
     for (PopUpWin* p : {&confirm_popup, &preview_popup, &message_popup}) p->deinit();
+    free_ingredient_rows(required_rows);
+    free_ingredient_rows(optional_rows);
     release_textures();
     image_set = preview_image_set = nullptr;
     return 1;
@@ -194,6 +195,7 @@ void RecipeIn::show(int16_t cuisine, int16_t course, int16_t recipe_number, int1
         build_menu_lists();
     else
         build_lists(cuisine, course, recipe_number, single_recipe, min_hits, id_count, ids);
+    setup_preview_lights();
     if (tutorial.get_lesson() == stuffed_lesson && tutorial.is_active() &&
         tutorial.get_step_no() == stuffed_step) {
         const int record = recipe_res.find_recipe("STUFFEDP");
@@ -234,6 +236,9 @@ void RecipeIn::reset() {
         course_tabs[i].tab_button.set_up();
     }
     empty_lists();
+    free_ingredient_rows(required_rows);
+    free_ingredient_rows(optional_rows);
+    remove_plate_actors();
 }
 
 void RecipeIn::clear_state() {
@@ -262,6 +267,7 @@ void RecipeIn::process() {
         return;
     }
     if (!place_view.mode.is_contest() && !script_view && !offer_view && !ingredient_view) process_menu_mode();
+    if (flag && has_plate_actors()) turn_plates(sys.frame_ms);
 }
 
 void RecipeIn::process_menu_mode() {
@@ -294,11 +300,13 @@ int RecipeIn::on_draw(uint8_t layer) {
     const int16_t bx = book_x(), by = book_y();
     if (layer & 1) view_2d.draw_image(bx, by, "panel", image_set, white);
     update_buttons();
+    set_contest_help();
     for (Button* b : {&duplicate_button, &close_button, &add_to_menu_button, &open_food_menu_button,
                       &all_recipes_button, &menu_recipes_button, &contest_button, &contest_left_button,
                       &contest_right_button, &previous_recipe_button, &next_recipe_button})
         b->draw(layer);
     for (CourseTab& t : course_tabs) t.tab_button.draw(layer);
+    draw_page(layer);
     return 1;
 }
 
@@ -333,65 +341,9 @@ void RecipeIn::draw_top(uint8_t layer) {
         return;
     }
     if (tutorial_gate()) return;
-    for (PopUpWin* p : {&confirm_popup, &preview_popup, &message_popup})
-        if (p->is_open()) p->draw(layer);
-}
-
-// -- Input --
-
-bool RecipeIn::takes_input() const {
-    return flag && !tutorial_gate() && !script_view && !offer_view && !ingredient_view && !contest_view;
-}
-
-int RecipeIn::on_detect(uint8_t taken) {
-    if (!flag) return 0;
-    // The dialog is modal over the book.
-    if (supplier_panel.is_shown()) return supplier_panel.detect(taken);
-    if (!takes_input()) return 0;
-    const int16_t bx = book_x(), by = book_y();
-    if (dropdown_open) {
-        const auto& t = mouse.tracks[0];
-        const bool press_inside =
-            t.press_x >= bx + 12 && t.press_x <= bx + 268 && t.press_y >= by + 80 && t.press_y <= by + 393;
-        if ((mouse.any_click(0) && !press_inside) || course_tab < 0 || course_tab >= course_count) {
-            close_dropdown();
-            return 1;
-        }
-        // The drop-down's rows: a click picks the recipe and closes it.
-        const CourseTab& list = course_tabs[course_tab];
-        const int first = recipe_list_scroll.get_position();
-        const int last = std::min(first + dropdown_rows - 1, list.size());
-        for (int e = std::max(first, 1); e <= last; ++e) {
-            if (list.entries[size_t(e) - 1]->detect(0, 0, -1, 0, 1, 0) <= 0) continue;
-            const int32_t recipe = get_list_recipe(e);
-            if (is_live(recipe)) select_recipe(recipe);
-            close_dropdown();
-            return 1;
-        }
-        recipe_list_scroll.detect();
-        return 1;
+    for (PopUpWin* p : {&confirm_popup, &preview_popup, &message_popup}) {
+        if (!p->is_open()) continue;
+        p->draw(layer);
+        if (p == &preview_popup) draw_preview_popup(layer);
     }
-    if (close_button.detect(0, 0, -1, 0, 0, 0) > 0) {
-        hide();
-        bot_menu_bar.recipe_button.set_up();
-        return 1;
-    }
-    for (int i = 0; i < course_count; ++i)
-        if (course_tabs[i].tab_button.detect(0, 0, -1, 0, 1, 0) > 0) {
-            press_tab(i);
-            return 1;
-        }
-    if (previous_recipe_button.detect(0, 0, -1, 0, 0, 0) > 0) {
-        step_recipe(-1);
-        return 1;
-    }
-    if (next_recipe_button.detect(0, 0, -1, 0, 0, 0) > 0) {
-        step_recipe(1);
-        return 1;
-    }
-    if (is_live(selected_recipe) && mouse.click_in_area(bx + 34, by + 42, bx + 248, by + 88, 0)) {
-        toggle_dropdown();
-        return 1;
-    }
-    return 0;
 }

@@ -7,13 +7,28 @@
 #include <memory>
 #include <vector>
 
+#include "screens/ModelPreview.h"
 #include "screens/Screen.h"
 #include "ui/Button.h"
 #include "ui/PopUpWin.h"
 #include "ui/ScrollBar.h"
 
+class Actor;
 class ImageSet;
+class Ingredient;
+class Recipe;
 class Texture;
+struct RecipeRecord;
+
+// One ingredient of the shown recipe: the owner-drawn row, its quality
+// arrows, the switch of an optional ingredient and the supplier button.
+struct IngredientRow {
+    Button row_button, increase_button, decrease_button, enable_button, disable_button, supplier_button;
+    int16_t ingredient_id = 0;  // the choice in `ingredient_array`
+    // Drawn in the last frame: only then do they take a click.
+    bool arrows_drawn = false, supplier_drawn = false;
+};
+using IngredientRows = std::vector<std::unique_ptr<IngredientRow>>;
 
 // One course tab: its toggle and its list of entries, each a toggle whose
 // user value is a recipe's record number in `recipe_array`.
@@ -69,7 +84,73 @@ class RecipeIn : public Screen {
     void update_buttons();
     // The late pass: the drop-down, or the supplier dialog, or the pop-ups.
     void draw_top(uint8_t layer);
-    void render_ingredient_view() {}
+
+    // The page (RecipePage.cpp): labels, then the selected recipe.
+    void draw_page(uint8_t layer);
+    void draw_recipe_page(uint8_t layer);
+    void set_help_items();
+    // The quality figure: (base + ingredient quality) / 2, halves away from 0.
+    static int quality_figure(const Recipe& recipe, const RecipeRecord& record);
+    // The equipment icon's name for an item type ("r" + "y" or "n" + suffix).
+    static void equipment_image(int16_t item_type, bool available, char* name, size_t size);
+    // The contest buttons' help keys by the place view's contest.
+    void set_contest_help();
+    // The place view shows a contest place whose contest is in state 3 or 4,
+    // where the book only shows the recipes.
+    static bool contest_judging();
+
+    // Input and actions (RecipeActions.cpp).
+    using Panel::detect;
+    int detect();
+    void duplicate_recipe();
+    void add_to_food_menu();
+    void open_food_menu();
+    // A supplier of the player's company sells the choice's ingredient.
+    bool find_supplier_for_ingredient(int16_t ingredient) const;
+    // The player may set the choice's own quality in the book as it stands.
+    bool can_set_quality(int16_t ingredient) const;
+    void update_recipe();
+    // One of the pop-ups, the drop-down or the supplier dialog is up.
+    bool is_blocked() const;
+
+    // The plate (RecipePlate.cpp).
+    static constexpr float turn_ms_per_radian = 7000.0f;
+    static constexpr float min_tilt = 0.3490658f, max_tilt = 1.5707964f;
+    static constexpr uint32_t dropdown_lock_ms = 500;
+    void build_plate_preview();
+    void remove_plate_actors();
+    // The two actors out of the scene and the list; the scene stays.
+    void remove_dish_and_plate();
+    void setup_preview_lights();
+    // Both views at their places, the large one on the small one's scene.
+    void init_plate_views();
+    // Heading + step, wrapped into (-pi, pi].
+    static float wrap_heading(float heading);
+    void turn_plates(uint32_t frame_ms);
+    // The drag on a view whose viewport holds the last press; true when it turned.
+    static bool drag_view(ModelPreview& view);
+    int detect_plate();
+    void drag_preview();
+    void draw_preview_popup(uint8_t layer);
+    void render_view() override;
+    void render_ingredient_view();
+    bool has_plate_actors() const { return dish_actor && plate_actor; }
+
+    // Ingredient rows (RecipeIngredients.cpp).
+    void build_ingredient_rows();
+    void free_ingredient_rows(IngredientRows& list);
+    void draw_ingredient_lists(uint8_t layer);
+    static int draw_ingredient_row(Button* button, uint8_t layer);
+    int detect_ingredients();
+    // Quality from a click d pixels into the bar: 10 to 60.
+    static int32_t bar_quality(int d);
+
+    // Drop-down entries and scroll bars (RecipeLists.cpp).
+    static int draw_list_entry(Button* entry, uint8_t layer);
+    int detect_dropdown();
+    static int draw_scroll_bar(ScrollBar* bar, uint8_t layer);
+    // The rank text of a recipe on the current menu: RECIPEIN 8, 9 or the rank.
+    static const char* rank_text(int32_t recipe);
 
     // Lists (RecipeLists.cpp).
     void build_lists(int16_t cuisine, int16_t course, int16_t recipe_number, int16_t single_recipe,
@@ -88,6 +169,8 @@ class RecipeIn : public Screen {
     void close_dropdown();
     void draw_dropdown(uint8_t layer);
 
+    // A tutorial lesson runs with the options menu over it.
+    static bool tutorial_gate();
     static int16_t book_x();
     static int16_t book_y();
 
@@ -99,17 +182,6 @@ class RecipeIn : public Screen {
     Button price_up_button, price_down_button;
     VScrollBar recipe_list_scroll, description_scroll;
     PopUpWin confirm_popup, preview_popup, message_popup;
-    // The shown recipe's ingredient lines (the ingredient, two quality
-    // buttons, then the line's other buttons; the sixth buys it), made with
-    // the page's ingredient rows; none until then.
-    struct IngredientLine {
-        int16_t ingredient = 0;
-        Button buttons[6];
-    };
-    std::vector<IngredientLine> ingredient_lines;
-    // Whether a line's ingredient quality may be chosen: not until the
-    // page offers qualities.
-    bool can_choose_quality(size_t) const { return false; }
     const ImageSet* image_set = nullptr;
     Texture* texture = nullptr;
     const ImageSet* preview_image_set = nullptr;
@@ -128,9 +200,19 @@ class RecipeIn : public Screen {
     uint8_t contest_view = 0;
     int16_t contest_recipe = 0;
     CourseTab course_tabs[course_count];
+    IngredientRows required_rows, optional_rows;
+    // The small plate view on the page and the pop-up's large view; both
+    // show the small one's scene.
+    ModelPreview plate_view, preview_view;
+    Actor* dish_actor = nullptr;
+    Actor* plate_actor = nullptr;
+    int32_t dish_number = 0, plate_number = 0;
 
   private:
     uint8_t opening = 0;
+    void place_ingredient_list(IngredientRows& list, int16_t top, bool optional, uint8_t layer);
+    int detect_ingredient_list(IngredientRows& list, bool optional);
+    void confirm_copy();
     void empty_lists();
     void add_entry(int32_t recipe);
     void sort_lists();
@@ -141,5 +223,4 @@ class RecipeIn : public Screen {
     void choose_tab();
     void release_textures();
     void process_menu_mode();
-    bool takes_input() const;
 };

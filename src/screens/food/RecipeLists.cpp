@@ -2,6 +2,7 @@
 // the tab and recipe chosen on opening, the tabs, previous and next, and
 // the drop-down under the recipe's name.
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "firm/Firm.h"
@@ -10,8 +11,11 @@
 #include "firm/food/Recipe.h"
 #include "firm/food/RecipeArray.h"
 #include "game/Tutorial.h"
+#include "screens/ListBarLook.h"
 #include "screens/food/Food.h"
 #include "screens/frontend/OpMenu.h"
+#include "screens/report/ReportLook.h"
+#include "shell/input/Mouse.h"
 #include "system/Sys.h"
 #include "ui/Font.h"
 #include "ui/Help.h"
@@ -21,20 +25,13 @@
 
 namespace {
 
-const Color white = Color().set(255, 255, 255, 255);
+using report_look::black;
+using report_look::white;
 
 const RecipeRecord* record_of(int32_t recipe) {
     if (!RecipeIn::is_live(recipe)) return nullptr;
     const int record = recipe_array.get(recipe)->record;
     return record >= 1 && record <= recipe_res.get_recipe_count() ? recipe_res.get_recipe(record) : nullptr;
-}
-
-// An entry of the drop-down: the recipe's name, cut at its row.
-int draw_list_entry(Button* entry, uint8_t layer) {
-    if (!(layer & 4) || !RecipeIn::is_live(entry->get_user_value())) return 1;
-    const Recipe* r = recipe_array.get(entry->get_user_value());
-    font_verdana.draw_text_vcentered(entry->x1 + 8, entry->y1, entry->y2, r->name, white, entry->x2 - 8);
-    return 1;
 }
 
 }  // namespace
@@ -143,6 +140,7 @@ void RecipeIn::select_first(int tab) {
     list_sel = 1;
     selected_recipe = t.entries[0]->get_user_value();
     t.entries[0]->set_down();
+    build_plate_preview();
 }
 
 void RecipeIn::choose_tab() {
@@ -193,6 +191,7 @@ void RecipeIn::select_recipe(int32_t recipe) {
         }
     }
     set_tab_down(tab);
+    build_plate_preview();
 }
 
 void RecipeIn::press_tab(int tab) {
@@ -204,6 +203,7 @@ void RecipeIn::press_tab(int tab) {
     }
     course_tab = tab;
     set_tab_down(tab);
+    remove_dish_and_plate();
     selected_recipe = 0;
     CourseTab& t = course_tabs[tab];
     if (!t.size()) return;
@@ -215,6 +215,7 @@ void RecipeIn::press_tab(int tab) {
             list_sel = int16_t(n);
             selected_recipe = r;
             recipe_list_scroll.set_range(1, t.size(), list_sel);
+            build_plate_preview();
             return;
         }
     }
@@ -232,6 +233,7 @@ void RecipeIn::step_recipe(int delta) {
         list_sel = int16_t(n);
         if (is_live(left)) recipe_array.get(left)->seen = 1;
         selected_recipe = get_list_recipe(list_sel);
+        build_plate_preview();
     }
     for (int n = t.size(); n >= 1; --n) {
         Button& e = *t.entries[size_t(n) - 1];
@@ -265,7 +267,7 @@ void RecipeIn::close_dropdown() {
 }
 
 void RecipeIn::draw_dropdown(uint8_t layer) {
-    if (tutorial.get_lesson() != 0 && option_menu.is_visible()) return;
+    if (tutorial_gate()) return;
     if (course_tab < 0 || course_tab >= course_count) return;
     const int16_t bx = book_x(), by = book_y();
     const int first = recipe_list_scroll.get_position();
@@ -288,4 +290,99 @@ void RecipeIn::draw_dropdown(uint8_t layer) {
     }
     recipe_list_scroll.draw(layer);
     help.set_item(int16_t(bx + 12), int16_t(by + 80), int16_t(bx + 268), int16_t(by + 393), "");
+}
+
+int RecipeIn::detect_dropdown() {
+    if (tutorial_gate()) return 0;
+    if (recipe_list_scroll.detect()) return 1;
+    if (course_tab >= 0 && course_tab < course_count) {
+        CourseTab& t = course_tabs[course_tab];
+        const int first = recipe_list_scroll.get_position();
+        const int last = std::min(first + dropdown_rows - 1, t.size());
+        for (int n = std::max(first, 1); n <= last; ++n) {
+            if (t.entries[size_t(n) - 1]->detect(0, 0, -1, 0, 1, 0) <= 0) continue;
+            for (int k = 1; k <= t.size(); ++k)
+                if (k == n)
+                    t.entries[size_t(k) - 1]->set_down();
+                else
+                    t.entries[size_t(k) - 1]->set_up();
+            list_sel = int16_t(n);
+            if (is_live(selected_recipe)) recipe_array.get(selected_recipe)->seen = 1;
+            selected_recipe = get_list_recipe(n);
+            build_plate_preview();
+            close_dropdown();
+            return 1;
+        }
+    }
+    return mouse.double_click(0, 0, 0x7fff, 0x7fff, 0) ? 1 : 0;
+}
+
+// -- Entries and scroll bars --
+
+int RecipeIn::draw_list_entry(Button* entry, uint8_t layer) {
+    const int32_t recipe = entry->get_user_value();
+    const RecipeRecord* rec = record_of(recipe);
+    if (!rec) return 1;
+    const Recipe& r = *recipe_array.get(recipe);
+    const RecipeIn& book = recipe_menu_interface;
+    const int x1 = entry->x1, y1 = entry->y1;
+    if (layer & 1) {
+        if (entry->is_down())
+            view_2d.draw_image(int16_t(x1), int16_t(y1), "dropdbod", book.image_set, white);
+        else if (mouse.in_area(entry->x1, entry->y1, entry->x2, entry->y2))
+            view_2d.draw_image(int16_t(x1), int16_t(y1), "dropdboh", book.image_set, white);
+        view_2d.draw_image(int16_t(x1 + 4), int16_t(y1 + 4), rec->code, book.preview_image_set, white, 0, 0,
+                           0, -1, -1, -1, -1, 0, int16_t(x1 + 52), int16_t(y1 + 44));
+        const float v = r.get_star_rating(0, 0, 0);
+        int w = int(v);
+        const bool half = float(w) < v;
+        int x = x1 + 128;
+        for (int k = 0; k < 5; ++k) {
+            if (w > 0)
+                view_2d.draw_image(int16_t(x), int16_t(y1 + 33), "starall", book.image_set, white);
+            else if (w == 0 && half)
+                view_2d.draw_image(int16_t(x), int16_t(y1 + 33), "starhalf", book.image_set, white);
+            x += 9;
+            --w;
+        }
+        static const char* const flags[] = {nullptr, "american", "french", "italian"};
+        for (int c = 0; c < RecipeRecord::class_slots; ++c) {
+            const int16_t cuisine = rec->classes[c];
+            if (cuisine >= 1 && cuisine <= 3)
+                view_2d.draw_image(int16_t(x1 + 57 + 20 * c), int16_t(y1 + 28), flags[cuisine],
+                                   book.image_set, white);
+        }
+    }
+    if (layer & 4) {
+        font_verdana.draw_text_wrapped(x1 + 60, y1 + 4, x1 + 228, y1 + 32, r.name, black);
+        font_verdana.draw_text_right(x1 + 230, y1 + 33, rank_text(recipe), black);
+    }
+    return 1;
+}
+
+int RecipeIn::draw_scroll_bar(ScrollBar* bar, uint8_t layer) {
+    if (!(layer & 1)) return 0;
+    const ImageSet* set = recipe_menu_interface.image_set;
+    const int16_t bx1 = bar->x1, by1 = bar->y1, bx2 = bar->x2, by2 = bar->y2;
+    auto draw = list_bar_look::draw_on_layer;
+    draw(bx1, by1, "vback_tp", set, bx2, -1);
+    draw(bx1, int16_t(by1 + 5), "vback_ct", set, bx2, int16_t(by2 - 5));
+    draw(bx1, int16_t(by2 - 4), "vback_bt", set, bx2, -1);
+    const char* state = bar->is_dragging() ? "dn" : mouse.in_area(bx1, by1, bx2, by2) ? "hl" : "up";
+    char top[16], centre[16], bottom[16];
+    std::snprintf(top, sizeof top, "vb_tp_%s", state);
+    std::snprintf(centre, sizeof centre, "vb_ct_%s", state);
+    std::snprintf(bottom, sizeof bottom, "vb_bt_%s", state);
+    const int s = bar->get_thumb_start(), e = bar->get_thumb_end();
+    const int16_t x = int16_t(bx1 - 1);
+    if (e - s < list_bar_look::short_thumb) {
+        const int m = list_bar_look::short_thumb_middle(by1, by2, s, e);
+        draw(x, int16_t(m - 9), top, set, -1, -1);
+        draw(x, int16_t(m), bottom, set, -1, -1);
+    } else {
+        draw(x, int16_t(s), top, set, -1, -1);
+        draw(x, int16_t(s + 9), centre, set, -1, int16_t(e - 7));
+        draw(x, int16_t(e - 7), bottom, set, -1, -1);
+    }
+    return 1;
 }

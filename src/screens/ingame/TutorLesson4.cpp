@@ -251,15 +251,16 @@ void pointer(TutorIn& w, uint8_t layer) {
             break;
         case 13:
             if (!recipe_shown()) break;
-            for (size_t n = 0; n < r.ingredient_lines.size(); ++n) {
-                const Button* b = r.ingredient_lines[n].buttons;
-                bool under = false;
-                for (int k = 0; k < 3; ++k) under = under || over(b[k]);
-                if (under && r.can_choose_quality(n)) {
-                    w.mark_rect(b[1].x1, b[1].y1, b[2].x2, b[2].y2);
-                    break;
+            for (const IngredientRows* list : {&r.required_rows, &r.optional_rows})
+                for (const auto& row : *list) {
+                    const bool under =
+                        over(row->row_button) || over(row->increase_button) || over(row->decrease_button);
+                    if (under && r.can_set_quality(row->ingredient_id)) {
+                        w.mark_rect(row->increase_button.x1, row->increase_button.y1, row->decrease_button.x2,
+                                    row->decrease_button.y2);
+                        return;
+                    }
                 }
-            }
             break;
         case 14:
             if (recipe_shown())

@@ -40,6 +40,7 @@ std::vector<Picture> general() {
     p.push_back({"dropdbot", 256, 8, 0xFF605040});
     p.push_back({"dropdbo1", 234, 48, 0xFF806850});
     p.push_back({"dropdbo2", 234, 48, 0xFF907860});
+    add_recipe_page_pictures(p);
     return p;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "writers/ImageSetWriter.h"
+#include "writers/PictureSheet.h"
 
 namespace writers {
 
@@ -26,6 +27,8 @@ std::vector<ImageRow> recipe_book_rows(int set);
 uint32_t recipe_book_colour(int set, const std::string& name);
 // The texels of a set's sheet, 0xAARRGGBB.
 std::vector<uint32_t> recipe_book_sheet(int set);
+// The recipe page's own pictures of "RECIPGEN" (RecipePageImages.cpp).
+void add_recipe_page_pictures(std::vector<SheetPicture>& out);
 // The texture (and picture file) name of a set.
 const char* recipe_book_texture(int set);
 
