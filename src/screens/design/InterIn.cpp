@@ -80,6 +80,8 @@ int InterIn::init() {
     item_scroll_bar.init(int16_t(x2 - 27), int16_t(y1 + 40), int16_t(x2 - 18), int16_t(y1 + 159), 2,
                          draw_scroll_bar, 0, 1, 1);
     item_scroll_bar.set_range(0, 0, 0);
+    description_ready = 0;
+    swatch_texture = nullptr;
     return 1;
 }
 
@@ -96,10 +98,13 @@ int InterIn::deinit() {
     first_item = 0;
     lists_built = 0;
     item_scroll_bar.deinit();
+    description_scroll_bar.deinit();
+    description_ready = 0;
     for (const ToolButton& t : tool_buttons) (this->*t.button).deinit();
     close_button.deinit();
     image_set = nullptr;
     release_texture();
+    release_swatch();
     return 1;
 }
 
@@ -146,6 +151,7 @@ void InterIn::show() {
 void InterIn::hide() {
     hide_time = sys.now;
     city_view.set_mode(1);
+    release_swatch();
     Panel::hide();
 }
 
@@ -193,6 +199,7 @@ int InterIn::on_detect(uint8_t flag) {
         scroll_to_row(int(item_scroll_bar.get_position()));
         return 1;
     }
+    if (description_ready && description_scroll_bar.detect() == 1) return 1;
     return 0;
 }
 
@@ -213,6 +220,8 @@ int InterIn::on_draw(uint8_t layer) {
     for (const ToolButton& t : tool_buttons) (this->*t.button).draw(layer);
     close_button.draw(layer);
     item_scroll_bar.draw(layer);
+    if (description_ready) description_scroll_bar.draw(layer);
+    draw_entry_info(layer);
     draw_list(category_buttons, layer);
     draw_list(group_buttons, layer);
     for (int n = first_item; n < page_end(); ++n) item_buttons[size_t(n)].draw(layer);
