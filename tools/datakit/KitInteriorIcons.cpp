@@ -4,6 +4,7 @@
 // for each room type (92 x 92) and the "_alpha_T" mask, a disc, through
 // which a texture without one is tiled. Each icon a flat colour of its own
 // with a dark rim, so that a pixel read back tells which one lies there.
+// Also a player's own wall texture in USERDATA\WALL_T\, offered everywhere.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -30,6 +31,10 @@ void write_data(const std::string& out) {
         writers::save(out + "/TEXTUREL/" + icon.name + ".TGA",
                       plat::make_tga(uint32_t(icon.width), uint32_t(icon.height),
                                      flat_icon(icon.width, icon.height, icon.colour), true));
+    kit::make_dirs(out + "/USERDATA/WALL_T");
+    std::vector<uint32_t> stripes(64);
+    for (size_t i = 0; i < stripes.size(); ++i) stripes[i] = (i / 8) % 2 ? 0xFFE0D0A0 : 0xFF806040;
+    writers::save(out + "/USERDATA/WALL_T/Stripes.bmp", plat::make_bmp24(8, 8, stripes));
     const int s = writers::swatch_size;
     writers::save(out + "/TEXTUREL/_alpha_T.TGA",
                   plat::make_tga(uint32_t(s), uint32_t(s), writers::swatch_mask(), true));
