@@ -10,11 +10,16 @@
 #include "KitGameGlFixture.h"
 #include "core/text/TxtRes.h"
 #include "engine/device/DeviceManager.h"
+#include "engine/math/BoundBox.h"
+#include "engine/model/Actor.h"
+#include "engine/scene/Scene.h"
 #include "game/GameInterface.h"
 #include "game/world/ItemSetRes.h"
 #include "game/world/TextureRes.h"
+#include "interior/InteriorTables.h"
 #include "platform/gfx/Device.h"
 #include "screens/design/Design.h"
+#include "shell/input/Mouse.h"
 #include "shell/window/DisplayMode.h"
 #include "system/Sys.h"
 #include "ui/Font.h"
@@ -40,7 +45,9 @@ class InterInGlTest : public screens_gl::KitGameGlTest {
     }
     void TearDown() override {
         if (IsSkipped()) return;
-        interior_panel.Panel::hide();
+        interior_panel.hide();
+        mouse.held[0] = 0;
+        mouse.tracks[0] = {};
         font_verdana.deinit();
         txt_inter.deinit();
         txt_help3.deinit();
@@ -150,6 +157,131 @@ TEST_F(InterInGlTest, ATexturesKindShowsItsIcon) {
     std::vector<uint32_t> px = draw_bar();
     auto at = [&](int x, int y) { return px[size_t(y) * enginegl::width + size_t(x)]; };
     EXPECT_EQ(at(p.x1 + 85 + 11, p.y1 + 41 + 11), bar_colour("french"));
+}
+
+// ---- The 3D preview ----
+
+TEST_F(InterInGlTest, ASetStandsOnItsCellsAndAnItemOnItsSphereCentreEachFittedToTheView) {
+    InterIn& p = interior_panel;
+    p.set_edit_mode(InterIn::open_floor);
+    const ItemSet& set = *item_set_res.get_set(p.item_buttons[0].get_user_value());
+    ASSERT_EQ(p.get_set_actor_count(), std::min<int>(set.item_count, InterIn::max_set_actors));
+    EXPECT_EQ(p.get_preview_actor(), 0);
+    for (int i = 0; i < p.get_set_actor_count(); ++i) {
+        SCOPED_TRACE(i);
+        const Actor* a = p.get_preview().get_actor(p.get_set_actor(i));
+        ASSERT_NE(a, nullptr);
+        const ItemSetEntry& e = set.items[i];
+        const ItemInfo& info = *item_res.get_item(e.item);
+        const int f = e.direction % 8;
+        EXPECT_FLOAT_EQ(a->get_position().x,
+                        (float(info.get_size_x(f)) / 2 + float(e.x) - float(set.size_1) / 2) * 16);
+        EXPECT_FLOAT_EQ(a->get_position().y,
+                        (float(info.get_size_y(f)) / 2 + float(e.y) - float(set.size_2) / 2) * 16);
+        EXPECT_EQ(a->get_owner_kind(), ItemInfo::actor_kind);
+    }
+    const float set_distance = p.get_preview().get_camera().distance;
+    EXPECT_LE(set_distance, InterIn::set_fit_start);
+    EXPECT_GE(set_distance, 20.0f);
+    EXPECT_EQ(p.get_preview().get_scene()->get_actor_count(), p.get_set_actor_count());
+
+    open_page(3, 17);
+    ASSERT_FALSE(p.item_buttons.empty());
+    p.build_preview();
+    EXPECT_EQ(p.get_set_actor_count(), 0) << "the set's actors went";
+    Actor* a = p.get_preview().get_actor(p.get_preview_actor());
+    ASSERT_NE(a, nullptr);
+    Sphere sphere;
+    a->get_bounding_sphere(&sphere, false);
+    EXPECT_FLOAT_EQ(a->get_position().x, -sphere.centre.x) << "the sphere's centre at the origin";
+    EXPECT_FLOAT_EQ(a->get_position().z, -sphere.centre.z);
+    EXPECT_EQ(p.get_preview().get_camera().target.z, 0.0f);
+    EXPECT_EQ(p.get_preview().get_scene()->get_actor_count(), 1);
+    // A model too small for 70 % of 95 pixels: the fit stops at 20, after
+    // 56 steps from 300 (at most 57 projections) and 36 from 200.
+    EXPECT_EQ(
+        p.get_preview().fit_camera(InterIn::item_fit_start, 0.001f, InterIn::fit_ratio, InterIn::fit_pixels),
+        20.0f);
+    EXPECT_EQ(
+        p.get_preview().fit_camera(InterIn::set_fit_start, 0.001f, InterIn::fit_ratio, InterIn::fit_pixels),
+        20.0f);
+}
+
+TEST_F(InterInGlTest, ThePreviewTurnsWithTheFramesAndByADragInsideItsViewOnly) {
+    InterIn& p = interior_panel;
+    p.set_edit_mode(InterIn::open_floor);
+    p.Panel::show();
+    ModelPreview& view = p.get_preview();
+    const float start = view.get_camera().heading;
+    sys.frame_ms = 1000;
+    p.process();
+    EXPECT_NEAR(view.get_camera().heading, start - 0.3f, 1e-5f) << "0.3 radians a second";
+    sys.frame_ms = 0;
+    const float turned = view.get_camera().heading;
+    // The press inside the view, the cursor 200 pixels left of it: half a radian.
+    const int16_t px = int16_t(p.x1 + 60), py = int16_t(p.y1 + 80);
+    mouse.held[0] = 1;
+    mouse.tracks[0].press_x = px, mouse.tracks[0].press_y = py;
+    mouse.x = int16_t(px - 200), mouse.y = py;
+    EXPECT_EQ(p.on_detect(0), 1);
+    EXPECT_NEAR(view.get_camera().heading, turned - 0.5f, 1e-5f);
+    const struct {
+        int x, y;
+    } outside[] = {
+        {p.x1 + 19, p.y1 + 80}, {p.x1 + 106, p.y1 + 80}, {p.x1 + 60, p.y1 + 43}, {p.x1 + 200, p.y1 + 80}};
+    const float before = view.get_camera().heading;
+    for (const auto& o : outside) {
+        mouse.tracks[0].press_x = int16_t(o.x), mouse.tracks[0].press_y = int16_t(o.y);
+        p.on_detect(0);
+        EXPECT_EQ(view.get_camera().heading, before) << "a press on the edge or outside turns nothing";
+    }
+    mouse.held[0] = 0;
+    mouse.tracks[0].press_x = px, mouse.tracks[0].press_y = py;
+    p.on_detect(0);
+    EXPECT_EQ(view.get_camera().heading, before) << "not without the button held";
+}
+
+TEST_F(InterInGlTest, AfterHidingAndShowingThePreviewHasItsTwoLightsAndTheModel) {
+    InterIn& p = interior_panel;
+    p.set_edit_mode(InterIn::open_floor);
+    p.show();
+    Scene* scene = p.get_preview().get_scene();
+    ASSERT_EQ(scene->get_light_count(), 2);
+    p.hide();
+    EXPECT_EQ(scene->get_light_count(), 0) << "a hide empties the scene, lights and all";
+    EXPECT_EQ(scene->get_actor_count(), 0);
+    EXPECT_FALSE(p.has_preview());
+    p.set_edit_mode(InterIn::open_floor);
+    p.show();
+    EXPECT_EQ(scene->get_light_count(), 2);
+    EXPECT_EQ(scene->get_actor_count(), p.get_set_actor_count());
+    EXPECT_GT(p.get_set_actor_count(), 0);
+}
+
+TEST_F(InterInGlTest, ThePreviewDrawsTheItemInsideItsViewportBetweenThePasses) {
+    InterIn& p = interior_panel;
+    p.set_edit_mode(InterIn::open_floor);
+    open_page(3, 17);
+    p.build_preview();
+    ASSERT_NE(p.get_preview_actor(), 0);
+    p.Panel::show();
+    gfx::Device* device = device_manager.get_device();
+    device->clear(0, nullptr, gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
+    for (uint8_t layer : {1, 2, 4}) p.draw(layer);
+    view_2d.render();
+    p.render_view();
+    const std::vector<uint32_t> px = frame();
+    auto at = [&](int x, int y) { return px[size_t(y) * enginegl::width + size_t(x)]; };
+    const uint32_t back = bar_colour("back_lt");
+    int model = 0;
+    for (int y = p.y1 + 44; y < p.y1 + 130; ++y)
+        for (int x = p.x1 + 20; x < p.x1 + 106; ++x)
+            if (at(x, y) != back) ++model;
+    EXPECT_GT(model, 50) << "the model inside the viewport";
+    for (int y = p.y1 + 36; y < p.y1 + 42; ++y)
+        for (int x = p.x1 + 8; x < p.x1 + 80; ++x) ASSERT_EQ(at(x, y), back) << x << "," << y;
+    for (int y = p.y1 + 44; y < p.y1 + 130; ++y)
+        ASSERT_EQ(at(p.x1 + 12, y), back) << "left of the view, " << y;
 }
 
 }  // namespace

@@ -82,6 +82,7 @@ int InterIn::init() {
     item_scroll_bar.set_range(0, 0, 0);
     description_ready = 0;
     swatch_texture = nullptr;
+    open_preview();
     return 1;
 }
 
@@ -91,6 +92,8 @@ void InterIn::free_list(std::deque<Button>& list) {
 }
 
 int InterIn::deinit() {
+    clear_preview();
+    preview.deinit();
     free_list(category_buttons);
     free_list(group_buttons);
     free_list(item_buttons);
@@ -143,6 +146,10 @@ void InterIn::show() {
     }
     if (report_panel.is_shown()) report_panel.hide();
     if (message_panel.is_shown()) hide_and_stamp(message_panel);
+    if (!lists_built) {
+        init_preview_scene();
+        build_preview();
+    }
     const Firm* firm = city_view.get_firm();
     shown_firm = firm ? firm->id : int16_t(0);
     Panel::show();
@@ -152,11 +159,13 @@ void InterIn::hide() {
     hide_time = sys.now;
     city_view.set_mode(1);
     release_swatch();
+    clear_preview();
     Panel::hide();
 }
 
 void InterIn::process() {
     mark();
+    turn_preview(sys.frame_ms);
     if (!is_visible()) {
         if (hide_time && sys.now - hide_time > release_delay_ms) {
             release_texture();
@@ -192,14 +201,19 @@ int InterIn::on_detect(uint8_t flag) {
     if (detect_list_click(category_buttons, selected_category, true) ||
         detect_list_click(group_buttons, selected_group, false)) {
         city_view.set_mode(1);
+        build_preview();
         return 1;
     }
-    if (detect_entry_click()) return 1;
+    if (detect_entry_click()) {
+        build_preview();
+        return 1;
+    }
     if (item_scroll_bar.detect() == 1) {
         scroll_to_row(int(item_scroll_bar.get_position()));
         return 1;
     }
     if (description_ready && description_scroll_bar.detect() == 1) return 1;
+    if (drag_preview()) return 1;
     return 0;
 }
 

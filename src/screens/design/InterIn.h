@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "screens/ModelPreview.h"
 #include "screens/Screen.h"
 #include "ui/Button.h"
 #include "ui/ScrollBar.h"
@@ -109,6 +110,32 @@ class InterIn : public Screen {
     static bool composite_swatch(Texture* source, Texture* mask, Texture2D* out);
     const Texture* get_swatch() const { return swatch_texture; }
 
+    // ---- The turning 3D preview of the selected item or set ----
+    static constexpr float preview_pitch = 0.5235988f, preview_distance = 100.0f;
+    static constexpr float set_fit_start = 200.0f, item_fit_start = 300.0f;
+    static constexpr float fit_ratio = 0.7f, fit_pixels = 95.0f;
+    static constexpr float turn_per_ms = 0.0003f;
+    static constexpr uint32_t preview_ambient = 0xAAAAAAAA;
+    static constexpr int max_set_actors = 8;  // a set's members
+
+    // The scene emptied within its bounds and lit again.
+    void init_preview_scene();
+    // The actors out and the scene emptied, lights and all.
+    void clear_preview();
+    // The selected entry's models in the scene, the camera fitted to them.
+    void build_preview();
+    bool has_preview() const;
+    // The frame's turn, yaw less 0.0003 a millisecond.
+    void turn_preview(uint32_t frame_ms);
+    // A held left button pressed inside the view turns it by the drag; true
+    // when the press lies inside.
+    bool drag_preview();
+    void render_view() override;
+    ModelPreview& get_preview() { return preview; }
+    int32_t get_preview_actor() const { return preview_actor; }
+    int get_set_actor_count() const { return set_actor_count; }
+    int32_t get_set_actor(int i) const { return i >= 0 && i < max_set_actors ? set_actors[i] : 0; }
+
     std::deque<Button> category_buttons, group_buttons, item_buttons;
     int selected_category = 0, selected_group = 0, selected_item = 0;
     int first_item = 0;  // 0-based
@@ -145,6 +172,12 @@ class InterIn : public Screen {
     const ImageSet* image_set = nullptr;
     Texture* texture = nullptr;
     Texture* swatch_texture = nullptr;
+    void open_preview();
+    void remove_preview_actors();
+    ModelPreview preview;
+    int32_t preview_actor = 0;
+    int32_t set_actors[max_set_actors] = {};
+    int16_t set_actor_count = 0;
     int16_t shown_firm = 0;
     int last_tool_mode = 0;
 };

@@ -534,5 +534,8 @@ void InterIn::set_edit_mode(int16_t mode) {
     build_category_list(true);
     build_group_list(true);
     build_entry_list();
+    if (!is_visible()) init_preview_scene();
+    build_preview();
     lists_built = 1;
+    description_ready = 0;
 }
