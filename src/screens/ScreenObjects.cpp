@@ -40,7 +40,7 @@ Credits credits_screen("credits_screen");
 Demo_S demo_screen("demo_screen");
 BIngreIn buy_ingredients_panel("buy_ingredients_panel");
 BuilBdIn building_resturant_building_detail_panel("building_resturant_building_detail_panel");
-Screen building_resturant_franchise_panel("building_resturant_franchise_panel");
+BuilFcIn building_resturant_franchise_panel("building_resturant_franchise_panel");
 BuilIpIn building_resturant_independent_panel("building_resturant_independent_panel");
 BuilRrIn building_resturant_rename_panel("building_resturant_rename_panel");
 UgExtIn upgrade_exterior_panel("upgrade_exterior_panel");

@@ -18,6 +18,7 @@
 #include "game/characters/ModelRes.h"
 #include "interior/InteriorTables.h"
 #include "interior/Place.h"
+#include "screens/contest/Contest.h"
 #include "screens/design/Design.h"
 #include "screens/food/Food.h"
 #include "screens/report/Report.h"
@@ -372,7 +373,7 @@ TEST_F(GameTick, ContestRegistrationGetsTheFirstLiveSpecialChef) {
 TEST_F(GameTick, ScreensReleaseTheirImagesTenSecondsAfterHiding) {
     // A screen of the plain form (the panels built so far keep textures of
     // their own).
-    Screen& plain = building_resturant_franchise_panel;
+    Screen& plain = cook_cont_score_broad;
     plain.show();
     tick();
     plain.hide();

@@ -18,6 +18,8 @@
 #include "firm/FirmNRes.h"
 #include "firm/FirmTables.h"
 #include "firm/FirmUpgradeArray.h"
+#include "firm/money/Franchise.h"
+#include "firm/money/FranchiseArray.h"
 #include "firm/money/GroupArray.h"
 #include "game/calendar/MessageArray.h"
 #include "game/calendar/MessageSys.h"
@@ -91,7 +93,7 @@ class BuildSitesTest : public ::testing::Test {
     }
     static std::vector<Screen*> panels() {
         return {&building_resturant_building_detail_panel, &building_resturant_independent_panel,
-                &building_resturant_rename_panel};
+                &building_resturant_rename_panel, &building_resturant_franchise_panel};
     }
     void write_names(const std::vector<std::pair<const char*, const char*>>& names) {
         auto t = writers::firm_name_table();
@@ -515,6 +517,157 @@ TEST_F(BuildSitesTest, ARebuildKeepsItsIdAndPostsNothing) {
     EXPECT_EQ(rebuilt->get_restaurant_kind(), 4);
     EXPECT_EQ(rebuilt->get_site_x(), 6);
     EXPECT_EQ(messages_of(neighbour), before);
+}
+
+// ---- The franchise panel and its build ----
+
+class FranchiseBuildTest : public BuildSitesTest {
+  protected:
+    void TearDown() override {
+        franchise_array.delete_all();
+        BuildSitesTest::TearDown();
+    }
+    // A restaurant of the kind and cuisine, and a franchise it founds.
+    Firm* add_kind(const char* name, int16_t x, uint8_t kind, int8_t cuisine) {
+        const int16_t id = occupier_array.add_firm(city_id, x, 20, 0, BuilRrIn::find_building_type("HCRT3x2"),
+                                                   1, 1, 1, cuisine, 0, kind, name, 0, 0, 0);
+        return occupier_array.get_firm(id);
+    }
+    static BuilFcIn& panel() { return building_resturant_franchise_panel; }
+    // The franchise panel's choice bought under the name.
+    int buy(int entry, const char* name) {
+        BuilFcIn& fc = panel();
+        fc.refresh_list();
+        fc.select_entry(entry);
+        const int kind = BuilFcIn::source_of(fc.entry(entry))
+                             ? BuilFcIn::source_of(fc.entry(entry))->get_restaurant_kind()
+                             : 1;
+        fc.get_total_cost(kind);
+        BuilRrIn& rr = building_resturant_rename_panel;
+        rr.set_mode(BuilRrIn::mode_franchise);
+        rr.set_name(name);
+        return rr.build_restaurant();
+    }
+};
+
+TEST_F(FranchiseBuildTest, TheCompanysFranchisesComeFirstThenItsRestaurantsInNone) {
+    Firm* a = add_kind("A", 0, 1, 2);
+    Firm* b = add_kind("B", 3, 4, 3);
+    const int16_t fa = franchise_array.create_franchise(a->id, 1);
+    const int16_t fb = franchise_array.create_franchise(b->id, 1);
+    const int16_t c = add_kind("C", 6, 0, 1)->id, d = add_kind("D", 9, 2, 1)->id,
+                  e = add_kind("E", 12, 3, 1)->id;
+    BuilFcIn& fc = panel();
+    fc.refresh_list();
+    ASSERT_EQ(fc.get_entry_count(), 5);
+    const struct {
+        int16_t id;
+        bool franchise;
+    } want[] = {{fa, true}, {fb, true}, {c, false}, {d, false}, {e, false}};
+    for (int n = 0; n < 5; ++n) {
+        EXPECT_EQ(fc.entry(n).id, want[n].id) << n;
+        EXPECT_EQ(fc.entry(n).franchise != 0, want[n].franchise) << n;
+        EXPECT_EQ(fc.row_y(n), BuilFcIn::first_row_y + BuilFcIn::row_height * n);
+    }
+    // Another restaurant in none makes the list anew at the next look.
+    add_kind("F", 15, 1, 2);
+    fc.refresh_list();
+    EXPECT_EQ(fc.get_entry_count(), 6);
+    // In rebuild mode the rebuilt restaurant is no candidate.
+    fc.rebuild_flag = 1;
+    fc.rebuild_restaurant_id = c;
+    fc.refresh_list();
+    EXPECT_EQ(fc.get_entry_count(), 5);
+}
+
+TEST_F(FranchiseBuildTest, AFranchiseRowShowsItsMembersAndTheirRevenueAndProfitEach) {
+    Firm* a = add_kind("A", 0, 1, 2);
+    const int16_t id = franchise_array.create_franchise(a->id, 1);
+    add_kind("B", 3, 1, 2)->set_franchise(id);
+    add_kind("C", 6, 1, 2)->set_franchise(id);
+    Franchise* f = franchise_array.get(id);
+    f->add_income(1, 900);
+    f->add_expense(1, 600);
+    ASSERT_FLOAT_EQ(f->get_income_total(0), 900);
+    FranchiseSlot slot;
+    slot.id = id;
+    slot.franchise = 1;
+    EXPECT_EQ(BuilFcIn::member_count(slot), 3);
+    EXPECT_EQ(BuilFcIn::revenue_of(slot), 300);
+    EXPECT_EQ(BuilFcIn::profit_of(slot), 100);
+    EXPECT_EQ(BuilFcIn::source_of(slot), a) << "the first member";
+    slot.id = 99;
+    EXPECT_EQ(BuilFcIn::source_of(slot), nullptr);
+    EXPECT_EQ(BuilFcIn::member_count(slot), 0);
+}
+
+TEST_F(FranchiseBuildTest, ARestaurantAsSourceFoundsAFranchiseWithTheCopyWhichTakesItsCuisine) {
+    Firm* italian = add_kind("Roma", 0, 4, 3);
+    add_plot(2, 2, 3, 4);
+    pick_land(0);
+    panel().refresh_from_land();
+    ASSERT_EQ(buy(0, "Roma Due"), 1);
+    Firm* copy = occupier_array.get_firm(building_resturant_rename_panel.get_new_restaurant_id());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->get_restaurant_kind(), 4);
+    EXPECT_EQ(copy->get_cuisine(), 3) << "the source's cuisine, not 2";
+    EXPECT_EQ(building_res.get(copy->building_type)->model_name, std::string("ITAL3x3"));
+    ASSERT_TRUE(italian->is_franchised());
+    EXPECT_EQ(copy->get_franchise(), italian->get_franchise()) << "one franchise holds both";
+    EXPECT_EQ(italian->get_franchise()->get_firm_count(), 2);
+    EXPECT_FLOAT_EQ(company()->get_cash(), 1e7f - panel().get_stored_total_cost());
+    EXPECT_EQ(city_array.get(city_id)->get_empty_space_count(), 0);
+}
+
+TEST_F(FranchiseBuildTest, AFranchiseRowOnABuildingOnOfferJoinsIt) {
+    Firm* a = add_kind("Chez A", 0, 1, 2);
+    const int16_t id = franchise_array.create_franchise(a->id, 1);
+    add_offer(10, 10, 0, "OFFICE33");
+    pick_building(0);
+    panel().refresh_from_place();
+    ASSERT_EQ(buy(0, "Chez B"), 1);
+    Firm* copy = occupier_array.get_firm(building_resturant_rename_panel.get_new_restaurant_id());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->get_franchise_id(), id);
+    EXPECT_EQ(copy->get_cuisine(), 2);
+    EXPECT_EQ(building_res.get(copy->building_type)->model_name, std::string("HCRT3x2"));
+    EXPECT_EQ(building_resturant_building_detail_panel.count_buildings_for_sale(), 0);
+    EXPECT_EQ(franchise_array.get(id)->get_firm_count(), 2);
+}
+
+TEST_F(FranchiseBuildTest, ASourceGoneBeforeThePurchaseOnAPlotTakesNothing) {
+    Firm* a = add_kind("A", 0, 1, 2);
+    add_plot(2, 2, 3, 4);
+    pick_land(0);
+    BuilFcIn& fc = panel();
+    fc.refresh_from_land();
+    fc.refresh_list();
+    fc.select_entry(0);
+    fc.get_total_cost(1);
+    occupier_array.remove(a->id);
+    BuilRrIn& rr = building_resturant_rename_panel;
+    rr.set_mode(BuilRrIn::mode_franchise);
+    rr.set_name("Nobody");
+    EXPECT_EQ(rr.build_restaurant(), 0);
+    EXPECT_FLOAT_EQ(company()->get_cash(), 1e7f) << "nothing booked";
+    EXPECT_EQ(city_array.get(city_id)->get_empty_space_count(), 1) << "the plot stays";
+    EXPECT_EQ(franchise_array.size(), 0) << "no franchise founded";
+}
+
+TEST_F(FranchiseBuildTest, OkWantsARowAndTheFootprintsFollowTheSite) {
+    BuilFcIn& fc = panel();
+    add_plot(2, 2, 3, 3);
+    pick_land(0);
+    fc.refresh_from_land();
+    EXPECT_EQ(fc.get_width(), 3);
+    EXPECT_EQ(fc.get_depth(), 2) << "a 3 x 3 plot takes the 3x2 footprint only";
+    EXPECT_EQ(fc.button(BuilFcIn::bt_3x3).get_state(), fc.button(BuilFcIn::bt_4x3).get_state())
+        << "both shut";
+    fc.choose_storeys(0);
+    EXPECT_EQ(fc.get_storeys(), 0);
+    fc.reset_selection();
+    EXPECT_EQ(fc.get_selected_entry(), -1);
+    EXPECT_EQ(building_resturant_rename_panel.get_mode(), BuilRrIn::mode_independent);
 }
 
 }  // namespace

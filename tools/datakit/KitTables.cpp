@@ -86,7 +86,10 @@ Bytes set_classes() {
 
 Bytes set_types() {
     return writers::set_type_table()
-        .row(writers::set_type_row("TABLES", "DINING", "Dining sets", 'O', {"FLOOR"}))
+        // Dining sets go anywhere, as their tables and chairs do: the kit's
+        // restaurants are rooms from wall to wall, with no open floor, and a
+        // set type names no room.
+        .row(writers::set_type_row("TABLES", "DINING", "Dining sets", 'O', {"ANY"}))
         .row(writers::set_type_row("GARDEN", "TERRACE", "Terrace sets", 'O', {"GROUND"}))
         .bytes();
 }

@@ -21,6 +21,7 @@
 #include "screens/ingame/InGame.h"
 #include "system/Sys.h"
 #include "ui/Font.h"
+#include "ui/Help.h"
 #include "ui/ImageSet.h"
 #include "ui/View2D.h"
 #include "view/city/CityView.h"
@@ -324,6 +325,10 @@ void BuilBdIn::draw_frame(uint8_t layer) {
         put(29, 234, "bd-loc", image_set);
         put(246, 234, "bd_size", image_set);
         put(286, 234, "bd-price", image_set);
+        // The column heads' help: street, size, price.
+        help.set_item_text(24, 232, 240, 248, txt_help3.help3_bdhelp_1(), txt_help3.help3_bdhelp_2());
+        help.set_item_text(241, 232, 280, 248, txt_help3.help3_bdhelp_3(), txt_help3.help3_bdhelp_4());
+        help.set_item_text(281, 232, 318, 248, txt_help3.help3_bdhelp_5(), txt_help3.help3_bdhelp_6());
     }
     if (layer & 2) view_2d.draw_line(24, 216, 335, 216, white, white);
     if (layer & 4) {

@@ -15,6 +15,7 @@
 #include "game/GameInterface.h"
 #include "screens/ListBarLook.h"
 #include "screens/design/BuilBdIn.h"
+#include "screens/design/BuilFcIn.h"
 #include "screens/design/BuilIpIn.h"
 #include "screens/ingame/InGame.h"
 #include "shell/input/Mouse.h"
@@ -226,7 +227,8 @@ int BuilRrIn::check_purchase() const {
         building_resturant_building_detail_panel.get_site_kind() == BuilBdIn::site_building && rebuild_flag;
     if (name_used(name.c_str(), rebuilding ? rebuild_restaurant_id : int16_t(0))) return check_used;
     const Group* company = group_array.get(1);
-    const float total = building_resturant_independent_panel.get_stored_total_cost();
+    const float total = mode == mode_franchise ? building_resturant_franchise_panel.get_stored_total_cost()
+                                               : building_resturant_independent_panel.get_stored_total_cost();
     if (!company || company->get_cash() < total) return check_cash;
     return check_passed;
 }
@@ -265,7 +267,9 @@ void BuilRrIn::complete_purchase() {
         if (Firm* f = occupier_array.get_firm(new_restaurant_id)) f->set_name(name.c_str());
         if (Group* company = group_array.get(1)) company->set_default_name(name.c_str());
     }
+    // The new restaurant shows on the mini map at once.
     mini_map.refresh();
+    mini_map.invalidate();
     building_resturant_building_detail_panel.clear_map_mark();
 }
 
@@ -363,7 +367,10 @@ int BuilRrIn::on_detect(uint8_t flag) {
     if (!list_open) {
         if (cancel_button.detect(0, 0, -1, 0, 0, 0) > 0) {
             hide();
-            building_resturant_independent_panel.show();
+            if (mode == mode_franchise)
+                building_resturant_franchise_panel.show();
+            else
+                building_resturant_independent_panel.show();
             return 1;
         }
         if (ok_button.detect(0, 0, -1, 0, 0, 0) > 0) {

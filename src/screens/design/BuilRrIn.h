@@ -73,6 +73,9 @@ class BuilRrIn : public Screen {
     // The build step: 1 once the site was accepted, 0 when nothing was done.
     int build_restaurant();
     int build_independent();
+    // The copy of the franchise panel's row: its source's kind and cuisine,
+    // joined to the row's franchise or founding one with the row's restaurant.
+    int build_franchise();
     // "HCRT" and the others by restaurant kind; "ANY" for another.
     static const char* kind_code(int kind);
     // The cuisine code of the restaurant: French 2, Italian 3, American 1.

@@ -6,6 +6,7 @@
 
 #include "screens/Screen.h"
 #include "screens/design/BuilBdIn.h"
+#include "screens/design/BuilFcIn.h"
 #include "screens/design/BuilIpIn.h"
 #include "screens/design/BuilRrIn.h"
 #include "screens/design/InterIn.h"
@@ -42,6 +43,5 @@ class IDetaiIn : public Screen {
     int32_t item_id = 0;
 };
 
-extern Screen building_resturant_franchise_panel;
 extern IDetaiIn item_detail_panel;
 extern UgExtIn upgrade_exterior_panel;

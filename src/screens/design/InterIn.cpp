@@ -80,6 +80,9 @@ int InterIn::init() {
     item_scroll_bar.init(int16_t(x2 - 27), int16_t(y1 + 40), int16_t(x2 - 18), int16_t(y1 + 159), 2,
                          draw_scroll_bar, 0, 1, 1);
     item_scroll_bar.set_range(0, 0, 0);
+    description_ready = 0;
+    swatch_texture = nullptr;
+    open_preview();
     return 1;
 }
 
@@ -89,6 +92,8 @@ void InterIn::free_list(std::deque<Button>& list) {
 }
 
 int InterIn::deinit() {
+    clear_preview();
+    preview.deinit();
     free_list(category_buttons);
     free_list(group_buttons);
     free_list(item_buttons);
@@ -96,10 +101,13 @@ int InterIn::deinit() {
     first_item = 0;
     lists_built = 0;
     item_scroll_bar.deinit();
+    description_scroll_bar.deinit();
+    description_ready = 0;
     for (const ToolButton& t : tool_buttons) (this->*t.button).deinit();
     close_button.deinit();
     image_set = nullptr;
     release_texture();
+    release_swatch();
     return 1;
 }
 
@@ -138,6 +146,10 @@ void InterIn::show() {
     }
     if (report_panel.is_shown()) report_panel.hide();
     if (message_panel.is_shown()) hide_and_stamp(message_panel);
+    if (!lists_built) {
+        init_preview_scene();
+        build_preview();
+    }
     const Firm* firm = city_view.get_firm();
     shown_firm = firm ? firm->id : int16_t(0);
     Panel::show();
@@ -146,11 +158,14 @@ void InterIn::show() {
 void InterIn::hide() {
     hide_time = sys.now;
     city_view.set_mode(1);
+    release_swatch();
+    clear_preview();
     Panel::hide();
 }
 
 void InterIn::process() {
     mark();
+    turn_preview(sys.frame_ms);
     if (!is_visible()) {
         if (hide_time && sys.now - hide_time > release_delay_ms) {
             release_texture();
@@ -186,13 +201,19 @@ int InterIn::on_detect(uint8_t flag) {
     if (detect_list_click(category_buttons, selected_category, true) ||
         detect_list_click(group_buttons, selected_group, false)) {
         city_view.set_mode(1);
+        build_preview();
         return 1;
     }
-    if (detect_entry_click()) return 1;
+    if (detect_entry_click()) {
+        build_preview();
+        return 1;
+    }
     if (item_scroll_bar.detect() == 1) {
         scroll_to_row(int(item_scroll_bar.get_position()));
         return 1;
     }
+    if (description_ready && description_scroll_bar.detect() == 1) return 1;
+    if (drag_preview()) return 1;
     return 0;
 }
 
@@ -213,6 +234,8 @@ int InterIn::on_draw(uint8_t layer) {
     for (const ToolButton& t : tool_buttons) (this->*t.button).draw(layer);
     close_button.draw(layer);
     item_scroll_bar.draw(layer);
+    if (description_ready) description_scroll_bar.draw(layer);
+    draw_entry_info(layer);
     draw_list(category_buttons, layer);
     draw_list(group_buttons, layer);
     for (int n = first_item; n < page_end(); ++n) item_buttons[size_t(n)].draw(layer);

@@ -8,14 +8,18 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <string>
 #include <vector>
 
+#include "screens/ModelPreview.h"
 #include "screens/Screen.h"
 #include "ui/Button.h"
 #include "ui/ScrollBar.h"
 
 class ImageSet;
 class Texture;
+class Texture2D;
+struct ItemSet;
 
 // The interior panel: its category buttons, the buttons of the selected
 // category's groups (sub-categories) and those of the selected group's
@@ -32,6 +36,19 @@ class InterIn : public Screen {
     struct Choice {
         int value;
         const char* prefix;  // of its pictures
+    };
+
+    // What the information box shows of the selected entry: up to two
+    // rating bars (rating 1 to 3 and its percent), the restaurant kind (0 to
+    // 4 draw an icon) and whether a swatch stands for it.
+    struct EntryInfo {
+        bool shown = false;
+        std::string name, description;
+        int price = 0;
+        int bar_count = 0;
+        int bar_rating[2] = {}, bar_value[2] = {};
+        int kind = -1;
+        bool swatch = false;
     };
 
     using Screen::Screen;
@@ -79,14 +96,55 @@ class InterIn : public Screen {
     int page_end() const;
     void scroll_to_row(int row);
 
+    EntryInfo entry_info() const;
+    // An entry of the category and group by its table record.
+    static EntryInfo describe(int category, int group, int value);
+    // A set's ratings: each the running average of the members that have it.
+    static void average_set_ratings(const ItemSet& set, int values[3], bool present[3]);
+    // A rating of 100 fills the 93 pixels of a bar.
+    static int bar_width(int value) { return value > 0 ? value * 93 / 100 : 0; }
+    // The box's title for the edit mode; null for none.
+    static const char* title_of(int mode);
+    // The mask's alpha over the source's colour, tiled; false when either
+    // cannot be read as 32-bit pixels.
+    static bool composite_swatch(Texture* source, Texture* mask, Texture2D* out);
+    const Texture* get_swatch() const { return swatch_texture; }
+
+    // ---- The turning 3D preview of the selected item or set ----
+    static constexpr float preview_pitch = 0.5235988f, preview_distance = 100.0f;
+    static constexpr float set_fit_start = 200.0f, item_fit_start = 300.0f;
+    static constexpr float fit_ratio = 0.7f, fit_pixels = 95.0f;
+    static constexpr float turn_per_ms = 0.0003f;
+    static constexpr uint32_t preview_ambient = 0xAAAAAAAA;
+    static constexpr int max_set_actors = 8;  // a set's members
+
+    // The scene emptied within its bounds and lit again.
+    void init_preview_scene();
+    // The actors out and the scene emptied, lights and all.
+    void clear_preview();
+    // The selected entry's models in the scene, the camera fitted to them.
+    void build_preview();
+    bool has_preview() const;
+    // The frame's turn, yaw less 0.0003 a millisecond.
+    void turn_preview(uint32_t frame_ms);
+    // A held left button pressed inside the view turns it by the drag; true
+    // when the press lies inside.
+    bool drag_preview();
+    void render_view() override;
+    ModelPreview& get_preview() { return preview; }
+    int32_t get_preview_actor() const { return preview_actor; }
+    int get_set_actor_count() const { return set_actor_count; }
+    int32_t get_set_actor(int i) const { return i >= 0 && i < max_set_actors ? set_actors[i] : 0; }
+
     std::deque<Button> category_buttons, group_buttons, item_buttons;
     int selected_category = 0, selected_group = 0, selected_item = 0;
     int first_item = 0;  // 0-based
     // Mode 4 move an item, 3 delete an item, 9 move or resize a room
     // (add_room_button), 8 delete a room.
     Button adjust_item_button, delete_item_button, add_room_button, delete_room_button, close_button;
-    VScrollBar item_scroll_bar;
+    VScrollBar item_scroll_bar, description_scroll_bar;
     uint8_t lists_built = 0;
+    uint8_t description_ready = 0;
 
   private:
     static const Button* pick(const std::deque<Button>& list, int n) {
@@ -94,7 +152,7 @@ class InterIn : public Screen {
     }
     static void free_list(std::deque<Button>& list);
     void add_choice(std::deque<Button>& list, const Choice& c, int16_t x, int16_t y, bool category);
-    void add_entry(int value, const char* label, bool icon_font);
+    void add_entry(int value, const char* label, bool icon_font, const char* title, const char* help_text);
     void layout_page();
     int detect_list_click(std::deque<Button>& list, int& selected, bool category);
     int detect_entry_click();
@@ -103,12 +161,23 @@ class InterIn : public Screen {
     void draw_list(std::deque<Button>& list, uint8_t layer);
     void draw_background();
     void release_texture();
+    void release_swatch();
+    void draw_entry_info(uint8_t layer);
+    void draw_swatch(int a, int b, int c, int d, const char* name);
+    void set_help_texts();
     static int draw_entry(Button* b, uint8_t layer);
     static int draw_scroll_bar(ScrollBar* bar, uint8_t layer);
 
     int16_t edit_mode = 0;
     const ImageSet* image_set = nullptr;
     Texture* texture = nullptr;
+    Texture* swatch_texture = nullptr;
+    void open_preview();
+    void remove_preview_actors();
+    ModelPreview preview;
+    int32_t preview_actor = 0;
+    int32_t set_actors[max_set_actors] = {};
+    int16_t set_actor_count = 0;
     int16_t shown_firm = 0;
     int last_tool_mode = 0;
 };

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/text/TxtRes.h"
 #include "engine/texture/Texture.h"
 #include "engine/texture/TextureArray.h"
 #include "firm/Firm.h"
@@ -72,6 +73,26 @@ int decoration_group(const ItemInfo& item) {
     }
     if (item.item_class == 15 && item.item_type == 110) return 14;
     return 0;
+}
+
+// The help texts of the list buttons in a room's edit mode, by INTHELP
+// number; the open floor's buttons have their help keys alone.
+struct ListHelp {
+    int mode;
+    bool category;
+    int value;
+    int title, text;
+};
+
+const ListHelp list_help[] = {
+    {1, true, 6, 1, 2},     {1, true, 9, 27, 28},   {1, false, 24, 1, 4},   {1, false, 19, 3, 4},
+    {1, false, 20, 5, 6},   {2, true, 7, 7, 8},     {2, true, 9, 23, 24},   {2, false, 25, 7, 8},
+    {2, false, 19, 9, 10},  {2, false, 20, 11, 12}, {3, true, 8, 13, 14},   {3, true, 9, 25, 26},
+    {3, false, 26, 13, 14}, {3, false, 19, 15, 16}, {3, false, 20, 17, 18},
+};
+
+const char* inthelp(int n) {
+    return txt_help3.find("INTHELP", n);
 }
 
 }  // namespace
@@ -189,6 +210,15 @@ void InterIn::build_category_list(bool keep) {
                 break;
             }
     }
+    set_help_texts();
+}
+
+void InterIn::set_help_texts() {
+    for (const ListHelp& h : list_help) {
+        if (h.mode != edit_mode) continue;
+        for (Button& b : h.category ? category_buttons : group_buttons)
+            if (b.get_user_value() == h.value) b.set_tooltip(inthelp(h.title), inthelp(h.text));
+    }
 }
 
 void InterIn::build_group_list(bool keep) {
@@ -217,6 +247,7 @@ void InterIn::build_group_list(bool keep) {
                 group_buttons[size_t(n - 1)].set_down();
                 selected_group = n;
             }
+    set_help_texts();
 }
 
 void InterIn::update_button_states() {
@@ -286,11 +317,13 @@ int InterIn::detect_list_click(std::deque<Button>& list, int& selected, bool cat
 
 // ---- Entries ----
 
-void InterIn::add_entry(int value, const char* label, bool icon_font) {
+void InterIn::add_entry(int value, const char* label, bool icon_font, const char* title,
+                        const char* help_text) {
     Button& b = item_buttons.emplace_back();
     b.create_rect(0, 0, 0, 0, draw_entry, 0, 0, 0, 1, 1);
     b.set_user_value(value);
     b.set_label(label, icon_font ? &font_verdana : nullptr, white, 0, 0, 0, 0, 0);
+    b.set_tooltip(title, help_text);
     if (item_buttons.size() == 1) {
         b.set_down();
         selected_item = 1;
@@ -303,6 +336,8 @@ void InterIn::build_entry_list() {
     first_item = 0;
     const int category = category_value(), group = group_value();
     const int kind = restaurant_kind();
+    // The set and texture tables write "any" as -1, the restaurants as 255.
+    const int table_kind = kind == Firm::kind_any ? -1 : kind;
     int storey = 1, storey_count = 1;
     storeys(storey, storey_count);
     const int mode = edit_mode;
@@ -310,10 +345,10 @@ void InterIn::build_entry_list() {
     if (category == 1) {
         for (int n = item_set_res.get_set_count(); n >= 1; --n) {
             const ItemSet* set = item_set_res.get_set(n);
-            if (!set->allows(mode, kind) || set->set_class != 1) continue;
+            if (!set->allows(mode, table_kind) || set->set_class != 1) continue;
             if (!((set->type == 1 && group == 10) || ((set->type == 2 || set->type == 3) && group == 11)))
                 continue;
-            add_entry(n, code_label(set->code).c_str(), true);
+            add_entry(n, code_label(set->code).c_str(), true, set->name, txt_help3.help3_inthelp_19());
         }
     } else if (category == 2 || category == 3) {
         for (int n = item_res.get_count(); n >= 1; --n) {
@@ -322,7 +357,8 @@ void InterIn::build_entry_list() {
             const bool wanted = category == 2
                                     ? decoration_group(item) == group
                                     : item.item_class == 6 || item.item_class == 9 || item.item_class == 13;
-            if (wanted) add_entry(n, code_label(item.code).c_str(), true);
+            if (wanted)
+                add_entry(n, code_label(item.code).c_str(), true, item.name, txt_help3.help3_inthelp_19());
         }
     } else if (category >= 6 && category <= 8) {
         for (int pass = 0; pass < 2; ++pass)
@@ -333,18 +369,21 @@ void InterIn::build_entry_list() {
                 if (!item_offered(item, mode, kind) ||
                     !lift_offered(item.item_class, item.item_type, storey, storey_count))
                     continue;
-                add_entry(n, code_label(item.code).c_str(), true);
+                add_entry(n, code_label(item.code).c_str(), true, item.name, txt_help3.help3_inthelp_19());
             }
     } else if (category == 4 || category == 9) {
         if (group == group_rooms) {
             for (int n = room_res.count(); n >= 1; --n)
-                add_entry(n, code_label(room_res.get(n)->code).c_str(), true);
+                add_entry(n, code_label(room_res.get(n)->code).c_str(), true, room_res.get(n)->name,
+                          txt_help3.help3_inthelp_20());
         } else if (group == group_walls || group == group_floors) {
             const TextureRes& res = group == group_walls ? wall_texture_res : floor_texture_res;
             for (int n = res.count(); n >= 1; --n) {
                 const TextureRecord& t = *res.get_texture(n);
-                if (!res.accepts_placement(t, mode, kind)) continue;
-                add_entry(n, (std::string("#") + t.name).c_str(), false);
+                if (!res.accepts_placement(t, mode, table_kind)) continue;
+                add_entry(n, (std::string("#") + t.name).c_str(), false,
+                          t.display_name[0] ? t.display_name : t.name,
+                          group == group_walls ? txt_help3.help3_inthelp_21() : txt_help3.help3_inthelp_22());
             }
         }
     }
@@ -352,6 +391,8 @@ void InterIn::build_entry_list() {
     const int columns = grid_columns();
     const int lines = (int(item_buttons.size()) + columns - 1) / columns;
     item_scroll_bar.set_range(0, lines - 1, 0);
+    release_swatch();
+    description_ready = 0;
 }
 
 void InterIn::layout_page() {
@@ -386,16 +427,19 @@ int InterIn::detect_entry_click() {
     for (int n = first_item; n < page_end(); ++n) {
         Button& b = item_buttons[size_t(n)];
         if (b.detect(0, 0, -1, 0, 0, 0) != 1) continue;
-        if (textures)
+        if (textures) {
             apply_texture(b.get_user_value(), group == group_walls);
-        else
+            release_swatch();
+        } else {
             hand_over(b.get_user_value());
+        }
         if (n + 1 != selected_item) {
             if (selected_item >= 1 && selected_item <= int(item_buttons.size()))
                 item_buttons[size_t(selected_item - 1)].set_up();
             selected_item = n + 1;
         }
         b.set_down();
+        description_ready = 0;
         return 1;
     }
     return 0;
@@ -490,5 +534,8 @@ void InterIn::set_edit_mode(int16_t mode) {
     build_category_list(true);
     build_group_list(true);
     build_entry_list();
+    if (!is_visible()) init_preview_scene();
+    build_preview();
     lists_built = 1;
+    description_ready = 0;
 }

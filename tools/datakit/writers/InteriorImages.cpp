@@ -64,6 +64,12 @@ std::vector<SheetPicture> make_bar_pictures() {
         for (const char* state : {"up", "dn", "hl", "d"}) add(std::string(stem) + state, 36, 32);
     for (const char* stem : {"s_sts_", "s_lts_", "s_wm_", "s_fp_", "s_tm_", "s_wal_", "s_flo_", "s_roo_", ""})
         for (const char* state : {"up", "dn", "hl", "ds"}) add(std::string(stem) + state, 28, 24);
+    // The information box: price, rule, rating bar and kind icons.
+    add("dollar", 16, 16);
+    add("white_ln", 200, 1);
+    add("aback", 95, 9);
+    add("abar", 93, 7);
+    for (const char* kind : {"steak", "french", "music", "seafood", "italian"}) add(kind, 23, 23);
     add("vback_tp", 10, 5);
     add("vback_ct", 10, 4);
     add("vback_bt", 10, 5);

@@ -1,7 +1,8 @@
 // The interior panel's pictures ("INTERIN" on the texture "INTERIN"): the
 // hint line's ratings in the top row, "good" a white tick on green, "so-so"
 // a black bar on yellow, "bad" a white cross on red, each 24 x 24 and
-// opaque; below them the edit bar's background, buttons, entry frames and
+// opaque; below them the edit bar's background, buttons, entry frames,
+// information box pictures (price, rule, rating bar, kind icons) and
 // scroll bar parts, each a flat colour of its own (the entry marks only a
 // 2-pixel rim), so that a pixel read back from the screen tells which one
 // lies there.
