@@ -216,6 +216,10 @@ TEST_F(FdMenuInputTest, ThePageTargetNamesTheSetMenuOfTheSpread) {
     EXPECT_EQ(beverage_panel.mode, 2);
     EXPECT_FALSE(book().takes_input()) << "the book stays open under the panel";
     EXPECT_TRUE(book().get_flag());
+    EXPECT_EQ(book().input, 0) << "the book's panel leaves the presses to the panel over it";
+    beverage_panel.hide();
+    book().process();
+    EXPECT_EQ(book().input, 1);
 }
 
 TEST_F(FdMenuInputTest, WithoutAnimationThePageButtonsTurnAtOnceAndNoModelLoads) {

@@ -76,11 +76,12 @@ Bytes beverages() {
     writers::DbfWriter table = writers::beverage_table();
     table.row(writers::beverage_row(cola)).row(writers::beverage_row(beer)).row(writers::beverage_row(tea));
     // The beverage panel's beers and wines, one of them without alcohol; the
-    // price column is the mark-up on the cost.
+    // price column is the mark-up on the cost. Their codes sort after BEER,
+    // which stays record 1.
     const struct {
         const char *code, *name, *type, *cost, *price, *alcohol;
     } drinks[] = {{"LAGER", "Lager", "BEER", "1.20", "2.50", "Y"},
-                  {"ALEFREE", "Alcohol-free ale", "BEER", "0.90", "2.50", "N"},
+                  {"NABEER", "Alcohol-free ale", "BEER", "0.90", "2.50", "N"},
                   {"REDWINE", "Red wine", "WINE", "2.50", "2.40", "Y"},
                   {"WHWINE", "White wine", "WINE", "2.20", "2.50", "Y"},
                   {"ROSE", "Rose wine", "WINE", "2.00", "2.50", "Y"}};
