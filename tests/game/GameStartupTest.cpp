@@ -371,14 +371,16 @@ TEST_F(GameStartupTest, ScreensOpenWithTheirRectanglesOnTheScreenLayout) {
         const Panel& panel;
         int x1, y1, width, height, scaled, visible;
     } cases[] = {
-        {"beverage_panel (defaults)", beverage_panel, -1, -1, 0, 0, 0, 0},
+        {"beverage_panel (centred by its init)", beverage_panel, (800 - 263) / 2, (600 - 260) / 2, 263, 260,
+         0, 0},
         {"end_of_month_report (hidden by its init)", end_of_month_report, -1, -1, 0, 0, 1, 0},
         {"option_menu (hidden by its init)", option_menu, 800 - 224, 600 - 312, 216, 256, 0, 0},
         {"interior_panel", interior_panel, 24, 376, 759, 183, 0, 0},
         {"credits_screen", credits_screen, 0, 0, 799, 599, 0, 0},
         {"win_lose_screen", win_lose_screen, 0, 0, 800, 600, 0, 0},
         {"cc_mini_game5_panel", cc_mini_game5_panel, -1, -1, 0, 0, 0, 0},
-        {"customer_dialog_panel (laid out by its init)", customer_dialog_panel, 20, 600 - 275, 400, 225, 0, 0},
+        {"customer_dialog_panel (laid out by its init)", customer_dialog_panel, 20, 600 - 275, 400, 225, 0,
+         0},
         {"cinematics_panel", cinematics_panel, 0, 0, 800, 600, 0, 0},
         {"main_menu", main_menu, 0, 0, 800, 600, 1, 1},
     };

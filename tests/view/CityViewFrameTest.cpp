@@ -210,8 +210,8 @@ int record_frame_popup(Button* ok, uint8_t layer) {
 
 TEST_F(CityViewFrameTest, TheScreensPopUpWindowsTakeTheirPlacesInPassesBAndC) {
     PopUpWin* const popups[] = {&food_menu_interface.popup,    &report_management_panel.popup,
-                                &offer_favor_food_panel.popup, &beverage_panel.popups[0],
-                                &beverage_panel.popups[1],     &rt_popup_window,
+                                &offer_favor_food_panel.popup, &beverage_panel.licence_popup,
+                                &beverage_panel.message_popup, &rt_popup_window,
                                 &second_popup_window};
     for (PopUpWin* p : popups) {
         ASSERT_EQ(p->get_ok_button().create_rect(100, 100, 140, 120, record_frame_popup, 1, 0, 0, 1, 1), 1);
@@ -234,8 +234,9 @@ TEST_F(CityViewFrameTest, TheScreensPopUpWindowsTakeTheirPlacesInPassesBAndC) {
                                              ok(offer_favor_food_panel.popup),
                                              &customer_dialog_select_chef_panel,
                                              &game_option_menu};
-    const std::vector<const void*> pass_c = {ok(beverage_panel.popups[0]), ok(beverage_panel.popups[1]),
-                                             ok(rt_popup_window), ok(second_popup_window)};
+    const std::vector<const void*> pass_c = {ok(beverage_panel.licence_popup),
+                                             ok(beverage_panel.message_popup), ok(rt_popup_window),
+                                             ok(second_popup_window)};
     std::vector<std::pair<const void*, int>> expected;
     for (int layer : {1, 2, 4})
         for (const void* p : pass_b) expected.emplace_back(p, layer);

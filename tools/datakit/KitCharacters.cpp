@@ -54,6 +54,9 @@ const AnimRow anim_rows[] = {
     // Kept playing while the credits run.
     {"GENERAL", "SandBox2", "N", "N", "", {}},
     {"GENERAL", "MAESTRO", "N", "N", "", {}},
+    // The food menu book's turning sheet (KitPageTurn.cpp writes its files).
+    {"GENERAL", "PAGELR", "N", "N", "", {}},
+    {"GENERAL", "PAGERL", "N", "N", "", {}},
 };
 
 Bytes make_animate() {

@@ -432,7 +432,7 @@ const Entries parameter_texts = {
      "[SOUPS]4\r\n"
      "[MAIN]8\r\n"
      "[DESSERTS]5\r\n"
-     "[BEVERAGE]10\r\n"
+     "[BEVERAGE]5\r\n"
      "{RECIPMIN}\r\n"
      "[BREAKFAS]0\r\n"
      "[APPETIZE]1\r\n"

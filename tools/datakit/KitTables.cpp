@@ -73,11 +73,26 @@ Bytes beverages() {
     beer.alcohol = "Y";
     writers::BeverageRow tea = beverage("TEA", "Tea", "SOFT", "CUP");
     tea.step = "BOIL";
-    return writers::beverage_table()
-        .row(writers::beverage_row(cola))
-        .row(writers::beverage_row(beer))
-        .row(writers::beverage_row(tea))
-        .bytes();
+    writers::DbfWriter table = writers::beverage_table();
+    table.row(writers::beverage_row(cola)).row(writers::beverage_row(beer)).row(writers::beverage_row(tea));
+    // The beverage panel's beers and wines, one of them without alcohol; the
+    // price column is the mark-up on the cost. Their codes sort after BEER,
+    // which stays record 1.
+    const struct {
+        const char *code, *name, *type, *cost, *price, *alcohol;
+    } drinks[] = {{"LAGER", "Lager", "BEER", "1.20", "2.50", "Y"},
+                  {"NABEER", "Alcohol-free ale", "BEER", "0.90", "2.50", "N"},
+                  {"REDWINE", "Red wine", "WINE", "2.50", "2.40", "Y"},
+                  {"WHWINE", "White wine", "WINE", "2.20", "2.50", "Y"},
+                  {"ROSE", "Rose wine", "WINE", "2.00", "2.50", "Y"}};
+    for (const auto& d : drinks) {
+        writers::BeverageRow b = beverage(d.code, d.name, d.type, "NORMAL");
+        b.cost = d.cost;
+        b.price = d.price;
+        b.alcohol = d.alcohol;
+        table.row(writers::beverage_row(b));
+    }
+    return table.bytes();
 }
 
 Bytes set_classes() {

@@ -172,11 +172,13 @@ int FdMenuIn::init() {
     last_firm = nullptr;
     clear_selection();
     for (MenuSection& s : sections) s.first_page = s.last_page = 0;
+    init_page_turn();
     Panel::hide();
     return 1;
 }
 
 int FdMenuIn::deinit() {
+    remove_page_actor();
     close_book();
     // A second run (the destructor's, after the game's unload) finds no menu.
     menu_id = 0;
@@ -190,6 +192,7 @@ int FdMenuIn::deinit() {
           &set2_price_up_button, &set2_price_down_button, &close_button})
         b->deinit();
     popup.deinit();
+    deinit_page_turn();
     image_set = nullptr;
     return 1;
 }
@@ -228,6 +231,7 @@ void FdMenuIn::refresh() {
     last_firm = firm;
     load_textures(back_style);
     build_pages(menu_id);
+    reset_scene();
     discount_button.set_up();
     discount_up_button.hide();
     discount_down_button.hide();
@@ -253,7 +257,7 @@ void FdMenuIn::close_book() {
     page_count = 0;
     clear_selection();
     current_page = 0;
-    turn_kind = 0;
+    remove_page_actor();
 }
 
 void FdMenuIn::hide() {
@@ -263,6 +267,7 @@ void FdMenuIn::hide() {
     menu_id = 0;
     last_firm = nullptr;
     hide_time = sys.now;
+    enable_input();
     Panel::hide();
 }
 
@@ -313,6 +318,16 @@ void FdMenuIn::process() {
     book_rect[1] = int16_t(by - 5);
     book_rect[2] = int16_t(book_rect[0] + 543);
     book_rect[3] = int16_t(book_rect[1] + 359);
+    process_page_turn();
+    follow_sub_panels();
+}
+
+void FdMenuIn::follow_sub_panels() {
+    // The book's panel would take the presses meant for a panel over it.
+    if (beverage_panel.is_shown() || chef_assignment_panel.is_shown())
+        disable_input();
+    else
+        enable_input();
 }
 
 bool FdMenuIn::takes_input() const {
@@ -321,38 +336,9 @@ bool FdMenuIn::takes_input() const {
     return !tutorial_gate();
 }
 
-// Page arrows, the close button and the lines' selection.
 int FdMenuIn::on_detect(uint8_t) {
     if (!takes_input()) return 0;
-    if (close_button.is_created() && close_button.detect(0, 0, -1, 0, 0, 0) > 0) {
-        hide();
-        bot_menu_bar.food_menu_button.set_up();
-        return 1;
-    }
-    if (current_page >= 1 && prev_page_button.is_created() && prev_page_button.is_visible() &&
-        prev_page_button.detect(0, 0, -1, 0, 0, 1) > 0) {
-        current_page = int16_t(std::max(0, current_page - 2));
-        return 1;
-    }
-    if (next_page_button.is_created() && next_page_button.is_visible() &&
-        next_page_button.detect(0, 0, -1, 0, 0, 1) > 0) {
-        if (current_page == 0)
-            current_page = page_count > 0 ? 1 : 0;
-        else if (current_page + 1 < page_count)
-            current_page = int16_t(current_page + 2);
-        return 1;
-    }
-    for (int s = 1; s < section_count; ++s)
-        for (auto& line : sections[s].lines) {
-            if (line->page != current_page && line->page != current_page + 1) continue;
-            const bool was_down = line->row_button.is_down();
-            if (line->row_button.detect(0, 0, -1, 0, 1, 0) <= 0) continue;
-            clear_selection();
-            if (!was_down) line->row_button.set_down();
-            return 1;
-        }
-    // The book's pages and strip take the clicks that fall on them.
-    return 0;
+    return detect_pages();
 }
 
 int FdMenuIn::on_draw(uint8_t layer) {

@@ -5,16 +5,24 @@
 #include <vector>
 
 #include "core/values/Color.h"
+#include "engine/scene/Scene.h"
 #include "screens/Screen.h"
+#include "screens/food/BeverIn.h"
 #include "screens/food/RecipeIn.h"
 #include "screens/food/SuppList.h"
 #include "ui/Button.h"
 #include "ui/PopUpWin.h"
 
+class Actor;
+class ActorDef;
+class ActorList;
 class Firm;
 class Font;
 class ImageSet;
 class Texture;
+class Texture2D;
+class View3D;
+struct CameraSetting;
 
 // One line of the food menu book: a dish, a drink or an entry of set menu
 // 1 or 2; its row button's down state is its selection.
@@ -40,7 +48,7 @@ struct MenuSection {
 // are numbered from 1 and page 0 is the cover.
 class FdMenuIn : public Screen {
   public:
-    static constexpr int section_count = 10, set1_section = 8, set2_section = 9;
+    static constexpr int section_count = 10, first_drink_section = 6, set1_section = 8, set2_section = 9;
     static constexpr int book_width = 570, book_height = 420;
 
     FdMenuIn(const char* screen_name) : Screen(screen_name) {}
@@ -71,8 +79,66 @@ class FdMenuIn : public Screen {
     void process() override;
     // 1 when the book was drawn.
     int draw(uint8_t layer, uint8_t with_strip);
+    void render_view() override { render_3d_view(); }
+
+    // -- Input and editing (FdMenuInput.cpp) --
+    static constexpr float small_price_step = 0.2f, large_price_step = 1.0f;
+    static constexpr float drink_price_max = 3.0f, drink_price_min = 0.2f;
+    static constexpr int16_t discount_step = 5, discount_max = 80;
+    // The handlers in their order; 1 when one took the input.
+    int detect_pages();
+    // 1 or 2 while the open spread lies in set menu 1's or 2's pages, else 0.
+    int page_target() const;
+    bool on_spread(const MenuLine& line) const;
+    // The close sequence, the recipe screen shown on a recipe (0 none) for a target.
+    void open_recipe_screen(int32_t recipe, uint8_t target);
+    void open_beverage_panel(int8_t target);
+    void open_line_detail(const MenuLine& line);
+    // Deletes the first selected line on the spread of every section.
+    void delete_selected_lines();
+    // A price step of a line: sign +1 or -1, a right-button step or a left one.
+    void step_line_price(const MenuLine& line, int sign, bool large);
+    void step_set_price(int set, int sign, bool large);
+    void step_discount(int sign);
+
+    // -- Page turn (PageTurn.cpp) --
+    static constexpr float page_near = 1.0f, page_far = 2049.0f, page_third = 16385.0f;
+    static constexpr float page_camera_z = -215.0f, page_camera_heading = 1.56998f;
+    static constexpr float turn_end_margin_ms = 100.0f;
+    static constexpr int page_texture_width = 512, page_texture_height = 1024;
+    static constexpr int page_width = 272, page_height = 360;
+    // The camera distance of a screen mode (0, 1, 2); 0 outside.
+    static float page_camera_distance(int screen_mode);
+    static const char* get_turn_model(int32_t kind);
+    static int16_t get_turn_action(int32_t kind);
+    float get_turn_duration(int32_t kind) const;
+    int is_turn_done() const;
+    void set_turn_kind(int32_t kind) { turn_kind = kind; }
+    void start_page_turn();
+    void capture_front_page();
+    void capture_back_page();
+    // Ends a running turn once its time is up (process).
+    void process_page_turn();
+    void reset_scene();
+    void remove_page_actor();
+    void render_3d_view();
+    // The page rectangle of a side (right and bottom edges exclusive).
+    static void get_page_rect(bool right, int32_t rect[4]);
+    // Puts a captured picture on the first material named `material`.
+    // False when the model has no such material.
+    bool put_page_picture(Texture2D* picture, const char* material, const int32_t rect[4]);
+    Actor* get_page_actor() const { return page_actor; }
+    ActorDef* get_page_model() const { return page_model; }
+    View3D* get_page_view() const { return page_view; }
+    Scene page_scene;
+    Texture2D* front_texture = nullptr;
+    Texture2D* back_texture = nullptr;
+    uint32_t turn_start = 0;
     // Input refused: not shown, a panel over the book, the tutorial gate.
     bool takes_input() const;
+    // The book's panel takes no presses while the beverage or chef
+    // assignment panel lies over it.
+    void follow_sub_panels();
 
     void build_pages(int16_t id);
     void layout_pages(int16_t id);
@@ -132,17 +198,19 @@ class FdMenuIn : public Screen {
 
   private:
     uint8_t opening = 0;
+    View3D* page_view = nullptr;
+    ActorList* page_actors = nullptr;
+    Actor* page_actor = nullptr;
+    ActorDef* page_model = nullptr;
+    void init_page_turn();
+    void deinit_page_turn();
+    void finish_turn();
+    Texture2D* capture_page(Texture2D* old, const int32_t rect[4]);
+    void draw_back_picture();
     void release_textures();
     void add_line(int section, int32_t kind, int32_t index);
     void place_lines(MenuSection& s, int32_t& page, int per_page, int height, int step);
     bool has_chef() const;
-};
-
-// The beverage panel and its two pop-up windows.
-class BeverIn : public Screen {
-  public:
-    using Screen::Screen;
-    PopUpWin popups[2];
 };
 
 // The offer-favourite-food dialog and its pop-up window.

@@ -173,7 +173,8 @@ void render_late_views() {
 
 // Pass C: the pop-up windows and the dialogue box.
 void draw_pass_c(uint8_t layer) {
-    for (PopUpWin& p : beverage_panel.popups) p.draw(layer);
+    beverage_panel.licence_popup.draw(layer);
+    beverage_panel.message_popup.draw(layer);
     rt_popup_window.draw(layer);
     second_popup_window.draw(layer);  // the dialogue box's
     sand_box_panel.draw_dropdown(layer);

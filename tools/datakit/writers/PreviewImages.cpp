@@ -38,7 +38,7 @@ std::vector<std::string> recipe_preview_names() {
 }
 
 std::vector<std::string> beverage_preview_names() {
-    return {"COLA", "BEER", "TEA"};
+    return {"COLA", "BEER", "TEA", "LAGER", "NABEER", "REDWINE", "WHWINE", "ROSE"};
 }
 
 std::vector<ImageRow> recipe_preview_rows() {

@@ -13,7 +13,7 @@ namespace writers {
 
 inline constexpr int preview_width = 46, preview_height = 32;
 inline constexpr int recipe_preview_sheet_width = 256, recipe_preview_sheet_height = 256;
-inline constexpr int beverage_preview_sheet_width = 256, beverage_preview_sheet_height = 64;
+inline constexpr int beverage_preview_sheet_width = 256, beverage_preview_sheet_height = 128;
 
 // The kit's dish picture names: the recipe codes "A1_1" to "I5_2" (class
 // letter, course 1 to 5, first or second recipe of the course).
