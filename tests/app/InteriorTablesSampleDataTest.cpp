@@ -211,7 +211,9 @@ TEST_F(InteriorTablesSampleDataTest, ThePlacementSamples) {
     const ItemInfo& table = *item_res.get_item(item_res.find_item("TABLE01"));
     EXPECT_TRUE(item_res.get_item_type(table.item_type)->flags & ItemTypeInfo::price_includes_top);
     const ItemInfo& cloth = *item_res.get_item(item_res.find_item("CLOTH01"));
-    EXPECT_EQ(item_res.get_item_type(cloth.item_type)->placement, 'O');
+    // The table sets' top: decorations stand on it.
+    EXPECT_EQ(item_res.get_item_type(cloth.item_type)->placement, 'G');
+    EXPECT_GT(cloth.top_height, 0);
     EXPECT_GT(cloth.price, 0);
 
     item_set_res.init();

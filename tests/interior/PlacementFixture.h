@@ -165,6 +165,9 @@ class PlacementFixture : public building_test::BuildingFixture {
         corner.items = {
             {"COUNTER", "0", "0", "0", "N"}, {"CHAIR", "0", "1", "0", "N"}, {"LAMP", "2", "0", "0", "N"}};
 
+        writers::DbfWriter sets =
+            writers::set_table().row(writers::set_row(four)).row(writers::set_row(corner));
+        for (const writers::SetRow& s : extra_sets) sets.row(writers::set_row(s));
         folder->write(
             "RESOURCE/STD.SET",
             writers::make_data_set(
@@ -180,8 +183,7 @@ class PlacementFixture : public building_test::BuildingFixture {
                  {"SETTYPE", writers::set_type_table()
                                  .row(writers::set_type_row("TABLES", "DINING", "Dining", 'O', {"ANY"}))
                                  .bytes()},
-                 {"SET",
-                  writers::set_table().row(writers::set_row(four)).row(writers::set_row(corner)).bytes()}}));
+                 {"SET", sets.bytes()}}));
         game_set.init();
         game_set.open_set(game_set.find_set("STD"));
         room_res.init();
@@ -207,10 +209,13 @@ class PlacementFixture : public building_test::BuildingFixture {
     Floor* ground = nullptr;
     Floor* upper = nullptr;
     interior_test::RecordingHooks hooks;
-    // Records and types a derived fixture adds (set in its constructor):
-    // items after the fixture's own, types in place of the plain ones.
+    // Records, types and sets a derived fixture adds (set in its
+    // constructor): items after the fixture's own, types in place of the
+    // plain ones.
     std::vector<writers::ItemRow> extra_items;
     std::map<int, writers::Values> extra_types;
+    // SET records after the fixture's two.
+    std::vector<writers::SetRow> extra_sets;
 };
 
 }  // namespace placement_test

@@ -5,7 +5,8 @@
 // food-lift items, the five entrance doors, "plate01", the contest points, a
 // dish per recipe code (the type a click on a table looks for), cutlery, the
 // chopping board and pot of the chefs' steps, a table with a use spot on every
-// side and an 8 x 9 staircase), each with its model in MODEL\INTERIOR\ITEM\,
+// side, an 8 x 9 staircase, the table sets' top and the decorations on it),
+// each with its model in MODEL\INTERIOR\ITEM\,
 // and the television pictures BIG_SCREEN_A01 to A03.
 #include <cstdio>
 #include <string>
@@ -83,6 +84,9 @@ const TypeRow type_rows[] = {
     {21, "RESTROOM", "Wash Basin", 'G', "YNNNNNY", {"TOILET"}, "N"},
     {30, "WALLDECO", "Painting", 'W', "NNNNNNY", {"ANY"}, "Y"},
     {31, "PLANT", "Plant", 'G', "NNNNNNY", {"ANY"}, "N"},
+    // The table decorations: types 62, 63 and 38 of one cell stand on table tops.
+    {38, "DECOR", "Centrepiece", 'O', "NNNNNNY", {"ANY"}, "N"},
+    {50, "STAIRS", "Staircase", 'G', "NNNNNNY", {"FLOOR"}, "N"},
     {53, "ROOMDOOR", "Archway", 'W', "NNNNNNN", {"ANY"}, "Y"},
     {54, "ROOMDOOR", "Room Door", 'W', "NNNNNNY", {"ANY"}, "Y"},
     {55, "ROOMDOOR", "Swing Door", 'W', "NNNNNNY", {"ANY"}, "Y"},
@@ -92,7 +96,9 @@ const TypeRow type_rows[] = {
     {59, "ATTACH", "Dish", 'O', "NYNNNNN", {"ANY"}, "N"},
     {60, "FOODLIFT", "Food Lift Ground", 'G', "YNNYNNY", {"KITCHEN"}, "N"},
     {61, "FOODLIFT", "Food Lift Upper", 'G', "YNNYNNN", {"ANY"}, "N"},
-    {62, "STAIRS", "Staircase", 'G', "NNNNNNY", {"FLOOR"}, "N"},
+    // A candle is a light whose light cannot be set.
+    {62, "LIGHT", "Candle", 'O', "NNNNNNY", {"ANY"}, "N"},
+    {63, "DECOR", "Vase", 'O', "NNNNNNY", {"ANY"}, "N"},
     {64, "LIGHT", "Ceiling Light", 'C', "NNNYNNY", {"ANY"}, "N"},
     {65, "LIGHT", "Wall Light", 'W', "NNNYNNY", {"ANY"}, "Y"},
     {69, "DECOR", "Story Prop", 'O', "NYNNNNN", {"ANY"}, "N"},
@@ -105,7 +111,8 @@ const TypeRow type_rows[] = {
     {93, "CONTEST", "CCPRESENT", 'G', "YNNNNNN", {"ANY"}, "N"},
     // The tutorial's reception desk.
     {106, "RECEPTION", "Host Stand", 'G', "YNNYNNY", {"DINING", "FLOOR"}, "N"},
-    {109, "TABLETOP", "Table Cloth", 'O', "NNNNNNY", {"ANY"}, "N"},
+    // A table set's top: decorations stand on it, so it is no 'O' item.
+    {109, "TABLETOP", "Table Top", 'G', "NNNYNNN", {"ANY"}, "N"},
     {110, "RECEPTION", "Reception Desk", 'G', "YNNYNNY", {"DINING", "FLOOR"}, "N"},
     // What a chef's chopping and boiling steps put beside the station.
     {114, "ATTACH", "Cooking Pot", 'O', "NYNNNNN", {"ANY"}, "N"},
@@ -289,7 +296,13 @@ std::vector<writers::ItemRow> item_rows() {
     rows.push_back(item("COLA_GL", "Cola glass", "CARRIED", "Held Drink", "0"));
     rows.push_back(item("BEER_HA", "Beer mug", "CARRIED", "Held Drink", "0"));
     rows.push_back(item("TEA_PL", "Tea cup", "CARRIED", "Held Drink", "0"));
-    rows.push_back(item("CLOTH01", "Table cloth", "TABLETOP", "Table Cloth", "20.00", 2, 2));
+    // The top of the table sets, which decorations stand on.
+    writers::ItemRow cloth = item("CLOTH01", "Table cloth", "TABLETOP", "Table Top", "20.00", 2, 2);
+    cloth.top_height = "36";
+    cloth.rating[0] = "50";
+    cloth.rating[1] = "100";
+    cloth.upkeep = "4";
+    rows.push_back(cloth);
     rows.push_back(item("SETTING01", "Table setting", "ATTACH", "Table Setting", "0"));
     rows.push_back(item("USED01", "Used plate", "ATTACH", "Used Piece", "0"));
     rows.push_back(item("plate01", "Food plate", "ATTACH", "Food Plate", "0"));
@@ -334,6 +347,23 @@ std::vector<writers::ItemRow> item_rows() {
     rows.push_back(stand);
     // The dish of the kit's recipe of every cuisine.
     rows.push_back(item("M4_1", "Dish", "ATTACH", "Dish", "0"));
+    // The decorations the item detail panel puts on table tops (the fruit
+    // bowl is too large for a table).
+    writers::ItemRow candle = item("CANDLE01", "Candle", "LIGHT", "Candle", "10.00");
+    candle.rating[0] = "20";
+    candle.light_range = "40.0";
+    candle.light_colour[0] = "255", candle.light_colour[1] = "200", candle.light_colour[2] = "120";
+    rows.push_back(candle);
+    writers::ItemRow vase = item("VASE01", "Flower vase", "DECOR", "Vase", "30.00");
+    vase.rating[0] = "40";
+    rows.push_back(vase);
+    writers::ItemRow basket = item("BASKET01", "Bread basket", "DECOR", "Centrepiece", "12.00");
+    basket.rating[1] = "10";
+    rows.push_back(basket);
+    writers::ItemRow steak = item("GRILL01", "Grill stone", "DECOR", "Centrepiece", "25.00");
+    steak.kind = "STEAK_HOUSE";
+    rows.push_back(steak);
+    rows.push_back(item("FRUIT01", "Fruit bowl", "DECOR", "Centrepiece", "18.00", 2, 1));
     return rows;
 }
 

@@ -467,7 +467,7 @@ const Entries parameter_texts = {
      "[AMBBRIGC]0.75\r\n"
      "[AREALIT]1.0\r\n"
      "[MAXRADIU]500.0\r\n"
-     "[MAXINTEN]2.0\r\n"
+     "[MAXINTEN]200\r\n"
      "{UNITMDL}\r\n"
      "[CHHB]1\r\n"
      "[CHRHB]1\r\n"

@@ -119,10 +119,24 @@ Bytes sets() {
     writers::SetRow four =
         writers::table_with_four_chairs("TABLE4B", "Table with four chairs", "TABLE01", "CHAIR01");
     four.description = "A square table with a chair on every side.";
+    // Table sets with a top that takes decorations: two spots on a set of
+    // more than three items, one on a smaller set.
+    writers::SetRow topped4{"TABLES", "DINING", "TABLE4T", "Dressed table for two", "ANY", "2", "4", {}, ""};
+    topped4.items = {{"TABLE01", "0", "1", "0", "N"},
+                     {"CLOTH01", "0", "1", "0", "N"},
+                     {"CHAIR01", "0", "0", "0", "S"},
+                     {"CHAIR01", "1", "3", "0", "N"}};
+    topped4.description = "A square table with a top for decorations and two chairs.";
+    writers::SetRow topped3{"TABLES", "DINING", "TABLE3T", "Dressed table for one", "ANY", "2", "3", {}, ""};
+    topped3.items = {
+        {"TABLE01", "0", "1", "0", "N"}, {"CLOTH01", "0", "1", "0", "N"}, {"CHAIR01", "0", "0", "0", "S"}};
+    topped3.description = "A square table with a top for decorations and a chair.";
     return writers::set_table()
         .row(writers::set_row(table4))
         .row(writers::set_row(bench))
         .row(writers::set_row(four))
+        .row(writers::set_row(topped4))
+        .row(writers::set_row(topped3))
         .bytes();
 }
 

@@ -9,6 +9,7 @@
 #include "screens/design/BuilFcIn.h"
 #include "screens/design/BuilIpIn.h"
 #include "screens/design/BuilRrIn.h"
+#include "screens/design/IDetaiIn.h"
 #include "screens/design/InterIn.h"
 #include "ui/Button.h"
 
@@ -27,21 +28,4 @@ class UgExtIn : public Screen {
     uint8_t mode = 0;
 };
 
-// The item detail panel on one item: page 1 tables, 2 lights, 3 the rest.
-class IDetaiIn : public Screen {
-  public:
-    using Screen::Screen;
-    using Screen::show;
-    void show(int page_number, int32_t item) {
-        page = page_number;
-        item_id = item;
-        show();
-    }
-    // Its item list comes with the screen.
-    void draw_item_list(uint8_t) {}
-    int page = 0;
-    int32_t item_id = 0;
-};
-
-extern IDetaiIn item_detail_panel;
 extern UgExtIn upgrade_exterior_panel;

@@ -105,6 +105,9 @@ class TutorIn : public Screen {
     LessonValues values;
     // Set by a cooking contest mini-game's hide while a lesson runs.
     uint8_t mini_game_closed = 0;
+    // Set by the item detail panel when a lesson runs and a decoration went
+    // on every table of the restaurant.
+    uint8_t decoration_applied = 0;
 
   private:
     void play_voice();
