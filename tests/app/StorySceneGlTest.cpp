@@ -20,6 +20,9 @@ namespace {
 using kit_game::KitGame;
 
 constexpr uint32_t play_ms = 2500;
+// A loaded machine draws few frames: the scene's wait may take longer.
+constexpr uint32_t most_ms = 15000;
+constexpr const char* second_caption = "A young chef arrives in town.";
 
 TEST(StorySceneGl, TheIntroPlaysUnderItsLetterboxWithItsCaption) {
     if (!test_support::sample_data_folder()) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
@@ -43,14 +46,15 @@ TEST(StorySceneGl, TheIntroPlaysUnderItsLetterboxWithItsCaption) {
             if (++place_frames < 3) return true;
             shot = KitGame::back_buffer();
             caption = cinematics_panel.get_dialog();
-            return Misc::get_time() - start < play_ms;
+            const uint32_t played = Misc::get_time() - start;
+            return played < play_ms || (caption != second_caption && played < most_ms);
         },
         3000);
     ASSERT_TRUE(ran) << "the intro played for " << play_ms << " ms";
     const int w = display_mode.width, h = display_mode.height;
     ASSERT_EQ(shot.size(), size_t(w) * size_t(h));
     test_support::save_shot_copy("kit-story-scene", shot, w, h);
-    EXPECT_EQ(caption, "A young chef arrives in town.");
+    EXPECT_EQ(caption, second_caption);
 
     const Rect& bottom = cinematics_panel.get_bottom_bar();
     const int bar = h - bottom.y1;

@@ -17,13 +17,13 @@
 #include "firm/FirmTables.h"
 #include "game/characters/ModelRes.h"
 #include "interior/InteriorTables.h"
+#include "screens/ModelPreview.h"
 #include "screens/frontend/SandBoxP.h"
 #include "shell/input/Mouse.h"
 
 namespace {
 
 constexpr float pi = 3.14159265f;
-constexpr float quarter_pi = 0.7853982f;
 constexpr float half_pi = 1.5707963f;
 constexpr float max_turn = 2.9670597f;
 constexpr int door_class = 10;
@@ -52,17 +52,8 @@ float storey_height(int16_t placement) {
 }  // namespace
 
 void SandBoxP::setup_preview_lights() {
-    const Vector3 low{-10.0f, -10.0f, -1000.0f}, high{50000.0f, 50000.0f, 3000.0f};
-    preview_scene.clear(&low, &high);
-    for (int k : {1, 0}) {
-        Light* light = preview_scene.add_light();
-        if (!light) continue;
-        light->create(k);
-        if (k == 1) light->settings.angle1 = light->settings.angle2 = quarter_pi;
-        light->settings.intensity = 1.0f;
-        light->settings.colour = Color{255, 255, 255, 255};
-        light->set_changed();
-    }
+    ModelPreview::clear_scene(preview_scene, true);
+    ModelPreview::add_lights(preview_scene, 0xFFFFFFFF);
 }
 
 void SandBoxP::delete_character_actor() {

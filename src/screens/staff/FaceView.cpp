@@ -19,24 +19,13 @@
 #include "engine/view/View3D.h"
 #include "game/characters/ModelRes.h"
 #include "game/tables/UnitConstants.h"
+#include "screens/ModelPreview.h"
 #include "system/Sys.h"
 #include "unit/Unit.h"
 
 namespace {
 
-constexpr uint32_t white_argb = 0xFFFFFFFF, black_argb = 0xFF000000;
-
-// White ambient, black specular without power, so the small views need no
-// lights of their own beyond the one ambient.
-void flatten_materials(Actor& a) {
-    Plane* mesh = a.get_mesh();
-    if (!mesh) return;
-    for (int i = 0; i < mesh->get_material_count(); ++i) {
-        Material* m = mesh->get_material(i);
-        m->set_ambient(white_argb);
-        m->set_specular(black_argb, 0);
-    }
-}
+constexpr uint32_t black_argb = 0xFF000000;
 
 }  // namespace
 
@@ -119,7 +108,9 @@ Actor* FaceView::add_actor(void* owner, int kind, void* model) {
     Actor* a = actors->get(actors->add(def, false));
     if (!a) return nullptr;
     a->set_owner(kind, owner);
-    flatten_materials(*a);
+    // White ambient, black specular without power, so the small views need no
+    // lights of their own beyond the one ambient.
+    ModelPreview::flatten_materials(*a, black_argb, 0);
     start_action(*a);
     a->set_enabled(true);
     scene->add_actor(a);
