@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "KitGameGlFixture.h"
 #include "city/CityArray.h"
 #include "city/OccupierArray.h"
 #include "engine/device/DeviceManager.h"
+#include "engine/mesh/Material.h"
+#include "engine/mesh/Plane.h"
 #include "engine/model/Actor.h"
 #include "firm/Firm.h"
 #include "firm/FirmArray.h"
@@ -147,6 +150,20 @@ TEST_F(UgExtInGlTest, ATickedUpgradePulsesAndTheCalloutLinesPointAtIt) {
     EXPECT_GT(changed(bright, dark, UgExtIn::building_x1, UgExtIn::building_y1, UgExtIn::building_x2,
                       UgExtIn::building_y2),
               20);
+    // The colour is written only when it changed since the last frame.
+    Actor* awning = nullptr;
+    for (int i = 0; i < s.get_upgrade_actor_count(); ++i)
+        if (std::string(static_cast<const FirmUpgradeRecord*>(s.get_upgrade_actor(i)->get_owner())->code) ==
+            "FR_AWN22")
+            awning = s.get_upgrade_actor(i);
+    ASSERT_NE(awning, nullptr);
+    Material* m = awning->get_mesh()->get_material(0);
+    m->set_diffuse(0xFF123456u);
+    s.process();
+    EXPECT_EQ(m->diffuse, 0xFF123456u) << "the same colour again: nothing repainted";
+    FakeClock::now = sys.now = 61261 + 300;
+    s.process();
+    EXPECT_NE(m->diffuse, 0xFF123456u);
     int x = 0, y = 0;
     ASSERT_TRUE(s.find_callout_point(&x, &y));
     EXPECT_GT(x, UgExtIn::building_x1);
