@@ -352,6 +352,9 @@ class Firm : public Building {
     int8_t get_decoration_rating() const { return record.get<int8_t>(FirmBlock::decoration_rating); }
     int8_t get_music_rating() const { return record.get<int8_t>(FirmBlock::music_rating); }
     int8_t get_view_rating() const { return record.get<int8_t>(FirmBlock::view_rating); }
+    // The view rating with upgrades of this price-share sum: the view value
+    // and the sum's share of a third of the kind's sum, weighted, 0..100.
+    int8_t rate_view(float share_sum) const;
     float get_food_rating() const { return record.get<float>(FirmBlock::food_rating); }
     float get_service_rating() const { return record.get<float>(FirmBlock::service_rating); }
     float get_complaint_level() const { return record.get<float>(FirmBlock::complaint_level); }

@@ -46,13 +46,18 @@ const FirmUpgradeRecord* Firm::get_upgrade_record(int n) const {
 }
 
 int8_t Firm::compute_view_rating() const {
-    const RatingConstants& c = rating_constants;
     float shares = 0;
     for (int n = 1; n <= get_upgrade_count(); ++n)
         if (const FirmUpgradeRecord* r = get_upgrade_record(n)) shares += float(r->price_share);
+    return rate_view(shares);
+}
+
+int8_t Firm::rate_view(float share_sum) const {
+    const RatingConstants& c = rating_constants;
+    // A kind without a share sum (or "any") takes the plain sum.
     const float divisor = float(firm_upgrade_item_res.get_kind_share_sum(get_play_kind())) / 3.0f;
-    const float owned = divisor == 0 ? 0.0f : std::clamp(shares * 100.0f / divisor, 0.0f, 100.0f);
-    return int8_t(clamp_rating(float(view_value) * c.view_attraction + owned * c.view_upgrades));
+    const float score = std::clamp(divisor == 0 ? share_sum : share_sum * 100.0f / divisor, 0.0f, 100.0f);
+    return int8_t(clamp_rating(float(view_value) * c.view_attraction + score * c.view_upgrades));
 }
 
 void Firm::update_environment_rating() {

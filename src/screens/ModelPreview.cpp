@@ -170,7 +170,7 @@ void ModelPreview::flatten_materials(Actor& a, uint32_t specular_argb, float pow
     }
 }
 
-float ModelPreview::fit_camera(float start, float h, float ratio, float target_pixels) {
+float ModelPreview::fit_camera(float start, float h, float ratio, float target_pixels, float nearest) {
     if (!view) return start;
     CameraSetting camera;
     view->get_camera(&camera);
@@ -181,7 +181,7 @@ float ModelPreview::fit_camera(float start, float h, float ratio, float target_p
         view->world_to_screen(Vector3{0, 0, -h}, &x1, &y1);
         view->world_to_screen(Vector3{0, 0, h}, &x2, &y2);
         const float d = std::sqrt(float(x2 - x1) * float(x2 - x1) + float(y2 - y1) * float(y2 - y1));
-        if (d / target_pixels >= ratio || camera.distance <= nearest_distance) break;
+        if (d / target_pixels >= ratio || camera.distance <= nearest) break;
         camera.distance -= fit_step;
         view->set_camera(camera);
     }

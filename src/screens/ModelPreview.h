@@ -62,8 +62,10 @@ class ModelPreview {
 
     // Steps the camera in from `start` by 5 until the projection of
     // (0, 0, -h) to (0, 0, +h) spans at least ratio x target pixels, or the
-    // distance is 20; the camera keeps its other values. Returns the distance.
-    float fit_camera(float start, float h, float ratio, float target_pixels);
+    // distance is `nearest` (20 unless given); the camera keeps its other
+    // values. Returns the distance.
+    float fit_camera(float start, float h, float ratio, float target_pixels,
+                     float nearest = nearest_distance);
     CameraSetting get_camera() const;
     void set_camera(const CameraSetting& camera);
     // The angle a drag turns by: (press - cursor) / 400, held to +-170 degrees.

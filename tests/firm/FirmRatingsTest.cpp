@@ -12,7 +12,7 @@ namespace {
 
 constexpr int now = MoneyBook::current;
 
-TEST_F(Business, ViewRatingIsClampedAndOwnedUpgradesCountNothingWithoutAKindSum) {
+TEST_F(Business, ViewRatingIsClampedAndWithoutAKindSumOwnedUpgradesCountTheirPlainShares) {
     FirmUpgradeRecord* r = firm_upgrade_item_res.add_record();
     r->kind = 0;
     r->price_share = 80;
@@ -21,7 +21,7 @@ TEST_F(Business, ViewRatingIsClampedAndOwnedUpgradesCountNothingWithoutAKindSum)
     const struct {
         int16_t view;
         int8_t want;
-    } cases[] = {{0, 0}, {100, 50}, {199, 99}, {300, 100}, {-50, 0}};
+    } cases[] = {{0, 56}, {20, 66}, {100, 100}, {-50, 31}, {-150, 0}};  // view x 0.5 + 80 x 0.7
     for (const auto& c : cases) {
         shop->view_value = c.view;
         shop->update_environment_rating();

@@ -96,6 +96,7 @@ TEST_F(ModelPreviewGlTest, TheFitStepsInUntilTheModelSpansItsShareOrTheNearestDi
         if (d < c.start) EXPECT_LT(span(c.h, d + 5) / c.target, c.ratio) << "one step further out was short";
     }
     EXPECT_EQ(preview.fit_camera(300, 0.001f, 0.9f, 115), ModelPreview::nearest_distance);
+    EXPECT_EQ(preview.fit_camera(1750, 0.001f, 0.8f, 164, 5), 5.0f) << "a nearer floor of its caller's";
     EXPECT_EQ(preview.fit_camera(300, 200, 0.9f, 115), 300.0f);
 }
 

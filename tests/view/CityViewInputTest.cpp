@@ -698,14 +698,14 @@ TEST_F(HotKeyTest, TheShiftAltAndCtrlAltKeys) {
     hot_key('c', Mouse::mod_right_shift | Mouse::mod_right_alt, scan_c);
     EXPECT_FLOAT_EQ(group->get_cash(), cash + 100000.0f);
 
-    upgrade_exterior_panel.scroll_position = 6;
+    upgrade_exterior_panel.built_for = 6;
     hot_key('e', Mouse::mod_left_ctrl | Mouse::mod_left_alt, scan_e);
-    EXPECT_EQ(upgrade_exterior_panel.show_all, 1);
-    EXPECT_EQ(upgrade_exterior_panel.scroll_position, 0);
+    EXPECT_EQ(upgrade_exterior_panel.all_available, 1);
+    EXPECT_EQ(upgrade_exterior_panel.built_for, 0);
     hot_key('e', Mouse::mod_left_ctrl | Mouse::mod_left_alt, scan_e);
-    EXPECT_EQ(upgrade_exterior_panel.show_all, 0);
+    EXPECT_EQ(upgrade_exterior_panel.all_available, 0);
     hot_key('e', Mouse::mod_left_ctrl, scan_e);
-    EXPECT_EQ(upgrade_exterior_panel.show_all, 0) << "Alt is needed";
+    EXPECT_EQ(upgrade_exterior_panel.all_available, 0) << "Alt is needed";
     settings.wins = wins;
 }
 

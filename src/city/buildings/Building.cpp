@@ -22,7 +22,6 @@
 namespace {
 
 constexpr const char* source_name = "Building";
-constexpr uint32_t fvf_xyzrhw = 0x4, fvf_normal = 0x10, fvf_psize = 0x20, fvf_diffuse = 0x40;
 
 const BuildingRecord* building_record(int16_t type) {
     return type >= 1 && type <= building_res.count() ? building_res.get(type) : nullptr;
@@ -38,10 +37,8 @@ void set_fading(Material& m, bool fading) {
 
 // The alpha byte of every vertex colour, unless the first one has it already.
 void set_vertex_alpha(Plane& mesh, uint8_t alpha) {
-    const VertexKindInfo* info = vertex_kind_info(mesh.get_vertex_kind());
-    if (!info || !(info->fvf & fvf_diffuse) || mesh.get_vertex_count() == 0) return;
-    const int colour_at = (info->fvf & fvf_xyzrhw ? 16 : 12) + (info->fvf & fvf_normal ? 12 : 0) +
-                          (info->fvf & fvf_psize ? 4 : 0);
+    const int colour_at = vertex_colour_offset(mesh.get_vertex_kind());
+    if (colour_at < 0 || mesh.get_vertex_count() == 0) return;
     int stride = 0;
     auto* v = static_cast<uint8_t*>(mesh.get_vertices(&stride));
     // Colours are stored blue, green, red, alpha.

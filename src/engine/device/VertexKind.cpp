@@ -32,6 +32,13 @@ const VertexKindInfo* vertex_kind_5() {
 const VertexKindInfo* vertex_kind_6() {
     return &kinds[6];
 }
+int vertex_colour_offset(int kind) {
+    constexpr uint32_t xyzrhw = 0x4, normal = 0x10, psize = 0x20, diffuse = 0x40;
+    const VertexKindInfo* info = vertex_kind_info(kind);
+    if (!info || !(info->fvf & diffuse)) return -1;
+    return (info->fvf & xyzrhw ? 16 : 12) + (info->fvf & normal ? 12 : 0) + (info->fvf & psize ? 4 : 0);
+}
+
 Format index_format() {
     return FMT_INDEX16;
 }

@@ -28,6 +28,9 @@ const VertexKindInfo* vertex_kind_3();
 const VertexKindInfo* vertex_kind_4();
 const VertexKindInfo* vertex_kind_5();
 const VertexKindInfo* vertex_kind_6();
+// Byte offset of the diffuse colour in a vertex of kind 0 to 6; -1 for a
+// kind without one.
+int vertex_colour_offset(int kind);
 gfx::Format index_format();
 // Primitive type of a drawing code: codes 1, 2, 3, 5, 6 as they are, every
 // other code a triangle list.

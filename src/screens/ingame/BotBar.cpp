@@ -449,7 +449,7 @@ void BotBar::set_button_states() {
         b[bt_interior].enable();
         b[bt_build].disable();
         if (firm) {
-            upgrade_exterior_panel.set_firm(firm->id);
+            upgrade_exterior_panel.set_occupier(firm->id);
             b[bt_upgrade].enable();
         }
         for (int n : {bt_food_menu, bt_chef, bt_customer}) b[size_t(n)].enable();
@@ -887,11 +887,11 @@ int BotBar::detect_buttons(const Firm* const_firm) {
                 city_view.set_city(firm->city_id);
                 city_view.camera_go_to_occupier(firm->id, false, false);
                 city_view.release_camera_follow(false);
-                upgrade_exterior_panel.set_firm(firm->id);
-                upgrade_exterior_panel.mode = 0;
+                upgrade_exterior_panel.set_occupier(firm->id);
+                upgrade_exterior_panel.list_mode = 0;
                 upgrade_exterior_panel.show();
             } else if (!firm) {
-                upgrade_exterior_panel.mode = 1;
+                upgrade_exterior_panel.list_mode = 1;
                 upgrade_exterior_panel.show();
             }
         }

@@ -587,8 +587,8 @@ void CityView::process_developer_keys() {
     if (pressed('C', shift_alt_any_case))
         if (Group* group = group_array.get(1)) group->add_cash(cheat_cash);
     if (pressed('e', ctrl_alt)) {
-        upgrade_exterior_panel.show_all = upgrade_exterior_panel.show_all ? 0 : 1;
-        upgrade_exterior_panel.scroll_position = 0;
+        upgrade_exterior_panel.all_available = upgrade_exterior_panel.all_available ? 0 : 1;
+        upgrade_exterior_panel.built_for = 0;
         upgrade_exterior_panel.build_rows();
     }
     if (dev_keys && pressed('V', shift_alt_any_case)) game.update_goals(1);

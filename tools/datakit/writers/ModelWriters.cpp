@@ -475,6 +475,11 @@ ModelBytes street_light_smo(const std::string& type, uint32_t colour) {
                        std::vector<uint32_t>(16, colour));
 }
 
+ModelBytes two_box_model(const std::string& name, uint32_t colour, const float low[2][3],
+                         const float high[2][3]) {
+    return two_box_smo(low, high, grey(0.5f), {1, 1, 1, 1}, name + ".TGA", std::vector<uint32_t>(16, colour));
+}
+
 ModelBytes character_am1() {
     return character_am1(nullptr);
 }

@@ -116,6 +116,11 @@ std::vector<uint16_t> strip_of_triangles(const std::vector<StreamTriangle>& tria
 // The kit's table (ITEM\TABLE-026.SMO): plain version 50, a top 35 units
 // high on one leg standing on the origin, z up, with an embedded TGA.
 ModelBytes table_smo();
+// Two boxes (each a centre and half sizes), z up, in one material textured
+// by an embedded picture of one colour (0xAARRGGBB) named after `name`:
+// plain version 50 (the kit's exterior upgrades).
+ModelBytes two_box_model(const std::string& name, uint32_t colour, const float low[2][3],
+                         const float high[2][3]);
 // A street-light post (MODEL\EXTERIOR\SLIGHT\<type>.SMO): plain version 50,
 // a post 300 units high standing on the origin with a wider head on top,
 // z up, textured by an embedded opaque picture of one colour (0xAARRGGBB)
