@@ -565,4 +565,51 @@ TEST_F(RepoListTest, PixelsOfTheRankingWithThreeColumnsAndTheChooserOverIt) {
     EXPECT_NE(at(495 + 4, 99 + 16 * 4 + 4), colour("check")) << "kind 4 not";
 }
 
+// Draws the screens' passes and pass B on a cleared back buffer.
+void draw_page_frame() {
+    gfx::Device* device = device_manager.get_device();
+    device->clear(0, nullptr, gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
+    report_list_panel.process();
+    for (uint8_t layer : {1, 2, 4}) {
+        report_panel.on_draw(layer);
+        report_list_panel.on_draw(layer);
+    }
+    for (uint8_t layer : {1, 2, 4}) report_list_panel.draw_top(layer);
+    view_2d.render();
+}
+
+TEST_F(RepoListTest, PixelsOfAShortColumnThumbAndOfAPopularityOf50) {
+    game.scenario = 5;
+    add_firm(0, "Alpha");
+    open();
+    // A range this long gives a thumb under 18 pixels: its two end caps
+    // around its middle, held 9 pixels inside the bar at the start.
+    page().column_bar.set_range(0, 400, 0);
+    draw_page_frame();
+    draw_page_frame();
+    const int x0 = Report::origin_x(), y0 = Report::origin_y();
+    std::vector<uint32_t> px = frame();
+    auto at = [&](int x, int y) { return px[size_t(y0 + y) * enginegl::width + size_t(x0 + x)] & 0xFFFFFF; };
+    auto colour = [](const char* name) { return writers::repo_list_colour(name) & 0xFFFFFF; };
+    ASSERT_LT(page().column_bar.get_thumb_end() - page().column_bar.get_thumb_start(), 18);
+    EXPECT_EQ(at(80 + 4, 363 + 4), colour("b_lf_up")) << "the left cap from the bar's start";
+    EXPECT_EQ(at(89 + 4, 363 + 4), colour("b_rt_up")) << "the right cap from the middle, 9 in";
+    EXPECT_EQ(at(300, 363 + 4), colour("back_ct")) << "the track";
+
+    const int16_t id = recipe_array.add_recipe(1, 1, 0);
+    ASSERT_GT(id, 0);
+    Recipe* dish = recipe_array.get(id);
+    dish->set_popularity(50);
+    dish->add_contest_win("A win");
+    pop_rank.add_recipe(id);
+    page().sub_page = RepoList::food_page;
+    page().prepare();
+    page().selected_dish = 1;
+    draw_page_frame();
+    px = frame();
+    EXPECT_EQ(at(415 + 54, 159 + 4), colour("popBar")) << "the bar's last pixel, 55 wide";
+    EXPECT_EQ(at(415 + 55, 159 + 4), colour("popBarBg")) << "111 x 50 / 100 cut to 55";
+    EXPECT_EQ(at(341 + 2, 109 + 2), colour("preview"));
+}
+
 }  // namespace

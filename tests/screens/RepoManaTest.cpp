@@ -458,6 +458,21 @@ TEST_F(RepoManaSpendingTest, ARebuildKeepsThePositionsAndANewRestaurantGetsItsRo
     EXPECT_FLOAT_EQ(d->get_training_budget(), 1110);
 }
 
+TEST_F(RepoManaSpendingTest, SlidersTakeNoClicksOnTheOtherTabs) {
+    make_company();
+    open_tab(RepoMana::training_tab);
+    HScrollBar& s = slider(RepoMana::franchise_part, franchise);
+    ASSERT_EQ(s.get_position(), 0);
+    EXPECT_TRUE(click(page(), 400, 134)) << "a click on the slider";
+    EXPECT_GT(s.get_position(), 0);
+    s.set_position(0);
+    ASSERT_TRUE(click(page(), 192, 30));
+    ASSERT_EQ(page().tab, RepoMana::policy_tab);
+    frame();
+    EXPECT_FALSE(click(page(), 400, 134)) << "the policy tab has nothing there";
+    EXPECT_EQ(s.get_position(), 0);
+}
+
 TEST_F(RepoManaSpendingTest, TheMediaBoxesToggleAndChangeNothing) {
     make_company();
     open_tab(RepoMana::advertising_tab);
