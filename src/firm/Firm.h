@@ -125,6 +125,8 @@ class Firm : public Building {
     uint8_t get_customer_share() const { return record.get<uint8_t>(FirmBlock::customer_share); }
     void set_customer_share(uint8_t v) { record.set(FirmBlock::customer_share, v); }
     int8_t get_open_state() const { return record.get<int8_t>(FirmBlock::open_state); }
+    // The day number of the first opening.
+    int32_t get_opening_date() const { return record.get<int32_t>(FirmBlock::opening_date); }
     // The first opening (from -1 to 1) is the opening date.
     void set_open_state(int8_t state);
     int32_t get_closing_state() const { return record.get<int32_t>(FirmBlock::closing_state); }

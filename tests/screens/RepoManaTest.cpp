@@ -24,6 +24,8 @@
 #include "support/ScreenInput.h"
 #include "system/Sys.h"
 #include "ui/ImageSet.h"
+#include "unit/UnitArray.h"
+#include "unit/people/UnitStaff.h"
 #include "writers/DataWriters.h"
 #include "writers/RepoManaImages.h"
 #include "writers/ReportImages.h"
@@ -102,6 +104,23 @@ TEST(RepoManaRules, LoanAmountsStepBy5000HeldToTheLimitAndTheLoan) {
     for (const auto& c : repay) EXPECT_FLOAT_EQ(RepoMana::step_repay(c.amount, c.up, c.loan), c.to) << c.what;
 }
 
+TEST(RepoManaRules, SliderPositionsAreSharesOf111OfTheMaximum) {
+    const struct {
+        int32_t position;
+        float spending;
+    } to_spending[] = {{0, 0}, {111, 1110}, {55, 550}, {1, 10}};
+    for (const auto& c : to_spending)
+        EXPECT_FLOAT_EQ(RepoMana::spending_from_position(c.position, 1110), c.spending) << c.position;
+    const struct {
+        float spending, maximum;
+        int32_t position;
+    } to_position[] = {{0, 1110, 0},      {1110, 1110, 111}, {559, 1110, 55},
+                       {5000, 1110, 111}, {300, 0, 0},       {-50, 1110, 0}};
+    for (const auto& c : to_position)
+        EXPECT_EQ(RepoMana::position_from_spending(c.spending, c.maximum), c.position)
+            << c.spending << " of " << c.maximum;
+}
+
 TEST(RepoManaRules, TheLoanGraphCoversThisYear) {
     const struct {
         int month, year, start_month, start_year, first, last;
@@ -139,6 +158,8 @@ class RepoManaTest : public BuildingFixture {
         saved_constants = Firm::rating_constants;
         Firm::rating_constants.earliest_open = 6 * 60;
         Firm::rating_constants.latest_close = 26 * 60;
+        Firm::rating_constants.max_training = 1110;
+        Firm::rating_constants.max_advertising = 2220;
         ASSERT_EQ(report_panel.open(-1, -1, 0, 0, 0, 1, 0), 1);
         ASSERT_EQ(report_management_panel.open(-1, -1, 0, 0, 0, 1, 0), 1);
     }
@@ -330,6 +351,173 @@ TEST_F(RepoManaTest, TheRateIsTheScenariosWhileOneRunsAndAboveZero) {
     std::snprintf(line, sizeof line, "%.1f%%", double(RepoMana::shown_rate(*g)));
     EXPECT_STREQ(line, "6.5%");
     economy.interest_rate = saved;
+}
+
+// The spending tabs on a company of three restaurants: a franchise of the
+// first two and one of no franchise.
+class RepoManaSpendingTest : public RepoManaTest {
+  protected:
+    void make_company() {
+        a = add_firm(0, "Alpha");
+        b = add_firm(1, "Beta");
+        c = add_firm(2, "Gamma");
+        franchise = franchise_array.create_franchise(a->id, 1);
+        b->set_franchise(franchise);
+    }
+    RepoMana& page() { return report_management_panel; }
+    // The training tab's button, then a frame.
+    void open_tab(int16_t tab) {
+        open_on({ReportScope::company, 1, 0});
+        ASSERT_TRUE(click(page(), 184 + 48 * tab + 8, 30));
+        ASSERT_EQ(page().tab, tab);
+        frame();
+    }
+    static void frame() {
+        report_management_panel.process();
+        draw_all();
+    }
+    HScrollBar& slider(int part, int number, int tab_index = 0) {
+        RepoMana::SpendingSlot* s = page().spending_parts[part].get_slot(number);
+        EXPECT_NE(s, nullptr);
+        return s->sliders[tab_index];
+    }
+    Firm *a = nullptr, *b = nullptr, *c = nullptr;
+    int16_t franchise = 0;
+};
+
+TEST_F(RepoManaSpendingTest, FranchisesThenRestaurantsOfNoFranchiseEachUnderAHeader) {
+    make_company();
+    open_tab(RepoMana::training_tab);
+    const RepoMana::SpendingPart& fp = page().spending_parts[RepoMana::franchise_part];
+    const RepoMana::SpendingPart& rp = page().spending_parts[RepoMana::restaurant_part];
+    EXPECT_EQ(fp.header, 0);
+    EXPECT_EQ(fp.numbers, std::vector<int16_t>{franchise});
+    EXPECT_EQ(rp.header, 2) << "after the franchise header and its one row";
+    EXPECT_EQ(rp.numbers, std::vector<int16_t>{3}) << "restaurant index 3, the one of no franchise";
+    EXPECT_EQ(page().spending_total_rows, 4);
+}
+
+TEST_F(RepoManaSpendingTest, NoFranchisesPutsTheRestaurantHeaderFirstAndNoIndependentsNoHeader) {
+    add_firm(0, "Alpha");
+    add_firm(1, "Beta");
+    open_tab(RepoMana::advertising_tab);
+    EXPECT_EQ(page().spending_parts[RepoMana::franchise_part].header, -1);
+    EXPECT_EQ(page().spending_parts[RepoMana::restaurant_part].header, 0);
+    report_panel.hide();
+    TearDown();
+    SetUp();
+    Firm* f = add_firm(0, "Alpha");
+    const int16_t fr = franchise_array.create_franchise(f->id, 1);
+    open_tab(RepoMana::training_tab);
+    EXPECT_EQ(page().spending_parts[RepoMana::franchise_part].header, 0);
+    EXPECT_EQ(page().spending_parts[RepoMana::franchise_part].numbers, std::vector<int16_t>{fr});
+    EXPECT_EQ(page().spending_parts[RepoMana::restaurant_part].header, -1);
+    EXPECT_TRUE(page().spending_parts[RepoMana::restaurant_part].numbers.empty());
+}
+
+TEST_F(RepoManaSpendingTest, ASliderWritesSpendingAndTheTotalCountsAFranchiseOncePerMember) {
+    make_company();
+    open_tab(RepoMana::training_tab);
+    slider(RepoMana::franchise_part, franchise).set_position(55);
+    slider(RepoMana::restaurant_part, 3).set_position(111);
+    draw_all();
+    EXPECT_FLOAT_EQ(a->get_training_budget(), 550) << "a member takes its franchise's";
+    EXPECT_FLOAT_EQ(b->get_training_budget(), 550);
+    EXPECT_FLOAT_EQ(c->get_training_budget(), 1110);
+    EXPECT_FLOAT_EQ(page().spending_total, 2 * 550 + 1110);
+    EXPECT_FLOAT_EQ(c->get_advertising_budget(), 0) << "the other tab's spending stays";
+}
+
+TEST_F(RepoManaSpendingTest, ASliderAtZeroFollowsTheSpendingUnlessTheButtonWasJustReleased) {
+    make_company();
+    c->set_advertising_budget(1110);
+    open_tab(RepoMana::advertising_tab);
+    EXPECT_EQ(slider(RepoMana::restaurant_part, 3, 1).get_position(), 55) << "moved to 1110 of 2220";
+    EXPECT_FLOAT_EQ(c->get_advertising_budget(), 55 / 111.0f * 2220);
+
+    slider(RepoMana::restaurant_part, 3, 1).set_position(0);
+    mouse.event_type = int32_t(InputEventType::LeftRelease);
+    ASSERT_TRUE(mouse.is_release_event());
+    draw_all();
+    EXPECT_FLOAT_EQ(c->get_advertising_budget(), 0) << "dragged to 0 and released";
+    screen_input::reset_input();
+    draw_all();
+    EXPECT_EQ(slider(RepoMana::restaurant_part, 3, 1).get_position(), 0) << "stays at 0";
+}
+
+TEST_F(RepoManaSpendingTest, ARebuildKeepsThePositionsAndANewRestaurantGetsItsRow) {
+    make_company();
+    open_tab(RepoMana::training_tab);
+    slider(RepoMana::restaurant_part, 3).set_position(20);
+    Firm* d = add_firm(3, "Delta");
+    frame();
+    EXPECT_EQ(page().spending_parts[RepoMana::restaurant_part].numbers, (std::vector<int16_t>{3, 4}));
+    EXPECT_EQ(slider(RepoMana::restaurant_part, 3).get_position(), 20);
+    slider(RepoMana::restaurant_part, 4).set_position(111);
+    draw_all();
+    EXPECT_FLOAT_EQ(d->get_training_budget(), 1110);
+}
+
+TEST_F(RepoManaSpendingTest, SlidersTakeNoClicksOnTheOtherTabs) {
+    make_company();
+    open_tab(RepoMana::training_tab);
+    HScrollBar& s = slider(RepoMana::franchise_part, franchise);
+    ASSERT_EQ(s.get_position(), 0);
+    EXPECT_TRUE(click(page(), 400, 134)) << "a click on the slider";
+    EXPECT_GT(s.get_position(), 0);
+    s.set_position(0);
+    ASSERT_TRUE(click(page(), 192, 30));
+    ASSERT_EQ(page().tab, RepoMana::policy_tab);
+    frame();
+    EXPECT_FALSE(click(page(), 400, 134)) << "the policy tab has nothing there";
+    EXPECT_EQ(s.get_position(), 0);
+}
+
+TEST_F(RepoManaSpendingTest, TheMediaBoxesToggleAndChangeNothing) {
+    make_company();
+    open_tab(RepoMana::advertising_tab);
+    ASSERT_TRUE(page().media_boxes[0].is_down());
+    EXPECT_TRUE(click(page(), 392, 130));
+    EXPECT_FALSE(page().media_boxes[0].is_down());
+    EXPECT_FLOAT_EQ(c->get_advertising_budget(), 0);
+    EXPECT_EQ(page().tab, RepoMana::advertising_tab);
+}
+
+TEST_F(RepoManaSpendingTest, TheTrainingLevelIsTheMeanOfTheStaffWithoutChefs) {
+    make_company();
+    const struct {
+        int16_t type;
+        float skill;
+        Firm* at;
+    } staff[] = {{Unit::type_server, 40.6f, a},
+                 {Unit::type_captain, 61.7f, b},
+                 {Unit::type_chef, 100, a},
+                 {Unit::type_server, 10, c}};
+    for (const auto& s : staff) {
+        const int16_t id = unit_array.add_unit(s.type);
+        unit_array.get(id)->as_staff()->set_skill(s.skill);
+        s.at->add_staff_id(id);
+    }
+    open_tab(RepoMana::training_tab);
+    EXPECT_EQ(page().get_training_level(1, franchise), 101 / 2) << "40.6 cut to 40, then 101.7 cut to 101";
+    EXPECT_EQ(page().get_training_level(2, 3), 10);
+    EXPECT_EQ(page().get_training_level(2, 9), 0) << "no such restaurant";
+}
+
+TEST_F(RepoManaSpendingTest, TwoHundredRestaurantsEachGetARowAndTheirSpending) {
+    const int16_t big = city_array.add_city(128, 128, 0);
+    for (int n = 0; n < 200; ++n)
+        ASSERT_NE(occupier_array.add_firm(big, int16_t(4 * (n % 30)), int16_t(4 * (n / 30)), 0, rest_3x2, 2,
+                                          1, 1, 1, 1, 1, "Many", 0, 0, 0),
+                  0);
+    open_tab(RepoMana::training_tab);
+    const RepoMana::SpendingPart& rp = page().spending_parts[RepoMana::restaurant_part];
+    ASSERT_EQ(rp.numbers.size(), 200u);
+    EXPECT_EQ(page().spending_bars[0].get_max(), 201 - 14 + 1);
+    slider(RepoMana::restaurant_part, 200).set_position(111);
+    page().spending_bars[0].set_position(page().spending_bars[0].get_last_position());
+    frame();
+    EXPECT_FLOAT_EQ(group_array.get(1)->get_firm(200)->get_training_budget(), 1110);
 }
 
 }  // namespace

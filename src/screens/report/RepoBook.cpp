@@ -66,8 +66,8 @@ bool RepoRepo::blocked() const {
 
 void RepoRepo::place_widgets() {
     const int x0 = Report::origin_x(), y0 = Report::origin_y();
-    if (x0 == placed_x && y0 == placed_y) return;
-    const int16_t dx = int16_t(x0 - placed_x), dy = int16_t(y0 - placed_y);
+    int16_t dx = 0, dy = 0;
+    if (!placed.follow(x0, y0, dx, dy)) return;
     auto shift = [dx, dy](Button& b) { b.move(dx, dy, -1, -1, 1); };
     for (Button& b : page_buttons) shift(b);
     for (Button& b : check_boxes) shift(b);
@@ -77,8 +77,6 @@ void RepoRepo::place_widgets() {
     place_bar(statistics_bar, statistics_place, x0, y0);
     place_bar(sales_bar, sales_place, x0, y0);
     place_bar(comments_bar, comments_place, x0, y0);
-    placed_x = x0;
-    placed_y = y0;
 }
 
 int RepoRepo::init() {
@@ -95,7 +93,7 @@ int RepoRepo::init() {
     opinion_list.clear();
     opinion_count = 0;
     Panel::hide();
-    placed_x = placed_y = 0;
+    placed = {0, 0};
     struct PageButton {
         const char *up, *down, *over, *help;
     };
@@ -203,7 +201,7 @@ void RepoRepo::build_period_buttons() {
     for (Button& b : period_buttons)
         if (b.is_created()) b.deinit();
     for (PeriodItem& item : period_items) item = PeriodItem{};
-    const int16_t x0 = int16_t(placed_x), y0 = int16_t(placed_y);
+    const int16_t x0 = int16_t(placed.x), y0 = int16_t(placed.y);
     bool first = true;
     int16_t row = 0;
     for (int i = 0; i < report_periods::period_count; ++i) {

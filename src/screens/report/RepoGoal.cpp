@@ -87,8 +87,8 @@ bool RepoGoal::blocked() const {
 
 void RepoGoal::place_widgets() {
     const int x0 = Report::origin_x(), y0 = Report::origin_y();
-    if (x0 == placed_x && y0 == placed_y) return;
-    const int16_t dx = int16_t(x0 - placed_x), dy = int16_t(y0 - placed_y);
+    int16_t dx = 0, dy = 0;
+    if (!placed.follow(x0, y0, dx, dy)) return;
     auto shift = [dx, dy](Button& b) {
         if (b.is_created()) b.move(dx, dy, -1, -1, 1);
     };
@@ -96,8 +96,6 @@ void RepoGoal::place_widgets() {
     for (Button& b : period_buttons) shift(b);
     place_bar(goal_bar, goal_place, x0, y0);
     place_bar(losing_bar, losing_place, x0, y0);
-    placed_x = x0;
-    placed_y = y0;
 }
 
 int RepoGoal::init() {
@@ -109,7 +107,7 @@ int RepoGoal::init() {
     period_list_open = 0;
     months_played = 0;
     Panel::hide();
-    placed_x = placed_y = 0;
+    placed = {0, 0};
     back_button.create(80, 224, image_set, "back_u", "back_d", "back_o", nullptr, 1, 0, 0, 1, 1, 0, 0, 0);
     back_button.set_help_key("LstPeri");
     next_button.create(248, 224, image_set, "next_u", "next_d", "next_o", nullptr, 1, 0, 0, 1, 1, 0, 0, 0);
@@ -178,7 +176,7 @@ void RepoGoal::build_period_rows() {
     for (Button& b : period_buttons)
         if (b.is_created()) b.deinit();
     for (PeriodRow& r : period_rows) r = PeriodRow{};
-    const int16_t x0 = int16_t(placed_x), y0 = int16_t(placed_y);
+    const int16_t x0 = int16_t(placed.x), y0 = int16_t(placed.y);
     int16_t row = 0;
     for (int p = 2; p <= 4; ++p) {
         if (p == period) continue;

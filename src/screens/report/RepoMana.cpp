@@ -14,6 +14,7 @@
 #include "game/Game.h"
 #include "game/GameInterface.h"
 #include "game/Tutorial.h"
+#include "screens/ListBarLook.h"
 #include "screens/frontend/OpMenu.h"
 #include "screens/report/Report.h"
 #include "screens/report/ReportCompany.h"
@@ -31,6 +32,14 @@ using report_look::rgba;
 using report_look::white;
 
 constexpr int16_t name_x1 = 104, name_y1 = 106, name_x2 = 280;
+
+constexpr report_look::BarPlace spending_bar_places[2] = {{595, 112, 604, 336, 80, 112, 592, 336},
+                                                          {595, 144, 604, 336, 80, 144, 592, 336}};
+
+int draw_spending_bar(ScrollBar* bar, uint8_t layer) {
+    if (!(layer & 1)) return 1;
+    return list_bar_look::paint(*bar, report_management_panel.image_set);
+}
 
 }  // namespace
 
@@ -96,8 +105,8 @@ bool RepoMana::blocked() const {
 
 void RepoMana::place_widgets() {
     const int x0 = Report::origin_x(), y0 = Report::origin_y();
-    if (x0 == placed_x && y0 == placed_y) return;
-    const int16_t dx = int16_t(x0 - placed_x), dy = int16_t(y0 - placed_y);
+    int16_t dx = 0, dy = 0;
+    if (!placed.follow(x0, y0, dx, dy)) return;
     auto shift = [dx, dy](Button& b) {
         if (b.is_created()) b.move(dx, dy, -1, -1, 1);
     };
@@ -106,14 +115,15 @@ void RepoMana::place_widgets() {
     for (Button& b : share_radios) shift(b);
     for (Button& b : loan_buttons) shift(b);
     shift(rename_button);
+    for (Button& b : media_boxes) shift(b);
+    for (int t = 0; t < 2; ++t) report_look::place_bar(spending_bars[t], spending_bar_places[t], x0, y0);
+    for (SpendingPart& p : spending_parts) p.placed_position = -1;
     char kept[name_length + 1];
     std::snprintf(kept, sizeof kept, "%s", name_box.get_text());
     const bool focused = name_box.has_focus();
     name_box.init(int16_t(x0 + name_x1), int16_t(y0 + name_y1), int16_t(x0 + name_x2), kept, name_length,
                   &font_verdana, black, 0, 0, 0, TextBox::align_centre, 0);
     if (focused) name_box.set_focus();
-    placed_x = x0;
-    placed_y = y0;
 }
 
 int RepoMana::init() {
@@ -125,7 +135,7 @@ int RepoMana::init() {
     seen_scope = -1;
     seen_firm_index = seen_franchise_index = 0;
     Panel::hide();
-    placed_x = placed_y = 0;
+    placed = {0, 0};
     struct TabButton {
         const char *up, *down, *over, *disabled, *help;
     };
@@ -138,8 +148,17 @@ int RepoMana::init() {
                               tabs[t].disabled, 0, 0, 0, 1, 1, 0, 0, 0);
         tab_buttons[t].set_help_key(tabs[t].help);
     }
-    // The spending tabs come later: their buttons stay disabled.
-    for (int t = training_tab; t <= advertising_tab; ++t) tab_buttons[t].disable();
+    for (int i = 1; i <= 4; ++i)
+        media_boxes[i - 1].create(int16_t(327 + 64 * i), 127, image_set, nullptr, "check", nullptr, nullptr,
+                                  0, 1, 0, 1, 1, 0, 0, 0);
+    for (VScrollBar& bar : spending_bars) {
+        bar.init(0, 0, 9, 9, 2, draw_spending_bar, 0, 1, 1);
+        bar.enable_wheel();
+        bar.set_range(0, 1, 0);
+    }
+    for (SpendingPart& p : spending_parts) p = SpendingPart{};
+    built_restaurant_count = -1;
+    spending_total_rows = 0;
     struct LoanButton {
         int16_t x, y;
         const char *stem, *help;
@@ -185,7 +204,16 @@ int RepoMana::deinit() {
     for (Button& b : loan_buttons) b.deinit();
     rename_button.deinit();
     name_box.deinit();
-    placed_x = placed_y = -100000;
+    for (Button& b : media_boxes) b.deinit();
+    for (VScrollBar& bar : spending_bars) bar.deinit();
+    for (SpendingPart& p : spending_parts) {
+        for (auto& slot : p.slots)
+            if (slot && slot->created)
+                for (HScrollBar& s : slot->sliders) s.deinit();
+        p = SpendingPart{};
+    }
+    built_restaurant_count = -1;
+    placed = {};
     return 1;
 }
 
@@ -222,6 +250,12 @@ void RepoMana::process() {
         hide_time = 0;
     }
     for (int t = 0; t < 4; ++t) t == tab ? tab_buttons[t].set_down() : tab_buttons[t].set_up();
+    tab == training_tab ? spending_bars[0].enable() : spending_bars[0].disable();
+    tab == advertising_tab ? spending_bars[1].enable() : spending_bars[1].disable();
+    if (tab != advertising_tab)
+        for (Button& b : media_boxes) b.disable();
+    if (spending_restaurant_count() != built_restaurant_count || spending_entries_changed())
+        rebuild_spending_rows();
     if (is_visible() && tab == policy_tab) {
         const Group* group = report_player_group();
         const Firm* f = report_panel.scope == ReportScope::restaurant && group
@@ -295,14 +329,25 @@ int RepoMana::on_detect(uint8_t) {
         tab = policy_tab;
         return 1;
     }
+    for (int16_t t = training_tab; t <= advertising_tab; ++t)
+        if (tab_buttons[t].detect(0, 0, -1, 0, 0, 0) > 0) {
+            if (tab != t) {
+                tab = t;
+                rebuild_spending_rows();
+                report_panel.list_open = 0;
+            }
+            return 1;
+        }
     if (tab_buttons[loans_tab].detect(0, 0, -1, 0, 0, 0) > 0) {
         tab = loans_tab;
         report_panel.list_open = 0;
         return 1;
     }
-    if (tab == policy_tab) return detect_policy();
-    if (tab == loans_tab) return detect_loans();
-    return 0;
+    if (tab == policy_tab && detect_policy()) return 1;
+    if (detect_spending()) return 1;
+    if (tab == loans_tab && detect_loans()) return 1;
+    if (detect_sliders(franchise_part)) return 1;
+    return detect_sliders(restaurant_part);
 }
 
 int RepoMana::detect_policy() {
@@ -362,6 +407,13 @@ int RepoMana::on_draw(uint8_t layer) {
             if (font_verdana.is_loaded()) draw_opening_hours();
         }
         if (layer & 2) name_box.draw(1, 1, layer);
+    }
+    if (tab == training_tab || tab == advertising_tab) {
+        if ((layer & 1) && !(layer & 2)) tab == training_tab ? draw_training_tab() : draw_advertising();
+        if ((layer & 4) && !(layer & 1)) {
+            spending_total = update_spending();
+            if (font_verdana.is_loaded()) draw_spending_texts();
+        }
     }
     if (tab == loans_tab) {
         const int16_t x0 = int16_t(Report::origin_x()), y0 = int16_t(Report::origin_y());

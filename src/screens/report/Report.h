@@ -7,6 +7,8 @@
 #include "core/values/Color.h"
 #include "firm/money/MoneyBook.h"
 #include "screens/Screen.h"
+#include "screens/report/RepoList.h"
+#include "screens/report/ReportLook.h"
 #include "screens/report/ReportPeriods.h"
 #include "screens/report/ReportScope.h"
 #include "screens/report/ReportTree.h"
@@ -118,7 +120,7 @@ class Report : public Screen {
     bool blocked() const;
 
     ReportTree tree;
-    int placed_x = -100000, placed_y = -100000;
+    report_look::PlacedOrigin placed;
 };
 
 class EndCond;
@@ -207,7 +209,7 @@ class RepoGoal : public Screen {
     void draw_conditions();
     void draw_condition_rows(const EndCond* list, int count, int position, int16_t base, int list_number);
     int detect_conditions_view();
-    int placed_x = -100000, placed_y = -100000;
+    report_look::PlacedOrigin placed;
 };
 
 // The report book: six pages (0 rating, 1 sales, 2 statistics, 3 income
@@ -459,13 +461,7 @@ class RepoRepo : public Screen {
     void place_widgets();
     void release_texture();
     bool blocked() const;
-    int placed_x = -100000, placed_y = -100000;
-};
-
-class RepoList : public Screen {
-  public:
-    using Screen::Screen;
-    void draw_top(uint8_t) {}
+    report_look::PlacedOrigin placed;
 };
 
 // The management page and its pop-up window; off its first tab (0) it
@@ -523,6 +519,64 @@ class RepoMana : public Screen {
     // scenario runs, else the economy's.
     static float shown_rate(const Group& g);
 
+    // The spending tabs (training, advertising): the company's franchises,
+    // then its restaurants of no franchise, a header row before each part;
+    // a row's slider position 0..111 stands for that share of the maximum.
+    static constexpr int32_t slider_steps = 111;
+    static constexpr int16_t training_base = 112, advertising_base = 144;
+    static constexpr int16_t training_rows = 14, advertising_rows = 12;
+    static constexpr int franchise_part = 0, restaurant_part = 1;
+    static float spending_from_position(int32_t position, float maximum);
+    static int32_t position_from_spending(float spending, float maximum);
+    // A franchise's sliders set every member's spending; a row's sliders
+    // and the spending last written from them.
+    struct SpendingSlot {
+        HScrollBar sliders[2];  // training, advertising
+        float spending[2] = {};
+        uint8_t created = 0;
+    };
+    struct SpendingPart {
+        // Franchise record numbers or restaurant indexes, in list order.
+        std::vector<int16_t> numbers;
+        // By number; sized by the company's franchises or restaurants.
+        std::vector<std::unique_ptr<SpendingSlot>> slots;
+        int16_t header = -1;
+        uint8_t built = 0;
+        // The bar position (of the tab) the sliders stand for; -1 to place.
+        int32_t placed_position = -1;
+        SpendingSlot* get_slot(int number) const {
+            return number >= 1 && size_t(number) < slots.size() ? slots[size_t(number)].get() : nullptr;
+        }
+    };
+    // Both parts built for the current tab, sliders kept by number.
+    void build_franchise_rows();
+    void build_restaurant_rows();
+    void rebuild_spending_rows();
+    // The company's restaurants now, and whether the listed franchises or
+    // restaurants of no franchise differ from the built rows.
+    int32_t spending_restaurant_count() const;
+    bool spending_entries_changed() const;
+    // The spending of every row from its slider into the model (a slider at
+    // 0 first moved to a spending that is not 0, unless the button was just
+    // released); the company's total, a franchise once per member.
+    float update_spending();
+    // The mean training level of the staff (no chefs) of franchise record
+    // `number` (kind 1) or restaurant index `number` (kind 2); 0 for none.
+    int32_t get_training_level(int kind, int number) const;
+    // A row's effect gauge, 0..100, on the current tab.
+    int32_t get_effect(int part, int number) const;
+    // Row r's screen y on the current tab.
+    int16_t spending_row_y(int row) const;
+    bool spending_row_visible(int row) const;
+    int spending_tab_index() const { return tab == advertising_tab ? 1 : 0; }
+    SpendingPart spending_parts[2];
+    VScrollBar spending_bars[2];  // training, advertising
+    int16_t spending_total_rows = 0;
+    // The company's restaurants when the rows were built (-1 before).
+    int32_t built_restaurant_count = -1;
+    Button media_boxes[4];
+    float spending_total = 0;
+
     PopUpWin popup;
     int16_t tab = 0;
     Hours hours;
@@ -549,11 +603,22 @@ class RepoMana : public Screen {
     void draw_rename_and_hours(uint8_t layer);
     void draw_opening_hours();
     int detect_policy();
+    void draw_training_tab();
+    void draw_advertising();
+    void draw_spending_rows(int part);
+    void draw_spending_texts();
+    void draw_spending_part_texts(int part);
+    void place_sliders(int part);
+    void build_spending_part(int part);
+    int detect_spending();
+    int detect_sliders(int part);
+    // The company's franchises and its restaurants of no franchise now.
+    std::vector<int16_t> list_spending_entries(int part) const;
     void draw_loans_tab();
     void draw_loans_texts();
     void draw_loan_graph();
     int detect_loans();
-    int placed_x = -100000, placed_y = -100000;
+    report_look::PlacedOrigin placed;
 };
 
 extern Report report_panel;

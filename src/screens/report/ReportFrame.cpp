@@ -84,8 +84,8 @@ int Report::origin_y() {
 
 void Report::place_widgets() {
     const int x0 = origin_x(), y0 = origin_y();
-    if (x0 == placed_x && y0 == placed_y) return;
-    const int16_t dx = int16_t(x0 - placed_x), dy = int16_t(y0 - placed_y);
+    int16_t dx = 0, dy = 0;
+    if (!placed.follow(x0, y0, dx, dy)) return;
     auto shift = [dx, dy](Button& b) { b.move(dx, dy, -1, -1, 1); };
     for (Button* b : {&all_button, &close_button, &back_button, &next_button}) shift(*b);
     for (Button& b : page_buttons) shift(b);
@@ -99,8 +99,6 @@ void Report::place_widgets() {
     list_bar.move(int16_t(x0 + 595), int16_t(y0 + 64), int16_t(x0 + 604), int16_t(y0 + 352));
     list_bar.set_drag_area(int16_t(x0 + list_x1), int16_t(y0 + list_y1), int16_t(x0 + list_x2),
                            int16_t(y0 + list_y2));
-    placed_x = x0;
-    placed_y = y0;
 }
 
 // -- The panel's life --
@@ -117,7 +115,7 @@ int Report::init() {
     hide_time = 0;
     tree.clear();
     // Made at the origin (0, 0), then moved to the frame's.
-    placed_x = placed_y = 0;
+    placed = {0, 0};
     all_button.create(432, row_top, image_set, "allRTU", "allRTD", "allRTO", nullptr, 0, 0, 0, 1, 1, 0, 0, 0);
     close_button.create(605, 3, image_set, "closeU", "closeD", "closeO", nullptr, 1, 0, 0, 1, 1, 0, 0, 0);
     close_button.set_shortcut_key(27);
@@ -192,6 +190,7 @@ void Report::show_page() {
             report_management_panel.show();
             break;
         case list_page:
+            report_list_panel.prepare();
             report_list_panel.show();
             break;
         case book_page:
@@ -285,8 +284,8 @@ void Report::step_next() {
 
 void Report::build_lists() {
     place_widgets();
-    tree.build(player_group ? player_group : report_player_group(), image_set, int16_t(placed_x),
-               int16_t(placed_y));
+    tree.build(player_group ? player_group : report_player_group(), image_set, int16_t(placed.x),
+               int16_t(placed.y));
     update_list_range();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/text/TxtRes.h"
 #include "ui/ScrollBar.h"
+#include "ui/View2D.h"
 
 namespace report_look {
 
@@ -20,10 +21,15 @@ const char* period_name(int p) {
     }
 }
 
-void place_bar(VScrollBar& bar, const BarPlace& p, int x0, int y0) {
+void place_bar(ScrollBar& bar, const BarPlace& p, int x0, int y0) {
     bar.move(int16_t(x0 + p.x1), int16_t(y0 + p.y1), int16_t(x0 + p.x2), int16_t(y0 + p.y2));
     bar.set_drag_area(int16_t(x0 + p.drag_x1), int16_t(y0 + p.drag_y1), int16_t(x0 + p.drag_x2),
                       int16_t(y0 + p.drag_y2));
+}
+
+void draw_cut_image(int16_t x, int16_t y, const char* name, const ImageSet* set, int w, int h) {
+    if (w < 1 || h < 1) return;
+    view_2d.draw_image(x, y, name, set, white, 0, 0, 0, 0, 0, int16_t(w - 1), int16_t(h - 1));
 }
 
 }  // namespace report_look

@@ -6,7 +6,8 @@
 
 #include "core/values/Color.h"
 
-class VScrollBar;
+class ImageSet;
+class ScrollBar;
 
 namespace report_look {
 
@@ -25,6 +26,24 @@ struct BarPlace {
     int16_t x1, y1, x2, y2;
     int16_t drag_x1, drag_y1, drag_x2, drag_y2;
 };
-void place_bar(VScrollBar& bar, const BarPlace& p, int x0, int y0);
+void place_bar(ScrollBar& bar, const BarPlace& p, int x0, int y0);
+
+// The frame's origin a page's widgets were last placed at; `follow` gives
+// the shift to the origin of now and takes it, false when it has not moved.
+struct PlacedOrigin {
+    int x = -100000, y = -100000;
+    bool follow(int x0, int y0, int16_t& dx, int16_t& dy) {
+        if (x0 == x && y0 == y) return false;
+        dx = int16_t(x0 - x);
+        dy = int16_t(y0 - y);
+        x = x0;
+        y = y0;
+        return true;
+    }
+};
+
+// The top left w x h pixels of a picture at (x, y) in white; nothing when
+// either is below 1.
+void draw_cut_image(int16_t x, int16_t y, const char* name, const ImageSet* set, int w, int h);
 
 }  // namespace report_look

@@ -71,15 +71,21 @@ int Cust4Sel::gauge_pixels(float value, int span) {
 }
 
 bool Cust4Sel::portrait_name(const UnitChef& chef, char* out, int size) {
+    return portrait_name_of(chef.is_chef_with_own_model() ? chef.look.unique_model : int16_t(0),
+                            chef.look.head, out, size);
+}
+
+bool Cust4Sel::portrait_name_of(int16_t unique_model, int16_t head, char* out, int size) {
     if (size < 1) return false;
     out[0] = 0;
     const char* name = nullptr;
-    if (chef.is_chef_with_own_model()) {
-        const int n = chef.look.unique_model;
-        const UniqueModel* m = n <= model_res.unique_count() ? model_res.get_unique_model(n) : nullptr;
+    if (unique_model != 0) {
+        const int n = unique_model;
+        const UniqueModel* m =
+            n >= 1 && n <= model_res.unique_count() ? model_res.get_unique_model(n) : nullptr;
         name = m ? m->model_name : nullptr;
     } else {
-        const int n = chef.look.head;
+        const int n = head;
         const HeadModel* h = n >= 1 && n <= model_res.head_count() ? model_res.get_head(n) : nullptr;
         if (!h) return false;
         name = h->unit_kind == 2 ? "SPECIAL" : std::strchr(h->model_name, '0');

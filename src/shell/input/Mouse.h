@@ -113,6 +113,11 @@ class Mouse {
     int click_in_triangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3,
                           int b) const;
     int is_down(int b) const;
+    // The current event is a button's release.
+    bool is_release_event() const {
+        return event_type == int32_t(InputEventType::LeftRelease) ||
+               event_type == int32_t(InputEventType::RightRelease);
+    }
     int is_down_in_area(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int b) const;
     int held_in_area(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int b, uint32_t ms) const;
 

@@ -1,6 +1,7 @@
 #include "writers/RepoManaImages.h"
 
 #include "writers/PictureSheet.h"
+#include "writers/ReportImages.h"
 
 namespace writers {
 
@@ -34,6 +35,20 @@ const std::vector<SheetPicture>& repo_mana_pictures() {
         p.push_back({"loanLo", 248, 24, 0xFF3A5278});
         p.push_back({"loanSh", 200, 32, 0xFF4A648C});
         p.push_back({"graph", 250, 138, 0xFF203042});
+        p.push_back({"tHeader", 512, 16, 0xFF5A3E2A});
+        p.push_back({"tSlotDa", 512, 16, 0xFF3E4A5C});
+        p.push_back({"tSlotLi", 512, 16, 0xFF4E5C70});
+        p.push_back({"tTotal", 512, 16, 0xFFD8C8A8});
+        p.push_back({"tGuageB", 113, 10, 0xFF202020});
+        p.push_back({"tGuage1", 111, 8, 0xFF40C0F0});
+        p.push_back({"tGuage2", 111, 8, 0xFFF0A030});
+        p.push_back({"adBox", 48, 48, 0xFF6A5A40});
+        p.push_back({"tv", 32, 32, 0xFF3060A0});
+        p.push_back({"radio", 32, 32, 0xFF30A060});
+        p.push_back({"news", 32, 32, 0xFFA03060});
+        p.push_back({"mag", 32, 32, 0xFFA0A030});
+        p.push_back({"check", 12, 12, 0xFF30D032});
+        add_report_scroll_bar(p, 0x00000006);
         return p;
     }();
     return pictures;

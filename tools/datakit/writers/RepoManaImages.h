@@ -12,7 +12,7 @@
 
 namespace writers {
 
-inline constexpr int repo_mana_sheet_width = 512, repo_mana_sheet_height = 512;
+inline constexpr int repo_mana_sheet_width = 1024, repo_mana_sheet_height = 512;
 
 std::vector<ImageRow> repo_mana_rows();
 uint32_t repo_mana_colour(const std::string& name);

@@ -4,12 +4,8 @@
 
 namespace writers {
 
-namespace {
-
-// A button's up, down and over pictures (and a disabled one when named),
-// down darker and over lighter than up.
-void add_button(std::vector<SheetPicture>& out, const std::string& up, const std::string& down,
-                const std::string& over, const char* disabled, int w, int h, uint32_t colour) {
+void add_report_button(std::vector<SheetPicture>& out, const std::string& up, const std::string& down,
+                       const std::string& over, const char* disabled, int w, int h, uint32_t colour) {
     const uint32_t r = (colour >> 16) & 0xFF, g = (colour >> 8) & 0xFF, b = colour & 0xFF;
     auto mix = [](uint32_t c, uint32_t to) { return (c + to) / 2; };
     out.push_back({up, w, h, colour});
@@ -18,8 +14,7 @@ void add_button(std::vector<SheetPicture>& out, const std::string& up, const std
     if (disabled) out.push_back({disabled, w, h, 0xFF606060});
 }
 
-// The list scroll bar: the track and the thumb's pieces by state.
-void add_scroll_bar(std::vector<SheetPicture>& out, uint32_t tint) {
+void add_report_scroll_bar(std::vector<SheetPicture>& out, uint32_t tint) {
     out.push_back({"sbvtop", 10, 5, 0xFF503828 + tint});
     out.push_back({"sbvcen", 10, 4, 0xFF604430 + tint});
     out.push_back({"sbvbot", 10, 5, 0xFF503A28 + tint});
@@ -34,19 +29,21 @@ void add_scroll_bar(std::vector<SheetPicture>& out, uint32_t tint) {
     }
 }
 
+namespace {
+
 const std::vector<SheetPicture>& report_pictures() {
     static const std::vector<SheetPicture> pictures = [] {
         std::vector<SheetPicture> p;
         p.push_back({"panel", 631, 407, 0xFF283848});
-        add_button(p, "manageU", "manageD", "manageO", "manageDi", 48, 56, 0xFF4878B0);
-        add_button(p, "listU", "listD", "listO", "listDi", 48, 56, 0xFF48A078);
-        add_button(p, "reportsU", "reportsD", "reportsO", "reportDi", 48, 56, 0xFFB08848);
-        add_button(p, "goalU", "goalD", "goalO", "goalDi", 48, 56, 0xFFA05080);
-        add_button(p, "closeU", "closeD", "closeO", nullptr, 16, 16, 0xFFC04040);
-        add_button(p, "back_u", "back_d", "back_o", nullptr, 16, 16, 0xFF6080C0);
-        add_button(p, "next_u", "next_d", "next_o", nullptr, 16, 16, 0xFF6082C0);
-        add_button(p, "allRTU", "allRTD", "allRTO", nullptr, 160, 16, 0xFF7A5A3A);
-        add_button(p, "listbDa", "listbD", "listbO", nullptr, 160, 16, 0xFF5A4630);
+        add_report_button(p, "manageU", "manageD", "manageO", "manageDi", 48, 56, 0xFF4878B0);
+        add_report_button(p, "listU", "listD", "listO", "listDi", 48, 56, 0xFF48A078);
+        add_report_button(p, "reportsU", "reportsD", "reportsO", "reportDi", 48, 56, 0xFFB08848);
+        add_report_button(p, "goalU", "goalD", "goalO", "goalDi", 48, 56, 0xFFA05080);
+        add_report_button(p, "closeU", "closeD", "closeO", nullptr, 16, 16, 0xFFC04040);
+        add_report_button(p, "back_u", "back_d", "back_o", nullptr, 16, 16, 0xFF6080C0);
+        add_report_button(p, "next_u", "next_d", "next_o", nullptr, 16, 16, 0xFF6082C0);
+        add_report_button(p, "allRTU", "allRTD", "allRTO", nullptr, 160, 16, 0xFF7A5A3A);
+        add_report_button(p, "listbDa", "listbD", "listbO", nullptr, 160, 16, 0xFF5A4630);
         p.push_back({"listbLi", 160, 16, 0xFF6E5840});
         p.push_back({"cityname", 160, 16, 0xFFD8C8A0});
         p.push_back({"restName", 184, 16, 0xFFE8E0C8});
@@ -54,13 +51,13 @@ const std::vector<SheetPicture>& report_pictures() {
         p.push_back({"frenchS", 16, 12, 0xFF2040C0});
         p.push_back({"italianS", 16, 12, 0xFF20A040});
         p.push_back({"usaS", 16, 12, 0xFFC02030});
-        add_button(p, "expU", "expD", "expO", nullptr, 8, 8, 0xFF40C0C0);
-        add_button(p, "closU", "closD", "closO", nullptr, 8, 8, 0xFFC0C040);
+        add_report_button(p, "expU", "expD", "expO", nullptr, 8, 8, 0xFF40C0C0);
+        add_report_button(p, "closU", "closD", "closO", nullptr, 8, 8, 0xFFC0C040);
         p.push_back({"SBAR_P", 8, 10, 0xFF40C040});
         p.push_back({"SBAR_M", 8, 10, 0xFFE03030});
         for (int i = 0; i < 9; ++i)
             p.push_back({"dropBox" + std::to_string(i), 8, 8, i == 4 ? 0xFF3A2A1Cu : 0xFF8A6A48u});
-        add_scroll_bar(p, 0);
+        add_report_scroll_bar(p, 0);
         return p;
     }();
     return pictures;
@@ -76,12 +73,12 @@ const std::vector<SheetPicture>& repo_repo_pictures() {
                      {"graph", 0xFFC06060},  {"stat", 0xFF8060C0},  {"comp", 0xFFC080A0}};
         for (const auto& page : pages) {
             const std::string s = page.stem;
-            add_button(p, s + "U", s + "D", s + "O", nullptr, 36, 36, page.colour);
+            add_report_button(p, s + "U", s + "D", s + "O", nullptr, 36, 36, page.colour);
         }
-        add_button(p, "back_u", "back_d", "back_o", nullptr, 16, 16, 0xFF6080C4);
-        add_button(p, "next_u", "next_d", "next_o", nullptr, 16, 16, 0xFF6082C4);
+        add_report_button(p, "back_u", "back_d", "back_o", nullptr, 16, 16, 0xFF6080C4);
+        add_report_button(p, "next_u", "next_d", "next_o", nullptr, 16, 16, 0xFF6082C4);
         p.push_back({"period", 184, 16, 0xFFE8E0CA});
-        add_button(p, "periodU", "periodD", "periodO", nullptr, 156, 16, 0xFF5A4632);
+        add_report_button(p, "periodU", "periodD", "periodO", nullptr, 156, 16, 0xFF5A4632);
         p.push_back({"check", 12, 12, 0xFF30D030});
         p.push_back({"checkbox", 12, 12, 0xFFE0E0E0});
         const struct {
@@ -94,7 +91,7 @@ const std::vector<SheetPicture>& repo_repo_pictures() {
                      {"plus", 10, 10, 0xFF30C030},     {"minus", 10, 10, 0xFFC03030},
                      {"satisW", 14, 14, 0xFFFF60A0},   {"satisH", 7, 14, 0xFFFF60A2}};
         for (const auto& i : icons) p.push_back({i.name, i.w, i.h, i.colour});
-        add_scroll_bar(p, 0x00000004);
+        add_report_scroll_bar(p, 0x00000004);
         // The rating page: its title bar, the tables' headers, striped rows
         // and the lower box.
         p.push_back({"rtrtDa", 433, 16, 0xFF3A5070});

@@ -13,6 +13,16 @@
 
 namespace writers {
 
+struct SheetPicture;
+
+// A button's up, down and over pictures (and a disabled one when named),
+// down darker and over lighter than up.
+void add_report_button(std::vector<SheetPicture>& out, const std::string& up, const std::string& down,
+                       const std::string& over, const char* disabled, int w, int h, uint32_t colour);
+// The report screens' list scroll bar: the track and the thumb's pieces by
+// state, their colours moved by `tint`.
+void add_report_scroll_bar(std::vector<SheetPicture>& out, uint32_t tint);
+
 inline constexpr int report_sheet_width = 1024, report_sheet_height = 1024;
 inline constexpr int repo_repo_sheet_width = 512, repo_repo_sheet_height = 512;
 
