@@ -6,6 +6,8 @@
 
 #include "core/values/Color.h"
 #include "screens/Screen.h"
+#include "screens/food/BIngreIn.h"
+#include "screens/food/OfferFd.h"
 #include "screens/food/RecipeIn.h"
 #include "screens/food/SuppList.h"
 #include "ui/Button.h"
@@ -143,27 +145,6 @@ class BeverIn : public Screen {
   public:
     using Screen::Screen;
     PopUpWin popups[2];
-};
-
-// The offer-favourite-food dialog and its pop-up window.
-class OfferFd : public Screen {
-  public:
-    using Screen::Screen;
-    PopUpWin popup;
-};
-
-// The buy-ingredients panel, with the chef it buys for (a unit number).
-class BIngreIn : public Screen {
-  public:
-    using Screen::Screen;
-    using Screen::show;
-    void show(int16_t buyer) {
-        set_buyer(buyer);
-        show();
-    }
-    void set_buyer(int16_t unit) { chef = unit; }
-    void set_int(int32_t value) { chef = value; }
-    int32_t chef = 0;
 };
 
 extern RecipeIn recipe_menu_interface;

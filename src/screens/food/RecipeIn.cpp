@@ -340,13 +340,15 @@ void RecipeIn::draw_top(uint8_t layer) {
 // -- Input --
 
 bool RecipeIn::takes_input() const {
-    return flag && !tutorial_gate() && !script_view && !offer_view && !ingredient_view && !contest_view;
+    return flag && !tutorial_gate() && !script_view && !offer_view && !contest_view;
 }
 
 int RecipeIn::on_detect(uint8_t taken) {
     if (!flag) return 0;
     // The dialog is modal over the book.
     if (supplier_panel.is_shown()) return supplier_panel.detect(taken);
+    if (script_view) return detect_script_view();
+    if (offer_view) return detect_offer_view();
     if (!takes_input()) return 0;
     const int16_t bx = book_x(), by = book_y();
     if (dropdown_open) {
