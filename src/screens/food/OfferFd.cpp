@@ -129,8 +129,10 @@ void OfferFd::show() {
 }
 
 void OfferFd::hide() {
-    if (recipe_menu_interface.get_flag()) recipe_menu_interface.hide();
-    if (chef_assignment_panel.is_shown()) chef_assignment_panel.hide();
+    // Only what the dialog opened over itself goes with it.
+    if (recipe_menu_interface.get_flag() && recipe_menu_interface.offer_view) recipe_menu_interface.hide();
+    if (chef_assignment_panel.is_shown() && chef_assignment_panel.is_offer_mode())
+        chef_assignment_panel.hide();
     clear_previews();
     price = 0;
     recipe_id = chef_unit = customer_unit = 0;
