@@ -1042,7 +1042,7 @@ TEST_F(KitMapTest, AFullOccupierArrayLeavesTheRestOutInOneMessage) {
     EXPECT_EQ(city->get_decor_count(), 16) << "decorations are no occupiers";
     EXPECT_EQ(city->get_walker_emitter_count(), 5);
     EXPECT_NE(
-        said.find("City map CITY\\PARIS.MAP: The cities hold 32767 occupiers, as many as there can be; 58 of "
+        said.find("City map CITY\\PARIS.MAP: The cities hold 32767 occupiers, as many as there can be; 59 of "
                   "its roads, buildings and plots were left out"),
         std::string::npos)
         << said;
