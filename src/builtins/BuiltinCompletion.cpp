@@ -36,8 +36,9 @@ bool ingredients_panel_done(ScriptFunctionCall& call, void* owner) {
     const bool timed_out = screen_timed_out(call);
     if (timed_out) buy_ingredients_panel.hide();
     if (buy_ingredients_panel.is_shown() && !timed_out) return false;
-    if (Unit* buyer = builtin_ids::find_unit(args::read_int(call, 1), call.get_owner_kind(), owner))
-        for (int n = buyer->get_inventory_count(); n >= 1; --n) buyer->remove_inventory_item(n);
+    // The seller's goods go once the panel closes.
+    if (Unit* seller = builtin_ids::find_unit(args::read_int(call, 1), call.get_owner_kind(), owner))
+        for (int n = seller->get_inventory_count(); n >= 1; --n) seller->remove_inventory_item(n);
     return true;
 }
 

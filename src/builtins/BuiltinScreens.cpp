@@ -47,7 +47,7 @@ void set_ingredients_panel_buyer(ScriptFunctionCall& call, uint8_t owner_kind, v
 
 void open_recipe_menu(ScriptFunctionCall& call, uint8_t, void*) {
     const Recipe* recipe = recipe_array.get(args::read_int(call, 1));
-    recipe_menu_interface.show_contest_view(recipe ? recipe->record : 0);
+    recipe_menu_interface.show_script_view(recipe ? recipe->record : 0);
 }
 
 void open_customer_dialog_panel(ScriptFunctionCall&, uint8_t, void*) {

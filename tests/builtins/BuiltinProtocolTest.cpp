@@ -237,11 +237,11 @@ TEST_F(BuiltinProtocol, WaitAroundAnImmediateBuiltinPassesInTheSameFrame) {
 }
 
 TEST_F(BuiltinProtocol, ScreensHoldTheWaitUntilClosedOrTimedOut) {
-    Unit* buyer = unit_array.add(Unit::kind_none, false);
-    // Three bought ingredients carried.
-    const auto carry_three = [buyer] {
+    Unit* seller = unit_array.add(Unit::kind_none, false);
+    // Three ingredients for sale carried.
+    const auto carry_three = [seller] {
         for (int16_t ingredient = 1; ingredient <= 3; ++ingredient)
-            buyer->add_inventory_item(1, ingredient, 2.0f, 50, 1.5f);
+            seller->add_inventory_item(1, ingredient, 2.0f, 50, 1.5f);
     };
     struct Row {
         const char* call;
@@ -261,24 +261,24 @@ TEST_F(BuiltinProtocol, ScreensHoldTheWaitUntilClosedOrTimedOut) {
         ASSERT_TRUE(s.compile((std::string("\"t\" { WAIT { ") + r.call + " } }").c_str())) << r.call;
         test_support::FakeClock::now = 5000;
         r.screen->show();
-        for (int n = buyer->get_inventory_count(); n >= 1; --n) buyer->remove_inventory_item(n);
+        for (int n = seller->get_inventory_count(); n >= 1; --n) seller->remove_inventory_item(n);
         carry_three();
-        EXPECT_EQ(s.run(2, buyer), 0) << r.call;
+        EXPECT_EQ(s.run(2, seller), 0) << r.call;
         for (uint32_t t = 5000; t < r.done_at; t += 500) {
             test_support::FakeClock::now = t;
             if (r.close_at && t >= r.close_at) r.screen->hide();
-            ASSERT_EQ(s.run(2, buyer), 0) << r.call << " at " << t;
+            ASSERT_EQ(s.run(2, seller), 0) << r.call << " at " << t;
         }
         test_support::FakeClock::now = r.done_at;
         if (r.close_at) r.screen->hide();
-        EXPECT_EQ(s.run(2, buyer), 1) << r.call;
+        EXPECT_EQ(s.run(2, seller), 1) << r.call;
         EXPECT_FALSE(r.screen->is_shown()) << r.call;
         if (r.screen == &buy_ingredients_panel) {
-            EXPECT_EQ(buyer->get_inventory_count(), 0) << "the buyer's carried records go";
+            EXPECT_EQ(seller->get_inventory_count(), 0) << "the seller's carried records go";
             for (int16_t id = 1; id <= 3; ++id) EXPECT_TRUE(inventory_array.is_deleted(id)) << id;
         }
     }
-    for (int n = buyer->get_inventory_count(); n >= 1; --n) buyer->remove_inventory_item(n);
+    for (int n = seller->get_inventory_count(); n >= 1; --n) seller->remove_inventory_item(n);
 }
 
 }  // namespace

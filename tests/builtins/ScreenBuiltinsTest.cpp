@@ -1,7 +1,7 @@
 // The built-ins for the story's screens and the cinematic overlay run from
 // scripts: the fades holding a WAIT from the first drawn frame, captions by
 // dialogue entry name, cut and squeezed, the credits after the ending
-// scene only, and the screens opened for their buyer and recipe.
+// scene only, and the screens opened for their seller, buyer and recipe.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -149,19 +149,19 @@ TEST_F(ScreenBuiltins, ClosingTheCinematicsOpensTheCreditsOnlyInTheEndingScene) 
     sys.view_mode = view_modes::city;
 }
 
-TEST_F(ScreenBuiltins, ScreensOpenForTheirBuyerRecipeAndChef) {
+TEST_F(ScreenBuiltins, ScreensOpenForTheirSellerBuyerRecipeAndChef) {
     UnitLook look;
-    const int16_t buyer = place->add_unit(12, 5, 5, look, 0, 0);
+    const int16_t seller = place->add_unit(12, 5, 5, look, 0, 0);
     const int16_t recipe = recipe_array.add_recipe(0, 0, 0);
     recipe_array.get(recipe)->record = 3;
     compile("FUNC(\"open_ingredients_panel\", 0) FUNC(\"open_recipe_menu\", " + std::to_string(recipe) + ")");
-    script->run(1, unit_array.get(buyer));
+    script->run(1, unit_array.get(seller));
     EXPECT_TRUE(buy_ingredients_panel.is_shown());
-    EXPECT_EQ(buy_ingredients_panel.chef, buyer) << "0 is the unit that runs the script";
+    EXPECT_EQ(buy_ingredients_panel.seller_unit, seller) << "0 is the unit that runs the script";
     EXPECT_TRUE(recipe_menu_interface.is_shown());
     EXPECT_EQ(recipe_menu_interface.get_flag(), 1);
-    EXPECT_EQ(recipe_menu_interface.contest_view, 1);
-    EXPECT_EQ(recipe_menu_interface.contest_recipe, 3) << "the recipe's table record";
+    EXPECT_EQ(recipe_menu_interface.script_view, 1);
+    EXPECT_EQ(recipe_menu_interface.contest_view, 0);
 
     compile(
         "FUNC(\"set_ingredients_panel_buyer\", 65543) FUNC(\"open_customer_dialog_panel\")\n"
@@ -171,7 +171,7 @@ TEST_F(ScreenBuiltins, ScreensOpenForTheirBuyerRecipeAndChef) {
     customer_dialog_panel.set_chosen_chef(42);
     compile("INT c c = FUNC(\"get_customer_dialog_panel_chef_recno\")");
     frame();
-    EXPECT_EQ(buy_ingredients_panel.chef, 7) << "a 16-bit unit number";
+    EXPECT_EQ(buy_ingredients_panel.buyer_unit, 7) << "a 16-bit unit number";
     EXPECT_TRUE(customer_dialog_panel.is_shown());
     EXPECT_FALSE(customer_dialog_panel.get_chef_select_button().is_visible());
     EXPECT_EQ(script->find_variable("c")->get_value().integer, 42);

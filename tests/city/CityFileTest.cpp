@@ -1042,7 +1042,7 @@ TEST_F(KitMapTest, AFullOccupierArrayLeavesTheRestOutInOneMessage) {
     EXPECT_EQ(city->get_decor_count(), 16) << "decorations are no occupiers";
     EXPECT_EQ(city->get_walker_emitter_count(), 5);
     EXPECT_NE(
-        said.find("City map CITY\\PARIS.MAP: The cities hold 32767 occupiers, as many as there can be; 58 of "
+        said.find("City map CITY\\PARIS.MAP: The cities hold 32767 occupiers, as many as there can be; 59 of "
                   "its roads, buildings and plots were left out"),
         std::string::npos)
         << said;
@@ -1071,7 +1071,7 @@ TEST_F(KitMapTest, TheKitMapLoadsAndSavesBackItsBytes) {
     EXPECT_EQ(count_kind(city, OCCUPIER_DUMMY_BUILDING), 2);
     EXPECT_EQ(count_kind(city, OCCUPIER_DUMMY_FIRM), 4);
     EXPECT_EQ(city->get_walker_emitter_count(), 5);
-    ASSERT_EQ(city->get_place_building_count(), 3);
+    ASSERT_EQ(city->get_place_building_count(), 4);
     const struct {
         const char* script;
         const char* name;
@@ -1079,8 +1079,9 @@ TEST_F(KitMapTest, TheKitMapLoadsAndSavesBackItsBytes) {
         bool contest;
     } halls[] = {{"PLACE\\Intro.txt", "Intro", 2, false},
                  {"PLACE\\Ending.txt", "Ending", 0, false},
-                 {"PLACE\\ContestHall.txt", "ContestHall", 2, true}};
-    for (int n = 1; n <= 3; ++n) {
+                 {"PLACE\\ContestHall.txt", "ContestHall", 2, true},
+                 {"PLACE\\Market.txt", "Market", 2, false}};
+    for (int n = 1; n <= 4; ++n) {
         const PlaceBui* hall = city->get_place_building(n);
         const auto& want = halls[n - 1];
         SCOPED_TRACE(want.name);

@@ -61,7 +61,7 @@ TEST_F(PlacesNewGame, TheKitsPlaceBuildingsGetTheirPlaces) {
     game.new_game();
     const City* city = city_view.get_city();
     ASSERT_NE(city, nullptr);
-    ASSERT_EQ(city->get_place_building_count(), 3);
+    ASSERT_EQ(city->get_place_building_count(), 4);
     const struct {
         const char* type;
         const char* name;
@@ -69,9 +69,10 @@ TEST_F(PlacesNewGame, TheKitsPlaceBuildingsGetTheirPlaces) {
         bool contest;
     } halls[] = {{"INTRO_HALL", "Intro", "SCRIPT\\RPG\\PLACE\\Intro.txt", false},
                  {"ENDING_HALL", "Ending", "SCRIPT\\RPG\\PLACE\\Ending.txt", false},
-                 {"CONTEST_HALL", "ContestHall", "SCRIPT\\RPG\\PLACE\\ContestHall.txt", true}};
+                 {"CONTEST_HALL", "ContestHall", "SCRIPT\\RPG\\PLACE\\ContestHall.txt", true},
+                 {"ENDING_HALL", "Market", "SCRIPT\\RPG\\PLACE\\Market.txt", false}};
     Place* hall = nullptr;
-    for (int n = 1; n <= 3; ++n) {
+    for (int n = 1; n <= 4; ++n) {
         const auto& want = halls[n - 1];
         SCOPED_TRACE(want.name);
         const PlaceBui* b = city->get_place_building(n);

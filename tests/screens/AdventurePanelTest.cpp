@@ -73,7 +73,7 @@ class AdventurePanelTest : public game_test::GameWorld {
         city_view.flight = CameraFlight{};
         city_view.set_city(0);
         city_view.camera.end_transition();
-        buy_ingredients_panel.chef = 0;
+        buy_ingredients_panel.buyer_unit = 0;
         adventure_panel_res.free();
         chef_face_res.free();
         place_name_res.deinit();
@@ -293,7 +293,7 @@ TEST_F(AdventurePanelTest, FlyingToAPlaceStartsTheFlightAndPutsTheChefAtTheEntra
         EXPECT_EQ(city_view.flight.registration_pending, 0) << c.what;
         EXPECT_EQ(city_view.camera_control, 0) << c.what;
         EXPECT_EQ(city_view.city_id, 2) << c.what;
-        EXPECT_EQ(buy_ingredients_panel.chef, chef) << c.what;
+        EXPECT_EQ(buy_ingredients_panel.buyer_unit, chef) << c.what;
         EXPECT_EQ(place_view.get_place(), c.target) << c.what;
         const Unit* avatar = unit_array.get(c.target->player_unit);
         ASSERT_NE(avatar, nullptr) << c.what;

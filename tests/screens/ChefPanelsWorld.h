@@ -33,6 +33,7 @@
 #include "unit/UnitArray.h"
 #include "unit/people/UnitChef.h"
 #include "view/city/CityView.h"
+#include "writers/BuyOfferImages.h"
 #include "writers/ChefPanelImages.h"
 #include "writers/FoodTables.h"
 #include "writers/GameTables.h"
@@ -81,12 +82,20 @@ class ChefPanelsWorld : public game_test::GameWorld {
                 {{"CHEFASS",
                   writers::make_image_table(writers::chef_panel_rows(writers::chef_assignment_set))},
                  {"CUST4SEL", writers::make_image_table(writers::chef_panel_rows(writers::chef_picker_set))},
-                 {"CUST4DLG", writers::make_image_table(close_pictures)}}));
+                 {"CUST4DLG", writers::make_image_table(close_pictures)},
+                 {"BINGREIN", writers::make_image_table(writers::pack_sheet(
+                                  writers::buy_ingredients_pictures(), "BIngreIn",
+                                  writers::buy_ingredients_sheet_size, writers::buy_ingredients_sheet_size))},
+                 {"OFFERFD", writers::make_image_table(writers::pack_sheet(
+                                 writers::offer_food_pictures(), "OfferFd", writers::offer_food_sheet_size,
+                                 writers::offer_food_sheet_size))}}));
         game_set.deinit();
         game_set.init();
         chef_assignment_res.load("CHEFASS");
         customer_select_chef_res.load("CUST4SEL");
         customer_dialog_res.load("CUST4DLG");
+        buy_ingredients_panel_res.load("BINGREIN");
+        offer_favor_food_panel_res.load("OFFERFD");
         game_set.open_set(game_set.find_set("STD"));
         ingred_res.init();
         recipe_res.init();
@@ -113,7 +122,8 @@ class ChefPanelsWorld : public game_test::GameWorld {
         ingredient_array.delete_all();
         inventory_array.delete_all();
         for (ResTable* t : std::initializer_list<ResTable*>{&recipe_res, &ingred_res}) t->deinit();
-        for (ImageSet* set : {&chef_assignment_res, &customer_select_chef_res, &customer_dialog_res})
+        for (ImageSet* set : {&chef_assignment_res, &customer_select_chef_res, &customer_dialog_res,
+                              &buy_ingredients_panel_res, &offer_favor_food_panel_res})
             set->free();
         game_set.deinit();
         sys.now = 0;

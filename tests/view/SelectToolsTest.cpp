@@ -118,7 +118,7 @@ TEST_F(SelectTools, APlaceTripNeedsAnOpenPlaceAndNoRegistration) {
         if (c.trip) {
             EXPECT_EQ(view.flight.start_time, sys.now);
             EXPECT_EQ(place_view.get_place(), place);
-            EXPECT_EQ(buy_ingredients_panel.chef, chef_id);
+            EXPECT_EQ(buy_ingredients_panel.buyer_unit, chef_id);
         }
         view.clear_actor_link(clicked);
     }

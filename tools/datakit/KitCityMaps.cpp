@@ -129,7 +129,7 @@ std::vector<uint8_t> version(int v, int kind) {
 // water surface, two lamps, a city
 // box, dummy buildings, dummy firms of companies 1 and 2 facing roads, with
 // their templates (the three of the second with their AI scripts, one of
-// them of one storey), empty spaces, an emitter of every kind, three place
+// them of one storey), empty spaces, an emitter of every kind, four place
 // buildings and four planes. With `second_player_site`, "Treize \xE0
 // table" is a second site of the player instead of an AI restaurant.
 std::vector<uint8_t> kit_map(bool second_player_site = false) {
@@ -231,14 +231,17 @@ std::vector<uint8_t> kit_map(bool second_player_site = false) {
     m.i16(5);
     const char letters[] = "cfsrt";
     for (int i = 0; i < 5; ++i) m.f32(float(256 * (6 + 4 * i))).f32(256 * 5).i32(10 * (i + 1)).u8(letters[i]);
-    // East of the ring: the intro and ending halls and the contest hall,
+    // East of the ring: the intro and ending halls, the contest hall and the market,
     // with their places, scripts and shown names; the hall holds the contest.
-    m.i16(3).i16(26).i16(6).u8(0).u8(2).text("INTRO_HALL", 33).u8(1).text("PLACE\\Intro.txt", 261);
+    m.i16(4).i16(26).i16(6).u8(0).u8(2).text("INTRO_HALL", 33).u8(1).text("PLACE\\Intro.txt", 261);
     m.u8(1).text("Intro", 33).u8(0);
     m.i16(26).i16(11).u8(0).u8(0).text("ENDING_HALL", 33).u8(1).text("PLACE\\Ending.txt", 261);
     m.u8(1).text("Ending", 33).u8(0);
     m.i16(26).i16(16).u8(2).u8(2).text("CONTEST_HALL", 33).u8(1).text("PLACE\\ContestHall.txt", 261);
     m.u8(1).text("ContestHall", 33).u8(1).text("SCRIPT\\RPG\\PLACE\\CONTEST1", 261);
+    // South of them the market, whose seller sells ingredients.
+    m.i16(26).i16(21).u8(0).u8(2).text("ENDING_HALL", 33).u8(1).text("PLACE\\Market.txt", 261);
+    m.u8(1).text("Market", 33).u8(0);
     const float w = 256.0f * n, margin = 512;
     m.i16(4);
     m.f32(0).f32(-1).f32(0).f32(-margin);

@@ -77,6 +77,7 @@ const char* const scene_script =
     "  FUNC(\"set_place_script\", \"ContestHall\", \"PLACE\\ContestHall.txt\", \"PLACE\\CONTEST1\")\r\n"
     "  FUNC(\"set_place_access\", \"Intro\", 1)\r\n"
     "  FUNC(\"set_place_access\", \"ContestHall\", 1)\r\n"
+    "  FUNC(\"set_place_access\", \"Market\", 1)\r\n"
     "  FUNC(\"add_cash\", 20000.0)\r\n"
     "  FUNC(\"add_recipe\", \"F2_1\", \"TOMATO\", 4, \"HERBS\", 3)\r\n"
     "  FUNC(\"add_supplier\", 1)\r\n"

@@ -56,6 +56,7 @@ Bytes place_names() {
         .row({"Arena", "Ar\x82na", "10", "12", "0"})
         .row({"Ending", "Ending", "3", "2", "4"})
         .row({"ContestHall", "Cooking contest hall", "24", "20", "0"})
+        .row({"Market", "Market", "3", "2", "4"})
         .bytes();
 }
 

@@ -3,7 +3,8 @@
 // ground and walls and light it, the contest hall's also the contest's point
 // items), their extracted texts in SCRIPT\EXTRACTED\ (the intro's too), the
 // hall's floor map and the contest definition of two rounds and two rival
-// teams. The folder keeps them out of the script tools' SCRIPT\RPG\*.txt.
+// teams, and the market's script with its seller (SCRIPT\RPG\AVATAR\Seller.txt).
+// The folder keeps them out of the script tools' SCRIPT\RPG\*.txt.
 // Beside them an avatar's script (SCRIPT\RPG\AVATAR\Guide.txt, walking
 // around) with its texts, and the picture a story scene's letterbox shows
 // ("INTROCAP"). The intro's story scene itself is KitStory.cpp's.
@@ -37,6 +38,43 @@ const char* const hall_script =
     "  FUNC(\"add_item\", \"CCPT2_01\", \"N\", 10, 16)\r\n"
     "  FUNC(\"add_item\", \"CCPT3_01\", \"N\", 10, 20)\r\n"
     "  FUNC(\"add_item\", \"CCPRES01\", \"S\", 24, 30)\r\n"
+    "}\r\n"
+    "}\r\n";
+
+// The market: the intro's square with a seller at his table, who opens the
+// buy-ingredients panel on his goods when the player arrives (and, once
+// seated, again when clicked).
+const char* const market_script =
+    "\"Market\" {\r\n"
+    "INT seller INT chair\r\n"
+    "INIT {\r\n"
+    "  FUNC(\"load_floor_map\", \"PLACE\\INTRO.FLM\")\r\n"
+    "  FUNC(\"add_decor\", \"\", \"INTROROOM\", XYZ(0, 0, 0), 0.0)  // ground and walls\r\n"
+    "  FUNC(\"add_light\", \"AMBIENT\", XYZ(0, 0, 0), 0.0, 0.0, 10000.0, 1.0, XYZ(230, 220, 200))\r\n"
+    "  FUNC(\"add_item\", \"TABLE01\", \"N\", 24, 24)\r\n"
+    "  chair = FUNC(\"add_item\", \"CHAIR01\", \"S\", 24, 23)\r\n"
+    "  seller = FUNC(\"add_unit\", \"MAN\", \"GUIDO\", \"\", 20, 22, 2, \"AVATAR\\Seller.txt\", "
+    "\"Marcel\")\r\n"
+    "  ACTION(\"give_order\", seller, \"ORDER_SIT_FRONT\", chair)\r\n"
+    "  FUNC(\"add_inventory\", seller, 1, \"TOMATO\", 6, 80, 2.5)\r\n"
+    "  FUNC(\"add_inventory\", seller, 1, \"BEEF\", 3, 60, 8.0)\r\n"
+    "  FUNC(\"add_inventory\", seller, 1, \"MILK\", 4, 40, 0.9)\r\n"
+    "  FUNC(\"add_inventory\", seller, 0, \"A1_1\", 1, 50, 9.0)\r\n"
+    "  WAIT { FUNC(\"open_ingredients_panel\", seller) }\r\n"
+    "}\r\n"
+    "}\r\n";
+
+// The market's seller: clicked, he lays out three ingredients and a dish
+// and opens the buy-ingredients panel on them; what he has left goes when
+// it closes.
+const char* const seller_script =
+    "\"Seller\" {\r\n"
+    "IF( FUNC(\"unit_is_clicked\", 0) ) {\r\n"
+    "  FUNC(\"add_inventory\", 0, 1, \"TOMATO\", 6, 80, 2.5)\r\n"
+    "  FUNC(\"add_inventory\", 0, 1, \"BEEF\", 3, 60, 8.0)\r\n"
+    "  FUNC(\"add_inventory\", 0, 1, \"MILK\", 4, 40, 0.9)\r\n"
+    "  FUNC(\"add_inventory\", 0, 0, \"A1_1\", 1, 50, 9.0)\r\n"
+    "  WAIT { FUNC(\"open_ingredients_panel\", 0) }\r\n"
     "}\r\n"
     "}\r\n";
 
@@ -108,6 +146,8 @@ void write_data(const std::string& out) {
     kit::write_bytes(out + "/SCRIPT/EXTRACTED/Ending_extracted.res", extracted("The grand prize is yours."));
     kit::make_dirs(out + "/SCRIPT/RPG/AVATAR");
     kit::write_bytes(out + "/SCRIPT/RPG/AVATAR/Guide.txt", guide_script);
+    kit::write_bytes(dir + "/Market.txt", market_script);
+    kit::write_bytes(out + "/SCRIPT/RPG/AVATAR/Seller.txt", seller_script);
     kit::write_bytes(out + "/SCRIPT/EXTRACTED/Guide_extracted.res", extracted("Follow me, chef."));
     kit::make_dirs(out + "/TEXTUREL");
     const auto caption = plat::make_tga(128, 32, caption_texels(), true);

@@ -260,8 +260,8 @@ void PlaceView::render() {
     draw_brightness_overlay(settings.brightness);
     for (uint8_t layer : pass_layers) draw_pass_a(layer);
     flush_2d();
-    for (Screen* s :
-         std::initializer_list<Screen*>{&cook_cont_cs_panel, &cook_cont_reg_panel, &recipe_menu_interface})
+    for (Screen* s : std::initializer_list<Screen*>{&cook_cont_cs_panel, &cook_cont_reg_panel,
+                                                    &recipe_menu_interface, &buy_ingredients_panel})
         s->render_view();
     for (uint8_t layer : pass_layers) {
         draw_pass_b(layer);

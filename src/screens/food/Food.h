@@ -8,6 +8,8 @@
 #include "engine/scene/Scene.h"
 #include "screens/Screen.h"
 #include "screens/food/BeverIn.h"
+#include "screens/food/BIngreIn.h"
+#include "screens/food/OfferFd.h"
 #include "screens/food/RecipeIn.h"
 #include "screens/food/SuppList.h"
 #include "ui/Button.h"
@@ -213,25 +215,6 @@ class FdMenuIn : public Screen {
     bool has_chef() const;
 };
 
-// The offer-favourite-food dialog and its pop-up window.
-class OfferFd : public Screen {
-  public:
-    using Screen::Screen;
-    PopUpWin popup;
-};
-
-// The buy-ingredients panel, with the chef it buys for (a unit number).
-class BIngreIn : public Screen {
-  public:
-    using Screen::Screen;
-    using Screen::show;
-    void show(int16_t buyer) {
-        set_buyer(buyer);
-        show();
-    }
-    void set_buyer(int16_t unit) { chef = unit; }
-    void set_int(int32_t value) { chef = value; }
-    int32_t chef = 0;
 };
 
 extern RecipeIn recipe_menu_interface;

@@ -185,8 +185,10 @@ int RecipeIn::on_detect(uint8_t) {
 
 int RecipeIn::detect() {
     if (!flag || tutorial_gate()) return 0;
-    // The viewer modes' and the contest's own handlers come with those modes.
-    if (script_view || offer_view || contest_view) return 0;
+    // The viewer modes take their own input; the contest's comes with it.
+    if (script_view) return detect_script_view();
+    if (offer_view) return detect_offer_view();
+    if (contest_view) return 0;
 
     if (live_menu()) {
         add_to_menu_button.enable();

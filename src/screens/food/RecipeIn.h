@@ -71,6 +71,16 @@ class RecipeIn : public Screen {
         flag = 1;
         Screen::show();
     }
+    // The viewer modes (RecipeViews.cpp): the book with its editing buttons
+    // hidden and one confirm button; the script and offer views list the
+    // company's recipe of a RECIPE record and its copies in that course
+    // only, the ingredient view every recipe.
+    void show_script_view(int16_t recipe_record);
+    void show_offer_view(int16_t recipe_record);
+    void show_ingredient_view();
+    // The script and offer views' input; 1 when taken.
+    int detect_script_view();
+    int detect_offer_view();
     void select_recipe(int32_t recipe);
     void hide() override;
     void reset();
@@ -209,6 +219,7 @@ class RecipeIn : public Screen {
     int32_t dish_number = 0, plate_number = 0;
 
   private:
+    void open_viewer(uint8_t RecipeIn::*mode, int16_t recipe_record);
     uint8_t opening = 0;
     void place_ingredient_list(IngredientRows& list, int16_t top, bool optional, uint8_t layer);
     int detect_ingredient_list(IngredientRows& list, bool optional);

@@ -265,6 +265,11 @@ void CityView::detect() {
     if (flight.pending || flight.started || !input_enabled) return;
     for (Panel* p : world_screens) {
         if (p == &chef_panel && !chef_panel.get_flag()) continue;
+        // The dialog takes nothing while a panel lies over it.
+        if (p == &offer_favor_food_panel) {
+            if (!taken && offer_favor_food_panel.detect(0)) taken = 1;
+            continue;
+        }
         offer(*p);
     }
 
