@@ -215,8 +215,6 @@ class FdMenuIn : public Screen {
     bool has_chef() const;
 };
 
-};
-
 extern RecipeIn recipe_menu_interface;
 extern FdMenuIn food_menu_interface;
 extern BeverIn beverage_panel;
