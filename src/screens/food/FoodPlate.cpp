@@ -8,10 +8,15 @@
 
 namespace food_plate {
 
-ActorDef* find_model() {
+ItemInfo* find_item() {
     const int type = item_res.find_item_type("Food Plate");
     const int n = type ? item_res.find_item_by_type_and_name(type, "plate01") : 0;
-    return n ? item_res.get_item(n)->get_model() : nullptr;
+    return n ? item_res.get_item(n) : nullptr;
+}
+
+ActorDef* find_model() {
+    ItemInfo* plate = find_item();
+    return plate ? plate->get_model() : nullptr;
 }
 
 void dress(Actor& plate) {

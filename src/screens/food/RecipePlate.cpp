@@ -16,6 +16,7 @@
 #include "firm/food/RecipeArray.h"
 #include "interior/InteriorTables.h"
 #include "screens/food/Food.h"
+#include "screens/food/FoodPlate.h"
 #include "screens/report/ReportLook.h"
 #include "shell/input/Mouse.h"
 #include "shell/input/MouseCursor.h"
@@ -33,8 +34,6 @@ namespace {
 constexpr float pi = 3.1415927f, two_pi = 6.2831855f;
 constexpr float start_tilt = 0.7853982f, start_distance = 21.0f;
 constexpr int dish_owner_kind = 33;
-constexpr float plate_power = 25.0f;
-constexpr int32_t plate_render_mode = 15;
 constexpr uint32_t opaque_white = 0xFFFFFFFF;
 
 int16_t popup_x() {
@@ -75,16 +74,11 @@ void RecipeIn::build_plate_preview() {
                                       recipe_res.get_recipe(record), &dish_number);
     if (dish_actor) dish_actor->set_enabled(true);
 
-    const int type = item_res.find_item_type("Food Plate");
-    const int item = type ? item_res.find_item_by_type_and_name(type, "plate01") : 0;
-    ItemInfo* plate = item ? item_res.get_item(item) : nullptr;
+    ItemInfo* plate = food_plate::find_item();
     plate_actor = plate ? plate_view.add_actor(plate->get_model(), ItemInfo::actor_kind, plate, &plate_number)
                         : nullptr;
     if (!plate_actor) return;
-    ModelPreview::flatten_materials(*plate_actor, opaque_white, plate_power);
-    if (Plane* mesh = plate_actor->get_mesh())
-        for (int i = 0; i < mesh->get_material_count(); ++i)
-            mesh->get_material(i)->render_mode = plate_render_mode;
+    food_plate::dress(*plate_actor);
     plate_actor->set_enabled(true);
 }
 
