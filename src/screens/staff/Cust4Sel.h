@@ -62,9 +62,6 @@ class Cust4Sel : public Screen {
     // The portrait's picture name in the face set for a chef; false when it
     // has none (a head record without a '0').
     static bool portrait_name(const UnitChef& chef, char* out, int size);
-    // The gauge's drawn width for a value 0..100 over a span: the fraction
-    // dropped, plus one.
-    static int gauge_pixels(float value, int span);
 
   private:
     int16_t left() const { return x1; }
