@@ -14,7 +14,6 @@
 #include "engine/texture/TextureArray.h"
 #include "firm/Firm.h"
 #include "firm/FirmArray.h"
-#include "firm/FirmBlock.h"
 #include "firm/FirmTables.h"
 #include "firm/food/FoodMenu.h"
 #include "firm/food/RecipeArray.h"
@@ -102,8 +101,8 @@ class StreetsDayTest : public game_test::KitGameSuite {
 TEST_F(StreetsDayTest, PeopleGoOutByTheHourAndPartiesVisitTheRestaurantAndWalkOn) {
     fill_menu();
     hire_staff();
-    // The demand the month step works out.
-    mine->block().set(FirmBlock::demand_value, float(city->get_restaurant_demand(mine->id)) / 30.0f);
+    // The restaurant has its demand from the start, not only from the
+    // first month step: guests come on the first day.
     ASSERT_GT(mine->get_demand_value(), 1.0f);
     // A game minute a second, so that the staff keep up with the guests.
     const float kit_speed = game_clock.speed;
