@@ -122,6 +122,7 @@ TEST_F(StreetsDayTest, PeopleGoOutByTheHourAndPartiesVisitTheRestaurantAndWalkOn
     int most_out = 0, fewest_out_later = 1 << 30;
     constexpr int customers_history = 11;  // the restaurant's customers of the month
     float customers = 0;
+    bool messaged = false;  // the day's messages go at its end
     const int32_t first_day = game_clock.today;
     for (int frames = 0; game_clock.today == first_day && frames < 100000; ++frames) {
         frame();
@@ -130,6 +131,7 @@ TEST_F(StreetsDayTest, PeopleGoOutByTheHourAndPartiesVisitTheRestaurantAndWalkOn
         if (most_out > 0) fewest_out_later = std::min(fewest_out_later, out);
         customers = std::max(customers, mine->money().get_history(customers_history, MoneyBook::current));
         sales = std::max(sales, mine->money().get_month_sum(0));
+        messaged = messaged || mine->get_message_count() > 0;
         for (int i = 1; i <= visitor_array.size(); ++i) {
             const Visitor* v = visitor_array.get(i);
             if (!v) emptied.insert(i);
@@ -162,6 +164,7 @@ TEST_F(StreetsDayTest, PeopleGoOutByTheHourAndPartiesVisitTheRestaurantAndWalkOn
     EXPECT_GT(paid.size() * 2, seated.size()) << paid.size() << " of " << seated.size() << " seated paid";
     EXPECT_GT(bills, 0.0f);
     EXPECT_FLOAT_EQ(sales, bills) << "the sales are the bills paid";
+    EXPECT_TRUE(messaged) << "the guests' opinions leave the player a message";
 }
 
 }  // namespace
