@@ -116,6 +116,7 @@ TEST_F(CourseListTest, TheHirePageListsTheCandidatesLeadingRecipeEntries) {
         chef_panel.person_kind = ChefIn::kind_chef;
         chef_panel.page = ChefIn::page_hire;
         chef_panel.selected_chef_candidate = 1;
+        chef_panel.no_chef_candidate = 0;
         chef_panel.build_course_lists();
         for (int course = 1; course <= 5; ++course)
             EXPECT_EQ(rows_of(course), c.rows[course - 1]) << c.what << ", course " << course;
