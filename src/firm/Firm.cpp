@@ -280,6 +280,10 @@ void Firm::init(int16_t city, int16_t x, int16_t y, uint8_t facing, int16_t type
     if (ai) {
         set_closing_state(state_open);
         set_open_state(1);
+    } else if (const City* home = city_array.get(city_id); home && home->get_market_size() != 0) {
+        // Guests come from the first day, not only after the first month
+        // (a city without a market gives no demand to share).
+        update_demand_value();
     }
 }
 

@@ -439,6 +439,8 @@ class Firm : public Building {
     void process_new_day(int days);
     void process_new_month();
     void process_new_year() { money_book.close_year(); }
+    // Daily customers from the city's demand: at the start and each month.
+    void update_demand_value();
 
   private:
     // FirmHours.cpp

@@ -85,6 +85,11 @@ void Firm::store_month_figures() {
     m.set_history(21, current, share(costs, sales));
 }
 
+void Firm::update_demand_value() {
+    if (City* city = city_array.get(city_id))
+        record.set(FirmBlock::demand_value, float(std::max(0, city->get_restaurant_demand(id))) / 30.0f);
+}
+
 void Firm::process_new_month() {
     if (is_ai_firm()) {
         money_book.close_month(true);
@@ -97,8 +102,8 @@ void Firm::process_new_month() {
     set_ca_rating(int8_t(ca));
     money_book.set_history(8, current, ca);
 
+    update_demand_value();
     if (City* city = city_array.get(city_id)) {
-        record.set(FirmBlock::demand_value, float(std::max(0, city->get_restaurant_demand(id))) / 30.0f);
         const int32_t customers = int32_t(money_book.get_history(11, current));
         city->add_stat_value(0, customers);
         if (const int16_t pool = demand_pool(get_restaurant_kind())) city->add_stat_value(pool, customers);

@@ -14,7 +14,6 @@
 #include "engine/texture/TextureArray.h"
 #include "firm/Firm.h"
 #include "firm/FirmArray.h"
-#include "firm/FirmBlock.h"
 #include "firm/FirmTables.h"
 #include "firm/food/FoodMenu.h"
 #include "firm/food/RecipeArray.h"
@@ -102,8 +101,8 @@ class StreetsDayTest : public game_test::KitGameSuite {
 TEST_F(StreetsDayTest, PeopleGoOutByTheHourAndPartiesVisitTheRestaurantAndWalkOn) {
     fill_menu();
     hire_staff();
-    // The demand the month step works out.
-    mine->block().set(FirmBlock::demand_value, float(city->get_restaurant_demand(mine->id)) / 30.0f);
+    // The restaurant has its demand from the start, not only from the
+    // first month step: guests come on the first day.
     ASSERT_GT(mine->get_demand_value(), 1.0f);
     // A game minute a second, so that the staff keep up with the guests.
     const float kit_speed = game_clock.speed;
@@ -123,6 +122,7 @@ TEST_F(StreetsDayTest, PeopleGoOutByTheHourAndPartiesVisitTheRestaurantAndWalkOn
     int most_out = 0, fewest_out_later = 1 << 30;
     constexpr int customers_history = 11;  // the restaurant's customers of the month
     float customers = 0;
+    bool messaged = false;  // the day's messages go at its end
     const int32_t first_day = game_clock.today;
     for (int frames = 0; game_clock.today == first_day && frames < 100000; ++frames) {
         frame();
@@ -131,6 +131,7 @@ TEST_F(StreetsDayTest, PeopleGoOutByTheHourAndPartiesVisitTheRestaurantAndWalkOn
         if (most_out > 0) fewest_out_later = std::min(fewest_out_later, out);
         customers = std::max(customers, mine->money().get_history(customers_history, MoneyBook::current));
         sales = std::max(sales, mine->money().get_month_sum(0));
+        messaged = messaged || mine->get_message_count() > 0;
         for (int i = 1; i <= visitor_array.size(); ++i) {
             const Visitor* v = visitor_array.get(i);
             if (!v) emptied.insert(i);
@@ -163,6 +164,7 @@ TEST_F(StreetsDayTest, PeopleGoOutByTheHourAndPartiesVisitTheRestaurantAndWalkOn
     EXPECT_GT(paid.size() * 2, seated.size()) << paid.size() << " of " << seated.size() << " seated paid";
     EXPECT_GT(bills, 0.0f);
     EXPECT_FLOAT_EQ(sales, bills) << "the sales are the bills paid";
+    EXPECT_TRUE(messaged) << "the guests' opinions leave the player a message";
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "interior/Place.h"
 #include "interior/placeview/PlaceView.h"
 #include "screens/ChefPanelsWorld.h"
+#include "screens/staff/PanelBars.h"
 #include "screens/staff/Staff.h"
 #include "support/ShownPlace.h"
 #include "writers/ChefPanelImages.h"
@@ -288,8 +289,8 @@ TEST(ChefAssGauges, OnePixelAtZeroAndEightyAtAHundred) {
         int assignment, picker;
     } cases[] = {{0, 1, 1}, {50, 40, 29}, {100, 80, 58}, {-5, 1, 1}, {250, 80, 58}};
     for (const auto& c : cases) {
-        EXPECT_EQ(ChefAss::gauge_pixels(c.value, ChefAss::gauge_span), c.assignment) << c.value;
-        EXPECT_EQ(Cust4Sel::gauge_pixels(c.value, Cust4Sel::gauge_span), c.picker) << c.value;
+        EXPECT_EQ(panel_bars::gauge_pixels(c.value, ChefAss::gauge_span), c.assignment) << c.value;
+        EXPECT_EQ(panel_bars::gauge_pixels(c.value, Cust4Sel::gauge_span), c.picker) << c.value;
     }
 }
 

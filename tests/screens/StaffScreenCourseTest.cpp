@@ -116,12 +116,60 @@ TEST_F(CourseListTest, TheHirePageListsTheCandidatesLeadingRecipeEntries) {
         chef_panel.person_kind = ChefIn::kind_chef;
         chef_panel.page = ChefIn::page_hire;
         chef_panel.selected_chef_candidate = 1;
+        chef_panel.no_chef_candidate = 0;
         chef_panel.build_course_lists();
         for (int course = 1; course <= 5; ++course)
             EXPECT_EQ(rows_of(course), c.rows[course - 1]) << c.what << ", course " << course;
         EXPECT_EQ(chef_panel.course_rows, c.total) << c.what;
         chef_panel.hide();
     }
+}
+
+TEST_F(CourseListTest, TheHirePageListsFollowTheCandidateAndEmptyWhenNoneIsLeft) {
+    // Record 1 knows a breakfast and a main dish, record 2 two soups.
+    add_chef_candidate({1, 10});
+    staff_res.set_record_count(2);
+    StaffRecord* second = staff_res.get_staff_info(2);
+    *second = *staff_res.get_staff_info(1);
+    second->number = 2;
+    for (StaffSpeciality& s : second->specialities) s = {0, 0.0f};
+    second->specialities[0] = {7, 40.0f};
+    second->specialities[1] = {8, 40.0f};
+    group_array.get(player)->as_player_group()->restore_tables({}, {1, 1});
+    chef_panel.load_images();
+    chef_panel.show();
+    chef_panel.person_kind = ChefIn::kind_chef;
+    chef_panel.page = ChefIn::page_hire;
+    chef_panel.find_chef_candidate = 1;
+    chef_panel.select_first_candidates();
+    chef_panel.build_course_lists();
+    ASSERT_EQ(chef_panel.selected_chef_candidate, 1);
+    EXPECT_EQ(rows_of(1), 1);
+    EXPECT_EQ(rows_of(4), 1);
+
+    chef_panel.step_person(1);
+    ASSERT_EQ(chef_panel.selected_chef_candidate, 2);
+    EXPECT_EQ(rows_of(1), 0) << "the next candidate's lists, not the first's";
+    EXPECT_EQ(rows_of(3), 2);
+    EXPECT_EQ(rows_of(4), 0);
+
+    // Both taken: the number stays on the last one, its lists go.
+    staff_res.get_staff_info(1)->unit_id = 98;
+    staff_res.get_staff_info(2)->unit_id = 99;
+    chef_panel.step_person(1);
+    ASSERT_EQ(chef_panel.no_chef_candidate, 1);
+    for (int course = 1; course <= 5; ++course) EXPECT_EQ(rows_of(course), 0) << "course " << course;
+    EXPECT_EQ(chef_panel.course_rows, 0);
+    chef_panel.build_course_lists();
+    EXPECT_EQ(chef_panel.course_rows, 0) << "a later rebuild lists nothing either";
+
+    // A candidate on offer again is found while shown, with its lists.
+    staff_res.get_staff_info(2)->unit_id = 0;
+    chef_panel.process();
+    ASSERT_EQ(chef_panel.no_chef_candidate, 0);
+    EXPECT_EQ(chef_panel.selected_chef_candidate, 2);
+    EXPECT_EQ(rows_of(3), 2);
+    chef_panel.hide();
 }
 
 TEST_F(CourseListTest, DisplaySkillIsTheScaledMeanOfTheCategorySkillsAtMost100) {

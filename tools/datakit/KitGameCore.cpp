@@ -27,7 +27,8 @@ Bytes make_unit_table() {
 }
 
 // Every scope, period and expiry word, and the ids the game posts (1, 2, 5,
-// 10 to 17, 21). Definition 5 posts itself once a restaurant has 3 opinions.
+// 10 to 17, 21). Definition 5 posts itself once a restaurant holds an opinion, so
+// the first day's guests leave the player a message.
 Bytes make_message_table() {
     writers::DbfWriter w;
     w.field("SCOPE", 'C', 8).field("PRIORITY", 'C', 8).field("PERIOD", 'C', 8).field("EXPIRY", 'C', 8);
@@ -41,7 +42,7 @@ Bytes make_message_table() {
         {"GLOBAL", "NORMAL", "SKIP", "MONTH", "", "CLOSED", "Restaurant closed", "Y", "N", "0", "0"},
         {"FIRM", "MINOR", "SKIP", "PERIOD", "CUSTOMER", "FOODBAD", "Food complaint", "N", "Y", "0", "0"},
         {"FIRM", "MINOR", "SKIP", "PERIOD", "CUSTOMER", "SERVBAD", "Service complaint", "N", "Y", "0", "0"},
-        {"FIRM", "NORMAL", "HOUR", "PERIOD", "", "OPINIONS", "Customer opinions", "N", "Y", "3", "0"},
+        {"FIRM", "NORMAL", "HOUR", "PERIOD", "", "OPINIONS", "Customer opinions", "N", "Y", "1", "0"},
         {"UNIT", "NORMAL", "SKIP", "SKIP", "CHEF", "PAYRISE", "Pay rise", "N", "Y", "0", "0"},
         {"UNIT", "URGENT", "SKIP", "SKIP", "CHEF", "QUIT", "Staff quit", "N", "N", "0", "0"},
         {"FIRM", "NORMAL", "MONTH", "MONTH", "", "RATEUP", "Rating up", "N", "Y", "10", "20"},

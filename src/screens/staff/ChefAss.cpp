@@ -71,11 +71,6 @@ ChefAss::~ChefAss() {
     texture = nullptr;
 }
 
-int ChefAss::gauge_pixels(float value, int span) {
-    value = std::clamp(value, 0.0f, 100.0f);
-    return int(float(span) * value / 100.0f) + 1;
-}
-
 bool ChefAss::is_listed(const InventoryItem& item, const Recipe& recipe) {
     if (item.kind != InventoryItem::kind_ingredient) return false;
     if (!recipe_res.find_recipe_ingredient(recipe.record, item.ingredient)) return false;
@@ -530,7 +525,7 @@ void ChefAss::update_toggle_help() {
 }
 
 void ChefAss::draw_gauge(int16_t x, int16_t y, float value) const {
-    const int w = gauge_pixels(value, gauge_span);
+    const int w = panel_bars::gauge_pixels(value, gauge_span);
     view_2d.draw_image(x, y, "guage", &chef_assignment_res, white, 0, 0, 0, -1, -1, int16_t(w - 1));
 }
 
@@ -644,7 +639,7 @@ int ChefAss::draw_item_button(Button* button, uint8_t layer) {
         font_verdana.draw_text_centered(x + 5, y + 16, x + 80, y + 31, quantity, white);
     }
     if (layer & 1) {
-        const int w = gauge_pixels(item->quality, quality_span);
+        const int w = panel_bars::gauge_pixels(item->quality, quality_span);
         view_2d.draw_image(int16_t(x + 84), int16_t(y + 20), "insbar", &chef_assignment_res, white, 0, 0, 0,
                            -1, -1, int16_t(w - 1));
         if (button->is_down()) image(x + 115, y + 2, "check");

@@ -93,9 +93,6 @@ class ChefAss : public Screen {
     // the recipe's table record names and whose choice in the recipe is
     // marked chosen.
     static bool is_listed(const InventoryItem& item, const Recipe& recipe);
-    // The gauge's drawn width for a value 0..100 over a span: the fraction
-    // dropped, plus one.
-    static int gauge_pixels(float value, int span);
 
   private:
     int16_t left() const { return x1; }

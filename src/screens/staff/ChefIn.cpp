@@ -445,6 +445,7 @@ void ChefIn::process() {
                 no_chef_candidate = 0;
             }
         }
+        if (!no_chef_candidate && page == page_hire) build_course_lists();
     } else if (shown && person_kind == kind_staff && no_staff_candidate) {
         for (int r = 1; r <= staff_res.get_record_count(); ++r) {
             const StaffRecord* rec = staff_res.get_staff_info(r);

@@ -220,6 +220,7 @@ void ChefIn::step_person(int direction) {
             const int n = misc.random(8);
             std::snprintf(candidate_picture, sizeof candidate_picture, "CHEFP%d", n ? n : 1);
         }
+        if (chef) build_course_lists();
         build_chef_model();
         return;
     }

@@ -491,8 +491,9 @@ void ChefIn::build_course_lists() {
             if (f && recipe_filter == 2 && !(menu && menu->has_recipe(x->recipe))) continue;
             add_row(x->recipe, x->experience);
         }
-    } else if (page == page_hire && selected_chef_candidate >= 1 &&
+    } else if (page == page_hire && !no_chef_candidate && selected_chef_candidate >= 1 &&
                selected_chef_candidate <= staff_res.get_record_count()) {
+        // The last number stays after the last candidate went: no rows then.
         const StaffRecord* rec = staff_res.get_staff_info(selected_chef_candidate);
         for (const StaffSpeciality& s : rec->specialities) {
             if (s.recipe == 0) break;

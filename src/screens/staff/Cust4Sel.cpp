@@ -65,11 +65,6 @@ Cust4Sel::~Cust4Sel() {
     texture = face_texture = nullptr;
 }
 
-int Cust4Sel::gauge_pixels(float value, int span) {
-    value = std::clamp(value, 0.0f, 100.0f);
-    return int(float(span) * value / 100.0f) + 1;
-}
-
 bool Cust4Sel::portrait_name(const UnitChef& chef, char* out, int size) {
     return portrait_name_of(chef.is_chef_with_own_model() ? chef.look.unique_model : int16_t(0),
                             chef.look.head, out, size);
@@ -306,8 +301,8 @@ void Cust4Sel::draw_chef_details(const UnitChef& chef, uint8_t layer) {
     const int16_t X = left(), Y = top();
     const auto* set = &customer_select_chef_res;
     if (layer & 1) {
-        const int fame = gauge_pixels(chef.get_reputation(), gauge_span);
-        const int skill = gauge_pixels(chef.get_skill(), gauge_span);
+        const int fame = panel_bars::gauge_pixels(chef.get_reputation(), gauge_span);
+        const int skill = panel_bars::gauge_pixels(chef.get_skill(), gauge_span);
         view_2d.draw_image(int16_t(X + 84), int16_t(Y + 201), "guage", set, white, 0, 0, 0, -1, -1,
                            int16_t(fame - 1));
         view_2d.draw_image(int16_t(X + 84), int16_t(Y + 223), "guage", set, white, 0, 0, 0, -1, -1,

@@ -64,9 +64,6 @@ class Cust4Sel : public Screen {
     static bool portrait_name(const UnitChef& chef, char* out, int size);
     // The same for a person of a unique model (non-zero) or of a head model.
     static bool portrait_name_of(int16_t unique_model, int16_t head, char* out, int size);
-    // The gauge's drawn width for a value 0..100 over a span: the fraction
-    // dropped, plus one.
-    static int gauge_pixels(float value, int span);
 
   private:
     int16_t left() const { return x1; }

@@ -63,4 +63,9 @@ void paint(const ScrollBar& bar, const ImageSet* set, bool upright) {
     at(m, last, -1, true);
 }
 
+int gauge_pixels(float value, int span) {
+    value = std::clamp(value, 0.0f, 100.0f);
+    return int(float(span) * value / 100.0f) + 1;
+}
+
 }  // namespace panel_bars

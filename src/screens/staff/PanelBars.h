@@ -3,6 +3,7 @@
 // "vback_tp", "vback_ct", "vback_bt") and a thumb of three ("b_lf_",
 // "b_ct_", "b_rt_"; upright "vb_tp_", "vb_ct_", "vb_bt_") followed by "dn"
 // while dragged, "hl" while the pointer is over the bar, "up" otherwise.
+// Both panels' gauges share one width rule.
 #pragma once
 
 class ImageSet;
@@ -19,5 +20,8 @@ const char* thumb_state(const ScrollBar& bar);
 // A thumb shorter than 18 pixels shows only its two 9-pixel end pieces
 // around its middle, kept 9 pixels inside the bar.
 void paint(const ScrollBar& bar, const ImageSet* set, bool upright);
+// A gauge's drawn width for a value 0..100 (clamped) over a span: the
+// fraction dropped, plus one.
+int gauge_pixels(float value, int span);
 
 }  // namespace panel_bars
