@@ -156,7 +156,7 @@ TEST_F(KitBuildingsGl, EveryRestaurantHouseAndPlaceOfTheKitCityStandsWhereItsFoo
     }
     EXPECT_EQ(restaurants, 4);
     EXPECT_GE(houses, 2);
-    EXPECT_EQ(places, 3);
+    EXPECT_EQ(places, 4);
 }
 
 }  // namespace

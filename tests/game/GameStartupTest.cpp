@@ -524,7 +524,7 @@ TEST_F(GameStartupTest, NewGameLoadsTheKitCitySectionBySection) {
         {"dummy firms", kinds(OCCUPIER_DUMMY_FIRM), 0},
         {"empty spaces", city->get_empty_space_count(), 2},
         {"walker emitters", city->get_walker_emitter_count(), 5},
-        {"place buildings", city->get_place_building_count(), 3},
+        {"place buildings", city->get_place_building_count(), 4},
         {"boundary planes", city->get_boundary_plane_count(), 4},
     };
     for (const auto& c : counts) EXPECT_EQ(c.count, c.want) << c.what;

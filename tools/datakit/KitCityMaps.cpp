@@ -239,8 +239,9 @@ std::vector<uint8_t> kit_map(bool second_player_site = false) {
     m.u8(1).text("Ending", 33).u8(0);
     m.i16(26).i16(16).u8(2).u8(2).text("CONTEST_HALL", 33).u8(1).text("PLACE\\ContestHall.txt", 261);
     m.u8(1).text("ContestHall", 33).u8(1).text("SCRIPT\\RPG\\PLACE\\CONTEST1", 261);
-    // South of them the market, whose seller sells ingredients.
-    m.i16(26).i16(21).u8(0).u8(2).text("ENDING_HALL", 33).u8(1).text("PLACE\\Market.txt", 261);
+    // North of them, clear of the contest hall, the market, whose seller
+    // sells ingredients.
+    m.i16(26).i16(0).u8(0).u8(2).text("ENDING_HALL", 33).u8(1).text("PLACE\\Market.txt", 261);
     m.u8(1).text("Market", 33).u8(0);
     const float w = 256.0f * n, margin = 512;
     m.i16(4);

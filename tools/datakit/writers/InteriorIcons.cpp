@@ -15,7 +15,7 @@ std::vector<InteriorIcon> make_icons() {
     for (const char* code : {"TABLE4",    "BENCH2",  "TABLE4B", "TABLE01",  "TABLE02", "TABLE03", "CHAIR01",
                              "CHAIR02",   "BOOTH_L", "BOOTH_R", "BOOTHTAB", "DESK01",  "HOST01",  "STOVE01",
                              "COUNTER01", "SINK01",  "WASH01",  "LIFT01",   "LIFT02",  "LAMP01",  "LAMP02",
-                             "TV01",      "KITCHEN", "DINING",  "TOILET"})
+                             "TV01",      "KITCHEN", "DINING",  "TOILET",   "TABLE4T", "TABLE3T"})
         add(std::string("_") + code, 56, 56);
     for (const char* wall : {"PAINT01", "BRICK01"}) add(std::string("#") + wall, 56, 120);
     for (const char* floor : {"WOOD01", "TILE01", "STONE01"}) add(std::string("#") + floor, 56, 56);
