@@ -48,7 +48,12 @@ double ms_since(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
 
+// One game for every benchmark of the program: a second new game in the
+// same process would start on the first one's leftovers.
+bool game_started = false;
+
 bool start_game_object() {
+    if (game_started) return true;
     if (!display_options.read(option_file_name)) display_options.set_defaults();
     if (!settings.read(config_file_name)) settings.set_defaults();
     sys.set_hooks(&game_hooks);
@@ -59,10 +64,13 @@ bool start_game_object() {
     game.new_game();
     sys.set_view_mode(view_modes::city, true);
     progress.finish();
+    game_started = true;
     return true;
 }
 
 void stop_game_object() {
+    if (!game_started) return;
+    game_started = false;
     game.deinit_ingame_data();
     game.free_resources();
     game.deinit();
@@ -134,7 +142,6 @@ void frame_with(benchmark::State& state) {
     sys.begin_loop();
     if (!open_scene(scene)) {
         state.SkipWithError("the kit's game lacks what the scene needs");
-        stop_game_object();
         return;
     }
     for (int n = 0; n < 5; ++n) {
@@ -162,7 +169,6 @@ void frame_with(benchmark::State& state) {
     buy_ingredients_panel.hide();
     offer_favor_food_panel.hide();
     customer_panel.shown_unit = 0;
-    stop_game_object();
     if (!still_open) state.SkipWithError("the screen closed during the run");
     state.counters["frame_ms"] = total / double(state.iterations());
 }
@@ -184,6 +190,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RunTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    stop_game_object();
     const double peer = reporter.time(reporter.name_from("frame_with/scene:0"));
     const struct {
         const char* run;

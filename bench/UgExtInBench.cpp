@@ -37,7 +37,12 @@ double ms_since(std::chrono::steady_clock::time_point t0) {
 
 // The game started and the screen shown on the company's first restaurant;
 // false when something is missing.
-bool open_screen() {
+// One game for every benchmark of the program: a second new game in the
+// same process would start on the first one's leftovers.
+bool game_started = false;
+
+bool start_game() {
+    if (game_started) return true;
     if (!display_options.read(option_file_name)) display_options.set_defaults();
     if (!settings.read(config_file_name)) settings.set_defaults();
     sys.set_hooks(&game_hooks);
@@ -48,6 +53,21 @@ bool open_screen() {
     game.new_game();
     sys.set_view_mode(view_modes::city, true);
     progress.finish();
+    game_started = true;
+    return true;
+}
+
+void stop_game() {
+    if (!game_started) return;
+    game_started = false;
+    game.deinit_ingame_data();
+    game.free_resources();
+    game.deinit();
+    sys.deinit();
+}
+
+bool open_screen() {
+    if (!start_game()) return false;
     Group* company = group_array.get(1);
     Firm* firm = company ? company->get_firm(1) : nullptr;
     if (!firm) return false;
@@ -69,10 +89,6 @@ bool open_screen() {
 void close_screen() {
     upgrade_exterior_panel.hide();
     upgrade_exterior_panel.all_available = 0;
-    game.deinit_ingame_data();
-    game.free_resources();
-    game.deinit();
-    sys.deinit();
 }
 
 int tick_rows() {
@@ -148,6 +164,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RunTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    stop_game();
     const std::string rebuild = reporter.name_from("row_click_rebuild");
     const std::string frame = reporter.name_from("pulsing_frame");
     const double rebuild_ms = reporter.time(rebuild), frame_ms = reporter.time(frame);

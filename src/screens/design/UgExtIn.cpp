@@ -144,6 +144,7 @@ void UgExtIn::process() {
         release_texture();
         hide_time = 0;
     }
+    if (is_visible()) touch_preview_models();
     pulse_ticked_upgrades();
     if (is_visible() && upgrade_actor && preview_ready) {
         CameraSetting c = upgrade.get_camera();

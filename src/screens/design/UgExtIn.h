@@ -92,6 +92,8 @@ class UgExtIn : public Screen {
     void build_building_preview();
     void show_upgrade_preview();
     void clear_building_preview();
+    // Keeps the previews' upgrade models loaded while they are shown.
+    void touch_preview_models();
     void clear_upgrade_preview();
     // One frame of the ticked upgrades' pulse (repainted only on a change).
     void pulse_ticked_upgrades();

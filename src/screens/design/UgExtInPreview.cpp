@@ -335,3 +335,13 @@ int UgExtIn::draw_top(uint8_t layer) {
     }
     return 1;
 }
+
+void UgExtIn::touch_preview_models() {
+    const auto touch = [](const Actor* a) {
+        if (!a || a->get_owner_kind() != owner_upgrade || !a->get_owner()) return;
+        const int n = static_cast<const FirmUpgradeRecord*>(a->get_owner())->number;
+        if (n >= 1 && n <= firm_upgrade_item_res.count()) firm_upgrade_item_res.touch(n);
+    };
+    for (int32_t n : upgrade_actor_ids) touch(building.get_actor(n));
+    touch(upgrade.get_actor(upgrade_actor_number));
+}
