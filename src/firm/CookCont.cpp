@@ -277,3 +277,13 @@ void CookCont::unpack(const uint8_t* in) {
     closing_step = in[closing_step_at];
     stage = le::get_i32(in + stage_at);
 }
+
+void CookCont::process() {
+    if (!get_def()) return;
+    if (state != state_started)
+        process_setup();
+    else if (step < 20)
+        process_round();
+    else
+        process_closing();
+}

@@ -72,9 +72,9 @@ class CookCont {
     int32_t get_stage() const { return stage; }
     // While the player's team cooks.
     bool is_playing() const { return stage == stage_cooking; }
-    // The contest is played with the contest screens; until they exist a
-    // step does nothing.
-    void process() {}
+    // One step of the contest while the place view shows its place: the
+    // hall's introduction before the start, then the rounds and the closing.
+    void process();
 
     // The contest persons: the avatars on the hall floor but the place's
     // own player unit, in the floor's order (the player's team, then the
@@ -140,7 +140,18 @@ class CookCont {
     uint8_t closing_step = 0;
     int32_t stage = 0;  // of the round being played
 
+    // ---- Registration and the start (CookContSetup.cpp).
+
+    // ---- The rounds up to their scoring (CookContRounds.cpp).
+
+    // ---- The score board, the closing and the result (CookContClosing.cpp).
+
   private:
+    // The steps of `process`: states 1 to 4; steps 13 to 19; steps 20 to 22.
+    void process_setup();
+    void process_round();
+    void process_closing();
+
     void drop_def();
     void reset();
     // Person k's point of the kind, false without one.

@@ -1,4 +1,4 @@
-#include "screens/contest/Contest.h"
+#include "screens/contest/CCRegIn.h"
 
 void CCRegIn::show(int32_t place) {
     place_number = place;

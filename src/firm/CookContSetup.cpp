@@ -1,0 +1,3 @@
+#include "firm/CookCont.h"
+
+void CookCont::process_setup() {}
