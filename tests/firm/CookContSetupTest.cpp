@@ -80,9 +80,8 @@ class CookContSetup : public game_test::KitGameSuite {
 };
 
 TEST_F(CookContSetup, TheChefTestUsesRecordedExperienceAndCategorySkill) {
-    CookCont& cc = contest(
-        "[TEAMSIZE]2\r\n[SKILL]20, FRENCH, SOUP, F3_1\r\n[SKILL]5, FRENCH, SOUP\r\n"
-        "[SKILL]99, NOSUCH, NOSUCH, NOSUCH\r\n");
+    CookCont& cc =
+        contest("[TEAMSIZE]2\r\n[SKILL]20, FRENCH, SOUP, F3_1\r\n[SKILL]99, NOSUCH, NOSUCH, NOSUCH\r\n");
     ASSERT_NE(cc.get_def(), nullptr);
     const struct {
         std::vector<std::pair<const char*, float>> experience;
@@ -96,6 +95,9 @@ TEST_F(CookContSetup, TheChefTestUsesRecordedExperienceAndCategorySkill) {
         {{}, CookCont::chef_unfit, "no experience at all"},
     };
     for (const auto& c : cases) EXPECT_EQ(cc.check_chef(chef(c.experience)), c.expected) << c.what;
+    // A cuisine and course without a recipe: the chef's category skill.
+    CookCont& category = contest("[TEAMSIZE]2\r\n[SKILL]1, FRENCH, SOUP\r\n");
+    EXPECT_EQ(category.check_chef(chef({})), CookCont::chef_unfit) << "no skill of French soups";
     cc.add_competitor(chef({{"F3_1", 90}}));
     cc.add_competitor(chef({{"F3_1", 90}}));
     EXPECT_EQ(cc.check_chef(chef({{"F3_1", 90}})), CookCont::chef_team_full);
@@ -111,7 +113,7 @@ TEST_F(CookContSetup, ATeamSizeAboveThreeIsHeldToThree) {
 
 TEST_F(CookContSetup, TheCompanyTest) {
     const std::string rounds =
-        "[FEE]500\r\n[TEAMSIZE]1\r\n[ROUND]FRENCH, SOUP, F3_1, 2, TOMATO, HERBS, NOSUCH\r\n"
+        "[FEE]500\r\n[TEAMSIZE]1\r\n[ROUND]FRENCH, SOUP, F3_1, 1, TOMATO, HERBS, NOSUCH\r\n"
         "[ROUND]NOSUCH, NOSUCH, NOSUCH, 9, NOSUCH\r\n";
     const int16_t fit = chef({{"F3_1", 50}});
     recipe_array.add_recipe(recipe("F3_1"), 0, 0);
@@ -135,12 +137,12 @@ TEST_F(CookContSetup, TheCompanyTest) {
          {fit},
          false,
          "a round's recipe the company lacks"},
-        {"[ROUND]FRENCH, SOUP, F3_1, 3, TOMATO, HERBS\r\n[TEAMSIZE]1\r\n",
+        {"[ROUND]FRENCH, SOUP, F3_1, 2, TOMATO, HERBS\r\n[TEAMSIZE]1\r\n",
          10000,
          0,
          {fit},
          false,
-         "fewer known ingredients than the round asks"},
+         "fewer known ingredients than the round asks (the herbs are secret)"},
     };
     for (const auto& c : cases) {
         CookCont& cc = contest(c.definition);

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "engine/device/DeviceManager.h"
+#include "engine/model/ActorHooks.h"
 #include "firm/CookCont.h"
+#include "game/characters/AnimationRes.h"
 #include "game/characters/ModelRes.h"
 #include "interior/FloorArray.h"
 #include "interior/Place.h"
@@ -25,8 +27,18 @@ namespace {
 
 using test_support::FakeClock;
 
+// The chefs' animated models find their animation sets in the game's table.
+struct AnimationHooks : ActorHooks {
+    uint32_t real_clock() override { return sys.now; }
+    int find_anim_set(const char* name) override { return animation_res.find_set(name); }
+    AnimDef* get_first_anim(int set) override {
+        return set >= 1 && set <= animation_res.count() ? animation_res.get_set(set)->definition : nullptr;
+    }
+} animation_hooks;
+
 class CCRegInGlTest : public screens_gl::KitGameGlTest {
   protected:
+    void before_load() override { set_actor_hooks(&animation_hooks); }
     void SetUp() override {
         KitGameGlTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
@@ -58,6 +70,7 @@ class CCRegInGlTest : public screens_gl::KitGameGlTest {
         unit_array.clear();
         floor_array.delete_floor(hall);
         KitGameGlTest::TearDown();
+        set_actor_hooks(nullptr);
     }
     // The screen's pass, its 3D view and its overlay, as the place view draws them.
     std::vector<uint32_t> draw_frame() {
@@ -95,6 +108,7 @@ TEST_F(CCRegInGlTest, TheChefsTurnInsideTheViewportUnderTheSkillOverlay) {
     const std::vector<uint32_t> empty = draw_frame();
     s.build_chef_actors();
     ASSERT_NE(s.get_entrant(1)->actor, 0) << "Armand has a model";
+    ASSERT_TRUE(s.chef_view.can_render());
     const std::vector<uint32_t> chefs = draw_frame();
     EXPECT_GT(changed(empty, chefs, vx1, vy1, vx2, vy2), 50) << "the current chef in the viewport";
     EXPECT_EQ(changed(empty, chefs, 0, 0, enginegl::width - 1, vy1 - 1), 0) << "nothing above the viewport";
