@@ -12,6 +12,7 @@
 #include "core/data/GamePlayRes.h"
 #include "engine/view/View3D.h"
 #include "firm/FirmTables.h"
+#include "game/Game.h"
 #include "game/calendar/GameClock.h"
 #include "game/calendar/TipsArray.h"
 #include "game/characters/AnimationRes.h"
@@ -353,6 +354,7 @@ TEST_F(GameTick, ContestRegistrationGetsTheFirstLiveSpecialChef) {
     unit_array.remove(2);
     const int16_t hall = floor_array.create_place(0, 4, 4);
     Place& place = *floor_array.get(hall)->as_place();
+    game.stage = 5;  // lesson 5 offered: the fixture has no lesson files
     city_view.flight.target = &place;
     city_view.flight.registration_pending = 1;
     tick();
@@ -369,6 +371,7 @@ TEST_F(GameTick, ContestRegistrationGetsTheFirstLiveSpecialChef) {
     EXPECT_EQ(cook_cont_reg_panel.chef, 0) << "no chef qualifies";
     cook_cont_reg_panel.hide();
     floor_array.delete_floor(hall);
+    game.stage = 0;
 }
 
 TEST_F(GameTick, ScreensReleaseTheirImagesTenSecondsAfterHiding) {
