@@ -12,7 +12,6 @@
 class CookContDef;
 class Place;
 class UnitChef;
-class UnitPlayer;
 
 // A script file name of SCRIPT\RPG\: a name that does not start with the
 // folder gets it in front. False (out emptied) for a name that would leave
@@ -143,6 +142,45 @@ class CookCont {
     int32_t stage = 0;  // of the round being played
 
     // ---- Registration and the start (CookContSetup.cpp).
+    // The hall's camera introduction runs (2), then has run (3); the hall is
+    // ready once the camera rests (4).
+    static constexpr uint8_t state_intro = 2, state_intro_over = 3;
+    // A team holds at most this many chefs, whatever the definition says.
+    static constexpr int max_team_size = 3;
+    // What `check_chef` answers.
+    static constexpr int chef_team_full = 0, chef_fits = 1, chef_unfit = 2;
+    // The account the fee and the prizes are booked on.
+    static constexpr int contest_account = 10;
+    // The contest step of a person standing at its station.
+    static constexpr int32_t person_idle_step = 91;
+
+    // The registration sets 1 when it opens the hall.
+    void set_state(uint8_t value) { state = value; }
+    // The definition's team size, held to 3; 0 without a definition.
+    int get_team_size();
+    // The chef of the player's team member n (from 1); null when gone.
+    UnitChef* get_competitor_staff(int n) const;
+    // Table numbers from 1 to their table's size.
+    static bool is_valid_recipe(int n);
+    static bool is_valid_class(int n);
+    static bool is_valid_type(int n);
+    static bool is_valid_ingredient(int n);
+    // 0 when the team is full; 2 when the chef fails a skill requirement
+    // (no recorded experience of a required recipe or less than the value,
+    // or a category skill below it); 1 otherwise. A requirement naming no
+    // valid recipe and no valid class and type is left out.
+    int check_chef(int16_t unit_id);
+    // The player's company may enter with one of the chefs (unit ids): a
+    // master contest asks for the three national wins, the cash must cover
+    // the fee (not while a lesson runs), every round's valid recipe must be
+    // the company's with the round's least number of known ingredients, and
+    // one chef (in the final one with the main-character flag) must pass
+    // `check_chef`.
+    bool can_register(const std::vector<int16_t>& entrants);
+    // State 5: the fee booked as minus income, round 1 in stage 2, one
+    // entrant row per team (the player's first), the mini-games' play
+    // counts 0, the contest persons at their stations, step 13.
+    void start();
 
     // ---- The rounds up to their scoring (CookContRounds.cpp).
 
@@ -172,13 +210,10 @@ class CookCont {
                            overview_distance = 880.26f;
     static constexpr uint32_t step_wait_ms = 2000;
     // Contest steps of the persons: idle, cooking, standing by, presenting.
-    static constexpr int32_t person_idle = 91, person_cooking = 93, person_standing_by = 94,
-                             person_presenting = 96;
+    static constexpr int32_t person_cooking = 93, person_standing_by = 94, person_presenting = 96;
     // The final's highest rating without a supermarket ingredient.
     static constexpr int32_t final_cap = 92;
 
-    // The chef unit of entrant n (1-based); null when gone or no chef.
-    UnitChef* get_competitor_staff(int n) const;
     // The place view's camera on its way to the hall overview.
     void move_camera_to_overview();
     // The chosen recipe holds at least the round's minimum of its listed
@@ -207,6 +242,7 @@ class CookCont {
   private:
     // The steps of `process`: states 1 to 4; steps 13 to 19; steps 20 to 22.
     void process_setup();
+    void add_contest_persons();
     void process_round();
     bool are_persons_idle() const;
     template <typename F>

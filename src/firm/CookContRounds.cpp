@@ -55,12 +55,6 @@ void CookCont::for_each_person(F f) const {
     }
 }
 
-UnitChef* CookCont::get_competitor_staff(int n) const {
-    if (n < 1 || n > get_competitor_count()) return nullptr;
-    Unit* u = unit_array.get(get_competitor(n));
-    return u ? u->as_chef() : nullptr;
-}
-
 void CookCont::move_camera_to_overview() {
     CameraSetting to = place_view.get_camera_setting();
     to.target = {overview_x, overview_y, overview_z};
@@ -74,7 +68,7 @@ bool CookCont::are_persons_idle() const {
     bool idle = true;
     for_each_person([&](const UnitPlayer& p) {
         const int32_t s = p.get_contest_step();
-        if ((s != 0 && s != person_idle) || p.next_contest_step) idle = false;
+        if ((s != 0 && s != person_idle_step) || p.next_contest_step) idle = false;
     });
     return idle;
 }

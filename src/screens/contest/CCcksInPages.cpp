@@ -214,7 +214,7 @@ float CCcksIn::get_progress() const {
             const UnitPlayer* p = u ? u->as_player() : nullptr;
             if (!p || hall->get_unit_id(n) == hall->player_unit) continue;
             const int32_t s = p->get_contest_step();
-            if (s != CookCont::person_idle && s != CookCont::person_standing_by) all_still = false;
+            if (s != CookCont::person_idle_step && s != CookCont::person_standing_by) all_still = false;
         }
     if (all_still) v = 1.0f;
     return v;

@@ -208,7 +208,7 @@ TEST_F(CooksScreen, TheProgressStopsAt95WhileCookingAndFillsOnceEveryoneIsStill)
     screen().cook_time = 1.0e9f;
     EXPECT_FLOAT_EQ(screen().get_progress(), 0.95f);
     for (UnitPlayer* p : persons()) p->task.task_step = CookCont::person_standing_by;
-    team[0]->task.task_step = CookCont::person_idle;
+    team[0]->task.task_step = CookCont::person_idle_step;
     EXPECT_FLOAT_EQ(screen().get_progress(), 1.0f) << "idle or standing by";
     team[0]->task.task_step = CookCont::person_cooking;
     screen().cook_time = 0;

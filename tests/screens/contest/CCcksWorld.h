@@ -180,7 +180,7 @@ class CooksHall : public screens_gl::KitGameGlTest {
         for (UnitPlayer* p : persons()) {
             p->next_contest_step = 0;
             p->task.task_id = unit_task::player_cook_cont;
-            p->task.task_step = CookCont::person_idle;
+            p->task.task_step = CookCont::person_idle_step;
             p->task_stack_depth = 0;
         }
     }
