@@ -184,6 +184,59 @@ class CookCont {
 
     // ---- The rounds up to their scoring (CookContRounds.cpp).
 
+    // What the rounds ask of the contest screens; the cooks screen fills it
+    // in when it is opened. Without it the rounds run with no screen.
+    class RoundScreens {
+      public:
+        virtual ~RoundScreens() = default;
+        virtual bool is_cooks_screen_shown() = 0;
+        virtual void show_cooks_screen() = 0;
+        virtual void hide_cooks_screen() = 0;
+        // The cooks screen's box of the cooking's end with a game open.
+        virtual void show_time_up_box() = 0;
+        virtual int32_t get_minigame_points() = 0;
+        // Hides the five mini-games; true when one of them was shown.
+        virtual bool hide_minigames() = 0;
+        virtual void reset_play_counts() = 0;
+        virtual void close_recipe_book() = 0;
+        virtual void show_title() = 0;
+    };
+    static inline RoundScreens* round_screens = nullptr;
+
+    // The follow camera of the cooks, and the hall's overview setting.
+    static constexpr float follow_distance = 200.0f, follow_pitch = 0.376f;
+    static constexpr float overview_x = 1410.07f, overview_y = 1436.85f, overview_z = 123.15f,
+                           overview_heading = -3.13965f, overview_pitch = 0.1912f,
+                           overview_distance = 880.26f;
+    static constexpr uint32_t step_wait_ms = 2000;
+    // Contest steps of the persons: idle, cooking, standing by, presenting.
+    static constexpr int32_t person_cooking = 93, person_standing_by = 94, person_presenting = 96;
+    // The final's highest rating without a supermarket ingredient.
+    static constexpr int32_t final_cap = 92;
+
+    // The place view's camera on its way to the hall overview.
+    void move_camera_to_overview();
+    // The chosen recipe holds at least the round's minimum of its listed
+    // ingredients, chosen; false without a live recipe.
+    bool has_required_ingredients();
+    // The member index of the rival team's cook this round: the first
+    // member with an entry for the round; 0 in the final and without one.
+    int16_t get_team_cook(int8_t team);
+    // The RECIPE record a rival member shows: in the final its current
+    // entry's, else its entry of this round; 0 for none.
+    int16_t get_rival_dish(int8_t team, int16_t member);
+    // The points of the player's dish as the round scores it: the entrant
+    // chef's food rating of the chosen recipe (capped in the final without
+    // a supermarket ingredient), the bonus and the games' points.
+    int32_t rate_player_dish(int32_t minigame_points);
+    // Go: the persons start cooking or stand by; stage 3.
+    void start_cooking();
+    // The round scored and judged: stage 4, step 20.
+    void finish_round();
+    // Ends the contest (flag 1 with its result): the hall emptied and left,
+    // the next script of the place set up.
+    void finish(int flag);
+
     // ---- The score board, the closing and the result (CookContClosing.cpp).
 
   private:
@@ -191,6 +244,9 @@ class CookCont {
     void process_setup();
     void add_contest_persons();
     void process_round();
+    bool are_persons_idle() const;
+    template <typename F>
+    void for_each_person(F f) const;
     void process_closing();
 
     void drop_def();

@@ -78,6 +78,7 @@ void draw_pass_b(uint8_t layer) {
 
 void draw_pass_c(uint8_t layer) {
     dialog_system.draw(layer);
+    cook_cont_cs_panel.draw_message_box(layer);
 }
 
 void draw_pass_d(uint8_t layer) {
