@@ -10,12 +10,15 @@
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
+#include <vector>
 
 #include "../KitGameGlFixture.h"
 #include "core/data/GamePlayRes.h"
 #include "core/values/Misc.h"
+#include "engine/device/DeviceManager.h"
 #include "game/Tutorial.h"
 #include "interior/placeview/PlaceView.h"
+#include "platform/gfx/Device.h"
 #include "platform/input/Input.h"
 #include "platform/system/Clock.h"
 #include "screens/contest/CCMGame.h"
@@ -26,6 +29,7 @@
 #include "support/SdlEvents.h"
 #include "system/Sys.h"
 #include "ui/Font.h"
+#include "ui/View2D.h"
 
 namespace {
 
@@ -526,6 +530,55 @@ TEST_F(CCMGameTest, GameFiveHoldsItsBarAtZeroAndNeverTimesOut) {
     EXPECT_EQ(g.get_digit(), 0);
     click(g, g.exit_button);
     EXPECT_FALSE(g.is_shown());
+}
+
+// ---- On the screen ----
+
+TEST_F(CCMGameTest, GameOneDrawsItsFrameAndTheResultBoxOverIt) {
+    CCMGame1& g = cc_mini_game1_panel;
+    start(g);
+    auto render = [&] {
+        gfx::Device* device = device_manager.get_device();
+        device->clear(0, nullptr, gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
+        draw(g);
+        view_2d.render();
+        return enginegl::EngineGlTest::frame();
+    };
+    const int x = g.x1, y = g.y1;
+    std::vector<uint32_t> px = render();
+    auto at = [&](int px_x, int px_y) { return px[size_t(px_y) * enginegl::width + size_t(px_x)]; };
+    const struct {
+        const char* what;
+        int x, y;
+        uint32_t colour;
+    } panel[] = {
+        {"the top", x + 5, y + 5, 0x5A4632},
+        {"the middle strip, drawn at alpha 0", x + 5, y + 330, 0x6E5A46},
+        {"the bottom", x + 5, y + 360, 0x46321E},
+        {"the full bar", x + 100, y + 29, 0xF0D030},
+        {"the point on the centre", x + 140, y + 157, 0xFF2020},
+    };
+    for (const auto& c : panel) EXPECT_EQ(at(c.x, c.y), c.colour) << c.what;
+
+    g.stop();
+    ASSERT_EQ(g.get_state(), CCMGameFrame::won);
+    px = render();
+    const int bx = g.box_x(), by = g.box_y();
+    EXPECT_EQ(bx, 250);
+    EXPECT_EQ(by, 200);
+    const struct {
+        const char* what;
+        int x, y;
+        uint32_t colour;
+    } box[] = {
+        {"the box's frame", bx + 142, by + 22, 0xD8CCB0},
+        {"the win picture", bx + 70, by + 80, 0x30C040},
+        {"the bottom strip's corner", bx + 5, by + 190, 0x847458},
+        {"OK", bx + 300 - 30, by + 200 - 35, 0x30A040},
+    };
+    for (const auto& c : box) EXPECT_EQ(at(c.x, c.y), c.colour) << c.what;
+    // The box lies over the point.
+    EXPECT_NE(at(x + 140, y + 157), 0xFF2020u);
 }
 
 // In a child of its own, away from the kit's game: the limit is read first.
