@@ -67,6 +67,11 @@ std::vector<sound_writers::SoundRow> sound_rows() {
         SoundRow{.name = "I_PANEL", .pattern = "I_PANEL"},
         // A member of staff dismissed.
         SoundRow{.name = "I_DELSTF", .pattern = "I_DELSTF"},
+        // The contest score board's row sounds: the round's best, and two
+        // others drawn at random.
+        SoundRow{.name = "SWS02", .pattern = "SWS02"},
+        SoundRow{.name = "SWS09", .pattern = "SWS09"},
+        SoundRow{.name = "SWS10", .pattern = "SWS10"},
         SoundRow{.name = "CASH", .pattern = "CASH%1d", .variants = "2"},
         SoundRow{.name = "STEP",
                  .pattern = "STEP%1d_%2d",
@@ -84,7 +89,8 @@ std::vector<ArchiveEntry> wave_entries() {
             {"I_BUTTON", wav(1320, 40)},   {"CASH1", wav(660, 120)},     {"CASH2", wav(700, 120)},
             {"I_ADJITM", wav(990, 40)},    {"I_ADDITM", wav(520, 90)},   {"I_DELITM", wav(330, 90)},
             {"I_PANEL", wav(1100, 50)},    {"STEP1_0", wav(150, 80)},    {"STEP2_0", wav(160, 80)},
-            {"STEP1_1", wav(180, 80)},     {"STEP2_1", wav(190, 80)},    {"I_DELSTF", wav(250, 120)}};
+            {"STEP1_1", wav(180, 80)},     {"STEP2_1", wav(190, 80)},    {"I_DELSTF", wav(250, 120)},
+            {"SWS02", wav(587, 150)},      {"SWS09", wav(1047, 300)},    {"SWS10", wav(523, 150)}};
 }
 
 Bytes make_sound_table() {
@@ -117,7 +123,11 @@ const char* music_script =
     "routine TemporaryShutDown\r\n  fade 300\r\n  play Kitchen.wav\r\n"
     "routine ReOpen\r\n  fade 300\r\n  play Title.wav\r\n"
     "routine GrandOpening\r\n  fade 300\r\n  play Title.wav\r\n"
-    "routine Message\r\n  play Kitchen.wav\r\n";
+    "routine Message\r\n  play Kitchen.wav\r\n"
+    // The contest's end: the result pages and the closing poses.
+    "routine ReceivingMoney\r\n  play Title.wav\r\n"
+    "routine WinCookingContest\r\n  fade 300\r\n  play Title.wav\r\n"
+    "routine LoseCookingContest\r\n  fade 300\r\n  play Kitchen.wav\r\n";
 
 void write_data(const std::string& out) {
     writers::save(out + "/RESOURCE/WAVE.RES", writers::make_reslx(wave_entries()));
