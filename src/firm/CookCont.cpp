@@ -107,6 +107,9 @@ const CookContDef* CookCont::get_def() {
     if (loaded->dropped_rounds)
         err.msg("The contest \"%.60s\" has %d rounds; the first %d are played.", path.c_str(),
                 max_rounds + loaded->dropped_rounds, max_rounds);
+    if (loaded->dropped_rivals)
+        err.msg("The contest \"%.60s\" has %d rival teams; the first %d take part.", path.c_str(),
+                CookContDef::max_rivals + loaded->dropped_rivals, CookContDef::max_rivals);
     def = loaded;
     return def;
 }

@@ -4,6 +4,7 @@
 // round's chosen ingredients. The play itself comes with the contest screens.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -238,6 +239,27 @@ class CookCont {
     void finish(int flag);
 
     // ---- The score board, the closing and the result (CookContClosing.cpp).
+    // The closing's sub-steps of step 22: the award camera, the music and
+    // the team's poses, the wait for the poses, the result screen shown.
+    static constexpr uint8_t closing_camera = 0, closing_poses = 1, closing_wait = 2, closing_shown = 3;
+    // Step 21's board, step 22's closing and its result screen.
+    static constexpr int16_t step_round_end = 20, step_board = 21, step_closing = 22, step_next_round = 13;
+
+    // The entrant table's row of the player's team (0 first); the row count
+    // when the team has none.
+    int get_player_row() const;
+    // The board's Next before the last round: the hall's plates go, the
+    // round's recipe, entrant, ingredients and bonus are cleared, and the
+    // next round starts choosing at step 13.
+    void next_round();
+    // Gives the player's company and team what their place earned: the
+    // award of places 1 to 3, the place's prize (money, ingredients,
+    // recipes, fame, experience and skill) and, for the winner, the dish
+    // ranking and the contest's title. Prize recipes and ingredients that
+    // name no record of their tables are left out.
+    void apply_result();
+    // The award of a place from 1: the definition's award name and the digit.
+    std::string get_award_name(int place);
 
   private:
     // The steps of `process`: states 1 to 4; steps 13 to 19; steps 20 to 22.
@@ -248,6 +270,9 @@ class CookCont {
     template <typename F>
     void for_each_person(F f) const;
     void process_closing();
+    void end_round_camera();
+    void start_closing_poses();
+    bool closing_poses_played() const;
 
     void drop_def();
     void reset();

@@ -123,10 +123,16 @@ void CookContDef::handle_section(const char* section, const char* rest, int leng
         skills.push_back({read_int(first), recipe_class_of(field(f, 1)), recipe_type_of(field(f, 2)),
                           recipe_of(field(f, 3))});
     } else if (is("RIVAL")) {
+        // The board has five rows: the player's and four rival teams.
+        if (int(rivals.size()) >= max_rivals) {
+            ++dropped_rivals;
+            return;
+        }
         rivals.push_back({int16_t(cook_cont_comp_name_res.find_name(first)), {}});
     } else if (is("MEMBER")) {
-        // A member before any rival team belongs to none.
-        if (rivals.empty()) return;
+        // A member before any rival team belongs to none, one of a dropped
+        // team to no kept one.
+        if (rivals.empty() || dropped_rivals) return;
         Member m;
         m.name = int16_t(cook_cont_comp_name_res.find_name(first));
         m.points_low = read_int(field(f, 1));

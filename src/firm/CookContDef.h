@@ -13,6 +13,7 @@
 class CookContDef : public ScriptBase {
   public:
     static constexpr int max_rounds = 5;
+    static constexpr int max_rivals = 4;
     static constexpr int award_size = 65;
     static constexpr int script_size = 261;
 
@@ -57,8 +58,9 @@ class CookContDef : public ScriptBase {
         int16_t skill_recipe = 0;
     };
 
-    // Reads the definition from the script text; rounds past the fifth are
-    // dropped with a warning once the text is read.
+    // Reads the definition from the script text; rounds past the fifth and
+    // rival teams past the fourth are dropped with a warning once the text
+    // is read.
     void parse_text(const char* text, int length);
     void handle_section(const char* section, const char* rest, int length) override;
     // Round n (1-based); null outside the rounds.
@@ -78,6 +80,7 @@ class CookContDef : public ScriptBase {
     std::vector<Prize> prizes;
     char win_script[script_size] = {};
     char lose_script[script_size] = {};
-    // Rounds the file gave beyond the fifth.
+    // Rounds the file gave beyond the fifth, rival teams beyond the fourth.
     int dropped_rounds = 0;
+    int dropped_rivals = 0;
 };
