@@ -38,7 +38,10 @@ class TutorIn : public Screen {
         uint8_t speed_changed = 0, start_speed = 0;
         uint8_t table_sets = 0, recipe_count = 0;
         int16_t room_count = 0;
-        uint8_t item_confirmed = 0, restore_pending = 0;
+        // Set by the item detail panel when a lesson runs and its confirm
+        // put a decoration on every table of the restaurant.
+        uint8_t item_confirmed = 0;
+        uint8_t restore_pending = 0;
     };
 
     // Where a step's voice clip goes: the sound manager's stream unless a
@@ -105,9 +108,6 @@ class TutorIn : public Screen {
     LessonValues values;
     // Set by a cooking contest mini-game's hide while a lesson runs.
     uint8_t mini_game_closed = 0;
-    // Set by the item detail panel when a lesson runs and a decoration went
-    // on every table of the restaurant.
-    uint8_t decoration_applied = 0;
 
   private:
     void play_voice();

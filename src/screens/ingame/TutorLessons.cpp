@@ -38,8 +38,9 @@ const Routines* find(int lesson) {
         case 4:
             return &lesson_4;
         case 5:
-        case 6:
             return &open_lesson;
+        case 6:
+            return &lesson_6;
         default:
             return nullptr;
     }

@@ -21,7 +21,7 @@ struct Routines {
 // every event through and moves on with Next. Null for no lesson.
 const Routines* find(int lesson);
 
-extern const Routines lesson_1, lesson_2, lesson_3, lesson_4;
+extern const Routines lesson_1, lesson_2, lesson_3, lesson_4, lesson_6;
 
 // What the routines share.
 // The mouse over a shown button.
