@@ -1,9 +1,9 @@
 // The kit's campaign as the title's New game starts it, headless, frame by
 // frame through the system object's processing step as the main loop runs
 // it: the first scenario's game script sets the company up, hires the
-// player's team into Chez Armand and sends Madame Gourmet there; she walks
-// in, stops under her script's control and waits on her greeting in the
-// dialogue box; the staff goal of the scenario is met on the first night.
+// player's team (two chefs among them) into Chez Armand and sends Madame
+// Gourmet there; she walks in, stops under her script's control and waits
+// on her greeting in the dialogue box; the staff goal of the scenario is met on the first night.
 // Her question answered, the camera ends back over the restaurant.
 #include <gtest/gtest.h>
 
@@ -95,7 +95,7 @@ TEST_F(CampaignStartTest, TheTeamIsHiredTheGuestAsksAndTheFirstNightWins) {
 
     // The game script's first steps hire the team and send the guest.
     for (int frames = 0; frames < 2000 && !guest(); ++frames) frame();
-    EXPECT_EQ(mine->count_staff(), 4);
+    EXPECT_EQ(mine->count_staff(), 5) << "two chefs, a captain, a waiter and a porter";
     const Group* company = group_array.get(mine->get_group_id());
     ASSERT_NE(company, nullptr);
     EXPECT_EQ(company->get_supplier_count(), 3) << "FARM, MEATCO and ZZSUPER";
@@ -105,7 +105,7 @@ TEST_F(CampaignStartTest, TheTeamIsHiredTheGuestAsksAndTheFirstNightWins) {
             u && u->get_firm() == mine && u->as_chef() && u->as_chef()->get_main_character() == 1)
             chef = u;
     ASSERT_NE(chef, nullptr) << "Armand LeBoeuf, the main chef";
-    ASSERT_EQ(chef->get_inventory_count(), 1);
+    ASSERT_EQ(chef->get_inventory_count(), 3) << "the contest rounds' tomatoes, herbs and beef";
     EXPECT_FLOAT_EQ(chef->get_inventory_item(1)->quantity, 6) << "his tomatoes";
     const Visitor* v = guest();
     ASSERT_NE(v, nullptr);

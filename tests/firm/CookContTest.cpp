@@ -172,7 +172,7 @@ TEST_F(CookContDefinition, TheKitsContestThroughItsPlacesContest) {
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(place.cook_cont.get_def(), d) << "read once";
     EXPECT_EQ(d->contest_name, cook_cont_name_res.find_code("CC_LOCAL"));
-    EXPECT_STREQ(d->award, "Local cook-off");
+    EXPECT_STREQ(d->award, "American Local Cooking Contest 1");
     EXPECT_EQ(d->grade, 5);
     EXPECT_EQ(d->fee, 500.0f);
     EXPECT_EQ(d->team_size, 2);
@@ -193,11 +193,14 @@ TEST_F(CookContDefinition, TheKitsContestThroughItsPlacesContest) {
     ASSERT_EQ(guido.entries.size(), 2u);
     EXPECT_EQ(guido.entries[1].round, 2);
     EXPECT_EQ(guido.entries[1].recipe, recipe_res.find_recipe("I4_1"));
-    ASSERT_EQ(d->prizes.size(), 2u);
+    ASSERT_EQ(d->prizes.size(), 3u);
     EXPECT_EQ(d->prizes[0].money, 2000.0f);
+    EXPECT_EQ(d->prizes[2].money, 300.0f);
     EXPECT_EQ(d->prizes[0].recipes.size(), 1u);
     EXPECT_EQ(d->prizes[0].skill_recipe, recipe_res.find_recipe("F3_1"));
     EXPECT_EQ(d->prizes[1].course, 3);
+    EXPECT_STREQ(d->win_script, "SCRIPT\\RPG\\PLACE\\CONTEST2");
+    EXPECT_STREQ(d->lose_script, "SCRIPT\\RPG\\PLACE\\CONTEST1");
     EXPECT_FALSE(place.cook_cont.is_final()) << "the kit names no final";
 }
 

@@ -587,7 +587,7 @@ TEST_F(StaffSampleDataTest, TheKitHasRecipesOfEveryClassAndTypeAndStaffOfEveryKi
             }
         }
     }
-    EXPECT_EQ(kinds, (std::map<int, int>{{StaffRes::chef, 2},
+    EXPECT_EQ(kinds, (std::map<int, int>{{StaffRes::chef, 3},
                                          {StaffRes::captain, 1},
                                          {StaffRes::waiter, 1},
                                          {StaffRes::porter, 1},

@@ -54,17 +54,19 @@ const char* const broken_script =
     "}\r\n";
 
 // The first scenario's game script: it gives the player's company money,
-// a recipe and a supplier, hires the player's team into Chez Armand (the
-// main chef Armand, drawn as a character of his own, who carries six
-// tomatoes, a captain, a waiter and a kitchen porter), greets the player
-// once in the city view, adds a goal of the second list and sets its
-// threshold, gives the intro hall a visit script and the contest hall its
-// contest, opens both to the player's travels, runs the game faster for a
-// while, then restores the speed and visits the intro hall, whose visit
-// script (PLACE\Visit.txt) returns to the city. Then it sends Madame Gourmet
-// to Chez Armand, whose own script (STAFF\Gourmet.txt) asks the player a
-// question. A script that ends starts over (its INIT done), so `shown` and
-// `sent` keep each to once.
+// recipes (among them the contest's two rounds: the French soup and an
+// Italian main dish) and suppliers, hires the player's team into Chez
+// Armand (the main chef Armand, drawn as a character of his own, a
+// captain, a waiter, a kitchen porter and a second chef Giulia, also her
+// own character; both chefs carry the rounds' tomatoes, herbs and beef),
+// greets the player once in the city view, adds a goal of the second list
+// and sets its threshold, gives the intro hall a visit script and the
+// contest hall its contest, opens both to the player's travels, runs the
+// game faster for a while, then restores the speed and visits the intro
+// hall, whose visit script (PLACE\Visit.txt) returns to the city. Then it
+// sends Madame Gourmet to Chez Armand, whose own script (STAFF\Gourmet.txt)
+// asks the player a question. A script that ends starts over (its INIT
+// done), so `shown` and `sent` keep each to once.
 const char* const scene_script =
     "\"Scene1\" {\r\n"
     "INT shown INT start INT sent INT chef\r\n"
@@ -80,14 +82,22 @@ const char* const scene_script =
     "  FUNC(\"set_place_access\", \"Market\", 1)\r\n"
     "  FUNC(\"add_cash\", 20000.0)\r\n"
     "  FUNC(\"add_recipe\", \"F2_1\", \"TOMATO\", 4, \"HERBS\", 3)\r\n"
+    "  FUNC(\"add_recipe\", \"F3_1\", \"TOMATO\", 4, \"HERBS\", 3)\r\n"
+    "  FUNC(\"add_recipe\", \"I4_1\", \"TOMATO\", 3, \"BEEF\", 4, \"HERBS\", 3)\r\n"
     "  FUNC(\"add_supplier\", 1)\r\n"
     "  FUNC(\"add_supplier\", 2)\r\n"
     "  FUNC(\"add_supplier\", 3)\r\n"
     "  chef = FUNC(\"add_staff\", \"Chez Armand\", \"Armand\", \"LeBoeuf\", 1)\r\n"
     "  FUNC(\"add_inventory\", chef, 1, \"TOMATO\", 6, 80, 0.5)\r\n"
+    "  FUNC(\"add_inventory\", chef, 1, \"HERBS\", 4, 80, 0.5)\r\n"
+    "  FUNC(\"add_inventory\", chef, 1, \"BEEF\", 4, 80, 2.0)\r\n"
     "  FUNC(\"add_staff\", \"Chez Armand\", \"Pierre\", \"Dupont\", 0)\r\n"
     "  FUNC(\"add_staff\", \"Chez Armand\", \"Amelie\", \"Rossi\", 0)\r\n"
     "  FUNC(\"add_staff\", \"Chez Armand\", \"Jack\", \"Smith\", 0)\r\n"
+    "  chef = FUNC(\"add_staff\", \"Chez Armand\", \"Giulia\", \"Corleone\", 0)\r\n"
+    "  FUNC(\"add_inventory\", chef, 1, \"TOMATO\", 6, 80, 0.5)\r\n"
+    "  FUNC(\"add_inventory\", chef, 1, \"HERBS\", 4, 80, 0.5)\r\n"
+    "  FUNC(\"add_inventory\", chef, 1, \"BEEF\", 4, 80, 2.0)\r\n"
     "}\r\n"
     "ID 1 {\r\n"
     "  IF( shown ) { GOTO: 3 }\r\n"

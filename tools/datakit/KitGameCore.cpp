@@ -74,7 +74,14 @@ Bytes make_award_table() {
     w.row({"Golden Ladle2", "Gold ladle of the cooking contest, second rank"});
     w.row({"Golden Ladle3", "Gold ladle of the cooking contest, third rank"});
     w.row({"Best  Newcomer", "The city's   best new restaurant"});
+    // The kit contest's places 1 to 3 (its award name and the place's
+    // digit), and the three national wins a master contest asks for.
     w.row({"American Local Cooking Contest 11", "Winner of the local cooking contest"});
+    w.row({"American Local Cooking Contest 12", "Second at the local cooking contest"});
+    w.row({"American Local Cooking Contest 13", "Third at the local cooking contest"});
+    w.row({"Italian National Cooking Contest 11", "Winner of the Italian national cooking contest"});
+    w.row({"French National Cooking Contest 11", "Winner of the French national cooking contest"});
+    w.row({"American National Cooking Contest 11", "Winner of the American national cooking contest"});
     return w.bytes();
 }
 

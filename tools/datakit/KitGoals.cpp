@@ -98,7 +98,7 @@ const std::string scenario1 = crlf({
     "<end>",
     "",
     "Places",
-    "Arena=ARENA.TXT,CONTEST.TXT",
+    "ContestHall=PLACE\\ContestHall.txt,PLACE\\CONTEST1",
     "<end>",
     "",
     "Restaurants",

@@ -1,9 +1,10 @@
 // The places' own files under SCRIPT\RPG\PLACE\: the event scripts of the
 // ending and the contest hall (both load the hall's floor map, put down its
 // ground and walls and light it, the contest hall's also the contest's point
-// items), their extracted texts in SCRIPT\EXTRACTED\ (the intro's too), the
-// hall's floor map and the contest definition of two rounds and two rival
-// teams, and the market's script with its seller (SCRIPT\RPG\AVATAR\Seller.txt).
+// items, four of each kind), their extracted texts in SCRIPT\EXTRACTED\ (the
+// intro's too), the hall's floor map, the contest definition of two rounds
+// and two rival teams with the one that follows its win, and the market's
+// script with its seller (SCRIPT\RPG\AVATAR\Seller.txt).
 // The folder keeps them out of the script tools' SCRIPT\RPG\*.txt.
 // Beside them an avatar's script (SCRIPT\RPG\AVATAR\Guide.txt, walking
 // around) with its texts, and the picture a story scene's letterbox shows
@@ -35,9 +36,19 @@ const char* const hall_script =
     "  FUNC(\"add_item\", \"CCSTAT01\", \"N\", 10, 10)\r\n"
     "  FUNC(\"add_item\", \"CCSTAT01\", \"N\", 20, 10)\r\n"
     "  FUNC(\"add_item\", \"CCSTAT01\", \"N\", 30, 10)\r\n"
+    "  FUNC(\"add_item\", \"CCSTAT01\", \"N\", 40, 10)\r\n"
     "  FUNC(\"add_item\", \"CCPT2_01\", \"N\", 10, 16)\r\n"
+    "  FUNC(\"add_item\", \"CCPT2_01\", \"N\", 20, 16)\r\n"
+    "  FUNC(\"add_item\", \"CCPT2_01\", \"N\", 30, 16)\r\n"
+    "  FUNC(\"add_item\", \"CCPT2_01\", \"N\", 40, 16)\r\n"
     "  FUNC(\"add_item\", \"CCPT3_01\", \"N\", 10, 20)\r\n"
-    "  FUNC(\"add_item\", \"CCPRES01\", \"S\", 24, 30)\r\n"
+    "  FUNC(\"add_item\", \"CCPT3_01\", \"N\", 20, 20)\r\n"
+    "  FUNC(\"add_item\", \"CCPT3_01\", \"N\", 30, 20)\r\n"
+    "  FUNC(\"add_item\", \"CCPT3_01\", \"N\", 40, 20)\r\n"
+    "  FUNC(\"add_item\", \"CCPRES01\", \"S\", 15, 30)\r\n"
+    "  FUNC(\"add_item\", \"CCPRES01\", \"S\", 21, 30)\r\n"
+    "  FUNC(\"add_item\", \"CCPRES01\", \"S\", 27, 30)\r\n"
+    "  FUNC(\"add_item\", \"CCPRES01\", \"S\", 33, 30)\r\n"
     "}\r\n"
     "}\r\n";
 
@@ -87,10 +98,12 @@ const char* const guide_script =
     "}\r\n";
 
 // Two rounds (a French soup, then any Italian main dish) and two rival
-// teams of one member each; prizes for the first two places.
+// teams of one member each; prizes for the first three places. The award
+// name with the place's digit names the award records of places 1 to 3.
+// A win leads to the next contest, a loss offers this one again.
 const char* const contest_definition =
     "[NAME]CC_LOCAL\r\n"
-    "[AWARD]Local cook-off\r\n"
+    "[AWARD]American Local Cooking Contest 1\r\n"
     "[GRADE]5\r\n"
     "[DATE]15/03/2002\r\n"
     "[FEE]500\r\n"
@@ -107,7 +120,25 @@ const char* const contest_definition =
     "[PRIZEINGR]HERBS\r\n"
     "[PRIZESKILL]10, 5, 3, 2, 3, F3_1\r\n"
     "[PRIZE]800\r\n"
-    "[PRIZESKILL]5, 2, 1, 2, 3\r\n";
+    "[PRIZESKILL]5, 2, 1, 2, 3\r\n"
+    "[PRIZE]300\r\n"
+    "[PRIZERECIPE]I3_2\r\n"
+    "[PRIZESKILL]2, 1, 1, 3, 4\r\n"
+    "[WINSCRIPT]PLACE\\CONTEST2\r\n"
+    "[LOSESCRIPT]PLACE\\CONTEST1\r\n";
+// The contest that follows a win: one Italian round of a team of one.
+const char* const next_contest_definition =
+    "[NAME]CC_ROMA\r\n"
+    "[AWARD]American Regional Cooking Contest 1\r\n"
+    "[GRADE]4\r\n"
+    "[DATE]15/06/2002\r\n"
+    "[FEE]1000\r\n"
+    "[TEAMSIZE]1\r\n"
+    "[ROUND]ITALIAN, MAIN, I4_1, 1, BEEF, TOMATO\r\n"
+    "[RIVAL]GUIDO\r\n"
+    "[MEMBER]GUIDO, 60, 90, 0, 1:I4_1\r\n"
+    "[PRIZE]4000\r\n"
+    "[PRIZESKILL]15, 5, 3, 3, 4, I4_1\r\n";
 
 // A 128 x 32 caption card: a light panel with a dark frame and a bar
 // standing for its line of text.
@@ -140,6 +171,7 @@ void write_data(const std::string& out) {
     kit::write_bytes(dir + "/Ending.txt", ending_script);
     kit::write_bytes(dir + "/ContestHall.txt", hall_script);
     kit::write_bytes(dir + "/CONTEST1.TXT", contest_definition);
+    kit::write_bytes(dir + "/CONTEST2.TXT", next_contest_definition);
     const std::vector<uint8_t> map = hall_floor_map();
     kit::write_bytes(dir + "/HALL.FLM", map.data(), map.size());
     kit::write_bytes(out + "/SCRIPT/EXTRACTED/Intro_extracted.res", extracted("Welcome to Paris."));

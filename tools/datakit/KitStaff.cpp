@@ -135,13 +135,22 @@ Bytes make_staff() {
     mario.salary = 2500;
     mario.skill = 70;
     mario.specialities = {{"I4_1", 80}, {"I2_1", 70}};
+    // A second chef drawn as a character of her own, with no flag of the
+    // main character: the contest's entrant list offers her beside Armand.
+    writers::StaffRow giulia{"CHEF", "", "CHEF_003", "Giulia", "Corleone"};
+    giulia.gender = 'F';
+    giulia.age = 38;
+    giulia.salary = 3000;
+    giulia.skill = 75;
+    giulia.reputation = 40;
+    giulia.specialities = {{"F3_1", 70}, {"I4_1", 60}};
     writers::StaffRow captain{"CAPTAIN", "HEAD_M", "BODY_SUIT", "Pierre", "Dupont"};
     writers::StaffRow waiter{"WAITER", "HEAD_F", "BODY_WAITER_F", "Amelie", "Rossi"};
     waiter.gender = 'F';
     writers::StaffRow porter{"PORTER", "HEAD_M", "BODY_PORTER", "Jack", "Smith"};
     writers::StaffRow receptionist{"RECEPT", "HEAD_F", "BODY_RECEPT", "Mary", "Brown"};
     receptionist.gender = 'F';
-    return writers::staff_table({armand, mario, captain, waiter, porter, receptionist}).bytes();
+    return writers::staff_table({armand, mario, captain, waiter, porter, receptionist, giulia}).bytes();
 }
 
 kit::SetTable staff_table("STD", "STAFF", make_staff);
