@@ -188,8 +188,9 @@ void register_for_contest() {
     CameraFlight& f = city_view.flight;
     if (!f.target || f.registration_pending != 1 || city_view.is_camera_moving()) return;
     f.registration_pending = 0;
-    cook_cont_reg_panel.show(f.target->place_number);
+    // The preferred chef first: the screen keeps it and lists it first.
     cook_cont_reg_panel.chef = unit_array.find_special_chef();
+    cook_cont_reg_panel.show(f.target->id);
     f.target = nullptr;
     city_view.camera_control = 1;
     mouse_cursor.set_shape(1);

@@ -11,6 +11,7 @@
 
 class CookContDef;
 class Place;
+class UnitChef;
 
 // A script file name of SCRIPT\RPG\: a name that does not start with the
 // folder gets it in front. False (out emptied) for a name that would leave
@@ -141,15 +142,111 @@ class CookCont {
     int32_t stage = 0;  // of the round being played
 
     // ---- Registration and the start (CookContSetup.cpp).
+    // The hall's camera introduction runs (2), then has run (3); the hall is
+    // ready once the camera rests (4).
+    static constexpr uint8_t state_intro = 2, state_intro_over = 3;
+    // A team holds at most this many chefs, whatever the definition says.
+    static constexpr int max_team_size = 3;
+    // What `check_chef` answers.
+    static constexpr int chef_team_full = 0, chef_fits = 1, chef_unfit = 2;
+    // The account the fee and the prizes are booked on.
+    static constexpr int contest_account = 10;
+    // The contest step of a person standing at its station.
+    static constexpr int32_t person_idle_step = 91;
+
+    // The registration sets 1 when it opens the hall.
+    void set_state(uint8_t value) { state = value; }
+    // The definition's team size, held to 3; 0 without a definition.
+    int get_team_size();
+    // The chef of the player's team member n (from 1); null when gone.
+    UnitChef* get_competitor_staff(int n) const;
+    // Table numbers from 1 to their table's size.
+    static bool is_valid_recipe(int n);
+    static bool is_valid_class(int n);
+    static bool is_valid_type(int n);
+    static bool is_valid_ingredient(int n);
+    // 0 when the team is full; 2 when the chef fails a skill requirement
+    // (no recorded experience of a required recipe or less than the value,
+    // or a category skill below it); 1 otherwise. A requirement naming no
+    // valid recipe and no valid class and type is left out.
+    int check_chef(int16_t unit_id);
+    // The player's company may enter with one of the chefs (unit ids): a
+    // master contest asks for the three national wins, the cash must cover
+    // the fee (not while a lesson runs), every round's valid recipe must be
+    // the company's with the round's least number of known ingredients, and
+    // one chef (in the final one with the main-character flag) must pass
+    // `check_chef`.
+    bool can_register(const std::vector<int16_t>& entrants);
+    // State 5: the fee booked as minus income, round 1 in stage 2, one
+    // entrant row per team (the player's first), the mini-games' play
+    // counts 0, the contest persons at their stations, step 13.
+    void start();
 
     // ---- The rounds up to their scoring (CookContRounds.cpp).
+
+    // What the rounds ask of the contest screens; the cooks screen fills it
+    // in when it is opened. Without it the rounds run with no screen.
+    class RoundScreens {
+      public:
+        virtual ~RoundScreens() = default;
+        virtual bool is_cooks_screen_shown() = 0;
+        virtual void show_cooks_screen() = 0;
+        virtual void hide_cooks_screen() = 0;
+        // The cooks screen's box of the cooking's end with a game open.
+        virtual void show_time_up_box() = 0;
+        virtual int32_t get_minigame_points() = 0;
+        // Hides the five mini-games; true when one of them was shown.
+        virtual bool hide_minigames() = 0;
+        virtual void reset_play_counts() = 0;
+        virtual void close_recipe_book() = 0;
+        virtual void show_title() = 0;
+    };
+    static inline RoundScreens* round_screens = nullptr;
+
+    // The follow camera of the cooks, and the hall's overview setting.
+    static constexpr float follow_distance = 200.0f, follow_pitch = 0.376f;
+    static constexpr float overview_x = 1410.07f, overview_y = 1436.85f, overview_z = 123.15f,
+                           overview_heading = -3.13965f, overview_pitch = 0.1912f,
+                           overview_distance = 880.26f;
+    static constexpr uint32_t step_wait_ms = 2000;
+    // Contest steps of the persons: idle, cooking, standing by, presenting.
+    static constexpr int32_t person_cooking = 93, person_standing_by = 94, person_presenting = 96;
+    // The final's highest rating without a supermarket ingredient.
+    static constexpr int32_t final_cap = 92;
+
+    // The place view's camera on its way to the hall overview.
+    void move_camera_to_overview();
+    // The chosen recipe holds at least the round's minimum of its listed
+    // ingredients, chosen; false without a live recipe.
+    bool has_required_ingredients();
+    // The member index of the rival team's cook this round: the first
+    // member with an entry for the round; 0 in the final and without one.
+    int16_t get_team_cook(int8_t team);
+    // The RECIPE record a rival member shows: in the final its current
+    // entry's, else its entry of this round; 0 for none.
+    int16_t get_rival_dish(int8_t team, int16_t member);
+    // The points of the player's dish as the round scores it: the entrant
+    // chef's food rating of the chosen recipe (capped in the final without
+    // a supermarket ingredient), the bonus and the games' points.
+    int32_t rate_player_dish(int32_t minigame_points);
+    // Go: the persons start cooking or stand by; stage 3.
+    void start_cooking();
+    // The round scored and judged: stage 4, step 20.
+    void finish_round();
+    // Ends the contest (flag 1 with its result): the hall emptied and left,
+    // the next script of the place set up.
+    void finish(int flag);
 
     // ---- The score board, the closing and the result (CookContClosing.cpp).
 
   private:
     // The steps of `process`: states 1 to 4; steps 13 to 19; steps 20 to 22.
     void process_setup();
+    void add_contest_persons();
     void process_round();
+    bool are_persons_idle() const;
+    template <typename F>
+    void for_each_person(F f) const;
     void process_closing();
 
     void drop_def();

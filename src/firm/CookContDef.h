@@ -61,6 +61,10 @@ class CookContDef : public ScriptBase {
     // dropped with a warning once the text is read.
     void parse_text(const char* text, int length);
     void handle_section(const char* section, const char* rest, int length) override;
+    // Round n (1-based); null outside the rounds.
+    const Round* get_round(int n) const {
+        return n >= 1 && n <= int(rounds.size()) ? &rounds[std::size_t(n - 1)] : nullptr;
+    }
 
     int16_t contest_name = 0;
     char award[award_size] = {};

@@ -38,6 +38,12 @@ int ScrollBar::init(int16_t a, int16_t b, int16_t c, int16_t d, int32_t count, D
     return 1;
 }
 
+void ScrollBar::set_visible_count(int32_t count) {
+    if (page != 1) return;
+    visible_count = count;
+    clamp_position();
+}
+
 int ScrollBar::init_free(int16_t a, int16_t b, int16_t c, int16_t d, int16_t size, DrawCallback draw_callback,
                          uint8_t is_scaled, uint8_t is_enabled, uint8_t is_visible) {
     thumb_size = size;

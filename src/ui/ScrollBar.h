@@ -47,6 +47,10 @@ class ScrollBar : public Widget {
     void hide();
     bool is_dragging() const { return dragging != 0; }
     bool is_drawn() const { return drawn != 0; }
+    // For a bar drawn late in the frame, after its input was offered.
+    void mark_drawn() { drawn = 1; }
+    // Lines shown at once; the position is held within the new range.
+    void set_visible_count(int32_t count);
 
     int16_t x1 = -1, y1 = -1, x2 = -1, y2 = -1;
 

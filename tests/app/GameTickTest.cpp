@@ -351,13 +351,13 @@ TEST_F(GameTick, ContestRegistrationGetsTheFirstLiveSpecialChef) {
     unit_array.add(Unit::kind_none, true);
     unit_array.add(Unit::kind_chef, true);
     unit_array.remove(2);
-    Place place;
-    place.place_number = 7;
+    const int16_t hall = floor_array.create_place(0, 4, 4);
+    Place& place = *floor_array.get(hall)->as_place();
     city_view.flight.target = &place;
     city_view.flight.registration_pending = 1;
     tick();
     EXPECT_TRUE(cook_cont_reg_panel.is_shown());
-    EXPECT_EQ(cook_cont_reg_panel.place_number, 7);
+    EXPECT_EQ(cook_cont_reg_panel.place_number, hall) << "the place's floor id";
     EXPECT_EQ(cook_cont_reg_panel.chef, 4);
     EXPECT_EQ(city_view.flight.target, nullptr);
     EXPECT_EQ(city_view.camera_control, 1);
@@ -368,6 +368,7 @@ TEST_F(GameTick, ContestRegistrationGetsTheFirstLiveSpecialChef) {
     tick();
     EXPECT_EQ(cook_cont_reg_panel.chef, 0) << "no chef qualifies";
     cook_cont_reg_panel.hide();
+    floor_array.delete_floor(hall);
 }
 
 TEST_F(GameTick, ScreensReleaseTheirImagesTenSecondsAfterHiding) {

@@ -244,7 +244,8 @@ Bytes make_contests() {
     w.field("CODE", 'C', 8).field("NAME", 'C', 100).field("NOTE", 'C', 200).field("AWARD", 'C', 1);
     w.row({"CC_PARIS", "Grand Prix de Paris", "", "T"})
         .row({"CC_ROMA", "Coppa di Roma", "", "m"})
-        .row({"CC_LOCAL", "Local cook-off", "", "P"});
+        .row({"CC_LOCAL", "Local cook-off", "", "P"})
+        .row({"CC_FINAL", "FINAL", "", "T"});
     return w.bytes();
 }
 

@@ -495,6 +495,10 @@ const Entries parameter_texts = {
      "{COOKMETH}\r\n"
      "[PREPARET]1.0\r\n"
      "[MAXANIM]4000\r\n"},
+    {"CCCKSIN",
+     "/ contest cooks screen: the points a mini-game point adds to the player's dish\r\n"
+     "{MINIGAME}\r\n"
+     "[EFFECT]1\r\n"},
     {"STAFF",
      "/ staff morale, porters, waiters, hiring candidates, chef skill\r\n"
      "{STAFFATT}\r\n"

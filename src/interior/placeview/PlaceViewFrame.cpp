@@ -65,16 +65,20 @@ void draw_pass_a(uint8_t layer) {
 }
 
 void draw_pass_b(uint8_t layer) {
+    // Over the registration's turntable, drawn just before.
+    cook_cont_reg_panel.draw_step2_skills(layer);
     recipe_menu_interface.draw_top(layer);
     chef_assignment_panel.draw(layer);
     rt_popup_window.draw(layer);
     second_popup_window.draw(layer);
+    cook_cont_reg_panel.draw_refusal_box(layer);
     game_option_menu.draw(layer);
     option_menu.draw_top(layer);
 }
 
 void draw_pass_c(uint8_t layer) {
     dialog_system.draw(layer);
+    cook_cont_cs_panel.draw_message_box(layer);
 }
 
 void draw_pass_d(uint8_t layer) {

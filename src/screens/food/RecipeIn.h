@@ -14,6 +14,7 @@
 #include "ui/ScrollBar.h"
 
 class Actor;
+class CookCont;
 class ImageSet;
 class Ingredient;
 class Recipe;
@@ -78,6 +79,10 @@ class RecipeIn : public Screen {
     void show_script_view(int16_t recipe_record);
     void show_offer_view(int16_t recipe_record);
     void show_ingredient_view();
+    // The book over a cooking contest: in stage 2 its confirm button
+    // chooses the contest's recipe and its arrows step through all five
+    // tabs; later it is only looked at. The new taken value.
+    int detect_for_contest(CookCont& contest, int taken);
     // The script and offer views' input; 1 when taken.
     int detect_script_view();
     int detect_offer_view();

@@ -135,8 +135,8 @@ bool RecipeIn::contest_judging() {
     if (!place_view.mode.is_contest()) return false;
     const Place* place = place_view.get_place();
     if (!place) return false;
-    const uint8_t state = place->cook_cont.get_state();
-    return state == 3 || state == 4;
+    const int32_t stage = place->cook_cont.get_stage();
+    return stage == CookCont::stage_cooking || stage == CookCont::stage_judged;
 }
 
 const char* RecipeIn::rank_text(int32_t recipe) {

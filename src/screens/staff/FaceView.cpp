@@ -68,6 +68,12 @@ void FaceView::start_action(Actor& a) const {
         a.set_action(action, sys.now);
         return;
     }
+    start_at_random(a, action);
+}
+
+void FaceView::start_at_random(Actor& a, int action) {
+    AnimDef* anim = a.get_anim();
+    if (!anim) return;
     int clip = 0, linked = 0;
     anim->find_action(&clip, &linked, action, a.get_owner_kind(), &a);
     const AnimClip* c = anim->get_animation(clip, linked);

@@ -73,6 +73,9 @@ class FaceView {
     // reference taken. Nothing for 0 or a record outside the table; false
     // then or when the texture cannot be had.
     static bool dress_body(Actor& figure, int texture_record);
+    // Starts the action at a random point of its clip (the owner kind's
+    // clip of the actor's animation); nothing without animations.
+    static void start_at_random(Actor& a, int action);
     void render();
 
     Actor* get_body() const { return body; }

@@ -23,6 +23,7 @@
 #include "script/DlgRes.h"
 #include "script/ScriptFile.h"
 #include "script/ScriptStatementCompile.h"
+#include "system/Sys.h"
 #include "unit/UnitArray.h"
 #include "unit/UnitOrders.h"
 #include "unit/UnitTaskTable.h"
@@ -415,6 +416,7 @@ struct AvatarSteps {
     }
     static bool timed_method(int16_t code) { return code == 27 || code == 29 || code == 31 || code == 33; }
     static void cook_process(Unit& u) {
+        if (UnitPlayer::cooking_time_hook) UnitPlayer::cooking_time_hook(sys.frame_ms);
         UnitPlayer& p = self(u);
         CookCont* cc = p.get_contest();
         const RecipeRecord* recipe = p.get_contest_recipe();
@@ -496,6 +498,10 @@ struct AvatarSteps {
         u.drop_carried_items(-10, 0);
     }
 };
+
+int32_t UnitPlayer::get_contest_step() const {
+    return AvatarSteps::contest_step(*this);
+}
 
 namespace {
 

@@ -79,6 +79,12 @@ class UnitPlayer : public Unit {
     // Reads the bytes; the script stays unloaded until load_script.
     void unpack_player(const uint8_t in[block_size]);
 
+    // The step of its contest task (22), current or suspended; 0 without.
+    int32_t get_contest_step() const;
+    // Preparing a contest dish (23) hands each frame's time to it: the cooks
+    // screen's cooking time.
+    static inline void (*cooking_time_hook)(uint32_t frame_ms) = nullptr;
+
     int16_t partner_chef_id = 0;  // the chef unit it was made from, 0 none
     int16_t contest_entry = 0;    // its team in the contest, -1 the player's
     int16_t member_index = 0;     // its place in a rival team

@@ -152,7 +152,7 @@ void draw_pass_b(uint8_t layer) {
     report_list_panel.draw_top(layer);
     upgrade_exterior_panel.draw_top(layer);
     item_detail_panel.draw_item_list(layer);
-    cook_cont_reg_panel.draw_contest_list(layer);
+    cook_cont_reg_panel.draw_refusal_box(layer);
     sand_box_panel.draw_arrows(layer);
     offer_favor_food_panel.popup.draw(layer);
     customer_dialog_select_chef_panel.draw(layer);
