@@ -13,6 +13,36 @@ namespace {
 
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
+// The contest mini-games' levels 0 to 9: time limits (ms), the point's
+// speeds (radians a tick), the marker's speed and braking (pixels a second
+// and a second squared) and the points' constants.
+std::string minigame_parameters() {
+    std::string t = "/ the contest mini-games, levels 0 to 9\r\n";
+    auto key = [&t](const std::string& name, int level, const std::string& value) {
+        t += "[" + name + std::to_string(level) + "]" + value + "\r\n";
+    };
+    t += "{CONCENT}\r\n[CONSTA]60\r\n[CONSTB]10\r\n";
+    for (int n = 0; n <= 9; ++n) {
+        key("TIMER", n, std::to_string(30000 - 1000 * n));
+        key("MSPEEDO", n, std::to_string(0.050 + 0.004 * n));
+        key("MSPEEDM", n, std::to_string(0.035 + 0.003 * n));
+        key("MSPEEDI", n, std::to_string(0.020 + 0.002 * n));
+    }
+    t += "{PRECISIO}\r\n[CONSTA]40\r\n[CONSTB]10\r\n";
+    for (int n = 0; n <= 9; ++n) {
+        key("TIMER", n, std::to_string(15000 - 500 * n));
+        key("MSPEED", n, std::to_string(200 + 20 * n));
+        key("ACCEL", n, std::to_string(-300 - 20 * n));
+    }
+    t += "{ORGANIZA}\r\n[CONSTA]2\r\n[CONSTB]1\r\n";
+    for (int n = 0; n <= 9; ++n) key("TIMER", n, std::to_string(20000 - 1000 * n));
+    t += "{GAME4}\r\n";
+    for (int n = 0; n <= 9; ++n) key("TIMER", n, std::to_string(25000 - 1000 * n));
+    t += "{GAME5}\r\n";
+    for (int n = 0; n <= 9; ++n) key("TIMER", n, "20000");
+    return t;
+}
+
 // One text entry of the parameter archive per area of the game.
 const Entries parameter_texts = {
     {"GOALS",
@@ -616,6 +646,7 @@ const Entries parameter_texts = {
      "[SALARAND]100\r\n"
      "[AGESKILM]1.4\r\n"
      "[SKILRAND]10\r\n"},
+    {"MGAMES", minigame_parameters()},
 };
 
 void put32(std::string& out, uint32_t v) {

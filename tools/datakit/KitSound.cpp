@@ -76,15 +76,43 @@ std::vector<sound_writers::SoundRow> sound_rows() {
                  .kind = "U",
                  .action = "walk1",
                  .time_to = "400"},
+        // The contest mini-games: stop button, right and wrong tile, win, loss.
+        SoundRow{.name = "SWS02", .pattern = "SWS02"},
+        SoundRow{.name = "SWS07A", .pattern = "SWS07A"},
+        SoundRow{.name = "SWS07B", .pattern = "SWS07B"},
+        SoundRow{.name = "SWS09", .pattern = "SWS09"},
+        SoundRow{.name = "SWS10", .pattern = "SWS10"},
+        SoundRow{.name = "SWS11", .pattern = "SWS11"},
+        SoundRow{.name = "SWS20", .pattern = "SWS20"},
+        SoundRow{.name = "SWS27", .pattern = "SWS27"},
     };
 }
 
 std::vector<ArchiveEntry> wave_entries() {
-    return {{"AMB_CAR", wav(110, 800, 1)}, {"AMB_CC", wav(220, 800, 1)}, {"CLICK", wav(880, 60)},
-            {"I_BUTTON", wav(1320, 40)},   {"CASH1", wav(660, 120)},     {"CASH2", wav(700, 120)},
-            {"I_ADJITM", wav(990, 40)},    {"I_ADDITM", wav(520, 90)},   {"I_DELITM", wav(330, 90)},
-            {"I_PANEL", wav(1100, 50)},    {"STEP1_0", wav(150, 80)},    {"STEP2_0", wav(160, 80)},
-            {"STEP1_1", wav(180, 80)},     {"STEP2_1", wav(190, 80)},    {"I_DELSTF", wav(250, 120)}};
+    return {{"AMB_CAR", wav(110, 800, 1)},
+            {"AMB_CC", wav(220, 800, 1)},
+            {"CLICK", wav(880, 60)},
+            {"I_BUTTON", wav(1320, 40)},
+            {"CASH1", wav(660, 120)},
+            {"CASH2", wav(700, 120)},
+            {"I_ADJITM", wav(990, 40)},
+            {"I_ADDITM", wav(520, 90)},
+            {"I_DELITM", wav(330, 90)},
+            {"I_PANEL", wav(1100, 50)},
+            {"STEP1_0", wav(150, 80)},
+            {"STEP2_0", wav(160, 80)},
+            {"STEP1_1", wav(180, 80)},
+            {"STEP2_1", wav(190, 80)},
+            {"I_DELSTF", wav(250, 120)},
+            // The contest mini-games.
+            {"SWS02", wav(600, 60)},
+            {"SWS07A", wav(1050, 60)},
+            {"SWS07B", wav(200, 150)},
+            {"SWS09", wav(750, 60)},
+            {"SWS10", wav(800, 60)},
+            {"SWS11", wav(1200, 50)},
+            {"SWS20", wav(180, 400)},
+            {"SWS27", wav(880, 400)}};
 }
 
 Bytes make_sound_table() {

@@ -72,6 +72,10 @@ void draw_pass_b(uint8_t layer) {
     rt_popup_window.draw(layer);
     second_popup_window.draw(layer);
     cook_cont_reg_panel.draw_refusal_box(layer);
+    for (CCMGameFrame* g : std::initializer_list<CCMGameFrame*>{&cc_mini_game1_panel, &cc_mini_game2_panel,
+                                                                &cc_mini_game3_panel, &cc_mini_game4_panel,
+                                                                &cc_mini_game5_panel})
+        g->draw_result_box(layer);
     game_option_menu.draw(layer);
     option_menu.draw_top(layer);
 }
