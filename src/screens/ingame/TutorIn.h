@@ -9,6 +9,7 @@
 #include "screens/Screen.h"
 #include "ui/Button.h"
 
+class CookCont;
 class ImageSet;
 class Texture;
 
@@ -88,6 +89,8 @@ class TutorIn : public Screen {
     int press_misses_room_kind(int kind) const;
     // The view's selected room is of that kind, on the floor below the top.
     bool selected_room_has_kind(int kind) const;
+    // The cooking contest of the place the place view shows; null without one.
+    CookCont* get_contest_place() const;
     // 1 when the current mouse event lies on a control every step lets through.
     int is_input_permitted() const;
 
