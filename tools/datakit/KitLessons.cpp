@@ -1,8 +1,9 @@
 // The tutorial lessons' part of the kit: their recipes and items (appended
 // to the standard tables by KitStaff.cpp and KitItems.cpp), the second
 // scenario's script SCENE2.TXT, which hires Mario Corleone into "La Cosa
-// Nostra" and runs the six lessons one after the other, and the guest it
-// sends there before the sixth.
+// Nostra", gives the company the lessons' recipes and the farm, runs the
+// six lessons one after the other (the contest hall opening with its
+// contest before the fifth), and sends a guest there before the sixth.
 #include "KitLessons.h"
 
 #include "Kit.h"
@@ -86,10 +87,16 @@ const char* const scene2_script =
     "  IF( started ) { EXIT }\r\n"
     "  started = 1\r\n"
     "  FUNC(\"add_staff\", \"La Cosa Nostra\", \"Mario\", \"Corleone\", 0)\r\n"
+    "  FUNC(\"add_recipe\", \"CREPESMA\", \"MILK\", 3, \"SUGAR\", 3)\r\n"
+    "  FUNC(\"add_recipe\", \"MIXEDCAS\", \"TOMATO\", 3, \"BEEF\", 4)\r\n"
+    "  FUNC(\"add_recipe\", \"SPICYMAR\", \"TOMATO\", 3, \"CAPER\", 3)\r\n"
+    "  FUNC(\"add_supplier\", 2)\r\n"
     "  WAIT { FUNC(\"run_tutorial\", 1) }\r\n"
     "  WAIT { FUNC(\"run_tutorial\", 2) }\r\n"
     "  WAIT { FUNC(\"run_tutorial\", 3) }\r\n"
     "  WAIT { FUNC(\"run_tutorial\", 4) }\r\n"
+    "  FUNC(\"set_place_script\", \"ContestHall\", \"PLACE\\ContestHall.txt\", \"PLACE\\CONTEST1\")\r\n"
+    "  FUNC(\"set_place_access\", \"ContestHall\", 1)\r\n"
     "  WAIT { FUNC(\"run_tutorial\", 5) }\r\n"
     "  FUNC(\"add_special_customer\", \"Rome\", \"TOURIST\", \"TOURIST_UPPER\", 30, 2, \"Signora Pausa\",\r\n"
     "       \"STAFF\\LessonGuest.txt\", \"La Cosa Nostra\", \"WOMAN\", \"HEAD_F\", \"BODY_WOMAN\", "
