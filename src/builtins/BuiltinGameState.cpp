@@ -135,6 +135,12 @@ void run_tutorial(ScriptFunctionCall& call, uint8_t, void*) {
     tutorial_panel.show();
 }
 
+// A WAIT holds a lesson's script until that lesson no longer runs, so that
+// a scenario can give its lessons one after the other.
+bool lesson_ended(ScriptFunctionCall& call, void*) {
+    return tutorial.get_lesson() != args::read_byte(call, 1);
+}
+
 void get_screen_width(ScriptFunctionCall& call, uint8_t, void*) {
     args::set_int(call, settings.screen_width);
 }
@@ -161,7 +167,7 @@ void register_game_state() {
     register_body("add_end_condition", add_end_condition);
     register_body("set_end_condition_para", set_end_condition_para);
     register_body("get_scenario_id", get_scenario_id);
-    register_body("run_tutorial", run_tutorial);
+    register_body("run_tutorial", run_tutorial, lesson_ended);
     register_body("get_screen_width", get_screen_width);
     register_body("get_screen_height", get_screen_height);
 }

@@ -34,6 +34,7 @@ namespace {
 // "Treize à table" in the game's code page.
 constexpr const char* first_lesson_restaurant = "Treize \xE0 table";
 constexpr const char* chef_lesson_restaurant = "La Cosa Nostra";
+constexpr int16_t player_company = 1;
 constexpr int busy_shape = 8;
 constexpr int text_line_gap = 2;
 constexpr int text_box_margin = 41;
@@ -282,13 +283,17 @@ void Tutorial::clean_up_lesson() {
 void Tutorial::focus_restaurant(const char* name) {
     const int record = restaurant_name_res.find_name(name);
     if (!record) return;
+    // The player's restaurant of that name before a rival's.
+    Firm* found = nullptr;
     for (int n = 1; n <= firm_array.size(); ++n) {
         Firm* f = firm_array.get(n);
         if (!f || f->get_name_record() != record) continue;
-        city_view.enter_firm_floor(f->id, int16_t(f->get_first_storey()));
-        mouse_cursor.select_shape(busy_shape);
-        city_view.release_camera_follow(false);
-        city_view.camera_go_to_occupier(f->id, true, false);
-        return;
+        if (!found || (f->get_group_id() == player_company && found->get_group_id() != player_company))
+            found = f;
     }
+    if (!found) return;
+    city_view.enter_firm_floor(found->id, int16_t(found->get_first_storey()));
+    mouse_cursor.select_shape(busy_shape);
+    city_view.release_camera_follow(false);
+    city_view.camera_go_to_occupier(found->id, true, false);
 }

@@ -213,4 +213,22 @@ TEST_F(GameStateBuiltins, TutorialOnHoldStillSetsTheStageAndShowsTheWindow) {
     EXPECT_TRUE(tutorial_panel.is_shown());
 }
 
+// A scenario gives its lessons in turn: the WAIT over a lesson holds its
+// block until that lesson has ended.
+TEST_F(GameStateBuiltins, AWaitOverALessonHoldsUntilTheLessonEnds) {
+    folder->write_text("TUTORIAL/tut02.res", "[MESSAGE]ONE\r\n[DIMENSION]200,1\r\n[POSITION]10,10\r\n");
+    run("WAIT { FUNC(\"run_tutorial\", 2) } FUNC(\"set_game_event_id\", 7)");
+    ASSERT_EQ(tutorial.get_lesson(), 2);
+    game.script_value = 0;
+    EXPECT_EQ(script->run(Game::script_owner_kind, &game), 0) << "lesson 2 runs";
+    EXPECT_EQ(game.script_value, 0);
+    tutorial.stop();
+    EXPECT_EQ(script->run(Game::script_owner_kind, &game), 1);
+    EXPECT_EQ(game.script_value, 7);
+    tutorial.hold();
+    run("WAIT { FUNC(\"run_tutorial\", 3) } FUNC(\"set_game_event_id\", 8)");
+    EXPECT_EQ(game.script_value, 8) << "a lesson that did not start is not waited for";
+    tutorial.stop();
+}
+
 }  // namespace

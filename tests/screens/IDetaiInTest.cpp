@@ -318,7 +318,7 @@ TEST_F(IDetaiInTest, TheTutorialGateMarksADecorationOfEveryTable) {
     panel().scope = IDetaiIn::scope_restaurant;
     panel().selected_item = entry_of(vase);
     EXPECT_EQ(click(panel().confirm_button), 1);
-    EXPECT_EQ(tutorial_panel.decoration_applied, 1);
+    EXPECT_EQ(tutorial_panel.values.item_confirmed, 1);
 }
 
 TEST_F(IDetaiInTest, LightValuesAreTruncatedThroughTheSliders) {

@@ -155,7 +155,7 @@ class IDetaiInWorld : public PlacementFixture {
         light_max_radius = saved_radius, light_max_intensity = saved_intensity;
         FoodLift::free_constants();
         tutorial.lesson = 0;
-        tutorial_panel.decoration_applied = 0;
+        tutorial_panel.values.item_confirmed = 0;
         txt_idetail.deinit();
         txt_basic.deinit();
         screen_input::reset_input();

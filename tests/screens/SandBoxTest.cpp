@@ -204,7 +204,7 @@ TEST_F(SandBoxTest, MusicHasNoHomeCityTheLastSelectedIsIt) {
     testing::internal::GetCapturedStderr();
     City* la = city_named("Los Angeles");
     ASSERT_NE(la, nullptr);
-    EXPECT_EQ(player_firms_in(la), 2) << "both player sites of the kit's Los Angeles";
+    EXPECT_EQ(player_firms_in(la), 3) << "the three player sites of the kit's Los Angeles";
     EXPECT_EQ(player_firms_in(city_named("Rome")), 0);
     // One chef, in the restaurant of the site with the highest id.
     int chefs = 0, highest = 0;

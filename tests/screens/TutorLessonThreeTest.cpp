@@ -303,6 +303,39 @@ TEST_F(TutorLessonThreeTest, ArrowsPointAtTheStaffScreensControls) {
     }
 }
 
+TEST_F(TutorLessonThreeTest, StepTwentyOnePointsAtTheGoalPagesTabsAndWaitsForTheGoalTab) {
+    enter_restaurant();
+    make_button(bot_menu_bar.button(BotBar::bt_report), 480, 570, 500, 590);
+    for (int n = 0; n < Report::page_count; ++n)
+        make_button(report_panel.page_buttons[n], 100 + 40 * n, 110, 130 + 40 * n, 130);
+    RepoGoal& g = report_goal_panel;
+    make_button(g.score_tab, 268, 120, 314, 136);
+    make_button(g.goal_tab, 316, 120, 362, 136);
+    const auto arrow_at = [this](int x, int y) {
+        quads();
+        draw();
+        const int p = tutorial_panel.get_arrow_phase() - 1;
+        return arrow_drawn_at(quads(), x - 24 + p, y - 24 + p);
+    };
+    start_at(21);
+    EXPECT_TRUE(arrow_at(480, 570)) << "the report button while the frame is away";
+    show_report(Report::book_page);
+    EXPECT_TRUE(arrow_at(220, 110)) << "the goals page button";
+    show_report(Report::goals_page);
+    EXPECT_TRUE(arrow_at(268, 120)) << "the score tab's corner";
+    quads();
+    draw();
+    const int p = tutorial_panel.get_arrow_phase() - 1;
+    EXPECT_TRUE(arrow_drawn_at(quads(), 362 - p, 120 - 24 + p))
+        << "the goal tab's right, the score tab's top";
+    frame();
+    EXPECT_EQ(tutorial.get_step_no(), 21) << "the score tab shown";
+    g.view = RepoGoal::conditions_view;
+    frame();
+    EXPECT_EQ(tutorial.get_step_no(), 22);
+    for (Button* b : {&g.score_tab, &g.goal_tab}) b->deinit();
+}
+
 TEST_F(TutorLessonThreeTest, DoesNothingOutsideARestaurant) {
     make_button(bot_menu_bar.button(BotBar::bt_chef), 400, 570, 420, 590);
     start_at(0);

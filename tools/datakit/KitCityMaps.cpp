@@ -131,7 +131,8 @@ std::vector<uint8_t> version(int v, int kind) {
 // their templates (the three of the second with their AI scripts, one of
 // them of one storey), empty spaces, an emitter of every kind, four place
 // buildings and four planes. With `second_player_site`, "Treize \xE0
-// table" is a second site of the player instead of an AI restaurant.
+// table" and the second "La Cosa Nostra" are sites of the player instead of
+// AI restaurants (the tutorial lessons' restaurants).
 std::vector<uint8_t> kit_map(bool second_player_site = false) {
     constexpr int n = 32;
     Bytes m;
@@ -224,8 +225,9 @@ std::vector<uint8_t> kit_map(bool second_player_site = false) {
     m.text("Treize \xE0 table", 33)
         .text("FIRM\\ARMAND.FRM", 261)
         .text(second_player_site ? "" : "AiFirm02", 17);
-    m.i16(17).i16(22).u8(4).text("REST01", 33).i16(2).i16(2).i16(2).u8(4).u8(3).u8(1).u8(2);
-    m.text("La Cosa Nostra", 33).text("FIRM\\NOSTRA.FRM", 261).text("AiFirm03", 17);
+    m.i16(17).i16(22).u8(4).text("REST01", 33).i16(2).i16(second_player_site ? 1 : 2).i16(2);
+    m.u8(4).u8(3).u8(1).u8(2);
+    m.text("La Cosa Nostra", 33).text("FIRM\\NOSTRA.FRM", 261).text(second_player_site ? "" : "AiFirm03", 17);
     // Two plots facing PARK: 3 x 3 (a 3x2 restaurant) and 4 x 4 (up to 4x3).
     m.i32(2).i16(7).i16(11).u8(2).u8(3).u8(3).u8(4).i16(4).i16(19).i16(10).u8(3).u8(4).u8(4).u8(4).i16(2);
     m.i16(5);

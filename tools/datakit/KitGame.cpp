@@ -150,20 +150,6 @@ const char* const visit_script =
     "  EXIT\r\n"
     "}\r\n"
     "}\r\n";
-// The second scenario opens with the first tutorial lesson.
-const char* const scene2_script =
-    "\"Scene2\" {\r\n"
-    "INT started\r\n"
-    "INIT {\r\n"
-    "  started = 0\r\n"
-    "}\r\n"
-    "ID 1 {\r\n"
-    "  IF( started ) { EXIT }\r\n"
-    "  FUNC(\"run_tutorial\", 1)\r\n"
-    "  started = 1\r\n"
-    "  EXIT\r\n"
-    "}\r\n"
-    "}\r\n";
 const char* const scene_texts = "001\r\nWelcome to the city.\r\nWelcome to the city.\r\n~\r\n";
 
 std::string extracted_texts() {
@@ -190,7 +176,6 @@ void write_data(const std::string& out) {
     kit::write_bytes(out + "/SCRIPT/RPG/Broken.txt", broken_script);
     kit::write_bytes(out + "/SCRIPT/EXTRACTED/extracted_script.res", extracted_texts());
     kit::write_bytes(out + "/SCRIPT/RPG/SCENE1.TXT", scene_script);
-    kit::write_bytes(out + "/SCRIPT/RPG/SCENE2.TXT", scene2_script);
     kit::write_bytes(out + "/SCRIPT/EXTRACTED/SCENE1_extracted.res", scene_texts);
     kit::make_dirs(out + "/SCRIPT/RPG/PLACE");
     kit::write_bytes(out + "/SCRIPT/RPG/PLACE/Visit.txt", visit_script);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Kit.h"
+#include "KitLessons.h"
 #include "writers/GameTables.h"
 #include "writers/ImageWriters.h"
 #include "writers/ModelWriters.h"
@@ -114,6 +115,9 @@ const TypeRow type_rows[] = {
     // A table set's top: decorations stand on it, so it is no 'O' item.
     {109, "TABLETOP", "Table Top", 'G', "NNNYNNN", {"ANY"}, "N"},
     {110, "RECEPTION", "Reception Desk", 'G', "YNNYNNY", {"DINING", "FLOOR"}, "N"},
+    // What the sixth lesson furnishes dining rooms and toilets with.
+    {112, "DECOR", "Wall Mirror", 'W', "NNNYNNY", {"DINING", "TOILET"}, "Y"},
+    {113, "DECOR", "Flower Stand", 'G', "NNNYNNY", {"DINING", "TOILET"}, "N"},
     // What a chef's chopping and boiling steps put beside the station.
     {114, "ATTACH", "Cooking Pot", 'O', "NYNNNNN", {"ANY"}, "N"},
     {116, "ATTACH", "Chopping Board", 'O', "NYNNNNN", {"ANY"}, "N"},
@@ -364,6 +368,7 @@ std::vector<writers::ItemRow> item_rows() {
     steak.kind = "STEAK_HOUSE";
     rows.push_back(steak);
     rows.push_back(item("FRUIT01", "Fruit bowl", "DECOR", "Centrepiece", "18.00", 2, 1));
+    kit_lessons::add_items(rows, item);
     return rows;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Kit.h"
+#include "KitLessons.h"
 #include "writers/FoodTables.h"
 #include "writers/ModelWriters.h"
 #include "writers/StaffTables.h"
@@ -74,6 +75,7 @@ Bytes make_recipes() {
             if (t == 2 || t == 3) rows.push_back(recipe_row(c, t, 2));
         }
     rows.push_back(mixed_row());
+    kit_lessons::add_recipes(rows, mixed_row());
     return writers::recipe_table(rows).bytes();
 }
 
@@ -93,6 +95,7 @@ Bytes make_recipe_ingredients() {
             }
     w.row({mixed_code, "TOMATO", "2", "F"});
     w.row({mixed_code, "BEEF", "200", "F"});
+    kit_lessons::add_recipe_ingredients(w);
     return w.bytes();
 }
 

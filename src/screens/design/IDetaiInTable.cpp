@@ -215,7 +215,7 @@ int IDetaiIn::detect_table_page() {
     const int count = int(item_entries.size());
     if (!is_item_list_open() && confirm_button.detect(0, 0, -1, 0, 0, 0) == 1) {
         if (!apply_decoration()) return 0;
-        if (tutorial.get_lesson() != 0 && scope == scope_restaurant) tutorial_panel.decoration_applied = 1;
+        if (tutorial.get_lesson() != 0 && scope == scope_restaurant) tutorial_panel.values.item_confirmed = 1;
         hide();
         return 1;
     }

@@ -9,6 +9,7 @@
 #include "screens/Screen.h"
 #include "ui/Button.h"
 
+class CookCont;
 class ImageSet;
 class Texture;
 
@@ -38,7 +39,10 @@ class TutorIn : public Screen {
         uint8_t speed_changed = 0, start_speed = 0;
         uint8_t table_sets = 0, recipe_count = 0;
         int16_t room_count = 0;
-        uint8_t item_confirmed = 0, restore_pending = 0;
+        // Set by the item detail panel when a lesson runs and its confirm
+        // put a decoration on every table of the restaurant.
+        uint8_t item_confirmed = 0;
+        uint8_t restore_pending = 0;
     };
 
     // Where a step's voice clip goes: the sound manager's stream unless a
@@ -85,6 +89,8 @@ class TutorIn : public Screen {
     int press_misses_room_kind(int kind) const;
     // The view's selected room is of that kind, on the floor below the top.
     bool selected_room_has_kind(int kind) const;
+    // The cooking contest of the place the place view shows; null without one.
+    CookCont* get_contest_place() const;
     // 1 when the current mouse event lies on a control every step lets through.
     int is_input_permitted() const;
 
@@ -105,9 +111,6 @@ class TutorIn : public Screen {
     LessonValues values;
     // Set by a cooking contest mini-game's hide while a lesson runs.
     uint8_t mini_game_closed = 0;
-    // Set by the item detail panel when a lesson runs and a decoration went
-    // on every table of the restaurant.
-    uint8_t decoration_applied = 0;
 
   private:
     void play_voice();

@@ -11,22 +11,6 @@
 
 namespace tutor_lessons {
 
-namespace {
-
-// Lessons whose own step machines are not there yet: the screens get every
-// event and Next moves on.
-int open_input(TutorIn&) {
-    return 0;
-}
-void no_arrows(TutorIn&, uint8_t) {}
-void next_only(TutorIn& window) {
-    if (next_pressed(window)) tutorial.next_step();
-}
-
-const Routines open_lesson = {open_input, no_arrows, no_arrows, next_only};
-
-}  // namespace
-
 const Routines* find(int lesson) {
     switch (lesson) {
         case 1:
@@ -38,8 +22,9 @@ const Routines* find(int lesson) {
         case 4:
             return &lesson_4;
         case 5:
+            return &lesson_5;
         case 6:
-            return &open_lesson;
+            return &lesson_6;
         default:
             return nullptr;
     }

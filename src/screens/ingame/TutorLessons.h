@@ -17,11 +17,10 @@ struct Routines {
     void (*frame)(TutorIn& window);
 };
 
-// The routines of a lesson; a lesson without routines of its own lets
-// every event through and moves on with Next. Null for no lesson.
+// The routines of a lesson; null for no lesson.
 const Routines* find(int lesson);
 
-extern const Routines lesson_1, lesson_2, lesson_3, lesson_4;
+extern const Routines lesson_1, lesson_2, lesson_3, lesson_4, lesson_5, lesson_6;
 
 // What the routines share.
 // The mouse over a shown button.
