@@ -18,7 +18,6 @@
 #include "app/GameHooks.h"
 #include "firm/Firm.h"
 #include "firm/FirmTables.h"
-#include "firm/FirmUpgradeArray.h"
 #include "firm/money/GroupArray.h"
 #include "game/Game.h"
 #include "screens/design/Design.h"
@@ -43,13 +42,6 @@ bool open_screen() {
     Group* company = group_array.get(1);
     Firm* firm = company ? company->get_firm(1) : nullptr;
     if (!firm) return false;
-    // The campaign's restaurant starts with every upgrade of its kind: the
-    // bought ones go, so that rows can be ticked.
-    for (int n = firm->get_upgrade_count(); n >= 1; --n)
-        if (const FirmUpgrade* u = firm->get_upgrade(n); u && u->record >= 1 &&
-                                                         u->record <= firm_upgrade_item_res.count() &&
-                                                         firm_upgrade_item_res.get(u->record)->price > 0)
-            firm_upgrade_array.remove_upgrade(u->id);
     UgExtIn& s = upgrade_exterior_panel;
     s.all_available = 1;
     s.set_occupier(firm->id);

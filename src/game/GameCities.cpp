@@ -54,12 +54,10 @@ void Game::create_cities() {
     city_view.set_city(first);
     City* city = city_view.get_city();
     if (!city) return;
+    // A restaurant starts with the upgrades that come with its building
+    // (`Building::init`); those with a price are the player's to buy.
     for (int n = 1; n <= city->get_firm_count(); ++n)
-        if (Firm* f = city->get_firm(n)) {
-            // The upgrades recompute the rating: it is set after them.
-            f->add_exterior_upgrades();
-            f->set_rating(new_game_rating);
-        }
+        if (Firm* f = city->get_firm(n)) f->set_rating(new_game_rating);
     // The camera starts on the player's first restaurant of the shown city.
     for (int n = 1; n <= city->get_firm_count(); ++n)
         if (const Firm* f = city->get_firm(n); f && !f->is_ai_firm()) {

@@ -4,21 +4,30 @@
 // a click buys it (asset entry 3 of the restaurant and the company up by
 // its price); then the wall page's other texture goes onto the storey at
 // once. On the way the bar with its set preview is read back from the GL
-// back buffer.
+// back buffer. Then the bar's move tool carries a table set elsewhere and
+// its sell tool sells it with a double click, not with two single clicks
+// (the tool's hint once asked for a click).
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "KitGameGl.h"
+#include "core/text/TxtRes.h"
+#include "engine/mesh/Plane.h"
+#include "engine/model/Actor.h"
 #include "firm/Firm.h"
 #include "firm/money/Franchise.h"
 #include "firm/money/GroupArray.h"
 #include "game/world/ItemSetRes.h"
 #include "interior/Floor.h"
+#include "interior/items/Item.h"
+#include "interior/items/ItemArray.h"
 #include "interior/rooms/PlacedRoomArray.h"
 #include "interior/rooms/Room.h"
 #include "interior/rooms/RoomArray.h"
@@ -50,6 +59,12 @@ bool steer_mouse_to(int x, int y) {
 bool click() {
     return push(sdl_events::button(SDL_BUTTON_LEFT, true)) &&
            push(sdl_events::button(SDL_BUTTON_LEFT, false));
+}
+
+// Two presses and releases in one go: the pump reads them a frame apart,
+// well within the double-click time.
+bool double_click() {
+    return click() && click();
 }
 
 bool tap(SDL_Scancode key) {
@@ -216,6 +231,218 @@ bool run_furnish(FurnishRun* r) {
         3000);
 }
 
+// The placed set of the floor that an actor at (sx, sy) belongs to; 0
+// when the point shows none.
+int32_t set_under(Floor& floor, int sx, int sy) {
+    Plane* mesh = city_view.pick_actor(sx, sy, nullptr, ~0u, ~uint64_t(0));
+    const Actor* a = mesh ? mesh->get_actor() : nullptr;
+    if (!a || a->get_owner_kind() != BaseView::kind_item) return 0;
+    const Item* item = static_cast<const Item*>(a->get_owner());
+    if (item && item->parent_item_id) item = item_array.get(item->parent_item_id);
+    if (!item || item->floor_id != floor.id) return 0;
+    return item->placed_room_id;
+}
+
+struct MoveSellRun {
+    std::string failure;
+    int placed_before_sale = 0, placed_after_clicks = 0, placed_after_sale = 0;
+    std::string hint;
+    int32_t moved_from = 0, moved_to = 0;
+    int16_t from_x = 0, from_y = 0, to_x = 0, to_y = 0;
+    int mode_when_moving = 0, mode_when_selling = 0;
+    float write_offs[2] = {};
+    bool moved_gone = false;
+    std::vector<uint32_t> selling;
+};
+
+// A screen point of one of a set's cells that shows that set.
+bool set_point(Floor& floor, const PlacedRoom& set, int* sx, int* sy) {
+    for (int y = set.y1; y <= set.y2; ++y)
+        for (int x = set.x1; x <= set.x2; ++x) {
+            if (!cell_point(floor, x, y, sx, sy) || *sy < 80 || *sy > interior_panel.y1 - 40 || *sx < 40 ||
+                *sx > 760)
+                continue;
+            // The set under the point and a few pixels round it, which
+            // the steered pointer may miss by.
+            bool shows = true;
+            for (const int d : {-3, 0, 3})
+                for (const int e : {-3, 0, 3}) shows = shows && set_under(floor, *sx + d, *sy + e) == set.id;
+            if (shows) return true;
+        }
+    return false;
+}
+
+// A cell on the screen above the bar where the storey takes the set, other
+// than (skip_x, skip_y).
+bool free_spot(Floor& floor, int16_t set_record, int skip_x, int skip_y, int* out_x, int* out_y) {
+    for (int y = 1; y < floor.get_height(); ++y)
+        for (int x = 1; x < floor.get_width(); ++x) {
+            if (x == skip_x && y == skip_y) continue;
+            int px = 0, py = 0;
+            if (!cell_point(floor, x, y, &px, &py) || py < 80 || py > interior_panel.y1 - 40 || px < 40 ||
+                px > 760)
+                continue;
+            const Room* room = room_array.get(floor.find_room_at(x, y));
+            if (room ? room->check_item_set_placement(set_record, 0, x, y)
+                     : floor.check_item_set_placement(set_record, 0, x, y)) {
+                *out_x = x, *out_y = y;
+                return true;
+            }
+        }
+    return false;
+}
+
+bool run_move_and_sell(MoveSellRun* r) {
+    int frame = 0, stage = 0, stage_frames = 0;
+    KitGame kit;
+    InterIn& bar = interior_panel;
+    int target_x = -1, target_y = -1;
+    bool added_set = false;
+    auto stop = [&](const std::string& why) {
+        r->failure = why + " (stage " + std::to_string(stage) + ")";
+        return false;
+    };
+    auto next = [&] {
+        ++stage;
+        stage_frames = 0;
+        return true;
+    };
+    auto click_at = [&](int x, int y) {
+        if (std::abs(mouse.x - x) > 2 || std::abs(mouse.y - y) > 2) return steer_mouse_to(x, y) ? 0 : -1;
+        return click() ? 1 : -1;
+    };
+    auto click_button = [&](const Button& b) { return click_at((b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2); };
+    return kit.run(
+        [&] {
+            ++frame;
+            ++stage_frames;
+            if (stage_frames > 400) return stop("a stage took too long");
+            Floor* floor = city_view.get_floor();
+            Firm* firm = city_view.get_firm();
+            switch (stage) {
+                case 0: {
+                    if (frame < 3) return true;
+                    if (!floor || !firm) {
+                        if (stage_frames % 100 == 1 && !tap(SDL_SCANCODE_SPACE))
+                            return stop("SDL refused a key");
+                        return true;
+                    }
+                    int cx = 0, cy = 0;
+                    if (!cell_point(*floor, floor->get_width() / 2, floor->get_height() / 2, &cx, &cy))
+                        return true;
+                    const int done = click_button(bot_menu_bar.button(BotBar::bt_interior));
+                    if (done < 0) return stop("SDL refused the mouse");
+                    return done ? next() : true;
+                }
+                case 1: {
+                    if (!bar.is_shown() || stage_frames < 10) return true;
+                    const int done = click_button(bar.adjust_item_button);
+                    if (done < 0) return stop("SDL refused the mouse");
+                    return done ? next() : true;
+                }
+                case 2: {
+                    // The move tool on: a set of the storey that shows under its middle.
+                    if (city_view.city_mode != 4) return stage_frames < 20 || stop("the move tool is not on");
+                    r->mode_when_moving = city_view.city_mode;
+                    // The camera settles on the storey first.
+                    if (stage_frames < 60) return true;
+                    int sx = 0, sy = 0;
+                    for (int n = floor->get_placed_room_count(); n >= 1 && !r->moved_from; --n) {
+                        const PlacedRoom* set = placed_room_array.get(floor->get_placed_room(n));
+                        if (set && set_point(*floor, *set, &sx, &sy)) {
+                            r->moved_from = set->id;
+                            r->from_x = set->x1, r->from_y = set->y1;
+                        }
+                    }
+                    if (r->moved_from) return next();
+                    // None in sight: a table set put down where the screen shows it.
+                    if (!added_set) {
+                        const int16_t record = int16_t(item_set_res.find_set("TABLE4"));
+                        int x = 0, y = 0;
+                        if (!free_spot(*floor, record, -1, -1, &x, &y)) return stop("no room for a set");
+                        added_set = floor->add_item_set(record, 0, x, y, 1, 0) != 0;
+                        if (!added_set) return stop("the set could not be added");
+                    }
+                    return stage_frames < 120 || stop("no set shows on the screen");
+                }
+                case 3: {
+                    const PlacedRoom* set = placed_room_array.get(r->moved_from);
+                    int sx = 0, sy = 0;
+                    if (!set || !set_point(*floor, *set, &sx, &sy)) return stop("the set went out of sight");
+                    const int done = click_at(sx, sy);
+                    if (done < 0) return stop("SDL refused the mouse");
+                    return done ? next() : true;
+                }
+                case 4: {
+                    if (!city_view.carries_item())
+                        return stage_frames < 20 ||
+                               stop("the set was not taken up: mode " + std::to_string(city_view.city_mode) +
+                                    ", mouse " + std::to_string(mouse.x) + "," + std::to_string(mouse.y) +
+                                    ", set there " + std::to_string(set_under(*floor, mouse.x, mouse.y)) +
+                                    " of " + std::to_string(r->moved_from));
+                    // A free spot for it elsewhere on the screen.
+                    if (target_x < 0 &&
+                        !free_spot(*floor, city_view.set_id, r->from_x, r->from_y, &target_x, &target_y))
+                        return stop("no free spot for the set");
+                    int sx = 0, sy = 0;
+                    if (!cell_point(*floor, target_x, target_y, &sx, &sy)) return stop("the spot went");
+                    if (std::abs(mouse.x - sx) > 2 || std::abs(mouse.y - sy) > 2)
+                        return steer_mouse_to(sx, sy) ? true : stop("SDL refused the mouse");
+                    if (stage_frames < 20) return true;
+                    return click() ? next() : stop("SDL refused the mouse");
+                }
+                case 5: {
+                    if (city_view.carries_item())
+                        return stage_frames < 20 || stop("the set was not put down");
+                    const int32_t last = floor->get_placed_room(floor->get_placed_room_count());
+                    const PlacedRoom* moved = placed_room_array.get(last);
+                    if (!moved) return stop("no set after the move");
+                    r->moved_to = moved->id;
+                    r->to_x = moved->x1, r->to_y = moved->y1;
+                    const int done = click_button(bar.delete_item_button);
+                    if (done < 0) return stop("SDL refused the mouse");
+                    return done ? next() : true;
+                }
+                case 6: {
+                    if (city_view.city_mode != 3) return stage_frames < 20 || stop("the sell tool is not on");
+                    r->mode_when_selling = city_view.city_mode;
+                    const PlacedRoom* set = placed_room_array.get(r->moved_to);
+                    int sx = 0, sy = 0;
+                    if (!set || !set_point(*floor, *set, &sx, &sy)) {
+                        if (stage_frames < 30) return true;
+                        return stop("the moved set does not show");
+                    }
+                    if (std::abs(mouse.x - sx) > 2 || std::abs(mouse.y - sy) > 2)
+                        return steer_mouse_to(sx, sy) ? true : stop("SDL refused the mouse");
+                    if (stage_frames < 40) return true;
+                    r->selling = KitGame::back_buffer();
+                    r->placed_before_sale = floor->get_placed_room_count();
+                    r->write_offs[0] = firm->money().get_month_sum(8);
+                    r->hint = txt_inter.inter_instruct_4();
+                    // Two clicks further apart than a double click sell nothing.
+                    return click() ? next() : stop("SDL refused the mouse");
+                }
+                case 7:
+                    if (stage_frames < 5) return true;
+                    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+                    return click() ? next() : stop("SDL refused the mouse");
+                case 8:
+                    if (stage_frames < 10) return true;
+                    r->placed_after_clicks = floor->get_placed_room_count();
+                    return double_click() ? next() : stop("SDL refused the mouse");
+                case 9:
+                    if (stage_frames < 10) return true;
+                    r->placed_after_sale = floor->get_placed_room_count();
+                    r->write_offs[1] = firm->money().get_month_sum(8);
+                    r->moved_gone = placed_room_array.get(r->moved_to) == nullptr;
+                    return false;
+                default:
+                    return false;
+            }
+        },
+        4000);
+}
+
 class InteriorBarGl : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -237,6 +464,22 @@ TEST_F(InteriorBarGl, ATableSetPickedInTheBarIsPlacedAndPaidAndAWallTextureGoesO
     EXPECT_EQ(r.wall_after, r.wall_picked);
     ASSERT_EQ(r.placing.size(), size_t(800 * 600));
     test_support::save_shot_copy("interior-bar-placing", r.placing, 800, 600);
+}
+
+TEST_F(InteriorBarGl, TheMoveToolCarriesATableSetElsewhereAndTheSellToolSellsItWithADoubleClick) {
+    MoveSellRun r;
+    ASSERT_TRUE(run_move_and_sell(&r)) << r.failure;
+    ASSERT_TRUE(r.failure.empty()) << r.failure;
+    EXPECT_EQ(r.mode_when_moving, 4);
+    EXPECT_EQ(r.mode_when_selling, 3);
+    EXPECT_TRUE(r.to_x != r.from_x || r.to_y != r.from_y) << "the set stands elsewhere";
+    EXPECT_NE(r.hint.find("Double-click"), std::string::npos) << "the sell tool's hint: " << r.hint;
+    EXPECT_EQ(r.placed_after_clicks, r.placed_before_sale) << "two single clicks sell nothing";
+    EXPECT_EQ(r.placed_after_sale, r.placed_before_sale - 1) << "the moved set sold";
+    EXPECT_TRUE(r.moved_gone);
+    EXPECT_GT(r.write_offs[1], r.write_offs[0]) << "sold at the write-off";
+    ASSERT_EQ(r.selling.size(), size_t(800 * 600));
+    test_support::save_shot_copy("interior-bar-selling", r.selling, 800, 600);
 }
 
 }  // namespace

@@ -46,12 +46,7 @@ class StaffAtWorkGl : public ::testing::Test {
     }
 };
 
-// Disabled: Chez Armand now starts owning the kit's new front upgrades (a
-// new game gives a restaurant every priced upgrade of its kind and
-// footprint), and the grand awning's box stands between this camera and the
-// seated guest, so the drink is never in the picture. To be enabled again
-// once the storey view keeps the building's upgrades out of its way.
-TEST_F(StaffAtWorkGl, DISABLED_AGuestSitsHoldingADrinkAndAWaiterCarriesItsOrderOnATray) {
+TEST_F(StaffAtWorkGl, AGuestSitsHoldingADrinkAndAWaiterCarriesItsOrderOnATray) {
     enum class Stage {
         set_up,
         sitting,

@@ -564,31 +564,27 @@ TEST_F(GameStartupTest, NewGameBuildsTheKitsWorld) {
 
     const City* city = city_view.get_city();
     ASSERT_NE(city, nullptr);
-    int upgraded = 0;
+    int upgraded = 0, first_floor_on_one_storey = 0;
     for (int n = 1; n <= city->get_firm_count(); ++n) {
         const Firm* f = city->get_firm(n);
         EXPECT_EQ(f->get_rating(), 100) << f->get_name();
-        // Every priced upgrade of its kind and footprint, once, but those
-        // that a later one of them replaces.
-        const int16_t w = f->get_size_x(), d = f->get_size_y();
-        auto fits = [&](const FirmUpgradeRecord* rec) {
-            return rec->price != 0 && rec->kind == f->get_play_kind() &&
-                   ((rec->size_x == w && rec->size_y == d) || (rec->size_x == d && rec->size_y == w));
-        };
-        for (int32_t r = 1; r <= firm_upgrade_item_res.count(); ++r) {
-            const FirmUpgradeRecord* rec = firm_upgrade_item_res.get(r);
-            if (!fits(rec)) continue;
-            int has = 0;
-            for (int u = 1; u <= f->get_upgrade_count(); ++u)
-                has += f->get_upgrade(u) && f->get_upgrade(u)->record == r;
-            bool replaced = false;
-            for (int32_t o = r + 1; o <= firm_upgrade_item_res.count(); ++o)
-                replaced |= fits(firm_upgrade_item_res.get(o)) && firm_upgrade_item_res.get(o)->replaces == r;
-            EXPECT_EQ(has, replaced ? 0 : 1) << f->get_name() << " " << rec->code;
-            upgraded += has;
+        // Only what comes with the building: the priced ones are the
+        // player's to buy on the upgrade screen (a computer company's
+        // restaurant also takes those its script puts up).
+        if (f->is_ai_firm()) continue;
+        for (int u = 1; u <= f->get_upgrade_count(); ++u) {
+            const FirmUpgrade* up = f->get_upgrade(u);
+            ASSERT_NE(up, nullptr);
+            const FirmUpgradeRecord* rec = firm_upgrade_item_res.get(up->record);
+            EXPECT_EQ(rec->stars, 0) << f->get_name() << " " << rec->code;
+            EXPECT_EQ(rec->price, 0.0f) << f->get_name() << " " << rec->code;
+            first_floor_on_one_storey +=
+                f->get_firm_storeys() == 1 && rec->placement == FirmUpgradeRecord::placement_first_floor;
+            ++upgraded;
         }
     }
-    EXPECT_GT(upgraded, 0);
+    EXPECT_GT(upgraded, 0) << "the player's restaurants come with their default upgrades";
+    EXPECT_EQ(first_floor_on_one_storey, 0);
 
     int recipes = 0;
     for (int r = 1; r <= recipe_array.size(); ++r) recipes += !recipe_array.is_deleted(r);

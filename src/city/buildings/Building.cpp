@@ -107,18 +107,6 @@ void Building::add_default_upgrades() {
     }
 }
 
-void Building::add_exterior_upgrades() {
-    const BuildingRecord* b = building_record(building_type);
-    const Firm* firm = as_firm();
-    if (!b || !firm) return;
-    for (int32_t n = 1; n <= firm_upgrade_item_res.count(); ++n) {
-        const FirmUpgradeRecord* rec = firm_upgrade_item_res.get(n);
-        if (rec->price == 0 || rec->kind != firm->get_play_kind()) continue;
-        if (rec->size_x != b->footprint_width || rec->size_y != b->footprint_depth) continue;
-        firm_upgrade_array.add_upgrade(int16_t(n), id);
-    }
-}
-
 void Building::deinit() {
     BuildingBase::deinit();
     if (window_lights) mem.del(window_lights, source_name, __LINE__);

@@ -61,10 +61,6 @@ class Building : public BuildingBase {
     // Adds every upgrade of the table that comes with a building of this
     // type and kind.
     void add_default_upgrades();
-    // Restaurants only: adds every upgrade of the table with a price whose
-    // kind is the restaurant's and whose size is its footprint (the building
-    // keeps those it has).
-    void add_exterior_upgrades();
 
     // One frame of the upgrade models' fade-in (frame time and game speed
     // of the system object).

@@ -211,9 +211,7 @@ int RecipeIn::detect() {
         }
         if (confirm_popup.is_open() || message_popup.is_open() || preview_popup.is_open()) return 1;
     } else if (preview_popup.is_open()) {
-        preview_popup.detect();
-        drag_preview();
-        return 1;
+        return detect_viewer_popup();
     }
 
     if (close_button.detect(0, 0, -1, 0, 0, 0) > 0) {

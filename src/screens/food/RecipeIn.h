@@ -142,9 +142,13 @@ class RecipeIn : public Screen {
     // Heading + step, wrapped into (-pi, pi].
     static float wrap_heading(float heading);
     void turn_plates(uint32_t frame_ms);
-    // The drag on a view whose viewport holds the last press; true when it turned.
-    static bool drag_view(ModelPreview& view);
-    int detect_plate();
+    // The drag on a view whose viewport holds the last press; true when it
+    // turned. The offer view turns its plate the other way (sense -1).
+    static bool drag_view(ModelPreview& view, float heading_sense = 1.0f);
+    // The small plate's cursor, its click opening the pop-up and its drag.
+    int detect_plate(float heading_sense = 1.0f);
+    // The open pop-up's frame: its own input, then the large view's drag.
+    int detect_viewer_popup();
     void drag_preview();
     void draw_preview_popup(uint8_t layer);
     void render_view() override;

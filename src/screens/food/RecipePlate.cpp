@@ -128,11 +128,11 @@ void RecipeIn::turn_plates(uint32_t frame_ms) {
     }
 }
 
-bool RecipeIn::drag_view(ModelPreview& view) {
+bool RecipeIn::drag_view(ModelPreview& view, float heading_sense) {
     const auto& t = mouse.tracks[0];
     if (!mouse.left_held || !view.inside(t.press_x, t.press_y)) return false;
     CameraSetting c = view.get_camera();
-    c.heading += ModelPreview::drag_angle(t.press_x, mouse.x);
+    c.heading += heading_sense * ModelPreview::drag_angle(t.press_x, mouse.x);
     c.pitch = std::clamp(c.pitch + ModelPreview::drag_angle(t.press_y, mouse.y), min_tilt, max_tilt);
     view.set_camera(c);
     return true;
@@ -142,7 +142,13 @@ void RecipeIn::drag_preview() {
     drag_view(preview_view);
 }
 
-int RecipeIn::detect_plate() {
+int RecipeIn::detect_viewer_popup() {
+    preview_popup.detect();
+    drag_preview();
+    return 1;
+}
+
+int RecipeIn::detect_plate(float heading_sense) {
     if (!has_plate_actors() || dropdown_open) {
         mouse_cursor.select_shape(1);
         return 0;
@@ -154,7 +160,7 @@ int RecipeIn::detect_plate() {
         preview_popup.open();
         mouse_cursor.select_shape(1);
     }
-    return drag_view(plate_view) ? 1 : 0;
+    return drag_view(plate_view, heading_sense) ? 1 : 0;
 }
 
 // -- Drawing and rendering --

@@ -51,24 +51,19 @@ void RecipeIn::show_ingredient_view() {
 }
 
 int RecipeIn::detect_script_view() {
-    if (preview_popup.is_open()) {
-        preview_popup.detect();
-        return 1;
-    }
+    if (preview_popup.is_open()) return detect_viewer_popup();
     if (contest_button.detect(0, 0, -1, 0, 0, 0) > 0 || close_button.detect(0, 0, -1, 0, 0, 0) > 0) {
         hide();
         reset();
         return 1;
     }
+    if (detect_plate()) return 1;
     return mouse.double_click(0, 0, 32767, 32767, 0) ? 1 : 0;
 }
 
 int RecipeIn::detect_offer_view() {
     if (supplier_panel.is_shown()) return supplier_panel.detect(0);
-    if (preview_popup.is_open()) {
-        preview_popup.detect();
-        return 1;
-    }
+    if (preview_popup.is_open()) return detect_viewer_popup();
     if (close_button.detect(0, 0, -1, 0, 0, 0) > 0) {
         hide();
         reset();
@@ -99,7 +94,7 @@ int RecipeIn::detect_offer_view() {
         toggle_dropdown();
         return 1;
     }
-    if (dropdown_open) return 1;
+    if (dropdown_open) return detect_dropdown();
     if (previous_recipe_button.detect(0, 0, -1, 0, 0, 0) > 0) {
         step_recipe(-1);
         return 1;
@@ -114,5 +109,8 @@ int RecipeIn::detect_offer_view() {
         reset();
         return 1;
     }
+    if (detect_ingredients()) return 1;
+    // This view turns the plate against the drag.
+    if (detect_plate(-1.0f)) return 1;
     return mouse.double_click(0, 0, 32767, 32767, 0) ? 1 : 0;
 }
