@@ -1,8 +1,9 @@
 // The kit's interior tables loaded as the game loads them, on the recording
 // device with the game's actor hooks: the item classes and types the game
 // asks for by number, a dish item for every recipe code, every item and
-// place model loading from its folder, the actors of item and place records
-// asking their record, the interior constants of the kit's parameters, and
+// place model loading from its folder, the table decorations smaller than
+// their table, the actors of item and place records asking their record,
+// the interior constants of the kit's parameters, and
 // the placement samples: a table with a use spot on every side, the 8 x 9
 // staircase, the table with four chairs placed as a set, the hint texts.
 #include <gtest/gtest.h>
@@ -136,6 +137,20 @@ TEST_F(InteriorTablesSampleDataTest, EveryItemAndPlaceModelLoads) {
         ASSERT_TRUE(def && def->is_loaded()) << place_res.get(n)->name;
     }
     EXPECT_FALSE(dir->exists("ItemErrs.txt"));
+}
+
+// A decoration stands on a table's top: its model is far smaller than the
+// table's, not a second table on the first.
+TEST_F(InteriorTablesSampleDataTest, TableDecorationsAreSmallerThanTheirTable) {
+    ActorDef* table = item_res.get_item(item_res.find_item("TABLE01"))->get_model();
+    ASSERT_TRUE(table && table->is_loaded() && table->get_model());
+    for (const char* code : {"CANDLE01", "VASE01", "BASKET01", "GRILL01"}) {
+        const int n = item_res.find_item(code);
+        ASSERT_NE(n, 0) << code;
+        ActorDef* def = item_res.get_item(n)->get_model();
+        ASSERT_TRUE(def && def->is_loaded() && def->get_model()) << code;
+        EXPECT_LT(def->get_model()->get_radius(), table->get_model()->get_radius() / 2) << code;
+    }
 }
 
 TEST_F(InteriorTablesSampleDataTest, ActorsOfItemAndPlaceRecordsAskTheirRecord) {

@@ -288,13 +288,13 @@ TEST_F(EndScreenTextsTest, EachRowNamesItsGoalAndItsStateFollowsItsValue) {
         const char* status;
     } cases[] = {
         {8, 10000.0f, "Profit: $0", "Not yet"},
-        {8, 0.0f, "Profit: $0", "Achieved"},
+        {8, 0.0f, "Profit: $0", "Yes"},
         {10, 4.0f, "Staff: 0", "Not yet"},
         {9, 2.0f, "Restaurants: 0", "Not yet"},
         {16, 1000.0f, "Customers: 0", "Not yet"},
         {13, 60.0f, "Seat occupancy: 0%", "Not yet"},
-        {21, 5.0f, "Complaints (at most): 0", "Achieved"},
-        {23, 1.0f, "Rival chef's rank: 0", "Achieved"},
+        {21, 5.0f, "Complaints (at most): 0", "Yes"},
+        {23, 1.0f, "Rival chef's rank: 0", "Yes"},
         {24, 3.0f, "Golden Ladle", "Not yet"},
     };
     for (const auto& c : cases) {
@@ -335,13 +335,12 @@ TEST_F(EndScreenTextsTest, RowTextsByType) {
         EXPECT_EQ(r.target, c.target) << "type " << c.type;
         EXPECT_EQ(r.current, c.current) << "type " << c.type;
         EXPECT_EQ(r.two_lines, c.two_lines) << "type " << c.type;
-        EXPECT_EQ(r.status, c.type == 23 ? "Achieved" : "Not yet")
-            << "type " << c.type << " (no rival ranks)";
+        EXPECT_EQ(r.status, c.type == 23 ? "Yes" : "Not yet") << "type " << c.type << " (no rival ranks)";
     }
     const GoalRowTexts all = goal_row_texts(cond(9, 2.0f), levels);
     EXPECT_EQ(all.heading, "All restaurants");
     const GoalRowTexts met = goal_row_texts(cond(21, 5.0f), levels);
-    EXPECT_EQ(met.status, "Achieved") << "no opinions are at most five";
+    EXPECT_EQ(met.status, "Yes") << "no opinions are at most five";
     EXPECT_EQ(met.status_colour.get_value(), 0xFF00FFFFu) << "yellow";
     const GoalRowTexts unknown = goal_row_texts(cond(9, 2.0f, 999), levels);
     EXPECT_EQ(unknown.heading, "") << "a restaurant number the table lacks names nothing";

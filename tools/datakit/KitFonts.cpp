@@ -24,7 +24,7 @@ const char* face_of(const std::string& font) {
 
 std::vector<writers::HelpFileEntry> help_entries() {
     return {
-        {"okD", {}, "OK", "Accepts the message and closes the window."},
+        {"okD", {}, "OK", "Confirms and carries out the choice."},
         {"cancelD", {}, "Cancel", "Closes the window without doing anything."},
         {"PopUpOk", {}, "OK", "Accepts the name you typed."},
         {"PopUpCan", {}, "Cancel", "Closes the box; the name is not changed."},

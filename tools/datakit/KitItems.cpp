@@ -6,7 +6,8 @@
 // dish per recipe code (the type a click on a table looks for), cutlery, the
 // chopping board and pot of the chefs' steps, a table with a use spot on every
 // side, an 8 x 9 staircase, the table sets' top and the decorations on it),
-// each with its model in MODEL\INTERIOR\ITEM\,
+// each with its model in MODEL\INTERIOR\ITEM\ (the table's, but a small
+// one for the decorations),
 // and the television pictures BIG_SCREEN_A01 to A03.
 #include <cstdio>
 #include <string>
@@ -17,6 +18,7 @@
 #include "KitLessons.h"
 #include "writers/GameTables.h"
 #include "writers/ImageWriters.h"
+#include "writers/ItemDetailImages.h"
 #include "writers/ModelWriters.h"
 #include "writers/NameTables.h"
 
@@ -384,6 +386,13 @@ void write_data(const std::string& out) {
     const std::vector<uint8_t> model = writers::table_smo();
     for (const writers::ItemRow& r : item_rows())
         kit::write_bytes(dir + "/" + r.code + ".SMO", model.data(), model.size());
+    // The table decorations are small in their icons' colours, a foot with
+    // an upright on it, so that they stand out on a table.
+    const float foot[2][3] = {{0, 0, 1.5f}, {5, 5, 1.5f}}, upright[2][3] = {{0, 0, 9}, {2, 2, 6}};
+    for (const writers::DecorationIcon& d : writers::decoration_icons()) {
+        const std::vector<uint8_t> m = writers::two_box_model(d.code, d.colour, foot, upright);
+        kit::write_bytes(dir + "/" + d.code + ".SMO", m.data(), m.size());
+    }
     kit::make_dirs(out + "/TEXTUREL");
     const uint32_t colours[] = {0xFF204080, 0xFF208040, 0xFF804020};
     for (int i = 0; i < 3; ++i)
