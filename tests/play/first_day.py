@@ -165,7 +165,8 @@ def free_display():
 def report(build, data, game_file):
     zmsim = os.path.join(build, "bin", "zmsim")
     r = subprocess.run([zmsim, "--data", data, "--report", game_file], stdout=subprocess.PIPE,
-                       stderr=subprocess.PIPE, text=True, env=dict(os.environ, ASAN_OPTIONS="detect_leaks=0"))
+                       stderr=subprocess.PIPE, text=True, encoding="latin-1",
+                       env=dict(os.environ, ASAN_OPTIONS="detect_leaks=0"))
     if r.returncode != 0:
         raise StepFailed("zmsim --report %s ended with %d: %s" % (game_file, r.returncode, r.stderr.strip()))
     lines = []
@@ -472,7 +473,7 @@ def main():
             failed = check_report(lines)
             if failed:
                 failed = "the quick save's report: " + failed
-    except StepFailed as e:
+    except (StepFailed, OSError, ValueError, subprocess.SubprocessError) as e:
         failed = str(e)
     finally:
         if args.keep and game.started:
