@@ -17,6 +17,7 @@
 
 #include "Gl2DLayer.h"
 #include "KitDataCopy.h"
+#include "OneGame.h"
 #include "RunTimes.h"
 #include "app/GameHooks.h"
 #include "city/OccupierArray.h"
@@ -46,35 +47,6 @@ enum Scene { nothing_open = 0, offer_dialog = 1, buy_panel = 2 };
 
 double ms_since(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
-
-// One game for every benchmark of the program: a second new game in the
-// same process would start on the first one's leftovers.
-bool game_started = false;
-
-bool start_game_object() {
-    if (game_started) return true;
-    if (!display_options.read(option_file_name)) display_options.set_defaults();
-    if (!settings.read(config_file_name)) settings.set_defaults();
-    sys.set_hooks(&game_hooks);
-    sys.quit = 0;
-    if (!sys.init(nullptr)) return false;
-    game.init();
-    game.load_resources();
-    game.new_game();
-    sys.set_view_mode(view_modes::city, true);
-    progress.finish();
-    game_started = true;
-    return true;
-}
-
-void stop_game_object() {
-    if (!game_started) return;
-    game_started = false;
-    game.deinit_ingame_data();
-    game.free_resources();
-    game.deinit();
-    sys.deinit();
 }
 
 // A chef of the shown restaurant: the kit's first, else a new one.
@@ -134,7 +106,7 @@ bool open_scene(Scene scene) {
 
 void frame_with(benchmark::State& state) {
     const Scene scene = Scene(state.range(0));
-    if (!start_game_object()) {
+    if (!one_game::start()) {
         state.SkipWithError("the system object did not start");
         return;
     }
@@ -190,7 +162,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RunTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    stop_game_object();
+    one_game::stop();
     const double peer = reporter.time(reporter.name_from("frame_with/scene:0"));
     const struct {
         const char* run;

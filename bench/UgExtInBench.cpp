@@ -13,6 +13,7 @@
 #include <string>
 
 #include "KitDataCopy.h"
+#include "OneGame.h"
 #include "RunTimes.h"
 #include "app/GameHooks.h"
 #include "firm/Firm.h"
@@ -37,37 +38,8 @@ double ms_since(std::chrono::steady_clock::time_point t0) {
 
 // The game started and the screen shown on the company's first restaurant;
 // false when something is missing.
-// One game for every benchmark of the program: a second new game in the
-// same process would start on the first one's leftovers.
-bool game_started = false;
-
-bool start_game() {
-    if (game_started) return true;
-    if (!display_options.read(option_file_name)) display_options.set_defaults();
-    if (!settings.read(config_file_name)) settings.set_defaults();
-    sys.set_hooks(&game_hooks);
-    sys.quit = 0;
-    if (!sys.init(nullptr)) return false;
-    game.init();
-    game.load_resources();
-    game.new_game();
-    sys.set_view_mode(view_modes::city, true);
-    progress.finish();
-    game_started = true;
-    return true;
-}
-
-void stop_game() {
-    if (!game_started) return;
-    game_started = false;
-    game.deinit_ingame_data();
-    game.free_resources();
-    game.deinit();
-    sys.deinit();
-}
-
 bool open_screen() {
-    if (!start_game()) return false;
+    if (!one_game::start()) return false;
     Group* company = group_array.get(1);
     Firm* firm = company ? company->get_firm(1) : nullptr;
     if (!firm) return false;
@@ -164,7 +136,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RunTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    stop_game();
+    one_game::stop();
     const std::string rebuild = reporter.name_from("row_click_rebuild");
     const std::string frame = reporter.name_from("pulsing_frame");
     const double rebuild_ms = reporter.time(rebuild), frame_ms = reporter.time(frame);
