@@ -341,6 +341,68 @@ TEST_F(ZmSimTest, TheCampaignsFirstDayEndsWhenThePlaceScriptCannotBeUsed) {
     }
 }
 
+// After 30 headless days --report lists every restaurant of the kit's city
+// once, in order, each line with every field; the computer's restaurants
+// have served guests by then.
+TEST_F(ZmSimTest, AReportAfterThirtyDaysListsEveryRestaurant) {
+    const std::string data = data_copy("month");
+    const std::string save = scratch.path("month.SAV");
+    const ProgramRun run = zmsim("--data " + data + " --days 30 --save " + save);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const ProgramRun r = zmsim("--data " + data + " --report " + save);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const char* const keys[] = {"restaurant=",
+                                " city=",
+                                " company=",
+                                " name=",
+                                " player=",
+                                " open=",
+                                " staff=",
+                                " chefs=",
+                                " captains=",
+                                " servers=",
+                                " porters=",
+                                " receptionists=",
+                                " dishes=",
+                                " drinks=",
+                                " guests_served=",
+                                " dishes_sold=",
+                                " drinks_sold=",
+                                " last_guests_served=",
+                                " last_dishes_sold=",
+                                " last_drinks_sold=",
+                                " cash="};
+    std::istringstream lines(r.out);
+    int count = 0, players = 0, guests = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++count;
+        EXPECT_EQ(line.rfind("restaurant=" + std::to_string(count) + " city=1 ", 0), 0u) << line;
+        size_t at = 0;
+        for (const char* key : keys) {
+            const size_t found = line.find(key, at);
+            EXPECT_NE(found, std::string::npos) << key << " in " << line;
+            if (found != std::string::npos) at = found;
+        }
+        players += line.find(" player=1 ") != std::string::npos ? 1 : 0;
+        const size_t g = line.find(" guests_served=");
+        if (g != std::string::npos) guests += std::atoi(line.c_str() + g + 15);
+    }
+    EXPECT_EQ(count, 4) << r.out;
+    EXPECT_EQ(players, 1) << r.out;
+    EXPECT_GT(guests, 0) << r.out;
+}
+
+TEST_F(ZmSimTest, TheReportTakesNoOtherOption) {
+    for (const char* args : {"--report", "--report x.SAV --save y.SAV", "--report x.SAV --load y.SAV",
+                             "--diff a.SAV b.SAV --report x.SAV"}) {
+        const ProgramRun r = zmsim(args);
+        EXPECT_EQ(r.status, 2) << args;
+        EXPECT_NE(r.err.find("usage: zmsim"), std::string::npos) << args << ": " << r.err;
+    }
+    const ProgramRun help = zmsim("--help");
+    EXPECT_NE(help.out.find("--report FILE"), std::string::npos) << help.out;
+}
+
 TEST_F(ZmSimTest, AMissingDataFolderEndsWith254) {
     const ProgramRun r = zmsim("--data " + scratch.path("none") + " --days 1");
     EXPECT_EQ(r.status, 254);

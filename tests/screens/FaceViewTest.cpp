@@ -9,7 +9,9 @@
 #include "engine/texture/Texture.h"
 #include "engine/texture/Texture2D.h"
 #include "engine/texture/TextureArray.h"
+#include "game/characters/ModelRes.h"
 #include "screens/staff/FaceView.h"
+#include "system/Sys.h"
 #include "view/PeopleFixture.h"
 
 namespace {
@@ -50,6 +52,35 @@ TEST_F(FaceViewTest, ACustomersFaceWearsTheBodyTextureItsLookNames) {
     model_mesh->get_material(0)->set_texture(0, nullptr);
     shirt->release();
     own->release();
+}
+
+// The model cache frees a body model nobody has used for its hold time: a
+// figure the view keeps drawing (a candidate on the staff screen's hire page,
+// who has no unit in the restaurant) stays loaded; once the view is cleared
+// the model goes.
+TEST_F(FaceViewTest, AFigureBeingDrawnKeepsItsModelsLoaded) {
+    FaceView face;
+    face.init(0, 25.0f);
+    face.setup_scene();
+    face.load(unit, false);
+    ASSERT_NE(face.get_body(), nullptr);
+    BodyModel* body = model_res.get_body(1);
+    ASSERT_TRUE(body->cache.is_loaded());
+    const uint32_t start = sys.now;
+    const auto run_for = [&](uint32_t ms, bool draw) {
+        for (uint32_t t = 0; t < ms; t += 500) {
+            sys.now += 500;
+            if (draw) face.render();
+            model_res.process();
+        }
+    };
+    run_for(3 * ModelRes::body_hold, true);
+    EXPECT_TRUE(body->cache.is_loaded()) << "freed while the view draws it";
+    face.clear();
+    run_for(2 * ModelRes::body_hold, false);
+    EXPECT_FALSE(body->cache.is_loaded()) << "kept after the view let it go";
+    face.deinit();
+    sys.now = start;
 }
 
 }  // namespace

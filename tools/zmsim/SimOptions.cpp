@@ -7,6 +7,7 @@ const char* const sim_usage =
     "usage: zmsim [--data DIR] [--days N] [--speed 1-4] [--seed S] [--load FILE] [--save FILE]\n"
     "             [--campaign] [--digest] [--every-day] [--streets] [--fresh-load]\n"
     "       zmsim [--data DIR] --diff FILE1 FILE2\n"
+    "       zmsim [--data DIR] --report FILE\n"
     "       zmsim --help\n"
     "  --campaign    start the campaign's first scenario as the title's New game does; the run ends\n"
     "                at the scenario's end screen\n"
@@ -16,7 +17,14 @@ const char* const sim_usage =
     "  --fresh-load  load without the program's clock and timers the saved game carries, as a game\n"
     "                saved before they were kept\n"
     "  --diff        load both saved games as --load does (a game the loader refuses ends with 254)\n"
-    "                and name the first body section in which they differ\n";
+    "                and name the first body section in which they differ\n"
+    "  --report      load the saved game as --load does and print one line a restaurant of key=value\n"
+    "                pairs: restaurant (its number), city, company, name, player (1 the player's),\n"
+    "                open (open, shut or never), staff and staff by kind (chefs, captains, servers,\n"
+    "                porters, receptionists), dishes and drinks on the menu, this month's\n"
+    "                guests_served, dishes_sold and drinks_sold, the month before's as last_...,\n"
+    "                and its company's cash; a value with a space or a quote is quoted; a game\n"
+    "                the loader refuses ends with 1\n";
 
 namespace {
 
@@ -72,6 +80,10 @@ bool parse_sim_options(int argc, char** argv, SimOptions& out, std::string& erro
             if (!to_number(value, 0, 4294967295L, n)) return need("a number from 0 to 4294967295");
             out.seed = uint32_t(n);
             ++i;
+        } else if (!std::strcmp(a, "--report")) {
+            if (!value || !*value) return need("a saved game");
+            out.report = value;
+            ++i;
         } else if (!std::strcmp(a, "--diff")) {
             if (i + 2 >= argc) return need("two saved games");
             out.diff[0] = argv[i + 1];
@@ -85,6 +97,12 @@ bool parse_sim_options(int argc, char** argv, SimOptions& out, std::string& erro
     if (!out.diff[0].empty() && (!out.load.empty() || !out.save.empty() || out.digest || out.streets ||
                                  out.campaign || out.every_day || out.fresh_load)) {
         error = "--diff takes no other option than --data";
+        return false;
+    }
+    if (!out.report.empty() &&
+        (!out.diff[0].empty() || !out.load.empty() || !out.save.empty() || out.digest || out.streets ||
+         out.campaign || out.every_day || out.fresh_load)) {
+        error = "--report takes no other option than --data";
         return false;
     }
     if (out.campaign && !out.load.empty()) {

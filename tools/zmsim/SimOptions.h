@@ -16,6 +16,7 @@ struct SimOptions {
     bool streets = false;     // print the street figures of every city after every game day
     bool fresh_load = false;  // load as the game program does: the program's run state afresh
     std::string diff[2];      // compare two saved games section by section
+    std::string report;       // a saved game whose restaurants are listed
     bool help = false;        // print the usage and stop
 };
 

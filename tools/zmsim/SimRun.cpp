@@ -1,5 +1,6 @@
 #include "SimRun.h"
 
+#include "RestaurantReport.h"
 #include "SimDate.h"
 #include "StreetFigures.h"
 
@@ -414,4 +415,12 @@ int diff_saved_games(const SimOptions& options) {
     }
     std::printf("the game bodies are the same\n");
     return 0;
+}
+
+int report_saved_game(const SimOptions& options) {
+    if (!open_game(options)) return 254;
+    const bool loaded = load_game(options.report, true);
+    if (loaded) print_restaurant_report(stdout);
+    stop_engine();
+    return loaded ? 0 : 1;
 }

@@ -30,3 +30,8 @@ int run_sim(const SimOptions& options);
 // same, 1 different (the first differing section is named on stdout), 254
 // when the data or one of the games cannot be read.
 int diff_saved_games(const SimOptions& options);
+
+// Loads the saved game of `options.report` as --load does and prints its
+// restaurants: 0 done, 1 when the loader refuses the game (its reason on
+// stderr), 254 when the data cannot be read.
+int report_saved_game(const SimOptions& options);

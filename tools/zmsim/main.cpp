@@ -20,5 +20,6 @@ int main(int argc, char** argv) {
     }
     // A fatal report (a missing or damaged data file) ends the run with 254.
     err.set_exit_hook([](const char*) { std::fflush(nullptr); });
+    if (!options.report.empty()) return report_saved_game(options);
     return options.diff[0].empty() ? run_sim(options) : diff_saved_games(options);
 }

@@ -15,6 +15,7 @@ void set_unique(FaceView::Figure& f, int n) {
     UniqueModel* m = n >= 1 && n <= model_res.unique_count() ? model_res.get_unique_model(n) : nullptr;
     f.model = m ? m->get_model() : nullptr;
     f.owner = m;
+    f.unique_record = m;
     f.kind = FaceView::kind_unique;
 }
 
@@ -22,6 +23,7 @@ void set_body(FaceView::Figure& f, int n) {
     BodyModel* m = n >= 1 && n <= model_res.body_count() ? model_res.get_body(n) : nullptr;
     f.model = m ? m->get_model() : nullptr;
     f.owner = m;
+    f.body_record = m;
     f.kind = FaceView::kind_body;
 }
 
@@ -79,6 +81,9 @@ void ChefIn::build_chef_model() {
 
 void ChefIn::render_3d_view() {
     if (!shown) return;
-    if (tutorial.get_lesson() != 0 && option_menu.is_visible()) return;
+    if (tutorial.get_lesson() != 0 && option_menu.is_visible()) {
+        chef_view.touch_models();
+        return;
+    }
     chef_view.render();
 }

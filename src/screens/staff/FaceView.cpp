@@ -100,6 +100,10 @@ void FaceView::load(const Unit& unit, bool customer) {
     f.model = unit.get_body_model();
     f.owner = &u;
     f.kind = own ? kind_unique : kind_body;
+    const int16_t unique = unit.look.unique_model, body_n = unit.look.body;
+    if (own && unique >= 1 && unique <= model_res.unique_count())
+        f.unique_record = model_res.get_unique_model(unique);
+    if (!own && body_n >= 1 && body_n <= model_res.body_count()) f.body_record = model_res.get_body(body_n);
     if (customer) f.body_texture = unit.look.body_texture;
     if (!own) {
         f.head_model = unit.get_head_model();
@@ -116,10 +120,13 @@ void FaceView::load(const Figure& figure) {
     clear();
     body = add_actor(figure.owner, figure.kind, figure.model);
     if (!body) return;
+    unique_record = figure.unique_record;
+    body_record = figure.body_record;
     if (figure.body_texture) dress_body(*body, figure.body_texture);
     if (!figure.head_model) return;
     head = add_actor(figure.head_owner, kind_head, figure.head_model);
     if (!head) return;
+    head_record = figure.head_record;
     const ActorDef* def = body->get_def();
     const ModelData* model = def ? def->get_model() : nullptr;
     const BoneTree* bones = model ? model->get_bones() : nullptr;
@@ -152,6 +159,9 @@ void FaceView::clear() {
         if (*a) preview.remove_actor((*a)->get_list_number());
         *a = nullptr;
     }
+    unique_record = nullptr;
+    body_record = nullptr;
+    head_record = nullptr;
 }
 
 void FaceView::release() {
@@ -160,5 +170,12 @@ void FaceView::release() {
 }
 
 void FaceView::render() {
+    touch_models();
     preview.render();
+}
+
+void FaceView::touch_models() {
+    if (unique_record) unique_record->touch();
+    if (body_record) body_record->touch();
+    if (head_record) head_record->touch();
 }

@@ -12,7 +12,9 @@ class ActorList;
 class Scene;
 class Unit;
 class View3D;
+struct BodyModel;
 struct HeadModel;
+struct UniqueModel;
 
 class FaceView {
   public:
@@ -34,7 +36,11 @@ class FaceView {
         int body_texture = 0;
         ActorDef* head_model = nullptr;
         void* head_owner = nullptr;
-        const HeadModel* head_record = nullptr;
+        // The table records the models come from (null for none): the view
+        // keeps their models in use while it draws them.
+        UniqueModel* unique_record = nullptr;
+        BodyModel* body_record = nullptr;
+        HeadModel* head_record = nullptr;
         int head_bone = 0;
         // Heads of other kinds moved back a little (the customers').
         bool customer = false;
@@ -76,7 +82,12 @@ class FaceView {
     // Starts the action at a random point of its clip (the owner kind's
     // clip of the actor's animation); nothing without animations.
     static void start_at_random(Actor& a, int action);
+    // Draws the figure after `touch_models`.
     void render();
+    // Marks the figure's model records used, so the model cache never frees
+    // a model the view still holds; for every frame the view is shown, drawn
+    // or not.
+    void touch_models();
 
     Actor* get_body() const { return body; }
     Actor* get_head() const { return head; }
@@ -90,6 +101,9 @@ class FaceView {
     ModelPreview preview;
     Actor* body = nullptr;
     Actor* head = nullptr;
+    UniqueModel* unique_record = nullptr;
+    BodyModel* body_record = nullptr;
+    HeadModel* head_record = nullptr;
     int action = 0;
     bool random_start = false;
 };
