@@ -13,6 +13,7 @@
 #include "engine/texture/TextureArray.h"
 #include "firm/money/Group.h"
 #include "firm/money/GroupArray.h"
+#include "game/calendar/AwardArray.h"
 #include "platform/gfx/Device.h"
 #include "screens/ContestResultWorld.h"
 #include "screens/contest/CCScore.h"
@@ -59,6 +60,7 @@ class ContestResultGlTest : public screens_gl::KitGameGlTest {
         cook_cont_win_lose_panel.hide();
         shown.reset();
         font_verdana.deinit();
+        award_array.deinit();
         KitGameGlTest::TearDown();
         display_mode = saved_mode;
     }

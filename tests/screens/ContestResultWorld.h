@@ -16,6 +16,7 @@
 #include "firm/Firm.h"
 #include "firm/FirmArray.h"
 #include "game/KitGameSuite.h"
+#include "game/calendar/AwardArray.h"
 #include "interior/Place.h"
 #include "interior/placeview/PlaceView.h"
 #include "shell/input/Mouse.h"
@@ -97,6 +98,10 @@ class ContestResultWorld : public game_test::KitGameSuite {
         contest_hooks::install(nullptr);
         place_view.open_place(0);
         end_game();
+        // The later tests of the program start with no city shown and no
+        // award won.
+        city_view.city_id = 0;
+        award_array.deinit();
         ManagerTest::TearDown();
     }
     // The contest started, as its registration's Enter leaves it.
