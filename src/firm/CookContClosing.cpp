@@ -136,9 +136,15 @@ void CookCont::end_round_camera() {
         bool cook = false;
         if (p->contest_entry == -1) {
             cook = player_cook && p->partner_chef_id == player_cook;
-        } else if (d && p->contest_entry >= 0 && size_t(p->contest_entry) < d->rivals.size()) {
-            // The team's cook of the round, as the cooking started it.
-            cook = p->member_index == get_team_cook(int8_t(p->contest_entry));
+        } else if (d && !is_final() && p->contest_entry >= 0 && size_t(p->contest_entry) < d->rivals.size()) {
+            // The team's cook of the round: its first member with a recipe for it.
+            const size_t members = d->rivals[size_t(p->contest_entry)].members.size();
+            int16_t first = -1;
+            for (size_t m = 0; m < members && first < 0; ++m)
+                if (get_entry_recipe(int8_t(p->contest_entry), int16_t(m))) first = int16_t(m);
+            cook = first >= 0 && p->member_index == first;
+        } else if (d && p->contest_entry >= 0) {
+            cook = p->member_index == 0;
         }
         p->next_contest_step = cook ? person_present : person_stand_by;
         if (cook) {

@@ -147,11 +147,6 @@ void CCWinLos::next_page() {
         page = page_end;
     }
     page_start = Misc::get_time();
-    if (page == page_end) {
-        // The last page ends the contest, which closes the hall and its screens.
-        if (CookCont* cc = get_contest()) cc->finish(1);
-        return;
-    }
     if (page >= page_place && page <= page_rank)
         if (SysGameHooks* hooks = sys.get_hooks()) hooks->play_music_event(music_receiving_money);
 }
