@@ -375,15 +375,18 @@ TEST_F(GameTick, ContestRegistrationGetsTheFirstLiveSpecialChef) {
 }
 
 TEST_F(GameTick, ScreensReleaseTheirImagesTenSecondsAfterHiding) {
-    // A screen of the plain form (the panels built so far keep textures of
-    // their own).
-    Screen& plain = cook_cont_score_broad;
+    // A screen of the plain form, stepped as the game steps its screens
+    // (every screen of the game keeps textures of its own).
+    Screen plain("plain");
     plain.show();
     tick();
+    plain.process();
     plain.hide();
     tick(10000);
+    plain.process();
     EXPECT_EQ(plain.images_loaded, 1);
     tick(1);
+    plain.process();
     EXPECT_EQ(plain.images_loaded, 0);
 }
 

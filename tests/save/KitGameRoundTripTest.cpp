@@ -354,7 +354,7 @@ TEST_F(KitGameRoundTrip, AGeneratedGameLoadsInAFreshProcessAndSavesTheSameSectio
     EXPECT_GT(g.visitors, 0);
     EXPECT_GT(g.walkers, 0);
     EXPECT_GT(g.cars, 0);
-    EXPECT_EQ(g.messages, 6) << "the opinions messages of the restaurants with guests included";
+    EXPECT_EQ(g.messages, 7) << "the opinions messages of the restaurants with guests included";
     EXPECT_GT(city_array.get(1)->get_car_count(), 0);
     EXPECT_GT(city_array.get(g.second_city)->get_car_count(), 0);
     EXPECT_GT(city_array.get(g.second_city)->get_walker_count(), 0);

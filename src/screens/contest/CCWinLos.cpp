@@ -153,6 +153,12 @@ void CCWinLos::next_page() {
 
 int CCWinLos::take_click() {
     if (!mouse.any_click(0)) return 0;
+    if (page == page_end) {
+        // A click on the last page ends the contest, which closes the hall
+        // and its screens.
+        if (CookCont* cc = get_contest()) cc->finish(1);
+        return 1;
+    }
     next_page();
     return 1;
 }

@@ -33,7 +33,7 @@ TEST_F(TxtAccessorTest, TablesLoadInTheirOrderFromTheirFiles) {
 }
 
 TEST_F(TxtAccessorTest, EveryAccessorFindsItsText) {
-    EXPECT_EQ(sizeof calls / sizeof calls[0], 976u);  // and 13 composite ones below
+    EXPECT_EQ(sizeof calls / sizeof calls[0], 978u);  // and 13 composite ones below
     for (const AccessorCall& c : calls) {
         std::string got = c.call();
         EXPECT_FALSE(got.empty()) << c.name;
