@@ -14,6 +14,7 @@
 
 #include "Gl2DLayer.h"
 #include "KitDataCopy.h"
+#include "OneGame.h"
 #include "RunTimes.h"
 #include "app/GameHooks.h"
 #include "city/OccupierArray.h"
@@ -43,35 +44,15 @@ double ms_since(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
 
-// One game for every benchmark of the program.
-bool game_started = false;
 Place* hall = nullptr;
 
-bool start_game_object() {
-    if (game_started) return true;
-    if (!display_options.read(option_file_name)) display_options.set_defaults();
-    if (!settings.read(config_file_name)) settings.set_defaults();
-    sys.set_hooks(&game_hooks);
-    sys.quit = 0;
-    if (!sys.init(nullptr)) return false;
-    game.init();
-    game.load_resources();
-    game.new_game();
-    sys.set_view_mode(view_modes::city, true);
-    progress.finish();
-    game_started = true;
-    return true;
-}
+bool start_game_object() { return one_game::start(); }
 
 void stop_game_object() {
-    if (!game_started) return;
-    game_started = false;
+    if (!one_game::started) return;
     cook_cont_cs_panel.hide();
     place_view.open_place(0);
-    game.deinit_ingame_data();
-    game.free_resources();
-    game.deinit();
-    sys.deinit();
+    one_game::stop();
 }
 
 // A hall of the kit's contest, started in round 1 with the soup chosen and

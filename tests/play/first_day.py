@@ -269,7 +269,9 @@ class Play:
         self.check("chef-hired", NOTICE_BOX, look=NOTICE)
         self.game.click(522, 318)  # OK
         self.wait(1)
-        self.game.click(300, 307)  # the first waiter
+        self.game.click(602, 86)  # the chef group folded, so the waiters show
+        self.wait(1)
+        self.game.click(300, 207)  # the first waiter
         self.wait(2)
         self.check("waiter-chosen", STAFF_FIGURE)
         self.game.click(131, 246)  # yes
