@@ -198,7 +198,9 @@ class CookCont {
         virtual int32_t get_minigame_points() = 0;
         // Hides the five mini-games; true when one of them was shown.
         virtual bool hide_minigames() = 0;
-        virtual void reset_play_counts() = 0;
+        // The play counts of the first `games` mini-games back to 0 (the
+        // contest's start clears all five, a round's cooking the four offered).
+        virtual void reset_play_counts(int games) = 0;
         virtual void close_recipe_book() = 0;
         virtual void show_title() = 0;
     };

@@ -178,7 +178,7 @@ void CookCont::start_cooking() {
         if (cooks && p.contest_entry == player_team)
             place_view.camera_follow_unit(int16_t(p.unit_number), follow_distance, follow_pitch);
     });
-    if (round_screens) round_screens->reset_play_counts();
+    if (round_screens) round_screens->reset_play_counts(4);
     score = 0;
     stage = stage_cooking;
     step_time = int32_t(sys.now);

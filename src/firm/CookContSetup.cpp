@@ -14,7 +14,6 @@
 #include "game/calendar/AwardArray.h"
 #include "interior/Place.h"
 #include "interior/placeview/PlaceView.h"
-#include "screens/contest/CCMGame.h"
 #include "system/Sys.h"
 #include "unit/Unit.h"
 #include "unit/UnitArray.h"
@@ -127,10 +126,7 @@ void CookCont::start() {
     entrants.clear();
     add_entrant(-1, rounds);
     for (size_t t = 0; t < d->rivals.size(); ++t) add_entrant(int8_t(t), rounds);
-    for (CCMGameFrame* game : std::initializer_list<CCMGameFrame*>{&cc_mini_game1_panel, &cc_mini_game2_panel,
-                                                                   &cc_mini_game3_panel, &cc_mini_game4_panel,
-                                                                   &cc_mini_game5_panel})
-        game->play_count = 0;
+    if (round_screens) round_screens->reset_play_counts(5);
     waiting = 1;
     done = 0;
     closing_step = 0;

@@ -59,8 +59,8 @@ class Screens : public CookCont::RoundScreens {
         for (CCMGameFrame* g : games) g->hide();
         return shown;
     }
-    void reset_play_counts() override {
-        for (int i = 0; i < 4; ++i) games[i]->play_count = 0;
+    void reset_play_counts(int count) override {
+        for (int i = 0; i < count && i < 5; ++i) games[i]->play_count = 0;
     }
     void close_recipe_book() override {
         recipe_menu_interface.hide();
