@@ -181,6 +181,9 @@ void fly_into_place() {
         f.pending = 0;
         f.started = 0;
         city_view.camera_control = 1;
+        // The trip the city's double click began is over: back in the city
+        // the view takes input again.
+        city_view.input_enabled = 1;
     }
 }
 

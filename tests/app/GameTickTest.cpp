@@ -320,6 +320,7 @@ TEST_F(GameTick, CameraFlightEndsInThePlaceViewAtSpeedOneEvenWhenPaused) {
     main_view.set_camera(setting);
     city_view.flight.pending = 1;
     city_view.flight.start_time = now;
+    city_view.input_enabled = 0;  // as the city's double click leaves it
     sys.pause();
     tick(100);
     EXPECT_TRUE(city_view.is_camera_moving());
@@ -332,6 +333,7 @@ TEST_F(GameTick, CameraFlightEndsInThePlaceViewAtSpeedOneEvenWhenPaused) {
     EXPECT_EQ(sys.running, 1);
     EXPECT_EQ(city_view.flight.pending, 0);
     EXPECT_EQ(city_view.camera_control, 1);
+    EXPECT_EQ(city_view.input_enabled, 1) << "the city takes input again after the visit";
     EXPECT_EQ(present_hold, 2) << "entering the place view holds two presents";
 }
 
