@@ -45,9 +45,10 @@ std::string dialogue_script(const std::string& name) {
             "  PARA(\"mark_script_used\", 0)\r\n";
     else if (name == "TELL_SUPPLIER_1")
         body +=
-            "  INT supplier\r\n"
+            "  INT supplier INT scenario\r\n"
             "  supplier = PARA(\"get_supplier_id\", 0)\r\n"
-            "  IF( supplier && FUNC(\"get_scenario_id\") == 0 ) { FUNC(\"add_supplier\", supplier) }\r\n"
+            "  scenario = FUNC(\"get_scenario_id\")\r\n"
+            "  IF( scenario == 0 ) { IF( supplier > 0 ) { FUNC(\"add_supplier\", supplier) } }\r\n"
             "  PARA(\"mark_script_used\", 0)\r\n";
     return "\"" + name + "\" {\r\nINIT {\r\n" + body + "}\r\n}\r\n";
 }
