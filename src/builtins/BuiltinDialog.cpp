@@ -54,6 +54,14 @@ void clear_target(int target) {
         customer_dialog_panel.clear_dialog(target);
 }
 
+// The lines now shown belong to the owner's script: when it ends they go.
+void own_target(int target, const void* owner) {
+    if (target == box)
+        dialog_system.set_owner(owner);
+    else
+        customer_dialog_panel.set_owner(owner);
+}
+
 // The second form carries a rectangle in arguments 3 to 6.
 bool has_rectangle(const ScriptFunctionCall& call) {
     return args::count(call) >= 6;
@@ -93,6 +101,7 @@ void add_line(ScriptFunctionCall& call, uint8_t owner_kind, void* owner, int tar
     else
         number = customer_dialog_panel.add_text(target, speaker, text.c_str());
     args::set_int(call, number);
+    own_target(target, owner);
 
     const int32_t talk = is_only_stops(text) ? no_talk : args::read_int16(call, has_rectangle(call) ? 7 : 3);
     Unit* u = builtin_ids::find_unit(speaker, owner_kind, owner);
@@ -179,6 +188,7 @@ void add_choices(ScriptFunctionCall& call, uint8_t owner_kind, void* owner, int 
     const int number = target == box ? dialog_system.add_dialog(speaker, question.c_str())
                                      : customer_dialog_panel.add_text(target, speaker, question.c_str());
     args::set_int(call, number);
+    own_target(target, owner);
     const int end = first_integer_after_answers(call);
     for (int k = 3; k <= args::count(call) && k != end; k += 2) {
         const std::string answer = dialog_text_res.look_up(args::read_text(call, k).c_str());

@@ -108,6 +108,7 @@ void DialogSystem::deinit() {
     arrow_button.deinit();
     dialogues.clear();
     dialogues.shrink_to_fit();
+    owner = nullptr;
     initialised = 0;
 }
 
@@ -175,6 +176,13 @@ void DialogSystem::remove_dialog(int n) {
 void DialogSystem::clear() {
     dialogues.clear();
     held_press = 0;
+    owner = nullptr;
+}
+
+bool DialogSystem::release_owner(const void* o) {
+    if (!o || o != owner) return false;
+    clear();
+    return true;
 }
 
 DialogLine* DialogSystem::get_dialog(int n) const {

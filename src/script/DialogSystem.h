@@ -61,6 +61,13 @@ class DialogSystem {
     // Destroys dialogue n; its number stays in use, empty.
     void remove_dialog(int n);
     void clear();
+    // The object a script runs for (a customer, the game) whose lines the
+    // box now shows; clear forgets it.
+    void set_owner(const void* o) { owner = o; }
+    const void* get_owner() const { return owner; }
+    // The script of `o` has ended: nobody takes its lines on, so the box
+    // drops them when they are its. True when it did.
+    bool release_owner(const void* o);
 
     DialogLine* get_dialog(int n) const;
     // The dialogue numbers in use, emptied numbers included.
@@ -110,6 +117,7 @@ class DialogSystem {
     float speed = default_speed;
     uint8_t debug_mode = 0;
     std::vector<std::unique_ptr<DialogLine>> dialogues;
+    const void* owner = nullptr;
     uint32_t last_drawn = 0;
     uint32_t last_text_time = 0;
     Texture* texture = nullptr;

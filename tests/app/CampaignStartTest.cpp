@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
+#include <tuple>
 
 #include "app/ProgramEntry.h"
 #include "firm/Firm.h"
@@ -18,7 +20,10 @@
 #include "game/Game.h"
 #include "game/KitGameSuite.h"
 #include "game/calendar/GameClock.h"
+#include "interior/Floor.h"
 #include "interior/goods/InventoryItem.h"
+#include "interior/items/Item.h"
+#include "interior/items/ItemArray.h"
 #include "platform/system/Clock.h"
 #include "screens/frontend/FrontEnd.h"
 #include "screens/frontend/WinLosIn.h"
@@ -138,6 +143,26 @@ TEST_F(CampaignStartTest, TheTeamIsHiredTheGuestAsksAndTheFirstNightWins) {
     EXPECT_EQ(win_lose_screen.result, 1) << "won";
     EXPECT_EQ(game_clock.month, 2) << "the kit's calendar steps a month each night";
     EXPECT_EQ(game_clock.day, 1);
+}
+
+// The city map furnishes Chez Armand from its template and the scenario
+// names no second one: every item stands once. Twice furnished, two
+// customers went for the two benches of one cell and each kept the other
+// from sitting down.
+TEST_F(CampaignStartTest, ChezArmandIsFurnishedOnce) {
+    ASSERT_GT(mine->get_floor_count(), 0);
+    std::set<std::tuple<int, int, int, int>> placed;
+    int items = 0;
+    for (int s = 1; s <= mine->get_floor_count(); ++s) {
+        const Floor* floor = mine->get_floor(s);
+        for (int k = 1; floor && k <= floor->get_item_count(); ++k)
+            if (const Item* i = item_array.get(floor->get_item(k))) {
+                ++items;
+                EXPECT_TRUE(placed.insert({s, i->item_number, i->x1, i->y1}).second)
+                    << "item record " << i->item_number << " twice at " << i->x1 << "," << i->y1;
+            }
+    }
+    EXPECT_GT(items, 0);
 }
 
 // Her question answered, the camera flies close to her and then back over

@@ -444,11 +444,6 @@ def main():
     os.makedirs(out)
     started = time.time()
     game = Game(out, build, data)
-    # No special customers: their dialogue box can stay after its customer
-    # has gone and then holds every click (see the README).
-    rand_cust = os.path.join(game.data, "SCRIPT", "RPG", "RandCust.txt")
-    if os.path.exists(rand_cust):
-        os.remove(rand_cust)
     play = Play(game, args)
     play.notes = []
     play.quick_save = os.path.join(game.data, "SAVE", "QUICKSAV.SAV")

@@ -30,6 +30,7 @@
 #include "game/KitGameSuite.h"
 #include "game/calendar/GameClock.h"
 #include "game/calendar/MessageArray.h"
+#include "game/calendar/MessageRes.h"
 #include "game/characters/StaffRes.h"
 #include "interior/Floor.h"
 #include "interior/FloorArray.h"
@@ -60,9 +61,17 @@ using Bytes = std::vector<uint8_t>;
 constexpr int staffed_per_city = 3, parties_per_city = 2, party_type = 3;  // a party of three
 constexpr int frames_per_city = 1500, parties_sent_at = 2400;
 
+// Three notes of the player's; the restaurants post their opinions message
+// (definition 5) themselves.
+constexpr const char* notes[] = {"First note", "Second note", "Third note"};
+constexpr int opinions_message = 5;
+
 // What the generated game holds when it is saved.
 struct GeneratedGame {
     int cities = 0, restaurants = 0, units = 0, visitors = 0, walkers = 0, cars = 0, messages = 0;
+    // The opinions messages, and the player's restaurants whose guests' opinions
+    // reached the message's threshold (each holds it once: it is unique).
+    int opinions_messages = 0, opinionated = 0;
     // Restaurants with both staff and guests, and those of the second city.
     int served = 0, served_second_city = 0;
     int16_t second_city = 0;
@@ -157,8 +166,7 @@ GeneratedGame generate_game() {
         }
         if (City* city = city_array.get(c)) people_at_emitters(*city, 500);
     }
-    for (const char* text : {"First note", "Second note", "Third note"})
-        message_array.add_message(1, text, 0);
+    for (const char* text : notes) message_array.add_message(1, text, 0);
 
     game_clock.minute = 600;
     const float kit_speed = game_clock.speed;
@@ -188,6 +196,14 @@ GeneratedGame generate_game() {
     for (int n = 1; n <= walker_array.size(); ++n) g.walkers += walker_array.is_deleted(n) ? 0 : 1;
     for (int n = 1; n <= car_array.size(); ++n) g.cars += car_array.is_deleted(n) ? 0 : 1;
     g.messages = message_array.get_used_count();
+    const MessageDef* opinions = message_res.get_message(opinions_message);
+    for (int n = 1; n <= message_array.size(); ++n)
+        if (const GameMessage* m = message_array.get(n); m && m->message == opinions_message)
+            ++g.opinions_messages;
+    for (int n = 1; n <= firm_array.size(); ++n)
+        if (const Firm* f = firm_array.get(n);
+            f && !f->is_ai_firm() && opinions && f->get_opinion_count() >= opinions->value1)
+            ++g.opinionated;
     return g;
 }
 
@@ -354,7 +370,12 @@ TEST_F(KitGameRoundTrip, AGeneratedGameLoadsInAFreshProcessAndSavesTheSameSectio
     EXPECT_GT(g.visitors, 0);
     EXPECT_GT(g.walkers, 0);
     EXPECT_GT(g.cars, 0);
-    EXPECT_EQ(g.messages, 7) << "the opinions messages of the restaurants with guests included";
+    // The notes and one opinions message for each of the player's restaurants
+    // whose guests' opinions reached the message's threshold: four in the
+    // kit's game, whose second city gives the player three sites.
+    EXPECT_EQ(g.opinionated, 4);
+    EXPECT_EQ(g.opinions_messages, g.opinionated);
+    EXPECT_EQ(g.messages, int(std::size(notes)) + g.opinions_messages);
     EXPECT_GT(city_array.get(1)->get_car_count(), 0);
     EXPECT_GT(city_array.get(g.second_city)->get_car_count(), 0);
     EXPECT_GT(city_array.get(g.second_city)->get_walker_count(), 0);

@@ -222,9 +222,7 @@ TEST_F(RestaurantDay, GuestsAreGreetedServedAndLeaveAndTheMoneyIsBookedOnce) {
 // A served dish stands on its guest's table as the dish item of its recipe,
 // the type a click on the table opens the recipe by, and goes when the
 // waiter clears the table. Nothing piles up.
-// Disabled: fails since the contest screens, the lessons and the kit's
-// new recipes and items came together; the README's "Not done yet" lists it.
-TEST_F(RestaurantDay, DISABLED_ServedDishesComeAndGo) {
+TEST_F(RestaurantDay, ServedDishesComeAndGo) {
     constexpr int16_t dish_type = 59;
     int dishes_seen = 0;
     std::set<int16_t> wrong;

@@ -102,7 +102,9 @@ const std::string scenario1 = crlf({
     "<end>",
     "",
     "Restaurants",
-    "Chez Armand=ARMAND.FRM",
+    // No template: the map furnishes Chez Armand, and a second template
+    // would add its items over the first.
+    "Chez Armand",
     "La Cosa Nostra",
     "<end>",
     "",
@@ -144,7 +146,7 @@ const std::string scenario2 = crlf({
     "<end>",
     "",
     "Restaurants",
-    "Chez Armand=ARMAND.FRM",
+    "Chez Armand",
     "<end>",
     "",
     "Recipes",
@@ -186,7 +188,7 @@ const std::string scenario3 = crlf({
     "<end>",
     "",
     "Restaurants",
-    "Chez Armand=ARMAND.FRM",
+    "Chez Armand",
     "<end>",
     "",
     "Recipes",

@@ -31,7 +31,7 @@ const LessonRecipe lesson_recipes[] = {
 void add_recipes(std::vector<writers::RecipeRow>& rows, const writers::RecipeRow& like) {
     for (const LessonRecipe& l : lesson_recipes) {
         writers::RecipeRow r = like;
-        r.code = l.code;
+        r.code = r.model = l.code;
         r.name = l.name;
         r.type = l.type;
         r.classes = l.classes;
@@ -41,6 +41,12 @@ void add_recipes(std::vector<writers::RecipeRow>& rows, const writers::RecipeRow
         r.available = "1";
         rows.push_back(r);
     }
+}
+
+std::vector<std::string> recipe_codes() {
+    std::vector<std::string> codes;
+    for (const LessonRecipe& l : lesson_recipes) codes.push_back(l.code);
+    return codes;
 }
 
 // Milk and sugar for the crepes, capers (which the sixth lesson's chef

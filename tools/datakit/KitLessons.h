@@ -4,6 +4,7 @@
 // furnish dining rooms and toilets), each appended after the tables' own
 // rows so that those keep their record numbers.
 #pragma once
+#include <string>
 #include <vector>
 
 #include "writers/DataWriters.h"
@@ -12,8 +13,11 @@
 
 namespace kit_lessons {
 
-// The lessons' recipes, made like `like` (its steps, equipment and dish).
+// The lessons' recipes, made like `like` (its steps, equipment and dish
+// picture); each has a dish model and a dish item of its own code, the name
+// a click on a served dish finds the recipe by.
 void add_recipes(std::vector<writers::RecipeRow>& rows, const writers::RecipeRow& like);
+std::vector<std::string> recipe_codes();
 void add_recipe_ingredients(writers::DbfWriter& table);
 
 using ItemMaker = writers::ItemRow (*)(const char* code, const char* name, const char* item_class,

@@ -110,8 +110,11 @@ void write_dish_models(const std::string& out) {
                 for (const char* level : {"-H", "-M", "-L"})
                     kit::write_bytes(dir + "/" + recipe_code(c, t, k) + level + ".SMO", model.data(),
                                      model.size());
-    for (const char* level : {"-H", "-M", "-L"})
-        kit::write_bytes(dir + "/" + mixed_code + level + ".SMO", model.data(), model.size());
+    std::vector<std::string> others = kit_lessons::recipe_codes();
+    others.insert(others.begin(), mixed_code);
+    for (const std::string& code : others)
+        for (const char* level : {"-H", "-M", "-L"})
+            kit::write_bytes(dir + "/" + code + level + ".SMO", model.data(), model.size());
 }
 
 Bytes make_recipe_classes() {

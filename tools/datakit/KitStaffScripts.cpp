@@ -36,12 +36,14 @@ const char* const hire_script =
 // answers it in turn (after "Not yet" on the customer dialogue screen,
 // where the chef answers, whom the chef button lets the player choose, and
 // she asks for a table); the camera flies close to her and back over the
-// restaurant, and she goes on as a customer, who praises the chef once she
-// has eaten.
+// restaurant, and she goes on as a customer, who praises the chef once
+// when she has eaten (the praise goes on a click or after eight seconds,
+// since the box takes the city view's input while it shows).
 const char* const gourmet_script =
     "\"Gourmet\" {\r\n"
-    "INT chefs INT best INT answer INT table\r\n"
+    "INT chefs INT best INT answer INT table INT praised INT start\r\n"
     "INIT {\r\n"
+    "  praised = 0\r\n"
     "  chefs = FUNC(\"get_firm_chef_count\", 0)\r\n"
     "  ACTION(\"pause\", 0)\r\n"
     "  WAIT { DIALOG(\"add_dialog\", 0, \"Good evening.\", 12) }\r\n"
@@ -66,9 +68,13 @@ const char* const gourmet_script =
     "  ACTION(\"resume\", 0)\r\n"
     "}\r\n"
     "ID 1 {\r\n"
+    "  IF( praised ) { EXIT }\r\n"
     "  IF( FUNC(\"has_eaten_food\", 0) == 1 ) {\r\n"
     "    best = FUNC(\"get_recipe_with_highest_rating\", 0)\r\n"
-    "    DIALOG(\"add_dialog\", 0, \"My compliments to the chef.\", 12)\r\n"
+    "    praised = 1\r\n"
+    "    start = FUNC(\"get_time\")\r\n"
+    "    WAIT { DIALOG(\"add_dialog\", 0, \"My compliments to the chef.\", 12, start, 8000) }\r\n"
+    "    DIALOG(\"del_all_dialog\")\r\n"
     "    EXIT\r\n"
     "  }\r\n"
     "}\r\n"

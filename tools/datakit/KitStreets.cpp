@@ -27,7 +27,9 @@ std::string rand_cust_text() {
 
 // The customer greets; the kit's welcome script holds the same texts first.
 // The recipe teller then asks in the dialogue box, talking as it speaks;
-// the seller hands over the goods of its request.
+// the seller hands over the goods of its request; in a free game, whose
+// company starts with no suppliers, the supplier teller gives the company
+// the supplier of its request (a scenario's script gives its own).
 std::string dialogue_script(const std::string& name) {
     std::string body = "  DIALOG(\"add_customer_dialog\", 1, \"Good evening.\")\r\n";
     if (name == "TELL_RECIPE_1")
@@ -40,6 +42,13 @@ std::string dialogue_script(const std::string& name) {
     else if (name == "SELL_INGRED_1")
         body +=
             "  PARA(\"add_inventory_from_para\", 0)\r\n"
+            "  PARA(\"mark_script_used\", 0)\r\n";
+    else if (name == "TELL_SUPPLIER_1")
+        body +=
+            "  INT supplier INT scenario\r\n"
+            "  supplier = PARA(\"get_supplier_id\", 0)\r\n"
+            "  scenario = FUNC(\"get_scenario_id\")\r\n"
+            "  IF( scenario == 0 ) { IF( supplier > 0 ) { FUNC(\"add_supplier\", supplier) } }\r\n"
             "  PARA(\"mark_script_used\", 0)\r\n";
     return "\"" + name + "\" {\r\nINIT {\r\n" + body + "}\r\n}\r\n";
 }

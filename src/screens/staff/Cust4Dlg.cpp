@@ -394,7 +394,15 @@ void Cust4Dlg::hide() {
     clear_dialog(customer_side);
     clear_dialog(chef_side);
     clicked = 0;
+    owner = nullptr;
     Panel::hide();
+}
+
+bool Cust4Dlg::release_owner(const void* o) {
+    if (!o || o != owner) return false;
+    customer_dialog_select_chef_panel.hide();
+    hide();
+    return true;
 }
 
 void Cust4Dlg::process() {

@@ -59,6 +59,11 @@ class Cust4Dlg : public Screen {
     Button& get_chef_select_button() { return chef_select_button; }
 
     void clear_dialog(int side);
+    // The object whose script gave the present texts; hide forgets it.
+    void set_owner(const void* o) { owner = o; }
+    // The script of `o` has ended: when the texts are its, the screen and
+    // its chef picker close, as nobody would take them on. True when so.
+    bool release_owner(const void* o);
     // Gives the side its text (a customer side also its speaker and face); 1.
     int add_text(int side, int32_t unit, const char* text);
     // The new choice's number on its side, hidden choices counted.
@@ -110,6 +115,7 @@ class Cust4Dlg : public Screen {
     bool draw_side(int side, uint8_t layer);
 
     int16_t chosen_chef = 0;
+    const void* owner = nullptr;
     Button chef_select_button;
     std::unique_ptr<DialogLine> records[2];
     Box boxes[2];

@@ -29,6 +29,8 @@
 #include "interior/items/ItemKinds.h"
 #include "interior/items/ItemPlacement.h"
 #include "platform/system/ByteOrder.h"
+#include "screens/staff/Staff.h"
+#include "script/DialogSystem.h"
 #include "script/DlgRes.h"
 #include "script/ScriptFile.h"
 #include "script/ScriptStatementCompile.h"
@@ -255,6 +257,10 @@ void UnitCustomer::update_mood() {
 }
 
 void UnitCustomer::free_script() {
+    // A line the script left waiting for the player would stay for good
+    // and take every click: it goes with the script.
+    dialog_system.release_owner(this);
+    customer_dialog_panel.release_owner(this);
     delete script;
     script = nullptr;
     delete script_texts;
