@@ -66,6 +66,16 @@ std::vector<Model> models() {
             {"place room", small_room()}};
 }
 
+// The side a triangle is seen from: (b - a) x (c - a).
+struct Winding {
+    float n[3];
+    Winding(const V1& a, const V1& b, const V1& c) {
+        const float ux = b.x - a.x, uy = b.y - a.y, uz = b.z - a.z;
+        const float wx = c.x - a.x, wy = c.y - a.y, wz = c.z - a.z;
+        n[0] = uy * wz - uz * wy, n[1] = uz * wx - ux * wz, n[2] = ux * wy - uy * wx;
+    }
+};
+
 TEST_F(BuildingModelTest, EveryFaceIsWoundToBeSeenFromTheSideOfItsNormal) {
     for (const Model& m : models()) {
         SCOPED_TRACE(m.what);
@@ -75,11 +85,9 @@ TEST_F(BuildingModelTest, EveryFaceIsWoundToBeSeenFromTheSideOfItsNormal) {
         int against = 0;
         for (int i = 0; i < mesh.get_primitive_count(); ++i) {
             const uint16_t* t = mesh.get_indices() + 3 * i;
-            const V1 &a = v[t[0]], &b = v[t[1]], &c = v[t[2]];
-            const float ux = b.x - a.x, uy = b.y - a.y, uz = b.z - a.z;
-            const float wx = c.x - a.x, wy = c.y - a.y, wz = c.z - a.z;
-            const float nx = uy * wz - uz * wy, ny = uz * wx - ux * wz, nz = ux * wy - uy * wx;
-            against += nx * a.nx + ny * a.ny + nz * a.nz <= 0;
+            const V1& a = v[t[0]];
+            const Winding w(a, v[t[1]], v[t[2]]);
+            against += w.n[0] * a.nx + w.n[1] * a.ny + w.n[2] * a.nz <= 0;
         }
         EXPECT_EQ(against, 0) << "of " << mesh.get_primitive_count() << " faces wound against their normals";
         mesh.deinit();
@@ -98,9 +106,8 @@ TEST_F(BuildingModelTest, TheTwoBoxesFaceOutOfTheirBoxes) {
     for (int i = 0; i < mesh.get_primitive_count(); ++i) {
         const uint16_t* t = mesh.get_indices() + 3 * i;
         const V1 &a = v[t[0]], &b = v[t[1]], &c = v[t[2]];
-        const float ux = b.x - a.x, uy = b.y - a.y, uz = b.z - a.z;
-        const float wx = c.x - a.x, wy = c.y - a.y, wz = c.z - a.z;
-        const float n[3] = {uy * wz - uz * wy, uz * wx - ux * wz, ux * wy - uy * wx};
+        const Winding w(a, b, c);
+        const float* n = w.n;
         const float mid[3] = {(a.x + b.x + c.x) / 3, (a.y + b.y + c.y) / 3, (a.z + b.z + c.z) / 3};
         bool out = false;
         for (const float(*box)[3] : boxes) {
