@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "FrameShare.h"
 #include "Gl2DLayer.h"
 #include "core/data/GameSet.h"
 #include "core/text/TxtRes.h"
@@ -22,8 +23,6 @@
 #include "ui/Font.h"
 
 namespace {
-
-constexpr double frame_ms = 20.0;
 
 struct Bar {
     SDL_Window* window = nullptr;
@@ -60,10 +59,7 @@ struct Bar {
 
 void BM_BottomBarFrame(benchmark::State& state) {
     static Bar bar;
-    if (!bar.ready) {
-        state.SkipWithError("no GL device or no sample data (set ZM_SAMPLE_DATA to the kit's output)");
-        return;
-    }
+    if (frame_share::skip_unready(state, bar.ready)) return;
     mouse.set_position(400, 300, 50);
     double total = 0;
     for (auto _ : state) {
@@ -77,9 +73,7 @@ void BM_BottomBarFrame(benchmark::State& state) {
         view_2d.reset_quads();
         state.ResumeTiming();
     }
-    state.counters["share_of_20ms_frame_%"] =
-        benchmark::Counter(total / frame_ms * 100.0, benchmark::Counter::kAvgIterations);
-    state.counters["target_%"] = 0.3 / frame_ms * 100.0;
+    frame_share::report(state, total, 0.3);
 }
 
 BENCHMARK(BM_BottomBarFrame)->Unit(benchmark::kMicrosecond);

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <string>
 
+#include "FrameShare.h"
 #include "Gl2DLayer.h"
 #include "KitDataCopy.h"
 #include "KitTables.h"
@@ -36,7 +37,6 @@
 
 namespace {
 
-constexpr double frame_ms = 20.0;
 constexpr int buildings_on_offer = 300, plots = 500, firm_names = 2000;
 
 int bench_argc = 0;
@@ -110,10 +110,7 @@ World& world() {
 
 void BM_SiteListsRebuiltAndDrawn(benchmark::State& state) {
     World& w = world();
-    if (!w.ready) {
-        state.SkipWithError("no GL device or no sample data (set ZM_SAMPLE_DATA to the kit's output)");
-        return;
-    }
+    if (frame_share::skip_unready(state, w.ready)) return;
     BuilBdIn& bd = building_resturant_building_detail_panel;
     bd.show();
     double total = 0;
@@ -128,18 +125,14 @@ void BM_SiteListsRebuiltAndDrawn(benchmark::State& state) {
     }
     state.counters["buildings"] = double(bd.get_building_slot_count());
     state.counters["plots"] = double(bd.get_land_slot_count());
-    state.counters["share_of_20ms_frame_%"] =
-        benchmark::Counter(total / frame_ms * 100.0, benchmark::Counter::kAvgIterations);
+    frame_share::report(state, total);
     bd.hide();
 }
 BENCHMARK(BM_SiteListsRebuiltAndDrawn)->Unit(benchmark::kMicrosecond);
 
 void BM_NameProposals(benchmark::State& state) {
     World& w = world();
-    if (!w.ready) {
-        state.SkipWithError("no GL device or no sample data (set ZM_SAMPLE_DATA to the kit's output)");
-        return;
-    }
+    if (frame_share::skip_unready(state, w.ready)) return;
     BuilRrIn& rr = building_resturant_rename_panel;
     building_resturant_independent_panel.choose_cuisine(BuilIpIn::cuisine_french);
     double total = 0;
@@ -152,8 +145,7 @@ void BM_NameProposals(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["proposals"] = double(rr.get_proposal_count());
-    state.counters["share_of_20ms_frame_%"] =
-        benchmark::Counter(total / frame_ms * 100.0, benchmark::Counter::kAvgIterations);
+    frame_share::report(state, total);
 }
 BENCHMARK(BM_NameProposals)->Unit(benchmark::kMicrosecond);
 

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "FrameShare.h"
 #include "Gl2DLayer.h"
 #include "core/data/GameSet.h"
 #include "firm/Firm.h"
@@ -34,8 +35,6 @@
 namespace {
 
 constexpr int width = 640, height = 480, chefs = 8;
-constexpr double frame_ms = 20.0;
-
 struct Panels {
     SDL_Window* window = nullptr;
     bool ready = false;
@@ -109,16 +108,12 @@ void time_frames(benchmark::State& state, Frame frame) {
         view_2d.reset_quads();
         state.ResumeTiming();
     }
-    state.counters["share_of_20ms_frame_%"] =
-        benchmark::Counter(total / frame_ms * 100.0, benchmark::Counter::kAvgIterations);
+    frame_share::report(state, total);
 }
 
 void BM_ChefPickerFrame(benchmark::State& state) {
     Panels& p = panels();
-    if (!p.ready) {
-        state.SkipWithError("no GL device or no sample data (set ZM_SAMPLE_DATA to the kit's output)");
-        return;
-    }
+    if (frame_share::skip_unready(state, p.ready)) return;
     p.picker.show();
     time_frames(state, [&p] {
         for (uint8_t layer : {1, 2, 4}) p.picker.draw(layer);
@@ -129,10 +124,7 @@ BENCHMARK(BM_ChefPickerFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_ChefAssignmentFrame(benchmark::State& state) {
     Panels& p = panels();
-    if (!p.ready) {
-        state.SkipWithError("no GL device or no sample data (set ZM_SAMPLE_DATA to the kit's output)");
-        return;
-    }
+    if (frame_share::skip_unready(state, p.ready)) return;
     p.assignment.show_for_contest(p.first_chef);
     time_frames(state, [&p] {
         p.assignment.draw(1);

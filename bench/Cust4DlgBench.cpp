@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "FrameShare.h"
 #include "Gl2DLayer.h"
 #include "core/data/GameSet.h"
 #include "game/GameInterface.h"
@@ -82,10 +83,7 @@ Boxes& boxes() {
 
 void BM_Cust4DlgFitText(benchmark::State& state) {
     Boxes& b = boxes();
-    if (!b.ready) {
-        state.SkipWithError("no GL device or no sample data (set ZM_SAMPLE_DATA to the kit's output)");
-        return;
-    }
+    if (frame_share::skip_unready(state, b.ready)) return;
     b.fill_choices();
     double total = 0;
     for (auto _ : state) {
@@ -93,17 +91,13 @@ void BM_Cust4DlgFitText(benchmark::State& state) {
         b.box.fit_text();
         total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     }
-    state.counters["share_of_20ms_frame_%"] =
-        benchmark::Counter(total / frame_ms * 100.0, benchmark::Counter::kAvgIterations);
+    frame_share::report(state, total);
 }
 BENCHMARK(BM_Cust4DlgFitText)->Unit(benchmark::kMicrosecond);
 
 void BM_Cust4DlgFrame(benchmark::State& state) {
     Boxes& b = boxes();
-    if (!b.ready) {
-        state.SkipWithError("no GL device or no sample data (set ZM_SAMPLE_DATA to the kit's output)");
-        return;
-    }
+    if (frame_share::skip_unready(state, b.ready)) return;
     b.box.clear_dialog(0);
     b.box.clear_dialog(1);
     b.box.add_text(0, 0, text_of(400).c_str());
@@ -124,8 +118,7 @@ void BM_Cust4DlgFrame(benchmark::State& state) {
         view_2d.reset_quads();
         state.ResumeTiming();
     }
-    state.counters["share_of_20ms_frame_%"] =
-        benchmark::Counter(total / frame_ms * 100.0, benchmark::Counter::kAvgIterations);
+    frame_share::report(state, total);
 }
 BENCHMARK(BM_Cust4DlgFrame)->Unit(benchmark::kMicrosecond);
 

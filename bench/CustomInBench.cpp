@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "FrameShare.h"
 #include "Gl2DLayer.h"
 #include "city/CityArray.h"
 #include "city/OccupierArray.h"
@@ -40,7 +41,7 @@ namespace {
 
 constexpr int width = 800, height = 600;
 constexpr int customers = 520, staff = 20;
-constexpr double frame_ms = 20.0, list_limit_ms = 2.0;
+constexpr double list_limit_ms = 2.0;
 
 struct Restaurant {
     SDL_Window* window = nullptr;
@@ -105,18 +106,14 @@ Restaurant& restaurant() {
 }
 
 void report(benchmark::State& state, double total_ms) {
-    state.counters["share_of_20ms_frame_%"] =
-        benchmark::Counter(total_ms / frame_ms * 100.0, benchmark::Counter::kAvgIterations);
+    frame_share::report(state, total_ms);
     state.counters["share_of_2ms_target_%"] =
         benchmark::Counter(total_ms / list_limit_ms * 100.0, benchmark::Counter::kAvgIterations);
 }
 
 void BM_CustomInBuildList(benchmark::State& state) {
     Restaurant& r = restaurant();
-    if (!r.ready) {
-        state.SkipWithError("no GL device or no sample data (set ZM_SAMPLE_DATA to the kit's output)");
-        return;
-    }
+    if (frame_share::skip_unready(state, r.ready)) return;
     double total = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();

@@ -20,6 +20,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "FrameShare.h"
 #include "Gl2DLayer.h"
 #include "builtins/BuiltinIndex.h"
 #include "core/data/GameSet.h"
@@ -37,8 +38,6 @@
 namespace {
 
 constexpr int width = 800, height = 600;
-constexpr double frame_ms = 20.0;
-
 struct Box {
     SDL_Window* window = nullptr;
     bool ready = false;
@@ -73,10 +72,7 @@ struct Box {
 
 void BM_DialogBoxFrame(benchmark::State& state) {
     static Box box;
-    if (!box.ready) {
-        state.SkipWithError("no GL device or no sample data (set ZM_SAMPLE_DATA to the kit's output)");
-        return;
-    }
+    if (frame_share::skip_unready(state, box.ready)) return;
     double total = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
@@ -87,8 +83,7 @@ void BM_DialogBoxFrame(benchmark::State& state) {
         view_2d.reset_quads();
         state.ResumeTiming();
     }
-    state.counters["share_of_20ms_frame_%"] =
-        benchmark::Counter(total / frame_ms * 100.0, benchmark::Counter::kAvgIterations);
+    frame_share::report(state, total);
 }
 BENCHMARK(BM_DialogBoxFrame)->Unit(benchmark::kMicrosecond);
 

@@ -11,7 +11,8 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "Gl2DLayer.h"
+#include "FrameShare.h"
+#include "KitGame2D.h"
 #include "city/CityArray.h"
 #include "city/OccupierArray.h"
 #include "core/data/GameSet.h"
@@ -29,7 +30,7 @@
 
 namespace {
 
-constexpr double frame_ms = 20.0;
+constexpr double target_ms = 1.0;
 constexpr int dish_count = 100;
 
 struct Book {
@@ -37,15 +38,8 @@ struct Book {
     Firm* firm = nullptr;
     bool ready = false;
     Book() {
-        const char* data = std::getenv("ZM_SAMPLE_DATA");
-        if (!data || chdir(data) != 0) return;
-        if (!bench2d::open(&window, 800, 600)) return;
-        game_set.init();
-        game_set.open_set(game_set.find_set("STD"));
-        game.init();
-        game.load_resources();
+        if (!kit_game_2d::open(&window)) return;
         txt_recipe.load_recipe();
-        font_verdana.init("font_verdana_10", 12, 12, 39, 33, 255, 1, 1, 0);
         font_zapf.init("zapf chancery 20", 28, 28, 35, 33, 255, 1, 1, 0);
         font_baker.init("baker signet 14", 20, 20, 48, 33, 255, 1, 1, 0);
         mouse.init();
@@ -95,12 +89,9 @@ struct Book {
         city_view.firm_under_selection = nullptr;
         if (firm) firm->deinit();
         mouse.deinit();
-        for (Font* f : {&font_baker, &font_zapf, &font_verdana}) f->deinit();
+        for (Font* f : {&font_baker, &font_zapf}) f->deinit();
         txt_recipe.deinit();
-        game.free_resources();
-        game.deinit();
-        game_set.deinit();
-        bench2d::close(window);
+        kit_game_2d::close(window);
     }
 };
 
@@ -109,18 +100,9 @@ Book& book() {
     return b;
 }
 
-void report_share(benchmark::State& state, double total_ms) {
-    state.counters["share_of_20ms_frame_%"] =
-        benchmark::Counter(total_ms / frame_ms * 100.0, benchmark::Counter::kAvgIterations);
-    state.counters["target_%"] = 1.0 / frame_ms * 100.0;
-}
-
 void BM_FoodMenuBookFrame(benchmark::State& state) {
     Book& b = book();
-    if (!b.ready) {
-        state.SkipWithError("no GL device or no sample data (set ZM_SAMPLE_DATA to the kit's output)");
-        return;
-    }
+    if (frame_share::skip_unready(state, b.ready)) return;
     double total = 0;
     for (auto _ : state) {
         sys.now += 20;
@@ -134,23 +116,19 @@ void BM_FoodMenuBookFrame(benchmark::State& state) {
     }
     state.counters["pages"] = food_menu_interface.page_count;
     state.counters["lines_drawn"] = b.lines_on_spread();
-    report_share(state, total);
+    frame_share::report(state, total, target_ms);
 }
 BENCHMARK(BM_FoodMenuBookFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_FoodMenuBookLayout(benchmark::State& state) {
-    Book& b = book();
-    if (!b.ready) {
-        state.SkipWithError("no GL device or no sample data (set ZM_SAMPLE_DATA to the kit's output)");
-        return;
-    }
+    if (frame_share::skip_unready(state, book().ready)) return;
     double total = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
         food_menu_interface.refresh();
         total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     }
-    report_share(state, total);
+    frame_share::report(state, total, target_ms);
 }
 BENCHMARK(BM_FoodMenuBookLayout)->Unit(benchmark::kMicrosecond);
 

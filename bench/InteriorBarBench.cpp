@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <string>
 
+#include "FrameShare.h"
 #include "Gl2DLayer.h"
 #include "KitDataCopy.h"
 #include "KitTables.h"
@@ -35,7 +36,6 @@
 
 namespace {
 
-constexpr double frame_ms = 20.0;
 constexpr int record_count = 1000;
 constexpr int lights_category = 3;
 
@@ -121,10 +121,7 @@ void open_lights_page() {
 
 void BM_EntryList(benchmark::State& state) {
     World& w = world();
-    if (!w.ready) {
-        state.SkipWithError("no GL device or no sample data (set ZM_SAMPLE_DATA to the kit's output)");
-        return;
-    }
+    if (frame_share::skip_unready(state, w.ready)) return;
     open_lights_page();
     double total = 0;
     for (auto _ : state) {
@@ -133,17 +130,13 @@ void BM_EntryList(benchmark::State& state) {
         total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     }
     state.counters["entries"] = double(interior_panel.item_buttons.size());
-    state.counters["share_of_20ms_frame_%"] =
-        benchmark::Counter(total / frame_ms * 100.0, benchmark::Counter::kAvgIterations);
+    frame_share::report(state, total);
 }
 BENCHMARK(BM_EntryList)->Unit(benchmark::kMicrosecond);
 
 void BM_BarFrame(benchmark::State& state) {
     World& w = world();
-    if (!w.ready) {
-        state.SkipWithError("no GL device or no sample data (set ZM_SAMPLE_DATA to the kit's output)");
-        return;
-    }
+    if (frame_share::skip_unready(state, w.ready)) return;
     InterIn& bar = interior_panel;
     bar.set_edit_mode(InterIn::open_floor);
     open_lights_page();
@@ -164,8 +157,7 @@ void BM_BarFrame(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["page_entries"] = double(bar.page_end() - bar.first_item);
-    state.counters["share_of_20ms_frame_%"] =
-        benchmark::Counter(total / frame_ms * 100.0, benchmark::Counter::kAvgIterations);
+    frame_share::report(state, total);
     bar.hide();
 }
 BENCHMARK(BM_BarFrame)->Unit(benchmark::kMicrosecond);

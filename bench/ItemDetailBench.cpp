@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "FrameShare.h"
 #include "Gl2DLayer.h"
 #include "city/CityArray.h"
 #include "city/OccupierArray.h"
@@ -46,7 +47,6 @@
 namespace {
 
 constexpr int width = 800, height = 600;
-constexpr double frame_ms = 20.0;
 constexpr int restaurant_count = 10, tables_per_restaurant = 20;
 
 struct World {
@@ -144,10 +144,7 @@ World& world() {
 
 void BM_FranchiseDecoration(benchmark::State& state) {
     World& w = world();
-    if (!w.ready) {
-        state.SkipWithError("no GL device or no sample data (set ZM_SAMPLE_DATA to the kit's output)");
-        return;
-    }
+    if (frame_share::skip_unready(state, w.ready)) return;
     IDetaiIn& p = item_detail_panel;
     p.show(IDetaiIn::page_table, w.first_top);
     int round = 0;
@@ -174,18 +171,14 @@ void BM_FranchiseDecoration(benchmark::State& state) {
                     ++decorations;
     state.counters["tables"] = double(restaurant_count * tables_per_restaurant);
     state.counters["decorations"] = double(decorations);
-    state.counters["share_of_20ms_frame_%"] =
-        benchmark::Counter(total / frame_ms * 100.0, benchmark::Counter::kAvgIterations);
+    frame_share::report(state, total);
     p.hide();
 }
 BENCHMARK(BM_FranchiseDecoration)->Unit(benchmark::kMillisecond);
 
 void BM_TablePageFrame(benchmark::State& state) {
     World& w = world();
-    if (!w.ready) {
-        state.SkipWithError("no GL device or no sample data (set ZM_SAMPLE_DATA to the kit's output)");
-        return;
-    }
+    if (frame_share::skip_unready(state, w.ready)) return;
     IDetaiIn& p = item_detail_panel;
     p.show(IDetaiIn::page_table, w.first_top);
     p.open_item_list();
@@ -201,8 +194,7 @@ void BM_TablePageFrame(benchmark::State& state) {
         total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     }
     state.counters["preview_actors"] = double(p.actor_numbers.size());
-    state.counters["share_of_20ms_frame_%"] =
-        benchmark::Counter(total / frame_ms * 100.0, benchmark::Counter::kAvgIterations);
+    frame_share::report(state, total);
     p.hide();
 }
 BENCHMARK(BM_TablePageFrame)->Unit(benchmark::kMicrosecond);

@@ -13,7 +13,8 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "Gl2DLayer.h"
+#include "FrameShare.h"
+#include "KitGame2D.h"
 #include "city/CityArray.h"
 #include "city/OccupierArray.h"
 #include "core/data/GameSet.h"
@@ -34,8 +35,6 @@
 
 namespace {
 
-constexpr double frame_ms = 20.0;
-
 struct AnimationHooks : ActorHooks {
     uint32_t real_clock() override { return sys.now; }
     int find_anim_set(const char* name) override { return animation_res.find_set(name); }
@@ -49,16 +48,9 @@ struct Book {
     Firm* firm = nullptr;
     bool ready = false;
     Book() {
-        const char* data = std::getenv("ZM_SAMPLE_DATA");
-        if (!data || chdir(data) != 0) return;
-        if (!bench2d::open(&window, 800, 600)) return;
         set_actor_hooks(&animation_hooks);
-        game_set.init();
-        game_set.open_set(game_set.find_set("STD"));
-        game.init();
-        game.load_resources();
+        if (!kit_game_2d::open(&window)) return;
         txt_recipe.load_recipe();
-        font_verdana.init("font_verdana_10", 12, 12, 39, 33, 255, 1, 1, 0);
         font_zapf.init("zapf chancery 20", 28, 28, 35, 33, 255, 1, 1, 0);
         font_baker.init("baker signet 14", 20, 20, 48, 33, 255, 1, 1, 0);
         mouse.init();
@@ -96,13 +88,10 @@ struct Book {
         city_view.firm_under_selection = nullptr;
         if (firm) firm->deinit();
         mouse.deinit();
-        for (Font* f : {&font_baker, &font_zapf, &font_verdana}) f->deinit();
+        for (Font* f : {&font_baker, &font_zapf}) f->deinit();
         txt_recipe.deinit();
-        game.free_resources();
-        game.deinit();
-        game_set.deinit();
+        kit_game_2d::close(window);
         set_actor_hooks(nullptr);
-        bench2d::close(window);
     }
 };
 
@@ -111,10 +100,9 @@ Book& book() {
     return b;
 }
 
+// The turn's frame may take the whole frame.
 void report_share(benchmark::State& state, double total_ms) {
-    state.counters["share_of_20ms_frame_%"] =
-        benchmark::Counter(total_ms / frame_ms * 100.0, benchmark::Counter::kAvgIterations);
-    state.counters["budget_%"] = 100.0;
+    frame_share::report(state, total_ms, frame_share::frame_ms);
 }
 
 void BM_PageTurnStart(benchmark::State& state) {

@@ -12,7 +12,8 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "Gl2DLayer.h"
+#include "FrameShare.h"
+#include "KitGame2D.h"
 #include "core/data/GameSet.h"
 #include "core/text/TxtRes.h"
 #include "firm/FirmTables.h"
@@ -26,22 +27,15 @@
 
 namespace {
 
-constexpr double frame_ms = 20.0;
+constexpr double target_ms = 1.0;
 constexpr int recipe_count = 300;
 
 struct Book {
     SDL_Window* window = nullptr;
     bool ready = false;
     Book() {
-        const char* data = std::getenv("ZM_SAMPLE_DATA");
-        if (!data || chdir(data) != 0) return;
-        if (!bench2d::open(&window, 800, 600)) return;
-        game_set.init();
-        game_set.open_set(game_set.find_set("STD"));
-        game.init();
-        game.load_resources();
+        if (!kit_game_2d::open(&window)) return;
         txt_recipe.load_recipe();
-        font_verdana.init("font_verdana_10", 12, 12, 39, 33, 255, 1, 1, 0);
         mouse.init();
         mouse.set_position(400, 300, 50);
         sys.now = 50000;
@@ -76,12 +70,8 @@ struct Book {
         recipe_menu_interface.clear_state();
         recipe_array.delete_all();
         mouse.deinit();
-        font_verdana.deinit();
         txt_recipe.deinit();
-        game.free_resources();
-        game.deinit();
-        game_set.deinit();
-        bench2d::close(window);
+        kit_game_2d::close(window);
     }
 };
 
@@ -90,20 +80,8 @@ Book& book() {
     return b;
 }
 
-void report_share(benchmark::State& state, double total_ms) {
-    state.counters["share_of_20ms_frame_%"] =
-        benchmark::Counter(total_ms / frame_ms * 100.0, benchmark::Counter::kAvgIterations);
-    state.counters["target_%"] = 1.0 / frame_ms * 100.0;
-}
-
-bool skip(benchmark::State& state) {
-    if (book().ready) return false;
-    state.SkipWithError("no GL device or no sample data (set ZM_SAMPLE_DATA to the kit's output)");
-    return true;
-}
-
 void BM_RecipeBookShow(benchmark::State& state) {
-    if (skip(state)) return;
+    if (frame_share::skip_unready(state, book().ready)) return;
     double total = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
@@ -111,12 +89,12 @@ void BM_RecipeBookShow(benchmark::State& state) {
         total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     }
     state.counters["recipes_listed"] = Book::listed();
-    report_share(state, total);
+    frame_share::report(state, total, target_ms);
 }
 BENCHMARK(BM_RecipeBookShow)->Unit(benchmark::kMicrosecond);
 
 void BM_RecipeBookFrame(benchmark::State& state) {
-    if (skip(state)) return;
+    if (frame_share::skip_unready(state, book().ready)) return;
     Book::open();
     double total = 0;
     for (auto _ : state) {
@@ -130,12 +108,12 @@ void BM_RecipeBookFrame(benchmark::State& state) {
         view_2d.reset_quads();
         state.ResumeTiming();
     }
-    report_share(state, total);
+    frame_share::report(state, total, target_ms);
 }
 BENCHMARK(BM_RecipeBookFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_RecipeBookReleaseFrame(benchmark::State& state) {
-    if (skip(state)) return;
+    if (frame_share::skip_unready(state, book().ready)) return;
     double total = 0;
     int models = 0;
     for (auto _ : state) {
@@ -151,7 +129,7 @@ void BM_RecipeBookReleaseFrame(benchmark::State& state) {
     }
     state.counters["live_recipes"] = recipe_count;
     state.counters["models_loaded"] = models;
-    report_share(state, total);
+    frame_share::report(state, total, target_ms);
 }
 BENCHMARK(BM_RecipeBookReleaseFrame)->Unit(benchmark::kMicrosecond);
 

@@ -12,7 +12,8 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "Gl2DLayer.h"
+#include "FrameShare.h"
+#include "KitGame2D.h"
 #include "core/data/GameSet.h"
 #include "core/text/TxtRes.h"
 #include "engine/device/DeviceManager.h"
@@ -30,7 +31,7 @@
 
 namespace {
 
-constexpr double frame_ms = 20.0;
+constexpr double target_ms = 1.0;
 constexpr int row_count = 10;
 
 struct Page {
@@ -38,15 +39,8 @@ struct Page {
     int16_t recipe = 0;
     bool ready = false;
     Page() {
-        const char* data = std::getenv("ZM_SAMPLE_DATA");
-        if (!data || chdir(data) != 0) return;
-        if (!bench2d::open(&window, 800, 600)) return;
-        game_set.init();
-        game_set.open_set(game_set.find_set("STD"));
-        game.init();
-        game.load_resources();
+        if (!kit_game_2d::open(&window)) return;
         txt_recipe.load_recipe();
-        font_verdana.init("font_verdana_10", 12, 12, 39, 33, 255, 1, 1, 0);
         mouse.init();
         mouse.set_position(400, 300, 50);
         sys.now = 50000;
@@ -78,12 +72,8 @@ struct Page {
         recipe_array.delete_all();
         ingredient_array.delete_all();
         mouse.deinit();
-        font_verdana.deinit();
         txt_recipe.deinit();
-        game.free_resources();
-        game.deinit();
-        game_set.deinit();
-        bench2d::close(window);
+        kit_game_2d::close(window);
     }
 };
 
@@ -92,20 +82,8 @@ Page& page() {
     return p;
 }
 
-void report_share(benchmark::State& state, double total_ms) {
-    state.counters["share_of_20ms_frame_%"] =
-        benchmark::Counter(total_ms / frame_ms * 100.0, benchmark::Counter::kAvgIterations);
-    state.counters["target_%"] = 1.0 / frame_ms * 100.0;
-}
-
-bool skip(benchmark::State& state) {
-    if (page().ready) return false;
-    state.SkipWithError("no GL device or no sample data (set ZM_SAMPLE_DATA to the kit's output)");
-    return true;
-}
-
 void BM_RecipePageFrame(benchmark::State& state) {
-    if (skip(state)) return;
+    if (frame_share::skip_unready(state, page().ready)) return;
     double total = 0;
     for (auto _ : state) {
         sys.now += 20;
@@ -120,19 +98,19 @@ void BM_RecipePageFrame(benchmark::State& state) {
         total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     }
     state.counters["rows"] = row_count;
-    report_share(state, total);
+    frame_share::report(state, total, target_ms);
 }
 BENCHMARK(BM_RecipePageFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_RecipePageSelect(benchmark::State& state) {
-    if (skip(state)) return;
+    if (frame_share::skip_unready(state, page().ready)) return;
     double total = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
         recipe_menu_interface.build_plate_preview();
         total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     }
-    report_share(state, total);
+    frame_share::report(state, total, target_ms);
 }
 BENCHMARK(BM_RecipePageSelect)->Unit(benchmark::kMicrosecond);
 

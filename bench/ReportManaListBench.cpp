@@ -15,7 +15,8 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "Gl2DLayer.h"
+#include "FrameShare.h"
+#include "KitGame2D.h"
 #include "city/CityArray.h"
 #include "city/OccupierArray.h"
 #include "core/data/GameSet.h"
@@ -31,21 +32,14 @@
 
 namespace {
 
-constexpr double frame_ms = 20.0;
+constexpr double target_ms = 5.0;
 constexpr int restaurant_count = 199, franchise_size = 2, franchise_count = 2;
 
 struct World {
     SDL_Window* window = nullptr;
     bool ready = false;
     World() {
-        const char* data = std::getenv("ZM_SAMPLE_DATA");
-        if (!data || chdir(data) != 0) return;
-        if (!bench2d::open(&window, 800, 600)) return;
-        game_set.init();
-        game_set.open_set(game_set.find_set("STD"));
-        game.init();
-        game.load_resources();
-        font_verdana.init("font_verdana_10", 12, 12, 39, 33, 255, 1, 1, 0);
+        if (!kit_game_2d::open(&window)) return;
         mouse.init();
         mouse.set_position(10, 590, 50);
         game.scenario = 5;
@@ -87,11 +81,7 @@ struct World {
         city_array.deinit();
         group_array.delete_all();
         mouse.deinit();
-        font_verdana.deinit();
-        game.free_resources();
-        game.deinit();
-        game_set.deinit();
-        bench2d::close(window);
+        kit_game_2d::close(window);
     }
     void show(int page) {
         report_panel.hide();
@@ -113,18 +103,9 @@ double time_ms(Step step) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
 
-void report_share(benchmark::State& state, double total) {
-    state.counters["share_of_20ms_frame_%"] =
-        benchmark::Counter(total / frame_ms * 100.0, benchmark::Counter::kAvgIterations);
-    state.counters["target_%"] = 5.0 / frame_ms * 100.0;
-}
-
 void BM_TrainingTabFrame(benchmark::State& state) {
     World& w = world();
-    if (!w.ready) {
-        state.SkipWithError("no GL device or no sample data (set ZM_SAMPLE_DATA to the kit's output)");
-        return;
-    }
+    if (frame_share::skip_unready(state, w.ready)) return;
     w.show(Report::management_page);
     RepoMana& page = report_management_panel;
     page.tab = RepoMana::training_tab;
@@ -140,22 +121,19 @@ void BM_TrainingTabFrame(benchmark::State& state) {
         view_2d.reset_quads();
         state.ResumeTiming();
     }
-    report_share(state, total);
+    frame_share::report(state, total, target_ms);
     state.counters["rows"] = page.spending_total_rows;
 }
 BENCHMARK(BM_TrainingTabFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_RankingBuild(benchmark::State& state) {
     World& w = world();
-    if (!w.ready) {
-        state.SkipWithError("no GL device or no sample data (set ZM_SAMPLE_DATA to the kit's output)");
-        return;
-    }
+    if (frame_share::skip_unready(state, w.ready)) return;
     w.show(Report::list_page);
     RepoList& page = report_list_panel;
     double total = 0;
     for (auto _ : state) total += time_ms([&] { page.build_ranking_list(true); });
-    report_share(state, total);
+    frame_share::report(state, total, target_ms);
     state.counters["entries"] = double(page.ranking.size());
 }
 BENCHMARK(BM_RankingBuild)->Unit(benchmark::kMicrosecond);
@@ -163,17 +141,14 @@ BENCHMARK(BM_RankingBuild)->Unit(benchmark::kMicrosecond);
 // Sorting by the chosen column in the first data column: kind 0 the names.
 void BM_RankingSort(benchmark::State& state) {
     World& w = world();
-    if (!w.ready) {
-        state.SkipWithError("no GL device or no sample data (set ZM_SAMPLE_DATA to the kit's output)");
-        return;
-    }
+    if (frame_share::skip_unready(state, w.ready)) return;
     w.show(Report::list_page);
     RepoList& page = report_list_panel;
     const int kind = int(state.range(0));
     page.column_bar.set_position(kind >= 1 ? kind - 1 : 0);
     double total = 0;
     for (auto _ : state) total += time_ms([&] { page.sort_by_button(kind == 0 ? 1 : 2); });
-    report_share(state, total);
+    frame_share::report(state, total, target_ms);
 }
 BENCHMARK(BM_RankingSort)
     ->ArgName("kind")
@@ -183,10 +158,7 @@ BENCHMARK(BM_RankingSort)
 // One frame of the ranking with the kind in its first data column.
 void BM_RankingFrame(benchmark::State& state) {
     World& w = world();
-    if (!w.ready) {
-        state.SkipWithError("no GL device or no sample data (set ZM_SAMPLE_DATA to the kit's output)");
-        return;
-    }
+    if (frame_share::skip_unready(state, w.ready)) return;
     w.show(Report::list_page);
     RepoList& page = report_list_panel;
     page.sub_page = RepoList::ranking_page;
@@ -203,7 +175,7 @@ void BM_RankingFrame(benchmark::State& state) {
         view_2d.reset_quads();
         state.ResumeTiming();
     }
-    report_share(state, total);
+    frame_share::report(state, total, target_ms);
 }
 BENCHMARK(BM_RankingFrame)
     ->ArgName("kind")

@@ -12,7 +12,8 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "Gl2DLayer.h"
+#include "FrameShare.h"
+#include "KitGame2D.h"
 #include "city/CityArray.h"
 #include "city/OccupierArray.h"
 #include "core/data/GameSet.h"
@@ -30,21 +31,14 @@
 
 namespace {
 
-constexpr double frame_ms = 20.0;
+constexpr double target_ms = 5.0;
 constexpr int restaurant_count = 199, franchise_size = 5, franchise_count = 40, comments_each = 10;
 
 struct World {
     SDL_Window* window = nullptr;
     bool ready = false;
     World() {
-        const char* data = std::getenv("ZM_SAMPLE_DATA");
-        if (!data || chdir(data) != 0) return;
-        if (!bench2d::open(&window, 800, 600)) return;
-        game_set.init();
-        game_set.open_set(game_set.find_set("STD"));
-        game.init();
-        game.load_resources();
-        font_verdana.init("font_verdana_10", 12, 12, 39, 33, 255, 1, 1, 0);
+        if (!kit_game_2d::open(&window)) return;
         mouse.init();
         mouse.set_position(10, 590, 50);
         game.scenario = 3;
@@ -89,11 +83,7 @@ struct World {
         city_array.deinit();
         group_array.delete_all();
         mouse.deinit();
-        font_verdana.deinit();
-        game.free_resources();
-        game.deinit();
-        game_set.deinit();
-        bench2d::close(window);
+        kit_game_2d::close(window);
     }
 };
 
@@ -104,10 +94,7 @@ World& world() {
 
 void BM_ReportPage(benchmark::State& state) {
     World& w = world();
-    if (!w.ready) {
-        state.SkipWithError("no GL device or no sample data (set ZM_SAMPLE_DATA to the kit's output)");
-        return;
-    }
+    if (frame_share::skip_unready(state, w.ready)) return;
     RepoRepo& book = report_report_panel;
     book.select_page(int(state.range(0)));
     book.period = 4;
@@ -122,9 +109,7 @@ void BM_ReportPage(benchmark::State& state) {
         view_2d.reset_quads();
         state.ResumeTiming();
     }
-    state.counters["share_of_20ms_frame_%"] =
-        benchmark::Counter(total / frame_ms * 100.0, benchmark::Counter::kAvgIterations);
-    state.counters["target_%"] = 5.0 / frame_ms * 100.0;
+    frame_share::report(state, total, target_ms);
     state.counters["comments"] = double(book.opinion_list.size());
 }
 BENCHMARK(BM_ReportPage)

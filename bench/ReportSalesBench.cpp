@@ -13,7 +13,8 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "Gl2DLayer.h"
+#include "FrameShare.h"
+#include "KitGame2D.h"
 #include "city/CityArray.h"
 #include "city/OccupierArray.h"
 #include "core/data/GameSet.h"
@@ -32,22 +33,15 @@
 
 namespace {
 
-constexpr double frame_ms = 20.0, target_ms = 5.0;
+constexpr double target_ms = 5.0;
 constexpr int restaurant_count = 199, item_count = 40, recipe_count = 30;
 
 struct Company {
     SDL_Window* window = nullptr;
     bool ready = false;
     Company() {
-        const char* data = std::getenv("ZM_SAMPLE_DATA");
-        if (!data || chdir(data) != 0) return;
-        if (!bench2d::open(&window, 800, 600)) return;
-        game_set.init();
-        game_set.open_set(game_set.find_set("STD"));
-        game.init();
-        game.load_resources();
+        if (!kit_game_2d::open(&window)) return;
         txt_basic.load("RESOURCE\\T_BASIC.TXR");
-        font_verdana.init("font_verdana_10", 12, 12, 39, 33, 255, 1, 1, 0);
         game.scenario = 0;
         sys.now = 50000;
         if (group_array.size() < 1) group_array.add_group(Group::type_player, "Player");
@@ -114,30 +108,14 @@ struct Company {
         report_panel.hide();
         occupier_array.deinit();
         recipe_array.delete_all();
-        font_verdana.deinit();
         txt_basic.deinit();
-        game.free_resources();
-        game.deinit();
-        game_set.deinit();
-        bench2d::close(window);
+        kit_game_2d::close(window);
     }
 };
 
 Company& company() {
     static Company c;
     return c;
-}
-
-void report_share(benchmark::State& state, double total_ms) {
-    state.counters["share_of_20ms_frame_%"] =
-        benchmark::Counter(total_ms / frame_ms * 100.0, benchmark::Counter::kAvgIterations);
-    state.counters["target_%"] = target_ms / frame_ms * 100.0;
-}
-
-bool skip_unready(benchmark::State& state) {
-    if (company().ready) return false;
-    state.SkipWithError("no GL device or no sample data (set ZM_SAMPLE_DATA to the kit's output)");
-    return true;
 }
 
 // One frame of the book's passes on the page; the 2D layer's mesh emptied
@@ -154,11 +132,11 @@ void time_frames(benchmark::State& state, F before) {
         view_2d.reset_quads();
         state.ResumeTiming();
     }
-    report_share(state, total);
+    frame_share::report(state, total, target_ms);
 }
 
 void BM_ReportSalesBuild(benchmark::State& state) {
-    if (skip_unready(state)) return;
+    if (frame_share::skip_unready(state, company().ready)) return;
     report_report_panel.page = RepoRepo::sales_page;
     double total = 0;
     for (auto _ : state) {
@@ -167,12 +145,12 @@ void BM_ReportSalesBuild(benchmark::State& state) {
         total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     }
     state.counters["rows"] = Company::rows();
-    report_share(state, total);
+    frame_share::report(state, total, target_ms);
 }
 BENCHMARK(BM_ReportSalesBuild)->Unit(benchmark::kMicrosecond);
 
 void BM_ReportSalesTableFrame(benchmark::State& state) {
-    if (skip_unready(state)) return;
+    if (frame_share::skip_unready(state, company().ready)) return;
     report_report_panel.page = RepoRepo::sales_page;
     report_report_panel.period = 4;
     time_frames(state, [] {});
@@ -181,7 +159,7 @@ void BM_ReportSalesTableFrame(benchmark::State& state) {
 BENCHMARK(BM_ReportSalesTableFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_ReportGraphFrame(benchmark::State& state) {
-    if (skip_unready(state)) return;
+    if (frame_share::skip_unready(state, company().ready)) return;
     report_report_panel.page = RepoRepo::graph_page;
     report_report_panel.period = 4;
     for (Button& box : report_report_panel.check_boxes) box.set_down();

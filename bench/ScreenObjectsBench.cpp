@@ -19,6 +19,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "FrameShare.h"
 #include "Gl2DLayer.h"
 #include "core/data/GameSet.h"
 #include "core/text/TxtRes.h"
@@ -42,8 +43,7 @@ namespace {
 constexpr double frame_ms = 20.0;
 
 void report(benchmark::State& state, double total_ms) {
-    state.counters["share_of_20ms_frame_%"] =
-        benchmark::Counter(total_ms / frame_ms * 100.0, benchmark::Counter::kAvgIterations);
+    frame_share::report(state, total_ms);
 }
 
 // One object of a class in storage of its own, built and destroyed on demand.
@@ -152,10 +152,7 @@ struct Title {
 // device waited for.
 void run_title_frames(benchmark::State& state, bool render) {
     static Title title;
-    if (!title.ready) {
-        state.SkipWithError("no GL device or no sample data (set ZM_SAMPLE_DATA to the kit's output)");
-        return;
-    }
+    if (frame_share::skip_unready(state, title.ready)) return;
     mouse.set_position(400, 400, 50);
     sys.frame_ms = 20;
     double total = 0;

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "FrameShare.h"
 #include "Gl2DLayer.h"
 #include "city/City.h"
 #include "city/CityArray.h"
@@ -35,7 +36,6 @@
 namespace {
 
 constexpr int width = 800, height = 600;
-constexpr double frame_ms = 20.0;
 constexpr int city_size = 128, message_count = 10000;
 
 struct World {
@@ -120,10 +120,7 @@ World& world() {
 
 void BM_MiniMapPicture(benchmark::State& state) {
     World& w = world();
-    if (!w.ready) {
-        state.SkipWithError("no GL device or no sample data (set ZM_SAMPLE_DATA to the kit's output)");
-        return;
-    }
+    if (frame_share::skip_unready(state, w.ready)) return;
     city_view.firm_under_selection = nullptr;
     mini_map.set_overlay(int(state.range(0)));
     mini_map.set_restaurant_filter(0);
@@ -138,17 +135,13 @@ void BM_MiniMapPicture(benchmark::State& state) {
         mini_map.invalidate();
         total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     }
-    state.counters["share_of_20ms_frame_%"] =
-        benchmark::Counter(total / frame_ms * 100.0, benchmark::Counter::kAvgIterations);
+    frame_share::report(state, total);
 }
 BENCHMARK(BM_MiniMapPicture)->Arg(0)->Arg(1)->Arg(2)->ArgName("overlay")->Unit(benchmark::kMicrosecond);
 
 void BM_MessagePanelFrame(benchmark::State& state) {
     World& w = world();
-    if (!w.ready) {
-        state.SkipWithError("no GL device or no sample data (set ZM_SAMPLE_DATA to the kit's output)");
-        return;
-    }
+    if (frame_share::skip_unready(state, w.ready)) return;
     city_view.firm_under_selection = w.shop;
     message_panel.show();
     message_panel.mode = MessagIn::mode_message;
@@ -165,8 +158,7 @@ void BM_MessagePanelFrame(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["messages"] = double(message_panel.get_message_count());
-    state.counters["share_of_20ms_frame_%"] =
-        benchmark::Counter(total / frame_ms * 100.0, benchmark::Counter::kAvgIterations);
+    frame_share::report(state, total);
     message_panel.hide();
 }
 BENCHMARK(BM_MessagePanelFrame)->Unit(benchmark::kMicrosecond);

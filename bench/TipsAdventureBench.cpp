@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "FrameShare.h"
 #include "city/City.h"
 #include "city/CityArray.h"
 #include "city/OccupierArray.h"
@@ -30,7 +31,6 @@
 
 namespace {
 
-constexpr double frame_ms = 20.0;
 constexpr int offered_tips = 2000, tip_records = 100, places = 200, chefs = 300;
 
 writers::Bytes type_table() {
@@ -122,8 +122,7 @@ void run(benchmark::State& state, Work work) {
         work();
         total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     }
-    state.counters["share_of_20ms_frame_%"] =
-        benchmark::Counter(total / frame_ms * 100.0, benchmark::Counter::kAvgIterations);
+    frame_share::report(state, total);
 }
 
 void BM_TipListsFrom2000Tips(benchmark::State& state) {

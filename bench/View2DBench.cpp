@@ -8,6 +8,7 @@
 
 #include <chrono>
 
+#include "FrameShare.h"
 #include "Gl2DLayer.h"
 #include "engine/device/DeviceManager.h"
 #include "engine/display/Vga.h"
@@ -21,8 +22,6 @@
 namespace {
 
 constexpr int width = 800, height = 600, quads = 4096;
-constexpr double frame_ms = 20.0;
-
 struct Layer {
     SDL_Window* window = nullptr;
     Texture2D* texture = nullptr;
@@ -56,8 +55,7 @@ Layer& layer() {
 
 // Mean milliseconds per batch as a percentage of the 20 ms frame.
 void report(benchmark::State& state, double total_ms) {
-    state.counters["share_of_20ms_frame_%"] =
-        benchmark::Counter(total_ms / frame_ms * 100.0, benchmark::Counter::kAvgIterations);
+    frame_share::report(state, total_ms);
 }
 
 void BM_BuildBatch(benchmark::State& state) {

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "FrameShare.h"
 #include "Gl2DLayer.h"
 #include "core/data/GameSet.h"
 #include "engine/device/DeviceManager.h"
@@ -32,8 +33,6 @@
 namespace {
 
 constexpr int width = 800, height = 600, button_count = 200, box_count = 10;
-constexpr double frame_ms = 20.0;
-
 struct Screen {
     SDL_Window* window = nullptr;
     Texture* texture = nullptr;
@@ -97,17 +96,13 @@ Screen& screen() {
 
 // Mean milliseconds per frame as a percentage of the 20 ms frame.
 void report(benchmark::State& state, double total_ms) {
-    state.counters["share_of_20ms_frame_%"] =
-        benchmark::Counter(total_ms / frame_ms * 100.0, benchmark::Counter::kAvgIterations);
+    frame_share::report(state, total_ms);
 }
 
 // Times one frame of the widgets, with or without rendering the mesh.
 void run_frames(benchmark::State& state, bool render) {
     Screen& s = screen();
-    if (!s.ready) {
-        state.SkipWithError("no GL device or no sample data (set ZM_SAMPLE_DATA to the kit's output)");
-        return;
-    }
+    if (frame_share::skip_unready(state, s.ready)) return;
     double total = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();

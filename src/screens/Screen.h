@@ -8,6 +8,8 @@
 #include "game/TickStep.h"
 #include "ui/Panel.h"
 
+class Texture;
+
 class Screen : public Panel, public TickStep {
   public:
     static constexpr uint32_t release_delay_ms = 10000;
@@ -26,7 +28,25 @@ class Screen : public Panel, public TickStep {
     // The screen's own 3D view, drawn by the view after the first 2D pass.
     virtual void render_view() {}
 
+    // How a screen counts its release delay: hidden for longer than it, or
+    // for at least that long.
+    enum class ReleaseAt : uint8_t { past_delay, at_delay };
+    // True when a screen hidden since `since` (0: no hide to count) has been
+    // hidden for the release delay.
+    static bool release_delay_over(bool shown, uint32_t since, ReleaseAt at = ReleaseAt::past_delay);
+    // The same, and clears the stamp then, so that the images go once a hide.
+    static bool release_due(bool shown, uint32_t& since, ReleaseAt at = ReleaseAt::past_delay);
+    // Gives a texture of the screen back to the texture cache and clears the slot.
+    template <class T>
+    static void release(T*& texture) {
+        give_back(texture);
+        texture = nullptr;
+    }
+
     const char* name;
     uint8_t images_loaded = 0;
     uint32_t hide_time = 0;
+
+  private:
+    static void give_back(Texture* texture);
 };

@@ -106,6 +106,40 @@ TEST_F(TipsAdventureGlTest, TheTipsWindowShowsTheNewTipLitThenUnlit) {
     EXPECT_NE(at(x0 + 273 + 12, y0 + 119 + 4), colour(0, "lit")) << "the lit light is gone";
 }
 
+// The open drop-down's top piece starts inside the category box: the box
+// and the whole of the current category's name still show above the
+// first entry.
+TEST_F(TipsAdventureGlTest, TheOpenDropDownLeavesTheCategoryNameWhole) {
+    tips_array.add_loaded({0, 1, 0, 40000});
+    tips_array.add_loaded({0, 2, 0, 40000});
+    tips_panel.show();
+    tips_panel.process();
+    ASSERT_EQ(tips_panel.listed_categories().size(), 1u);
+    const int x0 = tips_panel.origin_x(), y0 = tips_panel.origin_y();
+    auto draw = [](uint8_t layer) {
+        tips_panel.draw(layer);
+        tips_panel.draw_top(layer);
+    };
+    auto name_rows = [&](const std::vector<uint32_t>& px, int from, int to) {
+        int black = 0;
+        for (int y = y0 + from; y <= y0 + to; ++y)
+            for (int x = x0 + 147; x <= x0 + 270; ++x)
+                black += px[size_t(y) * enginegl::width + size_t(x)] == 0;
+        return black;
+    };
+    const std::vector<uint32_t> closed = draw_frame(draw);
+    ASSERT_GT(name_rows(closed, 29, 36), 0) << "the name reaches the box's lower half";
+
+    tips_panel.list_open = 1;
+    const std::vector<uint32_t> open = draw_frame(draw);
+    auto at = [&](int x, int y) { return open[size_t(y) * enginegl::width + size_t(x)]; };
+    EXPECT_EQ(at(x0 + 150, y0 + 33), colour(0, "opBox")) << "the box under the top piece's clear rows";
+    EXPECT_EQ(at(x0 + 150, y0 + 38), colour(0, "opTop")) << "the piece between the box and the entries";
+    EXPECT_EQ(at(x0 + 150, y0 + 41 + 8), colour(0, "opBarU")) << "the first entry";
+    EXPECT_EQ(at(x0 + 150, y0 + 57 + 2), colour(0, "opBot"));
+    EXPECT_EQ(name_rows(open, 20, 36), name_rows(closed, 20, 36)) << "every pixel of the name stays";
+}
+
 TEST_F(TipsAdventureGlTest, TheAdventurePanelShowsTwoRowsAndTheMainChefsFace) {
     const int player = group_array.add_group(Group::type_player, "You");
     const int16_t city = city_array.add_city(64, 16);

@@ -112,29 +112,10 @@ int BuilBdIn::deinit() {
     return 1;
 }
 
-void BuilBdIn::release_texture() {
-    if (texture) texture_array.release_texture(texture);
-    texture = nullptr;
-}
-
 void BuilBdIn::show() {
     building_resturant_independent_panel.rebuild_flag = 0;
     building_resturant_rename_panel.rebuild_flag = 0;
     Screen::show();
-}
-
-void BuilBdIn::hide() {
-    hide_time = sys.now;
-    Panel::hide();
-}
-
-void BuilBdIn::process() {
-    mark();
-    if (!is_visible() && hide_time && sys.now - hide_time > release_delay_ms) {
-        release_texture();
-        hide_time = 0;
-    }
-    if (city_view.get_firm()) hide();
 }
 
 void BuilBdIn::clear_map_mark() {

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <deque>
 
-#include "screens/Screen.h"
+#include "screens/design/SitePanel.h"
 #include "ui/Button.h"
 #include "ui/ScrollBar.h"
 
@@ -17,7 +17,7 @@ class EmptySpace;
 class ImageSet;
 class Texture;
 
-class BuilBdIn : public Screen {
+class BuilBdIn : public SitePanel {
   public:
     enum SiteKind : int8_t { site_none = 0, site_land = 1, site_building = 2 };
     static constexpr int16_t panel_x1 = 8, panel_y1 = 32, panel_x2 = 351, panel_y2 = 438;
@@ -31,16 +31,14 @@ class BuilBdIn : public Screen {
         int16_t occupier_id = 0;
     };
 
-    using Screen::Screen;
+    using SitePanel::SitePanel;
     ~BuilBdIn() override;
 
     int init() override;
     int deinit() override;
     int on_detect(uint8_t flag) override;
     int on_draw(uint8_t layer) override;
-    void process() override;
     void show() override;
-    void hide() override;
 
     void clear_map_mark();
     void reset_lists();
@@ -90,10 +88,8 @@ class BuilBdIn : public Screen {
     void draw_rows(uint8_t layer);
     void draw_headers(uint8_t layer);
     void draw_detail(uint8_t layer);
-    void release_texture();
     static int draw_bar(ScrollBar* bar, uint8_t layer);
 
-    Texture* texture = nullptr;
     const ImageSet* image_set = nullptr;
     Button close_button, confirm_button, cancel_button;
     VScrollBar scroll_bar;

@@ -141,11 +141,6 @@ int BuilFcIn::deinit() {
     return 1;
 }
 
-void BuilFcIn::release_texture() {
-    if (texture) texture_array.release_texture(texture);
-    texture = nullptr;
-}
-
 void BuilFcIn::show() {
     rebuild_flag = building_resturant_independent_panel.rebuild_flag;
     rebuild_restaurant_id = building_resturant_independent_panel.rebuild_restaurant_id;
@@ -153,31 +148,9 @@ void BuilFcIn::show() {
     Screen::show();
 }
 
-void BuilFcIn::hide() {
-    hide_time = sys.now;
-    Panel::hide();
-}
-
-void BuilFcIn::process() {
-    mark();
-    if (!is_visible() && hide_time && sys.now - hide_time > release_delay_ms) {
-        release_texture();
-        hide_time = 0;
-    }
-    if (city_view.get_firm()) hide();
-}
-
 void BuilFcIn::reset_selection() {
     selected_entry = -1;
     scroll_bar.set_position(1);
-}
-
-void BuilFcIn::radio(int first, int last, int down) {
-    for (int i = first; i <= last; ++i)
-        if (i == down)
-            buttons[size_t(i)].set_down();
-        else
-            buttons[size_t(i)].set_up();
 }
 
 void BuilFcIn::apply_site_size() {
@@ -193,7 +166,7 @@ void BuilFcIn::apply_site_size() {
         b33.disable(), b43.disable(), b32.enable();
         width_cells = 3, depth_cells = 2, down = bt_3x2;
     }
-    radio(bt_3x3, bt_4x3, down);
+    radio(buttons.data(), bt_3x3, bt_4x3, down);
 }
 
 void BuilFcIn::refresh_from_place() {
@@ -228,14 +201,14 @@ void BuilFcIn::confirm() {
 
 void BuilFcIn::choose_storeys(int8_t s) {
     storeys = s;
-    radio(bt_one_storey, bt_two_storeys, bt_one_storey + s);
+    radio(buttons.data(), bt_one_storey, bt_two_storeys, bt_one_storey + s);
 }
 
 void BuilFcIn::choose_footprint(int8_t f) {
     static const int8_t sizes[3][2] = {{3, 3}, {3, 2}, {4, 3}};
     width_cells = sizes[f][0];
     depth_cells = sizes[f][1];
-    radio(bt_3x3, bt_4x3, bt_3x3 + f);
+    radio(buttons.data(), bt_3x3, bt_4x3, bt_3x3 + f);
 }
 
 // ---- Rows ----

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <deque>
 
-#include "screens/Screen.h"
+#include "screens/design/SitePanel.h"
 #include "ui/Button.h"
 #include "ui/ScrollBar.h"
 
@@ -26,7 +26,7 @@ struct FranchiseSlot {
     uint8_t franchise = 0;  // 1 when `id` is a franchise
 };
 
-class BuilFcIn : public Screen {
+class BuilFcIn : public SitePanel {
   public:
     enum ButtonId : int {
         bt_close,
@@ -44,15 +44,13 @@ class BuilFcIn : public Screen {
     static constexpr int16_t row_x = 24, first_row_y = 104, row_height = 80, last_row_y = 264;
     static constexpr int scroll_page = 3;
 
-    using Screen::Screen;
+    using SitePanel::SitePanel;
 
     int init() override;
     int deinit() override;
     int on_detect(uint8_t flag) override;
     int on_draw(uint8_t layer) override;
-    void process() override;
     void show() override;
-    void hide() override;
 
     void refresh_from_place();
     void refresh_from_land();
@@ -92,14 +90,11 @@ class BuilFcIn : public Screen {
     int16_t rebuild_restaurant_id = 0;
 
   private:
-    void radio(int first, int last, int down);
     void apply_site_size();
-    void release_texture();
     void update_source_kind();
     void draw_row(const FranchiseSlot& slot, uint8_t layer);
     static int draw_bar(ScrollBar* bar, uint8_t layer);
 
-    Texture* texture = nullptr;
     const ImageSet* image_set = nullptr;
     std::array<Button, button_count> buttons;
     VScrollBar scroll_bar;

@@ -115,28 +115,9 @@ int BuilIpIn::deinit() {
     return 1;
 }
 
-void BuilIpIn::release_texture() {
-    if (texture) texture_array.release_texture(texture);
-    texture = nullptr;
-}
-
 void BuilIpIn::show() {
     rebuild_flag = rebuild_restaurant_id != 0 ? 1 : 0;
     Screen::show();
-}
-
-void BuilIpIn::hide() {
-    hide_time = sys.now;
-    Panel::hide();
-}
-
-void BuilIpIn::process() {
-    mark();
-    if (!is_visible() && hide_time && sys.now - hide_time > release_delay_ms) {
-        release_texture();
-        hide_time = 0;
-    }
-    if (city_view.get_firm()) hide();
 }
 
 void BuilIpIn::disable_tabs() {
@@ -147,14 +128,6 @@ void BuilIpIn::disable_tabs() {
 void BuilIpIn::enable_tabs() {
     buttons[bt_independent_tab].enable();
     buttons[bt_franchise_tab].enable();
-}
-
-void BuilIpIn::radio(int first, int last, int down) {
-    for (int i = first; i <= last; ++i)
-        if (i == down)
-            buttons[size_t(i)].set_down();
-        else
-            buttons[size_t(i)].set_up();
 }
 
 void BuilIpIn::apply_site_size() {
@@ -169,7 +142,7 @@ void BuilIpIn::apply_site_size() {
         b33.disable(), b43.disable(), b32.enable();
         footprint = footprint_3x2;
     }
-    radio(bt_3x3, bt_4x3, bt_3x3 + footprint);
+    radio(buttons.data(), bt_3x3, bt_4x3, bt_3x3 + footprint);
 }
 
 void BuilIpIn::refresh_from_place() {
@@ -223,12 +196,12 @@ void BuilIpIn::choose_cuisine(int8_t c) {
     cuisine = c;
     selected_box = theme_choice = 0;
     restaurant_kind = int8_t(kind_of(c, 0));
-    radio(bt_french, bt_american, bt_french + c);
+    radio(buttons.data(), bt_french, bt_american, bt_french + c);
 }
 
 void BuilIpIn::choose_storeys(int8_t s) {
     storeys = s;
-    radio(bt_one_storey, bt_two_storeys, bt_one_storey + s);
+    radio(buttons.data(), bt_one_storey, bt_two_storeys, bt_one_storey + s);
 }
 
 void BuilIpIn::choose_footprint(int8_t f) {
@@ -236,7 +209,7 @@ void BuilIpIn::choose_footprint(int8_t f) {
     footprint = f;
     width_cells = sizes[f][0];
     depth_cells = sizes[f][1];
-    radio(bt_3x3, bt_4x3, bt_3x3 + f);
+    radio(buttons.data(), bt_3x3, bt_4x3, bt_3x3 + f);
 }
 
 void BuilIpIn::choose_theme(int8_t box) {

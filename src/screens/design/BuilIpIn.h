@@ -8,13 +8,13 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "screens/Screen.h"
+#include "screens/design/SitePanel.h"
 #include "ui/Button.h"
 
 class ImageSet;
 class Texture;
 
-class BuilIpIn : public Screen {
+class BuilIpIn : public SitePanel {
   public:
     enum ButtonId : int {
         bt_close,
@@ -36,15 +36,13 @@ class BuilIpIn : public Screen {
     enum Footprint : int8_t { footprint_3x3 = 0, footprint_3x2 = 1, footprint_4x3 = 2 };
     static constexpr float missing_site_price = 1000000.0f;
 
-    using Screen::Screen;
+    using SitePanel::SitePanel;
 
     int init() override;
     int deinit() override;
     int on_detect(uint8_t flag) override;
     int on_draw(uint8_t layer) override;
-    void process() override;
     void show() override;
-    void hide() override;
 
     void refresh_from_place();
     void refresh_from_land();
@@ -80,10 +78,6 @@ class BuilIpIn : public Screen {
     int16_t rebuild_restaurant_id = 0;
 
   private:
-    void radio(int first, int last, int down);
-    void release_texture();
-
-    Texture* texture = nullptr;
     const ImageSet* image_set = nullptr;
     std::array<Button, button_count> buttons;
     int8_t footprint = footprint_3x3;

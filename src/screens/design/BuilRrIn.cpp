@@ -109,11 +109,6 @@ int BuilRrIn::deinit() {
     return 1;
 }
 
-void BuilRrIn::release_texture() {
-    if (texture) texture_array.release_texture(texture);
-    texture = nullptr;
-}
-
 void BuilRrIn::show() {
     rebuild_flag = building_resturant_independent_panel.rebuild_flag;
     Screen::show();
@@ -123,18 +118,8 @@ void BuilRrIn::show() {
 }
 
 void BuilRrIn::hide() {
-    hide_time = sys.now;
     list_open = 0;
-    Panel::hide();
-}
-
-void BuilRrIn::process() {
-    mark();
-    if (!is_visible() && hide_time && sys.now - hide_time > release_delay_ms) {
-        release_texture();
-        hide_time = 0;
-    }
-    if (city_view.get_firm()) hide();
+    SitePanel::hide();
 }
 
 // ---- Proposals ----

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "screens/Screen.h"
+#include "screens/design/SitePanel.h"
 #include "ui/Button.h"
 #include "ui/PopUpWin.h"
 #include "ui/ScrollBar.h"
@@ -20,7 +20,7 @@ class Building;
 class ImageSet;
 class Texture;
 
-class BuilRrIn : public Screen {
+class BuilRrIn : public SitePanel {
   public:
     enum Mode : int8_t { mode_independent = 1, mode_franchise = 2 };
     // Refusals on OK, in the order they are checked.
@@ -30,14 +30,13 @@ class BuilRrIn : public Screen {
     static constexpr int list_page = 11;
     static constexpr int music_build = 12;
 
-    using Screen::Screen;
+    using SitePanel::SitePanel;
     ~BuilRrIn() override;
 
     int init() override;
     int deinit() override;
     int on_detect(uint8_t flag) override;
     int on_draw(uint8_t layer) override;
-    void process() override;
     void show() override;
     void hide() override;
 
@@ -94,13 +93,11 @@ class BuilRrIn : public Screen {
     int16_t rebuild_restaurant_id = 0;
 
   private:
-    void release_texture();
     void copy_proposal_name();
     int first_listed() const;
     static int draw_bar(ScrollBar* bar, uint8_t layer);
     void refuse(const char* text);
 
-    Texture* texture = nullptr;
     const ImageSet* image_set = nullptr;
     Button close_button, ok_button, cancel_button, left_arrow, right_arrow;
     VScrollBar scroll_bar;

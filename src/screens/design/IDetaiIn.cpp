@@ -132,8 +132,7 @@ int IDetaiIn::deinit() {
 }
 
 void IDetaiIn::release_texture() {
-    if (texture) texture_array.release_texture(texture);
-    texture = nullptr;
+    release(texture);
 }
 
 Item* IDetaiIn::get_item() const {
@@ -190,10 +189,7 @@ void IDetaiIn::hide() {
 
 void IDetaiIn::process() {
     mark();
-    if (!is_visible() && hide_time && sys.now - hide_time > release_delay_ms) {
-        release_texture();
-        hide_time = 0;
-    }
+    if (release_due(is_shown(), hide_time)) release_texture();
     turn_preview(sys.frame_ms);
 }
 

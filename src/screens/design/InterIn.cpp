@@ -112,8 +112,7 @@ int InterIn::deinit() {
 }
 
 void InterIn::release_texture() {
-    if (texture) texture_array.release_texture(texture);
-    texture = nullptr;
+    release(texture);
 }
 
 void InterIn::show() {
@@ -167,10 +166,7 @@ void InterIn::process() {
     mark();
     turn_preview(sys.frame_ms);
     if (!is_visible()) {
-        if (hide_time && sys.now - hide_time > release_delay_ms) {
-            release_texture();
-            hide_time = 0;
-        }
+        if (release_due(is_shown(), hide_time)) release_texture();
         return;
     }
     if (blocked_by_options())

@@ -217,8 +217,7 @@ const char* InterIn::title_of(int mode) {
 }
 
 void InterIn::release_swatch() {
-    if (swatch_texture) texture_array.release_texture(swatch_texture);
-    swatch_texture = nullptr;
+    release(swatch_texture);
 }
 
 void InterIn::draw_entry_info(uint8_t layer) {

@@ -98,8 +98,7 @@ int UgExtIn::deinit() {
 }
 
 void UgExtIn::release_texture() {
-    if (texture) texture_array.release_texture(texture);
-    texture = nullptr;
+    release(texture);
 }
 
 Firm* UgExtIn::shown_firm() const {
@@ -140,10 +139,7 @@ void UgExtIn::hide() {
 
 void UgExtIn::process() {
     mark();
-    if (!is_visible() && hide_time && sys.now - hide_time > release_delay_ms) {
-        release_texture();
-        hide_time = 0;
-    }
+    if (release_due(is_shown(), hide_time)) release_texture();
     if (is_visible()) touch_preview_models();
     pulse_ticked_upgrades();
     if (is_visible() && upgrade_actor && preview_ready) {

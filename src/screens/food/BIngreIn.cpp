@@ -154,8 +154,7 @@ int BIngreIn::deinit() {
             b->deinit();
     rows.clear();
     image_set = nullptr;
-    if (texture) texture_array.release_texture(texture);
-    texture = nullptr;
+    release(texture);
     preview.deinit();
     return 1;
 }
@@ -178,11 +177,7 @@ void BIngreIn::hide() {
 
 void BIngreIn::process() {
     mark();
-    if (!is_visible() && hide_time && sys.now - hide_time > release_delay_ms) {
-        if (texture) texture_array.release_texture(texture);
-        texture = nullptr;
-        hide_time = 0;
-    }
+    if (release_due(is_shown(), hide_time)) release(texture);
     // A seller who is gone takes the panel with it.
     if (is_visible() && !seller()) hide();
     if (Actor* a = preview.get_actor(ingredient_actor)) {

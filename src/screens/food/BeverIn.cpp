@@ -105,8 +105,7 @@ int BeverIn::deinit() {
     message_popup.deinit();
     clear_rows();
     image_set = nullptr;
-    if (texture) texture_array.release_texture(texture);
-    texture = nullptr;
+    release(texture);
     return 1;
 }
 
@@ -204,10 +203,8 @@ void BeverIn::hide() {
 
 void BeverIn::process() {
     mark();
-    if (is_visible() || !hide_time || sys.now - hide_time <= release_delay_ms) return;
-    if (texture) texture_array.release_texture(texture);
-    texture = nullptr;
-    hide_time = 0;
+    if (!release_due(is_shown(), hide_time)) return;
+    release(texture);
 }
 
 // -- Input --

@@ -198,12 +198,8 @@ int FdMenuIn::deinit() {
 }
 
 void FdMenuIn::release_textures() {
-    if (texture) texture_array.release_texture(texture);
-    texture = nullptr;
-    for (Texture*& t : back_textures) {
-        if (t) texture_array.release_texture(t);
-        t = nullptr;
-    }
+    release(texture);
+    for (Texture*& t : back_textures) release(t);
     images_loaded = 0;
 }
 
@@ -282,7 +278,7 @@ bool FdMenuIn::has_chef() const {
 void FdMenuIn::process() {
     mark();
     if (!flag) {
-        if (hide_time && images_loaded && sys.now - hide_time > release_delay_ms) release_textures();
+        if (images_loaded && release_delay_over(flag != 0, hide_time)) release_textures();
         return;
     }
     const Firm* firm = city_view.get_firm();

@@ -105,8 +105,7 @@ int OfferFd::deinit() {
         b->deinit();
     popup.deinit();
     image_set = nullptr;
-    if (texture) texture_array.release_texture(texture);
-    texture = nullptr;
+    release(texture);
     clear_previews();
     customer_view.deinit();
     chef_view.deinit();
@@ -150,11 +149,7 @@ void OfferFd::process() {
         if (customer_unit <= 0 || unit_array.is_deleted(customer_unit)) hide();
         return;
     }
-    if (hide_time && sys.now - hide_time > release_delay_ms) {
-        if (texture) texture_array.release_texture(texture);
-        texture = nullptr;
-        hide_time = 0;
-    }
+    if (release_due(is_shown(), hide_time)) release(texture);
 }
 
 UnitCustomer* OfferFd::customer() const {

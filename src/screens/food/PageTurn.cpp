@@ -120,10 +120,7 @@ void FdMenuIn::init_page_turn() {
 
 void FdMenuIn::deinit_page_turn() {
     remove_page_actor();
-    for (Texture2D** t : {&front_texture, &back_texture}) {
-        if (*t) texture_array.release_texture(*t);
-        *t = nullptr;
-    }
+    for (Texture2D** t : {&front_texture, &back_texture}) release(*t);
     delete page_model;
     page_model = nullptr;
     if (page_actors) page_actors->deinit();
@@ -303,8 +300,7 @@ void FdMenuIn::capture_front_page() {
     get_page_rect(!left, rect);
     front_texture = capture_page(front_texture, rect);
     if (!put_page_picture(front_texture, left ? "Page2" : "Page1", rect)) {
-        if (front_texture) texture_array.release_texture(front_texture);
-        front_texture = nullptr;
+        release(front_texture);
     }
 }
 
@@ -353,8 +349,7 @@ void FdMenuIn::capture_back_page() {
     const char* material = kind == 1 || kind == 3 ? "Page1" : "Page2";
     back_texture = capture_page(back_texture, rect);
     if (!put_page_picture(back_texture, material, rect)) {
-        if (back_texture) texture_array.release_texture(back_texture);
-        back_texture = nullptr;
+        release(back_texture);
     }
 }
 

@@ -160,9 +160,8 @@ int RecipeIn::deinit() {
 }
 
 void RecipeIn::release_textures() {
-    if (texture) texture_array.release_texture(texture);
-    if (preview_texture) texture_array.release_texture(preview_texture);
-    texture = preview_texture = nullptr;
+    release(texture);
+    release(preview_texture);
 }
 
 // -- Opening and closing --
@@ -254,7 +253,7 @@ void RecipeIn::clear_state() {
 void RecipeIn::process() {
     mark();
     if (!flag) {
-        if (hide_time && sys.now - hide_time >= release_delay_ms) {
+        if (release_due(flag != 0, hide_time, ReleaseAt::at_delay)) {
             release_textures();
             for (int r = recipe_array.size(); r >= 1; --r) {
                 if (!is_live(r)) continue;
@@ -262,7 +261,6 @@ void RecipeIn::process() {
                 if (record >= 1 && record <= recipe_res.get_recipe_count())
                     recipe_res.free_dish_model(record, 0);
             }
-            hide_time = 0;
         }
         return;
     }

@@ -112,8 +112,7 @@ int SuppList::init() {
 }
 
 int SuppList::deinit() {
-    if (texture) texture_array.release_texture(texture);
-    texture = nullptr;
+    release(texture);
     for (Button* b : {&reset_button, &ok_button, &cancel_button, &close_button}) b->deinit();
     scroll_bar.deinit();
     clear_rows();
@@ -135,11 +134,7 @@ void SuppList::hide() {
 
 void SuppList::process() {
     mark();
-    if (!is_visible() && hide_time && sys.now - hide_time > release_delay_ms) {
-        if (texture) texture_array.release_texture(texture);
-        texture = nullptr;
-        hide_time = 0;
-    }
+    if (release_due(is_shown(), hide_time)) release(texture);
 }
 
 Ingredient* SuppList::choice() const {

@@ -131,8 +131,7 @@ void GameOpti::place_window() {
 int GameOpti::init() {
     image_set = &game_option_res;
     place_window();
-    if (sheet) texture_array.release_texture(sheet);
-    sheet = nullptr;
+    release(sheet);
     release_preview();
     const ImageSet* set = image_set;
     create_button(ok_button, ok_at, set, "okU", "okD", "okH", 1, 1);
@@ -176,8 +175,7 @@ int GameOpti::init() {
 }
 
 int GameOpti::deinit() {
-    if (sheet) texture_array.release_texture(sheet);
-    sheet = nullptr;
+    release(sheet);
     release_preview();
     rows.clear();
     selected_row = -1;
@@ -248,11 +246,9 @@ void GameOpti::process() {
         tab == tab_options ? cancel_button.show() : cancel_button.hide();
         return;
     }
-    if (hide_time != 0 && sys.now - hide_time >= release_delay_ms) {
-        if (sheet) texture_array.release_texture(sheet);
-        sheet = nullptr;
-        if (preview) texture_array.release_texture(preview);
-        preview = nullptr;
+    if (release_delay_over(is_shown(), hide_time, ReleaseAt::at_delay)) {
+        release(sheet);
+        release(preview);
     }
 }
 

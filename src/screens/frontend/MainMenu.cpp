@@ -175,10 +175,9 @@ void MainMenu::hide() {
 void MainMenu::process() {
     mark();
     if (!is_visible()) {
-        if (hide_time && sys.now - hide_time > release_delay_ms) {
+        if (release_due(is_shown(), hide_time)) {
             release_textures();
             images_loaded = 0;
-            hide_time = 0;
         }
         return;
     }

@@ -138,8 +138,7 @@ int OpMenu::init() {
 
 int OpMenu::deinit() {
     image_set = nullptr;
-    if (texture) texture_array.release_texture(texture);
-    texture = nullptr;
+    release(texture);
     retry_button.deinit();
     easier_button.deinit();
     for (PopUpWin* p : popups) p->deinit();
@@ -176,11 +175,9 @@ void OpMenu::hide() {
 void OpMenu::process() {
     mark();
     if (is_visible()) return;
-    if (hide_time && sys.now - hide_time > release_delay_ms) {
-        if (texture) texture_array.release_texture(texture);
-        texture = nullptr;
+    if (release_due(is_shown(), hide_time)) {
+        release(texture);
         images_loaded = 0;
-        hide_time = 0;
     }
     if (game.scenario != 0)
         restart_available = Misc::file_exists(autosave_name) || game.scenario == 1 ? 1 : 0;

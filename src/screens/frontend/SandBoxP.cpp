@@ -238,11 +238,7 @@ void SandBoxP::clear_list(ButtonList& list) {
 }
 
 void SandBoxP::release_textures() {
-    for (Texture** t : {&panel_texture, &gradient_texture})
-        if (*t) {
-            texture_array.release_texture(*t);
-            *t = nullptr;
-        }
+    for (Texture** t : {&panel_texture, &gradient_texture}) release(*t);
 }
 
 void SandBoxP::show() {
@@ -304,10 +300,7 @@ void SandBoxP::hide() {
 
 void SandBoxP::process() {
     Screen::process();
-    if (!is_visible() && hide_time && sys.now - hide_time > release_delay_ms) {
-        release_textures();
-        hide_time = 0;
-    }
+    if (release_due(is_shown(), hide_time)) release_textures();
 }
 
 // --- Lists ---

@@ -105,8 +105,7 @@ int WinLosIn::deinit() {
     month_box.deinit();
     retry_choice.deinit();
     image_set = nullptr;
-    if (texture) texture_array.release_texture(texture);
-    texture = nullptr;
+    release(texture);
     return 1;
 }
 
@@ -171,11 +170,9 @@ void WinLosIn::hide() {
 void WinLosIn::process() {
     mark();
     if (is_visible()) return;
-    if (hide_time && sys.now - hide_time > release_delay_ms) {
-        if (texture) texture_array.release_texture(texture);
-        texture = nullptr;
+    if (release_due(is_shown(), hide_time)) {
+        release(texture);
         images_loaded = 0;
-        hide_time = 0;
     }
 }
 

@@ -113,10 +113,7 @@ int AdventurePanel::deinit() {
 }
 
 void AdventurePanel::release_textures() {
-    for (Texture*& t : textures) {
-        if (t) texture_array.release_texture(t);
-        t = nullptr;
-    }
+    for (Texture*& t : textures) release(t);
     images_loaded = 0;
 }
 
@@ -207,7 +204,7 @@ void AdventurePanel::hide() {
 
 void AdventurePanel::process() {
     mark();
-    if (!state && hide_stamp && sys.now - hide_stamp >= release_delay_ms) release_textures();
+    if (release_delay_over(state != 0, hide_stamp, ReleaseAt::at_delay)) release_textures();
 }
 
 PlaceBui* AdventurePanel::selected_building() const {

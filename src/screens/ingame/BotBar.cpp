@@ -282,8 +282,7 @@ int BotBar::init() {
 }
 
 int BotBar::deinit() {
-    if (texture) texture_array.release_texture(texture);
-    texture = nullptr;
+    release(texture);
     for (Button& b : buttons) b.deinit();
     image_set = nullptr;
     return 1;

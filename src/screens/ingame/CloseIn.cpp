@@ -101,8 +101,7 @@ int CloseIn::deinit() {
 }
 
 void CloseIn::release_texture() {
-    if (texture) texture_array.release_texture(texture);
-    texture = nullptr;
+    release(texture);
     images_loaded = 0;
 }
 
@@ -129,10 +128,7 @@ void CloseIn::process() {
     mark();
     const uint32_t now = sys.now;
     if (!is_visible()) {
-        if (hide_time && now - hide_time > release_delay_ms) {
-            release_texture();
-            hide_time = 0;
-        }
+        if (release_due(is_shown(), hide_time)) release_texture();
         return;
     }
     if (mode == mode_close_menu) {

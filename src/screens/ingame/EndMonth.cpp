@@ -149,8 +149,7 @@ int EndMonth::deinit() {
 }
 
 void EndMonth::release_texture() {
-    if (texture) texture_array.release_texture(texture);
-    texture = nullptr;
+    release(texture);
     images_loaded = 0;
 }
 
@@ -182,10 +181,7 @@ void EndMonth::hide() {
 void EndMonth::process() {
     mark();
     company = player_company();
-    if (!is_visible() && hide_time && sys.now - hide_time > release_delay_ms) {
-        release_texture();
-        hide_time = 0;
-    }
+    if (release_due(is_shown(), hide_time)) release_texture();
     if (is_visible() && ready) {
         // The event type outlives its frame; the key code is cleared.
         const bool key = mouse.event_type == int32_t(InputEventType::KeyPress) && mouse.key_code != 0;

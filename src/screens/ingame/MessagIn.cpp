@@ -108,8 +108,7 @@ int MessagIn::deinit() {
     message_count = day_count = 0;
     message_list_built = day_list_built = 0;
     image_set = nullptr;
-    if (texture) texture_array.release_texture(texture);
-    texture = nullptr;
+    release(texture);
     if (Firm::messages_changed) Firm::messages_changed = nullptr;
     return 1;
 }
@@ -165,11 +164,7 @@ void MessagIn::hide() {
 
 void MessagIn::process() {
     mark();
-    if (!is_visible() && hide_time && sys.now - hide_time > release_delay_ms) {
-        if (texture) texture_array.release_texture(texture);
-        texture = nullptr;
-        hide_time = 0;
-    }
+    if (release_due(is_shown(), hide_time)) release(texture);
 }
 
 // ---- The lists ----

@@ -86,18 +86,13 @@ int MiniMap::deinit() {
 }
 
 void MiniMap::release_picture() {
-    if (picture) texture_array.release_texture(picture);
-    picture = nullptr;
+    release(picture);
     picture_built = 0;
 }
 
 void MiniMap::release_textures() {
-    if (frame_texture) texture_array.release_texture(frame_texture);
-    frame_texture = nullptr;
-    for (Texture*& t : landmark_textures) {
-        if (t) texture_array.release_texture(t);
-        t = nullptr;
-    }
+    release(frame_texture);
+    for (Texture*& t : landmark_textures) release(t);
 }
 
 void MiniMap::show() {
@@ -117,7 +112,7 @@ void MiniMap::process() {
             hide();
             on_hide();
         }
-    } else if (hide_time && sys.now - hide_time >= release_delay_ms) {
+    } else if (release_delay_over(is_shown(), hide_time, ReleaseAt::at_delay)) {
         release_textures();
         release_picture();
     }

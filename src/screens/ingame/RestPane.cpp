@@ -139,8 +139,7 @@ int RestPane::init() {
 }
 
 int RestPane::deinit() {
-    if (texture) texture_array.release_texture(texture);
-    texture = nullptr;
+    release(texture);
     for (Button* b : {&switch_button, &close_button, &back_button, &next_button, &profit_button,
                       &revenue_button, &report_button})
         b->deinit();
@@ -179,10 +178,7 @@ void RestPane::refresh() {
 void RestPane::process() {
     mark();
     company = group_array.get(1);
-    if (!is_visible() && hide_time && sys.now - hide_time >= release_delay_ms && texture) {
-        texture_array.release_texture(texture);
-        texture = nullptr;
-    }
+    if (release_delay_over(is_shown(), hide_time, ReleaseAt::at_delay)) release(texture);
     if (built) {
         for (int c = 1; c < max_cities && c <= city_array.size(); ++c) {
             const City* city = city_array.get(c);

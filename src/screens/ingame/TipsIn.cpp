@@ -143,8 +143,7 @@ int TipsIn::deinit() {
 }
 
 void TipsIn::release_texture() {
-    if (texture) texture_array.release_texture(texture);
-    texture = nullptr;
+    release(texture);
     images_loaded = 0;
 }
 
@@ -204,10 +203,7 @@ void TipsIn::hide() {
 
 void TipsIn::process() {
     mark();
-    if (!is_visible() && hide_stamp && sys.now - hide_stamp > release_delay_ms) {
-        release_texture();
-        hide_stamp = 0;
-    }
+    if (release_due(is_shown(), hide_stamp)) release_texture();
     if (!is_visible()) return;
     other_categories = int16_t(count_filled() - 1);
     if (shown_stamp && sys.now - shown_stamp > read_after_ms) {

@@ -184,8 +184,7 @@ int TopBar::init() {
 }
 
 int TopBar::deinit() {
-    if (texture) texture_array.release_texture(texture);
-    texture = nullptr;
+    release(texture);
     if (buttons_created) {
         for (Button* b :
              {&previous_city_button, &next_city_button, &city_plate_button, &previous_restaurant_button,

@@ -152,8 +152,7 @@ int RepoRepo::deinit() {
 }
 
 void RepoRepo::release_texture() {
-    if (texture) texture_array.release_texture(texture);
-    texture = nullptr;
+    release(texture);
     images_loaded = 0;
 }
 
@@ -173,10 +172,7 @@ void RepoRepo::hide() {
 void RepoRepo::process() {
     mark();
     player_group = report_player_group();
-    if (!is_visible() && hide_time && sys.now - hide_time > release_delay_ms) {
-        release_texture();
-        hide_time = 0;
-    }
+    if (release_due(is_shown(), hide_time)) release_texture();
     if (seen_scope != report_panel.scope) {
         statistics_bar.set_range(0, report_panel.scope == ReportScope::restaurant ? 1 : 2, 0);
         seen_scope = report_panel.scope;

@@ -138,8 +138,7 @@ int RepoGoal::deinit() {
 }
 
 void RepoGoal::release_texture() {
-    if (texture) texture_array.release_texture(texture);
-    texture = nullptr;
+    release(texture);
     images_loaded = 0;
 }
 
@@ -155,10 +154,7 @@ void RepoGoal::hide() {
 
 void RepoGoal::process() {
     mark();
-    if (!is_visible() && hide_time && sys.now - hide_time > release_delay_ms) {
-        release_texture();
-        hide_time = 0;
-    }
+    if (release_due(is_shown(), hide_time)) release_texture();
     months_played =
         count_months_played(game_clock.month, game_clock.year, Date::get_month(game_clock.start_day),
                             Date::get_year(game_clock.start_day));

@@ -166,10 +166,7 @@ int RepoList::deinit() {
 }
 
 void RepoList::release_textures() {
-    for (Texture*& t : textures) {
-        if (t) texture_array.release_texture(t);
-        t = nullptr;
-    }
+    for (Texture*& t : textures) release(t);
     images_loaded = 0;
 }
 
@@ -210,10 +207,7 @@ void RepoList::update_tabs() {
 void RepoList::process() {
     mark();
     player_group = report_player_group();
-    if (!is_visible() && hide_time && sys.now - hide_time > release_delay_ms) {
-        release_textures();
-        hide_time = 0;
-    }
+    if (release_due(is_shown(), hide_time)) release_textures();
     if (supplier_count_valid && sum_supplier_items() != supplier_row_count) supplier_count_valid = 0;
     build_ranking_list(false);
     update_tabs();

@@ -218,8 +218,7 @@ int RepoMana::deinit() {
 }
 
 void RepoMana::release_texture() {
-    if (texture) texture_array.release_texture(texture);
-    texture = nullptr;
+    release(texture);
     images_loaded = 0;
 }
 
@@ -245,10 +244,7 @@ bool RepoMana::can_rename() const {
 void RepoMana::process() {
     mark();
     player_group = report_player_group();
-    if (!is_visible() && hide_time && sys.now - hide_time > release_delay_ms) {
-        release_texture();
-        hide_time = 0;
-    }
+    if (release_due(is_shown(), hide_time)) release_texture();
     for (int t = 0; t < 4; ++t) t == tab ? tab_buttons[t].set_down() : tab_buttons[t].set_up();
     tab == training_tab ? spending_bars[0].enable() : spending_bars[0].disable();
     tab == advertising_tab ? spending_bars[1].enable() : spending_bars[1].disable();

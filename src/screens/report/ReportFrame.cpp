@@ -157,8 +157,7 @@ int Report::deinit() {
 }
 
 void Report::release_texture() {
-    if (texture) texture_array.release_texture(texture);
-    texture = nullptr;
+    release(texture);
     images_loaded = 0;
 }
 
@@ -217,10 +216,7 @@ void Report::hide() {
 void Report::process() {
     mark();
     player_group = report_player_group();
-    if (!is_visible() && hide_time && sys.now - hide_time > release_delay_ms) {
-        release_texture();
-        hide_time = 0;
-    }
+    if (release_due(is_shown(), hide_time)) release_texture();
     Screen* pages[page_count] = {&report_management_panel, &report_list_panel, &report_report_panel,
                                  &report_goal_panel};
     for (int p = 0; p < page_count; ++p) {

@@ -118,8 +118,7 @@ int ChefAss::init() {
 
 int ChefAss::deinit() {
     figure.deinit();
-    if (texture) texture_array.release_texture(texture);
-    texture = nullptr;
+    release(texture);
     for (Button* b : {&ok_button, &cancel_button, &close_button, &previous_button, &next_button,
                       &assign_toggle, &reset_button})
         b->deinit();
@@ -338,10 +337,8 @@ void ChefAss::hide() {
 
 void ChefAss::process() {
     mark();
-    if (is_visible() || !hide_time || sys.now - hide_time <= release_delay_ms) return;
-    if (texture) texture_array.release_texture(texture);
-    texture = nullptr;
-    hide_time = 0;
+    if (!release_due(is_shown(), hide_time)) return;
+    release(texture);
 }
 
 // ---- The figure ----

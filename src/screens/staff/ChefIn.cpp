@@ -251,10 +251,7 @@ int ChefIn::deinit() {
 }
 
 void ChefIn::release_textures() {
-    for (Texture*& t : textures) {
-        if (t) texture_array.release_texture(t);
-        t = nullptr;
-    }
+    for (Texture*& t : textures) release(t);
     images_loaded = 0;
 }
 
@@ -388,10 +385,7 @@ void ChefIn::enter_page(int16_t p) {
 void ChefIn::process() {
     mark();
     player_company = find_player_company();
-    if (!shown && hide_time && sys.now - hide_time >= release_delay_ms) {
-        release_textures();
-        hide_time = 0;
-    }
+    if (release_due(shown, hide_time, ReleaseAt::at_delay)) release_textures();
     if (shown) {
         current_firm = shown_firm();
         if (current_firm) {

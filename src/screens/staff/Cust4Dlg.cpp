@@ -100,8 +100,7 @@ int Cust4Dlg::init() {
 }
 
 int Cust4Dlg::deinit() {
-    if (texture) texture_array.release_texture(texture);
-    texture = nullptr;
+    release(texture);
     chef_select_button.deinit();
     records[0].reset();
     records[1].reset();
@@ -407,11 +406,9 @@ bool Cust4Dlg::release_owner(const void* o) {
 
 void Cust4Dlg::process() {
     mark();
-    if (is_visible() || !hide_time || sys.now - hide_time <= release_delay_ms) return;
-    if (texture) texture_array.release_texture(texture);
-    texture = nullptr;
+    if (!release_due(is_shown(), hide_time)) return;
+    release(texture);
     images_loaded = 0;
-    hide_time = 0;
 }
 
 // ---- Input ----

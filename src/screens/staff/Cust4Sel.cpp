@@ -126,10 +126,7 @@ int Cust4Sel::deinit() {
 }
 
 void Cust4Sel::release_textures() {
-    for (Texture** t : {&texture, &face_texture}) {
-        if (*t) texture_array.release_texture(*t);
-        *t = nullptr;
-    }
+    for (Texture** t : {&texture, &face_texture}) release(*t);
 }
 
 // ---- Lists ----
@@ -216,9 +213,8 @@ void Cust4Sel::hide() {
 
 void Cust4Sel::process() {
     mark();
-    if (is_visible() || !hide_time || sys.now - hide_time <= release_delay_ms) return;
+    if (!release_due(is_shown(), hide_time)) return;
     release_textures();
-    hide_time = 0;
 }
 
 // ---- Input ----

@@ -158,10 +158,7 @@ int CustomIn::deinit() {
 }
 
 void CustomIn::release_textures() {
-    for (Texture*& t : textures) {
-        if (t) texture_array.release_texture(t);
-        t = nullptr;
-    }
+    for (Texture*& t : textures) release(t);
     images_loaded = 0;
 }
 
@@ -301,10 +298,7 @@ void CustomIn::step(int delta) {
 
 void CustomIn::process() {
     mark();
-    if (!flag && hide_time && sys.now - hide_time >= release_delay_ms) {
-        release_textures();
-        hide_time = 0;
-    }
+    if (release_due(flag != 0, hide_time, ReleaseAt::at_delay)) release_textures();
     if (flag && view == view_customer) {
         if (shown_unit <= 0 || unit_array.is_deleted(shown_unit)) {
             following = 0;

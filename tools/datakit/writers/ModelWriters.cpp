@@ -376,6 +376,25 @@ std::vector<uint16_t> strip_of_triangles(const std::vector<StreamTriangle>& tria
 
 namespace writers {
 
+void add_box_face(std::vector<StreamVertex>& vertices, std::vector<StreamTriangle>& triangles,
+                  const float lo[3], const float hi[3], int axis, int side) {
+    const int ua = (axis + 1) % 3, va = (axis + 2) % 3;
+    const auto first = uint16_t(vertices.size());
+    for (int corner = 0; corner < 4; ++corner) {
+        const float su = corner & 1 ? 1.0f : -1.0f, sv = corner & 2 ? -1.0f : 1.0f;
+        StreamVertex v;
+        v.normal[axis] = float(side);
+        v.position[axis] = side > 0 ? hi[axis] : lo[axis];
+        v.position[ua] = su * float(side) > 0 ? hi[ua] : lo[ua];
+        v.position[va] = sv > 0 ? hi[va] : lo[va];
+        v.u = corner & 1 ? 1.0f : 0.0f;
+        v.v = corner & 2 ? 1.0f : 0.0f;
+        vertices.push_back(v);
+    }
+    triangles.push_back({first, uint16_t(first + 2), uint16_t(first + 1)});
+    triangles.push_back({uint16_t(first + 2), uint16_t(first + 3), uint16_t(first + 1)});
+}
+
 namespace {
 
 struct Box {
@@ -383,28 +402,14 @@ struct Box {
     std::vector<StreamTriangle> triangles;
 };
 
-// An axis-aligned box from its centre and half sizes, 4 vertices a face with
-// the face's normal; (u, v) across each face.
+// An axis-aligned box from its centre and half sizes, 4 vertices a face.
 Box make_box(const float centre[3], const float half[3]) {
+    const float lo[3] = {centre[0] - half[0], centre[1] - half[1], centre[2] - half[2]};
+    const float hi[3] = {centre[0] + half[0], centre[1] + half[1], centre[2] + half[2]};
     Box box;
     for (int axis = 0; axis < 3; ++axis)
-        for (int side = -1; side <= 1; side += 2) {
-            int ua = (axis + 1) % 3, va = (axis + 2) % 3;
-            auto first = uint16_t(box.vertices.size());
-            for (int corner = 0; corner < 4; ++corner) {
-                float su = corner & 1 ? 1.0f : -1.0f, sv = corner & 2 ? -1.0f : 1.0f;
-                StreamVertex v;
-                v.normal[axis] = float(side);
-                v.position[axis] = centre[axis] + side * half[axis];
-                v.position[ua] = centre[ua] + su * side * half[ua];
-                v.position[va] = centre[va] + sv * half[va];
-                v.u = corner & 1 ? 1.0f : 0.0f;
-                v.v = corner & 2 ? 1.0f : 0.0f;
-                box.vertices.push_back(v);
-            }
-            box.triangles.push_back({first, uint16_t(first + 1), uint16_t(first + 2)});
-            box.triangles.push_back({uint16_t(first + 2), uint16_t(first + 1), uint16_t(first + 3)});
-        }
+        for (int side = -1; side <= 1; side += 2)
+            add_box_face(box.vertices, box.triangles, lo, hi, axis, side);
     return box;
 }
 

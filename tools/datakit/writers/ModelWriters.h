@@ -113,6 +113,13 @@ ModelBytes make_skinned_stream(const MeshStream& s);
 // triangles with equal corners.
 std::vector<uint16_t> strip_of_triangles(const std::vector<StreamTriangle>& triangles);
 
+// One face of the axis-aligned box from `lo` to `hi`, its normal along
+// `axis` to `side` (-1 or 1): four vertices with (u, v) from 0 to 1 across
+// it and two triangles wound counter-clockwise seen from outside, the
+// side the engine draws.
+void add_box_face(std::vector<StreamVertex>& vertices, std::vector<StreamTriangle>& triangles,
+                  const float lo[3], const float hi[3], int axis, int side);
+
 // The kit's table (ITEM\TABLE-026.SMO): plain version 50, a top 35 units
 // high on one leg standing on the origin, z up, with an embedded TGA.
 ModelBytes table_smo();

@@ -23,23 +23,9 @@ char letter(const FloorLetters& map, int x, int y) {
     return x < 0 || y < 0 || x >= map.width || y >= map.height ? 'A' : map.at(x, y);
 }
 
-// One face of an axis-aligned box, normal along `axis` to `side`, wound
-// counter-clockwise seen from outside (the engine's floors' front faces);
-// texture pairs set by the caller.
+// One face of a box; the texture pairs are set by the caller.
 void add_face(StreamMaterial& m, const float lo[3], const float hi[3], int axis, int side) {
-    const int ua = (axis + 1) % 3, va = (axis + 2) % 3;
-    const auto first = uint16_t(m.vertices.size());
-    for (int corner = 0; corner < 4; ++corner) {
-        const float su = corner & 1 ? 1.0f : -1.0f, sv = corner & 2 ? -1.0f : 1.0f;
-        StreamVertex v;
-        v.normal[axis] = float(side);
-        v.position[axis] = side > 0 ? hi[axis] : lo[axis];
-        v.position[ua] = su * float(side) > 0 ? hi[ua] : lo[ua];
-        v.position[va] = sv > 0 ? hi[va] : lo[va];
-        m.vertices.push_back(v);
-    }
-    m.triangles.push_back({first, uint16_t(first + 2), uint16_t(first + 1)});
-    m.triangles.push_back({uint16_t(first + 2), uint16_t(first + 3), uint16_t(first + 1)});
+    add_box_face(m.vertices, m.triangles, lo, hi, axis, side);
 }
 
 // Texture pairs of the last face: across the ground by `per` units to the

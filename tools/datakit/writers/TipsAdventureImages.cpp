@@ -66,8 +66,16 @@ uint32_t tips_adventure_colour(int set, const std::string& name) {
 std::vector<uint32_t> tips_adventure_sheet(int set) {
     const int w = set == 0 ? tips_sheet_width : adventure_sheet_width;
     const int h = set == 0 ? tips_sheet_height : adventure_sheet_height;
-    return paint_sheet(tips_adventure_rows(set), w, h,
-                       [set](const std::string& name) { return tips_adventure_colour(set, name); });
+    const std::vector<ImageRow> rows = tips_adventure_rows(set);
+    std::vector<uint32_t> texels =
+        paint_sheet(rows, w, h, [set](const std::string& name) { return tips_adventure_colour(set, name); });
+    if (set != 0) return texels;
+    for (const ImageRow& r : rows) {
+        if (r.name != "opTop") continue;
+        for (int y = r.y1; y < r.y1 + tips_list_top_clear_rows; ++y)
+            for (int x = r.x1; x <= r.x2; ++x) texels[size_t(y) * size_t(w) + size_t(x)] = 0;
+    }
+    return texels;
 }
 
 }  // namespace writers

@@ -14,6 +14,10 @@ namespace writers {
 
 inline constexpr int tips_sheet_width = 512, tips_sheet_height = 256;
 inline constexpr int adventure_sheet_width = 512, adventure_sheet_height = 512;
+// The drop-down's top piece "opTop" is drawn 9 rows into the 17-row category
+// box: its upper rows are clear, so that the box and its name show through
+// and only its last rows join the box to the first entry.
+inline constexpr int tips_list_top_clear_rows = 8;
 
 // The sets' rows: 0 "TIPSIN", 1 "ADVENT".
 std::vector<ImageRow> tips_adventure_rows(int set);

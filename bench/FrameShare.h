@@ -1,0 +1,31 @@
+// What the screens' benchmarks print beside the 20 ms a frame may take: the
+// share of that frame one iteration takes ("share_of_20ms_frame_%", from the
+// timed iterations' total in ms) and, where the benchmark holds itself to
+// one, the target's own share ("target_%"); and the skip of a benchmark
+// whose world did not start.
+#pragma once
+#include <benchmark/benchmark.h>
+
+namespace frame_share {
+
+inline constexpr double frame_ms = 20.0;
+
+inline void report(benchmark::State& state, double total_ms) {
+    state.counters["share_of_20ms_frame_%"] =
+        benchmark::Counter(total_ms / frame_ms * 100.0, benchmark::Counter::kAvgIterations);
+}
+
+inline void report(benchmark::State& state, double total_ms, double target_ms) {
+    report(state, total_ms);
+    state.counters["target_%"] = target_ms / frame_ms * 100.0;
+}
+
+// True (and the benchmark skipped with the reason) when its world is not
+// ready.
+inline bool skip_unready(benchmark::State& state, bool ready) {
+    if (ready) return false;
+    state.SkipWithError("no GL device or no sample data (set ZM_SAMPLE_DATA to the kit's output)");
+    return true;
+}
+
+}  // namespace frame_share
