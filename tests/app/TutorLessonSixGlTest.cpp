@@ -82,7 +82,7 @@ bool clear_of_screens(int sx, int sy) {
     return !(interior_panel.is_shown() && sy >= interior_panel.y1 - 10);
 }
 
-// A point over an inner cell of a room of the kind with no one in it.
+// A point over an inner cell of a room of the kind, clear of the screens.
 bool room_point(Floor& floor, int kind, int* sx, int* sy) {
     for (int n = floor.get_room_count(); n >= 1; --n) {
         const Room* r = floor.get_room(n);
