@@ -4,6 +4,7 @@
 // room's ready-made swatch and the restaurant kind's icon, at their pixels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,26 @@ TEST_F(InterInGlTest, ATexturesKindShowsItsIcon) {
     std::vector<uint32_t> px = draw_bar();
     auto at = [&](int x, int y) { return px[size_t(y) * enginegl::width + size_t(x)]; };
     EXPECT_EQ(at(p.x1 + 85 + 11, p.y1 + 41 + 11), bar_colour("french"));
+}
+
+// The sixth lesson furnishes a toilet and a dining room with a door, a
+// mirror and a flower stand each: their item lists offer the kit's doors
+// first, then those two.
+TEST_F(InterInGlTest, TheDiningAndToiletListsOfferTheRoomDoorsFirst) {
+    InterIn& p = interior_panel;
+    for (const int kind : {2, 3}) {
+        p.set_edit_mode(int16_t(kind));
+        ASSERT_EQ(p.category_value(), kind + 5) << "the room's item page, kind " << kind;
+        std::vector<int> types;
+        for (const Button& b : p.item_buttons)
+            types.push_back(item_res.get_item(b.get_user_value())->item_type);
+        ASSERT_GE(types.size(), 4u) << kind;
+        EXPECT_TRUE((types[0] == 54 && types[1] == 55) || (types[0] == 55 && types[1] == 54))
+            << "both doors ahead of the rest, kind " << kind;
+        for (const int wanted : {112, 113})
+            EXPECT_NE(std::find(types.begin(), types.end(), wanted), types.end())
+                << wanted << ", kind " << kind;
+    }
 }
 
 // ---- The 3D preview ----

@@ -198,9 +198,15 @@ TEST_F(InterInTest, ScenariosDisableTheRoomToolsAndTheEarlyTutorialsCategories) 
         bool rooms, furniture, building, lights;
     };
     const Case cases[] = {
-        {0, 0, 0, 0, true, true, true, true},     {3, 0, 0, 0, false, true, true, true},
-        {5, 1, 0, 0, true, true, true, true},     {1, 1, 0, 0, false, false, false, false},
-        {2, 2, 1, 13, false, false, false, true}, {1, 3, 0, 0, false, true, true, true},
+        {0, 0, 0, 0, true, true, true, true},
+        {3, 0, 0, 0, false, true, true, true},
+        {5, 1, 0, 0, true, true, true, true},
+        {1, 1, 0, 0, false, false, false, false},
+        {2, 2, 1, 13, false, false, false, true},
+        {1, 3, 0, 0, false, true, true, true},
+        // The lesson on rooms opens the room tools in any scenario.
+        {2, 6, 6, 3, true, true, true, true},
+        {2, 6, 5, 0, false, true, true, true},
     };
     for (const Case& c : cases) {
         game.scenario = int16_t(c.scenario);

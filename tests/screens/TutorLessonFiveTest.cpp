@@ -129,9 +129,7 @@ TEST_F(TutorLessonFiveTest, StepTenCountsOnlyAMiniGameClosedAfterStepNine) {
     EXPECT_EQ(tutorial.get_step_no(), 11);
 }
 
-// Disabled: fails since the contest screens, the lessons and the kit's
-// new recipes and items came together; the README's "Not done yet" lists it.
-TEST_F(TutorLessonFiveTest, DISABLED_StepSevenPointsTheWayToTheMainCourseAndKeepsTheContestButtonForTheCasserole) {
+TEST_F(TutorLessonFiveTest, StepSevenPointsTheWayToTheMainCourseAndKeepsTheContestButtonForTheCasserole) {
     make_button(recipe_menu_interface.course_tabs[3].tab_button, 300, 70, 340, 90);
     make_button(recipe_menu_interface.contest_button, 380, 300, 420, 320);
     start_at(7);
@@ -144,18 +142,17 @@ TEST_F(TutorLessonFiveTest, DISABLED_StepSevenPointsTheWayToTheMainCourseAndKeep
     left_at(400, 310, false);
     EXPECT_EQ(left_at(200, 200, true), 0) << "elsewhere in the book";
     left_at(200, 200, false);
-    EXPECT_EQ(left_at(600, 450, true), 1) << "beside the book";
-    left_at(600, 450, false);
+    // Beside the book and the window, which takes every click on itself.
+    EXPECT_EQ(left_at(650, 200, true), 1) << "beside the book";
+    left_at(650, 200, false);
 }
 
-// Disabled: fails since the contest screens, the lessons and the kit's
-// new recipes and items came together; the README's "Not done yet" lists it.
-TEST_F(TutorLessonFiveTest, DISABLED_StandsAsideOutsideThePlaceView) {
+TEST_F(TutorLessonFiveTest, StandsAsideOutsideThePlaceView) {
     sys.view_mode = view_modes::city;
     start_at(6);
     show_recipe(1);
-    EXPECT_EQ(left_at(600, 450, true), 0) << "the player may travel to the contest";
-    left_at(600, 450, false);
+    EXPECT_EQ(left_at(650, 200, true), 0) << "the player may travel to the contest";
+    left_at(650, 200, false);
     EXPECT_EQ(tutorial.get_step_no(), 6) << "the book away from the contest counts for nothing";
 }
 

@@ -51,6 +51,10 @@ class TutorLessonSixTest : public TutorTest {
         recipe_res.init();
         ASSERT_GT(recipe_res.find_recipe("SPICYMAR"), 0);
         spicy = recipe_array.add_recipe(recipe_res.find_recipe("SPICYMAR"), 1, 0);
+        // The top bar's strip, where steps 9 and 25 swallow every event.
+        bar_x2 = top_menu_bar.x2, bar_y2 = top_menu_bar.y2;
+        top_menu_bar.x2 = 799;
+        top_menu_bar.y2 = TopBar::bar_height - 1;
     }
     void TearDown() override {
         for (Screen* s : std::initializer_list<Screen*>{&item_detail_panel, &chef_assignment_panel,
@@ -74,6 +78,7 @@ class TutorLessonSixTest : public TutorTest {
         city_view.room_id = 0;
         city_view.room_kind = 1;
         room_array.delete_all();
+        top_menu_bar.x2 = bar_x2, top_menu_bar.y2 = bar_y2;
         TutorTest::TearDown();
     }
     Firm* enter_restaurant() {
@@ -136,6 +141,7 @@ class TutorLessonSixTest : public TutorTest {
     }
 
     int16_t spicy = 0;
+    int16_t bar_x2 = 0, bar_y2 = 0;
 };
 
 struct StepCase {
@@ -344,9 +350,7 @@ TEST_F(TutorLessonSixTest, StepNineShowsNextOnceBothRoomKindsAreFurnishedAndRest
     EXPECT_EQ(city_view.room_id, 0) << "the room selection cleared";
 }
 
-// Disabled: fails since the contest screens, the lessons and the kit's
-// new recipes and items came together; the README's "Not done yet" lists it.
-TEST_F(TutorLessonSixTest, DISABLED_StepNineLetsThroughAllButTheTopBarAndDoubleClicksInTheView) {
+TEST_F(TutorLessonSixTest, StepNineLetsThroughAllButTheTopBarAndDoubleClicksInTheView) {
     enter_restaurant();
     start_at(9);
     EXPECT_EQ(left_at(400, 10, true), 1) << "over the top bar";
@@ -390,9 +394,7 @@ TEST_F(TutorLessonSixTest, StepThirteenWaitsForAVaseChosenWithTheListClosed) {
     left_at(150, 200, false);
 }
 
-// Disabled: fails since the contest screens, the lessons and the kit's
-// new recipes and items came together; the README's "Not done yet" lists it.
-TEST_F(TutorLessonSixTest, DISABLED_StepTwentyFiveHoldsSpeedZeroAndBlocksTheSpeedButtonsWhileAGuestPauses) {
+TEST_F(TutorLessonSixTest, StepTwentyFiveHoldsSpeedZeroAndBlocksTheSpeedButtonsWhileAGuestPauses) {
     enter_restaurant();
     make_button(bot_menu_bar.button(BotBar::bt_speed2), 640, 570, 660, 590);
     make_button(bot_menu_bar.button(BotBar::bt_play), 600, 570, 620, 590);

@@ -187,6 +187,29 @@ TEST_F(TutorLessonThreeTest, StepThreeShowsNextInTheFrameTheFourthKindIsHired) {
     EXPECT_EQ(city_view.facing, 0);
 }
 
+// A hire opens the staff screen's notice box over the view; it takes every
+// event until closed, so the lesson lets it have them (once it swallowed
+// them, and no second hire could follow).
+TEST_F(TutorLessonThreeTest, StepThreeLetsTheStaffScreensNoticeBoxBeClosed) {
+    enter_restaurant();
+    start_at(3);
+    chef_panel.x1 = 8, chef_panel.y1 = 32, chef_panel.x2 = 215, chef_panel.y2 = 550;
+    show_staff(ChefIn::kind_staff, ChefIn::page_hire);
+    PopUpWin& notice = chef_panel.popup_notice;
+    notice.init(245, 200, 311, 150, 0, &font_verdana, 1, 200);
+    notice.open();
+    EXPECT_EQ(left_at(520, 320, true), 0) << "over the open box";
+    left_at(520, 320, false);
+    notice.close();
+    EXPECT_EQ(left_at(520, 320, true), 1) << "the box closed";
+    left_at(520, 320, false);
+    chef_panel.Panel::hide();
+    notice.open();
+    EXPECT_EQ(left_at(520, 320, true), 1) << "the staff screen away";
+    left_at(520, 320, false);
+    notice.deinit();
+}
+
 TEST_F(TutorLessonThreeTest, StepThirteenPausesOnceTheSpeedComesBackToTheOneStoredAtStepTwelve) {
     struct Change {
         const char* what;

@@ -91,8 +91,10 @@ const TypeRow type_rows[] = {
     {38, "DECOR", "Centrepiece", 'O', "NNNNNNY", {"ANY"}, "N"},
     {50, "STAIRS", "Staircase", 'G', "NNNNNNY", {"FLOOR"}, "N"},
     {53, "ROOMDOOR", "Archway", 'W', "NNNNNNN", {"ANY"}, "Y"},
-    {54, "ROOMDOOR", "Room Door", 'W', "NNNNNNY", {"ANY"}, "Y"},
-    {55, "ROOMDOOR", "Swing Door", 'W', "NNNNNNY", {"ANY"}, "Y"},
+    // The room doors head the room lists of the interior bar, which offers
+    // only types with the detail panel's flag.
+    {54, "ROOMDOOR", "Room Door", 'W', "NNNYNNY", {"ANY"}, "Y"},
+    {55, "ROOMDOOR", "Swing Door", 'W', "NNNYNNY", {"ANY"}, "Y"},
     {56, "TV", "Television", 'W', "NNNYNNY", {"ANY"}, "Y"},
     {58, "ENTRANCE", "Entrance Door", 'W', "NNNNNNN", {"ANY"}, "Y"},
     // A served dish is clicked on its table by this type.

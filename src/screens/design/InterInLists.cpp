@@ -253,7 +253,9 @@ void InterIn::build_group_list(bool keep) {
 void InterIn::update_button_states() {
     for (Button& b : category_buttons)
         if (b.get_user_value() == 1 || b.get_user_value() == 4) b.enable();
-    const bool early_scenario = game.scenario >= 1 && game.scenario <= 4;
+    // The first scenarios keep the room tools shut, but for the lesson
+    // that teaches them.
+    const bool early_scenario = game.scenario >= 1 && game.scenario <= 4 && tutorial.get_lesson() != 6;
     for (Button& b : group_buttons)
         if (b.get_user_value() == group_rooms) {
             if (early_scenario) {

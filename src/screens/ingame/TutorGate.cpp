@@ -108,7 +108,9 @@ Verdict food_rules(int lesson, int step, bool city_shown) {
             over_any({&r.duplicate_button, &r.open_food_menu_button, &r.all_recipes_button,
                       &r.menu_recipes_button}))
             return refuse;
-        if (lesson == 5 && step == 6 && over(r.contest_button)) return refuse;
+        // Lesson 5 decides on the contest button itself at step 7: only the
+        // casserole may be chosen.
+        if (lesson == 5 && (step == 6 || step == 7) && over(r.contest_button)) return refuse;
         if (inside(r.x1, r.y1, r.x2, r.y2)) return let_through;
     }
     const FdMenuIn& m = food_menu_interface;
@@ -138,7 +140,11 @@ Verdict business_rules(int lesson, int step, bool city_shown) {
     }
     if (over_panel(restaurant_panel)) return let_through;
     if (customer_panel.is_visible() && inside(8, 32, 240, customer_panel.y2)) return let_through;
-    if (over_panel(chef_panel)) return let_through;
+    // The staff screen's notice boxes (a hire, a firing) lie over the view
+    // and take every event until closed.
+    if (over_panel(chef_panel) || (chef_panel.is_visible() &&
+                                   (over_open(chef_panel.popup_notice) || over_open(chef_panel.popup_fired))))
+        return let_through;
     // Lesson 3 keeps to the report book and the goals.
     if (lesson == 3 && report_panel.is_visible() &&
         over_any({&report_panel.page_buttons[Report::management_page],
