@@ -196,6 +196,9 @@ void register_for_contest() {
     cook_cont_reg_panel.show(f.target->id);
     f.target = nullptr;
     city_view.camera_control = 1;
+    // The trip that the city's double click began is over: the view and the
+    // screen over it take input again.
+    city_view.input_enabled = 1;
     mouse_cursor.set_shape(1);
 }
 

@@ -359,8 +359,10 @@ TEST_F(GameTick, ContestRegistrationGetsTheFirstLiveSpecialChef) {
     game.stage = 5;  // lesson 5 offered: the fixture has no lesson files
     city_view.flight.target = &place;
     city_view.flight.registration_pending = 1;
+    city_view.input_enabled = 0;  // as the city's double click leaves it
     tick();
     EXPECT_TRUE(cook_cont_reg_panel.is_shown());
+    EXPECT_EQ(city_view.input_enabled, 1) << "the screen over the city takes input";
     EXPECT_EQ(cook_cont_reg_panel.place_number, hall) << "the place's floor id";
     EXPECT_EQ(cook_cont_reg_panel.chef, 4);
     EXPECT_EQ(city_view.flight.target, nullptr);
