@@ -1,7 +1,11 @@
 // The image sets of the five contest mini-games ("CCMGAME1" to "CCMGAME5")
 // with their textures "CCMGame1" to "CCMGame5": the frame, the countdown bar
 // and its digits, the help, exit and OK buttons, the result box, the check
-// box, and each game's own pictures, each a flat colour.
+// box, and each game's own pictures, each a flat colour. What a player must
+// read carries its label: the countdown's digits, game 3's numbers and
+// letters, game 4's ingredients (a colour and number of their own).
+#include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -10,6 +14,7 @@
 #include "writers/ImageSetWriter.h"
 #include "writers/ImageWriters.h"
 #include "writers/PictureSheet.h"
+#include "writers/TextPictures.h"
 
 namespace {
 
@@ -18,6 +23,18 @@ constexpr int sheet_width = 512, sheet_height = 1024;
 constexpr int largest_digit = 60;
 
 using Pictures = std::vector<writers::SheetPicture>;
+
+constexpr int ingredient_count = 14;
+// Game 2's rail, from the panel's left.
+constexpr int rail_left = 32, rail_right = 247, rail_middle = 140;
+
+// Fourteen colours a player tells apart.
+uint32_t ingredient_colour(int n) {
+    static const uint32_t colours[ingredient_count] = {0xE04040, 0x40A040, 0x4060E0, 0xE0C020, 0xA040C0,
+                                                       0x40C0C0, 0xE08020, 0x806040, 0xF080B0, 0x80E060,
+                                                       0x2040A0, 0xC0C0C0, 0x606060, 0xA0E0F0};
+    return 0xFF000000u | colours[(n - 1) % ingredient_count];
+}
 
 void states(Pictures& out, const std::vector<std::string>& names, int w, int h, uint32_t rgb) {
     const uint32_t shades[4] = {0xFF000000u | rgb, 0xFF000000u | ((rgb >> 1) & 0x7F7F7F),
@@ -79,10 +96,94 @@ Pictures pictures(int game) {
         p.push_back({"big", 81, 81, 0xFFE8E0D0});
         p.push_back({"little", 50, 40, 0xFFD8D0C0});
         p.push_back({"pointer", 12, 12, 0xFFFF4040});
-        run(p, numbered("ingr", 1, 14), 60, 60, 0x40A040);
-        run(p, numbered("ingr", 1, 14, "b"), 40, 30, 0x40A040);
+        for (int n = 1; n <= ingredient_count; ++n)
+            p.push_back({"ingr" + std::to_string(n), 60, 60, ingredient_colour(n)});
+        for (int n = 1; n <= ingredient_count; ++n)
+            p.push_back({"ingr" + std::to_string(n) + "b", 40, 30, ingredient_colour(n)});
     }
     return p;
+}
+
+// A picture's label: its text, its size and ink; the countdown's digits stand
+// on clear texels.
+struct Label {
+    std::string picture, text;
+    float size;
+    uint32_t ink;
+    bool clear = false;
+};
+
+std::vector<Label> labels(int game) {
+    std::vector<Label> out;
+    for (int k = 0; k <= largest_digit; ++k)
+        out.push_back({"Num" + std::to_string(k), std::to_string(k), 14, 0xFFFFFFFF, true});
+    if (game == 3)
+        for (int n = 1; n <= 6; ++n) {
+            out.push_back({std::to_string(n), std::to_string(n), 40, 0xFFFFFFFF});
+            out.push_back({"Lett_" + std::to_string(n), std::string(1, char('A' + n - 1)), 40, 0xFFFFFFFF});
+        }
+    if (game == 4)
+        for (int n = 1; n <= ingredient_count; ++n) {
+            const uint32_t c = ingredient_colour(n);
+            const int light = int((c >> 16 & 0xFF) * 3 + (c >> 8 & 0xFF) * 6 + (c & 0xFF)) / 10;
+            const uint32_t ink = light < 110 ? 0xFFFFFFFF : 0xFF101010;
+            out.push_back({"ingr" + std::to_string(n), std::to_string(n), 26, ink});
+            out.push_back({"ingr" + std::to_string(n) + "b", std::to_string(n), 18, ink});
+        }
+    return out;
+}
+
+// What a player plays on, painted into the game's "BackTop": game 1's
+// target round its centre, game 2's rail with its middle, and the stop
+// button (the panel's background shows it; "ButtonHL" and "ButtonDn", round
+// too, lie over it).
+void draw_board(std::vector<uint32_t>& texels, const writers::ImageRow& top, int game) {
+    auto put = [&](int x, int y, uint32_t c) {
+        texels[size_t(top.y1 + y) * sheet_width + size_t(top.x1 + x)] = c;
+    };
+    auto disc = [&](double cx, double cy, double r, uint32_t fill, uint32_t rim) {
+        for (int y = int(cy - r) - 1; y <= int(cy + r) + 1; ++y)
+            for (int x = int(cx - r) - 1; x <= int(cx + r) + 1; ++x) {
+                const double d = std::hypot(x - cx, y - cy);
+                if (d <= r) put(x, y, d > r - 2 ? rim : fill);
+            }
+    };
+    if (game == 1) {
+        // Rings of 12 pixels out to 60, where a stop no longer scores.
+        for (int ring = 5; ring >= 1; --ring)
+            disc(140, 157, 12.0 * ring, ring % 2 ? 0xFFE8DCC0 : 0xFF40607A, 0xFF3C2A1C);
+        disc(139.5, 286.5, 17, 0xFFC03020, 0xFF601810);
+    }
+    if (game == 2) {
+        for (int x = rail_left; x <= rail_right; ++x)
+            for (int y = 124; y <= 129; ++y) put(x, y, 0xFF2A1E14);
+        for (int y = 100; y <= 153; ++y)
+            for (int x = rail_middle - 2; x <= rail_middle + 2; ++x) put(x, y, 0xFFE0C020);
+        for (int end : {rail_left, rail_right})
+            for (int y = 112; y <= 141; ++y) put(end, y, 0xFF2A1E14);
+        disc(139.5, 269.5, 17, 0xFFC03020, 0xFF601810);
+    }
+}
+
+// The stop button's lit and pressed pictures are round: clear outside it.
+void round_off(std::vector<uint32_t>& texels, const writers::ImageRow& r) {
+    for (int y = r.y1; y <= r.y2; ++y)
+        for (int x = r.x1; x <= r.x2; ++x)
+            if (std::hypot(x - r.x1 - 31.5, y - r.y1 - 31.5) > 19)
+                texels[size_t(y) * sheet_width + size_t(x)] = 0;
+}
+
+void draw_labels(std::vector<uint32_t>& texels, const std::vector<writers::ImageRow>& rows, int game) {
+    for (const Label& l : labels(game))
+        for (const writers::ImageRow& r : rows) {
+            if (r.name != l.picture) continue;
+            if (l.clear)
+                for (int y = r.y1; y <= r.y2; ++y)
+                    for (int x = r.x1; x <= r.x2; ++x) texels[size_t(y) * sheet_width + size_t(x)] = 0;
+            const writers::TextStyle style{"DejaVuSans-Bold.ttf", l.size, l.ink};
+            if (!writers::draw_text({texels, sheet_width}, {r.x1, r.y1, r.x2, r.y2}, l.text, style))
+                throw std::runtime_error("the kit's labels need the face " + style.face);
+        }
 }
 
 std::string texture_name(int game) {
@@ -96,13 +197,17 @@ std::vector<writers::ImageRow> rows(int game) {
 void write_data(const std::string& out) {
     for (int game = 1; game <= 5; ++game) {
         const Pictures list = pictures(game);
+        const std::vector<writers::ImageRow> sheet_rows = rows(game);
+        std::vector<uint32_t> texels =
+            writers::paint_sheet(sheet_rows, sheet_width, sheet_height,
+                                 [&](const std::string& name) { return writers::sheet_colour(list, name); });
+        draw_labels(texels, sheet_rows, game);
+        for (const writers::ImageRow& r : sheet_rows) {
+            if (r.name == "BackTop") draw_board(texels, r, game);
+            if (r.name == "ButtonHL" || r.name == "ButtonDn") round_off(texels, r);
+        }
         writers::save(out + "/TEXTUREL/CCMGAME" + std::to_string(game) + ".TGA",
-                      plat::make_tga(sheet_width, sheet_height,
-                                     writers::paint_sheet(rows(game), sheet_width, sheet_height,
-                                                          [&](const std::string& name) {
-                                                              return writers::sheet_colour(list, name);
-                                                          }),
-                                     true));
+                      plat::make_tga(sheet_width, sheet_height, texels, true));
     }
 }
 

@@ -75,6 +75,11 @@ class CCMGameFrame : public Screen {
     int get_digit() const;
     bool holds_texture() const { return game_texture != nullptr; }
 
+    // The box's texts: the win line, the loss line and the help page.
+    virtual const char* win_text(const char* chef, int points) const = 0;
+    virtual const char* loss_text() const = 0;
+    virtual std::string help_text() const = 0;
+
     Button help_button, exit_button, ok_button, check_box;
 
     // Plays of the game in this contest; the contest model writes it.
@@ -97,9 +102,6 @@ class CCMGameFrame : public Screen {
     // Game 2 holds its bar at 0 and shows the digit at full strength after
     // its time, and so does game 5, which never times out.
     virtual bool bar_held() const { return false; }
-    virtual const char* win_text(const char* chef, int points) const = 0;
-    virtual const char* loss_text() const = 0;
-    virtual std::string help_text() const = 0;
     // The help texts joined in order, a blank between two that meet without one.
     static std::string join_help(std::initializer_list<std::string> parts);
 

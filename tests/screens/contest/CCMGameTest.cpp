@@ -6,17 +6,22 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "../KitGameGlFixture.h"
 #include "core/data/GamePlayRes.h"
+#include "core/text/TxtRes.h"
 #include "core/values/Misc.h"
 #include "engine/device/DeviceManager.h"
 #include "game/Tutorial.h"
+#include "game/characters/StaffRes.h"
+#include "game/tables/GamePlayValue.h"
 #include "interior/placeview/PlaceView.h"
 #include "platform/gfx/Device.h"
 #include "platform/input/Input.h"
@@ -530,6 +535,83 @@ TEST_F(CCMGameTest, GameFiveHoldsItsBarAtZeroAndNeverTimesOut) {
     EXPECT_EQ(g.get_digit(), 0);
     click(g, g.exit_button);
     EXPECT_FALSE(g.is_shown());
+}
+
+// ---- The box's texts ----
+
+// The widest name a chef of the kit's staff table shows.
+std::string widest_chef_name() {
+    std::string widest;
+    int widest_width = -1;
+    for (int32_t n = 1; n <= staff_res.get_record_count(); ++n) {
+        const StaffRecord* rec = staff_res.get_staff_info(n);
+        if (rec->kind != StaffRes::chef) continue;
+        const int w = font_verdana.get_text_width(rec->name);
+        if (w > widest_width) widest = rec->name, widest_width = w;
+    }
+    return widest;
+}
+
+// The most points a win can give with the kit's parameters.
+int most_points(int game) {
+    if (game == 1) return game_play_value::integer("CONCENT", "CONSTB");
+    if (game == 2) return game_play_value::integer("PRECISIO", "CONSTB");
+    const char* category = game == 3 ? "ORGANIZA" : game == 4 ? "GAME4" : "GAME5";
+    int longest = 0;
+    for (int level = 0; level <= 9; ++level)
+        longest =
+            std::max(longest, game_play_value::integer(category, ("TIMER" + std::to_string(level)).c_str()));
+    return game_play_value::integer("ORGANIZA", "CONSTA") +
+           longest / 1000 * game_play_value::integer("ORGANIZA", "CONSTB");
+}
+
+// Each line of the result box fits the 141 pixels from X + 140 to X + 280
+// with the widest chef and the most points, and each help page, with either
+// letter set of game 3, ends inside its box; the check box's label ends
+// before OK.
+TEST_F(CCMGameTest, EveryBoxTextFitsItsColumn) {
+    const std::string chef = widest_chef_name();
+    ASSERT_FALSE(chef.empty());
+    txt_ckcont.load_ckcont();
+    ASSERT_STRNE(txt_ckcont.ckcont_minigame_4(), "");
+    constexpr int column = 141;
+    auto fits_line = [&](const char* what, int game, const std::string& text) {
+        EXPECT_LE(font_verdana.get_text_width(text.c_str()), column)
+            << "game " << game << ", " << what << ": \"" << text << "\"";
+    };
+    for (int game = 1; game <= 5; ++game) {
+        CCMGameFrame& g = *games()[size_t(game - 1)];
+        fits_line("the win's head line", game, txt_ckcont.ckcont_minigame_4());
+        const std::string win = g.win_text(chef.c_str(), most_points(game));
+        EXPECT_NE(win.find(chef), std::string::npos)
+            << "game " << game << "'s win line names the chef: " << win;
+        fits_line("the win line", game, win);
+        fits_line("the loss line", game, g.loss_text());
+
+        settings.minigame_help = 0x0F;
+        settings.minigame5_help = 1;
+        g.show();
+        ASSERT_EQ(g.get_state(), CCMGameFrame::help_page);
+        draw(g);
+        // OK stands 45 pixels above the box's bottom, the strip 50.
+        const int bx = g.box_x(), by = g.box_y(), ym = g.ok_button.y1 - 5;
+        for (int8_t set : {1, 2}) {
+            if (game == 3) cc_mini_game3_panel.letter_set = set;
+            const std::string help = g.help_text();
+            ASSERT_EQ(font_verdana.draw_text_wrapped(bx + 15, by + 25, bx + 280, ym - 5, help.c_str(),
+                                                     Color(), 0, 1, 0),
+                      1);
+            EXPECT_EQ(*Font::wrapped_stop, '\0')
+                << "game " << game << "'s help page is cut before \"" << Font::wrapped_stop << "\"";
+        }
+        const int label_right = g.check_box.x2;
+        EXPECT_EQ(label_right, g.ok_button.x1 - 5);
+        EXPECT_LE(g.check_box.x1 + 10 + font_verdana.get_text_width(txt_ckcont.ckcont_minigame_30()) - 1,
+                  label_right)
+            << "game " << game << "'s check box label";
+        g.hide();
+    }
+    txt_ckcont.deinit();
 }
 
 // ---- On the screen ----
