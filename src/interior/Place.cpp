@@ -26,6 +26,8 @@ constexpr char rpg_folder[] = "SCRIPT\\RPG\\";
 constexpr char floor_map_magic[4] = {'F', 'l', 'r', 'M'};
 constexpr char cell_letters[cell::kind_count + 1] = "AOUISsWwLDdTu";
 constexpr int floor_map_header = 8, longest_run = 255, refresh_cell_views = 1;
+// A floor map gives the place its grid, up to this many cells a side.
+constexpr int16_t largest_floor_map_side = 1024;
 
 char letter_of(uint8_t kind) {
     return kind < cell::kind_count ? cell_letters[kind] : 'A';
@@ -241,7 +243,7 @@ bool Place::read_floor_map(const uint8_t* data, size_t size, const char* name) {
     const int16_t w = size >= floor_map_header ? le::get_i16(data + 4) : 0;
     const int16_t h = size >= floor_map_header ? le::get_i16(data + 6) : 0;
     if (size < floor_map_header || std::memcmp(data, floor_map_magic, 4) != 0 || w < 1 || h < 1 ||
-        w > get_width() || h > get_height()) {
+        w > largest_floor_map_side || h > largest_floor_map_side) {
         err.msg("Error: The input file, \"%s\", is not a valid Floor Map file.", name ? name : "");
         return false;
     }

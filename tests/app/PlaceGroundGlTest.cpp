@@ -29,6 +29,7 @@ struct Hall {
     const char* name;          // its place-name key
     const char* visit_script;  // given before the visit; null: its own
     const char* shot;
+    int x0, y0, side;  // the hall's walls: its corner cell and its side
 };
 void PrintTo(const Hall& hall, std::ostream* out) {
     *out << hall.name;
@@ -36,7 +37,7 @@ void PrintTo(const Hall& hall, std::ostream* out) {
 
 struct Sample {
     int x, y;
-    bool beyond_the_grid = false;  // a wall point whose ground lies outside the grid
+    bool beyond_the_hall = false;  // a wall point whose ground lies outside the hall
 };
 
 // The screen point of a world point in the place view; false off the screen.
@@ -79,23 +80,30 @@ TEST_P(PlaceGroundGl, ShowsGroundAndWallsAroundItsFurniture) {
             if (sys.view_mode != view_modes::place) return false;
             if (++place_frames < settle_frames) return true;
             shot = KitGame::back_buffer();
-            // Open cells around the furniture.
-            for (int n = 14; n <= 36; n += 4)
+            // Open cells around the hall's middle.
+            const int cx = tested.x0 + tested.side / 2, cy = tested.y0 + tested.side / 2;
+            for (int n = -11; n <= 11; n += 4)
                 for (const auto& [x, y] :
-                     {std::pair{n, 14}, std::pair{n, 36}, std::pair{14, n}, std::pair{36, n}})
+                     {std::pair{cx + n, cy - 11}, std::pair{cx + n, cy + 11}, std::pair{cx - 11, cy + n},
+                      std::pair{cx + 11, cy + n}})
                     if (Sample s; screen_point({(x + 0.5f) * cell, (y + 0.5f) * cell, 0}, &s))
                         ground.push_back(s);
             // The inner faces of the four walls near their tops (the intro
             // hall's gap in the south wall, cells 23 to 26, left out).
-            for (int n = 3; n <= 46; n += 4) {
-                const float along = (n + 0.5f) * cell, z = wall_top - 8;
-                for (const Vector3& p : {Vector3{cell, along, z}, Vector3{49 * cell, along, z},
-                                         Vector3{along, 49 * cell, z}, Vector3{along, cell, z}}) {
+            const float x1 = float(tested.x0 + 1) * cell, y1 = float(tested.y0 + 1) * cell;
+            const float x2 = float(tested.x0 + tested.side - 1) * cell,
+                        y2 = float(tested.y0 + tested.side - 1) * cell;
+            for (int n = 3; n <= tested.side - 4; n += 4) {
+                const float z = wall_top - 8, ax = (tested.x0 + n + 0.5f) * cell,
+                            ay = (tested.y0 + n + 0.5f) * cell;
+                for (const Vector3& p :
+                     {Vector3{x1, ay, z}, Vector3{x2, ay, z}, Vector3{ax, y2, z}, Vector3{ax, y1, z}}) {
                     Sample s;
-                    if ((p.y == cell && n >= 22 && n <= 27) || !screen_point(p, &s)) continue;
+                    if ((p.y == y1 && tested.side == 50 && n >= 22 && n <= 27) || !screen_point(p, &s))
+                        continue;
                     float gx = 0, gy = 0;
-                    s.beyond_the_grid = place_view.screen_to_ground(s.x, s.y, &gx, &gy, 0) &&
-                                        (gx < 0 || gy < 0 || gx > 50 * cell || gy > 50 * cell);
+                    s.beyond_the_hall = place_view.screen_to_ground(s.x, s.y, &gx, &gy, 0) &&
+                                        (gx < x1 - cell || gy < y1 - cell || gx > x2 + cell || gy > y2 + cell);
                     walls.push_back(s);
                 }
             }
@@ -115,16 +123,16 @@ TEST_P(PlaceGroundGl, ShowsGroundAndWallsAroundItsFurniture) {
 
     int beyond = 0, dark_walls = 0;
     for (const Sample& s : walls) {
-        beyond += s.beyond_the_grid;
+        beyond += s.beyond_the_hall;
         dark_walls += at(s) == 0;
     }
-    EXPECT_GE(beyond, 3) << "wall points seen against the black past the grid";
+    EXPECT_GE(beyond, 3) << "wall points seen against the black past the hall";
     EXPECT_EQ(dark_walls, 0) << "of " << walls.size() << " wall points";
 }
 
 INSTANTIATE_TEST_SUITE_P(KitHalls, PlaceGroundGl,
-                         testing::Values(Hall{"Intro", "SCRIPT\\RPG\\PLACE\\Visit.txt", "place-intro-hall"},
-                                         Hall{"ContestHall", nullptr, "place-contest-hall"}),
+                         testing::Values(Hall{"Intro", "SCRIPT\\RPG\\PLACE\\Visit.txt", "place-intro-hall", 0, 0, 50},
+                                         Hall{"ContestHall", nullptr, "place-contest-hall", 38, 40, 100}),
                          [](const testing::TestParamInfo<Hall>& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -111,8 +111,9 @@ TEST_F(PlaceTest, FloorMapsFromOutside) {
         {"a short map leaves the rest as before", header(1, 3) + Bytes{'S', 1, 'd'}, true, 1, 3, "SOO"},
         {"a bad magic", Bytes{'F', 'l', 'r', 'm', 2, 0, 2, 0, 'O', 4}, false, 4, 4, "OOOO"},
         {"too short for its header", Bytes{'F', 'l', 'r', 'M', 2}, false, 4, 4, "OOOO"},
-        {"wider than the place", header(5, 1) + Bytes{'O', 5}, false, 4, 4, "OOOO"},
-        {"higher than the place", header(1, 5) + Bytes{'O', 5}, false, 4, 4, "OOOO"},
+        {"wider than the place: the grid grows", header(5, 1) + Bytes{'S', 5}, true, 5, 1, "S"},
+        {"higher than the place: the grid grows", header(1, 5) + Bytes{'S', 5}, true, 1, 5, "SSSSS"},
+        {"beyond the largest side", header(1025, 1) + Bytes{'O', 255}, false, 4, 4, "OOOO"},
         {"no cells", header(0, 2), false, 4, 4, "OOOO"},
         {"a negative width", header(-1, 2), false, 4, 4, "OOOO"},
     };

@@ -106,9 +106,13 @@ TEST_F(PlacesNewGame, TheKitsPlaceBuildingsGetTheirPlaces) {
     File map;
     ASSERT_TRUE(map.open("SCRIPT\\RPG\\PLACE\\HALL.FLM"));
     ASSERT_TRUE(hall->read_floor_map(map));
-    EXPECT_EQ(hall->get_kind(0, 0), cell::WALL_CAN_SHARE);
-    EXPECT_EQ(hall->get_kind(25, 25), cell::OPEN);
-    EXPECT_EQ(hall->get_solid_count(), 2500);
+    // The map gives the hall its grid of 150 cells a side, the floor of
+    // 100 x 100 cells walled round.
+    EXPECT_EQ(hall->get_width(), 150);
+    EXPECT_EQ(hall->get_kind(0, 0), cell::AIR);
+    EXPECT_EQ(hall->get_kind(38, 40), cell::WALL_CAN_SHARE);
+    EXPECT_EQ(hall->get_kind(88, 90), cell::OPEN);
+    EXPECT_EQ(hall->get_solid_count(), 100 * 100);
 }
 
 }  // namespace

@@ -54,8 +54,8 @@ Bytes place_names() {
     return writers::place_name_table()
         .row({"Intro", "Intro", "3", "2", "4"})
         .row({"Arena", "Ar\x82na", "10", "12", "0"})
-        .row({"Ending", "Ending", "3", "2", "4"})
-        .row({"ContestHall", "Cooking contest hall", "24", "20", "0"})
+        .row({"Ending", "Ending", "66", "67", "4"})
+        .row({"ContestHall", "Cooking contest hall", "87", "85", "0"})
         .row({"Market", "Market", "3", "2", "4"})
         .bytes();
 }

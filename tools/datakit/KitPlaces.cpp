@@ -24,6 +24,7 @@ const char* const ending_script =
     "  FUNC(\"load_floor_map\", \"PLACE\\HALL.FLM\")\r\n"
     "  FUNC(\"add_decor\", \"\", \"CONTESTROOM\", XYZ(0, 0, 0), 0.0)  // ground and walls\r\n"
     "  FUNC(\"add_light\", \"AMBIENT\", XYZ(0, 0, 0), 0.0, 0.0, 10000.0, 1.0, XYZ(230, 220, 200))\r\n"
+    "  CAMERA(\"cam_goto\", \"PLACE_VIEW\", XYZ(1410, 1436, 0), -3.14, 0.6, 700.0, 0, 0.0, 0.2)\r\n"
     "  DIALOG(\"add_dialog\", 1, \"The grand prize is yours.\")\r\n"
     "}\r\n"
     "}\r\n";
@@ -33,22 +34,23 @@ const char* const hall_script =
     "  FUNC(\"load_floor_map\", \"PLACE\\HALL.FLM\")\r\n"
     "  FUNC(\"add_decor\", \"\", \"CONTESTROOM\", XYZ(0, 0, 0), 0.0)  // ground and walls\r\n"
     "  FUNC(\"add_light\", \"AMBIENT\", XYZ(0, 0, 0), 0.0, 0.0, 10000.0, 1.0, XYZ(230, 220, 200))\r\n"
-    "  FUNC(\"add_item\", \"CCSTAT01\", \"N\", 10, 10)\r\n"
-    "  FUNC(\"add_item\", \"CCSTAT01\", \"N\", 20, 10)\r\n"
-    "  FUNC(\"add_item\", \"CCSTAT01\", \"N\", 30, 10)\r\n"
-    "  FUNC(\"add_item\", \"CCSTAT01\", \"N\", 40, 10)\r\n"
-    "  FUNC(\"add_item\", \"CCPT2_01\", \"N\", 10, 16)\r\n"
-    "  FUNC(\"add_item\", \"CCPT2_01\", \"N\", 20, 16)\r\n"
-    "  FUNC(\"add_item\", \"CCPT2_01\", \"N\", 30, 16)\r\n"
-    "  FUNC(\"add_item\", \"CCPT2_01\", \"N\", 40, 16)\r\n"
-    "  FUNC(\"add_item\", \"CCPT3_01\", \"N\", 10, 20)\r\n"
-    "  FUNC(\"add_item\", \"CCPT3_01\", \"N\", 20, 20)\r\n"
-    "  FUNC(\"add_item\", \"CCPT3_01\", \"N\", 30, 20)\r\n"
-    "  FUNC(\"add_item\", \"CCPT3_01\", \"N\", 40, 20)\r\n"
-    "  FUNC(\"add_item\", \"CCPRES01\", \"S\", 15, 30)\r\n"
-    "  FUNC(\"add_item\", \"CCPRES01\", \"S\", 21, 30)\r\n"
-    "  FUNC(\"add_item\", \"CCPRES01\", \"S\", 27, 30)\r\n"
-    "  FUNC(\"add_item\", \"CCPRES01\", \"S\", 33, 30)\r\n"
+    "  CAMERA(\"cam_goto\", \"PLACE_VIEW\", XYZ(1410, 1436, 0), -3.14, 0.6, 700.0, 0, 0.0, 0.2)\r\n"
+    "  FUNC(\"add_item\", \"CCSTAT01\", \"N\", 73, 75)\r\n"
+    "  FUNC(\"add_item\", \"CCSTAT01\", \"N\", 83, 75)\r\n"
+    "  FUNC(\"add_item\", \"CCSTAT01\", \"N\", 93, 75)\r\n"
+    "  FUNC(\"add_item\", \"CCSTAT01\", \"N\", 103, 75)\r\n"
+    "  FUNC(\"add_item\", \"CCPT2_01\", \"N\", 73, 81)\r\n"
+    "  FUNC(\"add_item\", \"CCPT2_01\", \"N\", 83, 81)\r\n"
+    "  FUNC(\"add_item\", \"CCPT2_01\", \"N\", 93, 81)\r\n"
+    "  FUNC(\"add_item\", \"CCPT2_01\", \"N\", 103, 81)\r\n"
+    "  FUNC(\"add_item\", \"CCPT3_01\", \"N\", 73, 85)\r\n"
+    "  FUNC(\"add_item\", \"CCPT3_01\", \"N\", 83, 85)\r\n"
+    "  FUNC(\"add_item\", \"CCPT3_01\", \"N\", 93, 85)\r\n"
+    "  FUNC(\"add_item\", \"CCPT3_01\", \"N\", 103, 85)\r\n"
+    "  FUNC(\"add_item\", \"CCPRES01\", \"S\", 78, 95)\r\n"
+    "  FUNC(\"add_item\", \"CCPRES01\", \"S\", 84, 95)\r\n"
+    "  FUNC(\"add_item\", \"CCPRES01\", \"S\", 90, 95)\r\n"
+    "  FUNC(\"add_item\", \"CCPRES01\", \"S\", 96, 95)\r\n"
     "}\r\n"
     "}\r\n";
 
@@ -158,10 +160,16 @@ std::string extracted(const char* text) {
     return std::string("001\r\n") + text + "\r\n" + text + "\r\n~\r\n";
 }
 
-// The hall's 50 x 50 cells: a wall around an open floor.
+// The hall's 150 x 150 cells: a wall around an open floor of 100 x 100
+// cells from (38, 40), round the point the contest's overview camera looks
+// at (cell 88, 90); air outside.
+constexpr int hall_side = 150, hall_x0 = 38, hall_y0 = 40, hall_floor = 100;
 std::vector<uint8_t> hall_floor_map() {
-    return kit::floor_map(50,
-                          [](int x, int y) { return x == 0 || y == 0 || x == 49 || y == 49 ? 'S' : 'O'; });
+    return kit::floor_map(hall_side, [](int x, int y) {
+        const int dx = x - hall_x0, dy = y - hall_y0, last = hall_floor - 1;
+        if (dx < 0 || dy < 0 || dx > last || dy > last) return 'A';
+        return dx == 0 || dy == 0 || dx == last || dy == last ? 'S' : 'O';
+    });
 }
 
 void write_data(const std::string& out) {

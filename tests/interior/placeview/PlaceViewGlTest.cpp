@@ -1,5 +1,5 @@
 // The place view on the real GL device: a place filled through its script
-// services (the kit's hall floor map, a table, a set of a table and four
+// services (the kit's intro hall floor map, a table, a set of a table and four
 // chairs, a white light, the player's avatar walking around, a curve the
 // camera flies along looking at the table) under the open letterbox, its
 // frame compared at chosen pixels.
@@ -30,7 +30,7 @@ constexpr uint32_t table_colour = 0xFFE02020u, chair_colour = 0xFF20C040u;  // v
 TEST_F(PlaceViewGl, AFurnishedPlaceSeenFromACameraFlight) {
     const char* sample = test_support::sample_data_folder();
     if (!sample) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
-    folder->copy_from(sample);  // the device's shaders and the hall's floor map
+    folder->copy_from(sample);  // the device's shaders and the intro hall's floor map
     citygl::WindowedSys sys_gx;
     ASSERT_TRUE(citygl::open_device(sys_gx));
     settings.brightness = 5;  // the middle: no brightness overlay
@@ -39,7 +39,7 @@ TEST_F(PlaceViewGl, AFurnishedPlaceSeenFromACameraFlight) {
     item_res.get_item(placement_test::table)->cache.model = table_model;
     item_res.get_item(placement_test::chair)->cache.model = chair_model;
     {
-        place_view.script_load_floor_map("PLACE\\HALL.FLM");
+        place_view.script_load_floor_map("PLACE\\INTRO.FLM");
         EXPECT_EQ(place->get_kind(0, 0), cell::WALL_CAN_SHARE) << "the hall's wall";
         EXPECT_EQ(place->get_kind(20, 20), cell::OPEN);
         const int32_t table = place_view.script_add_item("TABLE", "N", 10, 10);
