@@ -321,7 +321,9 @@ TEST(ContestResultDrivenGl, TheKitContestIsPlayedThroughToItsResult) {
             const float money = company->get_month_sum(CookCont::contest_account) - other_income_before;
             EXPECT_FLOAT_EQ(money, has_prize ? prize.money : 0.0f) << "place " << place;
             EXPECT_EQ(award_array.size() - awards_before, place >= 1 && place <= 3 ? 1 : 0);
-            if (place >= 1 && place <= 3) EXPECT_TRUE(award_array.find_award(award.c_str())) << award;
+            if (place >= 1 && place <= 3) {
+                EXPECT_TRUE(award_array.find_award(award.c_str())) << award;
+            }
             for (const Chef& c : team) {
                 Unit* u = unit_array.get(c.id);
                 if (!u || !u->as_chef()) {
