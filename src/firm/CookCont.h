@@ -185,26 +185,8 @@ class CookCont {
 
     // ---- The rounds up to their scoring (CookContRounds.cpp).
 
-    // What the rounds ask of the contest screens; the cooks screen fills it
-    // in when it is opened. Without it the rounds run with no screen.
-    class RoundScreens {
-      public:
-        virtual ~RoundScreens() = default;
-        virtual bool is_cooks_screen_shown() = 0;
-        virtual void show_cooks_screen() = 0;
-        virtual void hide_cooks_screen() = 0;
-        // The cooks screen's box of the cooking's end with a game open.
-        virtual void show_time_up_box() = 0;
-        virtual int32_t get_minigame_points() = 0;
-        // Hides the five mini-games; true when one of them was shown.
-        virtual bool hide_minigames() = 0;
-        // The play counts of the first `games` mini-games back to 0 (the
-        // contest's start clears all five, a round's cooking the four offered).
-        virtual void reset_play_counts(int games) = 0;
-        virtual void close_recipe_book() = 0;
-        virtual void show_title() = 0;
-    };
-    static inline RoundScreens* round_screens = nullptr;
+    // The rounds reach the cooks screen and the mini-games through
+    // `contest_hooks` (firm/ContestHooks.h).
 
     // The follow camera of the cooks, and the hall's overview setting.
     static constexpr float follow_distance = 200.0f, follow_pitch = 0.376f;

@@ -48,6 +48,17 @@ std::vector<UnitPlayer*> persons_of(const Place* hall) {
     return out;
 }
 
+// A presentation, like the win and lose poses, ends in a pose that only a
+// forced interrupt ends: the person is stood free and back at its idle
+// contest step, where it takes the next step the contest writes.
+void stand_free(UnitPlayer& p) {
+    if (p.task.task_id != unit_task::player_cook_cont) return;
+    p.set_action(UnitAction{});
+    p.destination = p.idle_destination();
+    p.task.task_step = CookCont::person_idle_step;
+    p.next_contest_step = 0;
+}
+
 Vector3 cell_centre(int16_t x, int16_t y) {
     return {float(x) * 16 + 8, float(y) * 16 + 8, 0};
 }
@@ -126,25 +137,18 @@ void CookCont::process_closing() {
     }
 }
 
-// The round's cooks present their dishes, the others stand by; the camera
-// looks at the presentation.
+// The round's cooks present their dishes (a rival team's is the one
+// `start_cooking` set cooking), the others stand by; the camera looks at
+// the presentation.
 void CookCont::end_round_camera() {
-    const CookContDef* d = get_def();
     const int16_t player_cook = get_competitor(selected_entrant);
     std::vector<Vector3> points;
     for (UnitPlayer* p : persons_of(get_place())) {
         bool cook = false;
         if (p->contest_entry == -1) {
             cook = player_cook && p->partner_chef_id == player_cook;
-        } else if (d && !is_final() && p->contest_entry >= 0 && size_t(p->contest_entry) < d->rivals.size()) {
-            // The team's cook of the round: its first member with a recipe for it.
-            const size_t members = d->rivals[size_t(p->contest_entry)].members.size();
-            int16_t first = -1;
-            for (size_t m = 0; m < members && first < 0; ++m)
-                if (get_entry_recipe(int8_t(p->contest_entry), int16_t(m))) first = int16_t(m);
-            cook = first >= 0 && p->member_index == first;
-        } else if (d && p->contest_entry >= 0) {
-            cook = p->member_index == 0;
+        } else if (p->contest_entry >= 0) {
+            cook = p->member_index == get_team_cook(int8_t(p->contest_entry));
         }
         p->next_contest_step = cook ? person_present : person_stand_by;
         if (cook) {
@@ -162,7 +166,10 @@ void CookCont::end_round_camera() {
 void CookCont::start_closing_poses() {
     const bool won = get_player_row() == 0;
     for (UnitPlayer* p : persons_of(get_place()))
-        if (p->contest_entry == -1) p->next_contest_step = won ? person_win : person_present;
+        if (p->contest_entry == -1) {
+            stand_free(*p);
+            p->next_contest_step = won ? person_win : person_present;
+        }
 }
 
 // Every pose of the player's team has played its action once: the person
@@ -187,6 +194,8 @@ void CookCont::next_round() {
             if (const Item* item = item_array.get(hall->get_item(n)); item && item->item_type == plate_type)
                 plates.push_back(item->id);
         for (int32_t id : plates) hall->remove_item_by_id(id, 0, 0);
+        // The round's presenters stand free for the next round's cooking.
+        for (UnitPlayer* p : persons_of(hall)) stand_free(*p);
     }
     chosen_recipe = 0;
     selected_entrant = 0;

@@ -7,6 +7,7 @@
 
 #include "core/values/Misc.h"
 #include "engine/view/CameraSetting.h"
+#include "firm/ContestHooks.h"
 #include "firm/CookCont.h"
 #include "firm/CookContDef.h"
 #include "firm/FirmTables.h"
@@ -80,16 +81,16 @@ void CookCont::process_round() {
             step = 14;
             break;
         case 14:
-            if (round_screens && !place_view.is_camera_moving() && !round_screens->is_cooks_screen_shown())
-                round_screens->show_cooks_screen();
+            if (!place_view.is_camera_moving() && !contest_hooks::get().is_cooks_screen_shown())
+                contest_hooks::get().show_cooks_screen();
             break;
         case 15:
             if (sys.now - uint32_t(step_time) > step_wait_ms) step = 18;
             break;
         case 18:
             if (!are_persons_idle() || tutorial.get_lesson()) break;
-            if (round_screens && round_screens->hide_minigames()) {
-                round_screens->show_time_up_box();
+            if (contest_hooks::get().hide_minigames()) {
+                contest_hooks::get().show_time_up_box();
                 step = 19;
             } else {
                 finish_round();
@@ -178,7 +179,7 @@ void CookCont::start_cooking() {
         if (cooks && p.contest_entry == player_team)
             place_view.camera_follow_unit(int16_t(p.unit_number), follow_distance, follow_pitch);
     });
-    if (round_screens) round_screens->reset_play_counts(4);
+    contest_hooks::get().reset_play_counts(4);
     score = 0;
     stage = stage_cooking;
     step_time = int32_t(sys.now);
@@ -186,7 +187,7 @@ void CookCont::start_cooking() {
 }
 
 void CookCont::finish_round() {
-    const int32_t player = rate_player_dish(round_screens ? round_screens->get_minigame_points() : 0);
+    const int32_t player = rate_player_dish(contest_hooks::get().get_minigame_points());
     if (UnitChef* chef = get_competitor_staff(selected_entrant); chef && recipe_array.get(chosen_recipe))
         chef->add_recipe_experience(recipe_array.get(chosen_recipe)->record, float(player) / 10.0f);
 
@@ -236,10 +237,8 @@ void CookCont::finish_round() {
 
     stage = stage_judged;
     if (round >= 1 && round <= max_rounds) round_recipes[round - 1] = chosen_recipe;
-    if (round_screens) {
-        round_screens->close_recipe_book();
-        round_screens->hide_cooks_screen();
-    }
+    contest_hooks::get().close_recipe_book();
+    contest_hooks::get().hide_cooks_screen();
     step = 20;
     step_time = int32_t(sys.now);
     sys.get_hooks()->play_music_event(music_judged);
@@ -273,7 +272,7 @@ void CookCont::finish(int flag) {
     if (final && won) {
         place_view.open_place_by_name("Ending");
         sys.set_view_mode(view_modes::place, true);
-    } else if (final && round_screens) {
-        round_screens->show_title();
+    } else if (final) {
+        contest_hooks::get().show_title();
     }
 }

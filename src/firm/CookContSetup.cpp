@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "firm/ContestHooks.h"
 #include "firm/CookCont.h"
 #include "firm/CookContDef.h"
 #include "firm/FirmTables.h"
@@ -126,7 +127,7 @@ void CookCont::start() {
     entrants.clear();
     add_entrant(-1, rounds);
     for (size_t t = 0; t < d->rivals.size(); ++t) add_entrant(int8_t(t), rounds);
-    if (round_screens) round_screens->reset_play_counts(5);
+    contest_hooks::get().reset_play_counts(5);
     waiting = 1;
     done = 0;
     closing_step = 0;

@@ -18,6 +18,8 @@
 #include "interior/items/Item.h"
 #include "interior/items/ItemArray.h"
 #include "screens/ContestResultWorld.h"
+#include "screens/contest/Contest.h"
+#include "screens/contest/ContestScreens.h"
 #include "support/ScratchFolder.h"
 #include "unit/UnitTaskTable.h"
 #include "unit/people/UnitPlayer.h"
@@ -109,7 +111,7 @@ TEST_F(ContestClosing, PrizeNumbersOutsideTheirTablesAreNeitherAddedNorKnown) {
     EXPECT_EQ(chefs[0]->find_recipe_experience(9999), 0);
 }
 
-TEST_F(ContestClosing, NextRoundClearsTheRoundAndTakesThePlatesAway) {
+TEST_F(ContestClosing, NextRoundClearsTheRoundTakesThePlatesAwayAndFreesThePresenter) {
     const int16_t plate_type = int16_t(item_res.find_item_type("Food Plate"));
     ASSERT_GT(plate_type, 0);
     ASSERT_NE(place_view.script_add_item("plate01", "N", 12, 12), 0);
@@ -122,6 +124,14 @@ TEST_F(ContestClosing, NextRoundClearsTheRoundAndTakesThePlatesAway) {
     };
     ASSERT_EQ(plates(), 2);
     const int other_items = hall->get_item_count() - 2;
+    // The round's presenter, holding the pose its presentation ends in.
+    const int16_t id = hall->add_avatar_for_chef(int16_t(chefs[0]->unit_number), 10, 10, 0);
+    ASSERT_NE(id, 0);
+    UnitPlayer* presenter = unit_array.get(id)->as_player();
+    presenter->contest_entry = -1;
+    presenter->task.task_id = unit_task::player_cook_cont;
+    presenter->task.task_step = 96;
+    presenter->action.id = 209;
     cc->chosen_recipe = 4;
     cc->selected_entrant = 2;
     cc->score = 7;
@@ -138,6 +148,9 @@ TEST_F(ContestClosing, NextRoundClearsTheRoundAndTakesThePlatesAway) {
     EXPECT_EQ(cc->step, 13);
     EXPECT_EQ(cc->round, 2);
     EXPECT_EQ(cc->stage, CookCont::stage_choosing);
+    EXPECT_EQ(presenter->task.task_step, CookCont::person_idle_step)
+        << "the presenter stands free to take the next round's step";
+    EXPECT_EQ(presenter->action.id, 0);
 }
 
 // Steps 20 and 21: the cooks present, the others stand by, and the board
@@ -171,7 +184,8 @@ TEST_F(ContestClosing, StepsTwentyToTwentyTwoWithThePosesWait) {
     EXPECT_EQ(team[0]->next_contest_step, 94);
     EXPECT_EQ(team[1]->next_contest_step, 96) << "the round's cook presents";
     EXPECT_EQ(rivals[0]->next_contest_step, 96) << "round 1's cook of the first team";
-    EXPECT_EQ(rivals[1]->next_contest_step, 94) << "the second team cooks only in round 2";
+    EXPECT_EQ(rivals[1]->next_contest_step, 96)
+        << "a team with no entry for the round: its first member cooked it, so presents";
     EXPECT_TRUE(place_view.is_camera_moving());
     cc->process();
     EXPECT_EQ(hooks.board_shows, 0) << "not while the camera moves";
@@ -218,6 +232,57 @@ TEST_F(ContestClosing, ALosingTeamSulksWhereItPresented) {
     p->action.id = 211;
     cc->process();
     EXPECT_EQ(hooks.result_shows, 1);
+}
+
+// Without the contest screens the model talks to hooks that do nothing: a
+// round's end finishes the round at once with no games' points, and the
+// board's step waits. With them, each hook reaches its screen, and a
+// screen's deinit leaves hooks someone else installed.
+TEST_F(ContestClosing, TheModelRunsOnHooksThatDoNothingWithoutTheScreens) {
+    place_player(0);
+    contest_hooks::install(nullptr);
+    ContestHooks& none = contest_hooks::get();
+    EXPECT_FALSE(none.is_cooks_screen_shown());
+    EXPECT_FALSE(none.hide_minigames());
+    EXPECT_EQ(none.get_minigame_points(), 0);
+    EXPECT_FALSE(none.is_score_board_shown());
+    place_view.camera.end_transition();
+    cc->step = 14;
+    cc->process();
+    EXPECT_EQ(cc->step, 14) << "the cooks screen's Go moves on";
+    cc->step = 18;
+    cc->process();
+    EXPECT_EQ(cc->step, CookCont::step_round_end) << "no game was open: the round is scored";
+    cc->process();
+    place_view.camera.end_transition();
+    cc->process();
+    EXPECT_EQ(cc->step, CookCont::step_board) << "the board's Next moves on";
+}
+
+TEST_F(ContestClosing, TheScreensAnswerTheModelOnceInstalled) {
+    ASSERT_TRUE(cook_cont_score_broad.is_active()) << "the game's screens are open";
+    contest_screens::remove();
+    EXPECT_EQ(&contest_hooks::get(), &hooks) << "another's hooks stay";
+    contest_screens::install();
+    ContestHooks& screens = contest_hooks::get();
+    EXPECT_NE(&screens, &hooks);
+    cook_cont_cs_panel.minigame_points = 7;
+    EXPECT_EQ(screens.get_minigame_points(), 7);
+    cc_mini_game3_panel.play_count = 2;
+    cc_mini_game5_panel.play_count = 2;
+    screens.reset_play_counts(4);
+    EXPECT_EQ(cc_mini_game3_panel.play_count, 0);
+    EXPECT_EQ(cc_mini_game5_panel.play_count, 2) << "the fifth is not offered";
+    place_player(0);
+    cc->step = CookCont::step_board;
+    place_view.camera.end_transition();
+    cc->process();
+    EXPECT_TRUE(cook_cont_score_broad.is_shown());
+    EXPECT_TRUE(screens.is_score_board_shown());
+    cook_cont_score_broad.hide();
+    contest_screens::remove();
+    EXPECT_FALSE(contest_hooks::get().is_score_board_shown()) << "removed: the hooks that do nothing";
+    cook_cont_cs_panel.minigame_points = 0;
 }
 
 TEST(ContestRivals, MoreThanFourRivalTeamsAreCutToFourWithAWarning) {

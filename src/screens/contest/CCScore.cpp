@@ -8,7 +8,6 @@
 #include "core/values/Misc.h"
 #include "engine/texture/Texture.h"
 #include "engine/texture/TextureArray.h"
-#include "firm/ContestHooks.h"
 #include "firm/CookContDef.h"
 #include "firm/money/Group.h"
 #include "firm/money/GroupArray.h"
@@ -17,6 +16,7 @@
 #include "interior/Place.h"
 #include "interior/placeview/PlaceView.h"
 #include "screens/contest/CCWinLos.h"
+#include "screens/contest/ContestScreens.h"
 #include "screens/report/ReportLook.h"
 #include "shell/sound/SoundMan.h"
 #include "shell/window/DisplayMode.h"
@@ -31,16 +31,6 @@
 using report_look::white;
 
 namespace {
-
-// What the contest asks of its screens, answered by the board and the
-// result screen.
-class ContestScreenLink : public ContestHooks {
-  public:
-    bool is_score_board_shown() override { return cook_cont_score_broad.is_shown(); }
-    void show_score_board() override { cook_cont_score_broad.show(); }
-    void show_result() override { cook_cont_win_lose_panel.show(); }
-};
-ContestScreenLink screen_link;
 
 int board_x0() {
     return (display_mode.width - CCScore::board_width) / 2;
@@ -84,12 +74,12 @@ int CCScore::init() {
     next_button.set_help_key("nexrdD");
     hide_time = show_time = step_time = 0;
     started = false;
-    contest_hooks::install(&screen_link);
+    contest_screens::install();
     return 1;
 }
 
 int CCScore::deinit() {
-    if (&contest_hooks::get() == &screen_link) contest_hooks::install(nullptr);
+    contest_screens::remove();
     score_images = nullptr;
     release_texture();
     next_button.deinit();

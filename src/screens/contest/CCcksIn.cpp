@@ -17,6 +17,7 @@
 #include "interior/Place.h"
 #include "interior/placeview/PlaceView.h"
 #include "screens/contest/Contest.h"
+#include "screens/contest/ContestScreens.h"
 #include "screens/food/Food.h"
 #include "screens/frontend/FrontEnd.h"
 #include "screens/report/ReportLook.h"
@@ -45,32 +46,6 @@ int16_t w() {
 int16_t h() {
     return int16_t(display_mode.height);
 }
-
-// What the contest's rounds ask of the screens.
-class Screens : public CookCont::RoundScreens {
-  public:
-    bool is_cooks_screen_shown() override { return cook_cont_cs_panel.is_shown(); }
-    void show_cooks_screen() override { cook_cont_cs_panel.show(); }
-    void hide_cooks_screen() override { cook_cont_cs_panel.hide(); }
-    void show_time_up_box() override { cook_cont_cs_panel.show_message_box(CCcksIn::box_time_up); }
-    int32_t get_minigame_points() override { return cook_cont_cs_panel.minigame_points; }
-    bool hide_minigames() override {
-        const bool shown = CCcksIn::is_minigame_shown();
-        for (CCMGameFrame* g : games) g->hide();
-        return shown;
-    }
-    void reset_play_counts(int count) override {
-        for (int i = 0; i < count && i < 5; ++i) games[i]->play_count = 0;
-    }
-    void close_recipe_book() override {
-        recipe_menu_interface.hide();
-        recipe_menu_interface.reset();
-    }
-    void show_title() override {
-        main_menu.prepare();
-        main_menu.show();
-    }
-} round_screens;
 
 void add_cooking_time(uint32_t frame_ms) {
     cook_cont_cs_panel.cook_time += float(frame_ms);
@@ -125,7 +100,7 @@ int CCcksIn::init() {
     dish_actor = plate_actor = nullptr;
     dish_number = plate_number = 0;
     preview_ready = 1;
-    CookCont::round_screens = &round_screens;
+    contest_screens::install();
     UnitPlayer::cooking_time_hook = add_cooking_time;
     return 1;
 }
@@ -142,7 +117,7 @@ int CCcksIn::deinit() {
         b->deinit();
     pick_scroll_bar.deinit();
     free_entrant_buttons();
-    if (CookCont::round_screens == &round_screens) CookCont::round_screens = nullptr;
+    contest_screens::remove();
     if (UnitPlayer::cooking_time_hook == add_cooking_time) UnitPlayer::cooking_time_hook = nullptr;
     return 1;
 }
