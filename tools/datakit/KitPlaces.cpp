@@ -1,10 +1,11 @@
 // The places' own files under SCRIPT\RPG\PLACE\: the event scripts of the
 // ending and the contest hall (both load the hall's floor map, put down its
 // ground and walls and light it, the contest hall's also the contest's point
-// items, four of each kind), their extracted texts in SCRIPT\EXTRACTED\ (the
-// intro's too), the hall's floor map, the contest definition of two rounds
-// and two rival teams with the one that follows its win, and the market's
-// script with its seller (SCRIPT\RPG\AVATAR\Seller.txt).
+// items, four of each kind, and a stove and a counter beside each station for
+// the dishes' chopping, frying and plating), their extracted texts in
+// SCRIPT\EXTRACTED\ (the intro's too), the hall's floor map, the contest
+// definition of two rounds and two rival teams with the one that follows its
+// win, and the market's script with its seller (SCRIPT\RPG\AVATAR\Seller.txt).
 // The folder keeps them out of the script tools' SCRIPT\RPG\*.txt.
 // Beside them an avatar's script (SCRIPT\RPG\AVATAR\Guide.txt, walking
 // around) with its texts, and the picture a story scene's letterbox shows
@@ -49,6 +50,14 @@ const char* const hall_script =
     "  FUNC(\"add_item\", \"CCPRES01\", \"S\", 21, 30)\r\n"
     "  FUNC(\"add_item\", \"CCPRES01\", \"S\", 27, 30)\r\n"
     "  FUNC(\"add_item\", \"CCPRES01\", \"S\", 33, 30)\r\n"
+    "  FUNC(\"add_item\", \"STOVE01\", \"N\", 13, 10)\r\n"
+    "  FUNC(\"add_item\", \"COUNTER01\", \"N\", 16, 10)\r\n"
+    "  FUNC(\"add_item\", \"STOVE01\", \"N\", 23, 10)\r\n"
+    "  FUNC(\"add_item\", \"COUNTER01\", \"N\", 26, 10)\r\n"
+    "  FUNC(\"add_item\", \"STOVE01\", \"N\", 33, 10)\r\n"
+    "  FUNC(\"add_item\", \"COUNTER01\", \"N\", 36, 10)\r\n"
+    "  FUNC(\"add_item\", \"STOVE01\", \"N\", 43, 10)\r\n"
+    "  FUNC(\"add_item\", \"COUNTER01\", \"N\", 46, 10)\r\n"
     "}\r\n"
     "}\r\n";
 
