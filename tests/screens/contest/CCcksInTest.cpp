@@ -272,6 +272,10 @@ TEST_F(CooksScreen, GoActsOnlyWhileChoosingAndWithTheIngredients) {
     start();
     screen().show();
     choose(soup, {});
+    screen().process();
+    draw_layers();
+    screen().process();
+    EXPECT_TRUE(screen().go_button.is_drawn()) << "the tick keeps the drawn Go clickable";
     EXPECT_EQ(click(screen().go_button), 1) << "taken without the ingredients";
     EXPECT_EQ(cc().step, 14);
     EXPECT_EQ(cc().stage, CookCont::stage_choosing);
