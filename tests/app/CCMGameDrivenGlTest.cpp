@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "DrivenScript.h"
 #include "KitGameGl.h"
 #include "core/data/GamePlayRes.h"
 #include "firm/CookContDef.h"
@@ -32,62 +33,20 @@
 
 namespace {
 
+using driven::click;
+using driven::Script;
+using driven::Step;
 using kit_game::KitGame;
-
-bool push(SDL_Event e) {
-    return SDL_PushEvent(&e) == 1;
-}
-
-// Frames left before the last click's press and release have been handled:
-// the mouse takes one event a frame, at the mouse's place then.
-int click_frames = 0;
-
-// A press and its release over the button's middle, unless one is on its way.
-void click(const Button& b) {
-    if (click_frames > 0) return;
-    mouse.x = (b.x1 + b.x2) / 2;
-    mouse.y = (b.y1 + b.y2) / 2;
-    if (push(sdl_events::button(SDL_BUTTON_LEFT, true)) && push(sdl_events::button(SDL_BUTTON_LEFT, false)))
-        click_frames = 4;
-}
 
 void set_param(const char* category, const char* key, const char* value) {
     if (GamePlayEntry* e = game_play_res.find_key(category, key))
         std::snprintf(e->value, sizeof e->value, "%s", value);
 }
 
-// One part of the run: called each frame until it answers true.
-using Step = std::function<bool()>;
-
-struct Script {
-    std::vector<Step> steps;
-    size_t at = 0;
-    int idle = 0;         // frames to wait before the next call
-    std::string failure;  // set when a step saw something wrong
-    int16_t points_before = 0;
-    std::vector<uint32_t> shot;
-
-    bool frame() {
-        if (!failure.empty() || at >= steps.size()) return false;
-        if (click_frames > 0) --click_frames;
-        if (idle > 0) {
-            --idle;
-            return true;
-        }
-        if (steps[at]()) {
-            ++at;
-            idle = 3;
-        }
-        return true;
-    }
-    void fail(const std::string& why) {
-        if (failure.empty()) failure = why;
-    }
-};
-
 TEST(CCMGameDrivenGl, TheGamesArePlayedWithTheMouseOverTheHall) {
     if (!test_support::sample_data_folder()) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
     Script run;
+    std::vector<uint32_t> shot;
     int wait = 0;
     CCMGame1& g1 = cc_mini_game1_panel;
     CCMGame2& g2 = cc_mini_game2_panel;
@@ -138,21 +97,7 @@ TEST(CCMGameDrivenGl, TheGamesArePlayedWithTheMouseOverTheHall) {
     run.steps = {
         // Into the hall and its contest.
         [&] {
-            // Out of the intro's story scene, then into the hall.
-            Place* hall = Place::find_by_name_record(int16_t(place_name_res.find_name("ContestHall")));
-            if (!hall) return false;
-            if (place_view.get_place() != hall) {
-                main_menu.hide();
-                if (sys.view_mode == view_modes::place)
-                    place_view.close_place();
-                else if (sys.view_mode != view_modes::city)
-                    sys.set_view_mode(view_modes::city, true);
-                else if (city_view.get_city()) {
-                    place_view.open_place(hall->id);
-                    sys.set_view_mode(view_modes::place, true);
-                }
-                return false;
-            }
+            if (!driven::enter_contest_hall()) return false;
             mouse.x = display_mode.width / 2;
             mouse.y = display_mode.height / 2;
             // A short time limit for the play left to time out.
@@ -176,7 +121,7 @@ TEST(CCMGameDrivenGl, TheGamesArePlayedWithTheMouseOverTheHall) {
                       b = game_play_res.get_int("CONCENT", "CONSTB");
             if (g1.get_score() != int16_t(b - stop_distance * b / a))
                 run.fail("game 1: not the points of its distance");
-            run.shot = KitGame::back_buffer();
+            shot = KitGame::back_buffer();
             return true;
         },
         close_result(g1),
@@ -270,8 +215,8 @@ TEST(CCMGameDrivenGl, TheGamesArePlayedWithTheMouseOverTheHall) {
     EXPECT_TRUE(run.failure.empty()) << run.failure;
     EXPECT_EQ(run.at, run.steps.size()) << "the run stopped at step " << run.at;
     EXPECT_TRUE(ran);
-    if (!run.shot.empty())
-        test_support::save_shot_copy("mini-game-1-won", run.shot, display_mode.width, display_mode.height);
+    if (!shot.empty())
+        test_support::save_shot_copy("mini-game-1-won", shot, display_mode.width, display_mode.height);
 }
 
 }  // namespace

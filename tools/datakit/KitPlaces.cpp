@@ -1,10 +1,11 @@
 // The places' own files under SCRIPT\RPG\PLACE\: the event scripts of the
 // ending and the contest hall (both load the hall's floor map, put down its
 // ground and walls and light it, the contest hall's also the contest's point
-// items, four of each kind), their extracted texts in SCRIPT\EXTRACTED\ (the
-// intro's too), the hall's floor map, the contest definition of two rounds
-// and two rival teams with the one that follows its win, and the market's
-// script with its seller (SCRIPT\RPG\AVATAR\Seller.txt).
+// items, four of each kind, and a stove and a counter beside each station for
+// the dishes' chopping, frying and plating), their extracted texts in
+// SCRIPT\EXTRACTED\ (the intro's too), the hall's floor map, the contest
+// definition of two rounds and two rival teams with the one that follows its
+// win, and the market's script with its seller (SCRIPT\RPG\AVATAR\Seller.txt).
 // The folder keeps them out of the script tools' SCRIPT\RPG\*.txt.
 // Beside them an avatar's script (SCRIPT\RPG\AVATAR\Guide.txt, walking
 // around) with its texts, and the picture a story scene's letterbox shows
@@ -51,6 +52,14 @@ const char* const hall_script =
     "  FUNC(\"add_item\", \"CCPRES01\", \"S\", 84, 95)\r\n"
     "  FUNC(\"add_item\", \"CCPRES01\", \"S\", 90, 95)\r\n"
     "  FUNC(\"add_item\", \"CCPRES01\", \"S\", 96, 95)\r\n"
+    "  FUNC(\"add_item\", \"STOVE01\", \"N\", 76, 75)\r\n"
+    "  FUNC(\"add_item\", \"COUNTER01\", \"N\", 79, 75)\r\n"
+    "  FUNC(\"add_item\", \"STOVE01\", \"N\", 86, 75)\r\n"
+    "  FUNC(\"add_item\", \"COUNTER01\", \"N\", 89, 75)\r\n"
+    "  FUNC(\"add_item\", \"STOVE01\", \"N\", 96, 75)\r\n"
+    "  FUNC(\"add_item\", \"COUNTER01\", \"N\", 99, 75)\r\n"
+    "  FUNC(\"add_item\", \"STOVE01\", \"N\", 106, 75)\r\n"
+    "  FUNC(\"add_item\", \"COUNTER01\", \"N\", 109, 75)\r\n"
     "}\r\n"
     "}\r\n";
 

@@ -196,7 +196,8 @@ void CCcksIn::process() {
             hide_time = 0;
         }
     } else if (live_recipe()) {
-        go_button.show();
+        // Shown once: a show clears the drawn mark the button's clicks need.
+        if (!go_button.is_visible()) go_button.show();
     } else {
         go_button.hide();
     }

@@ -160,9 +160,7 @@ TEST_F(CooksScreen, TheRecipeListSortsByCourseThenName) {
     }
 }
 
-// Disabled: fails since the contest screens, the lessons and the kit's
-// new recipes and items came together; the README's "Not done yet" lists it.
-TEST_F(CooksScreen, DISABLED_TenPickRowsFitElevenScroll) {
+TEST_F(CooksScreen, TenPickRowsFitElevenScroll) {
     any_dish_round();
     start();
     screen().show();
@@ -171,17 +169,22 @@ TEST_F(CooksScreen, DISABLED_TenPickRowsFitElevenScroll) {
         if (const int t = recipe_res.get_recipe(r)->type; t >= 1 && t <= 5)
             by_course[t].push_back(int16_t(r));
     for (const int rows : {10, 11}) {
-        // A chef whose pick list has exactly `rows` rows: recipes course by
-        // course, each course adding its heading.
+        // A chef whose pick list has exactly `rows` rows: first one recipe
+        // of each course (two rows with its heading) while they fit, then
+        // more recipes of the courses begun.
         UnitChef& chef = *add_chef();
         int count = 0;
-        for (int t = 1; t <= 5 && count < rows; ++t)
-            for (size_t k = 0; k < by_course[t].size() && count < rows; ++k) {
-                const int added = k == 0 ? 2 : 1;
-                if (count + added > rows) break;
-                chef.add_recipe_experience(by_course[t][k], 10);
-                count += added;
+        for (int t = 1; t <= 5; ++t)
+            if (!by_course[t].empty() && count + 2 <= rows) {
+                chef.add_recipe_experience(by_course[t][0], 10);
+                count += 2;
             }
+        for (int t = 1; t <= 5; ++t)
+            for (size_t k = 1; k < by_course[t].size() && count < rows; ++k)
+                if (chef.find_recipe_experience(by_course[t][0])) {
+                    chef.add_recipe_experience(by_course[t][k], 10);
+                    ++count;
+                }
         ASSERT_EQ(count, rows) << "the kit's recipes give no pick list of " << rows;
         screen().build_pick_list(int16_t(chef.unit_number));
         ASSERT_EQ(screen().get_pick_count(), rows);
@@ -229,6 +232,7 @@ TEST_F(CooksScreen, TheQuitBoxTakesEveryClickUntilCancelOrOk) {
     EXPECT_EQ(click(screen().cancel_button), 1);
     EXPECT_EQ(screen().box_kind, CCcksIn::box_none);
     EXPECT_NE(sys.running, 0) << "resumed";
+    EXPECT_EQ(sys.speed, 1) << "at the speed it had";
     EXPECT_EQ(click(screen().quit_button), 1);
     EXPECT_EQ(click(screen().ok_button), 1);
     EXPECT_FALSE(screen().is_shown());
@@ -236,9 +240,7 @@ TEST_F(CooksScreen, TheQuitBoxTakesEveryClickUntilCancelOrOk) {
     EXPECT_EQ(cc().get_script_name()[0], 0) << "the contest ended without a next one";
 }
 
-// Disabled: fails since the contest screens, the lessons and the kit's
-// new recipes and items came together; the README's "Not done yet" lists it.
-TEST_F(CooksScreen, DISABLED_QuitDoesNothingWhileTheBookIsOpen) {
+TEST_F(CooksScreen, QuitDoesNothingWhileTheBookIsOpen) {
     start();
     screen().show();
     recipe_menu_interface.show(0, 0, 0, 0, 0, 0, nullptr);
@@ -270,6 +272,10 @@ TEST_F(CooksScreen, GoActsOnlyWhileChoosingAndWithTheIngredients) {
     start();
     screen().show();
     choose(soup, {});
+    screen().process();
+    draw_layers();
+    screen().process();
+    EXPECT_TRUE(screen().go_button.is_drawn()) << "the tick keeps the drawn Go clickable";
     EXPECT_EQ(click(screen().go_button), 1) << "taken without the ingredients";
     EXPECT_EQ(cc().step, 14);
     EXPECT_EQ(cc().stage, CookCont::stage_choosing);

@@ -78,6 +78,11 @@ class CooksHall : public screens_gl::KitGameGlTest {
         if (IsSkipped() || HasFatalFailure()) return;
         screen_input::reset_input();
         sys.now = 100000;
+        // The game runs, as it does while a contest is played.
+        saved_running = sys.running;
+        saved_speed = sys.speed;
+        sys.running = 1;
+        sys.speed = 1;
         hall = floor_array.get(floor_array.create_place(0, 200, 200))->as_place();
         place_view.open_place(hall->id);
         write_contest(contest_text);
@@ -99,7 +104,8 @@ class CooksHall : public screens_gl::KitGameGlTest {
             g->hide();
             g->play_count = 0;
         }
-        if (sys.running == 0) sys.resume();
+        sys.running = saved_running;
+        sys.speed = saved_speed;
         place_view.camera_follow_unit(0, 200, 0.376f);
         place_view.open_place(0);
         floor_array.delete_floor(hall->id);
@@ -241,6 +247,8 @@ class CooksHall : public screens_gl::KitGameGlTest {
 
     Hooks hooks;
     DisplayMode saved_mode{};
+    uint8_t saved_running = 0;
+    int16_t saved_speed = 0;
     Place* hall = nullptr;
     std::vector<int16_t> recipes;
     int16_t soup = 0;

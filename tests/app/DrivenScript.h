@@ -1,0 +1,87 @@
+// A run of the game driven step by step from the main loop, with the mouse
+// clicked through the window's event queue (SDL_PushEvent): each step is
+// called once a frame until it answers true, a few idle frames between
+// steps; a step that sees something wrong says why and the run stops.
+#pragma once
+#include <SDL.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "interior/PNameRes.h"
+#include "interior/Place.h"
+#include "interior/placeview/PlaceView.h"
+#include "screens/frontend/FrontEnd.h"
+#include "shell/input/Mouse.h"
+#include "support/SdlEvents.h"
+#include "system/Sys.h"
+#include "ui/Button.h"
+#include "view/city/CityView.h"
+
+namespace driven {
+
+inline bool push(SDL_Event e) {
+    return SDL_PushEvent(&e) == 1;
+}
+
+// Frames left before the last click's press and release have been handled:
+// the mouse takes one event a frame, at the mouse's place then.
+inline int click_frames = 0;
+
+// A press and its release over the button's middle, unless one is on its way.
+inline void click(const Button& b) {
+    if (click_frames > 0) return;
+    mouse.x = (b.x1 + b.x2) / 2;
+    mouse.y = (b.y1 + b.y2) / 2;
+    if (push(sdl_events::button(SDL_BUTTON_LEFT, true)) && push(sdl_events::button(SDL_BUTTON_LEFT, false)))
+        click_frames = 4;
+}
+
+// The kit's contest hall, once the place view shows it; null before. Each
+// call takes one move towards it: out of the intro's story scene, to the
+// city view, then into the hall.
+inline Place* enter_contest_hall() {
+    Place* hall = Place::find_by_name_record(int16_t(place_name_res.find_name("ContestHall")));
+    if (!hall) return nullptr;
+    if (place_view.get_place() == hall) return hall;
+    main_menu.hide();
+    if (sys.view_mode == view_modes::place)
+        place_view.close_place();
+    else if (sys.view_mode != view_modes::city)
+        sys.set_view_mode(view_modes::city, true);
+    else if (city_view.get_city()) {
+        place_view.open_place(hall->id);
+        sys.set_view_mode(view_modes::place, true);
+    }
+    return nullptr;
+}
+
+// One part of the run: called each frame until it answers true.
+using Step = std::function<bool()>;
+
+struct Script {
+    std::vector<Step> steps;
+    size_t at = 0;
+    int idle = 0;         // frames to wait before the next call
+    std::string failure;  // set when a step saw something wrong
+
+    bool frame() {
+        if (!failure.empty() || at >= steps.size()) return false;
+        if (click_frames > 0) --click_frames;
+        if (idle > 0) {
+            --idle;
+            return true;
+        }
+        if (steps[at]()) {
+            ++at;
+            idle = 3;
+        }
+        return true;
+    }
+    void fail(const std::string& why) {
+        if (failure.empty()) failure = why;
+    }
+};
+
+}  // namespace driven
