@@ -39,9 +39,6 @@ Color rgba(int r, int g, int b, int a) {
 const Color white = rgba(255, 255, 255, 255);
 const Color black = rgba(0, 0, 0, 255);
 
-CCMGameFrame* const games[] = {&cc_mini_game1_panel, &cc_mini_game2_panel, &cc_mini_game3_panel,
-                               &cc_mini_game4_panel, &cc_mini_game5_panel};
-
 }  // namespace
 
 CCMGameFrame::~CCMGameFrame() {
@@ -415,7 +412,7 @@ void CCMGameFrame::draw_stop_button(const Button& button, uint8_t layer) const {
 }
 
 int CCMGameFrame::draw_owned(Button* button, uint8_t layer) {
-    for (CCMGameFrame* g : games)
+    for (CCMGameFrame* g : cc_mini_games::all)
         if (button == &g->check_box) return g->draw_checkbox(*button, layer);
     if (button == &cc_mini_game1_panel.stop_button) {
         cc_mini_game1_panel.draw_stop_button(*button, layer);
@@ -450,3 +447,6 @@ std::string CCMGame5::help_text() const {
     return join_help(
         {txt_ckcont.ckcont_game5_1(), txt_ckcont.ckcont_game5_2(), "\n", txt_ckcont.ckcont_game5_3()});
 }
+
+CCMGameFrame* const cc_mini_games::all[5] = {&cc_mini_game1_panel, &cc_mini_game2_panel, &cc_mini_game3_panel,
+                                             &cc_mini_game4_panel, &cc_mini_game5_panel};

@@ -310,3 +310,8 @@ extern CCMGame2 cc_mini_game2_panel;
 extern CCMGame3 cc_mini_game3_panel;
 extern CCMGame4 cc_mini_game4_panel;
 extern CCMGame5 cc_mini_game5_panel;
+
+namespace cc_mini_games {
+// The five games in their order: game n is all[n - 1].
+extern CCMGameFrame* const all[5];
+}  // namespace cc_mini_games

@@ -28,8 +28,7 @@
 
 namespace {
 
-CCMGameFrame* const games[] = {&cc_mini_game1_panel, &cc_mini_game2_panel, &cc_mini_game3_panel,
-                               &cc_mini_game4_panel};
+CCMGameFrame* const (&games)[5] = cc_mini_games::all;
 
 int16_t w() {
     return int16_t(display_mode.width);

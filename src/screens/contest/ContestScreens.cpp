@@ -7,8 +7,7 @@
 
 namespace {
 
-CCMGameFrame* const games[] = {&cc_mini_game1_panel, &cc_mini_game2_panel, &cc_mini_game3_panel,
-                               &cc_mini_game4_panel, &cc_mini_game5_panel};
+CCMGameFrame* const (&games)[5] = cc_mini_games::all;
 
 class ContestScreens : public ContestHooks {
   public:
