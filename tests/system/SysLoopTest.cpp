@@ -308,7 +308,9 @@ TEST_F(SysLoop, AStillViewIteratesSeldomUntilAFrameShowsSomethingNew) {
         SCOPED_TRACE(i);
         const uint32_t gap = starts[i] - starts[i - 1];
         if (i >= 4 && i <= 9) {
-            EXPECT_GE(gap, Sys::still_period_ms - 1) << "after a repeated present";
+            // The still wait begins where the governor's would end, so a
+            // late frame's lag made up shortens it by up to one period.
+            EXPECT_GE(gap, Sys::still_period_ms - 20) << "after a repeated present";
         } else {
             // The governor makes up a late frame's lag, so on a loaded
             // machine one gap may fall a little under the 20 ms period.
