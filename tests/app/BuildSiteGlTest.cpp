@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "KitGameGl.h"
+#include "PushedInput.h"
 #include "city/City.h"
 #include "city/OccupierArray.h"
 #include "firm/Firm.h"
@@ -26,32 +27,12 @@
 
 namespace {
 
+using pushed_input::click;
+using pushed_input::push;
+using pushed_input::steer_mouse_to;
+using pushed_input::tap;
+
 using kit_game::KitGame;
-
-bool push(SDL_Event e) {
-    return SDL_PushEvent(&e) == 1;
-}
-
-// One frame's moves of at most 7 pixels towards (x, y).
-bool steer_mouse_to(int x, int y) {
-    int cx = mouse.x, cy = mouse.y;
-    while (cx != x || cy != y) {
-        const int dx = std::clamp(x - cx, -7, 7), dy = std::clamp(y - cy, -7, 7);
-        if (!push(sdl_events::motion(dx, dy))) return false;
-        cx += dx;
-        cy += dy;
-    }
-    return true;
-}
-
-bool click() {
-    return push(sdl_events::button(SDL_BUTTON_LEFT, true)) &&
-           push(sdl_events::button(SDL_BUTTON_LEFT, false));
-}
-
-bool tap(SDL_Scancode key) {
-    return push(sdl_events::key(key, true)) && push(sdl_events::key(key, false));
-}
 
 struct BuildRun {
     std::vector<uint32_t> site, independent, naming;

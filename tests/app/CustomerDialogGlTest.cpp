@@ -14,6 +14,7 @@
 
 #include "HeldShot.h"
 #include "KitGameGl.h"
+#include "PushedInput.h"
 #include "firm/Firm.h"
 #include "interior/items/Item.h"
 #include "interior/items/ItemArray.h"
@@ -27,24 +28,10 @@
 
 namespace {
 
+using pushed_input::push;
+using pushed_input::steer_mouse_to;
+
 using kit_game::KitGame;
-
-bool push(SDL_Event e) {
-    return SDL_PushEvent(&e) == 1;
-}
-
-// One frame's moves of at most 7 pixels (below the mouse's acceleration)
-// towards (x, y); the window scales them, so the next frame steers again.
-bool steer_mouse_to(int x, int y) {
-    int cx = mouse.x, cy = mouse.y;
-    while (cx != x || cy != y) {
-        const int dx = std::clamp(x - cx, -7, 7), dy = std::clamp(y - cy, -7, 7);
-        if (!push(sdl_events::motion(dx, dy))) return false;
-        cx += dx;
-        cy += dy;
-    }
-    return true;
-}
 
 // The typed-out line of the box, once it is fully shown.
 const DialogLine* shown_line(const char* text) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "PushedInput.h"
 #include "interior/PNameRes.h"
 #include "interior/Place.h"
 #include "interior/placeview/PlaceView.h"
@@ -21,9 +22,7 @@
 
 namespace driven {
 
-inline bool push(SDL_Event e) {
-    return SDL_PushEvent(&e) == 1;
-}
+using pushed_input::push;
 
 // Frames left before the last click's press and release have been handled:
 // the mouse takes one event a frame, at the mouse's place then.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "KitGameGl.h"
+#include "PushedInput.h"
 #include "city/City.h"
 #include "firm/Firm.h"
 #include "interior/Floor.h"
@@ -21,28 +22,12 @@
 
 namespace {
 
+using pushed_input::push;
+using pushed_input::steer_mouse_to;
+using pushed_input::tap;
+
 using kit_game::KitGame;
 using kit_game::mouse_to_the_middle;
-
-bool push(SDL_Event e) {
-    return SDL_PushEvent(&e) == 1;
-}
-
-// One frame's moves of at most 7 pixels towards (x, y).
-bool steer_mouse_to(int x, int y) {
-    int cx = mouse.x, cy = mouse.y;
-    while (cx != x || cy != y) {
-        const int dx = std::clamp(x - cx, -7, 7), dy = std::clamp(y - cy, -7, 7);
-        if (!push(sdl_events::motion(dx, dy))) return false;
-        cx += dx;
-        cy += dy;
-    }
-    return true;
-}
-
-bool tap(SDL_Scancode key) {
-    return push(sdl_events::key(key, true)) && push(sdl_events::key(key, false));
-}
 
 bool double_click() {
     for (int n = 0; n < 2; ++n)

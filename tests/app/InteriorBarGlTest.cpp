@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "KitGameGl.h"
+#include "PushedInput.h"
 #include "core/text/TxtRes.h"
 #include "engine/mesh/Plane.h"
 #include "engine/model/Actor.h"
@@ -39,37 +40,13 @@
 
 namespace {
 
+using pushed_input::click;
+using pushed_input::double_click;
+using pushed_input::push;
+using pushed_input::steer_mouse_to;
+using pushed_input::tap;
+
 using kit_game::KitGame;
-
-bool push(SDL_Event e) {
-    return SDL_PushEvent(&e) == 1;
-}
-
-bool steer_mouse_to(int x, int y) {
-    int cx = mouse.x, cy = mouse.y;
-    while (cx != x || cy != y) {
-        const int dx = std::clamp(x - cx, -7, 7), dy = std::clamp(y - cy, -7, 7);
-        if (!push(sdl_events::motion(dx, dy))) return false;
-        cx += dx;
-        cy += dy;
-    }
-    return true;
-}
-
-bool click() {
-    return push(sdl_events::button(SDL_BUTTON_LEFT, true)) &&
-           push(sdl_events::button(SDL_BUTTON_LEFT, false));
-}
-
-// Two presses and releases in one go: the pump reads them a frame apart,
-// well within the double-click time.
-bool double_click() {
-    return click() && click();
-}
-
-bool tap(SDL_Scancode key) {
-    return push(sdl_events::key(key, true)) && push(sdl_events::key(key, false));
-}
 
 // The screen point over the middle of a storey cell.
 bool cell_point(const Floor& floor, int x, int y, int* sx, int* sy) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "KitGameGl.h"
+#include "PushedInput.h"
 #include "engine/mesh/Plane.h"
 #include "engine/model/Actor.h"
 #include "firm/Firm.h"
@@ -29,40 +30,16 @@
 
 namespace {
 
+using pushed_input::click;
+using pushed_input::double_click;
+using pushed_input::push;
+using pushed_input::steer_mouse_to;
+using pushed_input::tap;
+
 using kit_game::KitGame;
 
 constexpr int dining_kind = 2, toilet_kind = 3;
 constexpr int mode_normal = 1, mode_delete_room = 8;
-
-bool push(SDL_Event e) {
-    return SDL_PushEvent(&e) == 1;
-}
-
-bool steer_mouse_to(int x, int y) {
-    int cx = mouse.x, cy = mouse.y;
-    while (cx != x || cy != y) {
-        const int dx = std::clamp(x - cx, -7, 7), dy = std::clamp(y - cy, -7, 7);
-        if (!push(sdl_events::motion(dx, dy))) return false;
-        cx += dx;
-        cy += dy;
-    }
-    return true;
-}
-
-bool click() {
-    return push(sdl_events::button(SDL_BUTTON_LEFT, true)) &&
-           push(sdl_events::button(SDL_BUTTON_LEFT, false));
-}
-
-// The pump reads the two clicks a frame apart, well within the
-// double-click time.
-bool double_click() {
-    return click() && click();
-}
-
-bool tap(SDL_Scancode key) {
-    return push(sdl_events::key(key, true)) && push(sdl_events::key(key, false));
-}
 
 // The screen point of a point of the storey, in cells and height.
 bool floor_point(const Floor& floor, float x, float y, float z, int* sx, int* sy) {
