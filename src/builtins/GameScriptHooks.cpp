@@ -3,6 +3,7 @@
 #include "builtins/BuiltinFamilies.h"
 #include "builtins/BuiltinIds.h"
 #include "builtins/BuiltinIndex.h"
+#include "screens/staff/Staff.h"
 #include "script/ScriptCalls.h"
 #include "system/Sys.h"
 #include "unit/Unit.h"
@@ -75,4 +76,8 @@ void GameScriptHooks::close_city_view_interfaces(bool a, bool b, bool c) {
 
 bool GameScriptHooks::is_city_view() {
     return sys.view_mode == view_modes::city;
+}
+
+void GameScriptHooks::release_dialogue_lines(const void* owner) {
+    customer_dialog_panel.release_owner(owner);
 }

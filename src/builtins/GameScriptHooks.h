@@ -15,6 +15,7 @@ class GameScriptHooks : public ScriptHooks {
     std::string get_unit_name(int32_t unit_id) override;
     void close_city_view_interfaces(bool a, bool b, bool c) override;
     bool is_city_view() override;
+    void release_dialogue_lines(const void* owner) override;
 };
 
 extern GameScriptHooks game_script_hooks;

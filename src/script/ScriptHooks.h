@@ -27,6 +27,9 @@ class ScriptHooks {
     virtual void close_city_view_interfaces(bool, bool, bool) {}
     // The system object shows the city view.
     virtual bool is_city_view() { return false; }
+    // A script's owner is gone: the lines its script put on the customer
+    // dialogue screen go with it.
+    virtual void release_dialogue_lines(const void*) {}
 };
 
 void set_script_hooks(ScriptHooks* hooks);

@@ -29,10 +29,10 @@
 #include "interior/items/ItemKinds.h"
 #include "interior/items/ItemPlacement.h"
 #include "platform/system/ByteOrder.h"
-#include "screens/staff/Staff.h"
 #include "script/DialogSystem.h"
 #include "script/DlgRes.h"
 #include "script/ScriptFile.h"
+#include "script/ScriptHooks.h"
 #include "script/ScriptStatementCompile.h"
 #include "unit/UnitArray.h"
 #include "unit/UnitOrders.h"
@@ -260,7 +260,7 @@ void UnitCustomer::free_script() {
     // A line the script left waiting for the player would stay for good
     // and take every click: it goes with the script.
     dialog_system.release_owner(this);
-    customer_dialog_panel.release_owner(this);
+    if (ScriptHooks* hooks = get_script_hooks()) hooks->release_dialogue_lines(this);
     delete script;
     script = nullptr;
     delete script_texts;
