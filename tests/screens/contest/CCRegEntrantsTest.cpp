@@ -40,7 +40,7 @@ enum Record : int { armand = 1, mario = 2, pierre = 3, amelie = 4, jack = 5, giu
 
 enum Where : uint8_t { home, other_city, no_restaurant };
 
-struct ChefSpec {
+struct ChefRow {
     int record;
     Where where = home;
     bool own_model = true, main = false, hidden = false;
@@ -95,7 +95,7 @@ class CCRegEntrants : public game_test::KitGameSuite {
         city_view.city_id = 0;
         ManagerTest::TearDown();
     }
-    int16_t add_chef(const ChefSpec& c) {
+    int16_t add_chef(const ChefRow& c) {
         const int16_t id = unit_array.add_unit(Unit::type_chef);
         Unit* u = unit_array.get(id);
         UnitChef* chef = u->as_chef();
@@ -123,7 +123,7 @@ TEST_F(CCRegEntrants, TheListFollowsCityFlagsAndTheFinal) {
     const struct {
         const char* what;
         bool final;
-        std::vector<ChefSpec> chefs;
+        std::vector<ChefRow> chefs;
         int preferred;  // index into chefs, -1 none
         std::vector<std::string> names;
     } cases[] = {
@@ -181,7 +181,7 @@ TEST_F(CCRegEntrants, TheListFollowsCityFlagsAndTheFinal) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<int16_t> ids;
-        for (const ChefSpec& spec : c.chefs) ids.push_back(add_chef(spec));
+        for (const ChefRow& row : c.chefs) ids.push_back(add_chef(row));
         hall->cook_cont.set_script_name(c.final ? "TESTFIN.TXT" : "PLACE\\CONTEST1");
         ASSERT_NE(hall->cook_cont.get_def(), nullptr);
         ASSERT_EQ(hall->cook_cont.is_final(), c.final);
