@@ -208,6 +208,7 @@ TEST_F(TutorLessonSixTest, MovesOnAsThePlayerDoesWhatEachStepAsks) {
              t.frame();
          },
          16, true},
+        {"step 16: Enter after the light", 16, enter, 17, false},
         {"step 17: not on the menu", 17, [](T& t) { t.frame(); }, 17, false},
         {"step 17: on the menu", 17,
          [](T& t) {
@@ -376,6 +377,41 @@ TEST_F(TutorLessonSixTest, StepFifteenGoesOnlyThroughTheConfirmOfTheWholeRestaur
     tutorial_panel.values.item_confirmed = 1;
     frame();
     EXPECT_EQ(tutorial.get_step_no(), 16);
+}
+
+// A light's details take their clicks; a table's, or the view, get none.
+TEST_F(TutorLessonSixTest, StepSixteenLetsTheLightsDetailsHaveTheirClicksUntilNext) {
+    enter_restaurant();
+    start_at(16);
+    EXPECT_TRUE(tutorial_panel.next_button.is_visible());
+    show_detail(IDetaiIn::scope_item);
+    struct Case {
+        const char* what;
+        bool shown;
+        int8_t page;
+        int x, y;
+        int swallowed;
+    };
+    const Case cases[] = {
+        {"inside a light's details", true, IDetaiIn::page_light, 130, 200, 0},
+        {"at their edge", true, IDetaiIn::page_light, IDetaiIn::panel_x2, IDetaiIn::panel_y2, 0},
+        {"beside them", true, IDetaiIn::page_light, IDetaiIn::panel_x2 + 1, 200, 1},
+        {"inside a table's details", true, IDetaiIn::page_table, 130, 200, 1},
+        {"where the hidden panel stood", false, IDetaiIn::page_light, 130, 200, 1},
+        {"a single click in the view", false, 0, 400, 300, 1},
+    };
+    for (const Case& c : cases) {
+        if (c.shown)
+            item_detail_panel.Panel::show();
+        else
+            item_detail_panel.Panel::hide();
+        item_detail_panel.mode = c.page;
+        EXPECT_EQ(left_at(c.x, c.y, true), c.swallowed) << c.what;
+        left_at(c.x, c.y, false);
+        EXPECT_EQ(tutorial.get_step_no(), 16) << c.what;
+    }
+    key(SDL_SCANCODE_RETURN);
+    EXPECT_EQ(tutorial.get_step_no(), 17);
 }
 
 TEST_F(TutorLessonSixTest, StepThirteenWaitsForAVaseChosenWithTheListClosed) {
