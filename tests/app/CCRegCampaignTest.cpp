@@ -15,6 +15,9 @@
 #include "firm/CookCont.h"
 #include "firm/Firm.h"
 #include "firm/FirmArray.h"
+#include "firm/FirmTables.h"
+#include "firm/food/Recipe.h"
+#include "firm/food/RecipeArray.h"
 #include "firm/money/Group.h"
 #include "firm/money/GroupArray.h"
 #include "game/Game.h"
@@ -28,6 +31,7 @@
 #include "screens/frontend/FrontEnd.h"
 #include "screens/frontend/WinLosIn.h"
 #include "screens/ingame/InGame.h"
+#include "screens/ingame/TutorIn.h"
 #include "support/ScreenInput.h"
 #include "system/Sys.h"
 #include "unit/Unit.h"
@@ -212,6 +216,40 @@ TEST_F(CCRegCampaign, JoinFromTheCityEnterBothChefsAndStart) {
     EXPECT_EQ(people[0]->partner_chef_id, armand);
     EXPECT_EQ(people[2]->contest_entry, 0);
     EXPECT_EQ(people[3]->contest_entry, 1);
+}
+
+// The contest lesson the registration starts waits for the mixed casserole
+// in the first round: the kit's round and the scenario's recipes offer it.
+TEST_F(CCRegCampaign, TheContestLessonFindsItsCasseroleAmongTheFirstRoundsRecipes) {
+    panel().show(hall->id);
+    ASSERT_EQ(tutorial.get_lesson(), 5);
+    draw();
+    ASSERT_EQ(click(panel().join_button), 1);
+    ready_hall();
+    draw();
+    ASSERT_EQ(click(panel().join_button), 1);
+    draw();
+    panel().draw_step2_skills(1);
+    ASSERT_EQ(click(panel().enter_button), 1);
+    CCcksIn& cooks = cook_cont_cs_panel;
+    for (int i = 0; i < 200 && !cooks.is_visible(); ++i) {
+        frame();
+        place_view.camera.end_transition();
+    }
+    ASSERT_TRUE(cooks.is_visible());
+    const int casserole = recipe_res.find_recipe("MIXEDCAS");
+    int16_t entry = 0;
+    for (int n = 1; n <= cooks.get_recipe_count(); ++n)
+        if (const int16_t id = cooks.get_recipe_entry(n); recipe_array.get(id)->record == casserole)
+            entry = id;
+    ASSERT_NE(entry, 0) << "the round offers the casserole";
+    tutorial.current_step = 7;
+    tutorial_panel.process();
+    EXPECT_EQ(tutorial.get_step_no(), 7);
+    hall->cook_cont.chosen_recipe = entry;
+    tutorial_panel.process();
+    EXPECT_EQ(tutorial.get_step_no(), 8) << "the casserole chosen";
+    cooks.hide();
 }
 
 TEST_F(CCRegCampaign, TheRefusalBoxHoldsTheScreenUntilItsOkClosesTheContest) {

@@ -177,7 +177,7 @@ void CCRegIn::show(int32_t place) {
     drop_button.hide();
     build_entrant_list();
     if (game.stage < 5) {
-        if (!tutorial.is_on_hold()) tutorial.start(5);
+        tutorial.start(5);
         game.stage = 5;
         tutorial_panel.show();
     }
