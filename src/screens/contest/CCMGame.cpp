@@ -97,8 +97,7 @@ int CCMGameFrame::deinit() {
 }
 
 void CCMGameFrame::release_texture() {
-    if (game_texture) texture_array.release_texture(game_texture);
-    game_texture = nullptr;
+    release(game_texture);
     images_loaded = 0;
 }
 
@@ -174,10 +173,7 @@ void CCMGameFrame::hide() {
 void CCMGameFrame::process() {
     mark();
     if (!is_visible()) {
-        if (hide_time && sys.now - hide_time > release_delay_ms) {
-            release_texture();
-            hide_time = 0;
-        }
+        if (release_due(is_shown(), hide_time)) release_texture();
         return;
     }
     tick_play();
