@@ -18,6 +18,7 @@
 #include "interior/placeview/PlaceView.h"
 #include "screens/contest/CCcksIn.h"
 #include "screens/ingame/TutorIn.h"
+#include "screens/report/ReportLook.h"
 #include "shell/input/Mouse.h"
 #include "shell/sound/SoundMan.h"
 #include "shell/window/DisplayMode.h"
@@ -32,9 +33,7 @@
 
 namespace {
 
-Color rgba(int r, int g, int b, int a) {
-    return Color().set(uint8_t(r), uint8_t(g), uint8_t(b), uint8_t(a));
-}
+using report_look::rgba;
 
 const Color white = rgba(255, 255, 255, 255);
 const Color black = rgba(0, 0, 0, 255);

@@ -18,6 +18,7 @@
 #include "screens/design/BuilBdIn.h"
 #include "screens/design/BuilIpIn.h"
 #include "screens/design/BuilRrIn.h"
+#include "screens/report/ReportLook.h"
 #include "system/Sys.h"
 #include "ui/Font.h"
 #include "ui/ImageSet.h"
@@ -26,9 +27,7 @@
 
 namespace {
 
-Color rgba(int r, int g, int b, int a) {
-    return Color().set(uint8_t(r), uint8_t(g), uint8_t(b), uint8_t(a));
-}
+using report_look::rgba;
 
 const Color white = rgba(255, 255, 255, 255);
 const Color black = rgba(0, 0, 0, 255);
