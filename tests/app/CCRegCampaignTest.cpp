@@ -11,7 +11,7 @@
 #include <string>
 #include <utility>
 
-#include "app/ProgramEntry.h"
+#include "KitCampaign.h"
 #include "firm/CookCont.h"
 #include "firm/Firm.h"
 #include "firm/FirmArray.h"
@@ -26,7 +26,6 @@
 #include "interior/PNameRes.h"
 #include "interior/Place.h"
 #include "interior/placeview/PlaceView.h"
-#include "platform/system/Clock.h"
 #include "screens/contest/Contest.h"
 #include "screens/frontend/FrontEnd.h"
 #include "screens/frontend/WinLosIn.h"
@@ -42,53 +41,24 @@
 
 namespace {
 
-uint32_t frame_clock() {
-    return sys.now;
-}
-
-class CCRegCampaign : public game_test::KitGameSuite {
+class CCRegCampaign : public kit_campaign::KitCampaignSuite {
   protected:
+    // The scenario hires its two chefs.
     void SetUp() override {
-        if (!folder) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
-        ManagerTest::SetUp();
-        install_program_hooks();
-        plat::set_clock_source(frame_clock);
-        start();
-        texture_array.init();
-        game.init();
-        game.load_resources();
-        testing::internal::CaptureStderr();
-        main_menu.start_campaign(0);
-        testing::internal::GetCapturedStderr();
-        main_menu.Panel::hide();
-        if (sys.view_mode != view_modes::city) sys.set_view_mode(view_modes::city, false);
-        sys.running = 1;
-        for (int n = 1; n <= firm_array.size(); ++n)
-            if (Firm* f = firm_array.get(n); f && !f->is_ai_firm()) mine = f;
-        ASSERT_NE(mine, nullptr);
+        KitCampaignSuite::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         for (int frames = 0; frames < 2000 && chefs().size() < 2; ++frames) frame();
         ASSERT_EQ(chefs().size(), 2u) << "Armand and Giulia";
         hall = Place::find_by_name_record(int16_t(place_name_res.find_name("ContestHall")));
         ASSERT_NE(hall, nullptr);
     }
     void TearDown() override {
-        if (!folder) return;
-        cook_cont_reg_panel.hide();
-        tutorial.stop();
-        end_of_month_report.Panel::hide();
-        win_lose_screen.Panel::hide();
-        if (sys.view_mode == view_modes::place) place_view.close_place();
-        end_game();
-        plat::set_clock_source(nullptr);
-        ManagerTest::TearDown();
-    }
-    static void frame() {
-        sys.frame_ms = 20;
-        sys.game_step = int32_t(sys.speed) * 20;
-        sys.game_time += uint32_t(sys.game_step);
-        sys.now += 20;
-        sys.process();
-        if (end_of_month_report.is_shown()) end_of_month_report.hide();
+        if (folder) {
+            cook_cont_reg_panel.hide();
+            tutorial.stop();
+            if (sys.view_mode == view_modes::place) place_view.close_place();
+        }
+        KitCampaignSuite::TearDown();
     }
     // The company's chefs with models of their own: (name, unit id).
     std::set<std::pair<std::string, int16_t>> chefs() const {
@@ -135,7 +105,6 @@ class CCRegCampaign : public game_test::KitGameSuite {
         return out;
     }
 
-    Firm* mine = nullptr;
     Place* hall = nullptr;
 };
 
