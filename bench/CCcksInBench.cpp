@@ -1,7 +1,7 @@
 // The contest cooks screen in the kit's new game (ZM_SAMPLE_DATA, or the
 // folder given as the first argument; a copy of it), on the GL device
 // (SDL_VIDEODRIVER=offscreen), over the kit's contest hall in round 1 with
-// the soup chosen: what the screen adds to a frame, its three 2D layers
+// the mixed casserole chosen: what the screen adds to a frame, its three 2D layers
 // drawn and rendered, the dish preview rendered after them and the message
 // box's pass, waited for; beside it the same steps with no screen shown
 // (the peer: the empty pass and the wait). Then `build_recipe_list` over
@@ -46,7 +46,9 @@ double ms_since(std::chrono::steady_clock::time_point t0) {
 
 Place* hall = nullptr;
 
-bool start_game_object() { return one_game::start(); }
+bool start_game_object() {
+    return one_game::start();
+}
 
 void stop_game_object() {
     if (!one_game::started) return;
@@ -55,7 +57,8 @@ void stop_game_object() {
     one_game::stop();
 }
 
-// A hall of the kit's contest, started in round 1 with the soup chosen and
+// A hall of the kit's contest, started in round 1 (any Italian main dish)
+// with the mixed casserole chosen and
 // one entrant chef; false when the kit lacks what it needs.
 bool open_hall() {
     if (hall) return true;
@@ -74,9 +77,9 @@ bool open_hall() {
     cc.round = 1;
     cc.stage = CookCont::stage_choosing;
     cc.step = 14;
-    const int soup = recipe_res.find_recipe("F3_1");
-    if (!soup) return false;
-    cc.chosen_recipe = recipe_array.add_recipe(soup, 1, 0);
+    const int casserole = recipe_res.find_recipe("MIXEDCAS");
+    if (!casserole) return false;
+    cc.chosen_recipe = recipe_array.add_recipe(casserole, 1, 0);
     cook_cont_cs_panel.show();
     return cook_cont_cs_panel.has_preview();
 }
@@ -90,7 +93,7 @@ void frame_with(benchmark::State& state) {
     mouse.flush();
     sys.begin_loop();
     if (!open_hall()) {
-        state.SkipWithError("the kit's game lacks the contest or its soup");
+        state.SkipWithError("the kit's game lacks the contest or its casserole");
         return;
     }
     double total = 0;
@@ -125,12 +128,12 @@ BENCHMARK(frame_with)
 
 void recipe_list(benchmark::State& state) {
     if (!start_game_object() || !open_hall()) {
-        state.SkipWithError("the kit's game lacks the contest or its soup");
+        state.SkipWithError("the kit's game lacks the contest or its casserole");
         return;
     }
-    const int soup = recipe_res.find_recipe("F3_1");
+    const int casserole = recipe_res.find_recipe("MIXEDCAS");
     static bool added = false;
-    for (int n = 0; !added && n < listed_recipes; ++n) recipe_array.add_recipe(soup, 1, 0);
+    for (int n = 0; !added && n < listed_recipes; ++n) recipe_array.add_recipe(casserole, 1, 0);
     added = true;
     for (auto _ : state) {
         cook_cont_cs_panel.empty_lists();
