@@ -28,13 +28,18 @@ using pushed_input::push;
 // the mouse takes one event a frame, at the mouse's place then.
 inline int click_frames = 0;
 
-// A press and its release over the button's middle, unless one is on its way.
-inline void click(const Button& b) {
+// A press and its release at (x, y), unless one is on its way.
+inline void click_at(int x, int y) {
     if (click_frames > 0) return;
-    mouse.x = (b.x1 + b.x2) / 2;
-    mouse.y = (b.y1 + b.y2) / 2;
+    mouse.x = x;
+    mouse.y = y;
     if (push(sdl_events::button(SDL_BUTTON_LEFT, true)) && push(sdl_events::button(SDL_BUTTON_LEFT, false)))
         click_frames = 4;
+}
+
+// The same over the button's middle.
+inline void click(const Button& b) {
+    click_at((b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2);
 }
 
 // The kit's contest hall, once the place view shows it; null before. Each
