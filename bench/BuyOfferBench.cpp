@@ -41,7 +41,6 @@
 
 namespace {
 
-constexpr double frame_limit_ms = 20.0;
 constexpr int seller_goods = 20;
 enum Scene { nothing_open = 0, offer_dialog = 1, buy_panel = 2 };
 
@@ -159,23 +158,12 @@ BENCHMARK(frame_with)
 int main(int argc, char** argv) {
     KitDataCopy data(argc, argv, "bench_BuyOfferBench", "zm_buy_offer_bench");
     if (!data.ready) return 2;
-    benchmark::Initialize(&argc, argv);
     RunTimesReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    one_game::stop();
-    const double peer = reporter.time(reporter.name_from("frame_with/scene:0"));
-    const struct {
-        const char* run;
-        const char* what;
-    } rows[] = {{"frame_with/scene:0", "no screen shown (the peer: the empty pass and the wait)"},
-                {"frame_with/scene:1", "the offer dialog with its three 3D pictures"},
-                {"frame_with/scene:2", "the buy panel, 20 rows, its zoom open on a plated ingredient"}};
-    for (const auto& r : rows) {
-        const double t = reporter.time(reporter.name_from(r.run));
-        std::printf("%s: %.3f ms, %.1f%% of a %.0f ms frame (beyond the peer: %.3f ms, %.1f%%)\n", r.what, t,
-                    100.0 * t / frame_limit_ms, frame_limit_ms, t - peer,
-                    100.0 * (t - peer) / frame_limit_ms);
-    }
+    one_game::run_benchmarks(&argc, argv, reporter, one_game::stop);
+    one_game::print_beside_peer(
+        reporter, {{"frame_with/scene:0", "no screen shown (the peer: the empty pass and the wait)"},
+                   {"frame_with/scene:1", "the offer dialog with its three 3D pictures"},
+                   {"frame_with/scene:2", "the buy panel, 20 rows, its zoom open on a plated ingredient"}});
     benchmark::Shutdown();
     return 0;
 }

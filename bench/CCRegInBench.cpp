@@ -164,22 +164,11 @@ BENCHMARK(entrant_list)->Iterations(20)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     KitDataCopy data(argc, argv, "bench_CCRegInBench", "zm_ccreg_bench");
     if (!data.ready) return 2;
-    benchmark::Initialize(&argc, argv);
     RunTimesReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    stop_game_object();
-    const double peer = reporter.time(reporter.name_from("step2_frame/shown:0"));
-    const struct {
-        const char* run;
-        const char* what;
-    } rows[] = {{"step2_frame/shown:0", "no screen shown (the peer: the empty pass and the wait)"},
-                {"step2_frame/shown:1", "step 2 with 20 chefs on the turntable and the skill panel"}};
-    for (const auto& r : rows) {
-        const double t = reporter.time(reporter.name_from(r.run));
-        std::printf("%s: %.3f ms, %.1f%% of a %.0f ms frame (beyond the peer: %.3f ms, %.1f%%)\n", r.what, t,
-                    100.0 * t / frame_limit_ms, frame_limit_ms, t - peer,
-                    100.0 * (t - peer) / frame_limit_ms);
-    }
+    one_game::run_benchmarks(&argc, argv, reporter, stop_game_object);
+    one_game::print_beside_peer(
+        reporter, {{"step2_frame/shown:0", "no screen shown (the peer: the empty pass and the wait)"},
+                   {"step2_frame/shown:1", "step 2 with 20 chefs on the turntable and the skill panel"}});
     const double list = reporter.time(reporter.name_from("entrant_list"));
     std::printf(
         "build_entrant_list over %d chefs, their turntable actors built: %.3f ms, %.1f%% of a %.0f ms "

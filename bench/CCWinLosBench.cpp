@@ -34,7 +34,6 @@
 
 namespace {
 
-constexpr double frame_limit_ms = 20.0;
 enum Page {
     no_page = 0,
     award_page = CCWinLos::page_award,
@@ -123,25 +122,16 @@ BENCHMARK(result_page)
 int main(int argc, char** argv) {
     KitDataCopy data(argc, argv, "bench_CCWinLosBench", "zm_cc_winlos_bench");
     if (!data.ready) return 2;
-    benchmark::Initialize(&argc, argv);
     RunTimesReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    cook_cont_win_lose_panel.hide();
-    one_game::stop();
-    const double peer = reporter.time(reporter.name_from("result_page/page:0"));
-    const struct {
-        const char* run;
-        const char* what;
-    } rows[] = {{"result_page/page:0", "nothing drawn (the peer: the empty pass and the wait)"},
-                {"result_page/page:3", "the award page"},
-                {"result_page/page:4", "the skill page of two chefs, the award page fading out"},
-                {"result_page/page:7", "the money page with its glyphs"}};
-    for (const auto& r : rows) {
-        const double t = reporter.time(reporter.name_from(r.run));
-        std::printf("%s: %.3f ms, %.1f%% of a %.0f ms frame (beyond the peer: %.3f ms, %.1f%%)\n", r.what, t,
-                    100.0 * t / frame_limit_ms, frame_limit_ms, t - peer,
-                    100.0 * (t - peer) / frame_limit_ms);
-    }
+    one_game::run_benchmarks(&argc, argv, reporter, [] {
+        cook_cont_win_lose_panel.hide();
+        one_game::stop();
+    });
+    one_game::print_beside_peer(
+        reporter, {{"result_page/page:0", "nothing drawn (the peer: the empty pass and the wait)"},
+                   {"result_page/page:3", "the award page"},
+                   {"result_page/page:4", "the skill page of two chefs, the award page fading out"},
+                   {"result_page/page:7", "the money page with its glyphs"}});
     benchmark::Shutdown();
     return 0;
 }

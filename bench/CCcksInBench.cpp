@@ -147,22 +147,11 @@ BENCHMARK(recipe_list)->Iterations(200)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     KitDataCopy data(argc, argv, "bench_CCcksInBench", "zm_cooks_bench");
     if (!data.ready) return 2;
-    benchmark::Initialize(&argc, argv);
     RunTimesReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    stop_game_object();
-    const double peer = reporter.time(reporter.name_from("frame_with/shown:0"));
-    const struct {
-        const char* run;
-        const char* what;
-    } rows[] = {{"frame_with/shown:0", "no screen shown (the peer: the empty pass and the wait)"},
-                {"frame_with/shown:1", "the cooks screen, chef page and turning dish"}};
-    for (const auto& r : rows) {
-        const double t = reporter.time(reporter.name_from(r.run));
-        std::printf("%s: %.3f ms, %.1f%% of a %.0f ms frame (beyond the peer: %.3f ms, %.1f%%)\n", r.what, t,
-                    100.0 * t / frame_limit_ms, frame_limit_ms, t - peer,
-                    100.0 * (t - peer) / frame_limit_ms);
-    }
+    one_game::run_benchmarks(&argc, argv, reporter, stop_game_object);
+    one_game::print_beside_peer(
+        reporter, {{"frame_with/shown:0", "no screen shown (the peer: the empty pass and the wait)"},
+                   {"frame_with/shown:1", "the cooks screen, chef page and turning dish"}});
     const double list = reporter.time(reporter.name_from("recipe_list"));
     std::printf("build_recipe_list over %d fitting recipes: %.3f ms, %.2f%% of a %.0f ms frame\n",
                 listed_recipes, list, 100.0 * list / frame_limit_ms, frame_limit_ms);

@@ -10,45 +10,30 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 
+#include "FrameShare.h"
 #include "Gl2DLayer.h"
-#include "core/data/GameSet.h"
+#include "KitGame2D.h"
 #include "core/text/TxtRes.h"
 #include "game/EndCond.h"
 #include "game/Game.h"
 #include "game/GameInterface.h"
-#include "platform/system/Path.h"
 #include "screens/frontend/FrontEnd.h"
 #include "screens/ingame/InGame.h"
-#include "shell/window/Settings.h"
 #include "ui/Font.h"
 #include "ui/ImageSet.h"
 #include "ui/PopUpWin.h"
 
 namespace {
 
-constexpr int width = 800, height = 600, conditions = 20, warm_up_frames = 10;
-constexpr double frame_ms = 20.0;
+constexpr int width = 800, height = 600, conditions = 20;
 
 struct EndScreenFrame {
-    SDL_Window* window = nullptr;
-    std::filesystem::path previous;
+    kit_game_2d::Screen2D screen{width, height};
     bool ready = false;
 
     EndScreenFrame() {
-        const char* sample = std::getenv("ZM_SAMPLE_DATA");
-        if (!sample) return;
-        previous = std::filesystem::current_path();
-        std::filesystem::current_path(sample);
-        plat::forget_path_cache();
-        settings.screen_width = width;
-        settings.screen_height = height;
-        if (!bench2d::open(&window, width, height)) return;
-        font_verdana.init("font_verdana_10", 12, 12, 39, 33, 255, 1, 1, 0);
-        game.load_game_play();
-        game_set.init();
+        if (!screen.opened) return;
         win_lose_screen_res.load("WINLOSIN");
         popup_win_res.load("POPUPWIN");
         txt_basic.load_basic();
@@ -69,10 +54,6 @@ struct EndScreenFrame {
         txt_new2.deinit();
         win_lose_screen_res.free();
         popup_win_res.free();
-        game_set.deinit();
-        font_verdana.deinit();
-        bench2d::close(window);
-        if (!previous.empty()) std::filesystem::current_path(previous);
     }
     // One frame of the screen: its three layers built into the 2D layer's
     // mesh and, with `render`, rendered and waited for; ms. A frame only
@@ -84,7 +65,8 @@ struct EndScreenFrame {
             view_2d.render();
             bench2d::finish();
         }
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         if (!render) view_2d.reset_quads();
         return ms;
     }
@@ -97,24 +79,11 @@ EndScreenFrame& frame_of_screen() {
 
 void run(benchmark::State& state, int16_t result, int16_t mode, bool render) {
     EndScreenFrame& s = frame_of_screen();
-    if (!s.ready) {
-        state.SkipWithError("no GL device or ZM_SAMPLE_DATA");
-        return;
-    }
+    if (frame_share::skip_unready(state, s.ready)) return;
     win_lose_screen.Panel::hide();
     win_lose_screen.show(result, mode);
-    for (int i = 0; i < warm_up_frames; ++i) s.frame(render);
-    double total = 0;
-    for (auto _ : state) {
-        const double ms = s.frame(render);
-        state.SetIterationTime(ms / 1000.0);
-        total += ms;
-    }
+    frame_share::time_frames(state, [&] { return s.frame(render); });
     win_lose_screen.Panel::hide();
-    const double per_frame = total / double(state.iterations());
-    state.counters["frame_ms"] = per_frame;
-    state.counters["budget_ms"] = frame_ms;
-    state.counters["share_of_20ms_frame_%"] = per_frame / frame_ms * 100.0;
 }
 
 void BM_EndScreenWonBuild(benchmark::State& s) {

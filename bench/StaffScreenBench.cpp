@@ -12,13 +12,12 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 
+#include "FrameShare.h"
 #include "Gl2DLayer.h"
+#include "KitGame2D.h"
 #include "city/CityArray.h"
 #include "city/OccupierArray.h"
-#include "core/data/GameSet.h"
 #include "core/text/TxtRes.h"
 #include "firm/Firm.h"
 #include "firm/FirmArray.h"
@@ -27,10 +26,8 @@
 #include "game/GameInterface.h"
 #include "game/characters/StaffRes.h"
 #include "interior/goods/InventoryItem.h"
-#include "platform/system/Path.h"
 #include "screens/staff/Staff.h"
 #include "shell/input/Mouse.h"
-#include "shell/window/Settings.h"
 #include "system/Sys.h"
 #include "ui/Font.h"
 #include "ui/ImageSet.h"
@@ -41,28 +38,17 @@
 
 namespace {
 
-constexpr int width = 800, height = 600, staff = 200, guests = 100, units = 5000, warm_up_frames = 10;
-constexpr double frame_ms = 20.0, target_ms = 1.0;
+constexpr int width = 800, height = 600, staff = 200, guests = 100, units = 5000;
+constexpr double target_ms = 1.0;
 constexpr int16_t staff_types[5] = {2, 5, 7, 9, 11};
 
 struct StaffFrame {
-    SDL_Window* window = nullptr;
-    std::filesystem::path previous;
+    kit_game_2d::Screen2D screen{width, height};
     bool ready = false;
     int carried = 0;
 
     StaffFrame() {
-        const char* sample = std::getenv("ZM_SAMPLE_DATA");
-        if (!sample) return;
-        previous = std::filesystem::current_path();
-        std::filesystem::current_path(sample);
-        plat::forget_path_cache();
-        settings.screen_width = width;
-        settings.screen_height = height;
-        if (!bench2d::open(&window, width, height)) return;
-        font_verdana.init("font_verdana_10", 12, 12, 39, 33, 255, 1, 1, 0);
-        game.load_game_play();
-        game_set.init();
+        if (!screen.opened) return;
         chef_panel_res.load("CHEF");
         chef_hire_list_res.load("CHEFHLST");
         txt_chefin.load_chefin();
@@ -115,10 +101,6 @@ struct StaffFrame {
         txt_help.deinit();
         chef_panel_res.free();
         chef_hire_list_res.free();
-        game_set.deinit();
-        font_verdana.deinit();
-        bench2d::close(window);
-        if (!previous.empty()) std::filesystem::current_path(previous);
     }
     // One frame of the screen: its process, then its layers built; ms. The
     // mesh is emptied afterwards, outside its time.
@@ -140,30 +122,17 @@ StaffFrame& staff_frame() {
 
 void run(benchmark::State& state, int16_t kind, int16_t page = ChefIn::page_status) {
     StaffFrame& s = staff_frame();
-    if (!s.ready) {
-        state.SkipWithError("no GL device or ZM_SAMPLE_DATA");
-        return;
-    }
+    if (frame_share::skip_unready(state, s.ready)) return;
     mouse.x = 100;
     mouse.y = 200;
     mouse.is_mouse_event = 0;
     chef_panel.person_kind = kind;
     chef_panel.page = page;
     if (page == ChefIn::page_inventory) chef_panel.build_inventory_list();
-    for (int i = 0; i < warm_up_frames; ++i) StaffFrame::frame();
-    double total = 0;
-    for (auto _ : state) {
-        const double ms = StaffFrame::frame();
-        state.SetIterationTime(ms / 1000.0);
-        total += ms;
-    }
-    const double per_frame = total / double(state.iterations());
+    frame_share::time_frames(state, StaffFrame::frame);
     state.counters["rows"] = chef_panel.staff_row_count();
     if (page == ChefIn::page_inventory) state.counters["carried"] = s.carried;
-    state.counters["frame_ms"] = per_frame;
     state.counters["target_ms"] = target_ms;
-    state.counters["budget_ms"] = frame_ms;
-    state.counters["share_of_20ms_frame_%"] = per_frame / frame_ms * 100.0;
 }
 
 void BM_StaffScreenStaffList(benchmark::State& state) {

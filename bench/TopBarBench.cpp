@@ -10,51 +10,37 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
+#include "FrameShare.h"
 #include "Gl2DLayer.h"
+#include "KitGame2D.h"
 #include "city/CityArray.h"
 #include "city/OccupierArray.h"
-#include "core/data/GameSet.h"
 #include "core/text/TxtRes.h"
 #include "firm/Firm.h"
 #include "firm/FirmArray.h"
 #include "firm/money/GroupArray.h"
 #include "game/Game.h"
 #include "game/GameInterface.h"
-#include "platform/system/Path.h"
 #include "screens/ingame/TopBar.h"
 #include "shell/input/Mouse.h"
-#include "shell/window/Settings.h"
 #include "ui/Font.h"
 #include "ui/ImageSet.h"
 #include "view/city/CityView.h"
 
 namespace {
 
-constexpr int width = 800, height = 600, restaurants = 50, cities = 3, warm_up_frames = 10;
-constexpr double frame_ms = 20.0, target_ms = 0.3;
+constexpr int width = 800, height = 600, restaurants = 50, cities = 3;
+constexpr double target_ms = 0.3;
 
 struct BarFrame {
-    SDL_Window* window = nullptr;
-    std::filesystem::path previous;
+    kit_game_2d::Screen2D screen{width, height};
     bool ready = false;
 
     BarFrame() {
-        const char* sample = std::getenv("ZM_SAMPLE_DATA");
-        if (!sample) return;
-        previous = std::filesystem::current_path();
-        std::filesystem::current_path(sample);
-        plat::forget_path_cache();
-        settings.screen_width = width;
-        settings.screen_height = height;
-        if (!bench2d::open(&window, width, height)) return;
-        font_verdana.init("font_verdana_10", 12, 12, 39, 33, 255, 1, 1, 0);
-        game.load_game_play();
+        if (!screen.opened) return;
         Firm::load_rating_constants();
-        game_set.init();
         top_bar_res.load("TOPBAR");
         txt_basic.load_basic();
         const int player = group_array.add_group(Group::type_player, "You");
@@ -83,10 +69,6 @@ struct BarFrame {
         group_array.delete_all();
         txt_basic.deinit();
         top_bar_res.free();
-        game_set.deinit();
-        font_verdana.deinit();
-        bench2d::close(window);
-        if (!previous.empty()) std::filesystem::current_path(previous);
     }
     // One frame of the bar: its layers built, then an input test; ms. The
     // mesh is emptied afterwards, outside its time.
@@ -111,28 +93,15 @@ BarFrame& bar_frame() {
 
 void BM_TopBarWithTheRestaurantListOpen(benchmark::State& state) {
     BarFrame& s = bar_frame();
-    if (!s.ready) {
-        state.SkipWithError("no GL device or ZM_SAMPLE_DATA");
-        return;
-    }
+    if (frame_share::skip_unready(state, s.ready)) return;
     // The pointer over the list, no event.
     mouse.x = 400;
     mouse.y = 60;
     mouse.is_mouse_event = 0;
     top_menu_bar.restaurant_list_open = 1;
-    for (int i = 0; i < warm_up_frames; ++i) BarFrame::frame();
-    double total = 0;
-    for (auto _ : state) {
-        const double ms = BarFrame::frame();
-        state.SetIterationTime(ms / 1000.0);
-        total += ms;
-    }
-    const double per_frame = total / double(state.iterations());
+    frame_share::time_frames(state, BarFrame::frame);
     state.counters["listed"] = top_menu_bar.listed_count();
-    state.counters["frame_ms"] = per_frame;
     state.counters["target_ms"] = target_ms;
-    state.counters["budget_ms"] = frame_ms;
-    state.counters["share_of_20ms_frame_%"] = per_frame / frame_ms * 100.0;
 }
 
 BENCHMARK(BM_TopBarWithTheRestaurantListOpen)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -128,9 +128,8 @@ void get_scenario_id(ScriptFunctionCall& call, uint8_t, void*) {
     args::set_int(call, game.scenario);
 }
 
-// On hold no lesson starts, but the stage and the window follow the script.
 void run_tutorial(ScriptFunctionCall& call, uint8_t, void*) {
-    if (!tutorial.is_on_hold()) tutorial.start(args::read_byte(call, 1));
+    tutorial.start(args::read_byte(call, 1));
     game.stage = args::read_int16(call, 1);
     tutorial_panel.show();
 }

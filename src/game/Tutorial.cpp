@@ -118,7 +118,6 @@ void Tutorial::clear() {
     steps.clear();
     step_count = 0;
     current_step = 0;
-    on_hold = 0;
     lesson = 0;
     finished = 0;
 }
@@ -126,13 +125,11 @@ void Tutorial::clear() {
 void Tutorial::free_steps() {
     steps.clear();
     steps.shrink_to_fit();
-    on_hold = 0;
     option_menu.allow_save();
 }
 
 void Tutorial::stop() {
     sound_man.stop_stream();
-    on_hold = 0;
     current_step = 0;
     step_count = 0;
     lesson = 0;

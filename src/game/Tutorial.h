@@ -33,7 +33,7 @@ class Tutorial {
 
     // Every value 0, no steps (nothing freed).
     void clear();
-    // Frees the steps, clears on hold and allows saving again.
+    // Frees the steps and allows saving again.
     void free_steps();
     // Stops the voice clip, clears the lesson and frees the steps.
     void stop();
@@ -57,9 +57,6 @@ class Tutorial {
     int get_step_count() const { return step_count; }
     // The step shown; null while no steps are loaded.
     const TutorialStep* get_step() const { return steps.empty() ? nullptr : &steps[size_t(current_step)]; }
-    bool is_on_hold() const { return on_hold != 0; }
-    // While on hold no lesson is started; the reset clears it.
-    void hold() { on_hold = 1; }
     bool is_finished() const { return finished != 0; }
     void set_finished() { finished = 1; }
 
@@ -81,7 +78,6 @@ class Tutorial {
 
     std::vector<TutorialStep> steps;
     int8_t step_count = 0;
-    uint8_t on_hold = 0;
     uint8_t finished = 0;
 };
 

@@ -213,7 +213,7 @@ TEST(CCMGameDrivenGl, TheGamesArePlayedWithTheMouseOverTheHall) {
     kit.leave_intro = false;
     const bool ran = kit.run([&] { return run.frame(); }, 6000);
     EXPECT_TRUE(run.failure.empty()) << run.failure;
-    EXPECT_EQ(run.at, run.steps.size()) << "the run stopped at step " << run.at;
+    EXPECT_EQ(run.at, run.steps.size()) << run.stopped();
     EXPECT_TRUE(ran);
     if (!shot.empty())
         test_support::save_shot_copy("mini-game-1-won", shot, display_mode.width, display_mode.height);

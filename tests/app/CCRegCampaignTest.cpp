@@ -11,10 +11,13 @@
 #include <string>
 #include <utility>
 
-#include "app/ProgramEntry.h"
+#include "KitCampaign.h"
 #include "firm/CookCont.h"
 #include "firm/Firm.h"
 #include "firm/FirmArray.h"
+#include "firm/FirmTables.h"
+#include "firm/food/Recipe.h"
+#include "firm/food/RecipeArray.h"
 #include "firm/money/Group.h"
 #include "firm/money/GroupArray.h"
 #include "game/Game.h"
@@ -23,11 +26,11 @@
 #include "interior/PNameRes.h"
 #include "interior/Place.h"
 #include "interior/placeview/PlaceView.h"
-#include "platform/system/Clock.h"
 #include "screens/contest/Contest.h"
 #include "screens/frontend/FrontEnd.h"
 #include "screens/frontend/WinLosIn.h"
 #include "screens/ingame/InGame.h"
+#include "screens/ingame/TutorIn.h"
 #include "support/ScreenInput.h"
 #include "system/Sys.h"
 #include "unit/Unit.h"
@@ -38,53 +41,24 @@
 
 namespace {
 
-uint32_t frame_clock() {
-    return sys.now;
-}
-
-class CCRegCampaign : public game_test::KitGameSuite {
+class CCRegCampaign : public kit_campaign::KitCampaignSuite {
   protected:
+    // The scenario hires its two chefs.
     void SetUp() override {
-        if (!folder) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
-        ManagerTest::SetUp();
-        install_program_hooks();
-        plat::set_clock_source(frame_clock);
-        start();
-        texture_array.init();
-        game.init();
-        game.load_resources();
-        testing::internal::CaptureStderr();
-        main_menu.start_campaign(0);
-        testing::internal::GetCapturedStderr();
-        main_menu.Panel::hide();
-        if (sys.view_mode != view_modes::city) sys.set_view_mode(view_modes::city, false);
-        sys.running = 1;
-        for (int n = 1; n <= firm_array.size(); ++n)
-            if (Firm* f = firm_array.get(n); f && !f->is_ai_firm()) mine = f;
-        ASSERT_NE(mine, nullptr);
+        KitCampaignSuite::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         for (int frames = 0; frames < 2000 && chefs().size() < 2; ++frames) frame();
         ASSERT_EQ(chefs().size(), 2u) << "Armand and Giulia";
         hall = Place::find_by_name_record(int16_t(place_name_res.find_name("ContestHall")));
         ASSERT_NE(hall, nullptr);
     }
     void TearDown() override {
-        if (!folder) return;
-        cook_cont_reg_panel.hide();
-        tutorial.stop();
-        end_of_month_report.Panel::hide();
-        win_lose_screen.Panel::hide();
-        if (sys.view_mode == view_modes::place) place_view.close_place();
-        end_game();
-        plat::set_clock_source(nullptr);
-        ManagerTest::TearDown();
-    }
-    static void frame() {
-        sys.frame_ms = 20;
-        sys.game_step = int32_t(sys.speed) * 20;
-        sys.game_time += uint32_t(sys.game_step);
-        sys.now += 20;
-        sys.process();
-        if (end_of_month_report.is_shown()) end_of_month_report.hide();
+        if (folder) {
+            cook_cont_reg_panel.hide();
+            tutorial.stop();
+            if (sys.view_mode == view_modes::place) place_view.close_place();
+        }
+        KitCampaignSuite::TearDown();
     }
     // The company's chefs with models of their own: (name, unit id).
     std::set<std::pair<std::string, int16_t>> chefs() const {
@@ -131,7 +105,6 @@ class CCRegCampaign : public game_test::KitGameSuite {
         return out;
     }
 
-    Firm* mine = nullptr;
     Place* hall = nullptr;
 };
 
@@ -212,6 +185,40 @@ TEST_F(CCRegCampaign, JoinFromTheCityEnterBothChefsAndStart) {
     EXPECT_EQ(people[0]->partner_chef_id, armand);
     EXPECT_EQ(people[2]->contest_entry, 0);
     EXPECT_EQ(people[3]->contest_entry, 1);
+}
+
+// The contest lesson the registration starts waits for the mixed casserole
+// in the first round: the kit's round and the scenario's recipes offer it.
+TEST_F(CCRegCampaign, TheContestLessonFindsItsCasseroleAmongTheFirstRoundsRecipes) {
+    panel().show(hall->id);
+    ASSERT_EQ(tutorial.get_lesson(), 5);
+    draw();
+    ASSERT_EQ(click(panel().join_button), 1);
+    ready_hall();
+    draw();
+    ASSERT_EQ(click(panel().join_button), 1);
+    draw();
+    panel().draw_step2_skills(1);
+    ASSERT_EQ(click(panel().enter_button), 1);
+    CCcksIn& cooks = cook_cont_cs_panel;
+    for (int i = 0; i < 200 && !cooks.is_visible(); ++i) {
+        frame();
+        place_view.camera.end_transition();
+    }
+    ASSERT_TRUE(cooks.is_visible());
+    const int casserole = recipe_res.find_recipe("MIXEDCAS");
+    int16_t entry = 0;
+    for (int n = 1; n <= cooks.get_recipe_count(); ++n)
+        if (const int16_t id = cooks.get_recipe_entry(n); recipe_array.get(id)->record == casserole)
+            entry = id;
+    ASSERT_NE(entry, 0) << "the round offers the casserole";
+    tutorial.current_step = 7;
+    tutorial_panel.process();
+    EXPECT_EQ(tutorial.get_step_no(), 7);
+    hall->cook_cont.chosen_recipe = entry;
+    tutorial_panel.process();
+    EXPECT_EQ(tutorial.get_step_no(), 8) << "the casserole chosen";
+    cooks.hide();
 }
 
 TEST_F(CCRegCampaign, TheRefusalBoxHoldsTheScreenUntilItsOkClosesTheContest) {

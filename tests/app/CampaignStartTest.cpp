@@ -12,7 +12,7 @@
 #include <string>
 #include <tuple>
 
-#include "app/ProgramEntry.h"
+#include "KitCampaign.h"
 #include "firm/Firm.h"
 #include "firm/FirmArray.h"
 #include "firm/money/Group.h"
@@ -24,7 +24,6 @@
 #include "interior/goods/InventoryItem.h"
 #include "interior/items/Item.h"
 #include "interior/items/ItemArray.h"
-#include "platform/system/Clock.h"
 #include "screens/frontend/FrontEnd.h"
 #include "screens/frontend/WinLosIn.h"
 #include "screens/ingame/InGame.h"
@@ -40,57 +39,13 @@
 
 namespace {
 
-// The program's millisecond clock follows the frames, as in zmsim, so the
-// scripts' waits take their frames whatever the machine's speed.
-uint32_t frame_clock() {
-    return sys.now;
-}
-
-class CampaignStartTest : public game_test::KitGameSuite {
+class CampaignStartTest : public kit_campaign::KitCampaignSuite {
   protected:
-    void SetUp() override {
-        if (!folder) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
-        ManagerTest::SetUp();
-        install_program_hooks();
-        plat::set_clock_source(frame_clock);
-        start();
-        texture_array.init();
-        game.init();
-        game.load_resources();
-        testing::internal::CaptureStderr();
-        main_menu.start_campaign(0);
-        testing::internal::GetCapturedStderr();
-        main_menu.Panel::hide();
-        if (sys.view_mode != view_modes::city) sys.set_view_mode(view_modes::city, false);
-        sys.running = 1;
-        for (int n = 1; n <= firm_array.size(); ++n)
-            if (Firm* f = firm_array.get(n); f && !f->is_ai_firm()) mine = f;
-        ASSERT_NE(mine, nullptr);
-    }
-    void TearDown() override {
-        if (!folder) return;
-        end_of_month_report.Panel::hide();
-        win_lose_screen.Panel::hide();
-        end_game();
-        plat::set_clock_source(nullptr);
-        ManagerTest::TearDown();
-    }
-    // A main-loop frame of 20 ms; the month's report is read and closed.
-    static void frame() {
-        sys.frame_ms = 20;
-        sys.game_step = int32_t(sys.speed) * 20;
-        sys.game_time += uint32_t(sys.game_step);
-        sys.now += 20;
-        sys.process();
-        if (end_of_month_report.is_shown()) end_of_month_report.hide();
-    }
     static const Visitor* guest() {
         for (int n = 1; n <= visitor_array.size(); ++n)
             if (const Visitor* v = visitor_array.get(n); v && v->name == "Madame Gourmet") return v;
         return nullptr;
     }
-
-    Firm* mine = nullptr;
 };
 
 TEST_F(CampaignStartTest, TheTeamIsHiredTheGuestAsksAndTheFirstNightWins) {

@@ -18,7 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "DrivenScript.h"
 #include "KitGameGl.h"
+#include "PushedInput.h"
 #include "core/data/GamePlayRes.h"
 #include "firm/CookCont.h"
 #include "firm/CookContDef.h"
@@ -50,28 +52,11 @@
 
 namespace {
 
+using driven::click_at;
+using driven::Script;
+using driven::Step;
 using kit_game::KitGame;
-
-bool push(SDL_Event e) {
-    return SDL_PushEvent(&e) == 1;
-}
-
-// Frames left before the last click's press and release have been handled.
-int click_frames = 0;
-
-// A press and its release at (x, y), unless one is on its way.
-bool click_at(int x, int y) {
-    if (click_frames > 0) return false;
-    mouse.x = x;
-    mouse.y = y;
-    if (push(sdl_events::button(SDL_BUTTON_LEFT, true)) && push(sdl_events::button(SDL_BUTTON_LEFT, false)))
-        click_frames = 4;
-    return true;
-}
-
-bool tap(SDL_Scancode key) {
-    return push(sdl_events::key(key, true)) && push(sdl_events::key(key, false));
-}
+using pushed_input::tap;
 
 // The chefs of the player's restaurant with characters of their own.
 int team_chefs() {
@@ -89,40 +74,10 @@ const Firm* shown_firm() {
     return f ? f->get_firm() : nullptr;
 }
 
+// A click on the button when it shows.
 bool click(const Button& b) {
-    return b.is_visible() && click_at((b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2);
+    return b.is_visible() && driven::click(b);
 }
-
-using Step = std::function<bool()>;
-
-struct Script {
-    std::vector<Step> steps;
-    size_t at = 0;
-    int idle = 0;
-    std::string failure;
-    // The frame each step was passed at, for a run that stops.
-    int frames = 0;
-    std::vector<int> reached;
-
-    bool frame() {
-        if (!failure.empty() || at >= steps.size()) return false;
-        if (click_frames > 0) --click_frames;
-        if (idle > 0) {
-            --idle;
-            return true;
-        }
-        ++frames;
-        if (steps[at]()) {
-            reached.push_back(frames);
-            ++at;
-            idle = 3;
-        }
-        return true;
-    }
-    void fail(const std::string& why) {
-        if (failure.empty()) failure = why;
-    }
-};
 
 struct Chef {
     int16_t id;
@@ -353,11 +308,7 @@ TEST(ContestResultDrivenGl, TheKitContestIsPlayedThroughToItsResult) {
     kit.leave_intro = false;
     const bool ran = kit.run(watch, 9000);
     EXPECT_TRUE(run.failure.empty()) << run.failure;
-    std::string passed;
-    for (int f : run.reached) passed += " " + std::to_string(f);
-    ASSERT_EQ(run.at, run.steps.size())
-        << "the run stopped at step " << run.at << " after " << run.frames
-        << " frames; the steps passed at frames" << passed << "; " << last_state;
+    ASSERT_EQ(run.at, run.steps.size()) << run.stopped() << "; " << last_state;
     EXPECT_TRUE(ran);
     EXPECT_EQ(boards, 2);
     ASSERT_NE(cc, nullptr);

@@ -273,7 +273,7 @@ TEST(CooksRoundDrivenGl, ARoundIsChosenCookedAndScoredWithTheMouse) {
     kit.leave_intro = false;
     const bool ran = kit.run([&] { return run.frame(); }, 20000);
     EXPECT_TRUE(run.failure.empty()) << run.failure;
-    ASSERT_EQ(run.at, run.steps.size()) << "the run stopped at step " << run.at;
+    ASSERT_EQ(run.at, run.steps.size()) << run.stopped();
     EXPECT_TRUE(ran);
     if (!cooking_shot.empty())
         test_support::save_shot_copy("contest-round-cooking", cooking_shot, display_mode.width,

@@ -28,18 +28,19 @@ using pushed_input::push;
 // the mouse takes one event a frame, at the mouse's place then.
 inline int click_frames = 0;
 
-// A press and its release at (x, y), unless one is on its way.
-inline void click_at(int x, int y) {
-    if (click_frames > 0) return;
+// A press and its release at (x, y), unless one is on its way: false then.
+inline bool click_at(int x, int y) {
+    if (click_frames > 0) return false;
     mouse.x = x;
     mouse.y = y;
     if (push(sdl_events::button(SDL_BUTTON_LEFT, true)) && push(sdl_events::button(SDL_BUTTON_LEFT, false)))
         click_frames = 4;
+    return true;
 }
 
 // The same over the button's middle.
-inline void click(const Button& b) {
-    click_at((b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2);
+inline bool click(const Button& b) {
+    return click_at((b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2);
 }
 
 // The kit's contest hall, once the place view shows it; null before. Each
@@ -67,8 +68,10 @@ using Step = std::function<bool()>;
 struct Script {
     std::vector<Step> steps;
     size_t at = 0;
-    int idle = 0;         // frames to wait before the next call
-    std::string failure;  // set when a step saw something wrong
+    int idle = 0;              // frames to wait before the next call
+    std::string failure;       // set when a step saw something wrong
+    int frames = 0;            // frames a step was called in
+    std::vector<int> reached;  // the frame count as each step passed
 
     bool frame() {
         if (!failure.empty() || at >= steps.size()) return false;
@@ -77,7 +80,9 @@ struct Script {
             --idle;
             return true;
         }
+        ++frames;
         if (steps[at]()) {
+            reached.push_back(frames);
             ++at;
             idle = 3;
         }
@@ -85,6 +90,13 @@ struct Script {
     }
     void fail(const std::string& why) {
         if (failure.empty()) failure = why;
+    }
+    // Where a run that stopped stood, for its failure message.
+    std::string stopped() const {
+        std::string passed;
+        for (int f : reached) passed += " " + std::to_string(f);
+        return "the run stopped at step " + std::to_string(at) + " after " + std::to_string(frames) +
+               " frames; the steps passed at frames" + passed;
     }
 };
 

@@ -10,32 +10,21 @@
 #include <algorithm>
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "HeldShot.h"
 #include "KitGameGl.h"
-#include "city/City.h"
 #include "core/memory/File.h"
 #include "core/values/Date.h"
-#include "firm/Firm.h"
-#include "firm/FirmTables.h"
-#include "firm/food/FoodMenu.h"
 #include "firm/food/FoodOrder.h"
 #include "firm/food/FoodOrderArray.h"
-#include "firm/food/RecipeArray.h"
 #include "game/Game.h"
 #include "game/calendar/GameClock.h"
-#include "game/characters/StaffRes.h"
-#include "game/tables/UnitConstants.h"
-#include "interior/FloorArray.h"
 #include "save/GameFile.h"
 #include "save/SaveSections.h"
 #include "screens/ingame/InGame.h"
 #include "unit/UnitArray.h"
 #include "unit/people/UnitServer.h"
-#include "unit/streets/VisitorArray.h"
-#include "unit/streets/WalkerEmitterArray.h"
 
 namespace {
 
@@ -67,7 +56,8 @@ std::vector<Bytes> sections_of(const Bytes& body) {
     for (size_t i = 0; i + marker.size() <= body.size(); ++i)
         if (std::equal(marker.begin(), marker.end(), body.begin() + long(i))) at.push_back(i);
     std::vector<Bytes> out;
-    for (size_t k = 0; k + 1 < at.size(); ++k) out.emplace_back(body.begin() + long(at[k]), body.begin() + long(at[k + 1]));
+    for (size_t k = 0; k + 1 < at.size(); ++k)
+        out.emplace_back(body.begin() + long(at[k]), body.begin() + long(at[k + 1]));
     return out;
 }
 
@@ -93,22 +83,18 @@ int orders_at_least(int32_t state) {
     return n;
 }
 
-const FoodOrder* carried_dish(UnitServer& w) {
-    for (int16_t n = 1; n <= w.get_carried_count(); ++n)
-        if (CarriedOrder* e = w.get_carried_order(n, true);
-            e && (e->state == CarriedOrder::carried || e->state == CarriedOrder::serving))
-            if (const FoodOrder* o = UnitServer::entry_food_order(*e); o && o->has_dish()) return o;
-    return nullptr;
-}
-
 // The kit's new game saved when a waiter carries a dish, loaded and saved
 // again; with `month_end` the game first runs from the last minutes of a
 // month into the next, so the month's steps have run before the save.
 void save_mid_meal(bool month_end) {
-    enum class Stage { month_end, set_up, waiting, after_load, done } stage =
-        month_end ? Stage::month_end : Stage::set_up;
+    enum class Stage {
+        month_end,
+        set_up,
+        waiting,
+        after_load,
+        done
+    } stage = month_end ? Stage::month_end : Stage::set_up;
     int32_t start_month = 0;
-    Firm* firm = nullptr;
     UnitServer* waiter = nullptr;
     std::string why;
     std::vector<Bytes> saved, loaded, again;
@@ -119,55 +105,9 @@ void save_mid_meal(bool month_end) {
     };
 
     const auto set_up = [&] {
-        firm = players_restaurant_with_counter();
-        if (!firm) return stop("no restaurant of the player's with a counter");
-        City* city = city_view.get_city();
-        Floor* ground = firm->get_floor(1);
-        game_clock.minute = 720;
-        walk_run_mult = 400;
-        walk_mult = 600;
-        wait_order_limit_1 = wait_later_limit_1 = 600;
-        wait_order_limit_2 = wait_later_limit_2 = 1200;
-        firm->set_times(0, 1439, 1438);
-        firm->set_open_state(1);
-        FoodMenu* menu = firm->get_food_menu();
-        for (int32_t r = 1; r <= recipe_res.get_recipe_count(); ++r)
-            if (recipe_res.get_recipe(r)->classes[0] == firm->get_cuisine())
-                menu->add_dish(recipe_array.add_recipe(int(r), 1, 0), 6.0f, 0, nullptr, 0);
-        if (menu->get_dish_count() == 0) return stop("no dish of the restaurant's cuisine");
-        menu->add_drink(1, 2.0f);
-        const std::pair<int16_t, int> hires[] = {{Unit::type_chef, StaffRes::chef},
-                                                 {Unit::type_captain, StaffRes::captain},
-                                                 {Unit::type_server, StaffRes::waiter},
-                                                 {Unit::type_kitchen_porter, StaffRes::porter},
-                                                 {Unit::type_receptionist, StaffRes::receptionist}};
-        for (const auto& [type, kind] : hires) {
-            UnitLook look;
-            const int32_t record = staff_record_of_kind(kind, &look);
-            int16_t x = 0, y = 0, f = 0, room = 0;
-            if (!record || !firm->find_unit_location(type, x, y, f, room))
-                return stop("no such person or no place for them");
-            Unit* u = unit_array.get(floor_array.get(f)->add_unit(type, x, y, look, record, 0));
-            if (!u) return stop("staff not hired");
-            if (type == Unit::type_server) waiter = static_cast<UnitServer*>(u);
-        }
-        const int16_t emitter = walker_emitter_array.add_emitter(city->id, 0, 0);
-        const Item* door = item_array.get(firm->get_door());
-        for (int g = 0; g < guest_count; ++g) {
-            int16_t x = 0, y = 0;
-            if (!door ||
-                !ground->get_best_passable_floor_location(door->x1 - 4, door->y1 + 1, x, y, -1, 10, 0))
-                return stop("no room inside the door");
-            const int32_t v = visitor_array.add_visitor();
-            Visitor* visitor = visitor_array.get(v);
-            visitor->city = city->id;
-            visitor->home_emitter = emitter;
-            visitor->expectation1 = 50;
-            visitor->customer_unit = ground->add_unit(Unit::type_customer, x, y, {}, v, 0);
-            if (!visitor->customer_unit) return stop("no guest");
-        }
-        city_view.enter_firm_floor(firm->id, 1);
-        sys.speed = 2;
+        MidDayRestaurant r;
+        if (!r.open({{1, 2.0f}}, guest_count)) return stop(r.why.c_str());
+        waiter = r.waiter;
         return true;
     };
 
@@ -252,9 +192,9 @@ void save_mid_meal(bool month_end) {
     // units), clips looked up again and parties counted anew (units),
     // places' curve lists emptied (floors), poses restarted (walkers),
     // messages read again.
-    const std::set<std::string> on_purpose = {"item_array",   "car_array",          "water_array",
-                                              "floor_array",  "street_light_array", "traffic_light_array",
-                                              "unit_array",   "walker_array",       "message_array"};
+    const std::set<std::string> on_purpose = {"item_array",  "car_array",          "water_array",
+                                              "floor_array", "street_light_array", "traffic_light_array",
+                                              "unit_array",  "walker_array",       "message_array"};
     for (const std::string& name : changed)
         EXPECT_TRUE(on_purpose.count(name) || (name == "food_order_array" && unsound_links > 0))
             << name << " changed in the load";

@@ -1,6 +1,6 @@
 // The game-state built-ins run from the game's script: number texts, the
 // calendar match, the speed saved and restored, goal conditions added and
-// given their parameter, tutorials on hold and the script message box.
+// given their parameter, tutorials and the script message box.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -204,13 +204,15 @@ TEST_F(GameStateBuiltins, GoalsTakeRawBitsAndTheParameterGoesToTheFirstOfItsType
     EXPECT_FLOAT_EQ(game.goal_list2[0].get_threshold(), 7.5f);
 }
 
-TEST_F(GameStateBuiltins, TutorialOnHoldStillSetsTheStageAndShowsTheWindow) {
-    tutorial.hold();
+// The lesson is the argument's low byte, the stage its low 16 bits.
+TEST_F(GameStateBuiltins, TutorialStartsTheLessonSetsTheStageAndShowsTheWindow) {
+    folder->write_text("TUTORIAL/tut03.res", "[MESSAGE]ONE\r\n[DIMENSION]200,1\r\n[POSITION]10,10\r\n");
     tutorial_panel.hide();
     run("FUNC(\"run_tutorial\", 65539)");
-    EXPECT_EQ(tutorial.get_lesson(), 0) << "no lesson started";
+    EXPECT_EQ(tutorial.get_lesson(), 3);
     EXPECT_EQ(game.stage, 3);
     EXPECT_TRUE(tutorial_panel.is_shown());
+    tutorial.stop();
 }
 
 // A scenario gives its lessons in turn: the WAIT over a lesson holds its
@@ -225,10 +227,6 @@ TEST_F(GameStateBuiltins, AWaitOverALessonHoldsUntilTheLessonEnds) {
     tutorial.stop();
     EXPECT_EQ(script->run(Game::script_owner_kind, &game), 1);
     EXPECT_EQ(game.script_value, 7);
-    tutorial.hold();
-    run("WAIT { FUNC(\"run_tutorial\", 3) } FUNC(\"set_game_event_id\", 8)");
-    EXPECT_EQ(game.script_value, 8) << "a lesson that did not start is not waited for";
-    tutorial.stop();
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ TEST_F(PlacesNewGame, TheKitsPlaceBuildingsGetTheirPlaces) {
     EXPECT_EQ(def->rounds.size(), 2u);
     ASSERT_EQ(def->rivals.size(), 2u);
     EXPECT_NE(def->rivals[0].name, 0) << "the competitor table names the rivals";
-    EXPECT_NE(def->rounds[0].recipe, 0) << "the recipe table names the first round's recipe";
+    EXPECT_NE(def->rounds[1].recipe, 0) << "the recipe table names the soup round's recipe";
     EXPECT_NE(def->contest_name, 0);
 
     File map;

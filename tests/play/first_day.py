@@ -341,16 +341,19 @@ class Play:
     # 6. Speed 4 until the bar's date shows the next day; then the month's
     # report (a game day steps the calendar a month) stops the clock once
     # the restaurant has closed for the night, and Proceed lets it go on.
+    # No key in between: one ends the fast forward, and the clock runs on
+    # at speed 1.
     def one_day(self):
         before = self.game.shot("before-speed")
         self.game.key("4")
+        started = time.time()
         self.wait_for(lambda shot: changed_share(before, shot, BAR_DATE) > 0.02, 420, "speed-4")
+        self.notes.append("step 6: the next day after %.0f s at speed 4" % (time.time() - started))
         self.check("next-day", BAR_DATE)
-        # The fast forward closes the screens, the month's report among them:
-        # the third step runs as fast without it.
-        self.game.key("3")
+        started = time.time()
         report = self.wait_for(lambda shot: region_pixels(shot, (490, 450, 1, 1)) == PROCEED_GREEN, 300,
                                "waiting-for-the-month-report")
+        self.notes.append("step 6: the month's report after %.0f s more" % (time.time() - started))
         if report is None:
             raise StepFailed("no end-of-month report after the day")
         self.check("month-report", MONTH_REPORT, look=(490, 450, tuple(PROCEED_GREEN)))
@@ -359,20 +362,22 @@ class Play:
         self.game.key("1")  # speed 1
         self.wait(1)
 
-    # Dumps the screen every few seconds until `seen` holds for a dump (kept
-    # and returned) or the time runs out (None); the other dumps go.
+    # Dumps the screen every few seconds until `seen` holds for a dump or the
+    # time runs out (None); the dumps go, but for the last one when the time
+    # ran out, which shows what stood there instead.
     def wait_for(self, seen, seconds, name):
         deadline = time.time() + seconds * self.args.slow
-        while time.time() < deadline:
+        while True:
             self.wait(3)
             shot = self.game.shot(name)
             if seen(shot):
                 os.remove(shot)
                 self.game.dumps.pop()
                 return True
+            if time.time() >= deadline:
+                return None
             os.remove(shot)
             self.game.dumps.pop()
-        return None
 
     # 7. The report book's income statement (F11); the top bar's cash has changed.
     def income_statement(self):

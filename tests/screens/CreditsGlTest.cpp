@@ -7,19 +7,14 @@
 #include <cstdlib>
 #include <vector>
 
-#include "core/data/GameSet.h"
+#include "KitGameGlFixture.h"
 #include "engine/device/DeviceManager.h"
 #include "engine/model/ActorHooks.h"
 #include "game/Game.h"
-#include "game/characters/AnimationRes.h"
 #include "platform/gfx/Device.h"
-#include "platform/system/Path.h"
 #include "screens/frontend/FrontEnd.h"
 #include "support/FakeClock.h"
-#include "support/SampleData.h"
-#include "support/ScratchFolder.h"
 #include "system/Sys.h"
-#include "ui/Gl2DFixture.h"
 #include "ui/View2D.h"
 #include "writers/CreditImages.h"
 
@@ -27,45 +22,19 @@ namespace {
 
 using test_support::FakeClock;
 
-// The animation table and the frame clock, as the program's hooks answer them.
-struct AnimationHooks : ActorHooks {
-    uint32_t real_clock() override { return sys.now; }
-    int find_anim_set(const char* name) override { return animation_res.find_set(name); }
-    AnimDef* get_first_anim(int set) override {
-        return set >= 1 && set <= animation_res.count() ? animation_res.get_set(set)->definition : nullptr;
-    }
-} animation_hooks;
-
-class CreditsGlTest : public enginegl::Gl2DTest {
+class CreditsGlTest : public screens_gl::KitGameGlTest {
   protected:
+    void before_load() override { set_actor_hooks(&screens_gl::animation_hooks); }
     void SetUp() override {
-        const char* sample = test_support::sample_data_folder();
-        if (!sample) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
-        EngineGlTest::SetUp();
-        if (HasFatalFailure()) return;
-        dir.copy_from(sample);
-        plat::forget_path_cache();
-        start_2d_layer();
-        if (HasFatalFailure()) return;
-        set_actor_hooks(&animation_hooks);
-        game_set.init();
-        game_set.open_set(game_set.find_set("STD"));
-        game.init();
-        testing::internal::CaptureStderr();
-        game.load_resources();
-        testing::internal::GetCapturedStderr();
+        KitGameGlTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         ASSERT_TRUE(credits_screen.is_active());
     }
     void TearDown() override {
         if (IsSkipped()) return;
         if (credits_screen.is_shown()) credits_screen.hide();
-        game.free_resources();
-        game.deinit();
-        game_set.deinit();
-        stop_2d_layer();
+        KitGameGlTest::TearDown();
         set_actor_hooks(nullptr);
-        EngineGlTest::TearDown();
-        plat::forget_path_cache();
     }
     // One frame as the city view draws the screen: the first 2D pass, the
     // screens' 3D views, the later pass.
@@ -81,7 +50,6 @@ class CreditsGlTest : public enginegl::Gl2DTest {
         view_2d.render();
     }
 
-    test_support::ScratchFolder dir{test_support::ScratchFolder::entered};
     FakeClock clock{50000};
 };
 

@@ -2,18 +2,32 @@
 // sample data copied into a scratch folder, the device and the 2D layer,
 // then the standard data set and the game's resources loaded as the
 // program's start loads them. A test without sample data is skipped.
-// Subclasses call SetUp first and TearDown last.
+// Subclasses call SetUp first and TearDown last. The animation hooks answer
+// as the program's do, for the tests whose screens show animated models.
 #pragma once
 #include <gtest/gtest.h>
 
 #include "core/data/GameSet.h"
+#include "engine/model/ActorHooks.h"
 #include "game/Game.h"
+#include "game/characters/AnimationRes.h"
 #include "platform/system/Path.h"
 #include "support/SampleData.h"
 #include "support/ScratchFolder.h"
+#include "system/Sys.h"
 #include "ui/Gl2DFixture.h"
 
 namespace screens_gl {
+
+// The animation table and the frame clock, as the program's hooks answer them.
+struct AnimationHooks : ActorHooks {
+    uint32_t real_clock() override { return sys.now; }
+    int find_anim_set(const char* name) override { return animation_res.find_set(name); }
+    AnimDef* get_first_anim(int set) override {
+        return set >= 1 && set <= animation_res.count() ? animation_res.get_set(set)->definition : nullptr;
+    }
+};
+inline AnimationHooks animation_hooks;
 
 class KitGameGlTest : public enginegl::Gl2DTest {
   protected:

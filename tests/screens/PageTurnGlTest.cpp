@@ -26,7 +26,6 @@
 #include "engine/view/View3D.h"
 #include "firm/Firm.h"
 #include "firm/food/FoodMenu.h"
-#include "game/characters/AnimationRes.h"
 #include "game/world/BeverageRes.h"
 #include "platform/gfx/Device.h"
 #include "screens/food/Food.h"
@@ -41,17 +40,9 @@
 
 namespace {
 
-struct AnimationHooks : ActorHooks {
-    uint32_t real_clock() override { return sys.now; }
-    int find_anim_set(const char* name) override { return animation_res.find_set(name); }
-    AnimDef* get_first_anim(int set) override {
-        return set >= 1 && set <= animation_res.count() ? animation_res.get_set(set)->definition : nullptr;
-    }
-} animation_hooks;
-
 class PageTurnGlTest : public screens_gl::KitGameGlTest {
   protected:
-    void before_load() override { set_actor_hooks(&animation_hooks); }
+    void before_load() override { set_actor_hooks(&screens_gl::animation_hooks); }
     void SetUp() override {
         KitGameGlTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;

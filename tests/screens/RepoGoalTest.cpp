@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "ReportPageFixture.h"
 #include "city/BuildingFixture.h"
 #include "core/data/GameSet.h"
 #include "core/text/TxtRes.h"
@@ -80,7 +81,7 @@ TEST(RepoGoalRules, TheGaugeIsFullWhenTheDeadlineIsNotAfterTheStart) {
             << c.today << " " << c.deadline;
 }
 
-class RepoGoalTest : public BuildingFixture {
+class RepoGoalTest : public report_page::ReportPageTest {
   protected:
     void SetUp() override {
         BuildingFixture::SetUp();
@@ -89,54 +90,17 @@ class RepoGoalTest : public BuildingFixture {
                        "{REPOGOAL}\n[FRATIMU_]x\n[FRATIMUL]10\n[STARCHE_]x\n[STARCHEF]7\n"
                        "[MAXREVE_]/\n[MAXREVEN]100\n[MAXPROF_]/\n[MAXPROFI]100\n");
         Game::load_goal_constants();
-        folder->write(
-            "RESOURCE/INTERFAC.SET",
-            writers::make_data_set("INTERFAC", "Interface",
-                                   {{"REPORT", writers::make_image_table(writers::report_rows())},
-                                    {"REPOGOAL", writers::make_image_table(writers::repo_goal_rows())}}));
-        game_set.init();
-        game_set.open_set(game_set.find_set(ImageSet::set_name));
-        report_panel_res.load("REPORT");
-        report_goal_res.load("REPOGOAL");
-        ASSERT_TRUE(report_panel_res.is_loaded() && report_goal_res.is_loaded());
         txt_basic.load((std::string(test_support::sample_data_folder()) + "/RESOURCE/T_BASIC.TXR").c_str());
-        settings.screen_width = 800;
-        settings.screen_height = 600;
-        screen_input::reset_input();
-        sys.now = 100000;
-        game.scenario = 0;
         game.free_lists();
-        ASSERT_EQ(report_panel.open(-1, -1, 0, 0, 0, 1, 0), 1);
-        ASSERT_EQ(report_goal_panel.open(-1, -1, 0, 0, 0, 1, 0), 1);
+        open_page("REPOGOAL", writers::repo_goal_rows(), report_goal_res, report_goal_panel);
     }
     void TearDown() override {
-        report_panel.hide();
-        report_goal_panel.close();
-        report_panel.close();
+        close_page();
         game.free_lists();
         txt_basic.deinit();
-        report_panel_res.free();
-        report_goal_res.free();
-        game_set.deinit();
-        game.scenario = 0;
         game.start_date = game.deadline = 0;
         for (float& v : game.goal_score_history) v = 0;
-        screen_input::reset_input();
-        sys.now = 0;
         BuildingFixture::TearDown();
-    }
-    static int x0() { return Report::origin_x(); }
-    static int y0() { return Report::origin_y(); }
-    static int click(Screen& screen, int x, int y) {
-        screen_input::left_press(int16_t(x0() + x), int16_t(y0() + y));
-        int taken = screen.on_detect(0);
-        mouse.event_type = int32_t(InputEventType::LeftRelease);
-        mouse.tracks[0].release_x = mouse.tracks[0].press_x;
-        mouse.tracks[0].release_y = mouse.tracks[0].press_y;
-        mouse.tracks[0].release_time = 5000;
-        taken |= screen.on_detect(0);
-        screen_input::reset_input();
-        return taken;
     }
     static void open_goals() {
         report_panel.page = Report::goals_page;

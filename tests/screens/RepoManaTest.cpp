@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "ReportPageFixture.h"
 #include "city/BuildingFixture.h"
 #include "core/data/GameSet.h"
 #include "core/text/TxtRes.h"
@@ -135,47 +136,23 @@ TEST(RepoManaRules, TheLoanGraphCoversThisYear) {
     }
 }
 
-class RepoManaTest : public BuildingFixture {
+class RepoManaTest : public report_page::ReportPageTest {
   protected:
     void SetUp() override {
         BuildingFixture::SetUp();
-        folder->write(
-            "RESOURCE/INTERFAC.SET",
-            writers::make_data_set("INTERFAC", "Interface",
-                                   {{"REPORT", writers::make_image_table(writers::report_rows())},
-                                    {"REPOMANA", writers::make_image_table(writers::repo_mana_rows())}}));
-        game_set.init();
-        game_set.open_set(game_set.find_set(ImageSet::set_name));
-        report_panel_res.load("REPORT");
-        report_management_res.load("REPOMANA");
-        ASSERT_TRUE(report_panel_res.is_loaded() && report_management_res.is_loaded());
         txt_basic.load((std::string(test_support::sample_data_folder()) + "/RESOURCE/T_BASIC.TXR").c_str());
-        settings.screen_width = 800;
-        settings.screen_height = 600;
-        screen_input::reset_input();
-        sys.now = 100000;
-        game.scenario = 0;
         saved_constants = Firm::rating_constants;
         Firm::rating_constants.earliest_open = 6 * 60;
         Firm::rating_constants.latest_close = 26 * 60;
         Firm::rating_constants.max_training = 1110;
         Firm::rating_constants.max_advertising = 2220;
-        ASSERT_EQ(report_panel.open(-1, -1, 0, 0, 0, 1, 0), 1);
-        ASSERT_EQ(report_management_panel.open(-1, -1, 0, 0, 0, 1, 0), 1);
+        open_page("REPOMANA", writers::repo_mana_rows(), report_management_res, report_management_panel);
     }
     void TearDown() override {
-        report_panel.hide();
-        report_management_panel.close();
-        report_panel.close();
+        close_page();
         franchise_array.delete_all();
         Firm::rating_constants = saved_constants;
         txt_basic.deinit();
-        report_panel_res.free();
-        report_management_res.free();
-        game_set.deinit();
-        game.scenario = 0;
-        screen_input::reset_input();
-        sys.now = 0;
         BuildingFixture::TearDown();
     }
     Firm* add_firm(int n, const char* name = "Chez Test") {
@@ -184,19 +161,6 @@ class RepoManaTest : public BuildingFixture {
         Firm* f = occupier_array.get(id)->as_firm();
         f->set_times(9 * 60, 22 * 60, 21 * 60);
         return f;
-    }
-    static int x0() { return Report::origin_x(); }
-    static int y0() { return Report::origin_y(); }
-    static int click(Screen& screen, int x, int y) {
-        screen_input::left_press(int16_t(x0() + x), int16_t(y0() + y));
-        int taken = screen.on_detect(0);
-        mouse.event_type = int32_t(InputEventType::LeftRelease);
-        mouse.tracks[0].release_x = mouse.tracks[0].press_x;
-        mouse.tracks[0].release_y = mouse.tracks[0].press_y;
-        mouse.tracks[0].release_time = 5000;
-        taken |= screen.on_detect(0);
-        screen_input::reset_input();
-        return taken;
     }
     static void draw_all() {
         for (uint8_t layer : {1, 2, 4}) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ReportPageFixture.h"
 #include "city/BuildingFixture.h"
 #include "core/data/GameSet.h"
 #include "core/values/Misc.h"
@@ -37,42 +38,18 @@ uint32_t fake_clock() {
     return fake_ms;
 }
 
-class ReportFrameTest : public BuildingFixture {
+class ReportFrameTest : public report_page::ReportPageTest {
   protected:
     void SetUp() override {
         BuildingFixture::SetUp();
-        folder->write(
-            "RESOURCE/INTERFAC.SET",
-            writers::make_data_set("INTERFAC", "Interface",
-                                   {{"REPORT", writers::make_image_table(writers::report_rows())},
-                                    {"REPOREPO", writers::make_image_table(writers::repo_repo_rows())}}));
-        game_set.init();
-        game_set.open_set(game_set.find_set(ImageSet::set_name));
-        report_panel_res.load("REPORT");
-        report_report_res.load("REPOREPO");
-        ASSERT_TRUE(report_panel_res.is_loaded() && report_report_res.is_loaded());
-        settings.screen_width = 800;
-        settings.screen_height = 600;
-        screen_input::reset_input();
-        sys.now = 100000;
-        game.scenario = 0;
-        ASSERT_EQ(report_panel.open(-1, -1, 0, 0, 0, 1, 0), 1);
-        ASSERT_EQ(report_report_panel.open(-1, -1, 0, 0, 0, 1, 0), 1);
+        open_page("REPOREPO", writers::repo_repo_rows(), report_report_res, report_report_panel);
         report_management_panel.tab = 0;
     }
     void TearDown() override {
-        report_panel.hide();
-        report_panel.close();
-        report_report_panel.close();
+        close_page();
         franchise_array.delete_all();
-        report_panel_res.free();
-        report_report_res.free();
-        game_set.deinit();
-        game.scenario = 0;
         plat::set_clock_source(nullptr);
         mouse.held[0] = 0;
-        screen_input::reset_input();
-        sys.now = 0;
         BuildingFixture::TearDown();
     }
     Firm* firm_in(int16_t city_number, int n, int16_t company = 1, const char* name = "Chez Test") {
@@ -93,26 +70,6 @@ class ReportFrameTest : public BuildingFixture {
         franchise_array.create_franchise(first->id, 1);
         franchise_array.create_franchise(rival->id, 2);
         franchise_array.create_franchise(first->id, 1);
-    }
-    static int x0() { return Report::origin_x(); }
-    static int y0() { return Report::origin_y(); }
-    // A left press in frame coordinates; `clicks` 2 for a double click.
-    static void press(int x, int y, int clicks = 1) {
-        screen_input::left_press(int16_t(x0() + x), int16_t(y0() + y));
-        mouse.tracks[0].click_count = clicks;
-    }
-    // A press and a release there, each offered to `screen` (press-and-
-    // release buttons act on the release).
-    static int click(Screen& screen, int x, int y) {
-        press(x, y);
-        int taken = screen.on_detect(0);
-        mouse.event_type = int32_t(InputEventType::LeftRelease);
-        mouse.tracks[0].release_x = mouse.tracks[0].press_x;
-        mouse.tracks[0].release_y = mouse.tracks[0].press_y;
-        mouse.tracks[0].release_time = 5000;
-        taken |= screen.on_detect(0);
-        screen_input::reset_input();
-        return taken;
     }
     static void draw_all() {
         for (uint8_t layer : {1, 2, 4}) {

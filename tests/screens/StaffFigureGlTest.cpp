@@ -6,70 +6,40 @@
 
 #include <vector>
 
-#include "core/data/GameSet.h"
+#include "KitGameGlFixture.h"
 #include "engine/device/DeviceManager.h"
 #include "engine/model/ActorHooks.h"
 #include "game/Game.h"
 #include "game/Tutorial.h"
-#include "game/characters/AnimationRes.h"
 #include "game/characters/StaffRes.h"
 #include "platform/gfx/Device.h"
-#include "platform/system/Path.h"
 #include "screens/frontend/OpMenu.h"
 #include "screens/staff/Staff.h"
 #include "support/FakeClock.h"
-#include "support/SampleData.h"
-#include "support/ScratchFolder.h"
 #include "system/Sys.h"
-#include "ui/Gl2DFixture.h"
 #include "ui/View2D.h"
 
 namespace {
 
 using test_support::FakeClock;
 
-struct AnimationHooks : ActorHooks {
-    uint32_t real_clock() override { return sys.now; }
-    int find_anim_set(const char* name) override { return animation_res.find_set(name); }
-    AnimDef* get_first_anim(int set) override {
-        return set >= 1 && set <= animation_res.count() ? animation_res.get_set(set)->definition : nullptr;
-    }
-} animation_hooks;
-
 // The view's rectangle and the picture under it (0xRRGGBB).
 constexpr int vx1 = 26, vy1 = 130, vx2 = 78, vy2 = 206;
 constexpr uint32_t picture = 0x2878C8;
 
-class StaffFigureGlTest : public enginegl::Gl2DTest {
+class StaffFigureGlTest : public screens_gl::KitGameGlTest {
   protected:
+    void before_load() override { set_actor_hooks(&screens_gl::animation_hooks); }
     void SetUp() override {
-        const char* sample = test_support::sample_data_folder();
-        if (!sample) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
-        EngineGlTest::SetUp();
-        if (HasFatalFailure()) return;
-        dir.copy_from(sample);
-        plat::forget_path_cache();
-        start_2d_layer();
-        if (HasFatalFailure()) return;
-        set_actor_hooks(&animation_hooks);
-        game_set.init();
-        game_set.open_set(game_set.find_set("STD"));
-        game.init();
-        testing::internal::CaptureStderr();
-        game.load_resources();
-        testing::internal::GetCapturedStderr();
+        KitGameGlTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         started = true;
     }
     void TearDown() override {
         if (!started) return;
         chef_panel.hide();
-        game.free_resources();
-        game.deinit();
-        game_set.deinit();
-        stop_2d_layer();
+        KitGameGlTest::TearDown();
         set_actor_hooks(nullptr);
-        EngineGlTest::TearDown();
-        plat::forget_path_cache();
     }
     // The first 2D pass (one flat picture over the screen), then the
     // screen's 3D view, as the city view renders them.
@@ -84,7 +54,6 @@ class StaffFigureGlTest : public enginegl::Gl2DTest {
         return frame();
     }
 
-    test_support::ScratchFolder dir{test_support::ScratchFolder::entered};
     FakeClock clock{50000};
     bool started = false;
 };

@@ -56,33 +56,54 @@ class StaffScreenGlTest : public screens_gl::KitGameGlTest {
         KitGameGlTest::TearDown();
     }
     static uint32_t colour(const char* name) { return writers::staff_screen_colour(0, name) & 0xFFFFFF; }
+    // A restaurant of the player's, the one the screen shows.
+    static Firm* shown_firm() {
+        if (city_array.size() < 1) city_array.add_city();
+        const int group = group_array.add_group(Group::type_player, "You");
+        const int id = occupier_array.add_firm(1, 0, 0, 0, 0, 1, 1, int16_t(group), 1, 0, 0, "", 0, 0, 0);
+        Firm* f = occupier_array.get(id)->as_firm();
+        city_view.firm_under_selection = f;
+        return f;
+    }
+    static int16_t hire(Firm& f, int16_t type) {
+        const int16_t u = unit_array.add_unit(type);
+        f.add_staff_id(u);
+        return u;
+    }
+    // The screen shown on the member's page.
+    static void show_member(int16_t unit, int16_t page) {
+        chef_panel.load_images();
+        chef_panel.show();
+        chef_panel.open_on_member(unit, 1);
+        chef_panel.page = page;
+    }
+    // The screen's three layers drawn over black and read back.
+    void draw_screen() {
+        gfx::Device* device = device_manager.get_device();
+        device->clear(0, nullptr, gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
+        for (uint8_t layer : {1, 2, 4}) chef_panel.draw(layer);
+        view_2d.render();
+        px = frame();
+    }
+    uint32_t at(int x, int y) const { return px[size_t(y) * enginegl::width + size_t(x)]; }
+
+    std::vector<uint32_t> px;
 };
 
 TEST_F(StaffScreenGlTest, TwoDivisionsWithTheirGaugesAt800x600) {
-    if (city_array.size() < 1) city_array.add_city();
-    const int group = group_array.add_group(Group::type_player, "You");
-    const int id = occupier_array.add_firm(1, 0, 0, 0, 0, 1, 1, int16_t(group), 1, 0, 0, "", 0, 0, 0);
-    Firm* f = occupier_array.get(id)->as_firm();
+    Firm* f = shown_firm();
     ASSERT_NE(f, nullptr);
-    city_view.firm_under_selection = f;
     // Two chefs and a waiter: morale 100, 50 and 0; the waiter's grade 80.
     const float morale[3] = {100, 50, 0};
     const int16_t types[3] = {2, 2, 7};
     for (int i = 0; i < 3; ++i) {
-        const int16_t u = unit_array.add_unit(types[i]);
-        UnitStaff* s = unit_array.get(u)->as_staff();
+        UnitStaff* s = unit_array.get(hire(*f, types[i]))->as_staff();
         s->set_current_morale(morale[i]);
         if (types[i] == 7) s->set_skill(80);
-        f->add_staff_id(u);
     }
     chef_panel.load_images();
     chef_panel.show();
-    gfx::Device* device = device_manager.get_device();
-    device->clear(0, nullptr, gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
-    for (uint8_t layer : {1, 2, 4}) chef_panel.draw(layer);
-    view_2d.render();
-    const std::vector<uint32_t> px = frame();
-    auto at = [&](int x, int y) { return px[size_t(y) * enginegl::width + size_t(x)]; };
+    draw_screen();
 
     // Rows of 16 pixels from y 112: the chefs' header, two chefs, the
     // waiters' header, one waiter.
@@ -108,29 +129,16 @@ TEST_F(StaffScreenGlTest, TwoDivisionsWithTheirGaugesAt800x600) {
 }
 
 TEST_F(StaffScreenGlTest, TheChefsGoodsWithTheirQualityBarsAndTrashButtonsAt800x600) {
-    if (city_array.size() < 1) city_array.add_city();
-    const int group = group_array.add_group(Group::type_player, "You");
-    const int id = occupier_array.add_firm(1, 0, 0, 0, 0, 1, 1, int16_t(group), 1, 0, 0, "", 0, 0, 0);
-    Firm* f = occupier_array.get(id)->as_firm();
+    Firm* f = shown_firm();
     ASSERT_NE(f, nullptr);
-    city_view.firm_under_selection = f;
-    const int16_t chef = unit_array.add_unit(2);
-    f->add_staff_id(chef);
+    const int16_t chef = hire(*f, 2);
     // Qualities 130 and 50: a full bar and a half one.
     Unit* u = unit_array.get(chef);
     ASSERT_NE(u->add_inventory_item(InventoryItem::kind_ingredient, 1, 1, 130, 0), 0);
     ASSERT_NE(u->add_inventory_item(InventoryItem::kind_ingredient, 1, 1, 50, 0), 0);
-    chef_panel.load_images();
-    chef_panel.show();
-    chef_panel.open_on_member(chef, 1);
-    chef_panel.page = ChefIn::page_inventory;
+    show_member(chef, ChefIn::page_inventory);
     chef_panel.build_inventory_list();
-    gfx::Device* device = device_manager.get_device();
-    device->clear(0, nullptr, gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
-    for (uint8_t layer : {1, 2, 4}) chef_panel.draw(layer);
-    view_2d.render();
-    const std::vector<uint32_t> px = frame();
-    auto at = [&](int x, int y) { return px[size_t(y) * enginegl::width + size_t(x)]; };
+    draw_screen();
 
     // Slots of 32 pixels from y 256, the bars at x 108 and y 276 + 32s.
     EXPECT_EQ(at(150, 256 + 2), colour("inslotDa")) << "the first slot";
@@ -170,24 +178,11 @@ TEST_F(StaffScreenGlTest, RecipeNamesOf105PixelsOrMoreAreCutTo13CharactersWithDo
 }
 
 TEST_F(StaffScreenGlTest, AnIdleChefsDishPageShowsItsIconsGaugeGroundAndQueueFooterAt800x600) {
-    if (city_array.size() < 1) city_array.add_city();
-    const int group = group_array.add_group(Group::type_player, "You");
-    const int id = occupier_array.add_firm(1, 0, 0, 0, 0, 1, 1, int16_t(group), 1, 0, 0, "", 0, 0, 0);
-    Firm* f = occupier_array.get(id)->as_firm();
+    Firm* f = shown_firm();
     ASSERT_NE(f, nullptr);
-    city_view.firm_under_selection = f;
-    const int16_t chef = unit_array.add_unit(2);
-    f->add_staff_id(chef);
-    chef_panel.load_images();
-    chef_panel.show();
-    chef_panel.open_on_member(chef, 1);
-    chef_panel.page = ChefIn::page_dishes;
-    gfx::Device* device = device_manager.get_device();
-    device->clear(0, nullptr, gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
-    for (uint8_t layer : {1, 2, 4}) chef_panel.draw(layer);
-    view_2d.render();
-    const std::vector<uint32_t> px = frame();
-    auto at = [&](int x, int y) { return px[size_t(y) * enginegl::width + size_t(x)]; };
+    const int16_t chef = hire(*f, 2);
+    show_member(chef, ChefIn::page_dishes);
+    draw_screen();
 
     EXPECT_EQ(at(30, 312), colour("stSkill"));
     EXPECT_EQ(at(30, 336), colour("stIngred"));
@@ -202,14 +197,9 @@ TEST_F(StaffScreenGlTest, AnIdleChefsDishPageShowsItsIconsGaugeGroundAndQueueFoo
 }
 
 TEST_F(StaffScreenGlTest, ACookingChefsDishShowsItsClocksByTheRecipesTimeAt800x600) {
-    if (city_array.size() < 1) city_array.add_city();
-    const int group = group_array.add_group(Group::type_player, "You");
-    const int id = occupier_array.add_firm(1, 0, 0, 0, 0, 1, 1, int16_t(group), 1, 0, 0, "", 0, 0, 0);
-    Firm* f = occupier_array.get(id)->as_firm();
+    Firm* f = shown_firm();
     ASSERT_NE(f, nullptr);
-    city_view.firm_under_selection = f;
-    const int16_t chef = unit_array.add_unit(2);
-    f->add_staff_id(chef);
+    const int16_t chef = hire(*f, 2);
     // The kit's recipes take 10 minutes, its clock stands for 4: three clocks.
     ASSERT_GE(recipe_res.get_recipe_count(), 1);
     ASSERT_EQ(recipe_res.get_recipe(1)->get_total_time(), 10);
@@ -218,16 +208,8 @@ TEST_F(StaffScreenGlTest, ACookingChefsDishShowsItsClocksByTheRecipesTimeAt800x6
     const int16_t order = food_order_array.create_order(f->id, 0, 0, &dish, nullptr, 1, 1.0f, 0);
     ASSERT_NE(order, 0);
     unit_array.get(chef)->as_chef()->take_order(*food_order_array.get(order));
-    chef_panel.load_images();
-    chef_panel.show();
-    chef_panel.open_on_member(chef, 1);
-    chef_panel.page = ChefIn::page_dishes;
-    gfx::Device* device = device_manager.get_device();
-    device->clear(0, nullptr, gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
-    for (uint8_t layer : {1, 2, 4}) chef_panel.draw(layer);
-    view_2d.render();
-    const std::vector<uint32_t> px = frame();
-    auto at = [&](int x, int y) { return px[size_t(y) * enginegl::width + size_t(x)]; };
+    show_member(chef, ChefIn::page_dishes);
+    draw_screen();
 
     EXPECT_EQ(at(28, 268), colour("stPreBg")) << "the dish's picture ground";
     for (int k = 0; k < 3; ++k) EXPECT_EQ(at(68 + 12 * k, 392), colour("time")) << "clock " << k;

@@ -8,7 +8,9 @@
 
 #include <cmath>
 #include <iterator>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/data/GameSet.h"
@@ -187,6 +189,32 @@ class TutorTest : public firm_test::MenuWorld {
     // Moves the lesson on to a step as its Next button would.
     static void go_to_step(int step) {
         while (tutorial.get_step_no() < step) tutorial.next_step();
+    }
+    // The world's food tables again, with one recipe more and these course
+    // types, and the recipe given to the company; its recipe number.
+    int16_t reopen_food_tables(writers::RecipeRow extra,
+                               const std::vector<std::pair<std::string, std::string>>& course_types) {
+        std::vector<writers::RecipeRow> recipes = firm_test::menu_recipes();
+        recipes.push_back(std::move(extra));
+        std::map<std::string, writers::Bytes> tables;
+        tables["INGRUNIT"] = firm_test::units();
+        tables["INGRED"] = firm_test::ingredients();
+        tables["RECIPTYP"] = writers::code_name_table(course_types).bytes();
+        tables["RECIPCLS"] = writers::code_name_table({{"AM", "American"}}).bytes();
+        tables["RECIPE"] = writers::recipe_table(recipes).bytes();
+        tables["RECIPING"] = writers::recipe_ingredient_table().row({"SOUP", "TOMATO", "2", "F"}).bytes();
+        tables["SETREQIR"] = writers::set_quota_table({1, 2}).bytes();
+        tables["BEVERAGE"] = firm_test::beverages();
+        std::vector<writers::ArchiveEntry> entries;
+        for (const auto& [name, bytes] : tables) entries.push_back({name, bytes});
+        dir.write("RESOURCE/STD.SET", writers::make_data_set("STD", "standard", entries));
+        recipe_res.deinit();
+        game_set.deinit();
+        game_set.init();
+        game_set.open_set(game_set.find_set("STD"));
+        recipe_res.init();
+        const int record = recipe_res.find_recipe(recipes.back().code.c_str());
+        return record > 0 ? recipe_array.add_recipe(record, 1, 0) : 0;
     }
 
     // ---- One frame: the current event offered, the step, the draw ----

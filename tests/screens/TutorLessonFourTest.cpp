@@ -2,7 +2,6 @@
 // and recipe book steps it waits for, "CREPESMA" chosen off the floor below
 // the top, the duplicate's box, what it swallows and where it points.
 #include <functional>
-#include <map>
 
 #include "TutorFixture.h"
 #include "firm/food/RecipeArray.h"
@@ -18,42 +17,24 @@ class TutorLessonFourTest : public TutorTest {
     void SetUp() override {
         TutorTest::SetUp();
         // The fixture's food tables with a dessert "CREPESMA" added.
-        std::vector<writers::RecipeRow> recipes = firm_test::menu_recipes();
-        recipes.push_back({"CREPESMA", "Crepes", "T5", {"AM"}});
-        recipes.back().price = "5.00";
-        std::map<std::string, writers::Bytes> tables;
-        tables["INGRUNIT"] = firm_test::units();
-        tables["INGRED"] = firm_test::ingredients();
-        tables["RECIPTYP"] = writers::code_name_table({{"SOUP", "Soup"},
-                                                       {"MAIN", "Main"},
-                                                       {"T3", "Three"},
-                                                       {"T4", "Four"},
-                                                       {"T5", "Five"},
-                                                       {"BEER", "Beer"},
-                                                       {"SOFT", "Soft"}})
-                                 .bytes();
-        tables["RECIPCLS"] = writers::code_name_table({{"AM", "American"}}).bytes();
-        tables["RECIPE"] = writers::recipe_table(recipes).bytes();
-        tables["RECIPING"] = writers::recipe_ingredient_table().row({"SOUP", "TOMATO", "2", "F"}).bytes();
-        tables["SETREQIR"] = writers::set_quota_table({1, 2}).bytes();
-        tables["BEVERAGE"] = firm_test::beverages();
-        std::vector<writers::ArchiveEntry> entries;
-        for (const auto& [name, bytes] : tables) entries.push_back({name, bytes});
-        dir.write("RESOURCE/STD.SET", writers::make_data_set("STD", "standard", entries));
-        recipe_res.deinit();
-        game_set.deinit();
-        game_set.init();
-        game_set.open_set(game_set.find_set("STD"));
-        recipe_res.init();
-        crepes = recipe_array.add_recipe(recipe_res.find_recipe("CREPESMA"), 1, 0);
-        ASSERT_GT(recipe_res.find_recipe("CREPESMA"), 0);
+        writers::RecipeRow row{"CREPESMA", "Crepes", "T5", {"AM"}};
+        row.price = "5.00";
+        crepes = reopen_food_tables(row, {{"SOUP", "Soup"},
+                                          {"MAIN", "Main"},
+                                          {"T3", "Three"},
+                                          {"T4", "Four"},
+                                          {"T5", "Five"},
+                                          {"BEER", "Beer"},
+                                          {"SOFT", "Soft"}});
+        ASSERT_GT(crepes, 0);
     }
     void TearDown() override {
         recipe_menu_interface.Panel::hide();
         recipe_menu_interface.course_tab = 0;
         recipe_menu_interface.selected_recipe = 0;
         recipe_menu_interface.confirm_popup.close();
-        for (Button* b : {&recipe_menu_interface.course_tabs[4].tab_button, &recipe_menu_interface.duplicate_button})
+        for (Button* b :
+             {&recipe_menu_interface.course_tabs[4].tab_button, &recipe_menu_interface.duplicate_button})
             b->deinit();
         city_view.floor_id = 0;
         TutorTest::TearDown();

@@ -3,7 +3,6 @@
 // "SPICYMAR" on the food menu and its chef, the speed-pause guest and the
 // customer screen, what it swallows and where it points.
 #include <functional>
-#include <map>
 
 #include "TutorFixture.h"
 #include "firm/food/FoodMenu.h"
@@ -29,28 +28,10 @@ class TutorLessonSixTest : public TutorTest {
     void SetUp() override {
         TutorTest::SetUp();
         // The fixture's food tables with an appetiser "SPICYMAR" added.
-        std::vector<writers::RecipeRow> recipes = firm_test::menu_recipes();
-        recipes.push_back({"SPICYMAR", "Spicy marinade", "SOUP", {"AM"}});
-        recipes.back().price = "6.00";
-        std::map<std::string, writers::Bytes> tables;
-        tables["INGRUNIT"] = firm_test::units();
-        tables["INGRED"] = firm_test::ingredients();
-        tables["RECIPTYP"] = writers::code_name_table({{"SOUP", "Soup"}, {"MAIN", "Main"}}).bytes();
-        tables["RECIPCLS"] = writers::code_name_table({{"AM", "American"}}).bytes();
-        tables["RECIPE"] = writers::recipe_table(recipes).bytes();
-        tables["RECIPING"] = writers::recipe_ingredient_table().row({"SOUP", "TOMATO", "2", "F"}).bytes();
-        tables["SETREQIR"] = writers::set_quota_table({1, 2}).bytes();
-        tables["BEVERAGE"] = firm_test::beverages();
-        std::vector<writers::ArchiveEntry> entries;
-        for (const auto& [name, bytes] : tables) entries.push_back({name, bytes});
-        dir.write("RESOURCE/STD.SET", writers::make_data_set("STD", "standard", entries));
-        recipe_res.deinit();
-        game_set.deinit();
-        game_set.init();
-        game_set.open_set(game_set.find_set("STD"));
-        recipe_res.init();
-        ASSERT_GT(recipe_res.find_recipe("SPICYMAR"), 0);
-        spicy = recipe_array.add_recipe(recipe_res.find_recipe("SPICYMAR"), 1, 0);
+        writers::RecipeRow row{"SPICYMAR", "Spicy marinade", "SOUP", {"AM"}};
+        row.price = "6.00";
+        spicy = reopen_food_tables(row, {{"SOUP", "Soup"}, {"MAIN", "Main"}});
+        ASSERT_GT(spicy, 0);
         // The top bar's strip, where steps 9 and 25 swallow every event.
         bar_x2 = top_menu_bar.x2, bar_y2 = top_menu_bar.y2;
         top_menu_bar.x2 = 799;
@@ -208,6 +189,7 @@ TEST_F(TutorLessonSixTest, MovesOnAsThePlayerDoesWhatEachStepAsks) {
              t.frame();
          },
          16, true},
+        {"step 16: Enter after the light", 16, enter, 17, false},
         {"step 17: not on the menu", 17, [](T& t) { t.frame(); }, 17, false},
         {"step 17: on the menu", 17,
          [](T& t) {
@@ -376,6 +358,41 @@ TEST_F(TutorLessonSixTest, StepFifteenGoesOnlyThroughTheConfirmOfTheWholeRestaur
     tutorial_panel.values.item_confirmed = 1;
     frame();
     EXPECT_EQ(tutorial.get_step_no(), 16);
+}
+
+// A light's details take their clicks; a table's, or the view, get none.
+TEST_F(TutorLessonSixTest, StepSixteenLetsTheLightsDetailsHaveTheirClicksUntilNext) {
+    enter_restaurant();
+    start_at(16);
+    EXPECT_TRUE(tutorial_panel.next_button.is_visible());
+    show_detail(IDetaiIn::scope_item);
+    struct Case {
+        const char* what;
+        bool shown;
+        int8_t page;
+        int x, y;
+        int swallowed;
+    };
+    const Case cases[] = {
+        {"inside a light's details", true, IDetaiIn::page_light, 130, 200, 0},
+        {"at their edge", true, IDetaiIn::page_light, IDetaiIn::panel_x2, IDetaiIn::panel_y2, 0},
+        {"beside them", true, IDetaiIn::page_light, IDetaiIn::panel_x2 + 1, 200, 1},
+        {"inside a table's details", true, IDetaiIn::page_table, 130, 200, 1},
+        {"where the hidden panel stood", false, IDetaiIn::page_light, 130, 200, 1},
+        {"a single click in the view", false, 0, 400, 300, 1},
+    };
+    for (const Case& c : cases) {
+        if (c.shown)
+            item_detail_panel.Panel::show();
+        else
+            item_detail_panel.Panel::hide();
+        item_detail_panel.mode = c.page;
+        EXPECT_EQ(left_at(c.x, c.y, true), c.swallowed) << c.what;
+        left_at(c.x, c.y, false);
+        EXPECT_EQ(tutorial.get_step_no(), 16) << c.what;
+    }
+    key(SDL_SCANCODE_RETURN);
+    EXPECT_EQ(tutorial.get_step_no(), 17);
 }
 
 TEST_F(TutorLessonSixTest, StepThirteenWaitsForAVaseChosenWithTheListClosed) {

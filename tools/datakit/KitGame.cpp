@@ -54,11 +54,12 @@ const char* const broken_script =
     "}\r\n";
 
 // The first scenario's game script: it gives the player's company money,
-// recipes (among them the contest's two rounds: the French soup and an
-// Italian main dish) and suppliers, hires the player's team into Chez
-// Armand (the main chef Armand, drawn as a character of his own, a
-// captain, a waiter, a kitchen porter and a second chef Giulia, also her
-// own character; both chefs carry the rounds' tomatoes, herbs and beef),
+// recipes (among them the contest's two rounds: an Italian main dish, the
+// mixed casserole its lesson asks for, and the French soup) and suppliers,
+// hires the player's team into Chez Armand (the main chef Armand, drawn as
+// a character of his own, a captain, a waiter, a kitchen porter and a
+// second chef Giulia, also her own character; both chefs carry the rounds'
+// tomatoes, herbs and beef),
 // greets the player once in the city view, adds a goal of the second list
 // and sets its threshold, gives the intro hall a visit script and the
 // contest hall its contest, opens both to the player's travels, runs the
@@ -84,6 +85,7 @@ const char* const scene_script =
     "  FUNC(\"add_recipe\", \"F2_1\", \"TOMATO\", 4, \"HERBS\", 3)\r\n"
     "  FUNC(\"add_recipe\", \"F3_1\", \"TOMATO\", 4, \"HERBS\", 3)\r\n"
     "  FUNC(\"add_recipe\", \"I4_1\", \"TOMATO\", 3, \"BEEF\", 4, \"HERBS\", 3)\r\n"
+    "  FUNC(\"add_recipe\", \"MIXEDCAS\", \"TOMATO\", 3, \"BEEF\", 4)\r\n"
     "  FUNC(\"add_supplier\", 1)\r\n"
     "  FUNC(\"add_supplier\", 2)\r\n"
     "  FUNC(\"add_supplier\", 3)\r\n"
@@ -116,7 +118,8 @@ const char* const scene_script =
     "}\r\n"
     "ID 3 {\r\n"
     "  IF( sent ) { EXIT }\r\n"
-    "  FUNC(\"add_special_customer\", \"Paris\", \"TOURIST\", \"TOURIST_UPPER\", 35, 2, \"Madame Gourmet\",\r\n"
+    "  FUNC(\"add_special_customer\", \"Paris\", \"TOURIST\", \"TOURIST_UPPER\", 35, 2, \"Madame "
+    "Gourmet\",\r\n"
     "       \"STAFF\\Gourmet.txt\", \"Chez Armand\", \"WOMAN\", \"HEAD_F\", \"BODY_WOMAN\", \"SHIRT01\")\r\n"
     "  sent = 1\r\n"
     "  EXIT\r\n"

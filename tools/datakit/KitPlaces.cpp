@@ -108,10 +108,11 @@ const char* const guide_script =
     "}\r\n"
     "}\r\n";
 
-// Two rounds (a French soup, then any Italian main dish) and two rival
-// teams of one member each; prizes for the first three places. The award
-// name with the place's digit names the award records of places 1 to 3.
-// A win leads to the next contest, a loss offers this one again.
+// Two rounds (any Italian main dish, among them the mixed casserole the
+// contest lesson asks for, then a French soup) and two rival teams of one
+// member each; prizes for the first three places. The award name with the
+// place's digit names the award records of places 1 to 3. A win leads to
+// the next contest, a loss offers this one again.
 const char* const contest_definition =
     "[NAME]CC_LOCAL\r\n"
     "[AWARD]American Local Cooking Contest 1\r\n"
@@ -119,13 +120,13 @@ const char* const contest_definition =
     "[DATE]15/03/2002\r\n"
     "[FEE]500\r\n"
     "[TEAMSIZE]2\r\n"
-    "[ROUND]FRENCH, SOUP, F3_1, 1, TOMATO, HERBS\r\n"
     "[ROUND]ITALIAN, MAIN, , 2, BEEF, TOMATO, HERBS\r\n"
+    "[ROUND]FRENCH, SOUP, F3_1, 1, TOMATO, HERBS\r\n"
     "[SKILL]20, FRENCH, SOUP, F3_1\r\n"
     "[RIVAL]GUIDO\r\n"
-    "[MEMBER]GUIDO, 50, 80, 0, 1:I3_1, 2:I4_1\r\n"
+    "[MEMBER]GUIDO, 50, 80, 0, 1:I4_1, 2:I3_1\r\n"
     "[RIVAL]CHEF003\r\n"
-    "[MEMBER]CHEF003, 60, 90, 0, 1:F3_1, 2:F4_1\r\n"
+    "[MEMBER]CHEF003, 60, 90, 0, 1:F4_1, 2:F3_1\r\n"
     "[PRIZE]2000\r\n"
     "[PRIZERECIPE]F3_2\r\n"
     "[PRIZEINGR]HERBS\r\n"

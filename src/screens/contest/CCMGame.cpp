@@ -18,6 +18,7 @@
 #include "interior/placeview/PlaceView.h"
 #include "screens/contest/CCcksIn.h"
 #include "screens/ingame/TutorIn.h"
+#include "screens/report/ReportLook.h"
 #include "shell/input/Mouse.h"
 #include "shell/sound/SoundMan.h"
 #include "shell/window/DisplayMode.h"
@@ -32,9 +33,7 @@
 
 namespace {
 
-Color rgba(int r, int g, int b, int a) {
-    return Color().set(uint8_t(r), uint8_t(g), uint8_t(b), uint8_t(a));
-}
+using report_look::rgba;
 
 const Color white = rgba(255, 255, 255, 255);
 const Color black = rgba(0, 0, 0, 255);
@@ -97,8 +96,7 @@ int CCMGameFrame::deinit() {
 }
 
 void CCMGameFrame::release_texture() {
-    if (game_texture) texture_array.release_texture(game_texture);
-    game_texture = nullptr;
+    release(game_texture);
     images_loaded = 0;
 }
 
@@ -174,10 +172,7 @@ void CCMGameFrame::hide() {
 void CCMGameFrame::process() {
     mark();
     if (!is_visible()) {
-        if (hide_time && sys.now - hide_time > release_delay_ms) {
-            release_texture();
-            hide_time = 0;
-        }
+        if (release_due(is_shown(), hide_time)) release_texture();
         return;
     }
     tick_play();

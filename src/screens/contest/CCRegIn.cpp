@@ -151,9 +151,8 @@ int CCRegIn::deinit() {
 }
 
 void CCRegIn::release_textures() {
-    if (frame_texture) texture_array.release_texture(frame_texture);
-    if (face_texture) texture_array.release_texture(face_texture);
-    frame_texture = face_texture = nullptr;
+    release(frame_texture);
+    release(face_texture);
 }
 
 void CCRegIn::show(int32_t place) {
@@ -177,7 +176,7 @@ void CCRegIn::show(int32_t place) {
     drop_button.hide();
     build_entrant_list();
     if (game.stage < 5) {
-        if (!tutorial.is_on_hold()) tutorial.start(5);
+        tutorial.start(5);
         game.stage = 5;
         tutorial_panel.show();
     }
@@ -215,10 +214,7 @@ void CCRegIn::process() {
                 static_cast<UniqueModel*>(a->get_owner())->touch();
         return;
     }
-    if (hide_time && sys.now - hide_time > release_delay_ms) {
-        release_textures();
-        hide_time = 0;
-    }
+    if (release_due(is_shown(), hide_time)) release_textures();
 }
 
 int CCRegIn::on_detect(uint8_t taken) {

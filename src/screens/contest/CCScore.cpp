@@ -87,8 +87,7 @@ int CCScore::deinit() {
 }
 
 void CCScore::release_texture() {
-    if (score_texture) texture_array.release_texture(score_texture);
-    score_texture = nullptr;
+    release(score_texture);
     images_loaded = 0;
 }
 
@@ -116,9 +115,8 @@ void CCScore::process() {
             started = true;
             step_time = Misc::get_time();
         }
-    } else if (hide_time && sys.now - hide_time > release_delay_ms) {
+    } else if (release_due(is_shown(), hide_time)) {
         release_texture();
-        hide_time = 0;
     }
 }
 

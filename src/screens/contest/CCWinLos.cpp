@@ -43,10 +43,7 @@ int CCWinLos::deinit() {
 }
 
 void CCWinLos::release_textures() {
-    for (Texture*& t : page_textures) {
-        if (t) texture_array.release_texture(t);
-        t = nullptr;
-    }
+    for (Texture*& t : page_textures) release(t);
     images_loaded = 0;
 }
 
@@ -172,9 +169,8 @@ void CCWinLos::process() {
     mark();
     if (is_visible()) {
         if (page == page_title && Misc::get_time() - page_start >= title_ms) next_page();
-    } else if (hide_time && sys.now - hide_time > release_delay_ms) {
+    } else if (release_due(is_shown(), hide_time)) {
         release_textures();
-        hide_time = 0;
     }
 }
 

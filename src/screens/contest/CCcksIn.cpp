@@ -122,10 +122,7 @@ int CCcksIn::deinit() {
 }
 
 void CCcksIn::release_textures() {
-    for (Texture** t : {&cook_texture, &face_texture, &portrait_texture}) {
-        if (*t) texture_array.release_texture(*t);
-        *t = nullptr;
-    }
+    for (Texture** t : {&cook_texture, &face_texture, &portrait_texture}) release(*t);
 }
 
 void CCcksIn::free_entrant_buttons() {
@@ -190,10 +187,7 @@ void CCcksIn::hide() {
 void CCcksIn::process() {
     Screen::process();
     if (!is_shown()) {
-        if (hide_time != 0 && sys.now - hide_time > release_delay_ms) {
-            release_textures();
-            hide_time = 0;
-        }
+        if (release_due(is_shown(), hide_time)) release_textures();
     } else if (live_recipe()) {
         // Shown once: a show clears the drawn mark the button's clicks need.
         if (!go_button.is_visible()) go_button.show();

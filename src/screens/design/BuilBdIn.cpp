@@ -19,6 +19,7 @@
 #include "screens/design/BuilIpIn.h"
 #include "screens/design/BuilRrIn.h"
 #include "screens/ingame/InGame.h"
+#include "screens/report/ReportLook.h"
 #include "system/Sys.h"
 #include "ui/Font.h"
 #include "ui/Help.h"
@@ -28,9 +29,7 @@
 
 namespace {
 
-Color rgba(int r, int g, int b, int a) {
-    return Color().set(uint8_t(r), uint8_t(g), uint8_t(b), uint8_t(a));
-}
+using report_look::rgba;
 
 const Color white = rgba(255, 255, 255, 255);
 const Color black = rgba(0, 0, 0, 255);

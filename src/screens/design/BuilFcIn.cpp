@@ -14,11 +14,11 @@
 #include "firm/money/Group.h"
 #include "firm/money/GroupArray.h"
 #include "game/GameInterface.h"
-#include "game/world/BuildingRes.h"
 #include "screens/ListBarLook.h"
 #include "screens/design/BuilBdIn.h"
 #include "screens/design/BuilIpIn.h"
 #include "screens/design/BuilRrIn.h"
+#include "screens/report/ReportLook.h"
 #include "system/Sys.h"
 #include "ui/Font.h"
 #include "ui/ImageSet.h"
@@ -27,9 +27,7 @@
 
 namespace {
 
-Color rgba(int r, int g, int b, int a) {
-    return Color().set(uint8_t(r), uint8_t(g), uint8_t(b), uint8_t(a));
-}
+using report_look::rgba;
 
 const Color white = rgba(255, 255, 255, 255);
 const Color black = rgba(0, 0, 0, 255);
@@ -37,12 +35,7 @@ const Color orange = rgba(247, 172, 72, 255);
 
 constexpr int16_t player_company = 1;
 
-struct ButtonDef {
-    int16_t x, y;
-    const char *up, *down, *over;
-    uint8_t toggle, initial_down;
-    const char* help;
-};
+using ButtonDef = SiteShapePanel::ButtonDef;
 
 // In the order of BuilFcIn::ButtonId.
 constexpr ButtonDef button_defs[BuilFcIn::button_count] = {
@@ -80,15 +73,6 @@ const char* cuisine_icon(int kind) {
     }
 }
 
-// The rebuilt restaurant in rebuild mode, else the building selected on
-// the site panel; null when gone or no building.
-Building* site_building(const BuilFcIn& p) {
-    const int16_t id = p.rebuild_flag ? p.rebuild_restaurant_id
-                                      : building_resturant_building_detail_panel.get_selected_building_id();
-    Occupier* o = occupier_array.get(id);
-    return o ? o->as_building() : nullptr;
-}
-
 // Calls f(id, is_franchise) for every candidate in list order.
 template <class F>
 void for_each_candidate(int16_t except, F f) {
@@ -111,12 +95,7 @@ int BuilFcIn::init() {
     image_set = &building_resturant_franchise_res;
     texture = nullptr;
     hide_time = 0;
-    for (int i = 0; i < button_count; ++i) {
-        const ButtonDef& d = button_defs[i];
-        buttons[size_t(i)].create(d.x, d.y, image_set, d.up, d.down, d.over, nullptr, d.toggle ? 0 : 1,
-                                  d.initial_down, 0, 1, 1, 0, 0, 0);
-        buttons[size_t(i)].set_help_key(d.help);
-    }
+    create_buttons(buttons.data(), button_defs, button_count, image_set);
     scroll_bar.init(323, 104, 332, 344, scroll_page, draw_bar, 0, 1, 1);
     scroll_bar.set_range(1, 1, 1);
     storeys = 1;
@@ -154,37 +133,7 @@ void BuilFcIn::reset_selection() {
 }
 
 void BuilFcIn::apply_site_size() {
-    Button &b33 = buttons[bt_3x3], &b32 = buttons[bt_3x2], &b43 = buttons[bt_4x3];
-    int down;
-    if (width_cells > 3) {
-        b33.enable(), b32.enable(), b43.enable();
-        width_cells = 4, depth_cells = 3, down = bt_4x3;
-    } else if (depth_cells > 2) {
-        b33.enable(), b32.enable(), b43.disable();
-        width_cells = 3, depth_cells = 3, down = bt_3x3;
-    } else {
-        b33.disable(), b43.disable(), b32.enable();
-        width_cells = 3, depth_cells = 2, down = bt_3x2;
-    }
-    radio(buttons.data(), bt_3x3, bt_4x3, down);
-}
-
-void BuilFcIn::refresh_from_place() {
-    const Building* b = site_building(*this);
-    if (!b || b->building_type < 1 || b->building_type > building_res.count()) return;
-    const BuildingRecord* t = building_res.get(b->building_type);
-    width_cells = int8_t(t->footprint_width);
-    depth_cells = int8_t(t->footprint_depth - 1);
-    apply_site_size();
-}
-
-void BuilFcIn::refresh_from_land() {
-    for (int i : {bt_one_storey, bt_two_storeys, bt_3x3, bt_3x2, bt_4x3}) buttons[size_t(i)].enable();
-    const EmptySpace* e = building_resturant_building_detail_panel.selected_land();
-    if (!e) return;
-    width_cells = int8_t(e->plot_size_x);
-    depth_cells = int8_t(e->plot_size_y - 1);
-    apply_site_size();
+    choose_footprint(fit_footprint());
 }
 
 float BuilFcIn::get_total_cost(int kind) {
@@ -197,18 +146,6 @@ void BuilFcIn::confirm() {
     hide();
     building_resturant_rename_panel.set_mode(BuilRrIn::mode_franchise);
     building_resturant_rename_panel.show();
-}
-
-void BuilFcIn::choose_storeys(int8_t s) {
-    storeys = s;
-    radio(buttons.data(), bt_one_storey, bt_two_storeys, bt_one_storey + s);
-}
-
-void BuilFcIn::choose_footprint(int8_t f) {
-    static const int8_t sizes[3][2] = {{3, 3}, {3, 2}, {4, 3}};
-    width_cells = sizes[f][0];
-    depth_cells = sizes[f][1];
-    radio(buttons.data(), bt_3x3, bt_4x3, bt_3x3 + f);
 }
 
 // ---- Rows ----
@@ -356,7 +293,7 @@ int BuilFcIn::on_draw(uint8_t layer) {
 
 int BuilFcIn::on_detect(uint8_t flag) {
     if (flag || !image_set) return 0;
-    for (int i = 0; i < button_count; ++i) buttons[size_t(i)].set_help_key(button_defs[i].help);
+    set_help_keys(buttons.data(), button_defs, button_count);
     BuilBdIn& bd = building_resturant_building_detail_panel;
     auto clicked = [&](int id) { return buttons[size_t(id)].detect(0, 0, -1, 0, 1, 0) > 0; };
     if (clicked(bt_close)) {
@@ -382,16 +319,7 @@ int BuilFcIn::on_detect(uint8_t flag) {
         building_resturant_independent_panel.show();
         return 1;
     }
-    for (int8_t s = 0; s < 2; ++s)
-        if (clicked(bt_one_storey + s)) {
-            choose_storeys(s);
-            return 1;
-        }
-    for (int8_t f = 0; f < 3; ++f)
-        if (clicked(bt_3x3 + f)) {
-            choose_footprint(f);
-            return 1;
-        }
+    if (detect_shape_click()) return 1;
     if (entries.size() > size_t(scroll_page) && scroll_bar.detect() == 1) return 1;
     for (int n = 0; n < int(entries.size()); ++n) {
         Button& b = entries[size_t(n)].button;

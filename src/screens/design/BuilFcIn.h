@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <deque>
 
-#include "screens/design/SitePanel.h"
+#include "screens/design/SiteShapePanel.h"
 #include "ui/Button.h"
 #include "ui/ScrollBar.h"
 
@@ -26,7 +26,7 @@ struct FranchiseSlot {
     uint8_t franchise = 0;  // 1 when `id` is a franchise
 };
 
-class BuilFcIn : public SitePanel {
+class BuilFcIn : public SiteShapePanel {
   public:
     enum ButtonId : int {
         bt_close,
@@ -44,7 +44,7 @@ class BuilFcIn : public SitePanel {
     static constexpr int16_t row_x = 24, first_row_y = 104, row_height = 80, last_row_y = 264;
     static constexpr int scroll_page = 3;
 
-    using SitePanel::SitePanel;
+    using SiteShapePanel::SiteShapePanel;
 
     int init() override;
     int deinit() override;
@@ -52,8 +52,8 @@ class BuilFcIn : public SitePanel {
     int on_draw(uint8_t layer) override;
     void show() override;
 
-    void refresh_from_place();
-    void refresh_from_land();
+    // The largest footprint the site allows chosen.
+    void apply_site_size() override;
     void reset_selection();
     float get_total_cost(int kind);
     void confirm();
@@ -76,21 +76,13 @@ class BuilFcIn : public SitePanel {
     static int profit_of(const FranchiseSlot& slot);
     int16_t row_y(int n) const;
 
-    void choose_storeys(int8_t s);
-    void choose_footprint(int8_t f);
-    int8_t get_storeys() const { return storeys; }
     int8_t get_source_kind() const { return source_kind; }
     float get_stored_total_cost() const { return total_cost; }
-    int8_t get_width() const { return width_cells; }
-    int8_t get_depth() const { return depth_cells; }
     const Button& button(int id) const { return buttons[size_t(id)]; }
     VScrollBar& get_scroll_bar() { return scroll_bar; }
 
-    uint8_t rebuild_flag = 0;
-    int16_t rebuild_restaurant_id = 0;
-
   private:
-    void apply_site_size();
+    Button* shape_buttons() override { return &buttons[bt_one_storey]; }
     void update_source_kind();
     void draw_row(const FranchiseSlot& slot, uint8_t layer);
     static int draw_bar(ScrollBar* bar, uint8_t layer);
@@ -98,7 +90,6 @@ class BuilFcIn : public SitePanel {
     const ImageSet* image_set = nullptr;
     std::array<Button, button_count> buttons;
     VScrollBar scroll_bar;
-    int8_t storeys = 1;
     int16_t selected_entry = -1;
     int16_t list_city = 0;
     std::deque<FranchiseSlot> entries;
@@ -106,8 +97,6 @@ class BuilFcIn : public SitePanel {
     uint8_t list_valid = 0;
     int8_t source_kind = 1;
     float total_cost = 0;
-    int8_t width_cells = 3;
-    int8_t depth_cells = 3;
 };
 
 extern BuilFcIn building_resturant_franchise_panel;

@@ -1,15 +1,14 @@
 #include "screens/design/BuilIpIn.h"
 
-#include "city/OccupierArray.h"
 #include "city/buildings/Building.h"
 #include "core/text/TxtRes.h"
 #include "core/values/Misc.h"
 #include "engine/texture/Texture.h"
 #include "engine/texture/TextureArray.h"
 #include "game/GameInterface.h"
-#include "game/world/BuildingRes.h"
 #include "screens/design/BuilBdIn.h"
 #include "screens/design/BuilRrIn.h"
+#include "screens/report/ReportLook.h"
 #include "shell/input/Mouse.h"
 #include "system/Sys.h"
 #include "ui/Font.h"
@@ -19,20 +18,13 @@
 
 namespace {
 
-Color rgba(int r, int g, int b, int a) {
-    return Color().set(uint8_t(r), uint8_t(g), uint8_t(b), uint8_t(a));
-}
+using report_look::rgba;
 
 const Color white = rgba(255, 255, 255, 255);
 const Color black = rgba(0, 0, 0, 255);
 const Color orange = rgba(247, 172, 72, 255);
 
-struct ButtonDef {
-    int16_t x, y;
-    const char *up, *down, *over;
-    uint8_t toggle, initial_down;
-    const char* help;
-};
+using ButtonDef = SiteShapePanel::ButtonDef;
 
 // In the order of BuilIpIn::ButtonId.
 constexpr ButtonDef button_defs[BuilIpIn::button_count] = {
@@ -70,15 +62,6 @@ int16_t box_x(int i) {
     return int16_t(32 + 100 * i);
 }
 
-// The rebuilt restaurant in rebuild mode, else the building selected on
-// the site panel; null when gone or no building.
-Building* site_building(const BuilIpIn& p) {
-    const int16_t id = p.rebuild_flag ? p.rebuild_restaurant_id
-                                      : building_resturant_building_detail_panel.get_selected_building_id();
-    Occupier* o = occupier_array.get(id);
-    return o ? o->as_building() : nullptr;
-}
-
 }  // namespace
 
 int BuilIpIn::kind_of(int c, int theme) {
@@ -94,12 +77,7 @@ int BuilIpIn::init() {
     image_set = &building_resturant_independent_res;
     texture = nullptr;
     hide_time = 0;
-    for (int i = 0; i < button_count; ++i) {
-        const ButtonDef& d = button_defs[i];
-        buttons[size_t(i)].create(d.x, d.y, image_set, d.up, d.down, d.over, nullptr, d.toggle ? 0 : 1,
-                                  d.initial_down, 0, 1, 1, 0, 0, 0);
-        buttons[size_t(i)].set_help_key(d.help);
-    }
+    create_buttons(buttons.data(), button_defs, button_count, image_set);
     footprint = footprint_3x3, cuisine = cuisine_french, theme_choice = 0, storeys = 1;
     selected_box = 0, hovered_box = -1, restaurant_kind = 1;
     width_cells = 3, depth_cells = 3;
@@ -131,36 +109,8 @@ void BuilIpIn::enable_tabs() {
 }
 
 void BuilIpIn::apply_site_size() {
-    Button &b33 = buttons[bt_3x3], &b32 = buttons[bt_3x2], &b43 = buttons[bt_4x3];
-    if (width_cells > 3) {
-        b33.enable(), b32.enable(), b43.enable();
-        footprint = footprint_4x3;
-    } else if (depth_cells > 2) {
-        b33.enable(), b32.enable(), b43.disable();
-        footprint = footprint_3x3;
-    } else {
-        b33.disable(), b43.disable(), b32.enable();
-        footprint = footprint_3x2;
-    }
+    footprint = fit_footprint();
     radio(buttons.data(), bt_3x3, bt_4x3, bt_3x3 + footprint);
-}
-
-void BuilIpIn::refresh_from_place() {
-    const Building* b = site_building(*this);
-    if (!b || b->building_type < 1 || b->building_type > building_res.count()) return;
-    const BuildingRecord* t = building_res.get(b->building_type);
-    width_cells = int8_t(t->footprint_width);
-    depth_cells = int8_t(t->footprint_depth - 1);
-    apply_site_size();
-}
-
-void BuilIpIn::refresh_from_land() {
-    for (int i : {bt_one_storey, bt_two_storeys, bt_3x3, bt_3x2, bt_4x3}) buttons[size_t(i)].enable();
-    const EmptySpace* e = building_resturant_building_detail_panel.selected_land();
-    if (!e) return;
-    width_cells = int8_t(e->plot_size_x);
-    depth_cells = int8_t(e->plot_size_y - 1);
-    apply_site_size();
 }
 
 float BuilIpIn::get_total_cost(int s, int w, int d, int kind) {
@@ -168,7 +118,7 @@ float BuilIpIn::get_total_cost(int s, int w, int d, int kind) {
     if (building_resturant_building_detail_panel.get_site_kind() == BuilBdIn::site_land) {
         if (const EmptySpace* e = building_resturant_building_detail_panel.selected_land())
             total = e->get_build_cost(int16_t(s), int8_t(w), int8_t(d), int8_t(kind)) + e->get_land_price();
-    } else if (const Building* b = site_building(*this)) {
+    } else if (const Building* b = site_building()) {
         total = b->get_build_cost(int16_t(s), int8_t(w), int8_t(d), int8_t(kind)) + b->get_land_price();
     }
     total_cost = total;
@@ -181,7 +131,7 @@ int BuilIpIn::get_maintenance_cost(int s, int w, int d, int kind) const {
             return int(e->get_maintenance_cost(int16_t(s), int8_t(w), int8_t(d), int8_t(kind)));
         return 0;
     }
-    if (const Building* b = site_building(*this))
+    if (const Building* b = site_building())
         return int(b->get_maintenance_cost(int16_t(s), int8_t(w), int8_t(d), int8_t(kind)));
     return 0;
 }
@@ -199,17 +149,9 @@ void BuilIpIn::choose_cuisine(int8_t c) {
     radio(buttons.data(), bt_french, bt_american, bt_french + c);
 }
 
-void BuilIpIn::choose_storeys(int8_t s) {
-    storeys = s;
-    radio(buttons.data(), bt_one_storey, bt_two_storeys, bt_one_storey + s);
-}
-
 void BuilIpIn::choose_footprint(int8_t f) {
-    static const int8_t sizes[3][2] = {{3, 3}, {3, 2}, {4, 3}};
     footprint = f;
-    width_cells = sizes[f][0];
-    depth_cells = sizes[f][1];
-    radio(buttons.data(), bt_3x3, bt_4x3, bt_3x3 + f);
+    SiteShapePanel::choose_footprint(f);
 }
 
 void BuilIpIn::choose_theme(int8_t box) {
@@ -258,7 +200,7 @@ int BuilIpIn::on_draw(uint8_t layer) {
 
 int BuilIpIn::on_detect(uint8_t flag) {
     if (flag || !image_set) return 0;
-    for (int i = 0; i < button_count; ++i) buttons[size_t(i)].set_help_key(button_defs[i].help);
+    set_help_keys(buttons.data(), button_defs, button_count);
     hovered_box = -1;
     for (int i = 0; i < theme_box_count(); ++i) {
         const int16_t bx = box_x(i);
@@ -300,15 +242,6 @@ int BuilIpIn::on_detect(uint8_t flag) {
             choose_cuisine(c);
             return 1;
         }
-    for (int8_t s = 0; s < 2; ++s)
-        if (clicked(bt_one_storey + s)) {
-            choose_storeys(s);
-            return 1;
-        }
-    for (int8_t f = 0; f < 3; ++f)
-        if (clicked(bt_3x3 + f)) {
-            choose_footprint(f);
-            return 1;
-        }
+    if (detect_shape_click()) return 1;
     return 0;
 }

@@ -8,13 +8,13 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "screens/design/SitePanel.h"
+#include "screens/design/SiteShapePanel.h"
 #include "ui/Button.h"
 
 class ImageSet;
 class Texture;
 
-class BuilIpIn : public SitePanel {
+class BuilIpIn : public SiteShapePanel {
   public:
     enum ButtonId : int {
         bt_close,
@@ -36,7 +36,7 @@ class BuilIpIn : public SitePanel {
     enum Footprint : int8_t { footprint_3x3 = 0, footprint_3x2 = 1, footprint_4x3 = 2 };
     static constexpr float missing_site_price = 1000000.0f;
 
-    using SitePanel::SitePanel;
+    using SiteShapePanel::SiteShapePanel;
 
     int init() override;
     int deinit() override;
@@ -44,9 +44,8 @@ class BuilIpIn : public SitePanel {
     int on_draw(uint8_t layer) override;
     void show() override;
 
-    void refresh_from_place();
-    void refresh_from_land();
-    void apply_site_size();
+    // The largest footprint the site allows pressed.
+    void apply_site_size() override;
     // Land and building for the choice; 1000000 for a site that is gone.
     float get_total_cost(int storeys, int width, int depth, int kind);
     int get_maintenance_cost(int storeys, int width, int depth, int kind) const;
@@ -58,38 +57,30 @@ class BuilIpIn : public SitePanel {
     static int kind_of(int cuisine, int theme);
     int theme_box_count() const { return cuisine == cuisine_american ? 3 : 1; }
 
-    // The clicks of the cuisine, storey and footprint groups.
+    // The clicks of the cuisine, footprint and theme groups.
     void choose_cuisine(int8_t c);
-    void choose_storeys(int8_t s);
-    void choose_footprint(int8_t f);
+    void choose_footprint(int8_t f) override;
     void choose_theme(int8_t box);
 
-    int8_t get_storeys() const { return storeys; }
     int8_t get_cuisine() const { return cuisine; }
     int8_t get_theme_choice() const { return theme_choice; }
     int8_t get_footprint() const { return footprint; }
     int8_t get_restaurant_kind() const { return restaurant_kind; }
     float get_stored_total_cost() const { return total_cost; }
-    int8_t get_width() const { return width_cells; }
-    int8_t get_depth() const { return depth_cells; }
     const Button& button(int id) const { return buttons[size_t(id)]; }
 
-    uint8_t rebuild_flag = 0;
-    int16_t rebuild_restaurant_id = 0;
-
   private:
+    Button* shape_buttons() override { return &buttons[bt_one_storey]; }
+
     const ImageSet* image_set = nullptr;
     std::array<Button, button_count> buttons;
     int8_t footprint = footprint_3x3;
     int8_t cuisine = cuisine_french;
     int8_t theme_choice = 0;
-    int8_t storeys = 1;
     int8_t selected_box = 0;
     int8_t hovered_box = -1;
     int8_t restaurant_kind = 1;
     float total_cost = 0;
-    int8_t width_cells = 3;
-    int8_t depth_cells = 3;
 };
 
 extern BuilIpIn building_resturant_independent_panel;

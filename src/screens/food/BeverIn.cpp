@@ -18,6 +18,7 @@
 #include "game/world/BeverageRes.h"
 #include "screens/food/Food.h"
 #include "screens/frontend/OpMenu.h"
+#include "screens/report/ReportLook.h"
 #include "shell/input/Mouse.h"
 #include "shell/window/DisplayMode.h"
 #include "system/Sys.h"
@@ -30,9 +31,7 @@
 
 namespace {
 
-Color rgba(int r, int g, int b, int a) {
-    return Color().set(uint8_t(r), uint8_t(g), uint8_t(b), uint8_t(a));
-}
+using report_look::rgba;
 const Color white = rgba(255, 255, 255, 255);
 const Color black = rgba(0, 0, 0, 255);
 

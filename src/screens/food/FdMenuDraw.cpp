@@ -14,6 +14,7 @@
 #include "firm/food/RecipeArray.h"
 #include "game/world/BeverageRes.h"
 #include "screens/food/Food.h"
+#include "screens/report/ReportLook.h"
 #include "ui/Font.h"
 #include "ui/ImageSet.h"
 #include "ui/View2D.h"
@@ -22,9 +23,7 @@
 
 namespace {
 
-Color rgba(int r, int g, int b, int a) {
-    return Color().set(uint8_t(r), uint8_t(g), uint8_t(b), uint8_t(a));
-}
+using report_look::rgba;
 const Color white = rgba(255, 255, 255, 255);
 
 FoodMenu* shown_menu() {

@@ -17,6 +17,7 @@
 #include "screens/food/Food.h"
 #include "screens/frontend/OpMenu.h"
 #include "screens/ingame/InGame.h"
+#include "screens/report/ReportLook.h"
 #include "screens/staff/Staff.h"
 #include "shell/window/DisplayMode.h"
 #include "system/Sys.h"
@@ -35,9 +36,7 @@ constexpr int set_rows = 4, set_height = 36, set_step = 41;
 // Scenarios 1 to 13 have no set menus.
 constexpr int16_t last_scenario_without_sets = 13;
 
-Color rgba(int r, int g, int b, int a) {
-    return Color().set(uint8_t(r), uint8_t(g), uint8_t(b), uint8_t(a));
-}
+using report_look::rgba;
 const Color white = rgba(255, 255, 255, 255);
 
 FoodMenu* menu_of(int16_t id) {

@@ -7,23 +7,22 @@
 
 #include "core/text/DateText.h"
 #include "core/text/TxtRes.h"
+#include "core/values/Date.h"
 #include "core/values/Misc.h"
 #include "game/EndCond.h"
 #include "game/Game.h"
 #include "game/calendar/AwardArray.h"
 #include "game/calendar/GameClock.h"
 #include "game/characters/RestaurantNameRes.h"
-#include "core/values/Date.h"
 #include "interior/PNameRes.h"
 #include "interior/Place.h"
 #include "screens/frontend/WinLosIn.h"
+#include "screens/report/ReportLook.h"
 #include "ui/Font.h"
 
 namespace {
 
-Color rgba(int r, int g, int b, int a) {
-    return Color().set(uint8_t(r), uint8_t(g), uint8_t(b), uint8_t(a));
-}
+using report_look::rgba;
 
 // "name:" of a restaurant-name record; empty for a number the table lacks.
 std::string restaurant_heading(int record) {
@@ -47,7 +46,8 @@ bool is_market_corner_scenario() {
 }
 
 int months_left(int32_t today, int32_t deadline) {
-    return (Date::get_year(deadline) - Date::get_year(today)) * 12 + (Date::get_month(deadline) - Date::get_month(today));
+    return (Date::get_year(deadline) - Date::get_year(today)) * 12 +
+           (Date::get_month(deadline) - Date::get_month(today));
 }
 
 const char* months_left_text(int m) {
@@ -64,7 +64,8 @@ const char* months_left_text(int m) {
 }
 
 std::string goal_summary_text(int list, int met, int count) {
-    if (list == 0) return count <= 1 ? txt_basic.basic_report_93(met, count) : txt_basic.basic_report_171(met, count);
+    if (list == 0)
+        return count <= 1 ? txt_basic.basic_report_93(met, count) : txt_basic.basic_report_171(met, count);
     return count <= 1 ? txt_basic.basic_report_94(met, count) : txt_basic.basic_report_172(met, count);
 }
 
@@ -178,13 +179,13 @@ void WinLosIn::draw_goal_texts() {
     f.draw_text(cx + 40, cy + 275 - off, txt_basic.basic_report_141(), black);
     f.draw_text_right(cx + 496, cy + 275 - off, txt_basic.basic_report_142(), black);
     const double played_minutes = double(game_clock.get_time_played()) / 60.0;
-    f.draw_text_centered(cx + 32, cy + 275 - off, cx + 504, cy + 285 - off,
-                         txt_basic.basic_report_101(txt_basic.basic_time_span_between(played_minutes, 0.0, 0, 1, 0)),
-                         black);
+    f.draw_text_centered(
+        cx + 32, cy + 275 - off, cx + 504, cy + 285 - off,
+        txt_basic.basic_report_101(txt_basic.basic_time_span_between(played_minutes, 0.0, 0, 1, 0)), black);
     f.draw_text_right(cx + 496, cy + 264 - off, DateText::date_str(game.deadline, 0, 0), black);
-    f.draw_text_centered(cx + 32, cy + 263 - off, cx + 504, cy + 273 - off,
-                         txt_basic.basic_report_100(txt_basic.basic_date_span_between(game_clock.today, start, 0, 1)),
-                         black);
+    f.draw_text_centered(
+        cx + 32, cy + 263 - off, cx + 504, cy + 273 - off,
+        txt_basic.basic_report_100(txt_basic.basic_date_span_between(game_clock.today, start, 0, 1)), black);
     f.draw_text(cx + 40, cy + 264 - off, DateText::date_str(start, 0, 0), black);
     if (form == 2) {
         f.draw_text_centered(cx, cy + 245 - off, cx + 536, cy + 255 - off,

@@ -10,6 +10,7 @@
 #include "save/GameFile.h"
 #include "screens/frontend/FrontEnd.h"
 #include "screens/ingame/InGame.h"
+#include "screens/report/ReportLook.h"
 #include "shell/input/Mouse.h"
 #include "shell/input/MouseCursor.h"
 #include "shell/sound/SoundMan.h"
@@ -25,9 +26,7 @@ namespace {
 
 constexpr int32_t key_esc = 27;
 
-Color rgba(int r, int g, int b, int a) {
-    return Color().set(uint8_t(r), uint8_t(g), uint8_t(b), uint8_t(a));
-}
+using report_look::rgba;
 
 bool key_is(int32_t c) {
     return mouse.event_type == int32_t(InputEventType::KeyPress) && mouse.key_char == c;
@@ -127,10 +126,10 @@ int OpMenu::init() {
     make_popup(retry_choice, 200, 100, false, txt_winlos.winlos_winlosin_14());
     make_popup(skip_confirm, 311, 150, true, txt_new.new_opmenu_1());
     const int16_t x = int16_t((display_mode.width - 200) / 2), y = int16_t((display_mode.height - 100) / 2);
-    retry_button.create(int16_t(x + 140), int16_t(y + 75), image_set, "retryU", "retryD", "retryO", nullptr, 1, 0,
-                        0, 1, 1, 0, 0, 0);
-    easier_button.create(int16_t(x + 95), int16_t(y + 75), image_set, "easierU", "easierD", "easierO", nullptr,
-                         1, 0, 0, 1, 1, 0, 0, 0);
+    retry_button.create(int16_t(x + 140), int16_t(y + 75), image_set, "retryU", "retryD", "retryO", nullptr,
+                        1, 0, 0, 1, 1, 0, 0, 0);
+    easier_button.create(int16_t(x + 95), int16_t(y + 75), image_set, "easierU", "easierD", "easierO",
+                         nullptr, 1, 0, 0, 1, 1, 0, 0, 0);
     retry_button.set_help_key("TryAgain");
     easier_button.set_help_key("EasyGoal");
     return 1;
@@ -348,7 +347,8 @@ int OpMenu::on_draw(uint8_t layer) {
         v.draw_image(int16_t(x1 + w - 24), base, "rtc", s, white);
         v.draw_image(x1, int16_t(base + h - 24), "lbc", s, white);
         v.draw_image(int16_t(x1 + w - 24), int16_t(base + h - 24), "rbc", s, white);
-        v.draw_image(int16_t(x1 + 16), base, "tc", s, white, 0, 0, 0, -1, -1, -1, -1, 0, int16_t(x1 + w - 25));
+        v.draw_image(int16_t(x1 + 16), base, "tc", s, white, 0, 0, 0, -1, -1, -1, -1, 0,
+                     int16_t(x1 + w - 25));
         v.draw_image(int16_t(x1 + 16), int16_t(base + h - 24), "bc", s, white, 0, 0, 0, -1, -1, -1, -1, 0,
                      int16_t(x1 + w - 25));
         v.draw_image(x1, int16_t(base + 16), "l", s, white, 0, 0, 0, -1, -1, -1, -1, 0, -1,

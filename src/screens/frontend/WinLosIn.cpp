@@ -14,6 +14,7 @@
 #include "screens/frontend/FrontEnd.h"
 #include "screens/ingame/InGame.h"
 #include "screens/ingame/TopBar.h"
+#include "screens/report/ReportLook.h"
 #include "shell/input/Mouse.h"
 #include "shell/window/DisplayMode.h"
 #include "system/Sys.h"
@@ -24,9 +25,7 @@
 
 namespace {
 
-Color rgba(int r, int g, int b, int a) {
-    return Color().set(uint8_t(r), uint8_t(g), uint8_t(b), uint8_t(a));
-}
+using report_look::rgba;
 
 void play_music(int event) {
     if (SysGameHooks* hooks = sys.get_hooks()) hooks->play_music_event(event);
@@ -78,16 +77,16 @@ int WinLosIn::init() {
     retry_choice.set_message(txt_winlos.winlos_winlosin_14());
     retry_choice.close();
     const int16_t rx = int16_t((display_mode.width - 200) / 2), ry = int16_t((display_mode.height - 100) / 2);
-    retry_button.create(int16_t(rx + 140), int16_t(ry + 75), image_set, "retryU", "retryD", "retryO", nullptr, 1,
-                        0, 0, 1, 1, 0, 0, 0);
+    retry_button.create(int16_t(rx + 140), int16_t(ry + 75), image_set, "retryU", "retryD", "retryO", nullptr,
+                        1, 0, 0, 1, 1, 0, 0, 0);
     easier_button.create(int16_t(rx + 95), int16_t(ry + 75), image_set, "easierU", "easierD", "easierO",
                          nullptr, 1, 0, 0, 1, 1, 0, 0, 0);
-    quit_button.create(int16_t(x2 - 45), int16_t(y2 - 75), image_set, "cont_up", "cont_dn", "cont_hl", nullptr,
-                       1, 0, 0, 1, 1, 0, 0, 0);
+    quit_button.create(int16_t(x2 - 45), int16_t(y2 - 75), image_set, "cont_up", "cont_dn", "cont_hl",
+                       nullptr, 1, 0, 0, 1, 1, 0, 0, 0);
     again_button.create(int16_t(x2 - 201), int16_t(y2 - 75), image_set, "again_up", "again_dn", "again_hl",
                         nullptr, 1, 0, 0, 1, 1, 0, 0, 0);
-    next_button.create(int16_t(x2 - 45), int16_t(y2 - 75), image_set, "nextU", "nextD", "nextO", nullptr, 1, 0,
-                       0, 1, 1, 0, 0, 0);
+    next_button.create(int16_t(x2 - 45), int16_t(y2 - 75), image_set, "nextU", "nextD", "nextO", nullptr, 1,
+                       0, 0, 1, 1, 0, 0, 0);
     retry_button.set_help_key("TryAgain");
     easier_button.set_help_key("EasyGoal");
     quit_button.set_help_key("QuitMain");
@@ -124,7 +123,8 @@ void WinLosIn::build_scroll_bars() {
 void WinLosIn::set_list_ranges() {
     const int counts[2] = {game.goal_count, game.goal_count2};
     VScrollBar* bars[2] = {&list1_bar, &list2_bar};
-    for (int i = 0; i < 2; ++i) bars[i]->set_range(0, counts[i] > rows_shown ? counts[i] - rows_shown + 1 : 1, 0);
+    for (int i = 0; i < 2; ++i)
+        bars[i]->set_range(0, counts[i] > rows_shown ? counts[i] - rows_shown + 1 : 1, 0);
 }
 
 bool WinLosIn::detect_scroll_bars() {
@@ -195,15 +195,17 @@ int WinLosIn::on_draw(uint8_t layer) {
 
     const Color white = rgba(255, 255, 255, 255);
     if ((layer & 2) && form == 1) {
-        view_2d.draw_quad(x1, y1, x2, int16_t(y1 + 23), rgba(0, 0, 0, 255), nullptr, 0, 0, 0, -1, -1, -1, -1, 0);
-        view_2d.draw_quad(x1, int16_t(y2 - 39), x2, y2, rgba(0, 0, 0, 255), nullptr, 0, 0, 0, -1, -1, -1, -1, 0);
+        view_2d.draw_quad(x1, y1, x2, int16_t(y1 + 23), rgba(0, 0, 0, 255), nullptr, 0, 0, 0, -1, -1, -1, -1,
+                          0);
+        view_2d.draw_quad(x1, int16_t(y2 - 39), x2, y2, rgba(0, 0, 0, 255), nullptr, 0, 0, 0, -1, -1, -1, -1,
+                          0);
     }
     if (layer & 1) {
         if (form == 1) draw_mode_1_images();
         if (form == 2) month_box.draw(layer);
         const int16_t cx = box_x(), cy = box_y(), off = list_offset;
-        view_2d.draw_nine_part_frame(cx, int16_t(cy - off), int16_t(cx + box_width), int16_t(cy + box_height - off),
-                                     "midback", image_set, white);
+        view_2d.draw_nine_part_frame(cx, int16_t(cy - off), int16_t(cx + box_width),
+                                     int16_t(cy + box_height - off), "midback", image_set, white);
         draw_goal_results();
     } else if (form == 2) {
         month_box.draw(layer);
@@ -220,15 +222,18 @@ void WinLosIn::draw_mode_1_images() {
     const Color white = rgba(255, 255, 255, 255);
     const int16_t L = x1, T = y1, R = x2, B = y2, cy = box_y();
     View2D& v = view_2d;
-    v.draw_nine_part_frame(L, int16_t(T + 24), int16_t(L + 296), int16_t(T + 63), "topback", image_set, white);
-    v.draw_nine_part_frame(int16_t(R - 296), int16_t(B - 79), R, int16_t(B - 40), "botback", image_set, white);
+    v.draw_nine_part_frame(L, int16_t(T + 24), int16_t(L + 296), int16_t(T + 63), "topback", image_set,
+                           white);
+    v.draw_nine_part_frame(int16_t(R - 296), int16_t(B - 79), R, int16_t(B - 40), "botback", image_set,
+                           white);
     v.draw_image(int16_t((L + R - 520) / 2), int16_t(cy + 306), "scoreLst", image_set, white);
     v.draw_nine_part_frame(int16_t(L + 40), int16_t(B - 72), int16_t(L + 248), int16_t(B - 48), "scoreTo",
                            image_set, white);
     v.draw_image(int16_t(L + 3), int16_t(T + 24), "sc", image_set, white);
     int tens = 0, units = 0;
     split_tens_units(scenario_shown, &tens, &units);
-    if (tens >= 0 && tens <= 9) v.draw_image(int16_t(L + 179), int16_t(T + 24), digit_names[tens], image_set, white);
+    if (tens >= 0 && tens <= 9)
+        v.draw_image(int16_t(L + 179), int16_t(T + 24), digit_names[tens], image_set, white);
     if (units >= 0 && units <= 9)
         v.draw_image(int16_t(L + 202), int16_t(T + 24), digit_names[units], image_set, white);
 }
@@ -243,8 +248,8 @@ void WinLosIn::draw_list_rows(int list) {
     for (int i = 0; i < rows; ++i) {
         const int k = i - first;
         if (k < 0 || k >= rows_shown) continue;
-        view_2d.draw_image(int16_t(cx + 8), int16_t(cy + base + 32 * k - off), i % 2 == 0 ? "goalDa" : "goalLi",
-                           image_set, white);
+        view_2d.draw_image(int16_t(cx + 8), int16_t(cy + base + 32 * k - off),
+                           i % 2 == 0 ? "goalDa" : "goalLi", image_set, white);
     }
 }
 
@@ -260,8 +265,9 @@ void WinLosIn::draw_goal_results() {
         const float f = time_gauge_fraction(game_clock.today, start, game.deadline);
         const int length = int(463.0f * f);
         if (length > 0) {
-            view_2d.draw_image(int16_t(cx + 39), int16_t(cy + 231 - off), "guage", image_set, white, 0, 0, 0, 0, 0,
-                               int16_t(length - 1), -1, 0, int16_t(cx + 39 + length), int16_t(cy + 239 - off));
+            view_2d.draw_image(int16_t(cx + 39), int16_t(cy + 231 - off), "guage", image_set, white, 0, 0, 0,
+                               0, 0, int16_t(length - 1), -1, 0, int16_t(cx + 39 + length),
+                               int16_t(cy + 239 - off));
         }
     }
     view_2d.draw_image(int16_t(cx + 32), int16_t(cy + 260 - off), "infoBar", image_set, white);
@@ -309,7 +315,8 @@ void WinLosIn::draw_buttons(uint8_t layer) {
         quit_button.draw(layer);
         next_button.disable();
     } else {
-        for (Button* b : {&retry_button, &easier_button, &quit_button, &again_button, &next_button}) b->disable();
+        for (Button* b : {&retry_button, &easier_button, &quit_button, &again_button, &next_button})
+            b->disable();
     }
 }
 

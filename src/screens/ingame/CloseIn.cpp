@@ -16,6 +16,7 @@
 #include "game/calendar/MessageSys.h"
 #include "game/characters/CityRes.h"
 #include "screens/design/Design.h"
+#include "screens/report/ReportLook.h"
 #include "shell/input/Mouse.h"
 #include "shell/window/DisplayMode.h"
 #include "system/Sys.h"
@@ -28,9 +29,7 @@ namespace {
 
 constexpr int closure_message = 2;
 
-Color rgba(int r, int g, int b, int a) {
-    return Color().set(uint8_t(r), uint8_t(g), uint8_t(b), uint8_t(a));
-}
+using report_look::rgba;
 
 const Color white = rgba(255, 255, 255, 255);
 const Color black = rgba(0, 0, 0, 255);

@@ -15,6 +15,7 @@
 #include "game/GameInterface.h"
 #include "game/calendar/GameClock.h"
 #include "screens/frontend/FrontEnd.h"
+#include "screens/report/ReportLook.h"
 #include "shell/input/Mouse.h"
 #include "shell/window/DisplayMode.h"
 #include "system/Sys.h"
@@ -27,9 +28,7 @@ namespace {
 
 constexpr int financial_report_music = 26;
 
-Color rgba(int r, int g, int b, int a) {
-    return Color().set(uint8_t(r), uint8_t(g), uint8_t(b), uint8_t(a));
-}
+using report_look::rgba;
 
 bool front_end_shown() {
     return main_menu.is_shown() || sand_box_panel.is_shown() || credits_screen.is_shown() ||

@@ -24,6 +24,7 @@
 #include "screens/ingame/BotBar.h"
 #include "screens/ingame/InGame.h"
 #include "screens/report/Report.h"
+#include "screens/report/ReportLook.h"
 #include "screens/staff/Staff.h"
 #include "shell/window/DisplayMode.h"
 #include "system/Sys.h"
@@ -33,9 +34,7 @@
 
 namespace {
 
-Color rgba(int r, int g, int b, int a) {
-    return Color().set(uint8_t(r), uint8_t(g), uint8_t(b), uint8_t(a));
-}
+using report_look::rgba;
 const Color white = rgba(255, 255, 255, 255);
 const Color black = rgba(0, 0, 0, 255);
 

@@ -17,6 +17,7 @@
 #include "game/GameInterface.h"
 #include "platform/gfx/Resource.h"
 #include "screens/design/Design.h"
+#include "screens/report/ReportLook.h"
 #include "shell/input/Mouse.h"
 #include "shell/window/DisplayMode.h"
 #include "system/Sys.h"
@@ -29,9 +30,7 @@ namespace {
 constexpr int world_units_per_cell = 256;
 constexpr int pixel_kind_argb = 11;
 
-Color rgba(int r, int g, int b, int a) {
-    return Color().set(uint8_t(r), uint8_t(g), uint8_t(b), uint8_t(a));
-}
+using report_look::rgba;
 const Color white = rgba(255, 255, 255, 255);
 
 constexpr uint32_t argb(uint32_t a, uint32_t r, uint32_t g, uint32_t b) {

@@ -24,6 +24,7 @@
 #include "screens/frontend/OpMenu.h"
 #include "screens/ingame/TopBar.h"
 #include "screens/report/Report.h"
+#include "screens/report/ReportLook.h"
 #include "shell/input/Mouse.h"
 #include "shell/window/DisplayMode.h"
 #include "system/Sys.h"
@@ -36,9 +37,7 @@ namespace {
 
 constexpr int32_t key_esc = 27;
 
-Color rgba(int r, int g, int b, int a) {
-    return Color().set(uint8_t(r), uint8_t(g), uint8_t(b), uint8_t(a));
-}
+using report_look::rgba;
 const Color white = rgba(255, 255, 255, 255);
 const Color black = rgba(0, 0, 0, 255);
 

@@ -22,6 +22,7 @@
 #include "screens/frontend/FrontEnd.h"
 #include "screens/ingame/InGame.h"
 #include "screens/report/Report.h"
+#include "screens/report/ReportLook.h"
 #include "screens/staff/Staff.h"
 #include "shell/input/Mouse.h"
 #include "shell/input/MouseCursor.h"
@@ -34,9 +35,7 @@
 
 namespace {
 
-Color rgba(int r, int g, int b, int a) {
-    return Color().set(uint8_t(r), uint8_t(g), uint8_t(b), uint8_t(a));
-}
+using report_look::rgba;
 
 TopBarCanvas layer_canvas;
 

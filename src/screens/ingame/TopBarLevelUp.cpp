@@ -5,6 +5,7 @@
 #include "game/Game.h"
 #include "game/tables/UnitConstants.h"
 #include "screens/ingame/TopBar.h"
+#include "screens/report/ReportLook.h"
 #include "shell/input/Mouse.h"
 #include "shell/window/DisplayMode.h"
 #include "system/Sys.h"
@@ -13,9 +14,7 @@
 
 namespace {
 
-Color rgba(int r, int g, int b, int a) {
-    return Color().set(uint8_t(r), uint8_t(g), uint8_t(b), uint8_t(a));
-}
+using report_look::rgba;
 
 // A campaign scenario before the one that brings the satisfaction levels.
 bool levels_absent() {

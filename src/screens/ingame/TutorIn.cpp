@@ -101,8 +101,7 @@ int TutorIn::deinit() {
 }
 
 void TutorIn::release_texture() {
-    if (texture) texture_array.release_texture(texture);
-    texture = nullptr;
+    release(texture);
 }
 
 bool TutorIn::is_dragging() const {
@@ -369,10 +368,7 @@ void TutorIn::process() {
     mark();
     const uint32_t now = sys.now;
     if (!is_visible()) {
-        if (hide_stamp && now - hide_stamp > release_delay_ms) {
-            release_texture();
-            hide_stamp = 0;
-        }
+        if (release_due(is_shown(), hide_stamp)) release_texture();
         return;
     }
     if (now > next_arrow_tick) {

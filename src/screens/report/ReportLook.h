@@ -1,6 +1,6 @@
-// What the report screens share in their drawing: the colours they draw in,
-// the five periods' names, and scroll bars placed relative to the frame's
-// origin.
+// What the report screens share in their drawing: the colours they draw in
+// (the colour maker is every screen's), the five periods' names, and scroll
+// bars placed relative to the frame's origin.
 #pragma once
 #include <cstdint>
 

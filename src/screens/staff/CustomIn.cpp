@@ -26,6 +26,7 @@
 #include "screens/ListBarLook.h"
 #include "screens/food/Food.h"
 #include "screens/frontend/OpMenu.h"
+#include "screens/report/ReportLook.h"
 #include "shell/input/Mouse.h"
 #include "shell/window/DisplayMode.h"
 #include "system/Sys.h"
@@ -44,9 +45,7 @@ namespace {
 constexpr int32_t key_esc = 27;
 constexpr const char* texture_names[3] = {"CUSTOM", "RECIPREV", "BEVEPREV"};
 
-Color rgba(int r, int g, int b, int a) {
-    return Color().set(uint8_t(r), uint8_t(g), uint8_t(b), uint8_t(a));
-}
+using report_look::rgba;
 const Color white = rgba(255, 255, 255, 255);
 const Color black = rgba(0, 0, 0, 255);
 

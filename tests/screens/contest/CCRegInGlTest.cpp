@@ -9,7 +9,6 @@
 #include "engine/device/DeviceManager.h"
 #include "engine/model/ActorHooks.h"
 #include "firm/CookCont.h"
-#include "game/characters/AnimationRes.h"
 #include "game/characters/ModelRes.h"
 #include "interior/FloorArray.h"
 #include "interior/Place.h"
@@ -27,18 +26,9 @@ namespace {
 
 using test_support::FakeClock;
 
-// The chefs' animated models find their animation sets in the game's table.
-struct AnimationHooks : ActorHooks {
-    uint32_t real_clock() override { return sys.now; }
-    int find_anim_set(const char* name) override { return animation_res.find_set(name); }
-    AnimDef* get_first_anim(int set) override {
-        return set >= 1 && set <= animation_res.count() ? animation_res.get_set(set)->definition : nullptr;
-    }
-} animation_hooks;
-
 class CCRegInGlTest : public screens_gl::KitGameGlTest {
   protected:
-    void before_load() override { set_actor_hooks(&animation_hooks); }
+    void before_load() override { set_actor_hooks(&screens_gl::animation_hooks); }
     void SetUp() override {
         KitGameGlTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
