@@ -608,11 +608,11 @@ struct PickState {
         return x * x + y * y + z * z <= sphere.radius * sphere.radius;
     }
 
-    void try_actor(Actor* a) {
+    // `seen`: drawn in the last frame.
+    void try_actor(Actor* a, bool seen) {
         const int kind = a->get_owner_kind();
         if (kind == BaseView::kind_item_effect || kind == BaseView::kind_item_mirror) return;
-        // Seen in the last drawn frame: the pick pass keeps pass 1's answer.
-        if (!a->is_visible() || !in_mask(kind_mask, kind)) return;
+        if (!seen || !in_mask(kind_mask, kind)) return;
         Plane* mesh = a->get_mesh();
         if (!mesh || !in_mask(plane_mask, mesh->render_category)) return;
         Sphere sphere;
@@ -643,8 +643,19 @@ Plane* BaseView::pick_actor(int sx, int sy, Vector3* out_point, uint32_t plane_m
             pick.best = t;
             pick.result = mesh;
         }
-        for (Actor* a = sector->get_first_actor(); a; a = a->get_next_in_sector()) pick.try_actor(a);
+        // The pick pass keeps the visibility pass 1 found.
+        for (Actor* a = sector->get_first_actor(); a; a = a->get_next_in_sector())
+            pick.try_actor(a, a->is_visible());
     }
+    // A scene without sectors (a place's) keeps its world among its free
+    // actors, drawn whenever shown and ready; where sectors hold the world,
+    // the free actors are the tools' previews under the cursor, which
+    // picking must not find.
+    if (scene->get_sector_count() == 0)
+        for (int n = 1; n <= scene->get_actor_count(); ++n) {
+            Actor* a = scene->get_actor(n);
+            pick.try_actor(a, a->is_shown() && a->is_ready());
+        }
     if (!pick.result) return nullptr;
     if (out_point) line_point_at(out_point, &s, pick.best);
     return pick.result;

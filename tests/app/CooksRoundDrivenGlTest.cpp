@@ -16,6 +16,9 @@
 
 #include "DrivenScript.h"
 #include "KitGameGl.h"
+#include "engine/mesh/Plane.h"
+#include "engine/model/Actor.h"
+#include "engine/view/View3D.h"
 #include "firm/CookCont.h"
 #include "firm/CookContDef.h"
 #include "firm/Firm.h"
@@ -26,6 +29,7 @@
 #include "interior/Place.h"
 #include "interior/items/Item.h"
 #include "interior/items/ItemArray.h"
+#include "interior/placeview/PlaceView.h"
 #include "screens/contest/CCcksIn.h"
 #include "screens/food/Food.h"
 #include "screens/frontend/MainMenu.h"
@@ -36,6 +40,7 @@
 #include "unit/UnitArray.h"
 #include "unit/people/UnitChef.h"
 #include "unit/people/UnitPlayer.h"
+#include "view/BaseView.h"
 
 namespace {
 
@@ -87,6 +92,7 @@ TEST(CooksRoundDrivenGl, ARoundIsChosenCookedAndScoredWithTheMouse) {
     int waited = 0;
     uint32_t settle_from = 0;
     int go_presses = 0;
+    int hall_clicks = 0;
     // A click on the button once the frame has drawn it.
     const auto press = [](const Button& b) {
         if (b.is_drawn()) click(b);
@@ -133,6 +139,42 @@ TEST(CooksRoundDrivenGl, ARoundIsChosenCookedAndScoredWithTheMouse) {
             if (!screen.is_shown()) return false;
             if (cc().get_stage() != CookCont::stage_choosing) run.fail("not choosing");
             return true;
+        },
+        // A click on the second chef in the hall: the camera follows it and it
+        // is the entrant.
+        [&] {
+            UnitPlayer* second = nullptr;
+            for (UnitPlayer* p : persons(*hall))
+                if (p->contest_entry == -1 && p->member_index == 2) second = p;
+            if (!second) run.fail("no person for the second entrant");
+            if (place_view.followed_unit_id == second->unit_number) {
+                if (cc().selected_entrant != 2) run.fail("the click on the chef chose no entrant");
+                return true;
+            }
+            // A point on the chef's figure, below its middle on the screen.
+            Actor* body = BaseView::actor_list.get(second->actor_id);
+            Sphere sphere{};
+            if (body) body->get_bounding_sphere(&sphere, true);
+            int sx = 0, sy = 0;
+            bool on = false;
+            if (body && place_view.get_view()->world_to_screen(sphere.centre, &sx, &sy)) {
+                const uint64_t chef_kinds =
+                    uint64_t(1) << BaseView::kind_unit_body | uint64_t(1) << BaseView::kind_unit_head;
+                for (int dy = 0; dy <= 40 && !on; dy += 4) {
+                    const Plane* m =
+                        place_view.pick_actor(sx, sy + dy, nullptr, 1u << Plane::actor_mesh, chef_kinds);
+                    if (m && m->get_actor() == body) {
+                        sy += dy;
+                        on = true;
+                    }
+                }
+            }
+            if (++hall_clicks > 100)
+                run.fail("the click on the chef in the hall was not followed: at (" + std::to_string(sx) +
+                         ", " + std::to_string(sy) + "), the figure " + (on ? "picked" : "never picked") +
+                         ", followed " + std::to_string(place_view.followed_unit_id));
+            if (on) driven::click_at(sx, sy);
+            return false;
         },
         // The second entrant, then the first.
         [&] {

@@ -227,6 +227,20 @@ TEST_F(BaseViewTest, PickingNeverReturnsEffectsOrMirroredItems) {
     EXPECT_EQ(base.pick_actor(-1, sy, nullptr, ~0u, ~uint64_t(0)), nullptr);
 }
 
+// Where sectors hold the world, the scene's free actors are the tools'
+// previews under the cursor: picking passes through them.
+TEST_F(BaseViewTest, PickingPassesThroughFreeActorsOfASceneWithSectors) {
+    Item item;
+    Actor* actor = add(BaseView::kind_item, &item, 100);
+    Actor* preview = base.add_tagged_actor(quad, BaseView::kind_item, &item);
+    preview->set_position_xyz(0, 0, 300);
+    for (Actor* a : {actor, preview}) ASSERT_TRUE(a->update_visibility(&view, 1));
+    int sx = 0, sy = 0;
+    screen_of(Vector3{0, 0, 0}, &sx, &sy);
+    EXPECT_EQ(base.pick_actor(sx, sy, nullptr, ~0u, ~uint64_t(0)), actor->get_mesh());
+    base.clear_actor_link(preview->get_list_number());
+}
+
 TEST_F(BaseViewTest, ScreenPointsMeetTheAxisPlanes) {
     int sx = 0, sy = 0;
     screen_of(Vector3{120, -80, 0}, &sx, &sy);

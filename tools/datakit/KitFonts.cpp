@@ -28,8 +28,10 @@ std::vector<writers::HelpFileEntry> help_entries() {
         {"cancelD", {}, "Cancel", "Closes the window without doing anything."},
         {"PopUpOk", {}, "OK", "Accepts the name you typed."},
         {"PopUpCan", {}, "Cancel", "Closes the box; the name is not changed."},
+        // The close box of every window that names it (the recipe book, the
+        // options, the registration, the message panel and more).
+        {"CloseInt", {}, "Close", "Closes the window."},
         // The game options window: its buttons, options and saved-game rows.
-        {"CloseInt", {}, "Close", "Closes the window; changed options are put back."},
         {"DrawDist", {}, "Draw distance", "How far away the city is still drawn."},
         {"Brightne", {}, "Brightness", "Makes the picture lighter or darker."},
         {"Filter", {}, "Texture filter", "Smooths the pictures on buildings and people."},

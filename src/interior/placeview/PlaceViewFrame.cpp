@@ -55,12 +55,25 @@ bool esc_pressed() {
     return mouse.event_type == int32_t(InputEventType::KeyPress) && mouse.key_char == key_esc;
 }
 
+// Pass A: the screens over the hall, whose own 3D views follow them.
 void draw_pass_a(uint8_t layer) {
-    for (Panel* p : std::initializer_list<Panel*>{
-             &cinematics_panel, &recipe_menu_interface, &buy_ingredients_panel, &cook_cont_reg_panel,
-             &cook_cont_cs_panel, &cook_cont_score_broad, &cook_cont_win_lose_panel, &cc_mini_game1_panel,
-             &cc_mini_game2_panel, &cc_mini_game3_panel, &cc_mini_game4_panel, &cc_mini_game5_panel,
-             &option_menu})
+    for (Panel* p : std::initializer_list<Panel*>{&cinematics_panel, &buy_ingredients_panel,
+                                                  &cook_cont_reg_panel, &cook_cont_cs_panel,
+                                                  &cook_cont_score_broad, &cook_cont_win_lose_panel})
+        p->draw(layer);
+}
+
+// The recipe book opens over the cooks screen and the buy-ingredients
+// panel: it has a batch of its own after their 3D views, under its own.
+void draw_book_pass(uint8_t layer) {
+    recipe_menu_interface.draw(layer);
+}
+
+// Over the book: the mini-games, opened while it may lie open, and the menu.
+void draw_pass_a_top(uint8_t layer) {
+    for (Panel* p :
+         std::initializer_list<Panel*>{&cc_mini_game1_panel, &cc_mini_game2_panel, &cc_mini_game3_panel,
+                                       &cc_mini_game4_panel, &cc_mini_game5_panel, &option_menu})
         p->draw(layer);
 }
 
@@ -268,9 +281,13 @@ void PlaceView::render() {
     draw_brightness_overlay(settings.brightness);
     for (uint8_t layer : pass_layers) draw_pass_a(layer);
     flush_2d();
-    for (Screen* s : std::initializer_list<Screen*>{&cook_cont_cs_panel, &cook_cont_reg_panel,
-                                                    &recipe_menu_interface, &buy_ingredients_panel})
+    for (Screen* s :
+         std::initializer_list<Screen*>{&cook_cont_cs_panel, &cook_cont_reg_panel, &buy_ingredients_panel})
         s->render_view();
+    for (uint8_t layer : pass_layers) draw_book_pass(layer);
+    flush_2d();
+    recipe_menu_interface.render_view();
+    for (uint8_t layer : pass_layers) draw_pass_a_top(layer);
     for (uint8_t layer : pass_layers) {
         draw_pass_b(layer);
         place_edit_menu.draw(layer);
