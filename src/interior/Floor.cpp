@@ -355,6 +355,9 @@ void Floor::remove_room_unbooked(int n) {
     if (Firm* firm = get_firm()) firm->remove_room_id(room_id);
     if (!room) return;
     remove_room_cells(*room);
+    // The views free their room sectors by the rooms they find: this one's
+    // goes while they still find it, or it stays in the scene for good.
+    if (room->sector) interior_hooks::refresh_views(refresh_rooms);
     room_array.remove(room_id);
 }
 

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "ToolFixture.h"
+#include "engine/scene/Scene.h"
 #include "interior/rooms/Room.h"
 #include "screens/design/Design.h"
 
 namespace {
 
 using namespace tool_test;
+using interior_test::cells_of;
 
 class RoomTools : public ToolFixture {
   protected:
@@ -59,6 +61,66 @@ TEST_F(RoomTools, ADoubleClickDeletesTheRoomUnderTheMouse) {
     view.detect_delete_room();
     EXPECT_EQ(ground->get_room_count(), 0);
     EXPECT_EQ(view.room_id, 0) << "the selection went with it";
+}
+
+// The view's refreshes as the game's hooks pass them on.
+struct RefreshingHooks : ViewHooks {
+    void refresh_views(int flags) override {
+        ViewHooks::refresh_views(flags);
+        if (flags & 9) city->refresh_view_data((flags & 8) | 1);
+    }
+    CityView* city = nullptr;
+};
+
+TEST_F(RoomTools, ARoomDrawnWhereOneWasDeletedGetsItsOwnSectorAndTakesItems) {
+    RefreshingHooks refreshing;
+    refreshing.view = refreshing.city = &view;
+    refreshing.base = &hooks;
+    interior_hooks::install(&refreshing);
+    Scene& scene = *view.get_scene();
+    ground->add_room(interior_test::cafe, 5, 5, 12, 10, 0);
+    const int32_t old_table = ground->add_item(table, 0, 7, 7, 0, 0);
+    view.build_floor_sectors(*firm, *ground);
+    ASSERT_NE(ground->get_room(1)->sector, nullptr);
+    const int shown = scene.get_sector_count();
+    view.set_mode(8);
+    double_click(8, 8);
+    view.detect_delete_room();
+    ASSERT_EQ(ground->get_room_count(), 0);
+    EXPECT_TRUE(item_array.is_deleted(old_table));
+    EXPECT_EQ(scene.get_sector_count(), shown - 2) << "the storey's sector and the deleted room's are freed";
+    EXPECT_EQ(cells_of(*ground, 5, 5, 12, 5), "OOOOOOOO") << "its walls are floor again";
+
+    // The same cells dragged over again: a room of its own with its sector.
+    ground_sector();
+    view.room_kind = interior_test::cafe;
+    view.set_mode(7);
+    press(5, 5);
+    view.detect_add_room();
+    move_to(12, 10);
+    view.detect_add_room();
+    release(12, 10);
+    view.detect_add_room();
+    ASSERT_EQ(ground->get_room_count(), 1);
+    Room& fresh = *ground->get_room(1);
+    ground_sector();
+    view.build_floor_sectors(*firm, *ground);
+    EXPECT_EQ(scene.get_sector_count(), shown);
+    EXPECT_NE(fresh.sector, nullptr);
+    EXPECT_EQ(ground->find_room_at(8, 8), fresh.id);
+
+    // An item goes down in it, green where it is shown.
+    view.item_id = table;
+    view.set_mode(2);
+    move_to(8, 7);
+    EXPECT_EQ(view.detect_place_item(), 0);
+    EXPECT_EQ(count_of(marks(), green), 1);
+    click(8, 7);
+    const int32_t placed = view.detect_place_item();
+    ASSERT_NE(placed, 0);
+    EXPECT_EQ(item(placed).room_id, fresh.id);
+    EXPECT_EQ(fresh.get_item(1), placed);
+    interior_hooks::install(&view_hooks);
 }
 
 TEST_F(RoomTools, TheFirstClickSelectsTheSecondPicksTheRoomUp) {
