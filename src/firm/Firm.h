@@ -325,6 +325,9 @@ class Firm : public Building {
     // Inside the opening hours and before the late window, while open.
     bool admits_guests() const;
     bool is_open_for_customers() const { return get_closing_state() == state_open && admits_guests(); }
+    // Open for business but past the last orders, or past closing time.
+    bool is_past_last_order() const;
+    bool is_past_closing_time() const;
     // Hours a day from opening to closing, across midnight.
     float get_open_hours() const;
     // One business step: the closing state, the processing mode, the light

@@ -47,6 +47,14 @@ bool Firm::admits_guests() const {
            !in_window(t, get_time(3), get_closing_time());
 }
 
+bool Firm::is_past_last_order() const {
+    return get_open_state() == 1 && !in_window(game_clock.minute, get_opening_time(), get_last_order_time());
+}
+
+bool Firm::is_past_closing_time() const {
+    return get_open_state() == 1 && !in_window(game_clock.minute, get_opening_time(), get_closing_time());
+}
+
 float Firm::get_open_hours() const {
     float minutes = get_closing_time() - get_opening_time();
     if (minutes < 0) minutes += GameClock::minutes_per_day;
@@ -81,7 +89,11 @@ int32_t Firm::next_closing_state() const {
     const float t = game_clock.minute, opening = get_opening_time();
     if (in_window(t, opening, get_last_order_time())) return state_open;
     if (in_window(t, get_last_order_time(), get_closing_time()) || guests_inside) return state_closing;
-    if (in_window(t, opening - GameClock::opening_margin, opening)) return state_opening;
+    // The last guests of the night may leave only in the opening margin: the
+    // restaurant still closes for the day before it opens, so whatever waits
+    // for the closing (the month's report) sees it.
+    if (in_window(t, opening - GameClock::opening_margin, opening) && get_closing_state() != state_closing)
+        return state_opening;
     return state_closed;
 }
 

@@ -73,6 +73,32 @@ TEST_F(Business, ClosingStateFollowsTheHoursTheOpenStateAndTheGuestsInside) {
     }
 }
 
+// A night whose last guests stay into the opening margin: the restaurant
+// closes for the day when they leave, then opens; with no guests the margin
+// goes straight to opening.
+TEST_F(Business, TheLastGuestsLeavingInTheOpeningMarginStillCloseTheDay) {
+    // Open 06:00, last order 01:00, close 02:00 (26:00); the margin starts at 05:30.
+    shop->set_times(360, 1560, 1500);
+    shop->set_open_state(1);
+    UnitCustomer* guest = add_customer(shop, true);
+    const auto at = [&](float minute) {
+        game_clock.minute = minute;
+        shop->process_state();
+        return shop->get_closing_state();
+    };
+    EXPECT_EQ(at(90), closing);
+    EXPECT_EQ(at(200), closing) << "past closing time with a guest inside";
+    EXPECT_EQ(at(335), closing) << "in the opening margin with a guest inside";
+    shop->remove_staff_id(int16_t(guest->unit_number));
+    EXPECT_EQ(at(340), closed) << "the day closes when the last guest leaves";
+    EXPECT_EQ(at(341), opening);
+    EXPECT_EQ(at(360), open_);
+    // An empty restaurant that closed in the night opens in the margin.
+    EXPECT_EQ(at(90), closing);
+    EXPECT_EQ(at(200), closed);
+    EXPECT_EQ(at(340), opening);
+}
+
 TEST_F(Business, AComputerRestaurantStaysOpen) {
     Firm* ai = firm(add_firm(1, rival, open_, 600, 1320));
     for (float minute : {0.0f, 580.0f, 1300.0f}) {

@@ -71,7 +71,11 @@ TEST_F(UnitCustomerVisit, APartyIsGreetedSharesATableOrdersAloneGivesUpAndLeaves
 
     // The captain never comes: the gestures, the look, then each orders alone.
     ASSERT_TRUE(run_noting(5000, [&] {
-        return all([](const UnitCustomer& c) { return c.task.task_step >= UnitCustomer::step_wait_food; });
+        // A talk at the table is a task of its own, with step numbers of its own.
+        return all([](const UnitCustomer& c) {
+            return c.task.task_id == unit_task::customer_have_meal &&
+                   c.task.task_step >= UnitCustomer::step_wait_food;
+        });
     }));
     EXPECT_TRUE(seen.count(ORDER_WAIT_ORDER_TOO_LONG));
     EXPECT_TRUE(seen.count(ORDER_PLACE_ORDER));
@@ -184,6 +188,56 @@ TEST_F(UnitCustomerVisit, AGuestSitsInTheBoothAtItsTable) {
     EXPECT_TRUE(seat->item_type == 4 || seat->item_type == 5);
     EXPECT_EQ(c->seat_kind, 3) << "seated in the booth";
     EXPECT_TRUE(seen.count(ORDER_SIT_BOOTH));
+}
+
+// A restaurant at the end of its day: a guest seated after the last orders
+// leaves without ordering; one waiting for food that nobody cooks stops
+// waiting at closing time, long before its patience ends. The closing state
+// (kept by the restaurant's step) bars the talk, the restroom and the drinks.
+TEST_F(UnitCustomerVisit, AtTheEndOfTheDayGuestsOrderNoMoreAndStopWaitingAtClosing) {
+    // A captain who never comes.
+    Unit* captain = hire(Unit::type_captain);
+    ASSERT_NE(captain, nullptr);
+    captain->control_flags |= Unit::flag_script_control;
+    UnitCustomer* late = enter(add_visitor());
+    ASSERT_NE(late, nullptr);
+    const int16_t late_id = int16_t(late->unit_number);
+    ASSERT_TRUE(run(20000, [&] { return late->task.task_step >= UnitCustomer::step_wait_order; }));
+    ASSERT_EQ(late->task.task_step, UnitCustomer::step_wait_order);
+    const float seated = game_clock.minute;
+    // The last orders were a minute ago; closing is an hour away.
+    firm->set_times(0, seated + 60, seated - 1);
+    ASSERT_TRUE(run(1000,
+                    [&] {
+                        return unit_array.is_deleted(late_id) || unit_array.get(late_id) == nullptr ||
+                               unit_array.get(late_id)->task.task_id == unit_task::customer_leave;
+                    }))
+        << "step " << late->task.task_step;
+    EXPECT_LT(game_clock.minute - seated, float(wait_order_limit_1)) << "no wait for the captain";
+    if (!unit_array.is_deleted(late_id) && unit_array.get(late_id))
+        EXPECT_EQ(late->get_food_order_count(), 0) << "nothing ordered";
+
+    // Back to a whole day's hours: the next guest orders alone; nobody cooks.
+    firm->set_times(0, 1439, 1438);
+    UnitCustomer* c = enter(add_visitor());
+    ASSERT_NE(c, nullptr);
+    ASSERT_TRUE(run(30000, [&] { return c->task.task_step >= UnitCustomer::step_wait_food; }))
+        << "step " << c->task.task_step;
+    ASSERT_EQ(c->task.task_step, UnitCustomer::step_wait_food);
+    const int16_t order = c->get_food_order_id(1);
+    ASSERT_NE(food_order_array.get(order), nullptr);
+    const float ordered = game_clock.minute;
+    // Closing in ten minutes: the restaurant's step makes it closing.
+    firm->set_times(0, ordered + 10, ordered - 1);
+    firm->process_state();
+    EXPECT_EQ(firm->get_closing_state(), Firm::state_closing);
+    ASSERT_TRUE(run(5000, [&] { return c->task.task_step != UnitCustomer::step_wait_food; }));
+    EXPECT_GE(game_clock.minute - ordered, 10.0f) << "it waits until closing time";
+    EXPECT_LT(game_clock.minute - ordered, float(wait_later_limit_1)) << "not for its patience";
+    EXPECT_EQ(c->task.task_id, unit_task::customer_have_meal);
+    EXPECT_EQ(c->food_wait_stage, 0);
+    EXPECT_EQ(food_order_array.get(order)->get_state(), FoodOrder::dropped);
+    EXPECT_EQ(c->task_stack_depth, 0) << "no talk or restroom while closing";
 }
 
 }  // namespace

@@ -245,9 +245,10 @@ int wait_rules(C& c, uint8_t& stage, uint32_t since, float limit1, float limit2)
 }
 
 // Talk, the restroom and, waiting for food, one more drink: at most once a
-// game minute.
+// game minute, and none once the restaurant is closing.
 void consider(C& c, bool waiting_food) {
     if (c.consider_stamp == now() || !(c.control_flags & Unit::flag_seated)) return;
+    if (const Firm* firm = c.get_firm(); firm && firm->is_closed()) return;
     c.consider_stamp = now();
     if (chance(chance_sit_talk) && find_partner(c, search_talk_partner == 0)) {
         subtask(c, unit_task::customer_sit_talk, int16_t(3 + misc.random(5)));
@@ -362,6 +363,11 @@ void meal_process(Unit& u) {
             break;
         }
         case C::step_wait_order:
+            // Past the last orders nobody takes one: the guest goes.
+            if (!debug && firm && firm->is_past_last_order()) {
+                set_step(u, C::step_done);
+                break;
+            }
             if (debug || !has_working(firm, Unit::type_captain)) {
                 c.begin_order(0);
                 break;
@@ -391,7 +397,9 @@ void meal_process(Unit& u) {
                 eat(c, n);
                 break;
             }
-            if (wait_rules(c, c.food_wait_stage, c.wait_stamp, wait_later_limit_1, wait_later_limit_2) == 2) {
+            // Past closing time the kitchen cooks no more: the guest stops waiting.
+            if ((!debug && firm && firm->is_past_closing_time()) ||
+                wait_rules(c, c.food_wait_stage, c.wait_stamp, wait_later_limit_1, wait_later_limit_2) == 2) {
                 c.cancel_orders();
                 c.state = C::state_eaten;
                 c.wait_stamp = now();
