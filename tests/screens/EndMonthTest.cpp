@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/data/GameSet.h"
@@ -107,6 +108,25 @@ TEST_F(EndMonthTest, ReadyOnlyOnceEveryRestaurantOfThePlayerIsClosed) {
         EXPECT_EQ(end_of_month_report.is_ready(), c.ready) << c.what;
         EXPECT_EQ(game_clock.is_running(), !c.ready) << c.what << ": the day clock stops once ready";
         EXPECT_EQ(end_of_month_report.on_draw(7), c.ready ? 1 : 0) << c.what << ": drawn only when ready";
+        end_of_month_report.Panel::hide();
+        end_of_month_report.ready = 0;
+        firm_array.clear();
+        occupier_array.deinit();
+        group_array.delete_all();
+        player = group_array.add_group(Group::type_player, "You");
+        rival = group_array.add_group(3, "Rival");
+    }
+
+    // An open restaurant whose last guests stay past its closing time
+    // (10:00 to 22:00 here) counts as closed for the day; before its closing
+    // time it is waited for.
+    for (const auto& [minute, ready] : {std::pair{23 * 60.0f, true}, std::pair{21 * 60.0f + 30, false}}) {
+        const int late = add_firm(1, player, Firm::state_closing);
+        firm(late)->set_open_state(1);
+        game_clock.init(2002, 3, 1);
+        game_clock.minute = minute;
+        show_report();
+        EXPECT_EQ(end_of_month_report.is_ready(), ready) << "guests still in at minute " << minute;
         end_of_month_report.Panel::hide();
         end_of_month_report.ready = 0;
         firm_array.clear();

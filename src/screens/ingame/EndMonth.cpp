@@ -195,12 +195,16 @@ void EndMonth::process() {
         }
     }
     if (is_visible() && company) {
-        // A company without restaurants has none to wait for.
+        // A company without restaurants has none to wait for. One whose last
+        // guests stay past its closing time counts as closed: on slow frames
+        // at the fast night speed they can stay into the next day's opening,
+        // which would put the report off by a day or more.
         bool all_closed = true;
         for (int n = 1; n <= company->get_firm_count(); ++n) {
             const Firm* f = company->get_firm(n);
             if (!f) continue;
-            if (f->get_int_value() != Firm::state_closed) {
+            if (f->get_int_value() != Firm::state_closed &&
+                !(f->get_int_value() == Firm::state_closing && f->is_past_closing_time())) {
                 all_closed = false;
                 break;
             }
