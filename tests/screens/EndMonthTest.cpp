@@ -49,6 +49,16 @@ class EndMonthTest : public game_test::GameWorld {
         sys.now = now;
         end_of_month_report.process();
     }
+    // The box hidden and not ready, no restaurants, the two companies anew.
+    void start_over() {
+        end_of_month_report.Panel::hide();
+        end_of_month_report.ready = 0;
+        firm_array.clear();
+        occupier_array.deinit();
+        group_array.delete_all();
+        player = group_array.add_group(Group::type_player, "You");
+        rival = group_array.add_group(3, "Rival");
+    }
 };
 
 TEST(EndMonthDays, DaysOfTheReportMonth) {
@@ -108,13 +118,7 @@ TEST_F(EndMonthTest, ReadyOnlyOnceEveryRestaurantOfThePlayerIsClosed) {
         EXPECT_EQ(end_of_month_report.is_ready(), c.ready) << c.what;
         EXPECT_EQ(game_clock.is_running(), !c.ready) << c.what << ": the day clock stops once ready";
         EXPECT_EQ(end_of_month_report.on_draw(7), c.ready ? 1 : 0) << c.what << ": drawn only when ready";
-        end_of_month_report.Panel::hide();
-        end_of_month_report.ready = 0;
-        firm_array.clear();
-        occupier_array.deinit();
-        group_array.delete_all();
-        player = group_array.add_group(Group::type_player, "You");
-        rival = group_array.add_group(3, "Rival");
+        start_over();
     }
 
     // An open restaurant whose last guests stay past its closing time
@@ -127,13 +131,7 @@ TEST_F(EndMonthTest, ReadyOnlyOnceEveryRestaurantOfThePlayerIsClosed) {
         game_clock.minute = minute;
         show_report();
         EXPECT_EQ(end_of_month_report.is_ready(), ready) << "guests still in at minute " << minute;
-        end_of_month_report.Panel::hide();
-        end_of_month_report.ready = 0;
-        firm_array.clear();
-        occupier_array.deinit();
-        group_array.delete_all();
-        player = group_array.add_group(Group::type_player, "You");
-        rival = group_array.add_group(3, "Rival");
+        start_over();
     }
 
     // Ready turns back when a restaurant opens again before it is drawn.
