@@ -42,22 +42,10 @@ namespace {
 using enginegl::height;
 using enginegl::width;
 
-class FigureHooks : public ActorHooks {
-  public:
-    uint32_t real_clock() override { return sys.now; }
-    uint32_t game_clock() override { return sys.now; }
-    int find_anim_set(const char* name) override { return animation_res.find_set(name); }
-    AnimDef* get_first_anim(int set) override {
-        return set >= 1 && set <= animation_res.count() ? animation_res.get_set(set)->definition : nullptr;
-    }
-};
-
 class BuyOfferGlTest : public screens_gl::KitGameGlTest {
   protected:
     void before_load() override {
-        saved_mode = display_mode;
-        display_mode.width = width;
-        display_mode.height = height;
+        use_window_mode();
         set_actor_hooks(&hooks);
     }
     void SetUp() override {
@@ -82,7 +70,6 @@ class BuyOfferGlTest : public screens_gl::KitGameGlTest {
         recipe_array.delete_all();
         KitGameGlTest::TearDown();
         set_actor_hooks(nullptr);
-        display_mode = saved_mode;
     }
     UnitChef* add_chef() {
         const int16_t u = unit_array.add_unit(Unit::type_chef);
@@ -94,11 +81,9 @@ class BuyOfferGlTest : public screens_gl::KitGameGlTest {
     }
     // A frame as the views draw it: the 2D pass, then the screen's 3D view.
     std::vector<uint32_t> draw_frame(Screen& s) {
-        device_manager.get_device()->clear(0, nullptr, gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0xFF000000,
-                                           1.0f, 0);
+        clear_frame();
         texture_array.wait_for_loads();
-        for (uint8_t layer : {1, 2, 4}) s.draw(layer);
-        view_2d.render();
+        draw_2d([&](uint8_t layer) { s.draw(layer); });
         s.render_view();
         return frame();
     }
@@ -122,8 +107,7 @@ class BuyOfferGlTest : public screens_gl::KitGameGlTest {
         return n;
     }
 
-    FigureHooks hooks;
-    DisplayMode saved_mode{};
+    screens_gl::GameClockHooks hooks;
     Firm* shop = nullptr;
 };
 

@@ -7,22 +7,16 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <vector>
 
-#include "core/data/GameSet.h"
 #include "engine/display/VgaBuf.h"
 #include "firm/Firm.h"
 #include "game/GameInterface.h"
 #include "screens/staff/Staff.h"
-#include "shell/input/Mouse.h"
-#include "shell/window/DisplayMode.h"
 #include "support/FakeClock.h"
-#include "support/ScratchFolder.h"
 #include "support/ShotCopy.h"
 #include "system/Sys.h"
-#include "ui/Font.h"
-#include "ui/Gl2DFixture.h"
+#include "ui/KitGl2DFixture.h"
 #include "ui/View2D.h"
 #include "unit/Unit.h"
 #include "unit/UnitArray.h"
@@ -39,28 +33,19 @@ uint32_t colour_of(int set, const char* name) {
     return writers::chef_panel_colour(set, name) & 0xFFFFFF;
 }
 
-class ChefPanelsGlTest : public enginegl::Gl2DTest {
+class ChefPanelsGlTest : public enginegl::KitGl2DTest {
   protected:
     void SetUp() override {
-        const char* sample = std::getenv("ZM_SAMPLE_DATA");
-        if (!sample) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
-        EngineGlTest::SetUp();
-        if (HasFatalFailure()) return;
-        dir.copy_from(sample);
-        start_2d_layer();
-        if (HasFatalFailure()) return;
-        saved_mode = display_mode;
-        display_mode.width = width;
-        display_mode.height = height;
-        game_set.init();
+        KitGl2DTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        use_window_mode();
         for (auto [set, name] :
              {std::pair{&chef_assignment_res, "CHEFASS"}, std::pair{&customer_select_chef_res, "CUST4SEL"},
               std::pair{&customer_dialog_res, "CUST4DLG"}, std::pair{&chef_face_res, "CFACE"}}) {
             set->load(name);
             ASSERT_TRUE(set->is_loaded()) << name;
         }
-        mouse.init();
-        mouse.set_position(0, 0, 50);
+        start_mouse();
         chef = unit_array.get(unit_array.add_unit(Unit::type_chef))->as_chef();
         ASSERT_NE(chef, nullptr);
         shop.add_staff_id(int16_t(chef->unit_number));
@@ -70,19 +55,14 @@ class ChefPanelsGlTest : public enginegl::Gl2DTest {
         if (IsSkipped()) return;
         city_view.firm_under_selection = nullptr;
         unit_array.clear();
-        display_mode = saved_mode;
-        mouse.deinit();
         for (ImageSet* set :
              {&chef_assignment_res, &customer_select_chef_res, &customer_dialog_res, &chef_face_res})
             set->free();
-        game_set.deinit();
-        stop_2d_layer();
-        EngineGlTest::TearDown();
+        KitGl2DTest::TearDown();
     }
     // Pass 1, the panel's 3D view, passes 2 and 4, as the views draw them.
     std::vector<uint32_t> draw_frame(Screen& panel) {
-        device_manager.get_device()->clear(0, nullptr, gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0xFF000000,
-                                           1.0f, 0);
+        clear_frame();
         panel.draw(1);
         view_2d.render();
         panel.render_view();
@@ -90,13 +70,8 @@ class ChefPanelsGlTest : public enginegl::Gl2DTest {
         view_2d.render();
         return frame();
     }
-    static uint32_t at(const std::vector<uint32_t>& px, int x, int y) {
-        return px[size_t(y) * width + size_t(x)] & 0xFFFFFF;
-    }
 
-    test_support::ScratchFolder dir{test_support::ScratchFolder::entered};
     test_support::FakeClock clock{100000};
-    DisplayMode saved_mode{};
     Firm shop;
     UnitChef* chef = nullptr;
 };

@@ -34,16 +34,12 @@ using enginegl::width;
 
 class ContestResultGlTest : public screens_gl::KitGameGlTest {
   protected:
-    void before_load() override {
-        saved_mode = display_mode;
-        display_mode.width = width;
-        display_mode.height = height;
-    }
+    void before_load() override { use_window_mode(); }
     void SetUp() override {
         KitGameGlTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         // The system object loads the fonts; this game has none.
-        ASSERT_EQ(font_verdana.init("font_verdana_10", 12, 12, 39, 33, 255, 1, 1, 0), 1);
+        ASSERT_NO_FATAL_FAILURE(load_verdana());
         dir.write_text("SCRIPT/RPG/TESTCC.TXT", contest_test::contest_text);
         plat::forget_path_cache();
         if (!group_array.get(1)) group_array.add_group(Group::type_player, "You");
@@ -59,21 +55,14 @@ class ContestResultGlTest : public screens_gl::KitGameGlTest {
         cook_cont_score_broad.hide();
         cook_cont_win_lose_panel.hide();
         shown.reset();
-        font_verdana.deinit();
         award_array.deinit();
         KitGameGlTest::TearDown();
-        display_mode = saved_mode;
     }
     std::vector<uint32_t> draw_frame(Screen& s) {
-        device_manager.get_device()->clear(0, nullptr, gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0xFF000000,
-                                           1.0f, 0);
+        clear_frame();
         texture_array.wait_for_loads();
-        for (uint8_t layer : {1, 2, 4}) s.draw(layer);
-        view_2d.render();
+        draw_2d([&](uint8_t layer) { s.draw(layer); });
         return frame();
-    }
-    static uint32_t at(const std::vector<uint32_t>& px, int x, int y) {
-        return px[size_t(y) * width + size_t(x)] & 0xFFFFFF;
     }
     // The highest red of the rectangle.
     static int max_red(const std::vector<uint32_t>& px, int x1, int y1, int x2, int y2) {
@@ -85,7 +74,6 @@ class ContestResultGlTest : public screens_gl::KitGameGlTest {
     }
 
     test_support::FakeClock clock{200000};
-    DisplayMode saved_mode{};
     std::unique_ptr<ShownPlace> shown;
     CookCont* cc = nullptr;
 };

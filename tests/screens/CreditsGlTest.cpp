@@ -41,10 +41,8 @@ class CreditsGlTest : public screens_gl::KitGameGlTest {
     void draw_frame() {
         sys.now = FakeClock::now;
         credits_screen.process();
-        gfx::Device* device = device_manager.get_device();
-        device->clear(0, nullptr, gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0xFFFF00FF, 1.0f, 0);
-        for (uint8_t layer : {1, 2, 4}) credits_screen.draw(layer);
-        view_2d.render();
+        clear_frame(0xFFFF00FF);
+        draw_2d([&](uint8_t layer) { credits_screen.draw(layer); });
         credits_screen.render_view();
         for (uint8_t layer : {1, 2, 4}) credits_screen.draw_top(layer);
         view_2d.render();

@@ -6,23 +6,18 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "core/data/GameSet.h"
 #include "engine/display/Vga.h"
 #include "engine/display/VgaBuf.h"
 #include "engine/texture/Texture2D.h"
 #include "game/GameInterface.h"
 #include "screens/staff/Staff.h"
-#include "shell/input/Mouse.h"
-#include "shell/window/DisplayMode.h"
 #include "support/FakeClock.h"
-#include "support/ScratchFolder.h"
 #include "system/Sys.h"
 #include "ui/Font.h"
-#include "ui/Gl2DFixture.h"
+#include "ui/KitGl2DFixture.h"
 #include "ui/View2D.h"
 #include "view/city/CityView.h"
 
@@ -34,25 +29,16 @@ using enginegl::width;
 // The kit's flat colours (0xRRGGBB): the frame's edge pieces, the text area.
 constexpr uint32_t edge = 0x6E4A2A, text_area = 0xF4ECD8;
 
-class Cust4DlgGlTest : public enginegl::Gl2DTest {
+class Cust4DlgGlTest : public enginegl::KitGl2DTest {
   protected:
     void SetUp() override {
-        const char* sample = std::getenv("ZM_SAMPLE_DATA");
-        if (!sample) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
-        EngineGlTest::SetUp();
-        if (HasFatalFailure()) return;
-        dir.copy_from(sample);
-        start_2d_layer();
-        if (HasFatalFailure()) return;
-        saved_mode = display_mode;
-        display_mode.width = width;
-        display_mode.height = height;
-        game_set.init();
+        KitGl2DTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        use_window_mode();
         customer_dialog_res.load("CUST4DLG");
         ASSERT_TRUE(customer_dialog_res.is_loaded());
-        ASSERT_EQ(font_verdana.init("font_verdana_10", 12, 12, 39, 33, 255, 1, 1, 0), 1);
-        mouse.init();
-        mouse.set_position(0, 0, 50);
+        ASSERT_NO_FATAL_FAILURE(load_verdana());
+        start_mouse();
         city_view.firm_under_selection = nullptr;
         box.font = &font_verdana;
         ASSERT_EQ(box.open(0, 0, int16_t(width), int16_t(height), 0, 1, 0), 1);
@@ -62,27 +48,18 @@ class Cust4DlgGlTest : public enginegl::Gl2DTest {
     void TearDown() override {
         if (IsSkipped()) return;
         box.close();
-        display_mode = saved_mode;
-        mouse.deinit();
-        font_verdana.deinit();
         customer_dialog_res.free();
-        game_set.deinit();
-        stop_2d_layer();
-        EngineGlTest::TearDown();
+        KitGl2DTest::TearDown();
     }
     // Pass 1, the face views, passes 2 and 4, as the city view draws them.
     std::vector<uint32_t> draw_frame() {
-        device_manager.get_device()->clear(0, nullptr, gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0xFF000000,
-                                           1.0f, 0);
+        clear_frame();
         box.draw(1);
         view_2d.render();
         box.render_view();
         for (uint8_t layer : {2, 4}) box.draw(layer);
         view_2d.render();
         return frame();
-    }
-    static uint32_t at(const std::vector<uint32_t>& px, int x, int y) {
-        return px[size_t(y) * width + size_t(x)] & 0xFFFFFF;
     }
     // Every texel of the glyph's first inked row darkens the text area by
     // its alpha at (x, y) + the glyph's top; the count of pixels that do not.
@@ -112,9 +89,7 @@ class Cust4DlgGlTest : public enginegl::Gl2DTest {
         return row < 0 ? -1 : bad;
     }
 
-    test_support::ScratchFolder dir{test_support::ScratchFolder::entered};
     test_support::FakeClock clock{100000};
-    DisplayMode saved_mode{};
     Cust4Dlg box{"gl box"};
 };
 

@@ -9,7 +9,6 @@
 
 #include "city/CityArray.h"
 #include "city/OccupierArray.h"
-#include "core/data/GameSet.h"
 #include "engine/device/DeviceManager.h"
 #include "engine/model/Actor.h"
 #include "engine/model/ActorHooks.h"
@@ -18,21 +17,17 @@
 #include "firm/FirmTables.h"
 #include "firm/food/RecipeArray.h"
 #include "firm/money/GroupArray.h"
-#include "game/Game.h"
 #include "game/GameInterface.h"
 #include "game/characters/AnimationRes.h"
 #include "game/characters/ModelRes.h"
 #include "game/world/BeverageRes.h"
 #include "platform/gfx/Device.h"
-#include "platform/system/Path.h"
+#include "screens/KitGameGlFixture.h"
 #include "screens/food/Food.h"
 #include "screens/staff/Staff.h"
 #include "shell/window/DisplayMode.h"
 #include "shell/window/Settings.h"
-#include "support/SampleData.h"
-#include "support/ScratchFolder.h"
 #include "system/Sys.h"
-#include "ui/Gl2DFixture.h"
 #include "ui/View2D.h"
 #include "unit/UnitArray.h"
 #include "unit/people/UnitCustomer.h"
@@ -42,41 +37,17 @@
 
 namespace {
 
-using enginegl::height;
 using enginegl::width;
 
-// The animation table and the real-time clock as the game answers them.
-class PortraitHooks : public ActorHooks {
-  public:
-    uint32_t real_clock() override { return sys.now; }
-    uint32_t game_clock() override { return sys.now; }
-    int find_anim_set(const char* name) override { return animation_res.find_set(name); }
-    AnimDef* get_first_anim(int set) override {
-        return set >= 1 && set <= animation_res.count() ? animation_res.get_set(set)->definition : nullptr;
-    }
-};
-
-class CustomInGlTest : public enginegl::Gl2DTest {
+class CustomInGlTest : public screens_gl::KitGameGlTest {
   protected:
-    void SetUp() override {
-        const char* sample = test_support::sample_data_folder();
-        if (!sample) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
-        EngineGlTest::SetUp();
-        if (HasFatalFailure()) return;
-        dir.copy_from(sample);
-        plat::forget_path_cache();
-        start_2d_layer();
-        if (HasFatalFailure()) return;
-        saved_mode = display_mode;
-        display_mode.width = width;
-        display_mode.height = height;
-        game_set.init();
-        game_set.open_set(game_set.find_set("STD"));
+    void before_load() override {
+        use_window_mode();
         set_actor_hooks(&hooks);
-        game.init();
-        testing::internal::CaptureStderr();
-        game.load_resources();
-        testing::internal::GetCapturedStderr();
+    }
+    void SetUp() override {
+        KitGameGlTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         ASSERT_TRUE(customer_panel_res.is_loaded());
         ASSERT_GT(model_res.body_count(), 0);
         sys.now = 100000;
@@ -95,15 +66,9 @@ class CustomInGlTest : public enginegl::Gl2DTest {
         customer_panel.hide();
         city_view.firm_under_selection = nullptr;
         unit_array.clear();
-        game.free_resources();
-        game.deinit();
-        game_set.deinit();
+        KitGameGlTest::TearDown();
         set_actor_hooks(nullptr);
-        display_mode = saved_mode;
         settings.draw_distance = saved_draw_distance;
-        stop_2d_layer();
-        EngineGlTest::TearDown();
-        plat::forget_path_cache();
     }
     UnitCustomer* add_customer() {
         const int16_t u = unit_array.add_unit(1);
@@ -116,19 +81,15 @@ class CustomInGlTest : public enginegl::Gl2DTest {
     // The frame as the city view draws it: pass A, the screens' 3D views,
     // nothing of pass B.
     std::vector<uint32_t> draw_frame() {
-        device_manager.get_device()->clear(0, nullptr, gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0xFF000000,
-                                           1.0f, 0);
+        clear_frame();
         texture_array.wait_for_loads();
-        for (uint8_t layer : {1, 2, 4}) customer_panel.draw(layer);
-        view_2d.render();
+        draw_2d([](uint8_t layer) { customer_panel.draw(layer); });
         customer_panel.render_view();
         return frame();
     }
     static uint32_t colour(const char* name) { return writers::customer_colour(name) & 0xFFFFFF; }
 
-    test_support::ScratchFolder dir{test_support::ScratchFolder::entered};
-    PortraitHooks hooks;
-    DisplayMode saved_mode{};
+    screens_gl::GameClockHooks hooks;
     int16_t saved_draw_distance = 0;
     Firm* shop = nullptr;
 };

@@ -61,8 +61,7 @@ class FdMenuInGlTest : public screens_gl::KitGameGlTest {
     }
     void draw_frame() {
         food_menu_interface.process();
-        gfx::Device* device = device_manager.get_device();
-        device->clear(0, nullptr, gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
+        clear_frame();
         for (uint8_t layer : {1, 2, 4}) food_menu_interface.draw(layer, 1);
         view_2d.render();
     }

@@ -39,7 +39,7 @@ class IDetaiInGlTest : public screens_gl::KitGameGlTest {
     void SetUp() override {
         KitGameGlTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        ASSERT_EQ(font_verdana.init("font_verdana_10", 12, 12, 39, 33, 255, 1, 1, 0), 1);
+        ASSERT_NO_FATAL_FAILURE(load_verdana());
         sys.now = 50000;
         floor_id = floor_array.create_floor(0, 1, 32, 32);
         floor = floor_array.get(floor_id);
@@ -50,7 +50,6 @@ class IDetaiInGlTest : public screens_gl::KitGameGlTest {
         item_detail_panel.hide();
         city_view.floor_id = 0;
         floor_array.delete_floor(floor_id);
-        font_verdana.deinit();
         KitGameGlTest::TearDown();
     }
     // The top of a kit set placed at (x, y).
@@ -66,11 +65,9 @@ class IDetaiInGlTest : public screens_gl::KitGameGlTest {
     // Pass A, the screens' 3D views, pass B, as the city view draws them.
     std::vector<uint32_t> draw_frame() {
         item_detail_panel.process();
-        device_manager.get_device()->clear(0, nullptr, gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0xFF000000,
-                                           1.0f, 0);
+        clear_frame();
         texture_array.wait_for_loads();
-        for (uint8_t layer : {1, 2, 4}) item_detail_panel.draw(layer);
-        view_2d.render();
+        draw_2d([&](uint8_t layer) { item_detail_panel.draw(layer); });
         item_detail_panel.render_view();
         for (uint8_t layer : {1, 2, 4}) item_detail_panel.draw_item_list(layer);
         view_2d.render();

@@ -37,7 +37,7 @@ class InterInGlTest : public screens_gl::KitGameGlTest {
     void SetUp() override {
         KitGameGlTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        ASSERT_EQ(font_verdana.init("font_verdana_10", 12, 12, 39, 33, 255, 1, 1, 0), 1);
+        ASSERT_NO_FATAL_FAILURE(load_verdana());
         txt_inter.load_inter();
         txt_help3.load_help3();
         sys.now = 50000;
@@ -49,17 +49,14 @@ class InterInGlTest : public screens_gl::KitGameGlTest {
         interior_panel.hide();
         mouse.held[0] = 0;
         mouse.tracks[0] = {};
-        font_verdana.deinit();
         txt_inter.deinit();
         txt_help3.deinit();
         set_display_mode(0);
         KitGameGlTest::TearDown();
     }
     std::vector<uint32_t> draw_bar() {
-        gfx::Device* device = device_manager.get_device();
-        device->clear(0, nullptr, gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
-        for (uint8_t layer : {1, 2, 4}) interior_panel.draw(layer);
-        view_2d.render();
+        clear_frame();
+        draw_2d([&](uint8_t layer) { interior_panel.draw(layer); });
         return frame();
     }
     static uint32_t bar_colour(const char* name) {
@@ -286,10 +283,8 @@ TEST_F(InterInGlTest, ThePreviewDrawsTheItemInsideItsViewportBetweenThePasses) {
     p.build_preview();
     ASSERT_NE(p.get_preview_actor(), 0);
     p.Panel::show();
-    gfx::Device* device = device_manager.get_device();
-    device->clear(0, nullptr, gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
-    for (uint8_t layer : {1, 2, 4}) p.draw(layer);
-    view_2d.render();
+    clear_frame();
+    draw_2d([&](uint8_t layer) { p.draw(layer); });
     p.render_view();
     const std::vector<uint32_t> px = frame();
     auto at = [&](int x, int y) { return px[size_t(y) * enginegl::width + size_t(x)]; };

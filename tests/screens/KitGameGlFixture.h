@@ -1,21 +1,16 @@
 // The kit's game on the real GL device, for the screens' pixel tests: the
-// sample data copied into a scratch folder, the device and the 2D layer,
-// then the standard data set and the game's resources loaded as the
-// program's start loads them. A test without sample data is skipped.
+// 2D layer over a copy of the sample data, then the standard data set and
+// the game's resources loaded as the program's start loads them.
 // Subclasses call SetUp first and TearDown last. The animation hooks answer
 // as the program's do, for the tests whose screens show animated models.
 #pragma once
 #include <gtest/gtest.h>
 
-#include "core/data/GameSet.h"
 #include "engine/model/ActorHooks.h"
 #include "game/Game.h"
 #include "game/characters/AnimationRes.h"
-#include "platform/system/Path.h"
-#include "support/SampleData.h"
-#include "support/ScratchFolder.h"
 #include "system/Sys.h"
-#include "ui/Gl2DFixture.h"
+#include "ui/KitGl2DFixture.h"
 
 namespace screens_gl {
 
@@ -29,19 +24,17 @@ struct AnimationHooks : ActorHooks {
 };
 inline AnimationHooks animation_hooks;
 
-class KitGameGlTest : public enginegl::Gl2DTest {
+// The same, with the game clock on the frame clock too.
+struct GameClockHooks : AnimationHooks {
+    uint32_t game_clock() override { return sys.now; }
+};
+
+class KitGameGlTest : public enginegl::KitGl2DTest {
   protected:
     void SetUp() override {
-        const char* sample = test_support::sample_data_folder();
-        if (!sample) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
-        EngineGlTest::SetUp();
-        if (HasFatalFailure()) return;
-        dir.copy_from(sample);
-        plat::forget_path_cache();
-        start_2d_layer();
-        if (HasFatalFailure()) return;
+        KitGl2DTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         before_load();
-        game_set.init();
         game_set.open_set(game_set.find_set("STD"));
         game.init();
         testing::internal::CaptureStderr();
@@ -52,15 +45,10 @@ class KitGameGlTest : public enginegl::Gl2DTest {
         if (IsSkipped()) return;
         game.free_resources();
         game.deinit();
-        game_set.deinit();
-        stop_2d_layer();
-        EngineGlTest::TearDown();
-        plat::forget_path_cache();
+        KitGl2DTest::TearDown();
     }
     // What a test sets before the game loads (display mode, actor hooks).
     virtual void before_load() {}
-
-    test_support::ScratchFolder dir{test_support::ScratchFolder::entered};
 };
 
 }  // namespace screens_gl

@@ -58,8 +58,7 @@ class ModelPreviewGlTest : public screens_gl::KitGameGlTest {
         return std::hypot(float(x2 - x1), float(y2 - y1));
     }
     std::vector<uint32_t> draw_frame() {
-        device_manager.get_device()->clear(0, nullptr, gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0xFF000000,
-                                           1.0f, 0);
+        clear_frame();
         view_2d.draw_quad(0, 0, int16_t(enginegl::width - 1), int16_t(enginegl::height - 1),
                           Color().set(0x28, 0x78, 0xC8, 255), nullptr, 0, 0, 0, 0, 0, 0, 0, 0);
         view_2d.render();

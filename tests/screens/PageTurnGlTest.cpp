@@ -84,8 +84,7 @@ class PageTurnGlTest : public screens_gl::KitGameGlTest {
     static FdMenuIn& book() { return food_menu_interface; }
     void draw_frame() {
         book().process();
-        gfx::Device* device = device_manager.get_device();
-        device->clear(0, nullptr, gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
+        clear_frame();
         for (uint8_t layer : {1, 2, 4}) book().draw(layer, 1);
         view_2d.render();
     }

@@ -2,33 +2,24 @@
 // pictures: the load picture, the caption and the empty bar at their pixels.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
-#include "core/data/GameSet.h"
 #include "engine/device/DeviceManager.h"
 #include "game/GameInterface.h"
 #include "platform/gfx/Device.h"
 #include "screens/frontend/Progress.h"
-#include "support/ScratchFolder.h"
-#include "ui/Gl2DFixture.h"
 #include "ui/ImageSet.h"
+#include "ui/KitGl2DFixture.h"
 #include "writers/ProgressImages.h"
 
 namespace {
 
-class ProgressGlTest : public enginegl::Gl2DTest {
+class ProgressGlTest : public enginegl::KitGl2DTest {
   protected:
     void SetUp() override {
-        const char* sample = std::getenv("ZM_SAMPLE_DATA");
-        if (!sample) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
-        EngineGlTest::SetUp();
-        if (HasFatalFailure()) return;
-        dir.copy_from(sample);
-        start_2d_layer();
-        if (HasFatalFailure()) return;
-        game_set.init();
+        KitGl2DTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         progress_res.load("PROGRESS");
         ASSERT_TRUE(progress_res.is_loaded());
     }
@@ -37,9 +28,7 @@ class ProgressGlTest : public enginegl::Gl2DTest {
         progress.deinit();
         progress.start(0);
         progress_res.free();
-        game_set.deinit();
-        stop_2d_layer();
-        EngineGlTest::TearDown();
+        KitGl2DTest::TearDown();
     }
     // The sheet's colour of an image, as the frame holds it.
     static uint32_t sheet_colour(const char* name) {
@@ -69,8 +58,6 @@ class ProgressGlTest : public enginegl::Gl2DTest {
         for (uint32_t& p : px) p &= 0xFFFFFF;
         return px;
     }
-
-    test_support::ScratchFolder dir{test_support::ScratchFolder::entered};
 };
 
 TEST_F(ProgressGlTest, FirstStartUpFrameAt800x600) {

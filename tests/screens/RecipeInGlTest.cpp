@@ -45,7 +45,7 @@ class RecipeInGlTest : public screens_gl::KitGameGlTest {
         KitGameGlTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         txt_recipe.load_recipe();
-        ASSERT_EQ(font_verdana.init("font_verdana_10", 12, 12, 39, 33, 255, 1, 1, 0), 1);
+        ASSERT_NO_FATAL_FAILURE(load_verdana());
         sys.now = 50000;
         mouse.x = mouse.y = 0;
         city_view.firm_under_selection = nullptr;
@@ -63,15 +63,13 @@ class RecipeInGlTest : public screens_gl::KitGameGlTest {
         recipe_array.delete_all();
         ingredient_array.delete_all();
         group_array.delete_all();
-        font_verdana.deinit();
         txt_recipe.deinit();
         KitGameGlTest::TearDown();
     }
     void draw_frame() {
         recipe_menu_interface.process();
         supplier_panel.process();
-        gfx::Device* device = device_manager.get_device();
-        device->clear(0, nullptr, gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
+        clear_frame();
         for (uint8_t layer : {1, 2, 4}) recipe_menu_interface.draw(layer);
         for (uint8_t layer : {1, 2, 4}) recipe_menu_interface.draw_top(layer);
         view_2d.render();

@@ -44,7 +44,7 @@ class RecipePageGlTest : public screens_gl::KitGameGlTest {
         KitGameGlTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         txt_recipe.load_recipe();
-        ASSERT_EQ(font_verdana.init("font_verdana_10", 12, 12, 39, 33, 255, 1, 1, 0), 1);
+        ASSERT_NO_FATAL_FAILURE(load_verdana());
         sys.now = 50000;
         screen_input::reset_input();
         mouse.x = mouse.y = 0;
@@ -69,7 +69,6 @@ class RecipePageGlTest : public screens_gl::KitGameGlTest {
         recipe_array.delete_all();
         ingredient_array.delete_all();
         group_array.delete_all();
-        font_verdana.deinit();
         txt_recipe.deinit();
         KitGameGlTest::TearDown();
     }
@@ -80,10 +79,8 @@ class RecipePageGlTest : public screens_gl::KitGameGlTest {
     // Pass A, the book's 3D view, pass B, as the city view renders them.
     std::vector<uint32_t> draw_frame() {
         book().process();
-        gfx::Device* device = device_manager.get_device();
-        device->clear(0, nullptr, gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
-        for (uint8_t layer : {1, 2, 4}) book().draw(layer);
-        view_2d.render();
+        clear_frame();
+        draw_2d([&](uint8_t layer) { book().draw(layer); });
         book().render_view();
         for (uint8_t layer : {1, 2, 4}) book().draw_top(layer);
         view_2d.render();

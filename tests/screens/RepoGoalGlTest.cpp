@@ -29,7 +29,7 @@ class RepoGoalGlTest : public screens_gl::KitGameGlTest {
     void SetUp() override {
         KitGameGlTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        ASSERT_EQ(font_verdana.init("font_verdana_10", 12, 12, 39, 33, 255, 1, 1, 0), 1);
+        ASSERT_NO_FATAL_FAILURE(load_verdana());
         sys.now = 50000;
     }
     void TearDown() override {
@@ -37,14 +37,12 @@ class RepoGoalGlTest : public screens_gl::KitGameGlTest {
         report_panel.hide();
         game.free_lists();
         game.scenario = 0;
-        font_verdana.deinit();
         KitGameGlTest::TearDown();
     }
     void draw_frame() {
         report_panel.process();
         report_goal_panel.process();
-        gfx::Device* device = device_manager.get_device();
-        device->clear(0, nullptr, gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
+        clear_frame();
         for (uint8_t layer : {1, 2, 4}) {
             report_panel.on_draw(layer);
             report_goal_panel.on_draw(layer);

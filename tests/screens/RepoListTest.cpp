@@ -47,7 +47,7 @@ class RepoListTest : public screens_gl::KitGameGlTest {
         if (IsSkipped() || HasFatalFailure()) return;
         txt_basic.load("RESOURCE\\T_BASIC.TXR");
         txt_help.load("RESOURCE\\T_HELP.TXR");
-        ASSERT_EQ(font_verdana.init("font_verdana_10", 12, 12, 39, 33, 255, 1, 1, 0), 1);
+        ASSERT_NO_FATAL_FAILURE(load_verdana());
         screen_input::reset_input();
         game.scenario = 0;
         sys.now = 50000;
@@ -73,7 +73,6 @@ class RepoListTest : public screens_gl::KitGameGlTest {
         group_array.delete_all();
         txt_basic.deinit();
         txt_help.deinit();
-        font_verdana.deinit();
         screen_input::reset_input();
         game.scenario = 0;
         KitGameGlTest::TearDown();
@@ -506,8 +505,7 @@ TEST_F(RepoListTest, PixelsOfTheRankingWithThreeColumnsAndTheChooserOverIt) {
     page().build_column_list();
     ASSERT_EQ(page().chosen_count, 3);
     auto draw = [&] {
-        gfx::Device* device = device_manager.get_device();
-        device->clear(0, nullptr, gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
+        clear_frame();
         page().process();
         for (uint8_t layer : {1, 2, 4}) {
             report_panel.on_draw(layer);

@@ -39,7 +39,7 @@ class ReportSalesGlTest : public screens_gl::KitGameGlTest {
         KitGameGlTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         txt_basic.load("RESOURCE\\T_BASIC.TXR");
-        ASSERT_EQ(font_verdana.init("font_verdana_10", 12, 12, 39, 33, 255, 1, 1, 0), 1);
+        ASSERT_NO_FATAL_FAILURE(load_verdana());
         game.scenario = 0;
         sys.now = 50000;
         if (group_array.size() < 1) group_array.add_group(1, "Player");
@@ -57,13 +57,11 @@ class ReportSalesGlTest : public screens_gl::KitGameGlTest {
         city_array.deinit();
         group_array.delete_all();
         txt_basic.deinit();
-        font_verdana.deinit();
         KitGameGlTest::TearDown();
     }
     // The screens' passes, then the last pass with the drop-downs.
     void draw_frame() {
-        gfx::Device* device = device_manager.get_device();
-        device->clear(0, nullptr, gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
+        clear_frame();
         for (uint8_t layer : {1, 2, 4}) {
             report_panel.on_draw(layer);
             report_report_panel.on_draw(layer);

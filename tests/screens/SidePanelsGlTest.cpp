@@ -61,10 +61,8 @@ class SidePanelsGlTest : public screens_gl::KitGameGlTest {
         return occupier_array.add_firm(1, 0, 0, 0, 0, 1, 1, int16_t(company), 1, 0, 0, "Test", 0, 0, 0);
     }
     void draw_frame(Panel& p) {
-        gfx::Device* device = device_manager.get_device();
-        device->clear(0, nullptr, gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
-        for (uint8_t layer : {1, 2, 4}) p.draw(layer);
-        view_2d.render();
+        clear_frame();
+        draw_2d([&](uint8_t layer) { p.draw(layer); });
     }
     static uint32_t rgb(uint32_t argb) { return argb & 0xFFFFFF; }
 

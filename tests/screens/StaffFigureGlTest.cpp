@@ -45,8 +45,7 @@ class StaffFigureGlTest : public screens_gl::KitGameGlTest {
     // screen's 3D view, as the city view renders them.
     std::vector<uint32_t> draw_frame() {
         sys.now = FakeClock::now;
-        device_manager.get_device()->clear(0, nullptr, gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0xFF000000,
-                                           1.0f, 0);
+        clear_frame();
         view_2d.draw_quad(0, 0, int16_t(enginegl::width - 1), int16_t(enginegl::height - 1),
                           Color().set(0x28, 0x78, 0xC8, 255), nullptr, 0, 0, 0, 0, 0, 0, 0, 0);
         view_2d.render();

@@ -79,10 +79,8 @@ class StaffScreenGlTest : public screens_gl::KitGameGlTest {
     }
     // The screen's three layers drawn over black and read back.
     void draw_screen() {
-        gfx::Device* device = device_manager.get_device();
-        device->clear(0, nullptr, gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
-        for (uint8_t layer : {1, 2, 4}) chef_panel.draw(layer);
-        view_2d.render();
+        clear_frame();
+        draw_2d([&](uint8_t layer) { chef_panel.draw(layer); });
         px = frame();
     }
     uint32_t at(int x, int y) const { return px[size_t(y) * enginegl::width + size_t(x)]; }

@@ -45,7 +45,7 @@ class TipsAdventureGlTest : public screens_gl::KitGameGlTest {
     void SetUp() override {
         KitGameGlTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        ASSERT_EQ(font_verdana.init("font_verdana_10", 12, 12, 39, 33, 255, 1, 1, 0), 1);
+        ASSERT_NO_FATAL_FAILURE(load_verdana());
         txt_tipsin.load_tipsin();
         txt_advent.load_advent();
         sys.now = 50000;
@@ -61,7 +61,6 @@ class TipsAdventureGlTest : public screens_gl::KitGameGlTest {
         city_array.deinit();
         group_array.delete_all();
         floor_array.delete_all();
-        font_verdana.deinit();
         txt_tipsin.deinit();
         txt_advent.deinit();
         set_display_mode(0);
@@ -69,8 +68,7 @@ class TipsAdventureGlTest : public screens_gl::KitGameGlTest {
     }
     template <class Draw>
     std::vector<uint32_t> draw_frame(Draw draw) {
-        gfx::Device* device = device_manager.get_device();
-        device->clear(0, nullptr, gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
+        clear_frame();
         for (uint8_t layer : {1, 2, 4}) draw(layer);
         view_2d.render();
         return frame();

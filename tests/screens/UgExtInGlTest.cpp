@@ -89,17 +89,12 @@ class UgExtInGlTest : public screens_gl::KitGameGlTest {
         sys.now = time;
         UgExtIn& s = upgrade_exterior_panel;
         s.process();
-        device_manager.get_device()->clear(0, nullptr, gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0xFF000000,
-                                           1.0f, 0);
-        for (uint8_t layer : {1, 2, 4}) s.draw(layer);
-        view_2d.render();
+        clear_frame();
+        draw_2d([&](uint8_t layer) { s.draw(layer); });
         s.render_view();
         s.draw_top(2);
         view_2d.render();
         return frame();
-    }
-    static uint32_t at(const std::vector<uint32_t>& px, int x, int y) {
-        return px[size_t(y) * enginegl::width + size_t(x)];
     }
     // Pixels of the rectangle that differ between two frames.
     static int changed(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int x1, int y1, int x2,

@@ -5,27 +5,21 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "core/data/GameSet.h"
 #include "engine/display/Vga.h"
 #include "engine/display/VgaBuf.h"
 #include "engine/texture/Texture2D.h"
 #include "script/DialogSystem.h"
 #include "script/ScriptHooks.h"
-#include "shell/input/Mouse.h"
 #include "shell/window/Settings.h"
 #include "support/FakeClock.h"
-#include "support/ScratchFolder.h"
 #include "ui/Font.h"
-#include "ui/Gl2DFixture.h"
+#include "ui/KitGl2DFixture.h"
 #include "ui/View2D.h"
 
 namespace {
-
-using enginegl::width;
 
 // The kit's flat colours (0xRRGGBB): the frame's border pieces and the
 // text area.
@@ -40,22 +34,15 @@ class NamingHooks : public ScriptHooks {
     std::string get_unit_name(int32_t) override { return "Ann"; }
 };
 
-class DialogBoxGlTest : public enginegl::Gl2DTest {
+class DialogBoxGlTest : public enginegl::KitGl2DTest {
   protected:
     void SetUp() override {
-        const char* sample = std::getenv("ZM_SAMPLE_DATA");
-        if (!sample) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
-        EngineGlTest::SetUp();
-        if (HasFatalFailure()) return;
-        dir.copy_from(sample);
-        start_2d_layer();
-        if (HasFatalFailure()) return;
-        game_set.init();
+        KitGl2DTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         dialog_system_res.load("DLGSYS");
         ASSERT_TRUE(dialog_system_res.is_loaded());
-        ASSERT_EQ(font_verdana.init("font_verdana_10", 12, 12, 39, 33, 255, 1, 1, 0), 1);
-        mouse.init();
-        mouse.set_position(0, 0, 50);
+        ASSERT_NO_FATAL_FAILURE(load_verdana());
+        start_mouse();
         set_script_hooks(&hooks);
         dialog_system.font = &font_verdana;
         dialog_system.init();
@@ -65,25 +52,15 @@ class DialogBoxGlTest : public enginegl::Gl2DTest {
         dialog_system.deinit();
         dialog_system.font = nullptr;
         set_script_hooks(nullptr);
-        mouse.deinit();
-        font_verdana.deinit();
         dialog_system_res.free();
-        game_set.deinit();
-        stop_2d_layer();
-        EngineGlTest::TearDown();
+        KitGl2DTest::TearDown();
     }
     std::vector<uint32_t> draw_frame() {
-        device_manager.get_device()->clear(0, nullptr, gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0xFF000000,
-                                           1.0f, 0);
-        for (int pass : {1, 2, 4}) dialog_system.draw(pass);
-        view_2d.render();
+        clear_frame();
+        draw_2d([](uint8_t pass) { dialog_system.draw(pass); });
         return frame();
     }
-    static uint32_t at(const std::vector<uint32_t>& px, int x, int y) {
-        return px[size_t(y) * width + size_t(x)] & 0xFFFFFF;
-    }
 
-    test_support::ScratchFolder dir{test_support::ScratchFolder::entered};
     test_support::FakeClock clock{100000};
     NamingHooks hooks;
 };

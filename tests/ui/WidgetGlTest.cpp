@@ -8,27 +8,22 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <vector>
 
-#include "core/data/GameSet.h"
 #include "engine/display/Vga.h"
 #include "engine/display/VgaBuf.h"
 #include "engine/texture/Texture2D.h"
 #include "platform/window/Window.h"
 #include "shell/input/Mouse.h"
-#include "support/ScratchFolder.h"
 #include "support/SdlEvents.h"
 #include "ui/Button.h"
 #include "ui/Font.h"
-#include "ui/Gl2DFixture.h"
+#include "ui/KitGl2DFixture.h"
 #include "ui/Panel.h"
 #include "ui/PopUpWin.h"
 #include "ui/View2D.h"
 
 namespace {
-
-using enginegl::width;
 
 // The kit's flat colours of the pictures used here (0xRRGGBB).
 constexpr uint32_t ok_up = 0x30A030, ok_down = 0x106010, frame_centre = 0xF4ECD8;
@@ -64,22 +59,15 @@ class TestScreen : public Panel {
     int result = 0;
 };
 
-class WidgetGlTest : public enginegl::Gl2DTest {
+class WidgetGlTest : public enginegl::KitGl2DTest {
   protected:
     void SetUp() override {
-        const char* sample = std::getenv("ZM_SAMPLE_DATA");
-        if (!sample) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
-        EngineGlTest::SetUp();
-        if (HasFatalFailure()) return;
-        dir.copy_from(sample);
-        start_2d_layer();
-        if (HasFatalFailure()) return;
-        game_set.init();
+        KitGl2DTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         popup_win_res.load("POPUPWIN");
         ASSERT_TRUE(popup_win_res.is_loaded());
-        ASSERT_EQ(font_verdana.init("font_verdana_10", 12, 12, 39, 33, 255, 1, 1, 0), 1);
-        mouse.init();
-        mouse.set_position(0, 0, 50);
+        ASSERT_NO_FATAL_FAILURE(load_verdana());
+        start_mouse();
         pump();
         mouse.flush();
         ASSERT_EQ(screen.open(0, 0, 800, 600, 0, 1, 1), 1);
@@ -88,12 +76,8 @@ class WidgetGlTest : public enginegl::Gl2DTest {
         if (IsSkipped()) return;
         screen.close();
         rt_popup_window.deinit();
-        mouse.deinit();
-        font_verdana.deinit();
         popup_win_res.free();
-        game_set.deinit();
-        stop_2d_layer();
-        EngineGlTest::TearDown();
+        KitGl2DTest::TearDown();
     }
     static void pump() {
         plat::Message m;
@@ -110,17 +94,12 @@ class WidgetGlTest : public enginegl::Gl2DTest {
     }
     // One drawn frame of the screen (and the pop-up window over it).
     std::vector<uint32_t> draw_frame() {
-        device_manager.get_device()->clear(0, nullptr, gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0xFF000000,
-                                           1.0f, 0);
-        for (uint8_t layer : {1, 2, 4}) {
+        clear_frame();
+        draw_2d([this](uint8_t layer) {
             screen.draw(layer);
             rt_popup_window.draw(layer);
-        }
-        view_2d.render();
+        });
         return frame();
-    }
-    static uint32_t at(const std::vector<uint32_t>& px, int x, int y) {
-        return px[size_t(y) * width + size_t(x)];
     }
     // Compares each glyph's quad with the ink of its texels (16-bit A4R4G4B4,
     // white ink): white text on black shows the texel's alpha in every channel.
@@ -156,7 +135,6 @@ class WidgetGlTest : public enginegl::Gl2DTest {
         return bad;
     }
 
-    test_support::ScratchFolder dir{test_support::ScratchFolder::entered};
     TestScreen screen;
 };
 

@@ -48,12 +48,11 @@ class CCMGameTest : public screens_gl::KitGameGlTest {
     void SetUp() override {
         KitGameGlTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        ASSERT_EQ(font_verdana.init("font_verdana_10", 12, 12, 39, 33, 255, 1, 1, 0), 1);
+        ASSERT_NO_FATAL_FAILURE(load_verdana());
         plat::set_clock_source(fake_clock);
         fake_now = 200000;
         sys.now = 200000;
-        mouse.init();
-        mouse.set_position(0, 0, 50);
+        start_mouse();
         mouse.flush();
         settings.minigame_help = 0x0F;
         settings.minigame5_help = 1;
@@ -63,8 +62,6 @@ class CCMGameTest : public screens_gl::KitGameGlTest {
         if (IsSkipped()) return;
         for (CCMGameFrame* g : games()) g->Panel::hide();
         tutorial.stop();
-        mouse.deinit();
-        font_verdana.deinit();
         plat::set_clock_source(nullptr);
         sys.now = 0;
         KitGameGlTest::TearDown();
@@ -620,8 +617,7 @@ TEST_F(CCMGameTest, GameOneDrawsItsFrameAndTheResultBoxOverIt) {
     CCMGame1& g = cc_mini_game1_panel;
     start(g);
     auto render = [&] {
-        gfx::Device* device = device_manager.get_device();
-        device->clear(0, nullptr, gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
+        clear_frame();
         draw(g);
         view_2d.render();
         return enginegl::EngineGlTest::frame();

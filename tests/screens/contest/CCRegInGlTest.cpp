@@ -65,17 +65,12 @@ class CCRegInGlTest : public screens_gl::KitGameGlTest {
     // The screen's pass, its 3D view and its overlay, as the place view draws them.
     std::vector<uint32_t> draw_frame() {
         CCRegIn& s = cook_cont_reg_panel;
-        device_manager.get_device()->clear(0, nullptr, gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0xFF000000,
-                                           1.0f, 0);
-        for (uint8_t layer : {1, 2, 4}) s.draw(layer);
-        view_2d.render();
+        clear_frame();
+        draw_2d([&](uint8_t layer) { s.draw(layer); });
         s.render_view();
         for (uint8_t layer : {1, 2, 4}) s.draw_step2_skills(layer);
         view_2d.render();
         return frame();
-    }
-    static uint32_t at(const std::vector<uint32_t>& px, int x, int y) {
-        return px[size_t(y) * enginegl::width + size_t(x)];
     }
     // Pixels of the rectangle (screen coordinates) that differ between two frames.
     static int changed(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int x1, int y1, int x2,

@@ -55,22 +55,10 @@ inline const std::string contest_text =
     "[RIVAL]GUIDO\r\n[MEMBER]GUIDO, 50, 80, 0, 1:I3_1, 2:I4_1\r\n"
     "[RIVAL]CHEF003\r\n[MEMBER]CHEF003, 60, 90, 0, 1:F3_1, 2:F4_1\r\n";
 
-class Hooks : public ActorHooks {
-  public:
-    uint32_t real_clock() override { return sys.now; }
-    uint32_t game_clock() override { return sys.now; }
-    int find_anim_set(const char* name) override { return animation_res.find_set(name); }
-    AnimDef* get_first_anim(int set) override {
-        return set >= 1 && set <= animation_res.count() ? animation_res.get_set(set)->definition : nullptr;
-    }
-};
-
 class CooksHall : public screens_gl::KitGameGlTest {
   protected:
     void before_load() override {
-        saved_mode = display_mode;
-        display_mode.width = width;
-        display_mode.height = height;
+        use_window_mode();
         set_actor_hooks(&hooks);
     }
     void SetUp() override {
@@ -116,7 +104,6 @@ class CooksHall : public screens_gl::KitGameGlTest {
         screen_input::reset_input();
         KitGameGlTest::TearDown();
         set_actor_hooks(nullptr);
-        display_mode = saved_mode;
     }
 
     CookCont& cc() const { return hall->cook_cont; }
@@ -201,11 +188,9 @@ class CooksHall : public screens_gl::KitGameGlTest {
     }
     // The three passes as the place view draws the screen, then its 3D view.
     std::vector<uint32_t> draw_frame() {
-        device_manager.get_device()->clear(0, nullptr, gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0xFF000000,
-                                           1.0f, 0);
+        clear_frame();
         texture_array.wait_for_loads();
-        for (uint8_t layer : {1, 2, 4}) cook_cont_cs_panel.draw(layer);
-        view_2d.render();
+        draw_2d([&](uint8_t layer) { cook_cont_cs_panel.draw(layer); });
         cook_cont_cs_panel.render_view();
         for (uint8_t layer : {1, 2, 4}) cook_cont_cs_panel.draw_message_box(layer);
         view_2d.render();
@@ -245,8 +230,7 @@ class CooksHall : public screens_gl::KitGameGlTest {
         return click_at((b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2);
     }
 
-    Hooks hooks;
-    DisplayMode saved_mode{};
+    screens_gl::GameClockHooks hooks;
     uint8_t saved_running = 0;
     int16_t saved_speed = 0;
     Place* hall = nullptr;
