@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "builtins/BuiltinIndex.h"
-#include "builtins/GameScriptHooks.h"
+#include "builtins/StorySquareFixture.h"
 #include "city/decor/Decor.h"
 #include "city/decor/DecorArray.h"
 #include "city/decor/DecorRes.h"
@@ -135,50 +135,8 @@ int count_of(const std::string& text, const std::string& call) {
     return n;
 }
 
-class SceneRoundTrip : public test_support::SampleDataTest {
+class SceneRoundTrip : public builtins_test::StorySquareTest {
   protected:
-    void SetUp() override {
-        SampleDataTest::SetUp();
-        if (IsSkipped()) return;
-        game_play_res.load("RESOURCE\\GAMEPLAY.RES", 0);
-        game_set.init();
-        game_set.open_set(game_set.find_set("STD"));
-        for (ResTable* t : tables()) t->init();
-        item_set_res.init();
-        Place::load_constants();
-        dialog_text_res.load("SCRIPT\\EXTRACTED\\extracted_script.res");
-        builtin_index::register_standard();
-        // Without a device no picture is loaded.
-        builtin_index::register_body("set_cinematics_text_texture_name",
-                                     [](ScriptFunctionCall&, uint8_t, void*) {});
-        set_script_hooks(&game_script_hooks);
-        settings.screen_width = 800;
-        settings.screen_height = 600;
-        cinematics_panel.open(0, 0, 800, 600, 0, 1, 1);
-    }
-    void TearDown() override {
-        if (!IsSkipped()) {
-            cinematics_panel.close();
-            set_script_hooks(nullptr);
-            builtin_index::register_standard();
-            place_view.open_place(0);
-            floor_array.delete_all();
-            unit_array.clear();
-            decor_array.deinit();
-            curve_array.clear();
-            dialog_text_res.free();
-            Place::free_constants();
-            item_set_res.deinit();
-            auto all = tables();
-            for (auto t = all.rbegin(); t != all.rend(); ++t) (*t)->deinit();
-            game_set.deinit();
-            game_play_res.deinit();
-        }
-        SampleDataTest::TearDown();
-    }
-    static std::vector<ResTable*> tables() {
-        return {&animation_res, &model_head_body_res, &model_res, &room_res, &item_res, &place_name_res};
-    }
     // The kit's square as its script's first frame builds it.
     Place* square() {
         Place* place = floor_array.get(floor_array.create_place(0, 50, 50))->as_place();
@@ -188,8 +146,6 @@ class SceneRoundTrip : public test_support::SampleDataTest {
         place->process_script();
         return place;
     }
-
-    test_support::FakeClock clock{10000};
 };
 
 TEST_F(SceneRoundTrip, TheSavedSceneRebuildsTheSameScene) {

@@ -12,7 +12,7 @@
 
 #include "builtins/BuiltinArgs.h"
 #include "builtins/BuiltinIndex.h"
-#include "builtins/GameScriptHooks.h"
+#include "builtins/StorySquareFixture.h"
 #include "city/decor/DecorArray.h"
 #include "core/data/GamePlayRes.h"
 #include "core/data/GameSet.h"
@@ -54,50 +54,9 @@ std::string read_file(const char* path) {
     return s.str();
 }
 
-class StoryScene : public test_support::SampleDataTest {
+class StoryScene : public builtins_test::StorySquareTest {
   protected:
-    void SetUp() override {
-        SampleDataTest::SetUp();
-        if (IsSkipped()) return;
-        game_play_res.load("RESOURCE\\GAMEPLAY.RES", 0);
-        game_set.init();
-        game_set.open_set(game_set.find_set("STD"));
-        for (ResTable* t : tables()) t->init();
-        item_set_res.init();
-        Place::load_constants();
-        dialog_text_res.load("SCRIPT\\EXTRACTED\\extracted_script.res");
-        builtin_index::register_standard();
-        builtin_index::register_body("set_cinematics_text_texture_name", record_picture);
-        set_script_hooks(&game_script_hooks);
-        settings.screen_width = 800;
-        settings.screen_height = 600;
-        cinematics_panel.open(0, 0, 800, 600, 0, 1, 1);
-    }
-    void TearDown() override {
-        if (!IsSkipped()) {
-            cinematics_panel.close();
-            set_script_hooks(nullptr);
-            builtin_index::register_standard();
-            place_view.open_place(0);
-            floor_array.delete_all();
-            unit_array.clear();
-            decor_array.deinit();
-            curve_array.clear();
-            dialog_text_res.free();
-            Place::free_constants();
-            item_set_res.deinit();
-            auto all = tables();
-            for (auto t = all.rbegin(); t != all.rend(); ++t) (*t)->deinit();
-            game_set.deinit();
-            game_play_res.deinit();
-        }
-        SampleDataTest::TearDown();
-    }
-    static std::vector<ResTable*> tables() {
-        return {&animation_res, &model_head_body_res, &model_res, &room_res, &item_res, &place_name_res};
-    }
-
-    test_support::FakeClock clock{10000};
+    builtin_index::Body picture_body() override { return record_picture; }
 };
 
 TEST_F(StoryScene, TheScriptsNameEverySceneBuiltin) {
