@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "KitCharacterTablesFixture.h"
 #include "app/GameActorHooks.h"
 #include "app/GameSoundHooks.h"
 #include "city/City.h"
@@ -22,7 +23,6 @@
 #include "game/characters/AnimationRes.h"
 #include "game/characters/ModelHeadBodyRes.h"
 #include "game/characters/ModelRes.h"
-#include "support/RecordingManager.h"
 #include "support/SampleData.h"
 #include "support/ScratchFolder.h"
 #include "system/Sys.h"
@@ -34,41 +34,7 @@
 
 namespace {
 
-class CharacterModelsSampleDataTest : public test_support::ManagerTest {
-  protected:
-    void SetUp() override {
-        ManagerTest::SetUp();
-        const char* sample = test_support::sample_data_folder();
-        if (!sample) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
-        dir = std::make_unique<test_support::ScratchFolder>(test_support::ScratchFolder::entered);
-        dir->copy_from(sample);
-        start();
-        texture_array.init();
-        bone_name_table.build_standard();
-        set_actor_hooks(&game_actor_hooks);
-        game_set.init();
-        game_set.open_set(game_set.find_set("STD"));
-        unit_res.init();
-        animation_res.init();
-        model_head_body_res.init();
-        model_res.init();
-        sys.now = 1000;
-    }
-    void TearDown() override {
-        model_res.deinit();
-        model_head_body_res.deinit();
-        animation_res.deinit();
-        unit_res.deinit();
-        game_set.deinit();
-        set_actor_hooks(nullptr);
-        bone_name_table.clear();
-        texture_array.deinit();
-        sys.now = 0;
-        ManagerTest::TearDown();
-        dir.reset();
-    }
-    std::unique_ptr<test_support::ScratchFolder> dir;
-};
+using CharacterModelsSampleDataTest = app_test::KitCharacterTablesTest;
 
 TEST_F(CharacterModelsSampleDataTest, EveryKitModelLoadsWithItsClassesSet) {
     ASSERT_GT(model_res.body_count(), 0);

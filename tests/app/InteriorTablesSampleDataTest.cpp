@@ -30,23 +30,18 @@
 #include "interior/items/ItemTv.h"
 #include "interior/rooms/PlacedRoomArray.h"
 #include "interior/rooms/RoomRes.h"
-#include "support/RecordingManager.h"
+#include "support/KitRecordingFixture.h"
 #include "support/SampleData.h"
 #include "support/ScratchFolder.h"
 #include "system/Sys.h"
 
 namespace {
 
-class InteriorTablesSampleDataTest : public test_support::ManagerTest {
+class InteriorTablesSampleDataTest : public test_support::KitRecordingTest {
   protected:
     void SetUp() override {
-        ManagerTest::SetUp();
-        const char* sample = test_support::sample_data_folder();
-        if (!sample) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
-        dir = std::make_unique<test_support::ScratchFolder>(test_support::ScratchFolder::entered);
-        dir->copy_from(sample);
-        start();
-        texture_array.init();
+        KitRecordingTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         set_actor_hooks(&game_actor_hooks);
         game_set.init();
         game_set.open_set(game_set.find_set("STD"));
@@ -66,13 +61,10 @@ class InteriorTablesSampleDataTest : public test_support::ManagerTest {
             recipe_res.deinit();
             game_set.deinit();
             set_actor_hooks(nullptr);
-            texture_array.deinit();
             sys.now = 0;
         }
-        ManagerTest::TearDown();
-        dir.reset();
+        KitRecordingTest::TearDown();
     }
-    std::unique_ptr<test_support::ScratchFolder> dir;
 };
 
 TEST_F(InteriorTablesSampleDataTest, TheClassesAndTypesTheGameAsksForByNumber) {

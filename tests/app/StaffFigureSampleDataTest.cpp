@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "KitCharacterTablesFixture.h"
 #include "app/GameActorHooks.h"
 #include "core/data/GameSet.h"
 #include "engine/model/Actor.h"
@@ -18,7 +19,6 @@
 #include "game/characters/ModelRes.h"
 #include "game/characters/StaffRes.h"
 #include "screens/staff/Staff.h"
-#include "support/RecordingManager.h"
 #include "support/SampleData.h"
 #include "support/ScratchFolder.h"
 #include "system/Sys.h"
@@ -28,50 +28,27 @@
 
 namespace {
 
-class StaffFigureSampleDataTest : public test_support::ManagerTest {
+class StaffFigureSampleDataTest : public app_test::KitCharacterTablesTest {
   protected:
     void SetUp() override {
-        ManagerTest::SetUp();
-        const char* sample = test_support::sample_data_folder();
-        if (!sample) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
-        dir = std::make_unique<test_support::ScratchFolder>(test_support::ScratchFolder::entered);
-        dir->copy_from(sample);
-        start();
-        texture_array.init();
-        bone_name_table.build_standard();
-        set_actor_hooks(&game_actor_hooks);
-        game_set.init();
-        game_set.open_set(game_set.find_set("STD"));
-        unit_res.init();
-        animation_res.init();
-        model_head_body_res.init();
-        model_res.init();
+        KitCharacterTablesTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         ASSERT_GT(model_res.unique_count(), 0);
         ASSERT_GT(model_res.body_count(), 0);
         ASSERT_GT(model_res.head_count(), 0);
-        sys.now = 1000;
         staff_res.set_record_count(2);
         chef_panel.open(0, 0, 0, 0, 0, 1, 0);
         chef_panel.shown = 1;
         chef_panel.setup_view_light();
     }
     void TearDown() override {
-        if (!dir) return;
-        chef_panel.shown = 0;
-        chef_panel.close();
-        staff_res.set_record_count(0);
-        unit_array.clear();
-        model_res.deinit();
-        model_head_body_res.deinit();
-        animation_res.deinit();
-        unit_res.deinit();
-        game_set.deinit();
-        set_actor_hooks(nullptr);
-        bone_name_table.clear();
-        texture_array.deinit();
-        sys.now = 0;
-        ManagerTest::TearDown();
-        dir.reset();
+        if (dir) {
+            chef_panel.shown = 0;
+            chef_panel.close();
+            staff_res.set_record_count(0);
+            unit_array.clear();
+        }
+        KitCharacterTablesTest::TearDown();
     }
     // The hire page of the view on staff record 1 with these models.
     static void show_candidate(int16_t kind, int16_t head, int16_t model) {
@@ -88,8 +65,6 @@ class StaffFigureSampleDataTest : public test_support::ManagerTest {
     static Actor* body() { return chef_panel.chef_view.get_body(); }
     static Actor* head() { return chef_panel.chef_view.get_head(); }
     static int actors() { return chef_panel.chef_view.get_scene()->get_actor_count(); }
-
-    std::unique_ptr<test_support::ScratchFolder> dir;
 };
 
 TEST_F(StaffFigureSampleDataTest, ModelsByTheRecordsHeadNumber) {

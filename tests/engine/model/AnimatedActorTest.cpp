@@ -23,7 +23,7 @@
 #include "engine/model/Skin.h"
 #include "engine/texture/TextureArray.h"
 #include "platform/gfx/RecordingDevice.h"
-#include "support/RecordingManager.h"
+#include "support/KitRecordingFixture.h"
 #include "support/SampleData.h"
 #include "support/ScratchFolder.h"
 #include "writers/ModelWriters.h"
@@ -37,16 +37,11 @@ constexpr const char* unit_folder = "MODEL\\INTERIOR\\UNIT\\";
 constexpr const char* unit_dir = "MODEL/INTERIOR/UNIT/";
 constexpr int walk = 2;  // "walk1", 1000 to 1800 ms of the timeline
 
-class AnimatedActorTest : public test_support::ManagerTest {
+class AnimatedActorTest : public test_support::KitRecordingTest {
   protected:
     void SetUp() override {
-        ManagerTest::SetUp();
-        const char* sample = test_support::sample_data_folder();
-        if (!sample) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
-        dir = std::make_unique<test_support::ScratchFolder>(test_support::ScratchFolder::entered);
-        dir->copy_from(sample);
-        start();
-        texture_array.init();
+        KitRecordingTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         bone_name_table.build_standard();
         anim.load("ANIM\\", "COOK", false);
         ASSERT_EQ(anim.get_state(), AnimDef::state_loaded);
@@ -63,9 +58,7 @@ class AnimatedActorTest : public test_support::ManagerTest {
     void TearDown() override {
         list.deinit();
         view.deinit();
-        texture_array.deinit();
-        ManagerTest::TearDown();
-        dir.reset();
+        KitRecordingTest::TearDown();
     }
     // The kit's character under another name, with level files from its own.
     void copy_character(const std::string& name, std::initializer_list<int> levels) {
@@ -86,7 +79,6 @@ class AnimatedActorTest : public test_support::ManagerTest {
         return v;
     }
 
-    std::unique_ptr<test_support::ScratchFolder> dir;
     FakeActorHooks hooks;
     AnimDef anim;
     View3D view;

@@ -22,7 +22,7 @@
 #include "engine/model/Skin.h"
 #include "engine/scene/TransformNode.h"
 #include "engine/texture/TextureArray.h"
-#include "support/RecordingManager.h"
+#include "support/KitRecordingFixture.h"
 #include "support/SampleData.h"
 #include "support/ScratchFolder.h"
 #include "writers/PeopleWriters.h"
@@ -37,16 +37,11 @@ struct Pose {
     const Vector3& operator[](int bone) const { return at[bone]; }
 };
 
-class KitPeopleTest : public test_support::ManagerTest {
+class KitPeopleTest : public test_support::KitRecordingTest {
   protected:
     void SetUp() override {
-        ManagerTest::SetUp();
-        const char* sample = test_support::sample_data_folder();
-        if (!sample) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
-        dir = std::make_unique<test_support::ScratchFolder>(test_support::ScratchFolder::entered);
-        dir->copy_from(sample);
-        start();
-        texture_array.init();
+        KitRecordingTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         bone_name_table.build_standard();
         for (const char* set : {"COOK", "PEOPLE", "USERBODY", "WALKER"}) {
             auto anim = std::make_unique<AnimDef>();
@@ -58,9 +53,7 @@ class KitPeopleTest : public test_support::ManagerTest {
     }
     void TearDown() override {
         anims.clear();
-        texture_array.deinit();
-        ManagerTest::TearDown();
-        dir.reset();
+        KitRecordingTest::TearDown();
     }
     // The body posed by the set's clip at a fraction of its length.
     Pose pose(ActorDef& def, const char* clip_name, float fraction) {
@@ -84,7 +77,6 @@ class KitPeopleTest : public test_support::ManagerTest {
         return p;
     }
 
-    std::unique_ptr<test_support::ScratchFolder> dir;
     FakeActorHooks hooks;
     std::vector<std::unique_ptr<AnimDef>> anims;
 };
