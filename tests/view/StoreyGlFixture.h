@@ -1,0 +1,121 @@
+// A storey on the real GL device in its window over a copy of the sample
+// data: the kit's floor and wall textures and room table, a scene lit
+// white and a city view showing the storey a test makes.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "city/CityGlScene.h"
+#include "core/data/GameSet.h"
+#include "engine/texture/TextureArray.h"
+#include "game/world/TextureRes.h"
+#include "interior/FloorArray.h"
+#include "interior/InteriorTables.h"
+#include "interior/items/ItemArray.h"
+#include "interior/rooms/Room.h"
+#include "interior/rooms/RoomArray.h"
+#include "interior/rooms/RoomRes.h"
+#include "shell/window/Settings.h"
+#include "support/SampleData.h"
+#include "support/ScratchFolder.h"
+#include "view/city/CityView.h"
+
+namespace viewtest {
+
+class StoreyGlTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const char* sample = test_support::sample_data_folder();
+        if (!sample) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
+        folder.copy_from(sample);
+        ASSERT_TRUE(citygl::open_device(sys));
+        settings.texture_level = 1;
+        settings.texture_format_level = 2;
+        texture_array.init();
+        game_set.init();
+        game_set.open_set(game_set.find_set("STD"));
+        floor_texture_res.init("FLOOR_T", nullptr);
+        wall_texture_res.init("WALL_T", nullptr);
+        room_res.init();
+        ASSERT_GE(floor_texture_res.count(), 2);
+        ASSERT_GE(wall_texture_res.count(), 2);
+        scene.init();
+        Light* sky = scene.add_light();
+        sky->create(Light::AMBIENT);
+        sky->settings.colour.set(255, 255, 255, 255);
+        sky->settings.enabled = 1;
+        sky->update();
+        main_view.set_scene(&scene);
+        main_view.enable_render_order(1);
+        main_view.set_clear(1, 1, Color().set(0, 0, 0, 255));
+        ready = true;
+    }
+    void TearDown() override {
+        if (!ready) return;
+        main_view.set_scene(nullptr);
+        main_view.enable_render_order(0);
+        view.drop_floor_meshes();
+        view.floor_id = 0;
+        floor_array.delete_all();
+        room_array.delete_all();
+        item_array.delete_all();
+        scene.deinit();
+        item_res.deinit();
+        room_res.deinit();
+        floor_texture_res.deinit();
+        wall_texture_res.deinit();
+        game_set.deinit();
+        texture_array.deinit();
+    }
+    // The storey and each of its rooms in a sector of their own, lit white
+    // as the interior lighting bakes it into their meshes; shown.
+    void show(Floor& f) {
+        f.sector = scene.add_sector();
+        std::vector<void*> sectors{f.sector};
+        for (int n = 1; n <= f.get_room_count(); ++n)
+            sectors.push_back(f.get_room(n)->sector = scene.add_sector());
+        for (void* sector : sectors) {
+            Light* light = static_cast<SceneSector*>(sector)->add_light();
+            light->create(Light::AMBIENT);
+            light->settings.colour.set(255, 255, 255, 255);
+            light->settings.enabled = 1;
+            light->settings.baked = 1;
+            light->update();
+        }
+        view.floor_id = f.id;
+    }
+    std::vector<uint32_t> render(int8_t walls) {
+        view.bar_display_mode = walls;
+        view.drop_floor_meshes();
+        view.build_floor_meshes();
+        std::vector<uint32_t> pixels;
+        for (int frame = 0; frame < 3; ++frame) {
+            main_view.update_render_order();
+            EXPECT_EQ(main_view.render(), gfx::OK);
+            pixels = citygl::back_buffer();
+            sys.present();
+        }
+        return pixels;
+    }
+    static void look(const CameraSetting& camera) {
+        main_view.set_camera(camera);
+        main_view.update_matrices();
+    }
+    // Straight down on a point of the storey.
+    static CameraSetting from_above(float x, float y, float distance) {
+        CameraSetting top;
+        top.target = Vector3{x, y, 0};
+        top.pitch = 1.5707964f;
+        top.distance = distance;
+        return top;
+    }
+
+    test_support::ScratchFolder folder{test_support::ScratchFolder::entered};
+    citygl::WindowedSys sys;
+    Scene scene;
+    CityView view;
+    bool ready = false;
+};
+
+}  // namespace viewtest
