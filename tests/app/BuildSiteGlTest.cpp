@@ -14,6 +14,7 @@
 
 #include "KitGameGl.h"
 #include "PushedInput.h"
+#include "StagedRun.h"
 #include "city/City.h"
 #include "city/OccupierArray.h"
 #include "firm/Firm.h"
@@ -27,12 +28,11 @@
 
 namespace {
 
-using pushed_input::click;
 using pushed_input::push;
-using pushed_input::steer_mouse_to;
 using pushed_input::tap;
 
 using kit_game::KitGame;
+using pushed_input::StagedRun;
 
 struct BuildRun {
     std::vector<uint32_t> site, independent, naming;
@@ -54,109 +54,78 @@ int count_marker_pixels(const std::vector<uint32_t>& px) {
 }
 
 bool run_build(BuildRun* r) {
-    int frame = 0, stage = 0, stage_frames = 0;
+    StagedRun run(&r->failure);
     KitGame kit;
     BuilBdIn& bd = building_resturant_building_detail_panel;
     BuilIpIn& ip = building_resturant_independent_panel;
     BuilRrIn& rr = building_resturant_rename_panel;
-    auto stop = [&](const char* why) {
-        r->failure = std::string(why) + " (stage " + std::to_string(stage) + ")";
-        return false;
-    };
-    auto next = [&] {
-        ++stage;
-        stage_frames = 0;
-        return true;
-    };
-    // Steers to the point, then clicks once the mouse is within two pixels
-    // of it (the window scales the moves).
-    auto click_at = [&](int x, int y) {
-        if (std::abs(mouse.x - x) > 2 || std::abs(mouse.y - y) > 2) return steer_mouse_to(x, y) ? 0 : -1;
-        return click() ? 1 : -1;
-    };
     return kit.run(
         [&] {
-            ++frame;
-            ++stage_frames;
-            if (stage_frames > 400) return stop("a stage took too long");
-            switch (stage) {
+            if (!run.begin_frame(400)) return false;
+            switch (run.stage) {
                 case 0: {
-                    if (frame < 3) return true;
+                    if (run.frame < 3) return true;
                     const Button& b = bot_menu_bar.button(BotBar::bt_build);
-                    const int done = click_at((b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2);
-                    if (done < 0) return stop("SDL refused the mouse");
-                    return done ? next() : true;
+                    return run.click_then_next(b);
                 }
                 case 1:
                     if (!bd.is_shown()) return true;
-                    if (bd.get_land_slot_count() < 2 || stage_frames < 3) return true;
-                    return next();
+                    if (bd.get_land_slot_count() < 2 || run.stage_frames < 3) return true;
+                    return run.next();
                 case 2: {
                     // The first plot's row, then its marker.
                     const Button& row = bd.land_slot(0).button;
-                    const int done = click_at(row.x1 + 40, row.y1 + 8);
-                    if (done < 0) return stop("SDL refused the mouse");
-                    return done ? next() : true;
+                    return run.click_then_next(row.x1 + 40, row.y1 + 8);
                 }
                 case 3: {
                     if (bd.get_selected_land_slot() != 0 || bd.get_site_kind() != BuilBdIn::site_land)
                         return true;
                     // The camera on its way to the plot.
-                    if (stage_frames < 60) return true;
+                    if (run.stage_frames < 60) return true;
                     r->site = KitGame::back_buffer();
                     r->marker_pixels = count_marker_pixels(r->site);
                     const EmptySpace* e = bd.selected_land();
-                    if (!e) return stop("the plot is gone");
+                    if (!e) return run.stop("the plot is gone");
                     r->plot_x = e->cell_x, r->plot_y = e->cell_y, r->plot_city = e->city_id;
-                    return next();
+                    return run.next();
                 }
                 case 4: {
-                    const int done = click_at(278, 426);  // confirm
-                    if (done < 0) return stop("SDL refused the mouse");
-                    return done ? next() : true;
+                    return run.click_then_next(278, 426);  // confirm
                 }
                 case 5: {
-                    if (!ip.is_shown() || stage_frames < 4) return true;
+                    if (!ip.is_shown() || run.stage_frames < 4) return true;
                     r->independent = KitGame::back_buffer();
-                    return next();
+                    return run.next();
                 }
                 case 6: {
-                    const int done = click_at(152, 236);  // one storey
-                    if (done < 0) return stop("SDL refused the mouse");
-                    return done ? next() : true;
+                    return run.click_then_next(152, 236);  // one storey
                 }
                 case 7: {
                     if (ip.get_storeys() != 0) return true;
-                    const int done = click_at(290, 316);  // OK
-                    if (done < 0) return stop("SDL refused the mouse");
-                    return done ? next() : true;
+                    return run.click_then_next(290, 316);  // OK
                 }
                 case 8: {
-                    if (!rr.is_shown() || stage_frames < 4) return true;
+                    if (!rr.is_shown() || run.stage_frames < 4) return true;
                     // Into the name box, which takes the focus, to add to the proposal.
-                    const int done = click_at(150, 95);
-                    if (done < 0) return stop("SDL refused the mouse");
-                    return done ? next() : true;
+                    return run.click_then_next(150, 95);
                 }
                 case 9: {
-                    if (!rr.name_box.has_focus()) return stage_frames < 50 ? true : stop("no focus");
-                    if (!tap(SDL_SCANCODE_END) || !tap(SDL_SCANCODE_Z)) return stop("SDL refused a key");
-                    return next();
+                    if (!rr.name_box.has_focus()) return run.stage_frames < 50 ? true : run.stop("no focus");
+                    if (!tap(SDL_SCANCODE_END) || !tap(SDL_SCANCODE_Z)) return run.stop("SDL refused a key");
+                    return run.next();
                 }
                 case 10: {
-                    if (stage_frames < 5) return true;
+                    if (run.stage_frames < 5) return true;
                     r->naming = KitGame::back_buffer();
                     r->name = rr.get_name();
                     r->total = ip.get_stored_total_cost();
                     r->cash_before = group_array.get(1)->get_cash();
-                    const int done = click_at(186, 186);  // OK
-                    if (done < 0) return stop("SDL refused the mouse");
-                    return done ? next() : true;
+                    return run.click_then_next(186, 186);  // OK
                 }
                 case 11: {
-                    if (rr.is_shown() || stage_frames < 3) {
-                        if (rr.message_box.is_open()) return stop(rr.message_box.get_message());
-                        return stage_frames < 100 ? true : stop("still naming");
+                    if (rr.is_shown() || run.stage_frames < 3) {
+                        if (rr.message_box.is_open()) return run.stop(rr.message_box.get_message());
+                        return run.stage_frames < 100 ? true : run.stop("still naming");
                     }
                     r->cash_after = group_array.get(1)->get_cash();
                     r->restaurant = rr.get_new_restaurant_id();

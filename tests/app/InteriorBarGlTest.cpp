@@ -19,6 +19,7 @@
 
 #include "KitGameGl.h"
 #include "PushedInput.h"
+#include "StagedRun.h"
 #include "core/text/TxtRes.h"
 #include "engine/mesh/Plane.h"
 #include "engine/model/Actor.h"
@@ -41,12 +42,14 @@
 namespace {
 
 using pushed_input::click;
+using pushed_input::click_near;
 using pushed_input::double_click;
 using pushed_input::push;
 using pushed_input::steer_mouse_to;
 using pushed_input::tap;
 
 using kit_game::KitGame;
+using pushed_input::StagedRun;
 
 // The screen point over the middle of a storey cell.
 bool cell_point(const Floor& floor, int x, int y, int* sx, int* sy) {
@@ -69,6 +72,39 @@ int list_button_of(const std::deque<Button>& list, int value) {
     return -1;
 }
 
+// Space into the player's restaurant, then the bottom bar's interior
+// button once the camera is on its way to the storey.
+bool open_the_bar(StagedRun& run, Floor* floor, Firm* firm) {
+    if (run.frame < 3) return true;
+    if (!floor || !firm) {
+        if (run.stage_frames % 100 == 1 && !tap(SDL_SCANCODE_SPACE)) return run.stop("SDL refused a key");
+        return true;
+    }
+    int cx = 0, cy = 0;
+    if (!cell_point(*floor, floor->get_width() / 2, floor->get_height() / 2, &cx, &cy)) return true;
+    return run.click_then_next(bot_menu_bar.button(BotBar::bt_interior));
+}
+
+// A cell on the screen above the bar where the storey takes the set, other
+// than (skip_x, skip_y).
+bool free_spot(Floor& floor, int16_t set_record, int skip_x, int skip_y, int* out_x, int* out_y) {
+    for (int y = 1; y < floor.get_height(); ++y)
+        for (int x = 1; x < floor.get_width(); ++x) {
+            if (x == skip_x && y == skip_y) continue;
+            int px = 0, py = 0;
+            if (!cell_point(floor, x, y, &px, &py) || py < 80 || py > interior_panel.y1 - 40 || px < 40 ||
+                px > 760)
+                continue;
+            const Room* room = room_array.get(floor.find_room_at(x, y));
+            if (room ? room->check_item_set_placement(set_record, 0, x, y)
+                     : floor.check_item_set_placement(set_record, 0, x, y)) {
+                *out_x = x, *out_y = y;
+                return true;
+            }
+        }
+    return false;
+}
+
 struct FurnishRun {
     std::string failure;
     std::vector<uint32_t> placing;
@@ -81,82 +117,40 @@ struct FurnishRun {
 };
 
 bool run_furnish(FurnishRun* r) {
-    int frame = 0, stage = 0, stage_frames = 0;
+    StagedRun run(&r->failure);
     KitGame kit;
     InterIn& bar = interior_panel;
-    auto stop = [&](const char* why) {
-        r->failure = std::string(why) + " (stage " + std::to_string(stage) + ")";
-        return false;
-    };
-    auto next = [&] {
-        ++stage;
-        stage_frames = 0;
-        return true;
-    };
-    auto click_at = [&](int x, int y) {
-        if (std::abs(mouse.x - x) > 2 || std::abs(mouse.y - y) > 2) return steer_mouse_to(x, y) ? 0 : -1;
-        return click() ? 1 : -1;
-    };
-    auto click_button = [&](const Button& b) { return click_at((b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2); };
     return kit.run(
         [&] {
-            ++frame;
-            ++stage_frames;
-            if (stage_frames > 400) return stop("a stage took too long");
+            if (!run.begin_frame(400)) return false;
             Floor* floor = city_view.get_floor();
             Firm* firm = city_view.get_firm();
-            switch (stage) {
-                case 0: {
-                    if (frame < 3) return true;
-                    // Space goes into the player's restaurant.
-                    if (!floor || !firm) {
-                        if (stage_frames % 100 == 1 && !tap(SDL_SCANCODE_SPACE))
-                            return stop("SDL refused a key");
-                        return true;
-                    }
-                    // The camera on its way to the storey.
-                    int cx = 0, cy = 0;
-                    if (!cell_point(*floor, floor->get_width() / 2, floor->get_height() / 2, &cx, &cy))
-                        return true;
-                    const int done = click_button(bot_menu_bar.button(BotBar::bt_interior));
-                    if (done < 0) return stop("SDL refused the mouse");
-                    return done ? next() : true;
-                }
+            switch (run.stage) {
+                case 0:
+                    return open_the_bar(run, floor, firm);
                 case 1: {
-                    if (!bar.is_shown() || stage_frames < 3) return true;
+                    if (!bar.is_shown() || run.stage_frames < 3) return true;
                     if (bar.category_value() != 1 || bar.item_buttons.empty())
-                        return stop("no sets on offer");
+                        return run.stop("no sets on offer");
                     r->set = item_set_res.find_set("TABLE4");
                     const int n = entry_of(bar, r->set);
-                    if (n < 0) return stop("the table set is not on the page");
-                    const int done = click_button(bar.item_buttons[size_t(n)]);
-                    if (done < 0) return stop("SDL refused the mouse");
-                    return done ? next() : true;
+                    if (n < 0) return run.stop("the table set is not on the page");
+                    return run.click_then_next(bar.item_buttons[size_t(n)]);
                 }
                 case 2: {
                     if (city_view.city_mode != 5) return true;
                     // A free spot of the storey on the screen above the bar.
-                    if (r->target_x < 0) {
-                        for (int y = 1; y < floor->get_height() && r->target_x < 0; ++y)
-                            for (int x = 1; x < floor->get_width() && r->target_x < 0; ++x) {
-                                int px = 0, py = 0;
-                                if (!cell_point(*floor, x, y, &px, &py) || py < 80 || py > bar.y1 - 40 ||
-                                    px < 40 || px > 760)
-                                    continue;
-                                const Room* room = room_array.get(floor->find_room_at(x, y));
-                                const int fits = room ? room->check_item_set_placement(r->set, 0, x, y)
-                                                      : floor->check_item_set_placement(r->set, 0, x, y);
-                                if (fits) r->target_x = x, r->target_y = y;
-                            }
-                        if (r->target_x < 0) return stop("no free spot on the screen");
-                    }
+                    if (r->target_x < 0 &&
+                        !free_spot(*floor, int16_t(r->set), -1, -1, &r->target_x, &r->target_y))
+                        return run.stop("no free spot on the screen");
                     int sx = 0, sy = 0;
-                    if (!cell_point(*floor, r->target_x, r->target_y, &sx, &sy)) return stop("the spot went");
+                    if (!cell_point(*floor, r->target_x, r->target_y, &sx, &sy))
+                        return run.stop("the spot went");
                     if (std::abs(mouse.x - sx) > 2 || std::abs(mouse.y - sy) > 2)
-                        return steer_mouse_to(sx, sy) ? true : stop("SDL refused the mouse");
+                        return steer_mouse_to(sx, sy) ? true : run.stop("SDL refused the mouse");
                     // A refusal on the next frame's check would leave its number.
-                    if (stage_frames == 19) floor->last_refusal = 0;
-                    if (stage_frames < 20) return true;
+                    if (run.stage_frames == 19) floor->last_refusal = 0;
+                    if (run.stage_frames < 20) return true;
                     r->placing = KitGame::back_buffer();
                     r->tool_mode_while_placing = city_view.city_mode;
                     r->green_mark = floor->last_refusal == 0;
@@ -164,26 +158,24 @@ bool run_furnish(FurnishRun* r) {
                     r->price = item_set_res.get_set(r->set)->get_total_value();
                     r->firm_assets[0] = firm->money().get_asset(3);
                     r->group_assets[0] = group_array.get(firm->get_group_id())->get_asset(3);
-                    return click() ? next() : stop("SDL refused the mouse");
+                    return click() ? run.next() : run.stop("SDL refused the mouse");
                 }
                 case 3: {
-                    if (stage_frames < 5) return true;
+                    if (run.stage_frames < 5) return true;
                     r->placed_after = floor->get_placed_room_count();
                     r->firm_assets[1] = firm->money().get_asset(3);
                     r->group_assets[1] = group_array.get(firm->get_group_id())->get_asset(3);
                     const int n = list_button_of(bar.category_buttons, 4);
-                    if (n < 0) return stop("no building category");
-                    const int done = click_button(bar.category_buttons[size_t(n)]);
-                    if (done < 0) return stop("SDL refused the mouse");
-                    return done ? next() : true;
+                    if (n < 0) return run.stop("no building category");
+                    return run.click_then_next(bar.category_buttons[size_t(n)]);
                 }
                 case 4: {
                     if (bar.category_value() != 4) return true;
-                    if (bar.group_value() == InterIn::group_walls) return next();
+                    if (bar.group_value() == InterIn::group_walls) return run.next();
                     const int n = list_button_of(bar.group_buttons, InterIn::group_walls);
-                    if (n < 0) return stop("no wall page");
-                    const int done = click_button(bar.group_buttons[size_t(n)]);
-                    return done < 0 ? stop("SDL refused the mouse") : true;
+                    if (n < 0) return run.stop("no wall page");
+                    return click_near(bar.group_buttons[size_t(n)]) < 0 ? run.stop("SDL refused the mouse")
+                                                                        : true;
                 }
                 case 5: {
                     r->wall_before = floor->wall_texture;
@@ -191,14 +183,12 @@ bool run_furnish(FurnishRun* r) {
                         const Button& b = bar.item_buttons[size_t(n)];
                         if (b.get_user_value() == r->wall_before) continue;
                         r->wall_picked = int16_t(b.get_user_value());
-                        const int done = click_button(b);
-                        if (done < 0) return stop("SDL refused the mouse");
-                        return done ? next() : true;
+                        return run.click_then_next(b);
                     }
-                    return stop("no other wall on the page");
+                    return run.stop("no other wall on the page");
                 }
                 case 6:
-                    if (stage_frames < 5) return true;
+                    if (run.stage_frames < 5) return true;
                     r->wall_after = floor->wall_texture;
                     return false;
                 default:
@@ -249,80 +239,31 @@ bool set_point(Floor& floor, const PlacedRoom& set, int* sx, int* sy) {
     return false;
 }
 
-// A cell on the screen above the bar where the storey takes the set, other
-// than (skip_x, skip_y).
-bool free_spot(Floor& floor, int16_t set_record, int skip_x, int skip_y, int* out_x, int* out_y) {
-    for (int y = 1; y < floor.get_height(); ++y)
-        for (int x = 1; x < floor.get_width(); ++x) {
-            if (x == skip_x && y == skip_y) continue;
-            int px = 0, py = 0;
-            if (!cell_point(floor, x, y, &px, &py) || py < 80 || py > interior_panel.y1 - 40 || px < 40 ||
-                px > 760)
-                continue;
-            const Room* room = room_array.get(floor.find_room_at(x, y));
-            if (room ? room->check_item_set_placement(set_record, 0, x, y)
-                     : floor.check_item_set_placement(set_record, 0, x, y)) {
-                *out_x = x, *out_y = y;
-                return true;
-            }
-        }
-    return false;
-}
-
 bool run_move_and_sell(MoveSellRun* r) {
-    int frame = 0, stage = 0, stage_frames = 0;
+    StagedRun run(&r->failure);
     KitGame kit;
     InterIn& bar = interior_panel;
     int target_x = -1, target_y = -1;
     bool added_set = false;
-    auto stop = [&](const std::string& why) {
-        r->failure = why + " (stage " + std::to_string(stage) + ")";
-        return false;
-    };
-    auto next = [&] {
-        ++stage;
-        stage_frames = 0;
-        return true;
-    };
-    auto click_at = [&](int x, int y) {
-        if (std::abs(mouse.x - x) > 2 || std::abs(mouse.y - y) > 2) return steer_mouse_to(x, y) ? 0 : -1;
-        return click() ? 1 : -1;
-    };
-    auto click_button = [&](const Button& b) { return click_at((b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2); };
     return kit.run(
         [&] {
-            ++frame;
-            ++stage_frames;
-            if (stage_frames > 400) return stop("a stage took too long");
+            if (!run.begin_frame(400)) return false;
             Floor* floor = city_view.get_floor();
             Firm* firm = city_view.get_firm();
-            switch (stage) {
-                case 0: {
-                    if (frame < 3) return true;
-                    if (!floor || !firm) {
-                        if (stage_frames % 100 == 1 && !tap(SDL_SCANCODE_SPACE))
-                            return stop("SDL refused a key");
-                        return true;
-                    }
-                    int cx = 0, cy = 0;
-                    if (!cell_point(*floor, floor->get_width() / 2, floor->get_height() / 2, &cx, &cy))
-                        return true;
-                    const int done = click_button(bot_menu_bar.button(BotBar::bt_interior));
-                    if (done < 0) return stop("SDL refused the mouse");
-                    return done ? next() : true;
-                }
+            switch (run.stage) {
+                case 0:
+                    return open_the_bar(run, floor, firm);
                 case 1: {
-                    if (!bar.is_shown() || stage_frames < 10) return true;
-                    const int done = click_button(bar.adjust_item_button);
-                    if (done < 0) return stop("SDL refused the mouse");
-                    return done ? next() : true;
+                    if (!bar.is_shown() || run.stage_frames < 10) return true;
+                    return run.click_then_next(bar.adjust_item_button);
                 }
                 case 2: {
                     // The move tool on: a set of the storey that shows under its middle.
-                    if (city_view.city_mode != 4) return stage_frames < 20 || stop("the move tool is not on");
+                    if (city_view.city_mode != 4)
+                        return run.stage_frames < 20 || run.stop("the move tool is not on");
                     r->mode_when_moving = city_view.city_mode;
                     // The camera settles on the storey first.
-                    if (stage_frames < 60) return true;
+                    if (run.stage_frames < 60) return true;
                     int sx = 0, sy = 0;
                     for (int n = floor->get_placed_room_count(); n >= 1 && !r->moved_from; --n) {
                         const PlacedRoom* set = placed_room_array.get(floor->get_placed_room(n));
@@ -331,84 +272,83 @@ bool run_move_and_sell(MoveSellRun* r) {
                             r->from_x = set->x1, r->from_y = set->y1;
                         }
                     }
-                    if (r->moved_from) return next();
+                    if (r->moved_from) return run.next();
                     // None in sight: a table set put down where the screen shows it.
                     if (!added_set) {
                         const int16_t record = int16_t(item_set_res.find_set("TABLE4"));
                         int x = 0, y = 0;
-                        if (!free_spot(*floor, record, -1, -1, &x, &y)) return stop("no room for a set");
+                        if (!free_spot(*floor, record, -1, -1, &x, &y)) return run.stop("no room for a set");
                         added_set = floor->add_item_set(record, 0, x, y, 1, 0) != 0;
-                        if (!added_set) return stop("the set could not be added");
+                        if (!added_set) return run.stop("the set could not be added");
                     }
-                    return stage_frames < 120 || stop("no set shows on the screen");
+                    return run.stage_frames < 120 || run.stop("no set shows on the screen");
                 }
                 case 3: {
                     const PlacedRoom* set = placed_room_array.get(r->moved_from);
                     int sx = 0, sy = 0;
-                    if (!set || !set_point(*floor, *set, &sx, &sy)) return stop("the set went out of sight");
-                    const int done = click_at(sx, sy);
-                    if (done < 0) return stop("SDL refused the mouse");
-                    return done ? next() : true;
+                    if (!set || !set_point(*floor, *set, &sx, &sy))
+                        return run.stop("the set went out of sight");
+                    return run.click_then_next(sx, sy);
                 }
                 case 4: {
                     if (!city_view.carries_item())
-                        return stage_frames < 20 ||
-                               stop("the set was not taken up: mode " + std::to_string(city_view.city_mode) +
-                                    ", mouse " + std::to_string(mouse.x) + "," + std::to_string(mouse.y) +
-                                    ", set there " + std::to_string(set_under(*floor, mouse.x, mouse.y)) +
-                                    " of " + std::to_string(r->moved_from));
+                        return run.stage_frames < 20 ||
+                               run.stop("the set was not taken up: mode " +
+                                        std::to_string(city_view.city_mode) + ", mouse " +
+                                        std::to_string(mouse.x) + "," + std::to_string(mouse.y) +
+                                        ", set there " + std::to_string(set_under(*floor, mouse.x, mouse.y)) +
+                                        " of " + std::to_string(r->moved_from));
                     // A free spot for it elsewhere on the screen.
                     if (target_x < 0 &&
                         !free_spot(*floor, city_view.set_id, r->from_x, r->from_y, &target_x, &target_y))
-                        return stop("no free spot for the set");
+                        return run.stop("no free spot for the set");
                     int sx = 0, sy = 0;
-                    if (!cell_point(*floor, target_x, target_y, &sx, &sy)) return stop("the spot went");
+                    if (!cell_point(*floor, target_x, target_y, &sx, &sy)) return run.stop("the spot went");
                     if (std::abs(mouse.x - sx) > 2 || std::abs(mouse.y - sy) > 2)
-                        return steer_mouse_to(sx, sy) ? true : stop("SDL refused the mouse");
-                    if (stage_frames < 20) return true;
-                    return click() ? next() : stop("SDL refused the mouse");
+                        return steer_mouse_to(sx, sy) ? true : run.stop("SDL refused the mouse");
+                    if (run.stage_frames < 20) return true;
+                    return click() ? run.next() : run.stop("SDL refused the mouse");
                 }
                 case 5: {
                     if (city_view.carries_item())
-                        return stage_frames < 20 || stop("the set was not put down");
+                        return run.stage_frames < 20 || run.stop("the set was not put down");
                     const int32_t last = floor->get_placed_room(floor->get_placed_room_count());
                     const PlacedRoom* moved = placed_room_array.get(last);
-                    if (!moved) return stop("no set after the move");
+                    if (!moved) return run.stop("no set after the move");
                     r->moved_to = moved->id;
                     r->to_x = moved->x1, r->to_y = moved->y1;
-                    const int done = click_button(bar.delete_item_button);
-                    if (done < 0) return stop("SDL refused the mouse");
-                    return done ? next() : true;
+                    return run.click_then_next(bar.delete_item_button);
                 }
                 case 6: {
-                    if (city_view.city_mode != 3) return stage_frames < 20 || stop("the sell tool is not on");
+                    if (city_view.city_mode != 3)
+                        return run.stage_frames < 20 || run.stop("the sell tool is not on");
                     r->mode_when_selling = city_view.city_mode;
                     const PlacedRoom* set = placed_room_array.get(r->moved_to);
                     int sx = 0, sy = 0;
                     if (!set || !set_point(*floor, *set, &sx, &sy)) {
-                        if (stage_frames < 30) return true;
-                        return stop("the moved set does not show");
+                        if (run.stage_frames < 30) return true;
+                        return run.stop("the moved set does not show");
                     }
                     if (std::abs(mouse.x - sx) > 2 || std::abs(mouse.y - sy) > 2)
-                        return steer_mouse_to(sx, sy) ? true : stop("SDL refused the mouse");
-                    if (stage_frames < 40) return true;
+                        return steer_mouse_to(sx, sy) ? true : run.stop("SDL refused the mouse");
+                    if (run.stage_frames < 40) return true;
                     r->selling = KitGame::back_buffer();
                     r->placed_before_sale = floor->get_placed_room_count();
                     r->write_offs[0] = firm->money().get_month_sum(8);
                     r->hint = txt_inter.inter_instruct_4();
                     // Two clicks further apart than a double click sell nothing.
-                    return click() ? next() : stop("SDL refused the mouse");
+                    return click() ? run.next() : run.stop("SDL refused the mouse");
                 }
                 case 7:
-                    if (stage_frames < 5) return true;
+                    if (run.stage_frames < 5) return true;
                     std::this_thread::sleep_for(std::chrono::milliseconds(400));
-                    return click() ? next() : stop("SDL refused the mouse");
+                    return click() ? run.next() : run.stop("SDL refused the mouse");
                 case 8:
-                    if (stage_frames < 10) return true;
+                    if (run.stage_frames < 10) return true;
                     r->placed_after_clicks = floor->get_placed_room_count();
-                    return double_click() ? next() : stop("SDL refused the mouse");
+                    return double_click() ? run.next() : run.stop("SDL refused the mouse");
                 case 9:
-                    if (stage_frames < 10) return true;
+                    if (run.stage_frames < 10) return true;
                     r->placed_after_sale = floor->get_placed_room_count();
                     r->write_offs[1] = firm->money().get_month_sum(8);
                     r->moved_gone = placed_room_array.get(r->moved_to) == nullptr;

@@ -4,9 +4,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "shell/input/Mouse.h"
 #include "support/SdlEvents.h"
+#include "ui/Button.h"
 
 namespace pushed_input {
 
@@ -35,6 +37,17 @@ inline bool click() {
 // time.
 inline bool double_click() {
     return click() && click();
+}
+
+// Steers to the point, then clicks once the mouse is within two pixels of
+// it (the window scales the moves): 1 clicked, 0 on its way, -1 when SDL
+// refused an event.
+inline int click_near(int x, int y) {
+    if (std::abs(mouse.x - x) > 2 || std::abs(mouse.y - y) > 2) return steer_mouse_to(x, y) ? 0 : -1;
+    return click() ? 1 : -1;
+}
+inline int click_near(const Button& b) {
+    return click_near((b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2);
 }
 
 inline bool tap(SDL_Scancode key) {
