@@ -19,6 +19,7 @@
 #include "firm/FirmNRes.h"
 #include "firm/FirmTables.h"
 #include "firm/money/GroupArray.h"
+#include "game/KitTablesFixture.h"
 #include "game/characters/AnimationRes.h"
 #include "game/characters/CityRes.h"
 #include "game/characters/CountryRes.h"
@@ -158,16 +159,12 @@ TEST_F(BuiltinIds, PlayerCompanyMustBeAPlayerCompany) {
 
 // The kit's tables, as the game loads them, with units, firms and cities
 // that carry their records.
-class BuiltinIdsByName : public test_support::SampleDataTest {
+class BuiltinIdsByName : public game_test::KitTablesTest {
   protected:
     void SetUp() override {
-        SampleDataTest::SetUp();
-        if (IsSkipped()) return;
         // The restaurants' buildings read their land-value parameters.
-        game_play_res.load("RESOURCE\\GAMEPLAY.RES", 0);
-        game_set.init();
-        game_set.open_set(game_set.find_set("STD"));
-        for (ResTable* t : tables()) t->init();
+        KitTablesTest::SetUp();
+        if (IsSkipped()) return;
         armand =
             staff_res.find_by_names(unit_name_res.find_name("Armand"), unit_name_res.find_name("LeBoeuf"));
         mario =
@@ -203,15 +200,11 @@ class BuiltinIdsByName : public test_support::SampleDataTest {
         firm_array.clear();
         city_array.deinit();
         group_array.delete_all();
-        auto all = tables();
-        for (auto t = all.rbegin(); t != all.rend(); ++t) (*t)->deinit();
-        game_set.deinit();
-        game_play_res.deinit();
-        SampleDataTest::TearDown();
+        KitTablesTest::TearDown();
     }
     // In loading order: the staff table reads the character tables, the
     // item types the rooms.
-    static std::vector<ResTable*> tables() {
+    std::vector<ResTable*> tables() const override {
         return {&unit_res,       &animation_res, &country_res, &recipe_res, &model_head_body_res,
                 &model_res,      &unit_name_res, &staff_res,   &city_res,   &restaurant_name_res,
                 &building_res,   &ingred_res,    &room_res,    &item_res,   &place_res,

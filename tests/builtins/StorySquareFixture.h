@@ -1,5 +1,5 @@
 // The kit's tables and dialogue texts as the game loads them for the story
-// square's script, run on the sample data folder with the standard
+// square's script, with the standard
 // built-ins, the game's script hooks and the cinematics panel open. The
 // panel's picture built-in is a test's own: without a device none is loaded.
 #pragma once
@@ -10,8 +10,7 @@
 #include "builtins/BuiltinIndex.h"
 #include "builtins/GameScriptHooks.h"
 #include "city/decor/DecorArray.h"
-#include "core/data/GamePlayRes.h"
-#include "core/data/GameSet.h"
+#include "game/KitTablesFixture.h"
 #include "game/characters/AnimationRes.h"
 #include "game/characters/ModelHeadBodyRes.h"
 #include "game/characters/ModelRes.h"
@@ -25,22 +24,17 @@
 #include "script/DlgRes.h"
 #include "shell/window/Settings.h"
 #include "support/FakeClock.h"
-#include "support/SampleData.h"
 #include "unit/UnitArray.h"
 #include "view/CurveArray.h"
 #include "view/LetterboxOverlay.h"
 
 namespace builtins_test {
 
-class StorySquareTest : public test_support::SampleDataTest {
+class StorySquareTest : public game_test::KitTablesTest {
   protected:
     void SetUp() override {
-        SampleDataTest::SetUp();
+        KitTablesTest::SetUp();
         if (IsSkipped()) return;
-        game_play_res.load("RESOURCE\\GAMEPLAY.RES", 0);
-        game_set.init();
-        game_set.open_set(game_set.find_set("STD"));
-        for (ResTable* t : tables()) t->init();
         item_set_res.init();
         Place::load_constants();
         dialog_text_res.load("SCRIPT\\EXTRACTED\\extracted_script.res");
@@ -64,18 +58,14 @@ class StorySquareTest : public test_support::SampleDataTest {
             dialog_text_res.free();
             Place::free_constants();
             item_set_res.deinit();
-            auto all = tables();
-            for (auto t = all.rbegin(); t != all.rend(); ++t) (*t)->deinit();
-            game_set.deinit();
-            game_play_res.deinit();
         }
-        SampleDataTest::TearDown();
+        KitTablesTest::TearDown();
     }
     // The body of the built-in that names the caption's picture.
     virtual builtin_index::Body picture_body() {
         return [](ScriptFunctionCall&, uint8_t, void*) {};
     }
-    static std::vector<ResTable*> tables() {
+    std::vector<ResTable*> tables() const override {
         return {&animation_res, &model_head_body_res, &model_res, &room_res, &item_res, &place_name_res};
     }
 

@@ -3,38 +3,19 @@
 // story character cached from the model's name.
 #include <gtest/gtest.h>
 
-#include "core/data/GamePlayRes.h"
-#include "core/data/GameSet.h"
+#include "game/KitTablesFixture.h"
 #include "game/characters/AnimationRes.h"
 #include "game/characters/ModelHeadBodyRes.h"
 #include "game/characters/ModelRes.h"
-#include "support/SampleData.h"
 #include "unit/Unit.h"
 #include "unit/UnitRes.h"
 
 namespace {
 
-class UnitModelsSampleData : public test_support::SampleDataTest {
+class UnitModelsSampleData : public game_test::KitTablesTest {
   protected:
-    void SetUp() override {
-        SampleDataTest::SetUp();
-        if (IsSkipped()) return;
-        game_play_res.load("RESOURCE\\GAMEPLAY.RES", 0);
-        game_set.init();
-        game_set.open_set(game_set.find_set("STD"));
-        unit_res.init();
-        animation_res.init();
-        model_head_body_res.init();
-        model_res.init();
-    }
-    void TearDown() override {
-        model_res.deinit();
-        model_head_body_res.deinit();
-        animation_res.deinit();
-        unit_res.deinit();
-        game_set.deinit();
-        game_play_res.deinit();
-        SampleDataTest::TearDown();
+    std::vector<ResTable*> tables() const override {
+        return {&unit_res, &animation_res, &model_head_body_res, &model_res};
     }
     // The action shown in a frame whose base action is `shown`.
     static int16_t shown_by(const char* model, int16_t shown) {
