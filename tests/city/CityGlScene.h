@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/WhiteLight.h"
 #include "engine/device/DeviceManager.h"
 #include "engine/device/Light.h"
 #include "engine/model/Actor.h"
@@ -78,11 +79,7 @@ class UprightModel {
             facing.m[r][2] = rows[r].z;
         }
         scene.init();
-        Light* sky = scene.add_light();
-        sky->create(Light::AMBIENT);
-        sky->settings.colour.set(255, 255, 255, 255);
-        sky->settings.enabled = 1;
-        sky->update();
+        enginegl::make_white_ambient(scene.add_light());
         sector = scene.add_sector();
         BoundBox box;
         box.min = Vector3{-2000, -2000, -2000};

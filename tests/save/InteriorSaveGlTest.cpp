@@ -21,15 +21,9 @@ using InteriorSaveGl = viewtest::StoreyGlTest;
 TEST_F(InteriorSaveGl, TheKitStoreyLoadedFromASaveDrawsTheSamePixels) {
     // A 12 x 10 storey in walls, two rooms of the kit's textures on its
     // own, one with a doorway in the wall it shares.
-    const int16_t id = floor_array.create_floor(0, 1, 12, 10);
-    Floor& f = *floor_array.get(id);
-    f.set_cell_kind(0, 0, 11, 9, cell::WALL_CAN_SHARE);
-    f.set_cell_kind(1, 1, 10, 8, cell::OPEN);
-    f.floor_texture = int16_t(floor_texture_res.find_name("WOOD01"));
-    f.wall_texture = int16_t(wall_texture_res.find_name("PAINT01"));
-    Room& a = *room_array.get(f.add_room(1, 1, 1, 6, 8, 0));
-    a.floor_texture = int16_t(floor_texture_res.find_name("TILE01"));
-    a.wall_texture = int16_t(wall_texture_res.find_name("BRICK01"));
+    Floor& f = walled_storey();
+    const int16_t id = f.id;
+    tiled_room(f, 1, 1, 6, 8);
     f.add_room(1, 6, 1, 10, 8, 0);
     f.set_cell_kind(6, 4, 6, 5, cell::DOOR_FRAME);
     show(f);

@@ -20,6 +20,7 @@
 
 #include "core/memory/File.h"
 #include "core/values/Misc.h"
+#include "engine/WhiteLight.h"
 #include "engine/device/DeviceManager.h"
 #include "engine/device/Light.h"
 #include "engine/mesh/Plane.h"
@@ -180,11 +181,7 @@ TEST(ActorSceneGlTest, TableCharacterAndSmokeThroughTheMainView) {
 
         Scene scene;
         scene.init();
-        Light* sky = scene.add_light();
-        sky->create(Light::AMBIENT);
-        sky->settings.colour.set(255, 255, 255, 255);
-        sky->settings.enabled = 1;
-        sky->update();
+        enginegl::make_white_ambient(scene.add_light());
         SceneSector* sector = scene.add_sector();
         BoundBox box;
         box.min = Vector3{-1000, -1000, -1000};

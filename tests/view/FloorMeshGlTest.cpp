@@ -55,15 +55,8 @@ class FloorMeshGl : public viewtest::StoreyGlTest {
 TEST_F(FloorMeshGl, TheStoreyShowsItsTexturesWallsAndTopsAndWShowsOnlyTheGround) {
     // A 12 x 10 storey in walls, a room of TILE01 and BRICK01 at (2, 2)
     // to (7, 7) on WOOD01 and PAINT01.
-    const int16_t id = floor_array.create_floor(0, 1, 12, 10);
-    Floor& f = *floor_array.get(id);
-    f.set_cell_kind(0, 0, 11, 9, cell::WALL_CAN_SHARE);
-    f.set_cell_kind(1, 1, 10, 8, cell::OPEN);
-    f.floor_texture = int16_t(floor_texture_res.find_name("WOOD01"));
-    f.wall_texture = int16_t(wall_texture_res.find_name("PAINT01"));
-    Room& room = *room_array.get(f.add_room(1, 2, 2, 7, 7, 0));
-    room.floor_texture = int16_t(floor_texture_res.find_name("TILE01"));
-    room.wall_texture = int16_t(wall_texture_res.find_name("BRICK01"));
+    Floor& f = walled_storey();
+    tiled_room(f, 2, 2, 7, 7);
     show(f);
 
     // Straight down on the storey: the ground, the room's floor, the

@@ -7,6 +7,7 @@
 
 #include "PeopleFixture.h"
 #include "city/CityGlScene.h"
+#include "engine/WhiteLight.h"
 #include "engine/device/Light.h"
 #include "engine/model/ActorHooks.h"
 #include "engine/view/View3D.h"
@@ -37,11 +38,7 @@ TEST_F(PeopleGl, AHeldCupIsDrawnAtTheHandBonesScreenPoint) {
     citygl::WindowedSys sys;
     ASSERT_TRUE(citygl::open_device(sys));
     {
-        Light* sky = scene.add_light();
-        sky->create(Light::AMBIENT);
-        sky->settings.colour.set(255, 255, 255, 255);
-        sky->settings.enabled = 1;
-        sky->update();
+        enginegl::make_white_ambient(scene.add_light());
         unit.look.head = 0;
         // The engine draws held actors only with their visible body.
         set_actor_hooks(&hooks);

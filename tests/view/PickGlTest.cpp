@@ -7,6 +7,7 @@
 
 #include "ViewFixture.h"
 #include "city/CityGlScene.h"
+#include "engine/WhiteLight.h"
 #include "engine/device/Light.h"
 #include "interior/items/Item.h"
 #include "support/SampleData.h"
@@ -27,11 +28,7 @@ TEST(PickGl, AnItemIsPickedWhereItShowsAndTheGroundPointIsItsPosition) {
         ActorDef* def = viewtest::ground_square(30, 0xFFC08040);
         Scene scene;
         scene.init();
-        Light* sky = scene.add_light();
-        sky->create(Light::AMBIENT);
-        sky->settings.colour.set(255, 255, 255, 255);
-        sky->settings.enabled = 1;
-        sky->update();
+        enginegl::make_white_ambient(scene.add_light());
         SceneSector* sector = scene.add_sector();
         BoundBox box;
         box.min = Vector3{-2000, -2000, -500};

@@ -8,6 +8,7 @@
 
 #include "city/CityGlScene.h"
 #include "core/data/GameSet.h"
+#include "engine/WhiteLight.h"
 #include "engine/texture/TextureArray.h"
 #include "game/world/TextureRes.h"
 #include "interior/FloorArray.h"
@@ -41,11 +42,7 @@ class StoreyGlTest : public ::testing::Test {
         ASSERT_GE(floor_texture_res.count(), 2);
         ASSERT_GE(wall_texture_res.count(), 2);
         scene.init();
-        Light* sky = scene.add_light();
-        sky->create(Light::AMBIENT);
-        sky->settings.colour.set(255, 255, 255, 255);
-        sky->settings.enabled = 1;
-        sky->update();
+        enginegl::make_white_ambient(scene.add_light());
         main_view.set_scene(&scene);
         main_view.enable_render_order(1);
         main_view.set_clear(1, 1, Color().set(0, 0, 0, 255));
@@ -68,6 +65,22 @@ class StoreyGlTest : public ::testing::Test {
         game_set.deinit();
         texture_array.deinit();
     }
+    // A 12 x 10 storey in walls, of WOOD01 and PAINT01.
+    static Floor& walled_storey() {
+        Floor& f = *floor_array.get(floor_array.create_floor(0, 1, 12, 10));
+        f.set_cell_kind(0, 0, 11, 9, cell::WALL_CAN_SHARE);
+        f.set_cell_kind(1, 1, 10, 8, cell::OPEN);
+        f.floor_texture = int16_t(floor_texture_res.find_name("WOOD01"));
+        f.wall_texture = int16_t(wall_texture_res.find_name("PAINT01"));
+        return f;
+    }
+    // A room of the storey in TILE01 and BRICK01.
+    static Room& tiled_room(Floor& f, int x1, int y1, int x2, int y2) {
+        Room& room = *room_array.get(f.add_room(1, x1, y1, x2, y2, 0));
+        room.floor_texture = int16_t(floor_texture_res.find_name("TILE01"));
+        room.wall_texture = int16_t(wall_texture_res.find_name("BRICK01"));
+        return room;
+    }
     // The storey and each of its rooms in a sector of their own, lit white
     // as the interior lighting bakes it into their meshes; shown.
     void show(Floor& f) {
@@ -76,12 +89,7 @@ class StoreyGlTest : public ::testing::Test {
         for (int n = 1; n <= f.get_room_count(); ++n)
             sectors.push_back(f.get_room(n)->sector = scene.add_sector());
         for (void* sector : sectors) {
-            Light* light = static_cast<SceneSector*>(sector)->add_light();
-            light->create(Light::AMBIENT);
-            light->settings.colour.set(255, 255, 255, 255);
-            light->settings.enabled = 1;
-            light->settings.baked = 1;
-            light->update();
+            enginegl::make_white_ambient(static_cast<SceneSector*>(sector)->add_light(), true);
         }
         view.floor_id = f.id;
     }

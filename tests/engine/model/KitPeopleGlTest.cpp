@@ -12,6 +12,7 @@
 
 #include "FakeActorHooks.h"
 #include "engine/EngineGlFixture.h"
+#include "engine/WhiteLight.h"
 #include "engine/device/Light.h"
 #include "engine/mesh/Plane.h"
 #include "engine/model/Actor.h"
@@ -76,11 +77,7 @@ class KitPeopleGl : public enginegl::EngineGlTest {
             anims.push_back(std::move(anim));
         }
         scene.init();
-        Light* sky = scene.add_light();
-        sky->create(Light::AMBIENT);
-        sky->settings.colour.set(255, 255, 255, 255);
-        sky->settings.enabled = 1;
-        sky->update();
+        enginegl::make_white_ambient(scene.add_light());
         SceneSector* sector = scene.add_sector();
         BoundBox box;
         box.min = Vector3{-500, -500, -500};
