@@ -4,6 +4,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/GameActorHooks.h"
 #include "core/data/GameSet.h"
 #include "engine/model/BoneTree.h"
@@ -25,24 +27,23 @@ class KitCharacterTablesTest : public test_support::KitRecordingTest {
         set_actor_hooks(&game_actor_hooks);
         game_set.init();
         game_set.open_set(game_set.find_set("STD"));
-        unit_res.init();
-        animation_res.init();
-        model_head_body_res.init();
-        model_res.init();
+        for (ResTable* t : tables()) t->init();
         sys.now = 1000;
     }
     void TearDown() override {
         if (dir) {
-            model_res.deinit();
-            model_head_body_res.deinit();
-            animation_res.deinit();
-            unit_res.deinit();
+            const std::vector<ResTable*> all = tables();
+            for (auto t = all.rbegin(); t != all.rend(); ++t) (*t)->deinit();
             game_set.deinit();
             set_actor_hooks(nullptr);
             bone_name_table.clear();
             sys.now = 0;
         }
         KitRecordingTest::TearDown();
+    }
+    // The character tables in loading order.
+    static std::vector<ResTable*> tables() {
+        return {&unit_res, &animation_res, &model_head_body_res, &model_res};
     }
 };
 

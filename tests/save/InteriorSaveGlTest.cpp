@@ -27,12 +27,7 @@ TEST_F(InteriorSaveGl, TheKitStoreyLoadedFromASaveDrawsTheSamePixels) {
     f.add_room(1, 6, 1, 10, 8, 0);
     f.set_cell_kind(6, 4, 6, 5, cell::DOOR_FRAME);
     show(f);
-    CameraSetting c;
-    c.target = Vector3{96, 80, 0};
-    c.heading = 0.6f;
-    c.pitch = 0.9f;
-    c.distance = 420;
-    look(c);
+    look(camera(Vector3{96, 80, 0}, 0.6f, 0.9f, 420));
     const std::vector<uint32_t> before = render(2);
     ASSERT_NE(std::count(before.begin(), before.end(), before[0]), ptrdiff_t(before.size())) << "a picture";
 

@@ -74,12 +74,7 @@ TEST_F(FloorMeshGl, TheStoreyShowsItsTexturesWallsAndTopsAndWShowsOnlyTheGround)
     // From inside the room, level with the middle of its north wall:
     // the room's wall texture (BRICK01 or its darker "-s"); without
     // walls the room's floor beyond shows there instead.
-    CameraSetting side;
-    side.target = Vector3{72, 48, 80};
-    side.heading = 3.1415927f;
-    side.pitch = 0.5f;
-    side.distance = 60;
-    look(side);
+    look(camera(Vector3{72, 48, 80}, 3.1415927f, 0.5f, 60));
     const uint32_t face = at(render(2), 72, 48, 80);
     EXPECT_TRUE(face == 0xA03828 || face == 0x501C14) << std::hex << face;
     const uint32_t no_face = at(render(0), 72, 48, 80);

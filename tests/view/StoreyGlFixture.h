@@ -110,13 +110,17 @@ class StoreyGlTest : public ::testing::Test {
         main_view.set_camera(camera);
         main_view.update_matrices();
     }
+    static CameraSetting camera(const Vector3& target, float heading, float pitch, float distance) {
+        CameraSetting c;
+        c.target = target;
+        c.heading = heading;
+        c.pitch = pitch;
+        c.distance = distance;
+        return c;
+    }
     // Straight down on a point of the storey.
     static CameraSetting from_above(float x, float y, float distance) {
-        CameraSetting top;
-        top.target = Vector3{x, y, 0};
-        top.pitch = 1.5707964f;
-        top.distance = distance;
-        return top;
+        return camera(Vector3{x, y, 0}, 0, 1.5707964f, distance);
     }
 
     test_support::ScratchFolder folder{test_support::ScratchFolder::entered};
