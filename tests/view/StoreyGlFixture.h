@@ -111,12 +111,7 @@ class StoreyGlTest : public ::testing::Test {
         main_view.update_matrices();
     }
     static CameraSetting camera(const Vector3& target, float heading, float pitch, float distance) {
-        CameraSetting c;
-        c.target = target;
-        c.heading = heading;
-        c.pitch = pitch;
-        c.distance = distance;
-        return c;
+        return {.target = target, .heading = heading, .pitch = pitch, .distance = distance};
     }
     // Straight down on a point of the storey.
     static CameraSetting from_above(float x, float y, float distance) {
