@@ -4,7 +4,7 @@
 // four kinds, and the turn's end at its animation's length less 100 ms.
 #include <gtest/gtest.h>
 
-#include "KitGameGlFixture.h"
+#include "FoodMenuGlFixture.h"
 
 #include <strings.h>
 #include <cstring>
@@ -40,25 +40,14 @@
 
 namespace {
 
-class PageTurnGlTest : public screens_gl::KitGameGlTest {
+class PageTurnGlTest : public screens_gl::FoodMenuGlTest {
   protected:
     void before_load() override { set_actor_hooks(&screens_gl::animation_hooks); }
     void SetUp() override {
-        KitGameGlTest::SetUp();
+        FoodMenuGlTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        txt_recipe.load_recipe();
-        ASSERT_EQ(font_verdana.init("font_verdana_10", 12, 12, 39, 33, 255, 1, 1, 0), 1);
-        ASSERT_EQ(font_zapf.init("zapf chancery 20", 28, 28, 35, 33, 255, 1, 1, 0), 1);
-        ASSERT_EQ(font_baker.init("baker signet 14", 20, 20, 48, 33, 255, 1, 1, 0), 1);
-        game.scenario = 0;
-        sys.now = 50000;
         saved_option = settings.food_menu_option;
         settings.food_menu_option = 1;
-        if (city_array.size() < 1) city_array.add_city();
-        const int id = occupier_array.add_firm(1, 0, 0, 0, 0, 1, 1, 1, 1, 0, 0, "", 0, 0, 0);
-        firm = occupier_array.get(id)->as_firm();
-        ASSERT_NE(firm, nullptr);
-        firm->set_name("Chez Test");
         // Beers on page 1, the wine on page 2, the set menus 3 and 5.
         FoodMenu* menu = firm->get_food_menu();
         ASSERT_NE(menu, nullptr);
@@ -67,27 +56,14 @@ class PageTurnGlTest : public screens_gl::KitGameGlTest {
             ASSERT_GT(b, 0) << code;
             menu->add_drink(int16_t(b), 3);
         }
-        city_view.firm_under_selection = firm;
     }
     void TearDown() override {
         if (IsSkipped()) return;
-        food_menu_interface.set_menu_id(0);
-        food_menu_interface.hide();
-        city_view.firm_under_selection = nullptr;
+        FoodMenuGlTest::TearDown();
         settings.food_menu_option = saved_option;
-        if (firm) firm->deinit();
-        for (Font* f : {&font_baker, &font_zapf, &font_verdana}) f->deinit();
-        txt_recipe.deinit();
-        KitGameGlTest::TearDown();
         set_actor_hooks(nullptr);
     }
     static FdMenuIn& book() { return food_menu_interface; }
-    void draw_frame() {
-        book().process();
-        clear_frame();
-        for (uint8_t layer : {1, 2, 4}) book().draw(layer, 1);
-        view_2d.render();
-    }
     void open_book() {
         book().refresh();
         book().set_flag(1);
@@ -135,7 +111,6 @@ class PageTurnGlTest : public screens_gl::KitGameGlTest {
         return out;
     }
 
-    Firm* firm = nullptr;
     uint8_t saved_option = 1;
 };
 

@@ -4,7 +4,7 @@
 // pixels.
 #include <gtest/gtest.h>
 
-#include "KitGameGlFixture.h"
+#include "RecipeBookGlFixture.h"
 
 #include <vector>
 
@@ -39,32 +39,17 @@ uint32_t rgb(int set, const char* name) {
     return writers::recipe_book_colour(set, name) & 0xFFFFFF;
 }
 
-class RecipeInGlTest : public screens_gl::KitGameGlTest {
+class RecipeInGlTest : public screens_gl::RecipeBookGlTest {
   protected:
     void SetUp() override {
-        KitGameGlTest::SetUp();
+        RecipeBookGlTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        txt_recipe.load_recipe();
-        ASSERT_NO_FATAL_FAILURE(load_verdana());
-        sys.now = 50000;
         mouse.x = mouse.y = 0;
-        city_view.firm_under_selection = nullptr;
-        if (group_array.size() < 1) group_array.add_group(1, "Player");
         company = group_array.get(1);
         for (const char* code : {"FARM", "MEATCO", "ZZSUPER"})
             company->add_supplier(int16_t(supplier_res.find_supplier(code)));
         for (const char* code : {"A4_1", "F4_1", "M4_1", "A1_1"})
             recipe_array.add_recipe(recipe_res.find_recipe(code), 1, 0);
-    }
-    void TearDown() override {
-        if (IsSkipped()) return;
-        recipe_menu_interface.hide();
-        recipe_menu_interface.clear_state();
-        recipe_array.delete_all();
-        ingredient_array.delete_all();
-        group_array.delete_all();
-        txt_recipe.deinit();
-        KitGameGlTest::TearDown();
     }
     void draw_frame() {
         recipe_menu_interface.process();

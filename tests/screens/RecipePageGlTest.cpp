@@ -5,7 +5,7 @@
 // input: arrows, the bar and buttons that were not drawn.
 #include <gtest/gtest.h>
 
-#include "KitGameGlFixture.h"
+#include "RecipeBookGlFixture.h"
 
 #include <string>
 #include <vector>
@@ -38,18 +38,13 @@ uint32_t rgb(const char* name) {
     return writers::recipe_book_colour(0, name) & 0xFFFFFF;
 }
 
-class RecipePageGlTest : public screens_gl::KitGameGlTest {
+class RecipePageGlTest : public screens_gl::RecipeBookGlTest {
   protected:
     void SetUp() override {
-        KitGameGlTest::SetUp();
+        RecipeBookGlTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        txt_recipe.load_recipe();
-        ASSERT_NO_FATAL_FAILURE(load_verdana());
-        sys.now = 50000;
         screen_input::reset_input();
         mouse.x = mouse.y = 0;
-        city_view.firm_under_selection = nullptr;
-        if (group_array.size() < 1) group_array.add_group(1, "Player");
         for (const char* code : {"FARM", "MEATCO", "ZZSUPER"})
             group_array.get(1)->add_supplier(int16_t(supplier_res.find_supplier(code)));
         appetizer = recipe_array.add_recipe(recipe_res.find_recipe("F2_1"), 1, 0);
@@ -61,16 +56,6 @@ class RecipePageGlTest : public screens_gl::KitGameGlTest {
         book().select_recipe(appetizer);
         ASSERT_EQ(book().required_rows.size(), 1u) << "tomatoes";
         ASSERT_EQ(book().optional_rows.size(), 1u) << "the secret herbs";
-    }
-    void TearDown() override {
-        if (IsSkipped()) return;
-        book().hide();
-        book().clear_state();
-        recipe_array.delete_all();
-        ingredient_array.delete_all();
-        group_array.delete_all();
-        txt_recipe.deinit();
-        KitGameGlTest::TearDown();
     }
     static RecipeIn& book() { return recipe_menu_interface; }
     static Ingredient& row_choice(const IngredientRows& list) {

@@ -5,7 +5,7 @@
 // passes; the offer view's drop-down picks a copy and its rows take input.
 #include <gtest/gtest.h>
 
-#include "KitGameGlFixture.h"
+#include "RecipeBookGlFixture.h"
 
 #include <functional>
 #include <string>
@@ -31,17 +31,12 @@
 
 namespace {
 
-class RecipeViewsGlTest : public screens_gl::KitGameGlTest {
+class RecipeViewsGlTest : public screens_gl::RecipeBookGlTest {
   protected:
     void SetUp() override {
-        KitGameGlTest::SetUp();
+        RecipeBookGlTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        txt_recipe.load_recipe();
-        ASSERT_NO_FATAL_FAILURE(load_verdana());
-        sys.now = 50000;
         screen_input::reset_input();
-        city_view.firm_under_selection = nullptr;
-        if (group_array.size() < 1) group_array.add_group(1, "Player");
         group_array.get(1)->add_supplier(int16_t(supplier_res.find_supplier("FARM")));
         record = int16_t(recipe_res.find_recipe("F2_1"));
         ASSERT_GT(record, 0);
@@ -49,16 +44,6 @@ class RecipeViewsGlTest : public screens_gl::KitGameGlTest {
         recipe = recipe_array.add_recipe(record, 1, 0);
         copy = recipe_array.add_recipe(record, 1, 0);
         ASSERT_GT(copy, recipe);
-    }
-    void TearDown() override {
-        if (IsSkipped()) return;
-        book().hide();
-        book().reset();
-        book().clear_state();
-        recipe_array.delete_all();
-        group_array.delete_all();
-        txt_recipe.deinit();
-        KitGameGlTest::TearDown();
     }
     static RecipeIn& book() { return recipe_menu_interface; }
 

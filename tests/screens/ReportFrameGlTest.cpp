@@ -3,7 +3,7 @@
 // the open selection tree drawn over them in the last pass, at their pixels.
 #include <gtest/gtest.h>
 
-#include "KitGameGlFixture.h"
+#include "ReportBookGlFixture.h"
 
 #include <algorithm>
 #include <vector>
@@ -29,39 +29,17 @@
 
 namespace {
 
-class ReportFrameGlTest : public screens_gl::KitGameGlTest {
+class ReportFrameGlTest : public screens_gl::ReportBookGlTest {
   protected:
-    void SetUp() override {
-        KitGameGlTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        ASSERT_NO_FATAL_FAILURE(load_verdana());
-        game.scenario = 0;
-        sys.now = 50000;
-        if (group_array.size() < 1) group_array.add_group(1, "Player");
-        const int16_t city = city_array.add_city(16, 12, 0);
-        for (int n = 0; n < 2; ++n)
-            occupier_array.add_firm(city, int16_t(4 * n), 0, 0, 0, 1, 1, 1, 1, 0, 0, "Chez Test", 0, 0, 0);
-        report_panel.set_scope({ReportScope::restaurant, 1, 0});
-    }
     void TearDown() override {
         if (IsSkipped()) return;
         report_panel.hide();
-        KitGameGlTest::TearDown();
+        ReportBookGlTest::TearDown();
     }
-    // The screens' passes, then the last pass with the drop-downs.
     void draw_frame() {
         report_panel.process();
         report_report_panel.process();
-        clear_frame();
-        for (uint8_t layer : {1, 2, 4}) {
-            report_panel.on_draw(layer);
-            report_report_panel.on_draw(layer);
-        }
-        for (uint8_t layer : {1, 2, 4}) {
-            report_panel.draw_dropdown(layer);
-            report_report_panel.draw_top(layer);
-        }
-        view_2d.render();
+        draw_book();
     }
 };
 

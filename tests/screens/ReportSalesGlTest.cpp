@@ -3,7 +3,7 @@
 // series with their scale labels, at their pixels.
 #include <gtest/gtest.h>
 
-#include "KitGameGlFixture.h"
+#include "ReportBookGlFixture.h"
 
 #include <vector>
 
@@ -33,20 +33,12 @@
 
 namespace {
 
-class ReportSalesGlTest : public screens_gl::KitGameGlTest {
+class ReportSalesGlTest : public screens_gl::ReportBookGlTest {
   protected:
     void SetUp() override {
-        KitGameGlTest::SetUp();
+        ReportBookGlTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         txt_basic.load("RESOURCE\\T_BASIC.TXR");
-        ASSERT_NO_FATAL_FAILURE(load_verdana());
-        game.scenario = 0;
-        sys.now = 50000;
-        if (group_array.size() < 1) group_array.add_group(1, "Player");
-        const int16_t city = city_array.add_city(16, 12, 0);
-        for (int n = 0; n < 2; ++n)
-            occupier_array.add_firm(city, int16_t(4 * n), 0, 0, 0, 1, 1, 1, 1, 0, 0, "Chez Test", 0, 0, 0);
-        report_panel.set_scope({ReportScope::restaurant, 1, 0});
     }
     void TearDown() override {
         if (IsSkipped()) return;
@@ -57,20 +49,7 @@ class ReportSalesGlTest : public screens_gl::KitGameGlTest {
         city_array.deinit();
         group_array.delete_all();
         txt_basic.deinit();
-        KitGameGlTest::TearDown();
-    }
-    // The screens' passes, then the last pass with the drop-downs.
-    void draw_frame() {
-        clear_frame();
-        for (uint8_t layer : {1, 2, 4}) {
-            report_panel.on_draw(layer);
-            report_report_panel.on_draw(layer);
-        }
-        for (uint8_t layer : {1, 2, 4}) {
-            report_panel.draw_dropdown(layer);
-            report_report_panel.draw_top(layer);
-        }
-        view_2d.render();
+        ReportBookGlTest::TearDown();
     }
 
     // The book's calendar: the 120th month, so period 4 covers entries 0 .. 118.
@@ -105,8 +84,8 @@ TEST_F(ReportSalesGlTest, TheSalesTablesFirstBlockLandsOnItsRows) {
     report_panel.show();
     on_long_game();
     report_report_panel.period = 0;
-    draw_frame();
-    draw_frame();
+    draw_book();
+    draw_book();
     const int x0 = Report::origin_x(), y0 = Report::origin_y();
     const std::vector<uint32_t> px = frame();
     auto at = [&](int x, int y) { return px[size_t(y0 + y) * enginegl::width + size_t(x0 + x)] & 0xFFFFFF; };
@@ -151,7 +130,7 @@ TEST_F(ReportSalesGlTest, TheGraphDrawsProfitIncomeAndExpenseOnOneScaleWithItsLa
     report_panel.show();
     on_long_game();
     report_report_panel.period = 4;
-    draw_frame();
+    draw_book();
     const int x0 = Report::origin_x(), y0 = Report::origin_y();
     const std::vector<uint32_t> px = frame();
     auto at = [&](int x, int y) { return px[size_t(y0 + y) * enginegl::width + size_t(x0 + x)] & 0xFFFFFF; };
@@ -189,7 +168,7 @@ TEST_F(ReportSalesGlTest, TheGraphDrawsProfitIncomeAndExpenseOnOneScaleWithItsLa
 
     // Box 4 with them: no shared scale, no labels.
     report_report_panel.check_boxes[3].set_down();
-    draw_frame();
+    draw_book();
     const std::vector<uint32_t> again = frame();
     int left = 0;
     for (int y = 121; y <= 133; ++y)

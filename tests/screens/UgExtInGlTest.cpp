@@ -96,14 +96,6 @@ class UgExtInGlTest : public screens_gl::KitGameGlTest {
         view_2d.render();
         return frame();
     }
-    // Pixels of the rectangle that differ between two frames.
-    static int changed(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int x1, int y1, int x2,
-                       int y2) {
-        int n = 0;
-        for (int y = y1; y <= y2; ++y)
-            for (int x = x1; x <= x2; ++x) n += at(a, x, y) != at(b, x, y);
-        return n;
-    }
 
     FakeClock clock{60000};
     Firm* shop = nullptr;

@@ -80,6 +80,15 @@ class KitGl2DTest : public Gl2DTest {
     static uint32_t at(const std::vector<uint32_t>& px, int x, int y) {
         return px[size_t(y) * width + size_t(x)] & 0xFFFFFF;
     }
+    // The pixels of the rectangle (x1, y1) to (x2, y2) that differ between
+    // two frames.
+    static int changed(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int x1, int y1, int x2,
+                       int y2) {
+        int n = 0;
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x) n += at(a, x, y) != at(b, x, y);
+        return n;
+    }
 
     test_support::ScratchFolder dir{test_support::ScratchFolder::entered};
 
