@@ -202,6 +202,13 @@ CONFIRM_BOX = (244, 225, 311, 150)
 PROCEED_GREEN = bytes((60, 154, 64))  # the kit's Proceed button at (490, 450)
 MENU_BUTTON = bytes((52, 120, 135))  # the in-game menu's Main Menu row at (700, 460)
 MONTH_REPORT = (100, 96, 600, 408)
+# Boxes that take all input: their name, the colours that show one, where
+# it is answered.
+BOXES = [
+    ("guest's dialogue", [(20, 470, (110, 140, 180)), (400, 470, (110, 140, 180))], (370, 520)),
+    ("satisfaction level-up box", [(205, 400, (96, 128, 160)), (595, 200, (96, 128, 160)),
+                                   (300, 240, (240, 192, 64))], (574, 421)),
+]
 # Kit colours inside the screens: a notice box's text field, the recipe page.
 NOTICE = (400, 262, (244, 236, 216))
 RECIPE_PAGE = (150, 250, (106, 74, 42))
@@ -223,11 +230,10 @@ class Play:
             if share < least:
                 raise StepFailed("%s: nothing changed where its screen draws (%d,%d %dx%d): %.1f%% of the "
                                  "pixels" % ((name,) + box + (share * 100,)))
-        if look is not None:
+        if look is not None and not looks(shot, look):
             x, y, colour = look
             got = tuple(region_pixels(shot, (x, y, 1, 1)))
-            if any(abs(a - b) > 6 for a, b in zip(got, colour)):
-                raise StepFailed("%s: its screen is not there: (%d,%d) is %s, not %s" % (name, x, y, got, colour))
+            raise StepFailed("%s: its screen is not there: (%d,%d) is %s, not %s" % (name, x, y, got, colour))
         self.last = shot
         return shot
 
@@ -357,8 +363,14 @@ class Play:
         if report is None:
             raise StepFailed("no end-of-month report after the day")
         self.check("month-report", MONTH_REPORT, look=(490, 450, tuple(PROCEED_GREEN)))
-        self.game.click(490, 450)  # Proceed
-        self.wait(2)
+        gone = lambda shot: region_pixels(shot, (490, 450, 1, 1)) != PROCEED_GREEN
+        for press in range(2):
+            self.close_boxes("step 6")
+            self.game.click(490, 450)  # Proceed
+            if self.wait_for(gone, 12, "waiting-for-the-report-to-go"):
+                break
+            self.notes.append("step 6: the month's report still there %d s after Proceed (click %d)" %
+                              (12 * self.args.slow, press + 1))
         self.game.key("1")  # speed 1
         self.wait(1)
 
@@ -380,12 +392,37 @@ class Play:
             self.game.dumps.pop()
 
     # 7. The report book's income statement (F11); the top bar's cash has changed.
+    # The book's first opening can take a while on a slow machine; F11 is
+    # pressed once more only when the book has not come after a long wait
+    # (a second press on an open book would close it).
     def income_statement(self):
-        self.game.key("F11")
-        self.wait(3)
-        self.check("income-statement", REPORT_BOOK, look=(600, 480, (40, 56, 72)))
+        colour = (600, 480, (40, 56, 72))
+        book = lambda shot: looks(shot, colour)
+        for press in range(3):
+            self.close_boxes("step 7")
+            self.game.key("F11")
+            if self.wait_for(book, 12, "waiting-for-the-report-book"):
+                break
+            self.notes.append("step 7: no report book %d s after F11 (press %d)" % (12 * self.args.slow, press + 1))
+        shot = self.check("income-statement", REPORT_BOOK)
+        if not looks(shot, colour):
+            still = region_pixels(shot, (490, 450, 1, 1)) == PROCEED_GREEN
+            raise StepFailed("no report book: (600,480) is %s%s" % (tuple(region_pixels(shot, (600, 480, 1, 1))),
+                             "; the month's report is still there" if still else ""))
         if changed_share(self.start_cash, self.last, TOP_CASH) < 0.02:
             raise StepFailed("the top bar's cash is as at the start")
+
+    # A box that takes every input until the player answers it, as a guest's
+    # dialogue or the satisfaction level-up, closed the way a player would.
+    def close_boxes(self, step):
+        shot = self.game.shot("boxes")
+        for name, marks, at in BOXES:
+            if all(looks(shot, m) for m in marks):
+                self.notes.append("%s: closed the %s" % (step, name))
+                self.game.click(*at)
+                self.wait(2)
+        os.remove(shot)
+        self.game.dumps.pop()
 
     # 8. Ctrl+S; Esc (the first closes the report book); the in-game menu's
     # quit to the title; Exit.
@@ -394,6 +431,7 @@ class Play:
         self.wait(4)
         if not os.path.exists(self.quick_save):
             raise StepFailed("Ctrl+S wrote no " + self.quick_save)
+        self.close_boxes("step 8")
         for _ in range(2):
             self.game.key("Escape")
             self.wait(2)
@@ -414,6 +452,13 @@ class Play:
         if self.game.alive():
             raise StepFailed("the game still runs after Exit")
         self.game.keep_log()
+
+
+# Whether the dump shows `colour` at (x, y), give or take a little.
+def looks(png, look):
+    x, y, colour = look
+    got = region_pixels(png, (x, y, 1, 1))
+    return all(abs(a - b) <= 6 for a, b in zip(got, colour))
 
 
 def region_is_plain(png, box):
@@ -493,6 +538,13 @@ def main():
         for log in ("game.log", "start0.log", "start1.log"):
             if os.path.exists(os.path.join(out, log)):
                 print("  game log: " + os.path.join(out, log))
+        # The log's end, for a run whose files are not kept (CI).
+        game_log = os.path.join(out, "game.log")
+        if os.path.exists(game_log):
+            with open(game_log, errors="replace") as f:
+                tail = f.readlines()[-40:]
+            print("the game log's last %d lines:" % len(tail))
+            print("".join("  " + line for line in tail), end="")
         game.remove_copies()
         return 1
     game.remove_copies()
