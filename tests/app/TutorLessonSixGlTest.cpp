@@ -462,6 +462,108 @@ bool furnish_toilets(bool redraw, FurnishRun* r) {
         3000);
 }
 
+// An item the interior bar hands to the item tool, put down with a click
+// at a point of the storey (cells and height), seen from above a cell of
+// the storey a little inside the room; it must land in a room of the kind.
+struct Furnishing {
+    const char* item;
+    float x, y, z;
+    float camera_x, camera_y;
+    int room_kind;
+};
+
+struct FurnishingRun {
+    std::string failure;
+    std::vector<std::string> missing;  // the items no room of their kind took
+    bool next_shown = false;
+    int step = 0;
+};
+
+// Step 9 played with the item tool: both rooms furnished, then Next.
+bool furnish_both_rooms(const std::vector<Furnishing>& list, FurnishingRun* r) {
+    int frame = 0, stage = 0, stage_frames = 0;
+    size_t at = 0;
+    int sx = 0, sy = 0, record = 0;
+    KitGame kit;
+    auto stop = [&](const std::string& why) {
+        r->failure = why + " (stage " + std::to_string(stage) + ", item " + std::to_string(at) + ")";
+        return false;
+    };
+    auto next = [&](int to) {
+        stage = to;
+        stage_frames = 0;
+        return true;
+    };
+    return kit.run(
+        [&] {
+            ++frame;
+            ++stage_frames;
+            if (stage_frames > 400) return stop("a stage took too long");
+            Floor* floor = city_view.get_floor();
+            switch (stage) {
+                case 0:
+                    if (frame < 3) return true;
+                    if (!floor) {
+                        if (stage_frames % 100 == 1 && !tap(SDL_SCANCODE_SPACE))
+                            return stop("SDL refused a key");
+                        return true;
+                    }
+                    tutorial.start(6);
+                    tutorial_panel.show();
+                    while (tutorial.get_step_no() < 9) tutorial.next_step();
+                    return next(1);
+                case 1: {
+                    if (!floor || city_view.is_camera_moving() || stage_frames < 30) return true;
+                    if (at == list.size()) return next(5);
+                    const Furnishing& f = list[at];
+                    record = item_res.find_item(f.item);
+                    if (record < 1) return stop(std::string("no ") + f.item + " in the kit");
+                    city_view.set_mode(mode_normal);
+                    look_at(*floor, f.camera_x, f.camera_y, true);
+                    return next(2);
+                }
+                case 2: {
+                    if (stage_frames < 20) return true;
+                    const Furnishing& f = list[at];
+                    if (!floor_point(*floor, f.x, f.y, f.z, &sx, &sy) || !clear_of_screens(sx, sy))
+                        return stop(std::string("no place for ") + f.item + " on the screen");
+                    if (std::abs(mouse.x - sx) > 1 || std::abs(mouse.y - sy) > 1)
+                        return steer_mouse_to(sx, sy) ? true : stop("SDL refused the mouse");
+                    city_view.drop_preview(city_view.item_preview);
+                    city_view.item_id = int16_t(record);
+                    city_view.set_mode(mode_place_item);
+                    return next(3);
+                }
+                case 3:
+                    if (stage_frames < 10) return true;
+                    if (!click()) return stop("SDL refused the mouse");
+                    return next(4);
+                case 4: {
+                    if (stage_frames < 10) return true;
+                    bool placed = false;
+                    for (int n = 1; n <= floor->get_room_count() && !placed; ++n)
+                        if (const Room* room = floor->get_room(n); room && room->kind == list[at].room_kind)
+                            placed = room_holds(*room, record);
+                    if (!placed) r->missing.push_back(list[at].item);
+                    ++at;
+                    return next(1);
+                }
+                case 5:
+                    if (stage_frames < 10) return true;
+                    r->next_shown = tutorial_panel.next_button.is_visible() != 0;
+                    if (!tap(SDL_SCANCODE_RETURN)) return stop("SDL refused a key");
+                    return next(6);
+                case 6:
+                    if (stage_frames < 10) return true;
+                    r->step = tutorial.get_step_no();
+                    return false;
+                default:
+                    return false;
+            }
+        },
+        6000);
+}
+
 struct LightRun {
     std::string failure;
     bool detail_after_table = true, detail_after_lamp = false;
@@ -572,6 +674,26 @@ TEST(TutorLessonSixGl, TheFlowerStandGoesIntoToiletsDrawnWhereTheRemovedOnesStoo
     EXPECT_GE(r.preview_pixels, 40) << "the stand's preview shows under the mouse";
     EXPECT_TRUE(r.stand_in_toilets);
     EXPECT_EQ(r.step, 9);
+}
+
+TEST(TutorLessonSixGl, AtStepNineBothRoomsAreFurnishedWithTheItemToolAndNextShows) {
+    if (!test_support::sample_data_folder()) GTEST_SKIP() << "ZM_SAMPLE_DATA is not set";
+    // The dining room's own wall is the one beside the open floor (the
+    // walls it shares hold the other rooms' items); the kit's toilets have
+    // their door, and their wall beside the open floor takes the mirror.
+    const std::vector<Furnishing> list = {
+        {"FLOWER01", 20.5f, 10.5f, 0, 20.5f, 10.5f, dining_kind},
+        {"MIRROR01", 25.0f, 12.5f, 80, 21.0f, 12.5f, dining_kind},
+        {"DOOR02", 25.0f, 8.5f, 80, 21.0f, 8.5f, dining_kind},
+        {"FLOWER01", 20.5f, 25.5f, 0, 20.5f, 25.5f, toilet_kind},
+        {"MIRROR01", 25.0f, 26.5f, 80, 21.0f, 26.5f, toilet_kind},
+    };
+    FurnishingRun r;
+    ASSERT_TRUE(furnish_both_rooms(list, &r));
+    ASSERT_EQ(r.failure, "");
+    EXPECT_TRUE(r.missing.empty()) << "not put down: " << (r.missing.empty() ? "" : r.missing.front());
+    EXPECT_TRUE(r.next_shown) << "both rooms furnished";
+    EXPECT_EQ(r.step, 10);
 }
 
 TEST(TutorLessonSixGl, AtStepSixteenALampsDoubleClickOpensItsDetailsAndATablesIsSwallowed) {
