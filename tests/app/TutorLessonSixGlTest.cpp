@@ -6,8 +6,9 @@
 // flower stand goes into the toilets, the kit's own or new ones drawn
 // where those were removed, its preview showing under the mouse; at step
 // 16 a double click on a ceiling lamp opens its details and one on a table
-// is swallowed. The mouse is steered and clicked through SDL's queue as a
-// player does it.
+// is swallowed; step 9 is also played through with the item tool, wall
+// items on their walls, until Next shows. The mouse is steered and
+// clicked through SDL's queue as a player does it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -360,7 +361,7 @@ bool furnish_toilets(bool redraw, FurnishRun* r) {
                     const Room* toilets = last_room_of_kind(*floor, toilet_kind);
                     if (!toilets) return stop("no toilets");
                     x1 = toilets->x1, y1 = toilets->y1, x2 = toilets->x2, y2 = toilets->y2;
-                    if (!redraw) return next(6);
+                    if (!redraw) return next(7);
                     city_view.set_mode(mode_delete_room);
                     tutorial_panel.values.room_count = int16_t(city_view.get_firm()->get_room_count());
                     return next(2);
@@ -395,13 +396,13 @@ bool furnish_toilets(bool redraw, FurnishRun* r) {
                     if (stage_frames < 10) return true;
                     if (!push(sdl_events::button(SDL_BUTTON_LEFT, false)))
                         return stop("SDL refused the mouse");
-                    return next(51);
-                case 51:
+                    return next(6);
+                case 6:
                     if (stage_frames < 10) return true;
                     if (!last_room_of_kind(*floor, toilet_kind)) return stop("no new toilets drawn");
                     city_view.set_mode(mode_normal);
-                    return next(6);
-                case 6: {
+                    return next(7);
+                case 7: {
                     const Room* toilets = last_room_of_kind(*floor, toilet_kind);
                     if (stage_frames == 1)
                         look_at(*floor, (toilets->x1 + toilets->x2 + 1) / 2.0f,
@@ -419,9 +420,9 @@ bool furnish_toilets(bool redraw, FurnishRun* r) {
                     city_view.drop_preview(city_view.item_preview);
                     city_view.item_id = int16_t(stand);
                     city_view.set_mode(mode_place_item);
-                    return next(7);
+                    return next(8);
                 }
-                case 7:
+                case 8:
                     if (stage_frames < 10) return true;
                     r->preview_pixels = changed_pixels(before, KitGame::back_buffer(), sx, sy);
                     {
@@ -447,8 +448,8 @@ bool furnish_toilets(bool redraw, FurnishRun* r) {
                         std::fprintf(stderr, "at %d %d mode %d\n", sx, sy, city_view.city_mode);
                     }  // DKitGame::back_buffer()G
                     if (!click()) return stop("SDL refused the mouse");
-                    return next(8);
-                case 8: {
+                    return next(9);
+                case 9: {
                     if (stage_frames < 10) return true;
                     const Room* toilets = last_room_of_kind(*floor, toilet_kind);
                     r->stand_in_toilets = toilets && room_holds(*toilets, stand);
