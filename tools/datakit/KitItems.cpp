@@ -62,6 +62,8 @@ struct TypeRow {
     char placement;
     const char* flags;  // use spots, carried, price with top, detail panel, -, -, bar
     std::vector<std::string> placements;
+    // Moves an item placed against a wall off it; wall items ('W') hang
+    // in their wall cell, so none has it.
     const char* snap;
 };
 
@@ -85,18 +87,18 @@ const TypeRow type_rows[] = {
     {16, "KITCHEN", "Dish Wash", 'G', "YNNYNNY", {"KITCHEN"}, "N"},
     {20, "RESTROOM", "Toilet", 'G', "YNNNNNY", {"TOILET"}, "N"},
     {21, "RESTROOM", "Wash Basin", 'G', "YNNNNNY", {"TOILET"}, "N"},
-    {30, "WALLDECO", "Painting", 'W', "NNNNNNY", {"ANY"}, "Y"},
+    {30, "WALLDECO", "Painting", 'W', "NNNNNNY", {"ANY"}, "N"},
     {31, "PLANT", "Plant", 'G', "NNNNNNY", {"ANY"}, "N"},
     // The table decorations: types 62, 63 and 38 of one cell stand on table tops.
     {38, "DECOR", "Centrepiece", 'O', "NNNNNNY", {"ANY"}, "N"},
     {50, "STAIRS", "Staircase", 'G', "NNNNNNY", {"FLOOR"}, "N"},
-    {53, "ROOMDOOR", "Archway", 'W', "NNNNNNN", {"ANY"}, "Y"},
+    {53, "ROOMDOOR", "Archway", 'W', "NNNNNNN", {"ANY"}, "N"},
     // The room doors head the room lists of the interior bar, which offers
     // only types with the detail panel's flag.
-    {54, "ROOMDOOR", "Room Door", 'W', "NNNYNNY", {"ANY"}, "Y"},
-    {55, "ROOMDOOR", "Swing Door", 'W', "NNNYNNY", {"ANY"}, "Y"},
-    {56, "TV", "Television", 'W', "NNNYNNY", {"ANY"}, "Y"},
-    {58, "ENTRANCE", "Entrance Door", 'W', "NNNNNNN", {"ANY"}, "Y"},
+    {54, "ROOMDOOR", "Room Door", 'W', "NNNYNNY", {"ANY"}, "N"},
+    {55, "ROOMDOOR", "Swing Door", 'W', "NNNYNNY", {"ANY"}, "N"},
+    {56, "TV", "Television", 'W', "NNNYNNY", {"ANY"}, "N"},
+    {58, "ENTRANCE", "Entrance Door", 'W', "NNNNNNN", {"ANY"}, "N"},
     // A served dish is clicked on its table by this type.
     {59, "ATTACH", "Dish", 'O', "NYNNNNN", {"ANY"}, "N"},
     {60, "FOODLIFT", "Food Lift Ground", 'G', "YNNYNNY", {"KITCHEN"}, "N"},
@@ -105,7 +107,7 @@ const TypeRow type_rows[] = {
     {62, "LIGHT", "Candle", 'O', "NNNNNNY", {"ANY"}, "N"},
     {63, "DECOR", "Vase", 'O', "NNNNNNY", {"ANY"}, "N"},
     {64, "LIGHT", "Ceiling Light", 'C', "NNNYNNY", {"ANY"}, "N"},
-    {65, "LIGHT", "Wall Light", 'W', "NNNYNNY", {"ANY"}, "Y"},
+    {65, "LIGHT", "Wall Light", 'W', "NNNYNNY", {"ANY"}, "N"},
     {69, "DECOR", "Story Prop", 'O', "NYNNNNN", {"ANY"}, "N"},
     {73, "CARRIED", "Tray", 'O', "NYNNNNN", {"ANY"}, "N"},
     {75, "CARRIED", "Held Drink", 'O', "NYNNNNN", {"ANY"}, "N"},
@@ -120,7 +122,7 @@ const TypeRow type_rows[] = {
     {109, "TABLETOP", "Table Top", 'G', "NNNYNNN", {"ANY"}, "N"},
     {110, "RECEPTION", "Reception Desk", 'G', "YNNYNNY", {"DINING", "FLOOR"}, "N"},
     // What the sixth lesson furnishes dining rooms and toilets with.
-    {112, "DECOR", "Wall Mirror", 'W', "NNNYNNY", {"DINING", "TOILET"}, "Y"},
+    {112, "DECOR", "Wall Mirror", 'W', "NNNYNNY", {"DINING", "TOILET"}, "N"},
     {113, "DECOR", "Flower Stand", 'G', "NNNYNNY", {"DINING", "TOILET"}, "N"},
     // What a chef's chopping and boiling steps put beside the station.
     {114, "ATTACH", "Cooking Pot", 'O', "NYNNNNN", {"ANY"}, "N"},
