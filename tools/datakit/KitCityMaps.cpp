@@ -218,16 +218,33 @@ std::vector<uint8_t> kit_map(bool second_player_site = false) {
     // The restaurants face roads: north onto PARK, east and south onto the ring.
     m.i16(7).i16(16).u8(0).text("REST01", 33).i16(1).i16(1).i16(2).u8(1).u8(2).u8(1).u8(2);
     m.text("Chez Armand", 33).text("FIRM\\ARMAND.FRM", 261).text("", 17);
-    m.i16(22).i16(17).u8(2).text("REST01", 33).i16(2).i16(2).i16(3).u8(4).u8(3).u8(0).u8(2);
-    m.text("La Cosa Nostra", 33).text("FIRM\\NOSTRA.FRM", 261).text("AiFirm01", 17);
+    const auto rival_cosa = [&m] {
+        m.i16(22).i16(17).u8(2).text("REST01", 33).i16(2).i16(2).i16(3).u8(4).u8(3).u8(0).u8(2);
+        m.text("La Cosa Nostra", 33).text("FIRM\\NOSTRA.FRM", 261).text("AiFirm01", 17);
+    };
+    const auto second_cosa = [&m, second_player_site] {
+        m.i16(17).i16(22).u8(4).text("REST01", 33).i16(2).i16(second_player_site ? 1 : 2).i16(2);
+        m.u8(4).u8(3).u8(1).u8(2);
+        m.text("La Cosa Nostra", 33)
+            .text("FIRM\\NOSTRA.FRM", 261)
+            .text(second_player_site ? "" : "AiFirm03", 17);
+    };
+    // The city makes its firms from the last record to the first, and the
+    // scripts find a restaurant by name from the last firm back: the
+    // player's "La Cosa Nostra" goes before the rival's so that it is found.
+    if (second_player_site)
+        second_cosa();
+    else
+        rival_cosa();
     m.i16(11).i16(22).u8(4).text("REST01", 33).i16(1).i16(second_player_site ? 1 : 2).i16(1).u8(1).u8(2);
     m.u8(2).u8(2);
     m.text("Treize \xE0 table", 33)
         .text("FIRM\\ARMAND.FRM", 261)
         .text(second_player_site ? "" : "AiFirm02", 17);
-    m.i16(17).i16(22).u8(4).text("REST01", 33).i16(2).i16(second_player_site ? 1 : 2).i16(2);
-    m.u8(4).u8(3).u8(1).u8(2);
-    m.text("La Cosa Nostra", 33).text("FIRM\\NOSTRA.FRM", 261).text(second_player_site ? "" : "AiFirm03", 17);
+    if (second_player_site)
+        rival_cosa();
+    else
+        second_cosa();
     // Two plots facing PARK: 3 x 3 (a 3x2 restaurant) and 4 x 4 (up to 4x3).
     m.i32(2).i16(7).i16(11).u8(2).u8(3).u8(3).u8(4).i16(4).i16(19).i16(10).u8(3).u8(4).u8(4).u8(4).i16(2);
     m.i16(5);
