@@ -91,6 +91,12 @@ int CustomIn::init() {
     beverage_preview = &beverage_preview_res;
     const int mode = display_mode.width >= 1024 ? 2 : display_mode.width >= 800 ? 1 : 0;
     static constexpr int16_t rows_by_mode[3] = {21, 28, 38}, complaints_by_mode[3] = {3, 5, 7};
+    // The screen's area is the whole screen (the tutorial's gate and pointers
+    // read it).
+    x1 = 0;
+    y1 = 0;
+    x2 = int16_t(display_mode.width - 1);
+    y2 = int16_t(display_mode.height - 1);
     panel_bottom = int16_t(display_mode.height - list_bottom_margin);
     bar_bottom = int16_t(panel_bottom - 1);
     list_rows = rows_by_mode[mode];
