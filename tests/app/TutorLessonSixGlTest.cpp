@@ -124,6 +124,31 @@ Vector3 world_point(const Floor& floor, float x, float y) {
     return p;
 }
 
+// Stage 0 of a run: into the kit's restaurant (Space until its floor
+// shows), then lesson 6 started as the scenario's script starts it and
+// moved on to `step`; the mouse leaves the screen's corner, where it would
+// scroll the camera. False while on the way; `refused` when SDL took no event.
+bool lesson_at_step(int frame, int stage_frames, int step, bool* refused) {
+    *refused = false;
+    if (frame < 3) return false;
+    if (!city_view.get_floor()) {
+        *refused = stage_frames % 100 == 1 && !tap(SDL_SCANCODE_SPACE);
+        return false;
+    }
+    tutorial.start(6);
+    tutorial_panel.show();
+    while (tutorial.get_step_no() < step) tutorial.next_step();
+    *refused = !steer_mouse_to(400, 300);
+    return !*refused;
+}
+
+// Steers the mouse to the point, then double-clicks it: -1 refused, 0 on
+// the way, 1 done.
+int double_click_at(int x, int y) {
+    if (std::abs(mouse.x - x) > 1 || std::abs(mouse.y - y) > 1) return steer_mouse_to(x, y) ? 0 : -1;
+    return double_click() ? 1 : -1;
+}
+
 // The camera over the cell, looking down at it (from above, so that no
 // wall of the rooms around stands between) or at the lesson's angle.
 void look_at(const Floor& floor, float x, float y, bool from_above) {
@@ -188,29 +213,18 @@ bool run_lesson(LessonRun* r) {
         stage_frames = 0;
         return true;
     };
-    // Steers to the point, then double-clicks it: -1 refused, 0 on the way, 1 done.
-    auto double_click_at = [&](int x, int y) {
-        if (std::abs(mouse.x - x) > 1 || std::abs(mouse.y - y) > 1) return steer_mouse_to(x, y) ? 0 : -1;
-        return double_click() ? 1 : -1;
-    };
     return kit.run(
         [&] {
             ++frame;
             ++stage_frames;
             if (stage_frames > 400) return stop("a stage took too long");
             Floor* floor = city_view.get_floor();
+            bool refused = false;
             switch (stage) {
                 case 0:
-                    if (frame < 3) return true;
-                    if (!floor) {
-                        if (stage_frames % 100 == 1 && !tap(SDL_SCANCODE_SPACE))
-                            return stop("SDL refused a key");
-                        return true;
-                    }
                     // The lesson as the scenario's script runs it.
-                    tutorial.start(6);
-                    tutorial_panel.show();
-                    while (tutorial.get_step_no() < 8) tutorial.next_step();
+                    if (!lesson_at_step(frame, stage_frames, 8, &refused))
+                        return refused ? stop("SDL refused a key") : true;
                     return next();
                 case 1:
                     // The lesson's restaurant entered and its camera come to rest.
@@ -344,17 +358,10 @@ bool furnish_toilets(bool redraw, FurnishRun* r) {
             bool refused = false;
             switch (stage) {
                 case 0:
-                    if (frame < 3) return true;
-                    if (!floor) {
-                        if (stage_frames % 100 == 1 && !tap(SDL_SCANCODE_SPACE))
-                            return stop("SDL refused a key");
-                        return true;
-                    }
+                    if (!lesson_at_step(frame, stage_frames, redraw ? 8 : 9, &refused))
+                        return refused ? stop("SDL refused a key") : true;
                     stand = item_res.find_item("FLOWER01");
                     if (stand < 1) return stop("no flower stand in the kit");
-                    tutorial.start(6);
-                    tutorial_panel.show();
-                    while (tutorial.get_step_no() < (redraw ? 8 : 9)) tutorial.next_step();
                     return next(1);
                 case 1: {
                     if (!floor || city_view.is_camera_moving() || stage_frames < 30) return true;
@@ -381,7 +388,7 @@ bool furnish_toilets(bool redraw, FurnishRun* r) {
                     look_at(*floor, (x1 + x2 + 1) / 2.0f, (y1 + y2 + 1) / 2.0f, true);
                     return next(4);
                 case 4:
-                    if (stage_frames < 20) return true;
+                    if (stage_frames < 20 || city_view.is_camera_moving()) return true;
                     if (!floor_point(*floor, x1 + 0.5f, y1 + 0.5f, 0, &sx, &sy) || !clear_of_screens(sx, sy))
                         return stop("the toilets' first corner is not on the screen");
                     if (!steered_to(sx, sy, &refused)) return refused ? stop("SDL refused the mouse") : true;
@@ -407,7 +414,7 @@ bool furnish_toilets(bool redraw, FurnishRun* r) {
                     if (stage_frames == 1)
                         look_at(*floor, (toilets->x1 + toilets->x2 + 1) / 2.0f,
                                 (toilets->y1 + toilets->y2 + 1) / 2.0f, true);
-                    if (stage_frames < 20) return true;
+                    if (stage_frames < 20 || city_view.is_camera_moving()) return true;
                     // The toilets' middle cell, which nothing of the kit's takes.
                     if (!floor_point(*floor, (toilets->x1 + toilets->x2) / 2 + 0.5f,
                                      (toilets->y1 + toilets->y2) / 2 + 0.5f, 0, &sx, &sy) ||
@@ -501,17 +508,11 @@ bool furnish_both_rooms(const std::vector<Furnishing>& list, FurnishingRun* r) {
             ++stage_frames;
             if (stage_frames > 400) return stop("a stage took too long");
             Floor* floor = city_view.get_floor();
+            bool refused = false;
             switch (stage) {
                 case 0:
-                    if (frame < 3) return true;
-                    if (!floor) {
-                        if (stage_frames % 100 == 1 && !tap(SDL_SCANCODE_SPACE))
-                            return stop("SDL refused a key");
-                        return true;
-                    }
-                    tutorial.start(6);
-                    tutorial_panel.show();
-                    while (tutorial.get_step_no() < 9) tutorial.next_step();
+                    if (!lesson_at_step(frame, stage_frames, 9, &refused))
+                        return refused ? stop("SDL refused a key") : true;
                     return next(1);
                 case 1: {
                     if (!floor || city_view.is_camera_moving() || stage_frames < 30) return true;
@@ -524,7 +525,7 @@ bool furnish_both_rooms(const std::vector<Furnishing>& list, FurnishingRun* r) {
                     return next(2);
                 }
                 case 2: {
-                    if (stage_frames < 20) return true;
+                    if (stage_frames < 20 || city_view.is_camera_moving()) return true;
                     const Furnishing& f = list[at];
                     if (!floor_point(*floor, f.x, f.y, f.z, &sx, &sy) || !clear_of_screens(sx, sy))
                         return stop(std::string("no place for ") + f.item + " on the screen");
@@ -586,27 +587,17 @@ bool pick_light(LightRun* r) {
         stage_frames = 0;
         return true;
     };
-    auto double_click_at = [&](int x, int y) {
-        if (std::abs(mouse.x - x) > 1 || std::abs(mouse.y - y) > 1) return steer_mouse_to(x, y) ? 0 : -1;
-        return double_click() ? 1 : -1;
-    };
     return kit.run(
         [&] {
             ++frame;
             ++stage_frames;
             if (stage_frames > 400) return stop("a stage took too long");
             Floor* floor = city_view.get_floor();
+            bool refused = false;
             switch (stage) {
                 case 0:
-                    if (frame < 3) return true;
-                    if (!floor) {
-                        if (stage_frames % 100 == 1 && !tap(SDL_SCANCODE_SPACE))
-                            return stop("SDL refused a key");
-                        return true;
-                    }
-                    tutorial.start(6);
-                    tutorial_panel.show();
-                    while (tutorial.get_step_no() < 16) tutorial.next_step();
+                    if (!lesson_at_step(frame, stage_frames, 16, &refused))
+                        return refused ? stop("SDL refused a key") : true;
                     return next();
                 case 1: {
                     if (!floor || city_view.is_camera_moving() || stage_frames < 30) return true;
@@ -623,7 +614,7 @@ bool pick_light(LightRun* r) {
                     return next();
                 }
                 case 2: {
-                    if (stage_frames < 20) return true;
+                    if (stage_frames < 20 || city_view.is_camera_moving()) return true;
                     int32_t table = 0;
                     if (!item_point(*floor, class_table, &sx, &sy, &table))
                         return stop("no table on the screen");
