@@ -23,8 +23,9 @@ class StagedRun {
         *failure = why + " (stage " + std::to_string(stage) + ")";
         return false;
     }
-    bool next() {
-        ++stage;
+    bool next() { return go_to(stage + 1); }
+    bool go_to(int to) {
+        stage = to;
         stage_frames = 0;
         return true;
     }

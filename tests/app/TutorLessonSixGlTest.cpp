@@ -19,6 +19,7 @@
 
 #include "KitGameGl.h"
 #include "PushedInput.h"
+#include "StagedRun.h"
 #include "engine/mesh/Plane.h"
 #include "engine/model/Actor.h"
 #include "engine/view/CameraSetting.h"
@@ -128,11 +129,11 @@ Vector3 world_point(const Floor& floor, float x, float y) {
 // shows), then lesson 6 started as the scenario's script starts it and
 // moved on to `step`; the mouse leaves the screen's corner, where it would
 // scroll the camera. False while on the way; `refused` when SDL took no event.
-bool lesson_at_step(int frame, int stage_frames, int step, bool* refused) {
+bool lesson_at_step(const pushed_input::StagedRun& run, int step, bool* refused) {
     *refused = false;
-    if (frame < 3) return false;
+    if (run.frame < 3) return false;
     if (!city_view.get_floor()) {
-        *refused = stage_frames % 100 == 1 && !tap(SDL_SCANCODE_SPACE);
+        *refused = run.stage_frames % 100 == 1 && !tap(SDL_SCANCODE_SPACE);
         return false;
     }
     tutorial.start(6);
@@ -201,30 +202,21 @@ struct LessonRun {
 };
 
 bool run_lesson(LessonRun* r) {
-    int frame = 0, stage = 0, stage_frames = 0;
+    pushed_input::StagedRun run(&r->failure);
+    int &stage = run.stage, &stage_frames = run.stage_frames;
     int sx = 0, sy = 0;
     KitGame kit;
-    auto stop = [&](const std::string& why) {
-        r->failure = why + " (stage " + std::to_string(stage) + ")";
-        return false;
-    };
-    auto next = [&] {
-        ++stage;
-        stage_frames = 0;
-        return true;
-    };
+    auto stop = [&](const std::string& why) { return run.stop(why); };
+    auto next = [&] { return run.next(); };
     return kit.run(
         [&] {
-            ++frame;
-            ++stage_frames;
-            if (stage_frames > 400) return stop("a stage took too long");
+            if (!run.begin_frame(400)) return false;
             Floor* floor = city_view.get_floor();
             bool refused = false;
             switch (stage) {
                 case 0:
                     // The lesson as the scenario's script runs it.
-                    if (!lesson_at_step(frame, stage_frames, 8, &refused))
-                        return refused ? stop("SDL refused a key") : true;
+                    if (!lesson_at_step(run, 8, &refused)) return refused ? stop("SDL refused a key") : true;
                     return next();
                 case 1:
                     // The lesson's restaurant entered and its camera come to rest.
@@ -328,21 +320,15 @@ struct FurnishRun {
 // Step 9 with the flower stand for the toilets: the kit's own toilets, or
 // (redraw) new ones drawn by mouse over the cells of those removed at step 8.
 bool furnish_toilets(bool redraw, FurnishRun* r) {
-    int frame = 0, stage = 0, stage_frames = 0;
+    pushed_input::StagedRun run(&r->failure);
+    int &stage = run.stage, &stage_frames = run.stage_frames;
     int sx = 0, sy = 0;
     int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     std::vector<uint32_t> before;
     int stand = 0;
     KitGame kit;
-    auto stop = [&](const std::string& why) {
-        r->failure = why + " (stage " + std::to_string(stage) + ")";
-        return false;
-    };
-    auto next = [&](int to) {
-        stage = to;
-        stage_frames = 0;
-        return true;
-    };
+    auto stop = [&](const std::string& why) { return run.stop(why); };
+    auto next = [&](int to) { return run.go_to(to); };
     auto steered_to = [&](int x, int y, bool* refused) {
         *refused = false;
         if (std::abs(mouse.x - x) <= 1 && std::abs(mouse.y - y) <= 1) return true;
@@ -351,14 +337,12 @@ bool furnish_toilets(bool redraw, FurnishRun* r) {
     };
     return kit.run(
         [&] {
-            ++frame;
-            ++stage_frames;
-            if (stage_frames > 400) return stop("a stage took too long");
+            if (!run.begin_frame(400)) return false;
             Floor* floor = city_view.get_floor();
             bool refused = false;
             switch (stage) {
                 case 0:
-                    if (!lesson_at_step(frame, stage_frames, redraw ? 8 : 9, &refused))
+                    if (!lesson_at_step(run, redraw ? 8 : 9, &refused))
                         return refused ? stop("SDL refused a key") : true;
                     stand = item_res.find_item("FLOWER01");
                     if (stand < 1) return stop("no flower stand in the kit");
@@ -489,30 +473,21 @@ struct FurnishingRun {
 
 // Step 9 played with the item tool: both rooms furnished, then Next.
 bool furnish_both_rooms(const std::vector<Furnishing>& list, FurnishingRun* r) {
-    int frame = 0, stage = 0, stage_frames = 0;
+    pushed_input::StagedRun run(&r->failure);
+    int &stage = run.stage, &stage_frames = run.stage_frames;
     size_t at = 0;
     int sx = 0, sy = 0, record = 0;
     KitGame kit;
-    auto stop = [&](const std::string& why) {
-        r->failure = why + " (stage " + std::to_string(stage) + ", item " + std::to_string(at) + ")";
-        return false;
-    };
-    auto next = [&](int to) {
-        stage = to;
-        stage_frames = 0;
-        return true;
-    };
+    auto stop = [&](const std::string& why) { return run.stop(why + " (item " + std::to_string(at) + ")"); };
+    auto next = [&](int to) { return run.go_to(to); };
     return kit.run(
         [&] {
-            ++frame;
-            ++stage_frames;
-            if (stage_frames > 400) return stop("a stage took too long");
+            if (!run.begin_frame(400)) return false;
             Floor* floor = city_view.get_floor();
             bool refused = false;
             switch (stage) {
                 case 0:
-                    if (!lesson_at_step(frame, stage_frames, 9, &refused))
-                        return refused ? stop("SDL refused a key") : true;
+                    if (!lesson_at_step(run, 9, &refused)) return refused ? stop("SDL refused a key") : true;
                     return next(1);
                 case 1: {
                     if (!floor || city_view.is_camera_moving() || stage_frames < 30) return true;
@@ -575,29 +550,20 @@ struct LightRun {
 
 // Step 16 with a ceiling lamp of step 10 in the dining room.
 bool pick_light(LightRun* r) {
-    int frame = 0, stage = 0, stage_frames = 0;
+    pushed_input::StagedRun run(&r->failure);
+    int &stage = run.stage, &stage_frames = run.stage_frames;
     int sx = 0, sy = 0;
     KitGame kit;
-    auto stop = [&](const std::string& why) {
-        r->failure = why + " (stage " + std::to_string(stage) + ")";
-        return false;
-    };
-    auto next = [&] {
-        ++stage;
-        stage_frames = 0;
-        return true;
-    };
+    auto stop = [&](const std::string& why) { return run.stop(why); };
+    auto next = [&] { return run.next(); };
     return kit.run(
         [&] {
-            ++frame;
-            ++stage_frames;
-            if (stage_frames > 400) return stop("a stage took too long");
+            if (!run.begin_frame(400)) return false;
             Floor* floor = city_view.get_floor();
             bool refused = false;
             switch (stage) {
                 case 0:
-                    if (!lesson_at_step(frame, stage_frames, 16, &refused))
-                        return refused ? stop("SDL refused a key") : true;
+                    if (!lesson_at_step(run, 16, &refused)) return refused ? stop("SDL refused a key") : true;
                     return next();
                 case 1: {
                     if (!floor || city_view.is_camera_moving() || stage_frames < 30) return true;
